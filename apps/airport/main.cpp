@@ -1,0 +1,2 @@
+// The game executable. Boots the engine headless and runs the frame loop.
+int main() { return 0; }
