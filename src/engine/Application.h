@@ -1,6 +1,14 @@
 #pragma once
 // The application: its folders, play state, and focus, pause and quit events.
+//
+// Focus, pause and quit reach every enabled MonoBehaviour on an active object (its
+// OnApplicationFocus/OnApplicationPause/OnApplicationQuit, in hierarchy order), then the streams
+// below (for listeners that are not components). Setting the same focus or pause state again does
+// nothing; Quit delivers once.
 #include <string>
+
+#include "rx/Observable.h"
+#include "rx/Unit.h"
 
 namespace airport::engine {
 
@@ -12,6 +20,25 @@ public:
     // The content pack folder (data/config, data/localization, ...). Set at start-up.
     static const std::string& ContentPath();
     static void SetContentPath(std::string path);
+
+    // True while a runner drives the frame loop; tests set it to act as in play.
+    static bool IsPlaying();
+    static void SetIsPlaying(bool playing);
+
+    // Focus (initially true) and pause (initially false) as the device reports them.
+    static bool IsFocused();
+    static void SetFocus(bool hasFocus);
+    static bool IsPaused();
+    static void Pause(bool paused);
+
+    // Asks the application to quit: OnApplicationQuit and Quitting() are delivered at once (once
+    // per run), IsQuitting() becomes true, and a running HeadlessRunner stops after the frame.
+    static void Quit();
+    static bool IsQuitting();
+
+    static rx::Observable<bool> FocusChanged();
+    static rx::Observable<bool> PauseChanged();
+    static rx::Observable<rx::Unit> Quitting();
 };
 
 }  // namespace airport::engine

@@ -2,6 +2,7 @@
 // The engine log. Every line goes through one sink (standard error and the log file in the data
 // folder); tests capture it with LogCapture to check exact lines.
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ struct LogEntry {
     const Object* context;  // may be null; not owned, only for identification during capture
 };
 
+// Thread-safe: lines from any thread are written whole, in the order they were logged.
+// On standard error and in the file a line reads "[time] [level] message", the time being the
+// device clock's time in the process's local zone (base TimeZoneInfo); captures keep only the
+// message text and its type.
 class Debug {
 public:
     static void Log(std::string_view message, const Object* context = nullptr);
@@ -26,6 +31,33 @@ public:
     // Logs the exception's type-independent message (what()); an unknown exception logs a fixed text.
     static void LogException(std::exception_ptr exception, const Object* context = nullptr);
     static void LogException(const std::exception& exception, const Object* context = nullptr);
+    static void LogAssertion(std::string_view message, const Object* context = nullptr);
+
+    // Text logged for an exception that is not a std::exception.
+    static constexpr std::string_view kUnknownExceptionText = "Unknown exception";
+
+    // Opens (creating folders as needed) the log file, usually "<data>/airport.log". The previous
+    // run's file is kept as "airport.1.log" (one backup); a file that grows past
+    // kMaxLogFileBytes rotates the same way, so the log never takes more than twice that.
+    // Returns false (and logs the reason to standard error) when the file cannot be opened.
+    static bool OpenLogFile(const std::string& path);
+    static void CloseLogFile();
+    static constexpr std::size_t kMaxLogFileBytes = 5 * 1024 * 1024;
+
+    // As the engine's log filter: a type passes when it is at or below the minimum in the
+    // LogType order (Error, Assert, Warning, Log), so LogType::Error keeps only errors and
+    // LogType::Log (the default) keeps everything. Exceptions always pass. Filtered lines reach
+    // neither the sink nor captures.
+    static void SetMinimumLevel(LogType minimum);
+    static LogType MinimumLevel();
+
+    // On by default; a noisy test may silence standard error (captures and the file still work).
+    static void SetStandardErrorEnabled(bool enabled);
+
+    // Names a context object in the written line as " (context: <name>)"; set once by the object
+    // model. It is wiring, not state, so a runtime reset keeps it. Captures never include it.
+    using ContextNameHook = std::function<std::string(const Object*)>;
+    static void SetContextNameHook(ContextNameHook hook);
 };
 
 // While alive, records every log entry (in addition to the normal sink).

@@ -1,0 +1,681 @@
+#include "base/DateTimeFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/CultureInfo.h"
+#include "base/FormatException.h"
+#include "base/TimeZoneInfo.h"
+
+namespace airport {
+namespace {
+
+constexpr std::string_view kRoundTripPattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+constexpr std::string_view kRoundTripOffsetPattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffzzz";
+constexpr std::string_view kSortablePattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+constexpr std::string_view kUniversalSortablePattern = "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+constexpr std::string_view kRfc1123Pattern = "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+
+[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
+
+int RepeatCount(std::string_view format, size_t pos) {
+    size_t end = pos;
+    while (end < format.size() && format[end] == format[pos]) ++end;
+    return static_cast<int>(end - pos);
+}
+
+void AppendDigits(std::string& out, int64_t value, int width) {
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width) out.append(static_cast<size_t>(width) - digits.size(), '0');
+    out += digits;
+}
+
+// Reads a quoted literal starting at format[pos] (the quote); backslash escapes inside.
+// Returns the number of format characters consumed.
+size_t ReadQuoted(std::string_view format, size_t pos, std::string& literal) {
+    const char quote = format[pos];
+    size_t i = pos + 1;
+    while (i < format.size()) {
+        const char ch = format[i];
+        if (ch == quote) return i + 1 - pos;
+        if (ch == '\\') {
+            if (i + 1 >= format.size()) BadFormat();
+            literal += format[i + 1];
+            i += 2;
+            continue;
+        }
+        literal += ch;
+        ++i;
+    }
+    throw FormatException("Cannot find a matching quote character for the character '" + std::string(1, quote) + "'.");
+}
+
+void AppendOffset(std::string& out, TimeSpan offset, int tokenLen) {
+    int64_t ticks = offset.Ticks();
+    out += ticks >= 0 ? '+' : '-';
+    if (ticks < 0) ticks = -ticks;
+    const int64_t hours = ticks / TimeSpan::TicksPerHour;
+    const int64_t minutes = (ticks / TimeSpan::TicksPerMinute) % 60;
+    if (tokenLen <= 1) {
+        AppendDigits(out, hours, 1);
+    } else {
+        AppendDigits(out, hours, 2);
+        if (tokenLen >= 3) {
+            out += ':';
+            AppendDigits(out, minutes, 2);
+        }
+    }
+}
+
+struct FormatContext {
+    const DateTime& value;
+    std::optional<TimeSpan> offset;  // set for DateTimeOffset
+    const CultureInfo& culture;
+};
+
+void FormatCustom(const FormatContext& ctx, std::string_view format, std::string& out) {
+    static constexpr int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    const DateTime& v = ctx.value;
+    const CultureInfo& c = ctx.culture;
+    size_t i = 0;
+    while (i < format.size()) {
+        const char ch = format[i];
+        size_t len = 1;
+        switch (ch) {
+            case 'g': {
+                len = static_cast<size_t>(RepeatCount(format, i));
+                out += c.eraName;
+                break;
+            }
+            case 'h': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                const int hour12 = v.Hour() % 12 == 0 ? 12 : v.Hour() % 12;
+                AppendDigits(out, hour12, n <= 2 ? n : 2);
+                break;
+            }
+            case 'H':
+            case 'm':
+            case 's': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                const int part = ch == 'H' ? v.Hour() : (ch == 'm' ? v.Minute() : v.Second());
+                AppendDigits(out, part, n <= 2 ? n : 2);
+                break;
+            }
+            case 'f':
+            case 'F': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                if (n > 7) BadFormat();
+                int64_t fraction = (v.Ticks() % TimeSpan::TicksPerSecond) / kPow10[7 - n];
+                if (ch == 'f') {
+                    AppendDigits(out, fraction, n);
+                } else {
+                    int digits = n;
+                    while (digits > 0 && fraction % 10 == 0) {
+                        fraction /= 10;
+                        --digits;
+                    }
+                    if (digits > 0) {
+                        AppendDigits(out, fraction, digits);
+                    } else if (!out.empty() && out.back() == '.') {
+                        out.pop_back();  // nothing after the separator: drop it too (as .NET)
+                    }
+                }
+                break;
+            }
+            case 't': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                const std::string& designator = v.Hour() < 12 ? c.amDesignator : c.pmDesignator;
+                if (n == 1) {
+                    if (!designator.empty()) out += designator.front();
+                } else {
+                    out += designator;
+                }
+                break;
+            }
+            case 'd': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                if (n <= 2) AppendDigits(out, v.Day(), n);
+                else if (n == 3) out += c.abbreviatedDayNames[static_cast<size_t>(v.DayOfWeek())];
+                else out += c.dayNames[static_cast<size_t>(v.DayOfWeek())];
+                break;
+            }
+            case 'M': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                if (n <= 2) AppendDigits(out, v.Month(), n);
+                else if (n == 3) out += c.abbreviatedMonthNames[static_cast<size_t>(v.Month() - 1)];
+                else out += c.monthNames[static_cast<size_t>(v.Month() - 1)];
+                break;
+            }
+            case 'y': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                const int year = v.Year();
+                if (n <= 2) AppendDigits(out, year % 100, n);
+                else AppendDigits(out, year, n);
+                break;
+            }
+            case 'z': {
+                const int n = RepeatCount(format, i);
+                len = static_cast<size_t>(n);
+                // A DateTime's offset: zero for Utc, the local zone's otherwise (as .NET).
+                TimeSpan offset = ctx.offset ? *ctx.offset
+                                             : (v.Kind() == DateTimeKind::Utc ? TimeSpan::Zero : TimeZoneInfo::LocalUtcOffset());
+                AppendOffset(out, offset, n);
+                break;
+            }
+            case 'K': {
+                if (ctx.offset) AppendOffset(out, *ctx.offset, 3);
+                else if (v.Kind() == DateTimeKind::Utc) out += 'Z';
+                else if (v.Kind() == DateTimeKind::Local) AppendOffset(out, TimeZoneInfo::LocalUtcOffset(), 3);
+                break;
+            }
+            case ':': out += c.timeSeparator; break;
+            case '/': out += c.dateSeparator; break;
+            case '\'':
+            case '"': len = ReadQuoted(format, i, out); break;
+            case '%': {
+                if (i + 1 >= format.size() || format[i + 1] == '%') BadFormat();
+                FormatCustom(ctx, format.substr(i + 1, 1), out);
+                len = 2;
+                break;
+            }
+            case '\\': {
+                if (i + 1 >= format.size()) BadFormat();
+                out += format[i + 1];
+                len = 2;
+                break;
+            }
+            default: out += ch; break;
+        }
+        i += len;
+    }
+}
+
+std::string FormatAny(const DateTime& value, std::optional<TimeSpan> offset, std::string_view format,
+                      const CultureInfo& culture) {
+    if (format.empty()) format = "G";
+    const CultureInfo& invariant = CultureInfo::InvariantCulture();
+    std::string out;
+    if (format.size() == 1) {
+        switch (format[0]) {
+            case 'o':
+            case 'O':
+                FormatCustom({value, offset, invariant}, offset ? kRoundTripOffsetPattern : kRoundTripPattern, out);
+                return out;
+            case 'r':
+            case 'R':
+            case 'u': {
+                // A DateTimeOffset prints its universal time; a DateTime is printed as it is.
+                const DateTime shown = offset ? DateTime(value.Ticks() - offset->Ticks(), DateTimeKind::Utc) : value;
+                FormatCustom({shown, TimeSpan::Zero, invariant}, format[0] == 'u' ? kUniversalSortablePattern : kRfc1123Pattern, out);
+                return out;
+            }
+            case 's': FormatCustom({value, offset, invariant}, kSortablePattern, out); return out;
+            case 'U': {
+                if (offset) BadFormat();  // as .NET: no "U" for a DateTimeOffset
+                const DateTime utc = value.ToUniversalTime();
+                FormatCustom({utc, std::nullopt, culture}, culture.fullDateTimePattern, out);
+                return out;
+            }
+            default: {
+                const std::string pattern = DateTimeFormat::StandardPattern(format[0], culture);
+                FormatCustom({value, offset, culture}, pattern, out);
+                return out;
+            }
+        }
+    }
+    FormatCustom({value, offset, culture}, format, out);
+    return out;
+}
+
+// ---- Parsing -------------------------------------------------------------------------------
+
+bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
+    if (prefix.size() > text.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (Lower(text[i]) != Lower(prefix[i])) return false;
+    return true;
+}
+
+enum class Zone { None, Utc, Offset };
+
+struct ParseResult {
+    int year = -1, month = -1, day = -1;
+    int hour = -1, minute = -1, second = -1;
+    int64_t fraction = 0;  // ticks
+    int timeMark = -1;     // 0 AM, 1 PM
+    int dayOfWeek = -1;
+    bool twoDigitYear = false;
+    Zone zone = Zone::None;
+    TimeSpan offset;
+};
+
+class Parser {
+public:
+    Parser(std::string_view text, const CultureInfo& culture, DateTimeStyles styles)
+        : text_(text), c_(culture), innerWhite_(HasFlag(styles, DateTimeStyles::AllowInnerWhite)),
+          trailingWhite_(HasFlag(styles, DateTimeStyles::AllowTrailingWhite)) {
+        if (HasFlag(styles, DateTimeStyles::AllowLeadingWhite)) SkipWhite();
+    }
+
+    bool Run(std::string_view format) {
+        if (!ParsePattern(format)) return false;
+        if (trailingWhite_) SkipWhite();
+        return pos_ == text_.size();
+    }
+
+    ParseResult result;
+
+private:
+    void SkipWhite() {
+        while (pos_ < text_.size() && IsWhite(text_[pos_])) ++pos_;
+    }
+
+    bool Digits(int minLen, int maxLen, int& value) {
+        int count = 0;
+        int64_t v = 0;
+        while (count < maxLen && pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+            v = v * 10 + (text_[pos_] - '0');
+            ++pos_;
+            ++count;
+        }
+        if (count < minLen) return false;
+        value = static_cast<int>(v);
+        return true;
+    }
+
+    // .NET: a one-letter token reads one or two digits, a longer one exactly that many.
+    bool TokenDigits(int tokenLen, int& value) {
+        return tokenLen == 1 ? Digits(1, 2, value) : Digits(tokenLen, tokenLen, value);
+    }
+
+    bool Literal(std::string_view literal) {
+        if (text_.substr(pos_, literal.size()) != literal) return false;
+        pos_ += literal.size();
+        return true;
+    }
+
+    // Longest case-insensitive match among names; the index found, -1 when none.
+    template <size_t N>
+    int MatchName(const std::array<std::string, N>& names) {
+        int best = -1;
+        size_t bestLen = 0;
+        for (size_t k = 0; k < N; ++k) {
+            const std::string& name = names[k];
+            if (!name.empty() && name.size() > bestLen && StartsWithIgnoreCase(text_.substr(pos_), name)) {
+                best = static_cast<int>(k);
+                bestLen = name.size();
+            }
+        }
+        pos_ += bestLen;
+        return best;
+    }
+
+    bool Offset(int tokenLen) {
+        if (pos_ >= text_.size() || (text_[pos_] != '+' && text_[pos_] != '-')) return false;
+        const bool negative = text_[pos_] == '-';
+        ++pos_;
+        int hours = 0, minutes = 0;
+        if (tokenLen >= 2 ? !Digits(2, 2, hours) : !Digits(1, 2, hours)) return false;
+        if (pos_ < text_.size() && text_[pos_] == ':') {
+            ++pos_;
+            if (!Digits(2, 2, minutes)) return false;
+        } else if (tokenLen != 1 && pos_ + 1 < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
+            if (!Digits(2, 2, minutes)) return false;
+        }
+        if (hours > 14 || minutes > 59) return false;
+        const TimeSpan offset(hours, minutes, 0);
+        return SetZone(Zone::Offset, negative ? -offset : offset);
+    }
+
+    bool SetZone(Zone zone, TimeSpan offset) {
+        if (result.zone != Zone::None) return false;  // one zone per text
+        result.zone = zone;
+        result.offset = offset;
+        return true;
+    }
+
+    bool ParsePattern(std::string_view format) {
+        size_t i = 0;
+        while (i < format.size()) {
+            const char ch = format[i];
+            if (innerWhite_) {
+                if (IsWhite(ch)) {
+                    ++i;
+                    continue;
+                }
+                SkipWhite();
+            }
+            const int n = RepeatCount(format, i);
+            size_t len = static_cast<size_t>(n);
+            int value = 0;
+            switch (ch) {
+                case 'y':
+                    if (!TokenDigits(n, value)) return false;
+                    result.twoDigitYear = n <= 2;
+                    result.year = value;
+                    break;
+                case 'M':
+                    if (n <= 2) {
+                        if (!TokenDigits(n, value)) return false;
+                        result.month = value;
+                    } else {
+                        const int m = MatchName(n == 3 ? c_.abbreviatedMonthNames : c_.monthNames);
+                        if (m < 0) return false;
+                        result.month = m + 1;
+                    }
+                    break;
+                case 'd':
+                    if (n <= 2) {
+                        if (!TokenDigits(n, value)) return false;
+                        result.day = value;
+                    } else {
+                        const int d = MatchName(n == 3 ? c_.abbreviatedDayNames : c_.dayNames);
+                        if (d < 0) return false;
+                        result.dayOfWeek = d;
+                    }
+                    break;
+                case 'h':
+                case 'H':
+                case 'm':
+                case 's':
+                    if (!TokenDigits(n == 1 ? 1 : 2, value)) return false;
+                    if (ch == 'h') {
+                        if (value > 12) return false;
+                        result.hour = value;
+                    } else if (ch == 'H') {
+                        result.hour = value;
+                    } else if (ch == 'm') {
+                        result.minute = value;
+                    } else {
+                        result.second = value;
+                    }
+                    break;
+                case 'f':
+                case 'F': {
+                    if (n > 7) return false;
+                    const size_t start = pos_;
+                    if (!Digits(ch == 'f' ? n : 0, n, value)) return false;
+                    int64_t fraction = value;
+                    for (size_t k = pos_ - start; k < 7; ++k) fraction *= 10;
+                    result.fraction = fraction;
+                    break;
+                }
+                case 't': {
+                    const std::string& am = c_.amDesignator;
+                    const std::string& pm = c_.pmDesignator;
+                    auto match = [&](const std::string& d) {
+                        const std::string_view want = n == 1 ? std::string_view(d).substr(0, 1) : std::string_view(d);
+                        return !want.empty() && StartsWithIgnoreCase(text_.substr(pos_), want) ? want.size() : size_t{0};
+                    };
+                    const size_t amLen = match(am), pmLen = match(pm);
+                    if (amLen == 0 && pmLen == 0) {
+                        if (!am.empty() || !pm.empty()) return false;  // a culture without designators
+                        break;
+                    }
+                    result.timeMark = pmLen > amLen ? 1 : 0;
+                    pos_ += std::max(amLen, pmLen);
+                    break;
+                }
+                case 'z':
+                    if (!Offset(n)) return false;
+                    break;
+                case 'K':
+                    len = 1;
+                    if (pos_ < text_.size() && text_[pos_] == 'Z') {
+                        ++pos_;
+                        if (!SetZone(Zone::Utc, TimeSpan::Zero)) return false;
+                    } else if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
+                        if (!Offset(3)) return false;
+                    }
+                    break;
+                case 'Z':
+                    // As .NET's exact parser: an unquoted Z reads a UTC designator ("Z" or "GMT").
+                    len = 1;
+                    if (StartsWithIgnoreCase(text_.substr(pos_), "GMT")) pos_ += 3;
+                    else if (pos_ < text_.size() && (text_[pos_] == 'Z' || text_[pos_] == 'z')) ++pos_;
+                    else return false;
+                    if (!SetZone(Zone::Utc, TimeSpan::Zero)) return false;
+                    break;
+                case 'g':
+                    if (!c_.eraName.empty() && StartsWithIgnoreCase(text_.substr(pos_), c_.eraName)) pos_ += c_.eraName.size();
+                    break;
+                case ':':
+                    len = 1;
+                    if (!Literal(c_.timeSeparator)) return false;
+                    break;
+                case '/':
+                    len = 1;
+                    if (!Literal(c_.dateSeparator)) return false;
+                    break;
+                case '\'':
+                case '"': {
+                    std::string literal;
+                    len = ReadQuoted(format, i, literal);
+                    if (!Literal(literal)) return false;
+                    break;
+                }
+                case '%':
+                    if (i + 1 >= format.size() || format[i + 1] == '%') return false;
+                    if (!ParsePattern(format.substr(i + 1, 1))) return false;
+                    len = 2;
+                    break;
+                case '\\':
+                    if (i + 1 >= format.size()) return false;
+                    if (!Literal(format.substr(i + 1, 1))) return false;
+                    len = 2;
+                    break;
+                case '.':
+                    len = 1;
+                    if (!Literal(".")) {
+                        // "ss.FFF" also reads a text without fraction: the F digits are optional.
+                        if (i + 1 < format.size() && format[i + 1] == 'F') {
+                            len += static_cast<size_t>(RepeatCount(format, i + 1));
+                        } else {
+                            return false;
+                        }
+                    }
+                    break;
+                default:
+                    len = 1;
+                    if (!Literal(format.substr(i, 1))) return false;
+                    break;
+            }
+            i += len;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    size_t pos_ = 0;
+    const CultureInfo& c_;
+    bool innerWhite_;
+    bool trailingWhite_;
+};
+
+std::optional<DateTime> Complete(const Parser& parser, const CultureInfo& culture, DateTimeStyles styles) {
+    ParseResult r = parser.result;
+    int year = r.year < 0 ? 1 : r.year;
+    if (r.twoDigitYear) {
+        const int maxYear = culture.twoDigitYearMax;
+        const int y = maxYear % 100;
+        year = (maxYear / 100 - (year > y ? 1 : 0)) * 100 + year;
+    }
+    const int month = r.month < 0 ? 1 : r.month;
+    const int day = r.day < 0 ? 1 : r.day;
+    int hour = r.hour < 0 ? 0 : r.hour;
+    if (r.timeMark >= 0) {
+        if (hour > 12) return std::nullopt;
+        if (r.timeMark == 0 && hour == 12) hour = 0;
+        if (r.timeMark == 1 && hour < 12) hour += 12;
+    }
+    const int minute = r.minute < 0 ? 0 : r.minute;
+    const int second = r.second < 0 ? 0 : r.second;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
+        return std::nullopt;
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    int64_t ticks = DateTime::DateToTicks(year, month, day) + DateTime::TimeToTicks(hour, minute, second) + r.fraction;
+    if (r.dayOfWeek >= 0 && static_cast<int>(DateTime(ticks).DayOfWeek()) != r.dayOfWeek) return std::nullopt;
+
+    // Zones, as .NET's DateTimeStyles rules.
+    Zone zone = r.zone;
+    TimeSpan offset = r.offset;
+    const bool toUniversal = HasFlag(styles, DateTimeStyles::AdjustToUniversal);
+    if (zone == Zone::None) {
+        if (HasFlag(styles, DateTimeStyles::AssumeLocal)) {
+            if (!toUniversal) return DateTime(ticks, DateTimeKind::Local);
+            zone = Zone::Offset;
+            offset = TimeZoneInfo::LocalUtcOffset();
+        } else if (HasFlag(styles, DateTimeStyles::AssumeUniversal)) {
+            if (toUniversal) return DateTime(ticks, DateTimeKind::Utc);
+            zone = Zone::Utc;
+            offset = TimeSpan::Zero;
+        } else {
+            return DateTime(ticks, DateTimeKind::Unspecified);
+        }
+    }
+    if (HasFlag(styles, DateTimeStyles::RoundtripKind) && zone == Zone::Utc && offset == TimeSpan::Zero)
+        return DateTime(ticks, DateTimeKind::Utc);
+    int64_t utc = ticks - offset.Ticks();
+    if (!toUniversal) utc += TimeZoneInfo::LocalUtcOffset().Ticks();
+    if (utc < DateTime::MinTicks || utc > DateTime::MaxTicks) return std::nullopt;
+    return DateTime(utc, toUniversal ? DateTimeKind::Utc : DateTimeKind::Local);
+}
+
+std::optional<DateTime> ParseOne(std::string_view text, std::string_view format, const CultureInfo& culture,
+                                 DateTimeStyles styles) {
+    Parser parser(text, culture, styles);
+    if (!parser.Run(format)) return std::nullopt;
+    return Complete(parser, culture, styles);
+}
+
+// "MM/dd/yyyy" -> "M/d/yyyy": two-letter numeric tokens made to accept one digit as well.
+std::string Lenient(std::string_view pattern) {
+    std::string out;
+    size_t i = 0;
+    while (i < pattern.size()) {
+        const char ch = pattern[i];
+        if (ch == '\'' || ch == '"') {
+            const size_t close = pattern.find(ch, i + 1);
+            const size_t end = close == std::string_view::npos ? pattern.size() : close + 1;
+            out.append(pattern.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        const int n = RepeatCount(pattern, i);
+        if (n == 2 && (ch == 'M' || ch == 'd' || ch == 'H' || ch == 'h')) out += ch;
+        else out.append(pattern.substr(i, static_cast<size_t>(n)));
+        i += static_cast<size_t>(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string DateTimeFormat::StandardPattern(char format, const CultureInfo& c) {
+    switch (format) {
+        case 'd': return c.shortDatePattern;
+        case 'D': return c.longDatePattern;
+        case 'f': return c.longDatePattern + " " + c.shortTimePattern;
+        case 'F': return c.fullDateTimePattern;
+        case 'g': return c.shortDatePattern + " " + c.shortTimePattern;
+        case 'G': return c.shortDatePattern + " " + c.longTimePattern;
+        case 'm':
+        case 'M': return c.monthDayPattern;
+        case 'y':
+        case 'Y': return c.yearMonthPattern;
+        case 't': return c.shortTimePattern;
+        case 'T': return c.longTimePattern;
+        case 'o':
+        case 'O': return std::string(kRoundTripPattern);
+        case 's': return std::string(kSortablePattern);
+        case 'u': return std::string(kUniversalSortablePattern);
+        case 'r':
+        case 'R': return std::string(kRfc1123Pattern);
+        case 'U': return "";
+        default: break;
+    }
+    throw FormatException("Input string was not in a correct format: unknown standard date format '" +
+                          std::string(1, format) + "'.");
+}
+
+std::string DateTimeFormat::Format(const DateTime& value, std::string_view format, const CultureInfo& culture) {
+    return FormatAny(value, std::nullopt, format, culture);
+}
+
+std::string DateTimeFormat::FormatWithOffset(const DateTime& clockTime, TimeSpan offset, std::string_view format,
+                                             const CultureInfo& culture) {
+    return FormatAny(clockTime, offset, format, culture);
+}
+
+std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text, std::string_view format,
+                                                   const CultureInfo& culture, DateTimeStyles styles) {
+    if (format.empty()) return std::nullopt;
+    if (format.size() == 1) {
+        const CultureInfo& invariant = CultureInfo::InvariantCulture();
+        std::string pattern;
+        try {
+            pattern = StandardPattern(format[0], culture);
+        } catch (const FormatException&) {
+            return std::nullopt;
+        }
+        switch (format[0]) {
+            case 'o':
+            case 'O':
+            case 's':
+            case 'u':
+            case 'r':
+            case 'R': return ParseOne(text, pattern, invariant, styles);
+            case 'U': {
+                // The full pattern, read as universal time.
+                Parser parser(text, culture, styles);
+                if (!parser.Run(culture.fullDateTimePattern)) return std::nullopt;
+                parser.result.zone = Zone::Utc;
+                return Complete(parser, culture, styles);
+            }
+            default: return ParseOne(text, pattern, culture, styles);
+        }
+    }
+    return ParseOne(text, format, culture, styles);
+}
+
+std::optional<DateTime> DateTimeFormat::Parse(std::string_view text, const CultureInfo& culture, DateTimeStyles styles) {
+    styles = styles | DateTimeStyles::AllowWhiteSpaces;
+    const CultureInfo& invariant = CultureInfo::InvariantCulture();
+    // ISO 8601 first (the same in every culture), then the culture's date and date-time forms.
+    static const char* const kIso[] = {
+        "yyyy'-'M'-'d'T'H':'m':'s.FFFFFFFK", "yyyy'-'M'-'d'T'H':'mK", "yyyy'-'M'-'d H':'m':'s.FFFFFFFK",
+        "yyyy'-'M'-'d H':'mK", "yyyy'-'M'-'dK", "ddd, d MMM yyyy H':'m':'s Z",
+    };
+    for (const char* format : kIso) {
+        if (auto result = ParseOne(text, format, invariant, styles)) return result;
+    }
+    std::vector<std::string> patterns;
+    for (char standard : {'G', 'g', 'd', 'F', 'f', 'D'}) {
+        const std::string pattern = StandardPattern(standard, culture);
+        patterns.push_back(pattern);
+        patterns.push_back(Lenient(pattern));
+    }
+    // Seconds with a fraction, and the 12-hour clock, for the culture's short date.
+    patterns.push_back(Lenient(culture.shortDatePattern) + " H:m:s.FFFFFFF");
+    patterns.push_back(Lenient(culture.shortDatePattern) + " h:m:s tt");
+    patterns.push_back(Lenient(culture.shortDatePattern) + " h:m tt");
+    for (const std::string& pattern : patterns) {
+        if (auto result = ParseOne(text, pattern, culture, styles)) return result;
+    }
+    return std::nullopt;
+}
+
+}  // namespace airport

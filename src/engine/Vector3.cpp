@@ -1,0 +1,74 @@
+#include "engine/Vector3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/Mathf.h"
+
+namespace airport::engine {
+
+float Vector3::operator[](int index) const {
+    switch (index) {
+        case 0: return x;
+        case 1: return y;
+        case 2: return z;
+        default: throw std::out_of_range("Invalid Vector3 index " + std::to_string(index));
+    }
+}
+float& Vector3::operator[](int index) {
+    switch (index) {
+        case 0: return x;
+        case 1: return y;
+        case 2: return z;
+        default: throw std::out_of_range("Invalid Vector3 index " + std::to_string(index));
+    }
+}
+
+float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
+
+Vector3 Vector3::Normalized() const {
+    const float mag = Magnitude();
+    return mag > 1e-5f ? *this / mag : zero();
+}
+
+std::string Vector3::ToString() const {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", x, y, z);
+    return buf;
+}
+
+float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
+Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
+    const Vector3 d = target - current;
+    const float sq = d.SqrMagnitude();
+    if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+    return current + d / std::sqrt(sq) * maxDistanceDelta;
+}
+Vector3 Vector3::Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
+Vector3 Vector3::Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {
+    const float sq = v.SqrMagnitude();
+    if (sq > maxLength * maxLength) return v / std::sqrt(sq) * maxLength;
+    return v;
+}
+Vector3 Vector3::Project(Vector3 v, Vector3 onNormal) {
+    const float sq = Dot(onNormal, onNormal);
+    if (sq < Mathf::Epsilon) return zero();
+    return onNormal * (Dot(v, onNormal) / sq);
+}
+Vector3 Vector3::ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+Vector3 Vector3::Reflect(Vector3 direction, Vector3 normal) { return -2.0f * Dot(normal, direction) * normal + direction; }
+float Vector3::Angle(Vector3 from, Vector3 to) {
+    const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+    if (denominator < 1e-15f) return 0.0f;
+    const float dot = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+    return std::acos(dot) * Mathf::Rad2Deg;
+}
+
+}  // namespace airport::engine

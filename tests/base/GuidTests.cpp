@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <unordered_set>
+
+#include "base/FormatException.h"
+#include "base/Guid.h"
+
+namespace airport {
+namespace {
+
+TEST(GuidTest, NewGuidHasTheVersionFourShapeAndIsUnique) {
+    const std::regex shape("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    std::set<std::string> seen;
+    for (int i = 0; i < 500; ++i) {
+        const Guid guid = Guid::NewGuid();
+        const std::string text = guid.ToString();
+        ASSERT_EQ(text.size(), 36u);
+        ASSERT_TRUE(std::regex_match(text, shape)) << text;
+        EXPECT_EQ(guid.Version(), 4);
+        seen.insert(text);
+    }
+    EXPECT_EQ(seen.size(), 500u);
+    EXPECT_NE(Guid::NewGuid(), Guid::Empty);
+}
+
+TEST(GuidTest, ParseForms) {
+    const Guid expected = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(expected.ToString(), "0f8fad5b-d9cb-469f-a165-70867728950e");
+    for (const char* text : {"0F8FAD5B-D9CB-469F-A165-70867728950E", "0f8fad5bd9cb469fa16570867728950e",
+                             "{0f8fad5b-d9cb-469f-a165-70867728950e}", "(0f8fad5b-d9cb-469f-a165-70867728950e)",
+                             "  0f8fad5b-d9cb-469f-a165-70867728950e \n"})
+        EXPECT_EQ(Guid::TryParse(text), expected) << text;
+    EXPECT_EQ(expected.ToString("N"), "0f8fad5bd9cb469fa16570867728950e");
+    EXPECT_EQ(expected.ToString("B"), "{0f8fad5b-d9cb-469f-a165-70867728950e}");
+    EXPECT_EQ(expected.ToString("P"), "(0f8fad5b-d9cb-469f-a165-70867728950e)");
+    EXPECT_EQ(Guid::Empty.ToString(), "00000000-0000-0000-0000-000000000000");
+    EXPECT_EQ(Guid::Parse(Guid::Empty.ToString()), Guid::Empty);
+    EXPECT_THROW(expected.ToString("X"), FormatException);
+}
+
+TEST(GuidTest, ParseFailures) {
+    for (const char* bad : {"", "0f8fad5b-d9cb-469f-a165-70867728950", "0f8fad5b-d9cb-469f-a165-70867728950e0",
+                            "0f8fad5b-d9cb-469f-a165_70867728950e", "0f8fad5b-d9cb-469f-a165-70867728950g",
+                            "{0f8fad5b-d9cb-469f-a165-70867728950e)", "0f8fad5bd-9cb-469f-a165-70867728950e",
+                            "not a guid"}) {
+        EXPECT_FALSE(Guid::TryParse(bad).has_value()) << bad;
+        EXPECT_THROW(Guid::Parse(bad), FormatException) << bad;
+    }
+}
+
+TEST(GuidTest, ValueSemantics) {
+    const Guid a = Guid::Parse("00000000-0000-0000-0000-000000000001");
+    const Guid b = Guid::Parse("00000000-0000-0000-0000-000000000002");
+    EXPECT_LT(a, b);
+    EXPECT_EQ(a, Guid::Parse(a.ToString()));
+    std::unordered_set<Guid> set{a, b, a};
+    EXPECT_EQ(set.size(), 2u);
+}
+
+}  // namespace
+}  // namespace airport
