@@ -1,0 +1,31 @@
+#include "foundation/ObservableExtensions.h"
+
+#include "rx/Scheduler.h"
+#include "tutorial/FunnelManager.h"
+
+namespace airport {
+
+rx::Observable<bool> ObservableExtensions::AndNoFunnelIsInProgress(const rx::Observable<bool>& conditions) {
+    return rx::Defer([conditions] {
+        const FunnelManager* funnels = FunnelManager::Instance();
+        rx::Observable<bool> inProgress = funnels ? funnels->AFunnelIsInProgress().AsObservable() : rx::Return(false);
+        return rx::CombineLatest(conditions, inProgress, [](bool met, bool funnel) { return met && !funnel; });
+    });
+}
+
+rx::Observable<bool> ObservableExtensions::WhereTrueOnce(const rx::Observable<bool>& source) {
+    return source.Where([](bool v) { return v; }).Take(1);
+}
+
+rx::Disposable ObservableExtensions::WhereTrueOnceSubscribe(const rx::Observable<bool>& source,
+                                                            std::function<void()> action) {
+    return WhereTrueOnce(source).Subscribe([action](const bool&) { action(); });
+}
+
+void ObservableExtensions::WhereTrueOnceSubscribeAtEndOfFrame(const rx::Observable<bool>& source,
+                                                              std::function<void()> action) {
+    WhereTrueOnce(source).Subscribe(
+        [action](const bool&) { rx::Scheduler::MainThreadEndOfFrame().Schedule(action); });
+}
+
+}  // namespace airport

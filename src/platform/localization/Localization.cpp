@@ -1,0 +1,115 @@
+#include "platform/localization/Localization.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace airport::platform {
+namespace {
+
+struct State {
+    std::string language{Localization::kDefaultLanguage};
+    bool loaded = false;
+    std::unordered_map<std::string, std::string> table;
+    std::map<std::string, std::string, std::less<>> memoryTables;
+    std::set<std::string, std::less<>> warned;  // "language\nkey"
+};
+State& S() {
+    static State state;
+    return state;
+}
+const RuntimeReset kReset("platform.Localization", [] { S() = State{}; });
+
+void Flatten(const nlohmann::json& node, const std::string& prefix, std::unordered_map<std::string, std::string>& out,
+             const std::string& source) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string key = prefix.empty() ? it.key() : prefix + "/" + it.key();
+        if (it->is_object())
+            Flatten(*it, key, out, source);
+        else if (it->is_string())
+            out[key] = it->get<std::string>();
+        else
+            engine::Debug::LogError("[Localization] " + source + ": the value of " + key + " is not a text; skipped");
+    }
+}
+
+bool Parse(std::string_view text, const std::string& source, std::unordered_map<std::string, std::string>& out) {
+    try {
+        const auto json = nlohmann::json::parse(text);
+        if (!json.is_object()) {
+            engine::Debug::LogError("[Localization] " + source + " is not a JSON object");
+            return false;
+        }
+        Flatten(json, "", out, source);
+        return true;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("[Localization] " + source + " could not be read: " + e.what());
+        return false;
+    }
+}
+
+void EnsureLoaded() {
+    State& s = S();
+    if (s.loaded) return;
+    s.loaded = true;
+    s.table.clear();
+    if (auto memory = s.memoryTables.find(s.language); memory != s.memoryTables.end()) {
+        Parse(memory->second, s.language, s.table);
+        return;
+    }
+    const std::filesystem::path path =
+        std::filesystem::path(engine::Application::ContentPath()) / Localization::kFolder / (s.language + ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        engine::Debug::LogError("[Localization] No table for " + s.language + " at " + path.string());
+        return;
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    Parse(buffer.str(), path.string(), s.table);
+}
+
+}  // namespace
+
+const std::string& Localization::CurrentLanguage() { return S().language; }
+
+void Localization::SetLanguage(std::string_view language) {
+    S().language = std::string(language);
+    S().loaded = false;
+    EnsureLoaded();
+}
+
+void Localization::LoadFromJson(std::string_view language, std::string_view json) {
+    S().memoryTables[std::string(language)] = std::string(json);
+    if (S().language == language) S().loaded = false;
+}
+
+std::string Localization::Translate(std::string_view key) {
+    EnsureLoaded();
+    State& s = S();
+    if (auto it = s.table.find(std::string(key)); it != s.table.end()) return it->second;
+    const std::string marker = s.language + "\n" + std::string(key);
+    if (s.warned.insert(marker).second)
+        engine::Debug::LogWarning("[Localization] Missing key " + std::string(key) + " in " + s.language);
+    return std::string(key);
+}
+
+bool Localization::HasKey(std::string_view key) {
+    EnsureLoaded();
+    return S().table.count(std::string(key)) != 0;
+}
+
+bool Localization::IsRightToLeft(std::string_view language) {
+    return language == "Arabic" || language == "Hebrew" || language == "Persian" || language == "Urdu";
+}
+
+}  // namespace airport::platform

@@ -1,0 +1,32 @@
+#pragma once
+// The localization package stand-in: one JSON table per language, chosen by language name.
+//
+// Files: "<ContentPath>/localization/<Language>.json", e.g. data/localization/English.json. A table
+// is one JSON object; keys are slash-separated paths ("Time/Days"), written either flat
+// ({"Time/Days": "days"}) or nested ({"Time": {"Days": "days"}}); values are texts. A missing key
+// shows the key itself and logs one warning per language and key. A missing or unreadable table
+// logs an error and every key of that language is missing. The language is "English" until set.
+// Right-to-left languages are shown as stored (no shaping in this stand-in). Main thread only.
+#include <string>
+#include <string_view>
+
+namespace airport::platform {
+
+class Localization {
+public:
+    static constexpr std::string_view kFolder = "localization";
+    static constexpr std::string_view kDefaultLanguage = "English";
+
+    static const std::string& CurrentLanguage();
+    // Loads the language's table (from the content folder unless one was given with LoadFromJson).
+    static void SetLanguage(std::string_view language);
+    // Serves a table from memory for a language (tests, generated content); replaces a loaded one.
+    static void LoadFromJson(std::string_view language, std::string_view json);
+
+    // The translation of the key in the current language; the key itself when missing.
+    static std::string Translate(std::string_view key);
+    static bool HasKey(std::string_view key);
+    static bool IsRightToLeft(std::string_view language);
+};
+
+}  // namespace airport::platform
