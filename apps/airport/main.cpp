@@ -1,2 +1,111 @@
-// The game executable. Boots the engine headless and runs the frame loop.
-int main() { return 0; }
+// The game executable: boots the engine headless and runs the frame loop in real time at 60
+// frames a second until SIGINT/SIGTERM, --run-for SECONDS or the application quits.
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/PlayerPrefs.h"
+#include "save/UserSaveManager.h"
+
+namespace fs = std::filesystem;
+using namespace airport;
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kExitStartFailed = 1;
+
+void OnStopSignal(int) { engine::HeadlessRunner::RequestStop(); }
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "airport").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "airport").string();
+    return (fs::current_path() / "airport-data").string();
+}
+
+fs::path ExecutableDir() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+// The content pack next to the executable (an installed layout), else the source tree's.
+std::string DefaultContentDir() {
+    const fs::path beside = ExecutableDir() / "data";
+    if (fs::is_directory(beside / "config")) return beside.string();
+    return AIRPORT_SOURCE_CONTENT_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Airport: the airport-management game, run headless."};
+    std::string dataDir = DefaultDataDir();
+    std::string contentDir = DefaultContentDir();
+    std::optional<double> runFor;
+    app.add_option("--data-dir", dataDir, "Data folder for preferences, the save and the log")->capture_default_str();
+    app.add_option("--content", contentDir, "Content pack folder")->capture_default_str();
+    app.add_option("--run-for", runFor, "Quit after this many seconds of real time")->check(CLI::PositiveNumber);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "airport: " << e.what() << "\n\n" << app.help();
+        return kExitUsage;
+    }
+
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir)) {
+        std::cerr << "airport: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return kExitStartFailed;
+    }
+    if (!fs::is_directory(contentDir)) {
+        std::cerr << "airport: the content folder " << contentDir << " does not exist\n";
+        return kExitStartFailed;
+    }
+
+    engine::Application::SetPersistentDataPath(fs::absolute(dataDir).string());
+    engine::Application::SetContentPath(fs::absolute(contentDir).string());
+    const std::string logFile = (fs::path(engine::Application::PersistentDataPath()) / "airport.log").string();
+    if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
+    engine::PlayerPrefs::Load();
+
+    // Until the save loader exists, start-up only makes sure a complete save is there.
+    const auto save = UserSaveManager::OpenOrCreateAtStartup();
+    if (!save.ok) {
+        engine::Debug::LogError("[Airport] Cannot open the save: " + save.error);
+        std::cerr << "airport: cannot open the save: " << save.error << "\n";
+        engine::Debug::CloseLogFile();
+        return kExitStartFailed;
+    }
+    engine::Debug::Log(std::string("[Airport] Save ") + (save.created ? "created" : "opened") + ": " +
+                       UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName));
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
+                       ", content " + engine::Application::ContentPath() + ")");
+    engine::HeadlessRunner runner(60.0);
+    const int64_t frames = runner.Run(runFor);
+    engine::Application::Quit();
+    engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
+    UserSaveManager::SetUserSave(nullptr);
+    engine::Debug::CloseLogFile();
+    return 0;
+}

@@ -1,0 +1,290 @@
+#include "save/DatabaseUserSave.h"
+
+#include <stdexcept>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "foundation/CustomExceptions.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/GameInitializationStatus.h"
+#include "foundation/StackTraces.h"
+#include "save/DatabaseTableNames.h"
+#include "save/SaveSchema.h"
+#include "save/SaveWriteException.h"
+#include "save/ledgerwick/CreateTable.h"
+#include "save/ledgerwick/Database.h"
+#include "save/ledgerwick/InsertInto.h"
+#include "save/ledgerwick/Observables.h"
+#include "save/ledgerwick/Pragma.h"
+#include "save/ledgerwick/Select.h"
+#include "save/ledgerwick/Update.h"
+#include "save/rows/FuelOrderRow.h"
+#include "save/rows/PlayerProgressRow.h"
+#include "simulation/LightSimulation.h"
+
+namespace airport {
+namespace {
+
+using Ledgerwick::InsertInto;
+using Ledgerwick::TypeAffinity;
+using Ledgerwick::Value;
+
+struct SaveStatics {
+    GameTimeSource timeSource;
+    std::map<std::string, int> callsCountByMethod;
+};
+SaveStatics& Statics() {
+    static SaveStatics statics;
+    return statics;
+}
+const RuntimeReset kReset("save.DatabaseUserSave", [] { Statics() = SaveStatics{}; });
+
+int64_t IrlNow() { return (engine::Clock::UtcNowTicks() - engine::Clock::kUnixEpochTicks) / 10'000'000; }
+
+std::string MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+}  // namespace
+
+SaveWriteException::SaveWriteException(const std::string& message, std::exception_ptr innerException)
+    : CustomException(message, innerException, StackTraces::Current()) {}
+
+DatabaseUserSave::DatabaseUserSave(const std::string& path)
+    : buildableTableInfo_{{SeatPackageTable, "SeatPackageRow"},
+                          {DecorationTable, "DecorationRow"},
+                          {WorksiteTable, "WorksiteRow"},
+                          {CheckInDeskTable, "CheckInDeskRow"},
+                          {SecurityGateTable, "SecurityGateRow"},
+                          {PoliceControlTable, "PoliceControlRow"},
+                          {BoardingDeskTable, "BoardingDeskRow"},
+                          {RampTable, "RampRow"},
+                          {GeneralAviationRampTable, "GeneralAviationRampRow"},
+                          {TaxiwayTable, "TaxiwayRow"},
+                          {RunwayTable, "RunwayRow"},
+                          {ShopTable, "ShopRow"},
+                          {FuelStationTable, "FuelStationRow"},
+                          {FuelDepotTable, "FuelDepotRow"},
+                          {CateringBuildingTable, "CateringBuildingRow"},
+                          {InspectionBuildingTable, "InspectionBuildingRow"},
+                          {ATCTable, "ATCRow"},
+                          {AdministrativeBuildingTable, "AdministrativeBuildingRow"},
+                          {PlaneHangarTable, "PlaneHangarRow"},
+                          {VehicleDepotTable, "VehicleDepotRow"},
+                          {PAXServiceTable, "PAXServiceRow"}} {
+    database_ = Ledgerwick::Database::Open(path, 0);
+    path_ = path;
+}
+
+DatabaseUserSave::~DatabaseUserSave() { Dispose(); }
+
+const std::string& DatabaseUserSave::BuildableTableName(const std::string& rowType) const {
+    for (const auto& info : buildableTableInfo_) {
+        if (info.rowType == rowType) return info.tableName;
+    }
+    throw std::out_of_range("No buildable table holds rows of type " + rowType);
+}
+
+std::vector<Ledgerwick::AlterTable> DatabaseUserSave::AlterAllBuildableTables() const {
+    std::vector<Ledgerwick::AlterTable> out;
+    for (const auto& info : buildableTableInfo_) out.emplace_back(info.tableName);
+    return out;
+}
+
+void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
+    database_->ExecuteWrite(Ledgerwick::Pragma("journal_mode", std::string(enabled ? "TRUNCATE" : "OFF")));
+}
+
+void DatabaseUserSave::SetTempStoreSystem() { database_->ExecuteWrite(Ledgerwick::Pragma("temp_store", std::string("MEMORY"))); }
+
+void DatabaseUserSave::Initialize(const NewSaveValues& values) {
+    auto& db = *database_;
+    auto create = [&db](const char* table) { db.ExecuteWrite(SaveSchema::Table(table)); };
+    auto insertColumns = [&db](const char* table, bool orReplace, std::vector<Ledgerwick::ColumnName> columns,
+                               std::vector<Value> row) {
+        InsertInto insert(table);
+        if (orReplace) insert.OrReplace();
+        db.ExecuteWrite(insert.Columns(std::move(columns)).AddValues(row));
+    };
+    try {
+        Ledgerwick::Database::Transaction scope(db);
+        const int64_t irlNow = IrlNow();
+        // 1-3
+        create(DateTable);
+        insertColumns(DateTable, false,
+                      {IrlDateColumn, GameDateColumn, NextContractRefreshDateColumn, LastDailyMissionRefreshColumn,
+                       FinancialOperationsArchivingMonthColumn},
+                      {irlNow, values.gameStartDate, values.nextContractsGenDate, values.lastDailyMissionRefreshTime, 0});
+        create(CurrencyTable);
+        db.ExecuteWrite(InsertInto(CurrencyTable).OrReplace().IgnoreIfValuesAreNullOrEmpty().Entities(values.currencies));
+        create(GlobalUpgradeTable);
+        // 4-15
+        for (const auto& table : SaveSchema::BuildableKindTables()) db.ExecuteWrite(table);
+        for (const char* table : {EquipmentUpgradeTable, EquipmentExpansionTable, VehicleTable, PlayerContractTable, ContractInfoTable,
+                                  ContractDelayTable, ContractWearValueTable, ContractPrerequisiteTable, ContractServiceTable,
+                                  ContractObjectiveTable, FlightTable}) {
+            create(table);
+        }
+        // 16
+        create(SatisfactionTable);
+        insertColumns(SatisfactionTable, false, {"global_satisfaction"}, {values.defaultSatisfaction});
+        // 17-30
+        for (const char* table : {PlayerAirlineTable, PlayerContractObjectiveTable, AirlineUnlockObjectiveTable, FlightPerformanceTable,
+                                  FlightPerformanceObjectiveCompletionTable, FlightPerformanceServiceSatisfactionTable,
+                                  FlightPerformancePaxThoughtTable, FlightPerformancePaxSpendingTable, FlightPerformancePaxNeedsTable,
+                                  FunnelTable, HistoryTable, FinancialOperationTable, CurrentFlightTable, ActiveMissionTable,
+                                  CompletedMissionTable}) {
+            create(table);
+        }
+        // 31-36
+        create(FuelOrderTable);
+        db.ExecuteWrite(InsertInto(FuelOrderTable).Entities(std::vector<FuelOrderRow>{FuelOrderRow{}}));
+        create(WorkersTable);
+        insertColumns(WorkersTable, true, {"additional_interior_worker_count", "additional_exterior_worker_count"},
+                      {values.additionalWorkersInside, values.additionalWorkersOutside});
+        create(TemporaryWorkersTable);
+        create(PaxTable);
+        insertColumns(PaxTable, true, {RowIdColumn, "total_pax", "boarded_pax", "theoretical_boarded_pax"},
+                      {DefaultId, values.totalPaxCount, values.boardedPaxCount, values.theoreticalBoardedPaxCount});
+        create(NotificationsTable);
+        insertColumns(NotificationsTable, true, {"new_contracts", "unlocked_planning_slots"},
+                      {values.newContractsAmount, values.unlockedPlanningSlotsAmount});
+        create(UsedFeatureTable);
+        db.ExecuteWrite(InsertInto(UsedFeatureTable).IgnoreIfValuesAreNullOrEmpty().Entities(values.featureRows));
+        // 37-42
+        for (const char* table : {DailyIncomeTable, RewardTable, UpgradesDoneTable, DatabaseTableNames::BuildableInventory,
+                                  DatabaseTableNames::BlueprintInventory, DatabaseTableNames::BuildableSkinInventory,
+                                  DatabaseTableNames::AircraftInventory, StoreHistoryTable, AirlinePassRewardTable}) {
+            create(table);
+        }
+        // 43-48
+        create(TotalsTable);
+        insertColumns(TotalsTable, false, {"flights_commercial", "flights_general_aviation"}, {0, 0});
+        create(SkipTimeTable);
+        insertColumns(SkipTimeTable, false, {"counter", "counter_ad", "counter_paid", "irl_reset_date"}, {0, 0, 0, 0});
+        create(DailyRewardsTable);
+        insertColumns(DailyRewardsTable, false,
+                      {"last_reward_time", "welcome_rewards_obtained", "monthly_rewards_obtained", "current_rewards_streak",
+                       "christmas_calendar_setup"},
+                      {0, 0, 0, 0, -1});
+        create(DatabaseTableNames::PlayerProgress);
+        db.ExecuteWrite(InsertInto(DatabaseTableNames::PlayerProgress).Entities(std::vector<PlayerProgressRow>{PlayerProgressRow(0, 1, 0.0f)}));
+        create(DatabaseTableNames::LiveEvent);
+        create(ChristmasCalendarTable);
+        scope.Commit();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[DatabaseUserSave] Creating the save schema failed: ") + error.what());
+        throw;
+    }
+}
+
+bool DatabaseUserSave::TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate) {
+    if (disposed_) {
+        engine::Debug::LogError("[DatabaseUserSave] A write was requested on a closed save; it was not run");
+        return false;
+    }
+    if (LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized().Value()) {
+        engine::Debug::LogError(kUnauthorisedWriteError);
+    }
+    if (refreshEngineDate && !patching_) UpdateEngineDate();
+    std::exception_ptr failure;
+    write.Subscribe([](const int&) {}, [&failure](std::exception_ptr error) { failure = error; });
+    if (!failure) return true;
+    // The database has logged the failure with its SQL; here it becomes an issue report so that
+    // the caller (often a frame callback) goes on.
+    DebugUtils::ReportIssue(SaveWriteException("Save write failed: " + MessageOf(failure), failure));
+    return false;
+}
+
+bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::IQueryElement& statement, bool refreshEngineDate) {
+    std::optional<airport::rx::Observable<int>> write;
+    try {
+        write = Ledgerwick::Extensions::Observables::ToWriteObservable(statement, *database_);
+    } catch (const std::exception& error) {
+        // A statement that cannot even be rendered (a value its column type refuses).
+        engine::Debug::LogError(std::string("[DatabaseUserSave] A save write could not be built: ") + error.what());
+        DebugUtils::ReportIssue(SaveWriteException(std::string("Save write could not be built: ") + error.what(), std::current_exception()));
+        return false;
+    }
+    return TriggerUpdateRequest(*write, refreshEngineDate);
+}
+
+int64_t DatabaseUserSave::ReadDateColumn(const char* column) {
+    auto rows = database_->Read<std::optional<int64_t>>(
+        Ledgerwick::Select({Ledgerwick::ColumnName(column)}).From(DateTable).Limit(1));
+    if (rows.empty() || !rows.front()) return 0;
+    return *rows.front();
+}
+
+int64_t DatabaseUserSave::GameSavedDate() {
+    if (gameSavedDate_ == 0) gameSavedDate_ = ReadDateColumn(GameDateColumn);
+    return gameSavedDate_;
+}
+
+int64_t DatabaseUserSave::IrlSavedDate() {
+    if (irlSavedDate_ == 0) irlSavedDate_ = ReadDateColumn(IrlDateColumn);
+    return irlSavedDate_;
+}
+
+int64_t DatabaseUserSave::NextContractRefreshDate() {
+    if (nextContractRefreshDate_ == 0) nextContractRefreshDate_ = ReadDateColumn(NextContractRefreshDateColumn);
+    return nextContractRefreshDate_;
+}
+
+int64_t DatabaseUserSave::LastDailyMissionRefreshDate() { return ReadDateColumn(LastDailyMissionRefreshColumn); }
+
+void DatabaseUserSave::UpdateEngineDate() {
+    if (!GameInitializationStatus::SaveFileLoaded().Value() && !database_->CreatedWhenOpened()) {
+        engine::Debug::LogError(kDateDuringLoadingError);
+        return;
+    }
+    const auto& source = Statics().timeSource;
+    if (!source.getTime) return;  // no game engine: there is no game date to save
+    const int64_t gameNow = source.getTime();
+    const int64_t irlNow = IrlNow();
+    if (GameSavedDate() == gameNow && IrlSavedDate() == irlNow) return;
+    if (gameNow < GameSavedDate()) {
+        if (source.skippingTime && source.skippingTime()) return;
+        DebugUtils::ReportIssue(BackToTheFutureCustomException(
+            DebugUtils::CreateDebugMessage(BackToTheFutureCustomException::EarlierGameDateReason(gameNow, GameSavedDate()))));
+        return;
+    }
+    auto update = Ledgerwick::Update(DateTable)
+                      .Set(GameDateColumn, gameNow, TypeAffinity::Integer)
+                      .Set(IrlDateColumn, irlNow, TypeAffinity::Integer)
+                      .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer));
+    std::exception_ptr failure;
+    Ledgerwick::Extensions::Observables::ToWriteObservable(update, *database_)
+        .Subscribe([](const int&) {}, [&failure](std::exception_ptr error) { failure = error; });
+    if (failure) std::rethrow_exception(failure);
+    irlSavedDate_ = irlNow;
+    gameSavedDate_ = gameNow;
+}
+
+void DatabaseUserSave::ForceSetGameDate(int64_t newDate) {
+    auto update = Ledgerwick::Update(DateTable)
+                      .Set(GameDateColumn, newDate, TypeAffinity::Integer)
+                      .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer));
+    database_->ExecuteWrite(update);
+    gameSavedDate_ = newDate;
+}
+
+void DatabaseUserSave::Dispose() {
+    if (disposed_) return;
+    disposed_ = true;
+    disposable_.Dispose();
+    if (database_) database_->Dispose();
+}
+
+void DatabaseUserSave::SetGameTimeSource(GameTimeSource source) { Statics().timeSource = std::move(source); }
+
+std::map<std::string, int>& DatabaseUserSave::CallsCountByMethod() { return Statics().callsCountByMethod; }
+
+}  // namespace airport

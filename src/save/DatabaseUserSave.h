@@ -1,0 +1,207 @@
+#pragma once
+// The saved game "UserSave.db": the one open connection through which the game reads and writes
+// its save, the schema of a new file, the one write path and the saved dates.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rx/CompositeDisposable.h"
+#include "rx/Observable.h"
+#include "save/rows/CurrencyRow.h"
+#include "save/rows/UsedFeatureRow.h"
+
+namespace Ledgerwick {
+class Database;
+class IQueryElement;
+class AlterTable;
+}  // namespace Ledgerwick
+
+namespace airport {
+
+// The values a new save starts with, as the game holds them when the save is created. Dates are
+// Unix seconds already converted by the game's shared conversion (1980-01-01 for unset dates).
+struct NewSaveValues {
+    static constexpr int64_t kDefaultDateTimestamp = 315532800;  // 1980-01-01 00:00 UTC
+
+    int64_t gameStartDate = kDefaultDateTimestamp;           // GameEngine.GameStartOriginalDate
+    int64_t nextContractsGenDate = kDefaultDateTimestamp;    // contract generator
+    int64_t lastDailyMissionRefreshTime = kDefaultDateTimestamp;  // mission manager
+    std::vector<CurrencyRow> currencies;                     // currency manager, as each saves itself
+    double defaultSatisfaction = 0;                          // Player.DefaultSatisfaction
+    int32_t additionalWorkersInside = 0;
+    int32_t additionalWorkersOutside = 0;
+    int64_t totalPaxCount = 0;
+    int64_t boardedPaxCount = 0;
+    int64_t theoreticalBoardedPaxCount = 0;
+    int32_t newContractsAmount = 0;
+    int32_t unlockedPlanningSlotsAmount = 0;
+    std::vector<UsedFeatureRow> featureRows;
+};
+
+// Where the save reads the game date from; the game engine installs it. Without one the date
+// refresh writes nothing (there is no game date to write).
+struct GameTimeSource {
+    std::function<int64_t()> getTime;       // GameEngine.GetTime, Unix seconds of the game date
+    std::function<bool()> skippingTime;     // GameEngine.SkippingTime
+};
+
+class DatabaseUserSave {
+public:
+    static constexpr int DefaultId = 1;
+    static constexpr int MaxNumberOfObjectives = 3;
+    static constexpr const char* RowIdColumn = "rowid";
+
+    static constexpr const char* DateTable = "date";
+    static constexpr const char* GameDateColumn = "game_date";
+    static constexpr const char* IrlDateColumn = "irl_date";
+    static constexpr const char* NextContractRefreshDateColumn = "next_contract_refresh_date";
+    static constexpr const char* LastDailyMissionRefreshColumn = "last_daily_mission_refresh";
+    static constexpr const char* FinancialOperationsArchivingMonthColumn = "financial_operations_archiving_month";
+    static constexpr const char* CurrencyTable = "currency";
+    static constexpr const char* ExperienceRowId = "experience";
+    static constexpr const char* GlobalUpgradeTable = "global_upgrade";
+    static constexpr const char* CheckInDeskTable = "checkin_desk";
+    static constexpr const char* SecurityGateTable = "security_gate";
+    static constexpr const char* PoliceControlTable = "police_control";
+    static constexpr const char* GeneralAviationRampTable = "general_aviation_ramp";
+    static constexpr const char* TaxiwayTable = "taxiway";
+    static constexpr const char* RunwayTable = "runway";
+    static constexpr const char* DecorationTable = "decoration";
+    static constexpr const char* SeatPackageTable = "seat_package";
+    static constexpr const char* PAXServiceTable = "pax_service";
+    static constexpr const char* ATCTable = "atc";
+    static constexpr const char* AdministrativeBuildingTable = "administrative_building";
+    static constexpr const char* PlaneHangarTable = "plane_hangar";
+    static constexpr const char* WorksiteTable = "worksite";
+    static constexpr const char* BoardingDeskTable = "boarding_desk";
+    static constexpr const char* RampTable = "ramp";
+    static constexpr const char* ShopTable = "shop";
+    static constexpr const char* FuelStationTable = "fuel_station";
+    static constexpr const char* FuelDepotTable = "fuel_depot";
+    static constexpr const char* CateringBuildingTable = "catering_building";
+    static constexpr const char* VehicleDepotTable = "vehicle_depot";
+    static constexpr const char* InspectionBuildingTable = "inspection_building";
+    static constexpr const char* EquipmentUpgradeTable = "equipment_upgrade";
+    static constexpr const char* EquipmentExpansionTable = "equipment_expansion";
+    static constexpr const char* VehicleTable = "vehicle";
+    static constexpr const char* PlayerContractTable = "player_contract";
+    static constexpr const char* ContractInfoTable = "contract";
+    static constexpr const char* ContractDelayTable = "delay";
+    static constexpr const char* ContractWearValueTable = "wear_value";
+    static constexpr const char* ContractPrerequisiteTable = "contract_prerequisite";
+    static constexpr const char* ContractServiceTable = "contract_service";
+    static constexpr const char* ContractObjectiveTable = "contract_objective";
+    static constexpr const char* FlightTable = "flight";
+    static constexpr const char* SatisfactionTable = "satisfaction";
+    static constexpr const char* PlayerAirlineTable = "player_airline";
+    static constexpr const char* PlayerContractObjectiveTable = "player_contract_objective";
+    static constexpr const char* AirlineUnlockObjectiveTable = "airline_unlock_objective";
+    static constexpr const char* FlightPerformanceTable = "flight_performance";
+    static constexpr const char* FlightPerformanceObjectiveCompletionTable = "flight_performance_objective_completion";
+    static constexpr const char* FlightPerformanceServiceSatisfactionTable = "flight_performance_service_satisfaction";
+    static constexpr const char* FlightPerformancePaxThoughtTable = "flight_performance_pax_thought";
+    static constexpr const char* FlightPerformancePaxSpendingTable = "flight_performance_pax_spending";
+    static constexpr const char* FlightPerformancePaxNeedsTable = "flight_performance_pax_needs";
+    static constexpr const char* FunnelTable = "funnel";
+    static constexpr const char* HistoryTable = "history";
+    static constexpr const char* FinancialOperationTable = "financial_operation";
+    static constexpr const char* CurrentFlightTable = "current_flight";
+    static constexpr const char* ActiveMissionTable = "active_mission";
+    static constexpr const char* CompletedMissionTable = "completed_mission";
+    static constexpr const char* FuelOrderTable = "fuel_order";
+    static constexpr const char* WorkersTable = "workers";
+    static constexpr const char* TemporaryWorkersTable = "temporary_workers";
+    static constexpr const char* PaxTable = "pax";
+    static constexpr const char* NotificationsTable = "notifications";
+    static constexpr const char* UsedFeatureTable = "used_feature";
+    static constexpr const char* DailyIncomeTable = "daily_income";
+    static constexpr const char* RewardTable = "reward";
+    static constexpr const char* UpgradesDoneTable = "upgrades_done";
+    static constexpr const char* StoreHistoryTable = "store_history";
+    static constexpr const char* AirlinePassRewardTable = "airline_pass_reward";
+    static constexpr const char* TotalsTable = "totals";
+    static constexpr const char* SkipTimeTable = "skip_time";
+    static constexpr const char* DailyRewardsTable = "daily_rewards";
+    static constexpr const char* ChristmasCalendarTable = "christmas_calendar";
+
+    struct BuildableTableInfo {
+        std::string tableName;
+        std::string rowType;  // name of the row class
+    };
+
+    // Opens (or creates) the file with foreign keys on and user version 0. Fails with the
+    // database's error when the file cannot be opened as a database.
+    explicit DatabaseUserSave(const std::string& path);
+    ~DatabaseUserSave();
+    DatabaseUserSave(const DatabaseUserSave&) = delete;
+    DatabaseUserSave& operator=(const DatabaseUserSave&) = delete;
+
+    Ledgerwick::Database& Database() const { return *database_; }
+    const std::string& Path() const { return path_; }
+    bool Patching() const { return patching_; }
+    void SetPatching(bool patching) { patching_ = patching; }
+    bool IsDisposed() const { return disposed_; }
+
+    // Which table holds which kind of placed buildable, in map order.
+    const std::vector<BuildableTableInfo>& BuildableTables() const { return buildableTableInfo_; }
+    // The table of a row class by its name; std::out_of_range for another name.
+    const std::string& BuildableTableName(const std::string& rowType) const;
+    // One ALTER TABLE per buildable table, in map order (migrations add a column to all of them).
+    std::vector<Ledgerwick::AlterTable> AlterAllBuildableTables() const;
+
+    // "PRAGMA journal_mode = TRUNCATE" when enabled, "= OFF" when not.
+    void SetJournalModeEnabled(bool enabled);
+    void SetTempStoreSystem();
+
+    // Creates every table of a new file with its initial rows, in one transaction: afterwards the
+    // file holds either all 72 tables or none. Throws the first failure after logging it.
+    void Initialize(const NewSaveValues& values);
+
+    // The one write path: logs a write that the offline simulation has not authorised (and still
+    // runs it), refreshes the saved dates first (unless refreshEngineDate is false or Patching),
+    // then runs the write. A failing write is logged with its SQL and reported as an issue; it is
+    // never thrown. True when the write ran.
+    bool TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate = true);
+    bool TriggerUpdateRequest(const Ledgerwick::IQueryElement& statement, bool refreshEngineDate = true);
+
+    // Saved dates.
+    void UpdateEngineDate();
+    int64_t GameSavedDate();
+    int64_t IrlSavedDate();
+    int64_t NextContractRefreshDate();
+    int64_t LastDailyMissionRefreshDate();
+    void ForceSetGameDate(int64_t newDate);
+
+    // Drops the listeners and closes the connection.
+    void Dispose();
+
+    static void SetGameTimeSource(GameTimeSource source);
+    static std::map<std::string, int>& CallsCountByMethod();
+
+    static constexpr const char* kUnauthorisedWriteError =
+        "Trying to update the save during the simulation. This is very dangerous and should never happen. Please fix this "
+        "asap by batching everything in the SaveGame method of LightSimulation";
+    static constexpr const char* kDateDuringLoadingError =
+        "Trying to modify game date during save loading!! This critical failure will cancel the simulation as the "
+        "Simulation Engine will think that 0 second happened since save loading. Please fix this immediately: no UPDATE "
+        "method should be called during the Save Loading process";
+
+private:
+    int64_t ReadDateColumn(const char* column);
+
+    std::unique_ptr<Ledgerwick::Database> database_;
+    std::string path_;
+    bool patching_ = false;
+    bool disposed_ = false;
+    std::vector<BuildableTableInfo> buildableTableInfo_;
+    airport::rx::CompositeDisposable disposable_;
+    int64_t gameSavedDate_ = 0;
+    int64_t irlSavedDate_ = 0;
+    int64_t nextContractRefreshDate_ = 0;
+};
+
+}  // namespace airport

@@ -1,0 +1,322 @@
+#include "save/ledgerwick/Database.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Color.h"
+#include "engine/Debug.h"
+#include "foundation/tinkerholt/Strings.h"
+#include "save/ledgerwick/Formatting.h"
+#include "save/ledgerwick/Pragma.h"
+#include "save/ledgerwick/detail/Connection.h"
+
+namespace Ledgerwick {
+namespace {
+
+using airport::engine::Debug;
+
+std::string WithQuery(const std::string& message, const std::string& query) {
+    return message + " (query: " + query + ")";
+}
+
+[[noreturn]] void ThrowSqlite(sqlite3* db, int code, const std::string& query) {
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    throw SqliteException(WithQuery(message, query), code & 0xFF);
+}
+
+// A file name as an SQLite URI: the characters that would start a query or fragment, and the
+// percent sign itself, are escaped so that any path opens the file it names.
+std::string ToUri(const std::string& path) {
+    std::string uri = "file:";
+    size_t start = 0;
+    while (start + 1 < path.size() && path[start] == '/' && path[start + 1] == '/') ++start;
+    for (size_t i = start; i < path.size(); ++i) {
+        const char c = path[i];
+        if (c == '%') uri += "%25";
+        else if (c == '?') uri += "%3f";
+        else if (c == '#') uri += "%23";
+        else uri += c;
+    }
+    return uri;
+}
+
+class StatementReader final : public DataReader {
+public:
+    explicit StatementReader(sqlite3_stmt* statement) : statement_(statement) {}
+    int ColumnCount() const override { return sqlite3_column_count(statement_); }
+    std::string_view ColumnName(int column) const override {
+        const char* name = sqlite3_column_name(statement_, column);
+        return name ? name : "";
+    }
+    CellType Type(int column) const override {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return CellType::Integer;
+            case SQLITE_FLOAT: return CellType::Real;
+            case SQLITE_TEXT: return CellType::Text;
+            case SQLITE_BLOB: return CellType::Blob;
+            default: return CellType::Null;
+        }
+    }
+    std::int64_t GetInt64(int column) const override { return sqlite3_column_int64(statement_, column); }
+    double GetDouble(int column) const override { return sqlite3_column_double(statement_, column); }
+    std::string_view GetText(int column) const override {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        const int size = sqlite3_column_bytes(statement_, column);
+        return bytes ? std::string_view(bytes, static_cast<size_t>(size)) : std::string_view();
+    }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+struct StatementGuard {
+    sqlite3_stmt* statement = nullptr;
+    ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+// Runs every statement of the text in order; onRow sees the rows of those that return some.
+void RunStatements(detail::Connection& connection, const std::string& query,
+                   const std::function<void(const DataReader&)>* onRow) {
+    sqlite3* db = connection.handle;
+    if (!db) throw SqliteException(WithQuery("The database connection is closed", query), SQLITE_MISUSE);
+    const bool wasAutocommit = sqlite3_get_autocommit(db) != 0;
+    const char* tail = query.c_str();
+    const char* const end = tail + query.size();
+    try {
+        while (tail < end) {
+            StatementGuard guard;
+            const char* next = nullptr;
+            const int prepared = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &guard.statement, &next);
+            if (prepared != SQLITE_OK) ThrowSqlite(db, prepared, query);
+            if (next == tail) break;
+            tail = next;
+            if (!guard.statement) continue;  // blanks or a comment
+            StatementReader reader(guard.statement);
+            int step = SQLITE_ROW;
+            while ((step = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+                if (onRow) (*onRow)(reader);
+            }
+            if (step != SQLITE_DONE) ThrowSqlite(db, step, query);
+        }
+    } catch (...) {
+        // A script that failed inside its own transaction must not leave the connection in it.
+        if (wasAutocommit && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace
+
+// ConnectionConfigSetter ---------------------------------------------------------------------
+// The mode is a fact about the SQLite library of this process, not game state: a runtime reset
+// could not undo it (SQLite may only be shut down with no connection open), so none is registered.
+ConnectionConfigSetter& ConnectionConfigSetter::Instance() {
+    static ConnectionConfigSetter instance;
+    return instance;
+}
+
+void ConnectionConfigSetter::SetConfig(ThreadingMode mode) {
+    if (config_ == mode) return;
+    sqlite3_shutdown();
+    const int option = mode == ThreadingMode::Serialized    ? SQLITE_CONFIG_SERIALIZED
+                       : mode == ThreadingMode::MultiThread ? SQLITE_CONFIG_MULTITHREAD
+                                                            : SQLITE_CONFIG_SINGLETHREAD;
+    const int configured = sqlite3_config(option);
+    sqlite3_initialize();
+    if (configured != SQLITE_OK) {
+        throw SqliteException(std::string("Could not set the SQLite threading mode: ") + sqlite3_errstr(configured),
+                              configured);
+    }
+    config_ = mode;
+}
+
+// detail -------------------------------------------------------------------------------------
+namespace detail {
+int RunWrite(Connection& connection, const std::string& query) {
+    const sqlite3_int64 before = connection.handle ? sqlite3_total_changes64(connection.handle) : 0;
+    RunStatements(connection, query, nullptr);
+    return static_cast<int>(sqlite3_total_changes64(connection.handle) - before);
+}
+
+void RunRead(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow) {
+    RunStatements(connection, query, &onRow);
+}
+
+void LogTo(const Connection& connection, const std::string& text, LoggingLevel level) {
+    if (!LoggingExtensions::ShouldLog(connection.level, level)) return;
+    const std::string message = Database::LogPrefix() + " - " + text;
+    const int value = static_cast<int>(level);
+    if (value <= 10) Debug::LogError(message);
+    else if (value <= 15) Debug::LogWarning(message);
+    else Debug::Log(message);
+}
+
+void LogQueryTo(const Connection& connection, const std::string& query) {
+    if (static_cast<int>(connection.level) >= static_cast<int>(LoggingLevel::VERBOSE)) {
+        Debug::Log(Database::LogPrefix() + " - Execute Command:\n" + LoggingExtensions::ToColoredQuery(query));
+    }
+}
+}  // namespace detail
+
+// Database -----------------------------------------------------------------------------------
+const std::string& Database::LogPrefix() {
+    static const std::string prefix = Tinkerholt::Extensions::Strings::WithColor("[Database]", airport::engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    return prefix;
+}
+
+Database::Database(const std::string& databasePath) : connection_(std::make_shared<detail::Connection>()), path_(databasePath) {
+    connection_->path = databasePath;
+    ConnectionConfigSetter::Instance().SetConfig(ConnectionConfigSetter::ThreadingMode::Serialized);
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(ToUri(databasePath).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    if (opened != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
+        sqlite3_close_v2(db);
+        throw SqliteException("Could not open the database " + databasePath + ": " + message, opened & 0xFF);
+    }
+    connection_->handle = db;
+    sqlite3_extended_result_codes(db, 0);
+    detail::RunWrite(*connection_, "PRAGMA synchronous = FULL;");
+    version_ = GetCurrentVersionNumber();
+}
+
+Database::~Database() { Dispose(); }
+
+std::unique_ptr<Database> Database::Open(const std::string& databasePath, int version) {
+    const bool created = CreateIfNeeded(databasePath);
+    try {
+        auto database = std::make_unique<Database>(databasePath);
+        database->createdWhenOpened_ = created;
+        database->EnableForeignKeys();
+        if (created || database->version_ != version) {
+            database->UpdateVersionNumber(version);
+            database->version_ = version;
+        }
+        return database;
+    } catch (...) {
+        if (created) {
+            std::error_code ignored;
+            std::filesystem::remove(databasePath, ignored);
+        }
+        throw;
+    }
+}
+
+bool Database::CreateIfNeeded(const std::string& databasePath) {
+    std::error_code error;
+    if (std::filesystem::exists(databasePath, error)) return false;
+    std::ofstream file(databasePath, std::ios::binary);
+    if (!file) throw SqliteException("Could not create the database file " + databasePath, SQLITE_CANTOPEN);
+    return true;
+}
+
+void Database::Dispose() {
+    if (connection_) connection_->Close();
+}
+
+void Database::Drop() {
+    Dispose();
+    Drop(path_);
+}
+
+void Database::Drop(const std::string& databasePath) {
+    std::error_code error;
+    if (std::filesystem::exists(databasePath, error)) std::filesystem::remove(databasePath, error);
+}
+
+bool Database::IsOpen() const { return connection_ && connection_->handle; }
+
+LoggingLevel Database::GetLoggingLevel() const { return connection_->level; }
+void Database::SetLoggingLevel(LoggingLevel level) { connection_->level = level; }
+
+void Database::EnableForeignKeys() { ExecuteWrite(Pragma::SetForeignKeysEnabled(true)); }
+void Database::DisableForeignKeys() { ExecuteWrite(Pragma::SetForeignKeysEnabled(false)); }
+
+int Database::GetCurrentVersionNumber() {
+    auto rows = Read<int>(Pragma::UserVersion());
+    if (rows.size() != 1) throw SqliteException("user_version gave no value", SQLITE_ERROR);
+    return rows.front();
+}
+
+void Database::UpdateVersionNumber(int version) { ExecuteWrite(Pragma::SetUserVersion(version)); }
+
+void Database::Log(const std::string& text, LoggingLevel level) const { detail::LogTo(*connection_, text, level); }
+void Database::LogQuery(const std::string& query) const { detail::LogQueryTo(*connection_, query); }
+void Database::LogModifications(int nbRows) const { Log("Modified " + std::to_string(nbRows) + " rows."); }
+
+int Database::ExecuteWrite(const std::string& query) {
+    LogQuery(query);
+    try {
+        const int changed = detail::RunWrite(*connection_, query);
+        LogModifications(changed);
+        return changed;
+    } catch (const std::exception& error) {
+        Log(error.what(), LoggingLevel::ERROR);
+        throw;
+    }
+}
+
+int Database::ExecuteWrite(const IQueryElement& statement) {
+    const std::string query = Texts::ToQuery(statement);
+    if (const auto* ignorable = dynamic_cast<const IgnorableQuery*>(&statement); ignorable && ignorable->Ignore()) {
+        Log("Query ignored (no call to database):\n" + query);
+        LogModifications(0);
+        return 0;
+    }
+    return ExecuteWrite(query);
+}
+
+void Database::ExecuteRead(const std::string& query, const std::function<void(const DataReader&)>& onRow) {
+    LogQuery(query);
+    try {
+        detail::RunRead(*connection_, query, onRow);
+    } catch (const std::exception& error) {
+        Log(error.what(), LoggingLevel::ERROR);
+        throw;
+    }
+}
+
+std::vector<std::vector<std::string>> Database::ReadStrings(const std::string& query) {
+    std::vector<std::vector<std::string>> rows;
+    ExecuteRead(query, [&rows](const DataReader& reader) {
+        std::vector<std::string> row;
+        for (int i = 0; i < reader.ColumnCount(); ++i) row.push_back(reader.GetInvariantText(i));
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
+// Transaction --------------------------------------------------------------------------------
+Database::Transaction::Transaction(Database& database)
+    : database_(database), name_("ledgerwick_scope_" + std::to_string(database.transactionDepth_)) {
+    database_.ExecuteWrite("SAVEPOINT " + name_ + ";");
+    ++database_.transactionDepth_;
+}
+
+Database::Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        Rollback();
+    } catch (const std::exception& error) {
+        database_.Log(std::string("Rolling back failed: ") + error.what(), LoggingLevel::ERROR);
+    }
+}
+
+void Database::Transaction::Commit() {
+    if (done_) throw std::logic_error("The transaction scope has already ended");
+    done_ = true;
+    --database_.transactionDepth_;
+    database_.ExecuteWrite("RELEASE SAVEPOINT " + name_ + ";");
+}
+
+void Database::Transaction::Rollback() {
+    if (done_) throw std::logic_error("The transaction scope has already ended");
+    done_ = true;
+    --database_.transactionDepth_;
+    if (!database_.IsOpen()) return;
+    database_.ExecuteWrite("ROLLBACK TO SAVEPOINT " + name_ + "; RELEASE SAVEPOINT " + name_ + ";");
+}
+
+}  // namespace Ledgerwick

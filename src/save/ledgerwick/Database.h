@@ -1,0 +1,153 @@
+#pragma once
+// One open connection to one SQLite file. Statements run synchronously on the calling thread; the
+// cold streams of DatabaseStreams.h wrap these runs. Every failure of SQLite becomes a
+// SqliteException whose message ends with " (query: " + the SQL text + ")".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "save/ledgerwick/DataReader.h"
+#include "save/ledgerwick/QueryElement.h"
+#include "save/ledgerwick/RowMapping.h"
+
+namespace Ledgerwick {
+
+enum class LoggingLevel { OFF = 0, FATAL = 5, ERROR = 10, WARN = 15, INFO = 20, VERBOSE = 25 };
+
+namespace LoggingExtensions {
+inline bool ShouldLog(LoggingLevel current, LoggingLevel other) {
+    return static_cast<int>(other) <= static_cast<int>(current);
+}
+inline const std::string& ToColoredQuery(const std::string& query) { return query; }
+}  // namespace LoggingExtensions
+
+// An error reported by SQLite (or a statement on a closed connection).
+class SqliteException : public std::runtime_error {
+public:
+    SqliteException(const std::string& message, int resultCode) : std::runtime_error(message), resultCode_(resultCode) {}
+    // SQLite's primary result code (SQLITE_NOTADB, SQLITE_CORRUPT, ...); SQLITE_MISUSE when closed.
+    int ResultCode() const { return resultCode_; }
+
+private:
+    int resultCode_;
+};
+
+// The process-wide threading mode of SQLite, set once before the first connection opens.
+class ConnectionConfigSetter {
+public:
+    enum class ThreadingMode { SingleThread = 1, MultiThread = 2, Serialized = 3 };
+    static ConnectionConfigSetter& Instance();
+    void SetConfig(ThreadingMode mode);
+    std::optional<ThreadingMode> Config() const { return config_; }
+
+private:
+    std::optional<ThreadingMode> config_;
+};
+
+namespace detail {
+struct Connection;
+}
+
+class Database {
+public:
+    static constexpr const char* NullString = "NULL";
+    // "[Database]" in orange rich-text markup.
+    static const std::string& LogPrefix();
+
+    // Opens the existing file at databasePath; fails when it is missing or is no database.
+    explicit Database(const std::string& databasePath);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Creates the file when missing, opens it, turns foreign keys on and sets the user version.
+    // A file created here is removed again when opening it fails.
+    static std::unique_ptr<Database> Open(const std::string& databasePath, int version = 0);
+    // Creates an empty database file when none exists; true when it created one.
+    static bool CreateIfNeeded(const std::string& databasePath);
+
+    void Dispose();
+    // Closes the connection, then deletes the file when it exists.
+    void Drop();
+    static void Drop(const std::string& databasePath);
+    bool IsOpen() const;
+
+    LoggingLevel GetLoggingLevel() const;
+    void SetLoggingLevel(LoggingLevel level);
+    bool CreatedWhenOpened() const { return createdWhenOpened_; }
+    int Version() const { return version_; }
+    const std::string& Path() const { return path_; }
+
+    void EnableForeignKeys();
+    void DisableForeignKeys();
+    int GetCurrentVersionNumber();
+    void UpdateVersionNumber(int version);
+
+    void Log(const std::string& text, LoggingLevel level = LoggingLevel::VERBOSE) const;
+    void LogQuery(const std::string& query) const;
+    void LogModifications(int nbRows) const;
+
+    // Runs a write now: logs the query (VERBOSE), runs every statement of the text, logs and
+    // returns the number of rows changed. A failure is logged at ERROR and thrown.
+    int ExecuteWrite(const std::string& query);
+    // Renders and runs a statement; an ignorable statement without rows sends nothing and gives 0.
+    int ExecuteWrite(const IQueryElement& statement);
+    // Runs a read now, calling onRow for each result row. A failure (also one thrown by onRow)
+    // is logged at ERROR and thrown; rows handled before it stay handled.
+    void ExecuteRead(const std::string& query, const std::function<void(const DataReader&)>& onRow);
+    // Each row as the invariant texts of its values (NULL gives the empty text).
+    std::vector<std::vector<std::string>> ReadStrings(const std::string& query);
+    // Each row converted: a lone primitive column by value conversion, otherwise the row mapping.
+    template <class T>
+    std::vector<T> Read(const std::string& query) {
+        std::vector<T> rows;
+        ExecuteRead(query, [&rows](const DataReader& reader) { rows.push_back(Helper::ReadRow<T>(reader)); });
+        return rows;
+    }
+    template <class T>
+    std::vector<T> Read(const IQueryElement& statement) {
+        return Read<T>(Texts::ToQuery(statement));
+    }
+
+    // A transaction for writers that issue many statements in a row: everything between the
+    // scope's start and Commit lands together, or nothing when the scope ends without Commit.
+    // Scopes nest (savepoints).
+    class Transaction {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+        void Rollback();
+
+    private:
+        Database& database_;
+        std::string name_;
+        bool done_ = false;
+    };
+
+    // Shared with the streams so that a stream outliving its database fails cleanly.
+    const std::shared_ptr<detail::Connection>& ConnectionState() const { return connection_; }
+
+private:
+    std::shared_ptr<detail::Connection> connection_;
+    std::string path_;
+    bool createdWhenOpened_ = false;
+    int version_ = 0;
+    int transactionDepth_ = 0;
+};
+
+namespace detail {
+// The runs behind Database and its streams.
+int RunWrite(Connection& connection, const std::string& query);
+void RunRead(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow);
+void LogTo(const Connection& connection, const std::string& text, LoggingLevel level);
+void LogQueryTo(const Connection& connection, const std::string& query);
+}  // namespace detail
+
+}  // namespace Ledgerwick

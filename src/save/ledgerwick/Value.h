@@ -1,0 +1,79 @@
+#pragma once
+// Values of the program and raw SQL fragments. A value is always rendered as an escaped literal;
+// raw SQL can only come from a compile-time constant through Sql, so data never becomes SQL.
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace Ledgerwick {
+
+// A raw SQL fragment (a condition, a column arithmetic, an upsert clause). consteval: only string
+// literals and other compile-time constants of the program can make one.
+class Sql {
+public:
+    consteval Sql(const char* text) : text_(text) {}  // NOLINT(google-explicit-constructor)
+    std::string_view Text() const { return text_; }
+
+private:
+    std::string_view text_;
+};
+
+class Value {
+public:
+    enum class Kind { Null, Bool, Int, UInt, Float, Double, Text };
+
+    Value() = default;
+    Value(std::nullptr_t) {}  // NOLINT
+    Value(bool b) : kind_(Kind::Bool), int_(b ? 1 : 0) {}  // NOLINT
+    template <std::signed_integral I>
+        requires(!std::same_as<I, bool> && !std::same_as<I, char>)
+    Value(I i) : kind_(Kind::Int), int_(static_cast<std::int64_t>(i)) {}  // NOLINT
+    template <std::unsigned_integral I>
+        requires(!std::same_as<I, bool> && !std::same_as<I, char>)
+    Value(I u) : kind_(Kind::UInt), uint_(static_cast<std::uint64_t>(u)) {}  // NOLINT
+    // Enumerations are written by their number, as an enumeration-typed field is.
+    template <class E>
+        requires std::is_enum_v<E>
+    Value(E e) : Value(static_cast<std::underlying_type_t<E>>(e)) {}  // NOLINT
+    Value(float f) : kind_(Kind::Float), float_(f) {}  // NOLINT
+    Value(double d) : kind_(Kind::Double), double_(d) {}  // NOLINT
+    Value(std::string text) : kind_(Kind::Text), text_(std::move(text)) {}  // NOLINT
+    Value(std::string_view text) : kind_(Kind::Text), text_(text) {}  // NOLINT
+    Value(const char* text) : kind_(Kind::Text), text_(text ? text : "") {  // NOLINT
+        if (!text) kind_ = Kind::Null;
+    }
+
+    Kind GetKind() const { return kind_; }
+    bool IsNull() const { return kind_ == Kind::Null; }
+    bool AsBool() const { return int_ != 0; }
+    std::int64_t AsInt() const { return int_; }
+    std::uint64_t AsUInt() const { return uint_; }
+    float AsFloat() const { return float_; }
+    double AsDouble() const { return double_; }
+    const std::string& AsText() const { return text_; }
+
+    // The value's own text in the invariant culture: True/False, decimal digits, the general text
+    // of a float (7 significant digits) or double (15), the text itself; the empty text for null.
+    std::string ToInvariantString() const;
+
+private:
+    Kind kind_ = Kind::Null;
+    std::int64_t int_ = 0;
+    std::uint64_t uint_ = 0;
+    float float_ = 0;
+    double double_ = 0;
+    std::string text_;
+};
+
+namespace Helper {
+// The SQL text of one value: NULL for no value and for empty or blank texts; booleans 'True' and
+// 'False'; integers exactly; floats and doubles as their general text; every other text as a
+// quoted literal with its single quotes doubled (a text that looks like a number stays a text).
+std::string GetSqlValue(const Value& value);
+// A text as a quoted SQL literal, single quotes doubled (no NULL rule).
+std::string QuoteText(std::string_view text);
+}  // namespace Helper
+
+}  // namespace Ledgerwick

@@ -1,0 +1,26 @@
+#pragma once
+// One currency balance of table "currency".
+#include <cstdint>
+#include <string>
+
+#include "save/ledgerwick/RowMapping.h"
+#include "save/rows/DatabaseRow.h"
+
+namespace airport {
+
+class CurrencyRow : public DatabaseRow {
+public:
+    CurrencyRow() = default;
+    CurrencyRow(std::string id, int64_t value) : _id(std::move(id)), _value(value) {}
+    const std::string& Id() const { return _id; }
+    int64_t Value() const { return _value; }
+
+    std::string _id;
+    int64_t _value = 0;
+
+    static void DescribeColumns(Ledgerwick::RowMap<CurrencyRow>& map) {
+        map.Field("_id", &CurrencyRow::_id).Field("_value", &CurrencyRow::_value);
+    }
+};
+
+}  // namespace airport
