@@ -3,10 +3,11 @@
 #include <mutex>
 
 #include "rx/CompositeDisposable.h"
+#include "rx/detail/DisposableSlot.h"
 
 namespace airport::rx {
 
-class SerialDisposable::State final : public IDisposable {
+class SerialDisposable::State final : public detail::DisposableSlot {
 public:
     Disposable Get() const {
         std::lock_guard lock(mutex_);
@@ -31,31 +32,10 @@ public:
         Disposable old;
         {
             std::lock_guard lock(mutex_);
-            old = std::move(current_);
-            current_ = Disposable();
+            old = Take();
         }
         old.Dispose();
     }
-    void Dispose() override {
-        Disposable old;
-        {
-            std::lock_guard lock(mutex_);
-            if (disposed_) return;
-            disposed_ = true;
-            old = std::move(current_);
-            current_ = Disposable();
-        }
-        old.Dispose();
-    }
-    bool IsDisposed() const override {
-        std::lock_guard lock(mutex_);
-        return disposed_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    bool disposed_ = false;
-    Disposable current_;
 };
 
 SerialDisposable::SerialDisposable() : state_(std::make_shared<State>()) {}

@@ -4,10 +4,11 @@
 #include <stdexcept>
 
 #include "rx/CompositeDisposable.h"
+#include "rx/detail/DisposableSlot.h"
 
 namespace airport::rx {
 
-class SingleAssignmentDisposable::State final : public IDisposable {
+class SingleAssignmentDisposable::State final : public detail::DisposableSlot {
 public:
     void Set(const Disposable& item) {
         {
@@ -21,27 +22,9 @@ public:
         }
         item.Dispose();
     }
-    void Dispose() override {
-        Disposable old;
-        {
-            std::lock_guard lock(mutex_);
-            if (disposed_) return;
-            disposed_ = true;
-            old = std::move(current_);
-            current_ = Disposable();
-        }
-        old.Dispose();
-    }
-    bool IsDisposed() const override {
-        std::lock_guard lock(mutex_);
-        return disposed_;
-    }
 
 private:
-    mutable std::mutex mutex_;
     bool assigned_ = false;
-    bool disposed_ = false;
-    Disposable current_;
 };
 
 SingleAssignmentDisposable::SingleAssignmentDisposable() : state_(std::make_shared<State>()) {}
