@@ -1,0 +1,21 @@
+#include "foundation/config/Airline.h"
+
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/ConfigReader.h"
+
+namespace airport {
+
+void Airline::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    std::vector<ConfigReader> entries = reader.Children("aircraftModelProbabilities");
+    // Sized first: the pending references point into the elements, which must not move.
+    _aircraftModelProbabilities.assign(entries.size(), {});
+    for (size_t i = 0; i < entries.size(); ++i) {
+        entries[i].Reference("aircraftModel", _aircraftModelProbabilities[i]._aircraftModel);
+        _aircraftModelProbabilities[i]._probability = entries[i].Float("probability");
+        if (_aircraftModelProbabilities[i]._probability < 0) entries[i].Fail("probability", "must not be negative");
+        entries[i].CheckNoUnknownFields();
+    }
+}
+
+}  // namespace airport

@@ -1,0 +1,94 @@
+// Every configuration class the content pack can name, registered in one place so that the
+// linker keeps classes that only data refers to.
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/AirlinePassConfig.h"
+#include "foundation/config/Blueprint.h"
+#include "foundation/config/BuildableSkin.h"
+#include "foundation/config/CateringService.h"
+#include "foundation/config/ContractObjectiveData.h"
+#include "foundation/config/ContractPrerequisite.h"
+#include "foundation/config/CronConfig.h"
+#include "foundation/config/DateInfo.h"
+#include "foundation/config/FuelService.h"
+#include "foundation/config/FuelServiceGlobalInfo.h"
+#include "foundation/config/GameAircraftModels.h"
+#include "foundation/config/GameAirlinePasses.h"
+#include "foundation/config/GameAirlines.h"
+#include "foundation/config/GameBlueprints.h"
+#include "foundation/config/GameBuildables.h"
+#include "foundation/config/GameContractObjectives.h"
+#include "foundation/config/GameContractPrerequisites.h"
+#include "foundation/config/GameEngineInfo.h"
+#include "foundation/config/GameEngineSpeedValues.h"
+#include "foundation/config/GameFeatureIds.h"
+#include "foundation/config/GameFlightDestinations.h"
+#include "foundation/config/GameMissions.h"
+#include "foundation/config/GamePaxServices.h"
+#include "foundation/config/GameServices.h"
+#include "foundation/config/GridInfo.h"
+#include "foundation/config/InspectionService.h"
+#include "foundation/config/Livery.h"
+#include "foundation/config/MissionData.h"
+#include "foundation/config/PaxServiceConfig.h"
+#include "foundation/config/PlayFabSaveUploadCronConfig.h"
+#include "foundation/config/ServerUpdatableConfig.h"
+#include "foundation/config/SimulationEngineInfo.h"
+#include "foundation/config/SpeedByWear.h"
+#include "foundation/config/SunConfig.h"
+#include "foundation/config/TruckLineRendererInfo.h"
+#include "foundation/config/VehicleInfo.h"
+#include "foundation/config/WearType.h"
+
+namespace airport {
+
+void ConfigTypes::RegisterBuiltInTypes() {
+    static const bool registered = [] {
+        Add<GameEngineInfo>("GameEngineInfo");
+        Add<DateInfo>("DateInfo");
+        Add<GameEngineSpeedValues>("GameEngineSpeedValues");
+        Add<SimulationEngineInfo>("SimulationEngineInfo");
+        Add<CronConfig>("CronConfig");
+        Add<PlayFabSaveUploadCronConfig>("PlayFabSaveUploadCronConfig");
+        Add<GridInfo>("GridInfo");
+        Add<SunConfig>("SunConfig");
+        Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
+        Add<SpeedByWear>("SpeedByWear");
+        Add<TruckLineRendererInfo>("TruckLineRendererInfo");
+        Add<FuelService>("FuelService");
+        Add<CateringService>("CateringService");
+        Add<InspectionService>("InspectionService");
+        Add<FuelTruckInfo>("FuelTruckInfo");
+        Add<CateringTruckInfo>("CateringTruckInfo");
+        Add<InspectionCarInfo>("InspectionCarInfo");
+        Add<PushBackTruckInfo>("PushBackTruckInfo");
+        Add<StairTruckInfo>("StairTruckInfo");
+        Add<GameServices>("GameServices");
+        Add<GameAirlines>("GameAirlines");
+        Add<GameAircraftModels>("GameAircraftModels");
+        Add<GameAirlinePasses>("GameAirlinePasses");
+        Add<GameBuildables>("GameBuildables");
+        Add<GameContractObjectives>("GameContractObjectives");
+        Add<GameContractPrerequisites>("GameContractPrerequisites");
+        Add<GameFeatureIds>("GameFeatureIds");
+        Add<GameFlightDestinations>("GameFlightDestinations");
+        Add<GameMissions>("GameMissions");
+        Add<GamePaxServices>("GamePaxServices");
+        Add<GameBlueprints>("GameBlueprints");
+        Add<Airline>("Airline");
+        Add<AircraftModel>("AircraftModel");
+        Add<Livery>("Livery");
+        Add<AirlinePassConfig>("AirlinePassConfig");
+        Add<ContractObjectiveData>("ContractObjectiveData");
+        Add<ContractPrerequisite>("ContractPrerequisite");
+        Add<MissionData>("MissionData");
+        Add<PaxServiceConfig>("PaxServiceConfig");
+        Add<Blueprint>("Blueprint");
+        Add<BuildableSkin>("BuildableSkin");
+        Add<WearType>("WearType");
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace airport

@@ -1,0 +1,15 @@
+#include "foundation/config/Livery.h"
+
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/ConfigReader.h"
+
+namespace airport {
+
+void Livery::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    reader.Reference("airline", _airline);
+    reader.Reference("aircraftModel", _aircraftModel);
+}
+
+}  // namespace airport

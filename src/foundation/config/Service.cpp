@@ -1,0 +1,23 @@
+#include "foundation/config/Service.h"
+
+#include "foundation/GameData.h"
+#include "foundation/config/ConfigReader.h"
+
+namespace airport {
+
+Service* Service::GetServiceById(std::string_view serviceId) {
+    for (Service* service : GameData::AllServices())
+        if (service && service->Id() == serviceId) return service;
+    return nullptr;
+}
+
+void Service::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _associatedIcon = reader.String("associatedIcon");
+    _nameKey = reader.String("nameKey");
+    _warningKey = reader.String("warningKey");
+    _distinctEquipmentsRequired = reader.Int("distinctEquipmentsRequired");
+    if (_distinctEquipmentsRequired < 0) reader.Fail("distinctEquipmentsRequired", "must not be negative");
+}
+
+}  // namespace airport

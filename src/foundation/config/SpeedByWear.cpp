@@ -1,0 +1,48 @@
+#include "foundation/config/SpeedByWear.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "base/NumberFormat.h"
+#include "foundation/config/ConfigReader.h"
+
+namespace airport {
+
+float SpeedByWear::GetSpeedFactor(float wear) const {
+    for (const RankingInterval& interval : _rankingsByWear) {
+        if (static_cast<float>(interval.minimum) <= wear && wear <= static_cast<float>(interval.maximum)) {
+            for (const SpeedLevel& level : _speedLevels)
+                if (level._requirement == interval.ranking) return level.FloatFactor();
+            break;  // refused at load; kept as an error below for assets built otherwise
+        }
+    }
+    throw std::out_of_range("wear: no speed level for the wear " + NumberFormat::Format(wear));
+}
+
+void SpeedByWear::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _speedLevels.clear();
+    for (ConfigReader level : reader.Children("speedLevels")) {
+        SpeedLevel value;
+        value._requirement = level.Enum<Ranking>("requirement");
+        value._defaultSpeed = level.Float("defaultSpeed");
+        level.CheckNoUnknownFields();
+        _speedLevels.push_back(value);
+    }
+    _rankingsByWear.clear();
+    std::vector<ConfigReader> intervals = reader.Children("rankingsByWear");
+    for (size_t i = 0; i < intervals.size(); ++i) {
+        RankingInterval value;
+        value.minimum = intervals[i].Int("minimum");
+        value.maximum = intervals[i].Int("maximum");
+        value.ranking = intervals[i].Enum<Ranking>("ranking");
+        intervals[i].CheckNoUnknownFields();
+        if (value.minimum > value.maximum) intervals[i].Fail("maximum", "below the minimum");
+        bool hasLevel = false;
+        for (const SpeedLevel& level : _speedLevels) hasLevel = hasLevel || level._requirement == value.ranking;
+        if (!hasLevel) intervals[i].Fail("ranking", "no speed level has this ranking");
+        _rankingsByWear.push_back(value);
+    }
+}
+
+}  // namespace airport

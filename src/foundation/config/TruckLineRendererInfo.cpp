@@ -1,0 +1,14 @@
+#include "foundation/config/TruckLineRendererInfo.h"
+
+#include "foundation/config/ConfigReader.h"
+
+namespace airport {
+
+void TruckLineRendererInfo::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _material = reader.String("material");
+    _speed = reader.Float("speed");
+    _color = reader.Color("color");
+}
+
+}  // namespace airport

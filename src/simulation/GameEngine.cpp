@@ -1,0 +1,312 @@
+#include "simulation/GameEngine.h"
+
+#include <memory>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "foundation/CustomExceptions.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/Utils.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/GameEngineInfo.h"
+#include "foundation/config/SimulationEngineInfo.h"
+#include "foundation/history/PlayerHistoryData.h"
+#include "foundation/tinkerholt/ObservableDestroyTrigger.h"
+#include "progression/CurrencyManager.h"
+#include "rx/FrameStreams.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "simulation/GameDate.h"
+#include "simulation/GameEngineActionsManager.h"
+#include "simulation/GameEngineBuildableManager.h"
+#include "simulation/GameEngineGlobalVehiclesManager.h"
+#include "simulation/GameFocusManager.h"
+#include "simulation/IFlight.h"
+#include "simulation/LightSimulation.h"
+#include "simulation/PaxDensityManager.h"
+#include "simulation/SimulationEngine.h"
+#include "ui/UIManager.h"
+#include "views/Aircraft.h"
+#include "views/Passenger.h"
+
+namespace airport {
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+
+struct Statics {
+    int speed = 0;
+    std::vector<std::function<void(float)>> onGameEngineSpeedChanged;
+};
+Statics& State() {
+    static Statics statics;
+    return statics;
+}
+const RuntimeReset kReset("simulation.GameEngine", [] { State() = Statics(); });
+
+GameEngine* Engine() { return GameEngine::Instance(); }
+
+// Once, at the next change of the replay flag to false, every balance is published again.
+void RepublishCurrenciesAfterReplay(GameEngine* engine) {
+    auto subscription = LightSimulation::SimulationIsRunning()
+                            .Skip(1)
+                            .Where([](const bool& running) { return !running; })
+                            .Take(1)
+                            .Subscribe([](const bool&) { CurrencyManager::ForceUpdateCurrencies(); });
+    Tinkerholt::AddTo(subscription, engine);
+}
+
+}  // namespace
+
+GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig,
+                                      const DateInfo* dateInfo) {
+    engine::GameObject* object = engine::GameObject::Create("GameEngine");
+    // Inactive while it is assembled, so that every Awake finds its siblings and settings.
+    object->SetActive(false);
+    auto* timeManager = object->AddComponent<GameEngineTimeManager>();
+    timeManager->SetGameStartDate(dateInfo);
+    object->AddComponent<GameEngineActionsManager>();
+    object->AddComponent<PaxDensityManager>();
+    object->AddComponent<GameEngineBuildableManager>();
+    object->AddComponent<GameEngineGlobalVehiclesManager>();
+    auto* gameEngine = object->AddComponent<GameEngine>();
+    gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);
+    object->SetActive(true);
+    return gameEngine;
+}
+
+void GameEngine::Awake() {
+    Singleton<GameEngine>::Awake();
+    if (Instance() != this) return;
+    if (ContentPack* pack = ContentPack::Current()) {
+        if (!_gameEngineConfig) _gameEngineConfig = pack->Get<GameEngineInfo>();
+        if (!_simulationEngineConfig) _simulationEngineConfig = pack->Get<SimulationEngineInfo>();
+    }
+    if (!_gameEngineConfig || !_simulationEngineConfig)
+        engine::Debug::LogError("[GameEngine] Created without its configuration: game time stands still");
+    _timeManager = GetComponent<GameEngineTimeManager>();
+    _actionsManager = GetComponent<GameEngineActionsManager>();
+    _paxDensityManager = GetComponent<PaxDensityManager>();
+    BuildableManager = GetComponent<GameEngineBuildableManager>();
+    _globalVehiclesManager = GetComponent<GameEngineGlobalVehiclesManager>();
+    if (!_timeManager || !_actionsManager || !_paxDensityManager || !BuildableManager || !_globalVehiclesManager)
+        engine::Debug::LogError("[GameEngine] A manager is missing on the engine's object");
+    LightSimulation::Init(_simulationEngineConfig);
+    State().speed = DefaultSpeed();
+    DatabaseUserSave::SetGameTimeSource({[] { return GameEngine::GetTime(); }, [] { return GameEngine::SkippingTime(); }});
+}
+
+void GameEngine::OnDestroy() { DatabaseUserSave::SetGameTimeSource({}); }
+
+int GameEngine::Speed() { return State().speed; }
+void GameEngine::SetSpeed(int speed) { State().speed = speed; }
+
+int GameEngine::DefaultSpeed() {
+    GameEngine* e = Engine();
+    return e && e->_gameEngineConfig ? e->_gameEngineConfig->GameSpeed() : 0;
+}
+int64_t GameEngine::SimulationThreshold() {
+    GameEngine* e = Engine();
+    return e && e->_simulationEngineConfig ? e->_simulationEngineConfig->SimulationThreshold() : 0;
+}
+int64_t GameEngine::NotificationXSecondsBeforeSimulationLimit() {
+    GameEngine* e = Engine();
+    return e && e->_simulationEngineConfig ? e->_simulationEngineConfig->NotificationXSecondsBeforeSimulationLimit() : 0;
+}
+int GameEngine::EmptyDaysBeforeTurnOff() {
+    GameEngine* e = Engine();
+    return e && e->_simulationEngineConfig ? e->_simulationEngineConfig->EmptyDaysBeforeTurnOff() : 0;
+}
+int GameEngine::CatchUpSpeedMultiplier() {
+    GameEngine* e = Engine();
+    return e && e->_simulationEngineConfig ? e->_simulationEngineConfig->CatchUpSpeedMultiplier() : 1;
+}
+int64_t GameEngine::SimulationDurationLimit() {
+    GameEngine* e = Engine();
+    return e && e->_simulationEngineConfig ? e->_simulationEngineConfig->SimulationDurationLimit() : 0;
+}
+bool GameEngine::SkippingTime() {
+    GameEngine* e = Engine();
+    return e && e->_timeManager && e->_timeManager->SkippingTime();
+}
+GameDate* GameEngine::GetGameDate() {
+    GameEngine* e = Engine();
+    return e && e->_timeManager ? &e->_timeManager->GetGameDate() : nullptr;
+}
+DateTime GameEngine::GameStartOriginalDate() {
+    GameDate* date = GetGameDate();
+    return date ? date->GameStartOriginalDate() : GameDate(nullptr).GameStartOriginalDate();
+}
+
+int64_t GameEngine::GetTime() {
+    GameDate* date = GetGameDate();
+    return Utils::DateTimeToTimestamp(date ? date->Date.Value() : DateTime());
+}
+
+DateTime GameEngine::GetIrlDateTime(DateTime gameDate, DateTimeKind kind) {
+    GameEngine* e = Engine();
+    return e && e->_timeManager ? e->_timeManager->GetIrlDateTime(gameDate, kind) : DateTime();
+}
+
+void GameEngine::InitGameDate(int64_t timestamp) {
+    if (GameEngine* e = Engine()) e->_timeManager->InitGameDate(timestamp);
+}
+void GameEngine::RestoreDateFromSave(DatabaseUserSave& userSave) {
+    if (GameEngine* e = Engine()) e->_timeManager->RestoreDateFromSave(userSave);
+}
+void GameEngine::CatchUpGameDate(DatabaseUserSave& userSave) {
+    if (GameEngine* e = Engine()) e->_timeManager->CatchUpGameDate(userSave, std::nullopt);
+}
+int64_t GameEngine::CatchUpGameDate(DatabaseUserSave& userSave, bool closeAirportIfNeeded) {
+    return CatchUpGameDate(userSave.GameSavedDate(), userSave.IrlSavedDate(), closeAirportIfNeeded);
+}
+
+int64_t GameEngine::CatchUpGameDate(int64_t gameSavedDate, int64_t irlSavedDate, bool closeAirportIfNeeded) {
+    GameEngine* e = Engine();
+    if (!e) return 0;
+    std::optional<int64_t> bound;
+    if (closeAirportIfNeeded) bound = CatchUpBound(gameSavedDate);
+    return e->_timeManager->CatchUpGameDate(gameSavedDate, irlSavedDate, bound);
+}
+
+int64_t GameEngine::CatchUpBound(int64_t gameSavedDate) {
+    int64_t lastLanding = gameSavedDate;
+    for (const IFlight* flight : SimulationEngine::FlightList()) {
+        if (!flight || flight->Cancelled() || flight->RealTakeOffEndTime() != 0) continue;
+        if (flight->TheoreticalLandingStartTime() > gameSavedDate)
+            lastLanding = std::max(lastLanding, flight->TheoreticalLandingStartTime());
+    }
+    // Start of the day after the last landing (UTC), plus the empty days.
+    auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    const int64_t endOfDay = (floorDiv(lastLanding, kSecondsPerDay) + 1) * kSecondsPerDay;
+    const int64_t bound = endOfDay + int64_t{EmptyDaysBeforeTurnOff()} * kSecondsPerDay;
+    return std::max(bound, gameSavedDate + 1);
+}
+
+void GameEngine::AddDayChangedListener(const Listener& listener) {
+    if (GameEngine* e = Engine()) e->_timeManager->AddDayChangedListener(listener);
+}
+void GameEngine::RemoveDayChangedListener(const Listener& listener) {
+    if (GameEngine* e = Engine()) e->_timeManager->RemoveDayChangedListener(listener);
+}
+void GameEngine::AddHourChangedListener(const Listener& listener) {
+    if (GameEngine* e = Engine()) e->_timeManager->AddHourChangedListener(listener);
+}
+void GameEngine::RemoveHourChangedListener(const Listener& listener) {
+    if (GameEngine* e = Engine()) e->_timeManager->RemoveHourChangedListener(listener);
+}
+
+void GameEngine::UpdateGameSpeed(int speed) {
+    State().speed = speed;
+    if (GameEngine* e = Engine()) {
+        for (int i = 0; i < e->passengers_.Count(); ++i)
+            if (Passenger* passenger = e->passengers_.Get(i)) passenger->UpdateAgentSpeed();
+    }
+    const auto callbacks = State().onGameEngineSpeedChanged;
+    for (const auto& callback : callbacks)
+        if (callback) callback(static_cast<float>(speed));
+}
+
+void GameEngine::SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback) {
+    State().onGameEngineSpeedChanged.push_back(std::move(callback));
+}
+
+void GameEngine::RunSimulation(DatabaseUserSave& userSave, std::function<void()> onSimulationCompleted) {
+    RunSimulation(userSave.GameSavedDate(), std::move(onSimulationCompleted));
+}
+
+void GameEngine::RunSimulation(int64_t gameSavedDate, std::function<void()> onSimulationCompleted) {
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    LightSimulation::RunSimulations(gameSavedDate, GetTime(), std::move(onSimulationCompleted));
+}
+
+void GameEngine::CatchUpDateAndRunSimulation(DatabaseUserSave& userSave) {
+    ResetGame();
+    CatchUpGameDate(userSave, true);
+    _actionsManager->SubscribeToGameDate();
+    RepublishCurrenciesAfterReplay(this);
+    UIManager::CloseAllUiPopups(false);
+    GameEngineActionsManager* actions = _actionsManager;
+    RunSimulation(userSave, [actions] {
+        actions->ClearAlreadyDoneGameEngineActions();
+        GameFocusManager::GameIsPaused().SetValue(false);
+    });
+}
+
+void GameEngine::SkipTime(int64_t secondsToSkip) {
+    DatabaseUserSave* userSave = UserSaveManager::UserSave();
+    if (!userSave) {
+        engine::Debug::LogError("[GameEngine] Cannot skip time: no save is open");
+        return;
+    }
+    SkipTime(*userSave, secondsToSkip);
+}
+
+void GameEngine::SkipTime(DatabaseUserSave& userSave, int64_t secondsToSkip) {
+    if (_timeManager->SkippingTime()) return;
+    _timeManager->SetSkippingTime(true);
+    // The save's table of flights in progress is rewritten here once the save offers that write.
+    ResetGame();
+    _timeManager->SkipTime(userSave, secondsToSkip);
+    _actionsManager->SubscribeToGameDate();
+    RepublishCurrenciesAfterReplay(this);
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FinancialReportAvailable, "Run simulation from skip time");
+    GameEngineActionsManager* actions = _actionsManager;
+    engine::Ref<GameEngine> self(this);
+    RunSimulation(userSave, [actions, self] {
+        actions->ClearAlreadyDoneGameEngineActions();
+        GameFocusManager::GameIsPaused().SetValue(false);
+        auto done = rx::NextFrame().Subscribe([self](const rx::Unit&) {
+            if (GameEngine* engine = self.Get()) engine->_timeManager->SetSkippingTime(false);
+        });
+        if (GameEngine* engine = self.Get()) Tinkerholt::AddTo(done, engine);
+    });
+}
+
+void GameEngine::ResetGame() {
+    ResetPassengers();
+    ResetAircraftList();
+    _paxDensityManager->ResetPaxDensities();
+    SimulationEngine::ResetGame();
+    _actionsManager->DisposeGameDateSubscription();
+}
+
+void GameEngine::ResetPassengers() {
+    for (int i = passengers_.Count() - 1; i >= 0; --i) {
+        if (i >= passengers_.Count()) continue;
+        if (Passenger* passenger = passengers_.Get(i)) passenger->RemoveFromSimulationAndDestroyPassenger();
+    }
+    passengers_.Clear();
+}
+
+void GameEngine::ResetAircraftList() {
+    while (aircraftList_.Count() > 0) {
+        const int expected = aircraftList_.Count() - 1;
+        Aircraft* last = aircraftList_.Get(aircraftList_.Count() - 1);
+        if (last) last->RemoveFromSimulation();
+        const int actual = aircraftList_.Count();
+        if (actual != expected) {
+            DebugUtils::ReportIssue(AircraftListDuplicateCustomException(DebugUtils::CreateDebugMessage(
+                AircraftListDuplicateCustomException::MultipleRemovedReason(expected, actual))));
+            // The aircraft did not leave the list: take it out here so that the loop ends.
+            if (actual > expected && actual > 0) aircraftList_.RemoveAt(actual - 1);
+        }
+    }
+    aircraftList_.Clear();
+}
+
+std::string GameEngine::StatusLine() {
+    GameDate* date = GetGameDate();
+    const DateTime value = date ? date->Date.Value() : DateTime();
+    return "Game date " + value.ToString("yyyy-MM-dd HH:mm:ss") + " (" + value.ToString("dddd") + "), speed " +
+           std::to_string(Speed());
+}
+
+void GameEngine::LogStatusEveryGameHour() {
+    if (statusListener_) return;
+    statusListener_ = GameEngineTimeManager::MakeListener([] { engine::Debug::Log("[GameEngine] " + StatusLine()); });
+    _timeManager->AddHourChangedListener(statusListener_);
+}
+
+}  // namespace airport
