@@ -15,7 +15,10 @@
 #include "engine/Debug.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
+#include "foundation/Utils.h"
+#include "foundation/config/ContentPack.h"
 #include "save/UserSaveManager.h"
+#include "simulation/GameEngine.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -85,6 +88,14 @@ int main(int argc, char** argv) {
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
     engine::PlayerPrefs::Load();
 
+    const auto content = LoadContentPackIntoGameData();
+    if (!content.ok) {
+        engine::Debug::LogError("[Airport] Cannot load the content pack: " + content.error);
+        std::cerr << "airport: cannot load the content pack: " << content.error << "\n";
+        engine::Debug::CloseLogFile();
+        return kExitStartFailed;
+    }
+
     // Until the save loader exists, start-up only makes sure a complete save is there.
     const auto save = UserSaveManager::OpenOrCreateAtStartup();
     if (!save.ok) {
@@ -96,6 +107,11 @@ int main(int argc, char** argv) {
     engine::Debug::Log(std::string("[Airport] Save ") + (save.created ? "created" : "opened") + ": " +
                        UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName));
 
+    // Until the save loader restores the date, a run starts at the configured start date.
+    GameEngine* gameEngine = GameEngine::CreateInScene();
+    GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
+    gameEngine->LogStatusEveryGameHour();
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -104,6 +120,7 @@ int main(int argc, char** argv) {
     engine::HeadlessRunner runner(60.0);
     const int64_t frames = runner.Run(runFor);
     engine::Application::Quit();
+    engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();
