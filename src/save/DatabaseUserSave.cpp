@@ -193,7 +193,16 @@ bool DatabaseUserSave::TriggerUpdateRequest(const airport::rx::Observable<int>& 
     if (LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized().Value()) {
         engine::Debug::LogError(kUnauthorisedWriteError);
     }
-    if (refreshEngineDate && !patching_) UpdateEngineDate();
+    if (refreshEngineDate && !patching_) {
+        // The date refresh is a write of this path too: its failure is reported, never thrown,
+        // and the requested write still runs.
+        try {
+            UpdateEngineDate();
+        } catch (const std::exception& error) {
+            DebugUtils::ReportIssue(SaveWriteException(std::string("Save date refresh failed: ") + error.what(),
+                                                       std::current_exception()));
+        }
+    }
     std::exception_ptr failure;
     write.Subscribe([](const int&) {}, [&failure](std::exception_ptr error) { failure = error; });
     if (!failure) return true;
