@@ -226,18 +226,21 @@ std::string CorruptSuffix() {
 }
 
 // Keeps an unreadable store for inspection instead of overwriting it.
-void MoveAside(const std::string& path, const std::string& reason) {
+// Returns false when the file could not be moved: the caller then keeps away from it.
+bool MoveAside(const std::string& path, const std::string& reason) {
     std::string aside = path + CorruptSuffix();
     for (int n = 2; fs::exists(aside); ++n) aside = path + CorruptSuffix() + "-" + std::to_string(n);
     std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec) {
         Debug::LogError("PlayerPrefs: the store " + path + " could not be read (" + reason +
-                        ") nor moved aside (" + ec.message() + "); starting with empty preferences");
-        return;
+                        ") nor moved aside (" + ec.message() +
+                        "); starting with empty preferences that are not saved");
+        return false;
     }
     Debug::LogWarning("PlayerPrefs: the store " + path + " could not be read (" + reason + "); moved it to " +
                       aside + " and started with empty preferences");
+    return true;
 }
 
 // ---- state (caller holds the mutex) ------------------------------------------------------------
@@ -254,7 +257,8 @@ void LoadLocked(State& s) {
     if (!fs::exists(s.path, ec)) return;  // a first run
     std::ifstream in(s.path, std::ios::binary);
     if (!in) {
-        Debug::LogError("PlayerPrefs: cannot open " + s.path + "; starting with empty preferences");
+        // Moved aside like a corrupt store, so the next change cannot overwrite values we could not read.
+        if (!MoveAside(s.path, "the file cannot be opened")) s.path.clear();
         return;
     }
     std::stringstream buffer;
@@ -263,7 +267,7 @@ void LoadLocked(State& s) {
     try {
         s.values = Parse(buffer.str());
     } catch (const std::exception& e) {
-        MoveAside(s.path, e.what());
+        if (!MoveAside(s.path, e.what())) s.path.clear();
     }
 }
 

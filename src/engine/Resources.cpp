@@ -17,6 +17,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/detail/Lifecycle.h"
 
 namespace airport::engine {
 
@@ -194,8 +195,10 @@ ScriptableObject* Cached(const std::string& path) {
     const auto it = s.loaded.find(path);
     if (it == s.loaded.end()) return nullptr;
     if (it->second.asset->IsAlive()) return it->second.asset.get();
-    auto dead = std::move(it->second.asset);
+    // Freed once no callback runs: this may be the asset's own OnDestroy looking itself up.
+    std::unique_ptr<Object> dead = std::move(it->second.asset);
     s.loaded.erase(it);
+    detail::Lifecycle::Bury(std::move(dead));
     return nullptr;
 }
 

@@ -172,6 +172,21 @@ TEST_F(LedgerwickDatabase, TransactionScopesCommitTogetherOrNotAtAll) {
     EXPECT_EQ(database->Read<int>("SELECT COUNT(*) FROM t;"), std::vector<int>{2});
 }
 
+TEST_F(LedgerwickDatabase, AScopeWhoseCommitFailsIsRolledBackWhenItEnds) {
+    auto database = Database::Open(path);
+    database->ExecuteWrite("CREATE TABLE parent (id INTEGER PRIMARY KEY);");
+    database->ExecuteWrite(
+        "CREATE TABLE child (pid INTEGER REFERENCES parent(id) DEFERRABLE INITIALLY DEFERRED);");
+    {
+        Database::Transaction scope(*database);
+        database->ExecuteWrite("INSERT INTO child VALUES (99);");
+        // The deferred key is checked when the outermost savepoint is released.
+        EXPECT_THROW(scope.Commit(), SqliteException);
+    }
+    EXPECT_EQ(database->Read<int>("SELECT COUNT(*) FROM child;"), std::vector<int>{0});
+    EXPECT_NO_THROW(database->ExecuteWrite("BEGIN TRANSACTION; COMMIT;"));
+}
+
 TEST_F(LedgerwickDatabase, AFailingScriptDoesNotLeaveItsTransactionOpen) {
     auto database = Database::Open(path);
     database->ExecuteWrite("CREATE TABLE t (a INTEGER NOT NULL);");

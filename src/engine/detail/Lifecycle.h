@@ -61,6 +61,8 @@ public:
     static void ScheduleDestroy(Object* obj, float delay);
     static void DontDestroyOnLoad(Object* obj);
     static void FlushGraveyard();
+    // Frees a destroyed object once no engine callback runs (at once when none does).
+    static void Bury(std::unique_ptr<Object> obj);
 
     // Frame phases.
     static void RunStarts();
@@ -98,7 +100,6 @@ private:
     static void AddUpdate(MonoBehaviour* behaviour);
     static void RemoveUpdate(MonoBehaviour* behaviour);
     static void Freeze(Object* obj);
-    static void Bury(std::unique_ptr<Object> obj);
 };
 
 struct RoutineTask {

@@ -45,7 +45,8 @@ public:
         if (stopped_) return;
         Delivering guard(*this);
         const std::size_t count = nodes_.size();  // later subscribers wait for the next value
-        for (std::size_t i = 0; i < count; ++i) {
+        // A terminal notification sent by an observer empties the list: stop there.
+        for (std::size_t i = 0; i < count && !stopped_; ++i) {
             Node* node = nodes_[i].get();  // kept alive: compaction waits for the delivery to end
             if (node->active) node->observer->OnNext(value);
         }

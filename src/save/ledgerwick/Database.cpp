@@ -206,7 +206,12 @@ std::unique_ptr<Database> Database::Open(const std::string& databasePath, int ve
 
 bool Database::CreateIfNeeded(const std::string& databasePath) {
     std::error_code error;
-    if (std::filesystem::exists(databasePath, error)) return false;
+    const bool exists = std::filesystem::exists(databasePath, error);
+    // A file we cannot even look at is never treated as missing (that would truncate it).
+    if (error)
+        throw SqliteException("Could not check the database file " + databasePath + ": " + error.message(),
+                              SQLITE_CANTOPEN);
+    if (exists) return false;
     std::ofstream file(databasePath, std::ios::binary);
     if (!file) throw SqliteException("Could not create the database file " + databasePath, SQLITE_CANTOPEN);
     return true;
@@ -306,9 +311,10 @@ Database::Transaction::~Transaction() {
 
 void Database::Transaction::Commit() {
     if (done_) throw std::logic_error("The transaction scope has already ended");
+    // When the release fails the scope stays open, so that its end rolls the savepoint back.
+    database_.ExecuteWrite("RELEASE SAVEPOINT " + name_ + ";");
     done_ = true;
     --database_.transactionDepth_;
-    database_.ExecuteWrite("RELEASE SAVEPOINT " + name_ + ";");
 }
 
 void Database::Transaction::Rollback() {
