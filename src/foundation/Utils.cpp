@@ -120,7 +120,8 @@ double Utils::ParseFromCommaOrPoint(std::string_view text) {
 int64_t Utils::Median(const std::vector<int64_t>& values) {
     if (values.empty()) throw std::invalid_argument("values: the median of an empty list");
     const size_t n = values.size();
-    return (values[n / 2] + values[(n - 1) / 2]) / 2;
+    // Summed in 128 bits: two large 64-bit values would overflow; the halving still truncates toward zero.
+    return static_cast<int64_t>((static_cast<__int128>(values[n / 2]) + values[(n - 1) / 2]) / 2);
 }
 
 int32_t Utils::GetSpeedUpCost(int64_t timeLeft) {

@@ -1,5 +1,6 @@
 // The shared utilities' exact numerics and texts.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "base/CultureInfo.h"
 #include "engine/Debug.h"
@@ -60,6 +61,15 @@ TEST(UtilsMedian, HalvesInIntegerArithmeticTowardZero) {
     EXPECT_EQ(Utils::Median({5}), 5);
     EXPECT_EQ(Utils::Median({1, 2, 9}), 2);
     EXPECT_THROW(Utils::Median({}), std::invalid_argument);
+}
+
+TEST(UtilsMedian, MiddleValuesNearTheLimitsDoNotOverflow) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(Utils::Median({kMax - 1, kMax}), kMax - 1);  // (2^64 - 3) / 2 toward zero
+    EXPECT_EQ(Utils::Median({kMax, kMax}), kMax);
+    EXPECT_EQ(Utils::Median({kMin, kMin + 1}), kMin + 1);  // toward zero, so up for negatives
+    EXPECT_EQ(Utils::Median({kMin, kMax}), 0);
 }
 
 class UtilsTexts : public ::testing::Test {
