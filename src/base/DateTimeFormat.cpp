@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,8 @@ private:
         int64_t v = 0;
         while (count < maxLen && pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
             v = v * 10 + (text_[pos_] - '0');
+            // Long tokens ("yyyyyyyyyy") read many digits: past any valid field, fail rather than wrap.
+            if (v > INT32_MAX) return false;
             ++pos_;
             ++count;
         }
@@ -463,7 +466,12 @@ private:
                 case '\'':
                 case '"': {
                     std::string literal;
-                    len = ReadQuoted(format, i, literal);
+                    // An unclosed quote is a bad pattern: the parsers report it as no match.
+                    try {
+                        len = ReadQuoted(format, i, literal);
+                    } catch (const FormatException&) {
+                        return false;
+                    }
                     if (!Literal(literal)) return false;
                     break;
                 }

@@ -22,11 +22,14 @@ public:
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
+    // As .NET, a total past the tick range throws std::out_of_range (the totals below cannot
+    // overflow 64 bits for any int inputs; only the final scaling could).
     constexpr TimeSpan(int hours, int minutes, int seconds)
-        : ticks_((int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * TicksPerSecond) {}
+        : ticks_(CheckedScale(int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds, TicksPerSecond)) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0)
-        : ticks_(((int64_t{days} * 86400 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000 +
-                  milliseconds) * TicksPerMillisecond) {}
+        : ticks_(CheckedScale((int64_t{days} * 86400 + int64_t{hours} * 3600 + int64_t{minutes} * 60 + seconds) * 1000 +
+                                  milliseconds,
+                              TicksPerMillisecond)) {}
 
     static const TimeSpan Zero;
     static const TimeSpan MaxValue;
@@ -121,6 +124,10 @@ public:
 private:
     static constexpr const char* kTooLong = "TimeSpan overflowed because the duration is too long.";
     [[noreturn]] static void ThrowOverflow(const char* message) { throw std::overflow_error(message); }
+    static constexpr int64_t CheckedScale(int64_t units, int64_t ticksPerUnit) {
+        if (units > INT64_MAX / ticksPerUnit || units < INT64_MIN / ticksPerUnit) throw std::out_of_range(kTooLong);
+        return units * ticksPerUnit;
+    }
 
     int64_t ticks_ = 0;
 };
