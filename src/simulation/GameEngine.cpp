@@ -18,6 +18,7 @@
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
 #include "simulation/GameDate.h"
+#include "simulation/GameCatchUp.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/GameEngineBuildableManager.h"
 #include "simulation/GameEngineGlobalVehiclesManager.h"
@@ -173,7 +174,7 @@ int64_t GameEngine::CatchUpGameDate(int64_t gameSavedDate, int64_t irlSavedDate,
 int64_t GameEngine::CatchUpBound(int64_t gameSavedDate) {
     int64_t lastLanding = gameSavedDate;
     for (const IFlight* flight : SimulationEngine::FlightList()) {
-        if (!flight || flight->Cancelled() || flight->RealTakeOffEndTime() != 0) continue;
+        if (!flight || flight->IsCancelled() || flight->RealTakeOffEndTime() != 0) continue;
         if (flight->TheoreticalLandingStartTime() > gameSavedDate)
             lastLanding = std::max(lastLanding, flight->TheoreticalLandingStartTime());
     }
@@ -245,6 +246,11 @@ void GameEngine::SkipTime(int64_t secondsToSkip) {
 
 void GameEngine::SkipTime(DatabaseUserSave& userSave, int64_t secondsToSkip) {
     if (_timeManager->SkippingTime()) return;
+    // A skip replays from the saved date: it would overlap the replay or catch-up under way.
+    if (LightSimulation::SimulationIsRunning().Value() || GameCatchUp::CatchUpIsRunning().Value()) {
+        engine::Debug::LogWarning("[GameEngine] Time is not skipped while an offline replay or a catch-up runs");
+        return;
+    }
     _timeManager->SetSkippingTime(true);
     // The save's table of flights in progress is rewritten here once the save offers that write.
     ResetGame();

@@ -1,42 +1,480 @@
 #include "simulation/LightSimulation.h"
 
+#include <algorithm>
 #include <string>
 
+#include "base/CultureInfo.h"
+#include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Routine.h"
+#include "foundation/Utils.h"
+#include "foundation/config/SimulationEngineInfo.h"
+#include "foundation/lingwell/LocalizedString.h"
+#include "foundation/profiler/EmbeddedProfiler.h"
+#include "foundation/profiler/MemoryUtils.h"
+#include "foundation/tinkerholt/Numbers.h"
+#include "foundation/tinkerholt/Times.h"
+#include "save/rows/FinancialOperationRow.h"
+#include "simulation/AircraftGenerator.h"
+#include "simulation/EngineAircraft.h"
+#include "simulation/GameEngine.h"
+#include "simulation/GeneralAviationFlight.h"
+#include "simulation/IEngineBuildable.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
 
 namespace airport {
 namespace {
 
-struct Flags {
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr int64_t kDailyProcessingSecond = 86340;  // 23:59:00
+
+// Hosts the replay's routines; lives on its own scene object kept across scene loads.
+class LightSimulationRunner : public engine::MonoBehaviour {};
+
+struct State {
     rx::ReactiveProperty<bool> simulationIsRunning{false};
     rx::ReactiveProperty<bool> saveAuthorized{false};
+    rx::ReactiveProperty<std::string> simulationState{std::string()};
+    rx::ReactiveProperty<int32_t> aircraftSimulatedCount{0};
     std::unique_ptr<SimulationResult> result;
     const SimulationEngineInfo* config = nullptr;
+
+    int64_t simulationStartTime = 0;
+    int64_t simulationCurrentDate = 0;
+    std::vector<int64_t> simulationEndDates;
+    int32_t simulationsCount = 0;
+    std::function<void()> simulationCompletedAction;
+    int32_t aircraftToSimulateCount = 0;
+    int32_t passengersToSimulateCount = 0;
+
+    // The chunk's aircraft: owned here, listed by kind and all together.
+    std::vector<std::unique_ptr<IEngineAircraft>> ownedAircraft;
+    std::vector<IEngineAircraft*> allAircraft;
+    std::vector<EngineAircraft*> paxAircraft;
+    std::vector<GeneralAviationEngineAircraft*> gaAircraft;
+    std::vector<EngineAircraft*> currentlyBoarding;
+    std::vector<EngineAircraft*> withPaxMoneyToPay;
+    std::vector<EnginePassenger*> onArrival;
+    std::vector<EnginePassenger*> onDeparture;
+    std::vector<std::unique_ptr<IEngineAircraft>> handedOver;
+
+    engine::Ref<LightSimulationRunner> runner;
 };
-std::unique_ptr<Flags>& State() {
-    static std::unique_ptr<Flags> flags = std::make_unique<Flags>();
-    return flags;
+std::unique_ptr<State>& Get() {
+    static auto state = std::make_unique<State>();
+    return state;
 }
-const RuntimeReset kReset("simulation.LightSimulation", [] { State() = std::make_unique<Flags>(); });
+const RuntimeReset kReset("simulation.LightSimulation", [] {
+    if (LightSimulationRunner* runner = Get()->runner.Get()) engine::Object::DestroyImmediate(runner->gameObject());
+    Get() = std::make_unique<State>();
+});
+
+std::string FloatText(float value) { return NumberFormat::Format(value, "", CultureInfo::InvariantCulture()); }
+std::string Localized(const std::string& key) { return Lingwell::LocalizedString::FromKey(key).ToString(); }
+
+int64_t FloorDay(int64_t time) { return time / kSecondsPerDay - ((time % kSecondsPerDay != 0) && (time < 0)); }
+
+LightSimulationRunner* Runner() {
+    if (LightSimulationRunner* runner = Get()->runner.Get()) return runner;
+    engine::GameObject* object = engine::GameObject::Create("LightSimulation");
+    engine::Object::DontDestroyOnLoad(object);
+    auto* runner = object->AddComponent<LightSimulationRunner>();
+    Get()->runner = engine::Ref<LightSimulationRunner>(runner);
+    return runner;
+}
+
+int64_t LandingOf(const IEngineAircraft* aircraft) {
+    const IFlight* flight = aircraft->GetFlight();
+    return flight ? std::max(flight->TheoreticalLandingStartTime(), flight->RealLandingStartTime()) : 0;
+}
+
+// ---- the steps ----
+
+engine::Routine InitSimulation(int64_t userSaveTime, int64_t now) {
+    State& s = *Get();
+    // The pending fuel order and the saved service progress of grounded aircraft are read here
+    // once the fuel service and the save's current-flight rows exist.
+    const std::vector<IFlight*> flights = SimulationEngine::FlightList();
+    for (IFlight* flight : flights) {
+        if (!flight || flight->IsCancelled() || flight->TheoreticalLandingStartTime() > now) continue;
+        if (flight->RealTakeOffEndTime() != 0 && flight->RealTakeOffEndTime() <= userSaveTime) continue;
+        std::unique_ptr<IEngineAircraft> aircraft = AircraftGenerator::CreateEngineAircraft(*flight);
+        if (auto* pax = dynamic_cast<EngineAircraft*>(aircraft.get())) {
+            s.paxAircraft.push_back(pax);
+        } else if (auto* ga = dynamic_cast<GeneralAviationEngineAircraft*>(aircraft.get())) {
+            s.gaAircraft.push_back(ga);
+        } else {
+            engine::Debug::LogError(std::string(LightSimulation::kUnmanagedFlightError) + typeid(*flight).name());
+            continue;
+        }
+        s.allAircraft.push_back(aircraft.get());
+        s.ownedAircraft.push_back(std::move(aircraft));
+    }
+    s.aircraftToSimulateCount = static_cast<int32_t>(s.paxAircraft.size() + s.gaAircraft.size());
+    const std::vector<IEngineBuildable*> buildables = SimulationEngine::EngineBuildables();
+    for (IEngineBuildable* buildable : buildables)
+        if (buildable) buildable->SetupForSimulation();
+    co_yield engine::NextFrame{};
+}
+
+void ShowAircraftProgress() {
+    LightSimulation::UpdateSimulationText(
+        Lingwell::LocalizedString::FromKey("Loading/Simulation/AircraftsSimulated")
+            .Replace("#CURRENT", Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator(
+                                     static_cast<int64_t>(Get()->aircraftSimulatedCount.Value())))
+            .Replace("#TOTAL", Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator(
+                                   static_cast<int64_t>(Get()->aircraftToSimulateCount)))
+            .ToString(),
+        true);
+}
+
+engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
+    State& s = *Get();
+    const int perFrame = std::max(1, s.config ? s.config->MaxAircraftCountComputedPerFrame() : 20);
+    // Landing order; an aircraft added during the step (a general-aviation flight scheduled by
+    // another) joins at the end and is simulated too.
+    std::stable_sort(s.allAircraft.begin(), s.allAircraft.end(),
+                     [](const IEngineAircraft* a, const IEngineAircraft* b) { return LandingOf(a) < LandingOf(b); });
+    ShowAircraftProgress();
+    for (size_t i = 0; i < s.allAircraft.size(); ++i) {
+        IEngineAircraft* aircraft = s.allAircraft[i];
+        IFlight* flight = aircraft->GetFlight();
+        const bool flownBefore = flight && flight->IsFlown();
+        const bool stillOnAirport = aircraft->RunLightSimulation(userSaveTime, now);
+        auto* pax = dynamic_cast<EngineAircraft*>(aircraft);
+        if (flight && !flight->IsCancelled()) {
+            if (s.result) s.result->FlightsToUpdate.push_back(flight);
+            if (!flownBefore && flight->IsFlown()) {
+                // The take-off payment of a flight that left during the chunk.
+                FinancialOperationRow earning(pax ? "AircraftCharges" : "GeneralAviation", "Dollar", flight->RealTakeOffEndTime(),
+                                              flight->GetTakeOffPayment(), "Default");
+                SimulationEngine::BookEarning(earning);
+                if (pax) s.withPaxMoneyToPay.push_back(pax);
+            }
+        }
+        if (stillOnAirport && pax && pax->Status().Value() == AircraftStatus::Boarding) s.currentlyBoarding.push_back(pax);
+        if (stillOnAirport && LightSimulation::IsLastSimulation()) SimulationEngine::AddAircraft(aircraft);
+        s.aircraftSimulatedCount.SetValue(s.aircraftSimulatedCount.Value() + 1);
+        if ((i + 1) % static_cast<size_t>(perFrame) == 0) {
+            ShowAircraftProgress();
+            co_yield engine::NextFrame{};
+        }
+    }
+    ShowAircraftProgress();
+    co_yield engine::NextFrame{};
+}
+
+engine::Routine PassengerStage(std::string state) {
+    LightSimulation::UpdatePaxSimulationStatus(state);
+    co_yield engine::NextFrame{};
+}
+
+engine::Routine SimulateOnDeparturePassengers(int64_t, int64_t) {
+    LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/PreparingPax"), true);
+    co_yield engine::NextFrame{};
+    co_yield PassengerStage("Terminal arrival");
+    co_yield PassengerStage("Check-in");
+    co_yield PassengerStage("Security");
+}
+
+engine::Routine SimulateOnDeparturePassengersShopping(int64_t, int64_t) { co_yield PassengerStage("Boarding"); }
+
+engine::Routine InitCurrentlyBoardingPassengers() { co_yield engine::NextFrame{}; }
+
+engine::Routine EarnFlightPaxMoney() {
+    LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/EarningPaxFlightMoney"), true);
+    co_yield engine::NextFrame{};
+    for (EngineAircraft* aircraft : Get()->withPaxMoneyToPay) {
+        PAXFlight* flight = aircraft->Flight();
+        if (!flight) continue;
+        FinancialOperationRow earning("PaxCharges", "Dollar", flight->RealTakeOffEndTime(), flight->GetPaxChargesPayment(), "Default");
+        SimulationEngine::BookEarning(earning);
+    }
+}
+
+engine::Routine EarnShopMoney() {
+    LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/EarningPaxShoppingMoney"), true);
+    co_yield engine::NextFrame{};
+}
+
+engine::Routine SimulateOnArrivalPassengers(int64_t) {
+    co_yield PassengerStage("Satisfaction and flight processing");
+    co_yield PassengerStage("Leaving the aircraft");
+    co_yield PassengerStage("Police Control");
+    co_yield PassengerStage("Leaving the terminal");
+}
+
+engine::Routine PayEquipmentsDailyCosts(int64_t userSaveTime, int64_t now, bool firstChunk) {
+    LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/DailyCosts"), true);
+    co_yield engine::NextFrame{};
+    const int64_t saveDay = FloorDay(userSaveTime);
+    for (int64_t day = saveDay; day <= FloorDay(now) - 1; ++day) {
+        const int64_t time = day * kSecondsPerDay + kDailyProcessingSecond;
+        // A save made at or after 23:59:00 of its day was made after that day's live processing.
+        if (firstChunk && day == saveDay && userSaveTime >= time) continue;
+        SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(time, false);
+    }
+}
+
+engine::Routine RefillCateringBuildings(int64_t userSaveTime, int64_t now) {
+    LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/CateringRefill"), true);
+    co_yield engine::NextFrame{};
+    // The offline meals requests come with the catering service; until then the save time is the
+    // last refill.
+    const int64_t lastRefillDate = userSaveTime;
+    SimulationEngine::RefillCateringBuildings(lastRefillDate, now);
+}
+
+engine::Routine SaveGameIfNeeded() {
+    if (LightSimulation::IsLastSimulation()) {
+        // The batch save of the result starts here; its writes come with the save tables.
+        Get()->saveAuthorized.SetValue(true);
+    }
+    co_yield engine::NextFrame{};
+}
+
+engine::Routine Measured(const char* name, engine::Routine step) {
+    EmbeddedProfiler::StartMeasure(name);
+    co_yield std::move(step);
+    EmbeddedProfiler::StopMeasure(name, false);
+}
+
+void LogUsedMemory(const char* prefix) { engine::Debug::Log(std::string(prefix) + FloatText(MemoryUtils::UsedMemory())); }
+
+engine::Routine RunNextSimulation();
+
+void EndOfChunk(int64_t endDate) {
+    State& s = *Get();
+    LightSimulation::LogSimulationDuration(s.simulationCurrentDate, endDate);
+    if (s.result) LightSimulation::FillSimulationResultData();
+    const bool last = LightSimulation::IsLastSimulation();
+    LightSimulation::ResetSimulationData();
+    LogUsedMemory(LightSimulation::kMemoryAtEndLog);
+    if (last) {
+        s.simulationIsRunning.SetValue(false);
+        std::function<void()> completed = std::move(s.simulationCompletedAction);
+        s.simulationCompletedAction = nullptr;
+        if (completed) completed();
+        return;
+    }
+    s.simulationCurrentDate = endDate;
+    SimulationEngine::ResetGlobalTrucks();
+    SimulationEngine::ResetFlights();
+    SimulationEngine::ResetEquipments();
+    Runner()->StartCoroutine(RunNextSimulation());
+}
+
+engine::Routine RunNextSimulation() {
+    State& s = *Get();
+    if (s.simulationsCount >= static_cast<int32_t>(s.simulationEndDates.size())) co_return;
+    const int64_t endDate = s.simulationEndDates[static_cast<size_t>(s.simulationsCount)];
+    s.simulationsCount += 1;
+    s.simulationIsRunning.SetValue(true);
+    s.saveAuthorized.SetValue(false);
+    s.simulationStartTime = Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp();
+    LogUsedMemory(LightSimulation::kMemoryAtStartLog);
+    const int64_t start = s.simulationCurrentDate;
+    const bool firstChunk = s.simulationsCount == 1;
+    co_yield Measured("LightSimulation.InitSimulation", InitSimulation(start, endDate));
+    co_yield Measured("LightSimulation.SimulateAircraft", SimulateAircraft(start, endDate));
+    co_yield Measured("LightSimulation.SimulateOnDeparturePassengers", SimulateOnDeparturePassengers(start, endDate));
+    co_yield Measured("LightSimulation.SimulateOnDeparturePassengersShopping", SimulateOnDeparturePassengersShopping(start, endDate));
+    co_yield Measured("LightSimulation.InitCurrentlyBoardingPassengers", InitCurrentlyBoardingPassengers());
+    co_yield Measured("LightSimulation.EarnFlightPaxMoney", EarnFlightPaxMoney());
+    co_yield Measured("LightSimulation.EarnShopMoney", EarnShopMoney());
+    co_yield Measured("LightSimulation.SimulateOnArrivalPassengers", SimulateOnArrivalPassengers(endDate));
+    co_yield Measured("LightSimulation.PayEquipmentsDailyCostsAndGetRentEarnings", PayEquipmentsDailyCosts(start, endDate, firstChunk));
+    co_yield Measured("LightSimulation.RefillCateringBuildings", RefillCateringBuildings(start, endDate));
+    co_yield Measured("LightSimulation.SaveGame", SaveGameIfNeeded());
+    EndOfChunk(endDate);
+}
 
 }  // namespace
 
-rx::ReactiveProperty<bool>& LightSimulation::SimulationIsRunning() { return State()->simulationIsRunning; }
-rx::ReactiveProperty<bool>& LightSimulation::SaveAuthorized() { return State()->saveAuthorized; }
+rx::ReactiveProperty<bool>& LightSimulation::SimulationIsRunning() { return Get()->simulationIsRunning; }
+rx::ReactiveProperty<bool>& LightSimulation::SaveAuthorized() { return Get()->saveAuthorized; }
+rx::ReactiveProperty<std::string>& LightSimulation::SimulationState() { return Get()->simulationState; }
+rx::ReactiveProperty<int32_t>& LightSimulation::AircraftSimulatedCount() { return Get()->aircraftSimulatedCount; }
+int32_t LightSimulation::AircraftToSimulateCount() { return Get()->aircraftToSimulateCount; }
+void LightSimulation::SetAircraftToSimulateCount(int32_t count) { Get()->aircraftToSimulateCount = count; }
+int32_t LightSimulation::PassengersToSimulateCount() { return Get()->passengersToSimulateCount; }
 
-SimulationResult* LightSimulation::GetSimulationResult() { return State()->result.get(); }
-void LightSimulation::SetSimulationResult(std::unique_ptr<SimulationResult> result) { State()->result = std::move(result); }
+SimulationResult* LightSimulation::GetSimulationResult() { return Get()->result.get(); }
+void LightSimulation::SetSimulationResult(std::unique_ptr<SimulationResult> result) { Get()->result = std::move(result); }
+void LightSimulation::ClearSimulationResult() { Get()->result.reset(); }
 
-void LightSimulation::Init(const SimulationEngineInfo* config) { State()->config = config; }
-const SimulationEngineInfo* LightSimulation::Config() { return State()->config; }
+void LightSimulation::Init(const SimulationEngineInfo* config) { Get()->config = config; }
+const SimulationEngineInfo* LightSimulation::Config() { return Get()->config; }
+int64_t LightSimulation::GeneralAviationFlightDefaultDelay() {
+    return Get()->config ? Get()->config->GeneralAviationFlightDefaultDelay() : 0;
+}
 
-void LightSimulation::RunSimulations(int64_t fromGameTime, int64_t toGameTime, std::function<void()> onSimulationCompleted) {
-    engine::Debug::LogWarning(std::string(kNotReplayedLog) + std::to_string(fromGameTime) + " to " + std::to_string(toGameTime));
-    SimulationIsRunning().SetValue(true);
-    SimulationIsRunning().SetValue(false);
-    if (onSimulationCompleted) onSimulationCompleted();
+const std::vector<int64_t>& LightSimulation::SimulationEndDates() { return Get()->simulationEndDates; }
+int32_t LightSimulation::SimulationsCount() { return Get()->simulationsCount; }
+bool LightSimulation::IsLastSimulation() {
+    return Get()->simulationsCount == static_cast<int32_t>(Get()->simulationEndDates.size());
+}
+float LightSimulation::MinimumFlightsMultiplierFromMemory() {
+    return static_cast<float>(MemoryUtils::TotalMemory()) * (1.0f / static_cast<float>(AverageDeviceMemory));
+}
+
+const std::vector<IEngineAircraft*>& LightSimulation::AllAircraftToSimulateList() { return Get()->allAircraft; }
+const std::vector<EngineAircraft*>& LightSimulation::PaxAircraftToSimulateList() { return Get()->paxAircraft; }
+const std::vector<GeneralAviationEngineAircraft*>& LightSimulation::GeneralAviationAircraftToSimulateList() {
+    return Get()->gaAircraft;
+}
+void LightSimulation::AddGeneralAviationAircraftToSimulate(std::unique_ptr<GeneralAviationEngineAircraft> aircraft) {
+    if (!aircraft) return;
+    State& s = *Get();
+    s.gaAircraft.push_back(aircraft.get());
+    s.allAircraft.push_back(aircraft.get());
+    s.ownedAircraft.push_back(std::move(aircraft));
+}
+const std::vector<EngineAircraft*>& LightSimulation::CurrentlyBoardingAircraft() { return Get()->currentlyBoarding; }
+const std::vector<EngineAircraft*>& LightSimulation::AircraftWithPaxMoneyToPay() { return Get()->withPaxMoneyToPay; }
+std::vector<EnginePassenger*>& LightSimulation::OnArrivalPassengersToSimulate() { return Get()->onArrival; }
+std::vector<EnginePassenger*>& LightSimulation::OnDeparturePassengersToSimulate() { return Get()->onDeparture; }
+void LightSimulation::UpdatePassengersToSimulateCount() {
+    Get()->passengersToSimulateCount = static_cast<int32_t>(Get()->onArrival.size() + Get()->onDeparture.size());
+}
+const std::vector<std::unique_ptr<IEngineAircraft>>& LightSimulation::HandedOverAircraft() { return Get()->handedOver; }
+
+std::vector<int64_t> LightSimulation::CountedLandingTimes(int64_t gameSavedDate, int64_t now) {
+    std::vector<int64_t> times;
+    for (const IFlight* flight : SimulationEngine::FlightList()) {
+        if (!dynamic_cast<const PAXFlight*>(flight) || flight->IsCancelled()) continue;
+        if (flight->TheoreticalLandingStartTime() > now) continue;
+        if (flight->RealTakeOffEndTime() != 0 && flight->RealTakeOffEndTime() <= gameSavedDate) continue;
+        times.push_back(flight->TheoreticalLandingStartTime());
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+}
+
+std::vector<int64_t> LightSimulation::PlanChunkEndDates(int64_t gameSavedDate, int64_t now, std::vector<int64_t> landingTimes,
+                                                        int64_t totalMemory) {
+    std::sort(landingTimes.begin(), landingTimes.end());
+    std::vector<int64_t> endDates{now};
+    const float multiplier = static_cast<float>(totalMemory) * (1.0f / static_cast<float>(AverageDeviceMemory));
+    // At least one flight per chunk, however small the device's figure.
+    const float limit = std::max(1.0f, multiplier * static_cast<float>(MaximumFlightsPerSimulation));
+    size_t d = landingTimes.size();
+    while (limit < static_cast<float>(d)) {
+        int64_t from = gameSavedDate;
+        std::vector<int64_t> newEndDates;
+        for (const int64_t to : endDates) {
+            const auto first = std::lower_bound(landingTimes.begin(), landingTimes.end(), from);
+            const auto last = std::lower_bound(landingTimes.begin(), landingTimes.end(), to);
+            // A range without a landing has no median: it is not split.
+            if (first < last) {
+                const int64_t median = Utils::Median(std::vector<int64_t>(first, last));
+                if (std::find(endDates.begin(), endDates.end(), median) == endDates.end() &&
+                    std::find(newEndDates.begin(), newEndDates.end(), median) == newEndDates.end())
+                    newEndDates.push_back(median);
+            }
+            from = to;
+        }
+        if (newEndDates.empty()) break;  // nothing left to split
+        endDates.insert(endDates.end(), newEndDates.begin(), newEndDates.end());
+        std::sort(endDates.begin(), endDates.end());
+        d /= 2;
+    }
+    return endDates;
+}
+
+void LightSimulation::RunSimulations(int64_t gameSavedDate, int64_t now, std::function<void()> onSimulationCompleted) {
+    State& s = *Get();
+    if (s.simulationIsRunning.Value()) {
+        engine::Debug::LogError("[LightSimulation] A replay is already running: the new one is ignored");
+        return;
+    }
+    if (!s.result) {
+        engine::Debug::LogWarning("[LightSimulation] No simulation result was set before the replay: an empty one is used");
+        s.result = std::make_unique<SimulationResult>(0);
+    }
+    // The aircraft the previous replay handed over are the live engine's by now.
+    for (const auto& aircraft : s.handedOver) SimulationEngine::RemoveAircraft(aircraft.get());
+    s.handedOver.clear();
+
+    s.simulationEndDates = PlanChunkEndDates(gameSavedDate, now, CountedLandingTimes(gameSavedDate, now), MemoryUtils::TotalMemory());
+    s.simulationsCount = 0;
+    s.simulationCompletedAction = std::move(onSimulationCompleted);
+    s.simulationCurrentDate = gameSavedDate;
+    Runner()->StartCoroutine(RunNextSimulation());
+}
+
+void LightSimulation::UpdateSimulationText(const std::string& text, bool showSimulationsCount) {
+    State& s = *Get();
+    std::string shown = text;
+    if (showSimulationsCount && s.simulationEndDates.size() > 1)
+        shown += " (" + std::to_string(s.simulationsCount) + "/" + std::to_string(s.simulationEndDates.size()) + ")";
+    s.simulationState.SetValue(shown);
+}
+
+void LightSimulation::UpdatePaxSimulationStatus(const std::string& passengersState) {
+    UpdateSimulationText(Lingwell::LocalizedString::FromKey("Loading/Simulation/PaxSimulationStatus")
+                             .Replace("#COUNT", Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator(
+                                                    static_cast<int64_t>(Get()->passengersToSimulateCount)))
+                             .Replace("#STATE", passengersState)
+                             .ToString(),
+                         true);
+}
+
+void LightSimulation::FillSimulationResultData() {
+    State& s = *Get();
+    if (!s.result) return;
+    for (EngineAircraft* aircraft : s.paxAircraft)
+        if (static_cast<int>(aircraft->Status().Value()) > static_cast<int>(AircraftStatus::LandingOnRunway))
+            ++s.result->CommercialFlightsLandingCount;
+    for (GeneralAviationEngineAircraft* aircraft : s.gaAircraft)
+        if (static_cast<int>(aircraft->Status().Value()) > static_cast<int>(AircraftStatus::LandingOnRunway))
+            ++s.result->GAFlightFlightsLandingCount;
+    engine::Debug::Log(s.result->ToString());
+}
+
+void LightSimulation::ResetSimulationData() {
+    State& s = *Get();
+    s.passengersToSimulateCount = 0;
+    s.aircraftSimulatedCount.SetValue(0);
+    s.simulationState.SetValue(std::string());
+    // Aircraft handed to the live registry stay alive; the others end with the chunk.
+    for (auto& aircraft : s.ownedAircraft) {
+        const auto& live = SimulationEngine::EngineAircraftList();
+        if (aircraft && std::find(live.begin(), live.end(), aircraft.get()) != live.end()) s.handedOver.push_back(std::move(aircraft));
+    }
+    s.ownedAircraft.clear();
+    s.allAircraft.clear();
+    s.paxAircraft.clear();
+    s.gaAircraft.clear();
+    s.currentlyBoarding.clear();
+    s.withPaxMoneyToPay.clear();
+    s.onDeparture.clear();
+    s.onArrival.clear();
+    if (IsLastSimulation() && s.result) s.result->Reset();
+}
+
+void LightSimulation::LogSimulationDuration(int64_t userSaveTime, int64_t now) {
+    State& s = *Get();
+    const int64_t real = Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp() - s.simulationStartTime;
+    const int64_t inGame = now - userSaveTime;
+    const int speed = std::max(1, GameEngine::DefaultSpeed());
+    const int64_t irl = inGame / speed;
+    auto spans = [](int64_t seconds) {
+        const auto f = static_cast<float>(seconds);
+        return std::to_string(seconds) + "s => " + FloatText(f / 60.0f) + "min => " + FloatText(f / 3600.0f) + "h => " +
+               FloatText(f / 86400.0f) + "j\n";
+    };
+    engine::Debug::Log("Simulation ended\n" + std::string("Duration: ") + std::to_string(real) + "s => " +
+                       FloatText(static_cast<float>(real) / 60.0f) + "min\n" + "In-game passed time: " + spans(inGame) +
+                       "IRL passed time: " + spans(irl) + "PAX aircraft simulated: " + std::to_string(s.paxAircraft.size()) + "\n" +
+                       "GA aircraft simulated: " + std::to_string(s.gaAircraft.size()) + "\n" +
+                       "On departure passengers simulated: " + std::to_string(s.onDeparture.size()) + "\n" +
+                       "On arrival passengers simulated: " + std::to_string(s.onArrival.size()));
 }
 
 }  // namespace airport

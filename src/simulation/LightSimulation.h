@@ -1,37 +1,101 @@
 #pragma once
-// The offline replay of an absence, as far as it exists today. Its flags are read by the live
-// mechanisms and the save's write path: SimulationIsRunning while a replay runs (game time stands
-// still), SaveAuthorized while it writes its batched results. The current SimulationResult is what
-// the replay collects into.
+// The offline replay of an absence or a time skip. The period from the save's game date to now is
+// split into chunks sized by the device memory (a 4096 MB device holds 300 passenger flights per
+// chunk), each chunk splitting at the median landing time of its flights until every chunk fits.
+// Each chunk runs a chain of eleven steps spread over frames (set-up, aircraft, departing
+// passengers, shopping, boarding passengers, passenger charges, shop money, arriving passengers,
+// daily costs, catering refill, save); between chunks the world is reset, and only the last chunk
+// hands aircraft over to the live engine and authorises the batch save.
 //
-// The event-based replay itself comes with its own Parts. Until then RunSimulations simulates
-// nothing: it logs that the interval was not replayed, raises and lowers SimulationIsRunning (so
-// that everything waiting for the end of a replay goes on) and calls the completion.
+// The live mechanisms read SimulationIsRunning: while it is true game time stands still, no
+// scheduled action runs and writers queue into the current SimulationResult. SaveAuthorized turns
+// true when the last chunk's save step begins and stays true after the replay.
+//
+// The aircraft and passenger steps are the least versions of their entry points: each aircraft
+// jumps from its planned landing to its take-off end, and the passenger steps show their texts.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "rx/ReactiveProperty.h"
 
 namespace airport {
 
+class EngineAircraft;
+class EnginePassenger;
+class GeneralAviationEngineAircraft;
+class IEngineAircraft;
 class SimulationEngineInfo;
 class SimulationResult;
 
 class LightSimulation {
 public:
+    static constexpr int MaxPassengersInShoppingSortedList = 1000;
+    static constexpr int MaximumFlightsPerSimulation = 300;
+    static constexpr int AverageDeviceMemory = 4096;
+    static constexpr const char* kUnmanagedFlightError = "Unmanaged type of Flight!! ";
+    static constexpr const char* kMemoryAtStartLog = "Used memory at start of simulation: ";
+    static constexpr const char* kMemoryAtEndLog = "Used memory at end of simulation: ";
+
     static rx::ReactiveProperty<bool>& SimulationIsRunning();
+    // Set by the batch save as it begins (read-only for everyone else).
     static rx::ReactiveProperty<bool>& SaveAuthorized();
+    static rx::ReactiveProperty<std::string>& SimulationState();
+    static rx::ReactiveProperty<int32_t>& AircraftSimulatedCount();
+    static int32_t AircraftToSimulateCount();
+    static void SetAircraftToSimulateCount(int32_t count);
+    static int32_t PassengersToSimulateCount();
 
     static SimulationResult* GetSimulationResult();
     static void SetSimulationResult(std::unique_ptr<SimulationResult> result);
+    static void ClearSimulationResult();
 
     // The settings of the replay (handed over by the game engine at its creation).
     static void Init(const SimulationEngineInfo* config);
     static const SimulationEngineInfo* Config();
+    static int64_t GeneralAviationFlightDefaultDelay();
 
-    static void RunSimulations(int64_t fromGameTime, int64_t toGameTime, std::function<void()> onSimulationCompleted);
-    static constexpr const char* kNotReplayedLog = "[LightSimulation] The offline replay is not available yet; nothing was simulated from ";
+    // Plans the chunks of [gameSavedDate, now] and starts the first one; the steps then run over
+    // the following frames and onSimulationCompleted is called once after the last chunk. A call
+    // while a replay runs is ignored (and logged).
+    static void RunSimulations(int64_t gameSavedDate, int64_t now, std::function<void()> onSimulationCompleted);
+
+    // The chunk ends of a replay of [gameSavedDate, now] with the given passenger-flight landing
+    // times (sorted or not) and total device memory: ascending, the last one is now.
+    static std::vector<int64_t> PlanChunkEndDates(int64_t gameSavedDate, int64_t now, std::vector<int64_t> landingTimes,
+                                                  int64_t totalMemory);
+    // The landing times the planning counts: passenger flights of the registry, not cancelled,
+    // planned at or before now and not flown before the save.
+    static std::vector<int64_t> CountedLandingTimes(int64_t gameSavedDate, int64_t now);
+
+    static const std::vector<int64_t>& SimulationEndDates();
+    static int32_t SimulationsCount();
+    static bool IsLastSimulation();
+    static float MinimumFlightsMultiplierFromMemory();
+
+    static const std::vector<IEngineAircraft*>& AllAircraftToSimulateList();
+    static const std::vector<EngineAircraft*>& PaxAircraftToSimulateList();
+    static const std::vector<GeneralAviationEngineAircraft*>& GeneralAviationAircraftToSimulateList();
+    // Adds a general-aviation aircraft scheduled during the chunk (it joins the whole list too).
+    static void AddGeneralAviationAircraftToSimulate(std::unique_ptr<GeneralAviationEngineAircraft> aircraft);
+    static const std::vector<EngineAircraft*>& CurrentlyBoardingAircraft();
+    static const std::vector<EngineAircraft*>& AircraftWithPaxMoneyToPay();
+    static std::vector<EnginePassenger*>& OnArrivalPassengersToSimulate();
+    static std::vector<EnginePassenger*>& OnDeparturePassengersToSimulate();
+    static void UpdatePassengersToSimulateCount();
+    // The aircraft the last chunk handed to the live registry (kept alive here until the next replay).
+    static const std::vector<std::unique_ptr<IEngineAircraft>>& HandedOverAircraft();
+
+    // Sets the progress text, with " (k/n)" when asked and there is more than one chunk.
+    static void UpdateSimulationText(const std::string& text, bool showSimulationsCount);
+    static void UpdatePaxSimulationStatus(const std::string& passengersState);
+
+    // End-of-chunk operations.
+    static void FillSimulationResultData();
+    static void ResetSimulationData();
+    static void LogSimulationDuration(int64_t userSaveTime, int64_t now);
 };
 
 }  // namespace airport

@@ -1,16 +1,36 @@
 #include "simulation/SimulationEngine.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "simulation/EngineCateringBuilding.h"
+#include "simulation/EngineRunway.h"
+#include "simulation/EngineShop.h"
+#include "simulation/IEngineAircraft.h"
 #include "simulation/IEngineEquipment.h"
+#include "simulation/IFlight.h"
+#include "simulation/LightSimulation.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/SimulationResult.h"
 
 namespace airport {
 namespace {
 
+constexpr int64_t kSecondsPerDay = 86400;
+
 struct Registry {
+    std::vector<IEngineAircraft*> aircraft;
     std::vector<IFlight*> flights;
-    std::vector<IEngineEquipment*> equipment;
+    std::vector<std::string> waitingForLanding;
+    std::vector<EnginePassenger*> passengers;
+    std::vector<IEngineBuildable*> buildables;
+    std::array<std::vector<IEngineBuildable*>, kEngineBuildableKindCount> byKind;
+    SimulationEngine::MoneyHandler pay;
+    SimulationEngine::MoneyHandler earn;
 };
 std::unique_ptr<Registry>& State() {
     static auto registry = std::make_unique<Registry>();
@@ -18,20 +38,182 @@ std::unique_ptr<Registry>& State() {
 }
 const RuntimeReset kReset("simulation.SimulationEngine", [] { State() = std::make_unique<Registry>(); });
 
+int64_t FloorDay(int64_t time) { return time / kSecondsPerDay - ((time % kSecondsPerDay != 0) && (time < 0)); }
+
+template <class T>
+std::vector<T*> OfKind(EngineBuildableKind kind) {
+    std::vector<T*> out;
+    for (IEngineBuildable* buildable : State()->byKind[static_cast<size_t>(kind)])
+        if (auto* typed = dynamic_cast<T*>(buildable)) out.push_back(typed);
+    return out;
+}
+
+template <class T>
+void Erase(std::vector<T>& list, const T& item) {
+    auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) list.erase(found);
+}
+
+// The default money path: into the running replay's result, else nowhere yet.
+void Book(FinancialOperationRow& operation, bool payment) {
+    auto& handler = payment ? State()->pay : State()->earn;
+    if (payment && operation._value > 0) operation._value = -operation._value;
+    if (LightSimulation::SimulationIsRunning().Value()) {
+        if (SimulationResult* result = LightSimulation::GetSimulationResult()) {
+            if (payment)
+                result->AddPayment(operation);
+            else
+                result->AddEarning(operation);
+            return;
+        }
+    }
+    if (handler) handler(operation);
+}
+
 }  // namespace
 
+std::vector<IEngineAircraft*>& SimulationEngine::EngineAircraftList() { return State()->aircraft; }
 std::vector<IFlight*>& SimulationEngine::FlightList() { return State()->flights; }
-std::vector<IEngineEquipment*>& SimulationEngine::EngineBuildables() { return State()->equipment; }
+std::vector<std::string>& SimulationEngine::AircraftWaitingForLanding() { return State()->waitingForLanding; }
+std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() { return State()->passengers; }
+const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildables() { return State()->buildables; }
 
-int64_t SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(int64_t time, bool) {
+const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind kind) {
+    return State()->byKind[static_cast<size_t>(kind)];
+}
+std::vector<EngineRunway*> SimulationEngine::EngineRunways() { return OfKind<EngineRunway>(EngineBuildableKind::Runway); }
+std::vector<EngineShop*> SimulationEngine::EngineShops() { return OfKind<EngineShop>(EngineBuildableKind::Shop); }
+std::vector<EngineCateringBuilding*> SimulationEngine::EngineCateringBuildings() {
+    return OfKind<EngineCateringBuilding>(EngineBuildableKind::CateringBuilding);
+}
+size_t SimulationEngine::EngineATCCount() { return State()->byKind[static_cast<size_t>(EngineBuildableKind::ATC)].size(); }
+
+void SimulationEngine::AddNewEngineBuildable(IEngineBuildable* newEngineBuildable) {
+    if (!newEngineBuildable) return;
+    const EngineBuildableKind kind = newEngineBuildable->Kind();
+    if (kind == EngineBuildableKind::None || static_cast<int>(kind) >= kEngineBuildableKindCount)
+        throw std::logic_error(std::string(kAddMissingKindError) + newEngineBuildable->TypeName());
+    State()->byKind[static_cast<size_t>(kind)].push_back(newEngineBuildable);
+    State()->buildables.push_back(newEngineBuildable);
+}
+
+void SimulationEngine::RemoveEquipment(IEngineBuildable* existingBuildable) {
+    if (!existingBuildable) return;
+    const EngineBuildableKind kind = existingBuildable->Kind();
+    if (kind == EngineBuildableKind::None || static_cast<int>(kind) >= kEngineBuildableKindCount) {
+        engine::Debug::LogError("RemoveEquipment - " + existingBuildable->TypeName() + " not managed");
+        throw std::logic_error(std::string(kRemoveMissingKindError) + existingBuildable->TypeName());
+    }
+    Erase(State()->byKind[static_cast<size_t>(kind)], existingBuildable);
+    Erase(State()->buildables, existingBuildable);
+}
+
+void SimulationEngine::AddAircraft(IEngineAircraft* engineAircraft) {
+    if (engineAircraft) State()->aircraft.push_back(engineAircraft);
+}
+void SimulationEngine::RemoveAircraft(IEngineAircraft* engineAircraft) { Erase(State()->aircraft, engineAircraft); }
+void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
+    if (enginePassenger) State()->passengers.push_back(enginePassenger);
+}
+void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) { Erase(State()->passengers, enginePassenger); }
+
+std::vector<PAXFlight*> SimulationEngine::GetFlights(const DateTime& date) {
+    std::vector<PAXFlight*> out;
+    const int64_t day = FloorDay((date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);
+    for (IFlight* flight : State()->flights)
+        if (auto* pax = dynamic_cast<PAXFlight*>(flight); pax && FloorDay(pax->TheoreticalLandingStartTime()) == day)
+            out.push_back(pax);
+    return out;
+}
+
+IEngineAircraft* SimulationEngine::GetContractCurrentAircraft(const std::string& contractId) {
+    for (IEngineAircraft* aircraft : State()->aircraft)
+        if (aircraft && aircraft->GetFlight() && aircraft->GetFlight()->GetContractId() == contractId) return aircraft;
+    return nullptr;
+}
+
+int64_t SimulationEngine::ProcessEquipmentDailyCost(IEngineEquipment& equipment, int64_t time) {
+    int64_t sum = 0;
+    for (FinancialOperationRow operation : equipment.DailyCostFinancialOperations(time)) {
+        Book(operation, true);
+        sum += operation._value;
+    }
+    return sum;
+}
+
+int64_t SimulationEngine::ProcessShopDailyEarnings(EngineShop& shop, int64_t time) {
+    FinancialOperationRow operation("ShopRent", "Dollar", time, shop.RentEarnings(), "Default");
+    Book(operation, false);
+    return operation._value;
+}
+
+int64_t SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(int64_t time, bool notify) {
+    int64_t costs = 0;
     int64_t rents = 0;
+    int64_t shopEarnings = 0;
     // A copy: paying may change the list (equipment closing itself).
-    const std::vector<IEngineEquipment*> equipment = State()->equipment;
-    for (IEngineEquipment* item : equipment)
-        if (item) rents += item->PayDailyCosts(time);
+    const std::vector<IEngineBuildable*> buildables = State()->buildables;
+    for (IEngineBuildable* buildable : buildables) {
+        auto* equipment = dynamic_cast<IEngineEquipment*>(buildable);
+        if (!equipment || equipment->TotalDailyCost() == 0) continue;
+        if (equipment->Closed().Value() && FloorDay(time) > FloorDay(equipment->ClosedToggleDate()) + 1) continue;
+        costs += ProcessEquipmentDailyCost(*equipment, time);
+        if (auto* shop = dynamic_cast<EngineShop*>(equipment)) {
+            rents += shop->RentEarnings();
+            shopEarnings += ProcessShopDailyEarnings(*shop, time);
+            shop->OnNewDay();
+            // The figures the replay recorded for this day, if any (keyed by the day's 00:00:00).
+            const int64_t dayStart = FloorDay(time) * kSecondsPerDay;
+            auto cash = shop->SimulationShopPurchases.find(dayStart);
+            auto count = shop->SimulationShopPurchasesCount.find(dayStart);
+            shop->DailyCashEarned.SetValue(cash == shop->SimulationShopPurchases.end() ? 0 : cash->second);
+            shop->DailyCustomers.SetValue(count == shop->SimulationShopPurchasesCount.end() ? 0 : count->second);
+        }
+    }
+    if (notify)
+        engine::Debug::Log("[SimulationEngine] Daily costs " + std::to_string(costs) + ", rents " + std::to_string(rents) +
+                           ", shop earnings " + std::to_string(shopEarnings));
     return rents;
 }
 
-void SimulationEngine::ResetGame() {}
+void SimulationEngine::RefillCateringBuildings(int64_t lastRefillDate, int64_t currentDate) {
+    for (EngineCateringBuilding* building : EngineCateringBuildings()) building->Refill(currentDate - lastRefillDate);
+}
+
+void SimulationEngine::SaveEquipmentsWear() {
+    for (IEngineBuildable* buildable : State()->buildables)
+        if (auto* equipment = dynamic_cast<IEngineEquipment*>(buildable); equipment && equipment->CanWearOut()) {
+            equipment->SaveCurrentWear();
+            equipment->SaveCurrentWearResistance();
+        }
+}
+
+void SimulationEngine::SetMoneyHandlers(MoneyHandler pay, MoneyHandler earn) {
+    State()->pay = std::move(pay);
+    State()->earn = std::move(earn);
+}
+
+void SimulationEngine::BookEarning(FinancialOperationRow operation) { Book(operation, false); }
+void SimulationEngine::BookPayment(FinancialOperationRow operation) { Book(operation, true); }
+
+void SimulationEngine::ResetGlobalTrucks() {
+    // No vehicle depot or default pushback truck is simulated yet: nothing to reset.
+}
+
+void SimulationEngine::ResetFlights() {
+    for (IFlight* flight : State()->flights)
+        if (flight) flight->Reset();
+}
+
+void SimulationEngine::ResetEquipments() {
+    for (IEngineBuildable* buildable : State()->buildables)
+        if (buildable) buildable->Reset();
+}
+
+void SimulationEngine::ResetGame() {
+    ResetGlobalTrucks();
+    ResetFlights();
+    ResetEquipments();
+}
 
 }  // namespace airport

@@ -1,25 +1,89 @@
 #pragma once
-// The static world registry shared by the live engine and the offline replay, as far as the
-// simulation host needs it today: the planned flights and the placed equipment. The aircraft,
-// passenger and vehicle registries come with their Parts.
+// The one registry of the simulated world, shared by the live engine and the offline replay: the
+// engine buildables by kind, the aircraft, the flights, the passengers and the flights waiting to
+// land; and the world-wide operations: daily equipment costs and shop rents, the catering refill,
+// the flights of a day, and the resets that prepare the world for a replay. It lists objects, it
+// never owns them; its lists are never cleared as a whole (a runtime reset aside).
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "base/DateTime.h"
+#include "save/rows/FinancialOperationRow.h"
+#include "simulation/IEngineBuildable.h"
 
 namespace airport {
 
+class EngineCateringBuilding;
+class EnginePassenger;
+class EngineRunway;
+class EngineShop;
+class IEngineAircraft;
 class IEngineEquipment;
 class IFlight;
+class PAXFlight;
 
 class SimulationEngine {
 public:
-    static std::vector<IFlight*>& FlightList();
-    static std::vector<IEngineEquipment*>& EngineBuildables();
+    static constexpr const char* kDailyCostIcon = "SP_Icon_DailyCost";
+    static constexpr const char* kRentIcon = "SP_Icon_IncomeRent";
+    static constexpr const char* kShopEarningsIcon = "SP_Icon_IncomePAX";
+    static constexpr const char* kAddMissingKindError = "AddNewEngineBuildable method: missing management of type ";
+    static constexpr const char* kRemoveMissingKindError = "RemoveEquipment method: missing management of type ";
 
-    // Charges every equipment's daily costs at game time `time` and gives the rents earned.
-    // (notify: show the day's totals as micro messages, which the HUD brings.)
+    static std::vector<IEngineAircraft*>& EngineAircraftList();
+    static std::vector<IFlight*>& FlightList();
+    static std::vector<std::string>& AircraftWaitingForLanding();
+    static std::vector<EnginePassenger*>& EnginePassengers();
+    // Every engine buildable in the order added.
+    static const std::vector<IEngineBuildable*>& EngineBuildables();
+    // The buildables of one kind, in the order added.
+    static const std::vector<IEngineBuildable*>& EngineBuildablesOfKind(EngineBuildableKind kind);
+    static std::vector<EngineRunway*> EngineRunways();
+    static std::vector<EngineShop*> EngineShops();
+    static std::vector<EngineCateringBuilding*> EngineCateringBuildings();
+    static size_t EngineATCCount();
+
+    // Files the buildable under its kind and in EngineBuildables. A buildable of no listed kind
+    // throws std::logic_error (not implemented) and is registered nowhere.
+    static void AddNewEngineBuildable(IEngineBuildable* newEngineBuildable);
+    // The reverse; an object not listed leaves the lists unchanged.
+    static void RemoveEquipment(IEngineBuildable* existingBuildable);
+    static void AddAircraft(IEngineAircraft* engineAircraft);
+    static void RemoveAircraft(IEngineAircraft* engineAircraft);
+    static void AddPassenger(EnginePassenger* enginePassenger);
+    static void RemovePassenger(EnginePassenger* enginePassenger);
+
+    // The passenger flights planned (theoretical landing start) on the UTC calendar day of date.
+    static std::vector<PAXFlight*> GetFlights(const DateTime& date);
+    // The first aircraft whose flight belongs to the contract, or null.
+    static IEngineAircraft* GetContractCurrentAircraft(const std::string& contractId);
+
+    // Charges every paying equipment's daily costs at game time `time`, books shop rents and
+    // starts the shops' new day; gives the rents. Closed equipment pays on the day it was closed
+    // and the next one only. notify: show the totals as messages (the HUD brings them).
     static int64_t PayEquipmentsDailyCostsAndGetRentEarnings(int64_t time, bool notify);
-    // Empties the live simulation objects before a catch-up (planned flights and placed equipment
-    // stay: they are the airport, not its moving parts).
+    // Pays the equipment's operations whatever the balance; gives their sum after paying (<= 0).
+    static int64_t ProcessEquipmentDailyCost(IEngineEquipment& equipment, int64_t time);
+    // Earns the shop's daily rent; gives it.
+    static int64_t ProcessShopDailyEarnings(EngineShop& shop, int64_t time);
+    static void RefillCateringBuildings(int64_t lastRefillDate, int64_t currentDate);
+    static void SaveEquipmentsWear();
+
+    // Where payments and earnings go. While a replay runs they are booked in its result; the
+    // currency service installs the live path.
+    using MoneyHandler = std::function<void(FinancialOperationRow&)>;
+    static void SetMoneyHandlers(MoneyHandler pay, MoneyHandler earn);
+    // An earning / a payment through that path (a payment's value is made negative).
+    static void BookEarning(FinancialOperationRow operation);
+    static void BookPayment(FinancialOperationRow operation);
+
+    static void ResetGlobalTrucks();
+    static void ResetFlights();
+    static void ResetEquipments();
+    // The three resets above: every listed object back to its initial simulation state. No list
+    // changes its count.
     static void ResetGame();
 };
 

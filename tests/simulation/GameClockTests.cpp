@@ -16,6 +16,7 @@
 #include "progression/PlayerLevelManager.h"
 #include "save/DatabaseUserSave.h"
 #include "simulation/GameClockTestSupport.h"
+#include "simulation/SimulationTestSupport.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/IEngineEquipment.h"
@@ -106,17 +107,9 @@ TEST(GameClock, DayAndHourListenersFireOnChangeInOrderAndCanBeRemoved) {
     EXPECT_EQ(calls, std::vector<std::string>{"hour2"});
 }
 
-struct CountingEquipment : IEngineEquipment {
-    std::vector<int64_t> times;
-    int64_t PayDailyCosts(int64_t time) override {
-        times.push_back(time);
-        return 0;
-    }
-};
-
 TEST(GameClock, DailyProcessingRunsOnceAtTheFirstDateOfEachDayThatReads2359) {
-    CountingEquipment equipment;
-    SimulationEngine::EngineBuildables().push_back(&equipment);
+    testing::CostEquipment equipment;
+    SimulationEngine::AddNewEngineBuildable(&equipment);
     EngineRig rig;
     rig.Date().Date.SetValue(DateTime(2025, 6, 2, 23, 59, 0, 0, DateTimeKind::Utc));
     GameInitializationStatus::TagGameAsReady();  // subscribing while it reads 23:59 runs at once
@@ -189,7 +182,7 @@ TEST_P(GameClockCatchUp, MovesTheDateByTheAbsenceTimesSpeedWithinTheLimitAndTheB
     EXPECT_EQ(elapsed, c.expectedElapsed);
     EXPECT_EQ(GameEngine::GetTime() - saved, c.expectedOffset);
     ASSERT_NE(LightSimulation::GetSimulationResult(), nullptr);
-    EXPECT_EQ(LightSimulation::GetSimulationResult()->RemainingSeconds, c.expectedRemaining);
+    EXPECT_EQ(LightSimulation::GetSimulationResult()->RemainingTimeIRL(), c.expectedRemaining);
     EXPECT_EQ(LightSimulation::GetSimulationResult()->SimulationStoppedEarly, c.stoppedEarly);
     bool reported = false;
     for (const auto& line : log.Messages(engine::LogType::Error))
@@ -227,18 +220,7 @@ TEST(GameClock, TheDurationLimitFollowsThePlayerLevelAndALevelBeyondTheListTakes
     EXPECT_FALSE(log.Messages(engine::LogType::Error).empty());
 }
 
-struct PlannedFlight : IFlight {
-    PlannedFlight(int64_t landing, bool cancelled = false, int64_t takeOffEnd = 0)
-        : landing_(landing), cancelled_(cancelled), takeOffEnd_(takeOffEnd) {}
-    const std::string& Id() const override { return id_; }
-    bool Cancelled() const override { return cancelled_; }
-    int64_t TheoreticalLandingStartTime() const override { return landing_; }
-    int64_t RealTakeOffEndTime() const override { return takeOffEnd_; }
-    std::string id_ = "flight";
-    int64_t landing_;
-    bool cancelled_;
-    int64_t takeOffEnd_;
-};
+using PlannedFlight = testing::FakeFlight;
 
 TEST(GameClock, TheCatchUpBoundIsTheEndOfTheDayOfTheLastPendingLandingPlusEmptyDays) {
     EngineRig rig(60, {3600}, 2);
@@ -279,8 +261,11 @@ TEST(GameClock, SkipTimeMovesFromTheSavedDateOnceAndEndsTheFrameAfterTheReplay) 
     EXPECT_EQ(GameEngine::GetTime(), Utc(2025, 6, 2, 7));
     EXPECT_TRUE(GameEngine::SkippingTime());
     ASSERT_NE(LightSimulation::GetSimulationResult(), nullptr);
-    EXPECT_EQ(LightSimulation::GetSimulationResult()->RemainingSeconds, 0);
+    EXPECT_EQ(LightSimulation::GetSimulationResult()->RemainingTimeIRL(), 0);
     EXPECT_TRUE(rig.engine->ActionsManager().IsSubscribedToGameDate());
+    EXPECT_TRUE(LightSimulation::SimulationIsRunning().Value());
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    EXPECT_TRUE(GameEngine::SkippingTime());  // until the frame after the replay
     engine::EngineLoop::Step(1, 0.01);
     EXPECT_FALSE(GameEngine::SkippingTime());
     rig.engine->SkipTime(save, 60);

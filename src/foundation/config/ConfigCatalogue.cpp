@@ -1,6 +1,8 @@
 // Every configuration class the content pack can name, registered in one place so that the
 // linker keeps classes that only data refers to.
+#include "foundation/config/AircraftFlowInfo.h"
 #include "foundation/config/AircraftModel.h"
+#include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePassConfig.h"
 #include "foundation/config/Blueprint.h"
@@ -26,10 +28,15 @@
 #include "foundation/config/GameMissions.h"
 #include "foundation/config/GamePaxServices.h"
 #include "foundation/config/GameServices.h"
+#include "foundation/config/GeneralAviationAircraftModel.h"
+#include "foundation/config/GeneralAviationInfo.h"
+#include "foundation/config/GenericAircraftType.h"
 #include "foundation/config/GridInfo.h"
 #include "foundation/config/InspectionService.h"
 #include "foundation/config/Livery.h"
 #include "foundation/config/MissionData.h"
+#include "foundation/config/PAXAircraftType.h"
+#include "foundation/config/PaxDensityInfo.h"
 #include "foundation/config/PaxServiceConfig.h"
 #include "foundation/config/PlayFabSaveUploadCronConfig.h"
 #include "foundation/config/ServerUpdatableConfig.h"
@@ -78,6 +85,13 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<Airline>("Airline");
         Add<AircraftModel>("AircraftModel");
         Add<Livery>("Livery");
+        Add<GenericAircraftType>("GenericAircraftType");
+        Add<PAXAircraftType>("PAXAircraftType");
+        Add<PaxDensityInfo>("PaxDensityInfo");
+        Add<GeneralAviationAircraftModel>("GeneralAviationAircraftModel");
+        Add<AircraftSpeedInfo>("AircraftSpeedInfo");
+        Add<AircraftFlowInfo>("AircraftFlowInfo");
+        Add<GeneralAviationInfo>("GeneralAviationInfo");
         Add<AirlinePassConfig>("AirlinePassConfig");
         Add<ContractObjectiveData>("ContractObjectiveData");
         Add<ContractPrerequisite>("ContractPrerequisite");

@@ -10,6 +10,9 @@ void Livery::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     reader.Reference("airline", _airline);
     reader.Reference("aircraftModel", _aircraftModel);
+    _material = reader.String("material", "");
+    _sprite2D = reader.String("sprite2D", "");
+    _sprite3D = reader.String("sprite3D", "");
 }
 
 }  // namespace airport

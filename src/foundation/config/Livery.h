@@ -1,6 +1,6 @@
 #pragma once
-// A livery of an aircraft model flown by an airline. Its presentation fields come with the scene
-// views; here the two assets it belongs to.
+// A livery of an aircraft model flown by an airline: the two assets it belongs to and its
+// presentation (material and preview sprites, by id; the renderer resolves them).
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {
@@ -18,12 +18,18 @@ public:
         _aircraftModel = model;
     }
     void SetId(std::string id) { _id = std::move(id); }
+    const std::string& Material() const { return _material; }
+    const std::string& Sprite2D() const { return _sprite2D; }
+    const std::string& Sprite3D() const { return _sprite3D; }
 
     void Read(ConfigReader& reader) override;
 
 private:
     Airline* _airline = nullptr;
     AircraftModel* _aircraftModel = nullptr;
+    std::string _material;
+    std::string _sprite2D;
+    std::string _sprite3D;
 };
 
 }  // namespace airport

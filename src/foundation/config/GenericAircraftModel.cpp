@@ -1,0 +1,55 @@
+#include "foundation/config/GenericAircraftModel.h"
+
+#include "foundation/config/ConfigReader.h"
+#include "foundation/config/GenericAircraftType.h"
+#include "foundation/config/Livery.h"
+#include "foundation/config/PAXAircraftType.h"
+
+namespace airport {
+
+template <class TAircraftType>
+WearType* GenericAircraftModel<TAircraftType>::GetWearType() const {
+    return _aircraftType ? _aircraftType->GetWearType() : nullptr;
+}
+
+template <class TAircraftType>
+std::string GenericAircraftModel<TAircraftType>::AircraftTypeId() const {
+    return _aircraftType ? _aircraftType->Id() : std::string();
+}
+
+template <class TAircraftType>
+std::vector<Livery*> GenericAircraftModel<TAircraftType>::Liveries() const {
+    std::vector<Livery*> all = _liveries;
+    all.insert(all.end(), _additionalLiveries.begin(), _additionalLiveries.end());
+    return all;
+}
+
+template <class TAircraftType>
+void GenericAircraftModel<TAircraftType>::AddLivery(Livery* livery) {
+    if (!livery) return;
+    for (const Livery* held : _additionalLiveries)
+        if (held->Id() == livery->Id()) return;
+    _additionalLiveries.push_back(livery);
+}
+
+template <class TAircraftType>
+void GenericAircraftModel<TAircraftType>::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    // Only the id and the liveries are required: the registries and the livery lookups work on
+    // bare models, and a model without a type reports an empty type id and no wear.
+    _name = reader.String("name", _id);
+    _length = reader.Float("length", 0.0f);
+    if (_length < 0.0f) reader.Fail("length", "must not be negative");
+    if (reader.Has("aircraftType")) reader.Reference("aircraftType", _aircraftType);
+    _aircraftAssetReference = reader.String("aircraftAssetReference", "");
+    if (reader.Has("defaultLivery")) reader.Reference("defaultLivery", _defaultLivery);
+    reader.ReferenceList("liveries", _liveries);
+    _sideviewSpriteId = reader.String("sideviewSpriteId", "");
+    _fuel = reader.Int("fuel", 0);
+    if (_fuel < 0) reader.Fail("fuel", "must not be negative");
+}
+
+template class GenericAircraftModel<PAXAircraftType>;
+template class GenericAircraftModel<GenericAircraftType>;
+
+}  // namespace airport

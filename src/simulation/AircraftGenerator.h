@@ -1,0 +1,23 @@
+#pragma once
+// Makes the aircraft of flights: the scene aircraft that lands live, and the simulation twin the
+// offline replay advances. The aircraft scene code installs the live handler; until then a live
+// landing is only logged.
+#include <functional>
+#include <memory>
+
+namespace airport {
+
+class IEngineAircraft;
+class IFlight;
+
+class AircraftGenerator {
+public:
+    using LandingHandler = std::function<void(IFlight&)>;
+    static void SetLandingHandler(LandingHandler handler);
+    // Creates the aircraft and starts its landing at once (no runway test).
+    static void CreateAircraftAndStartLanding(IFlight& flight);
+    // The simulation twin of the flight's aircraft; null for a flight of no known kind.
+    static std::unique_ptr<IEngineAircraft> CreateEngineAircraft(IFlight& flight);
+};
+
+}  // namespace airport

@@ -1,0 +1,51 @@
+#include "simulation/FlightTable.h"
+
+#include <algorithm>
+
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/DataReader.h"
+#include "save/ledgerwick/Database.h"
+
+namespace airport {
+namespace {
+
+std::string Quoted(const std::string& text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\'') out += '\'';
+        out += c;
+    }
+    return out + "'";
+}
+
+}  // namespace
+
+std::vector<FlightRow> FlightTable::ContractFlights(const std::string& contractId) {
+    std::vector<FlightRow> rows;
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    if (!save || save->IsDisposed()) return rows;
+    const std::string query = std::string("SELECT flight_id, ramp_uid, start_datetime FROM ") + DatabaseUserSave::FlightTable +
+                              " WHERE contract_id = " + Quoted(contractId);
+    // A failing read is logged by the database; the flight then counts as not found.
+    try {
+    save->Database().ExecuteRead(query, [&rows](const Ledgerwick::DataReader& reader) {
+        FlightRow row;
+        row._flightId = std::string(reader.GetText(0));
+        if (row._flightId.rfind(kGeneralAviationIdPrefix, 0) == 0) return;
+        row._rampUID = reader.IsNull(1) ? std::string() : std::string(reader.GetText(1));
+        row._startTime = reader.IsNull(2) ? 0 : reader.GetInt64(2);
+        rows.push_back(std::move(row));
+    });
+    } catch (const std::exception&) {
+        return {};
+    }
+    for (FlightRow& row : rows) row._contractId = contractId;
+    std::stable_sort(rows.begin(), rows.end(), [](const FlightRow& a, const FlightRow& b) {
+        if (a._startTime != b._startTime) return a._startTime < b._startTime;
+        return a._flightId < b._flightId;
+    });
+    return rows;
+}
+
+}  // namespace airport

@@ -1,0 +1,60 @@
+#include "simulation/SimulationUtils.h"
+
+#include <vector>
+
+#include "engine/Random.h"
+
+namespace airport {
+namespace {
+
+// UTF-8 to UTF-16 code units; a malformed byte stands for itself so that any text still hashes.
+std::vector<uint16_t> ToUtf16(std::string_view text) {
+    std::vector<uint16_t> units;
+    units.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        uint32_t cp = b;
+        size_t len = 1;
+        if (b >= 0xF0 && i + 3 < text.size()) {
+            len = 4;
+            cp = ((b & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) | (text[i + 3] & 0x3Fu);
+        } else if (b >= 0xE0 && i + 2 < text.size()) {
+            len = 3;
+            cp = ((b & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
+        } else if (b >= 0xC0 && i + 1 < text.size()) {
+            len = 2;
+            cp = ((b & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            units.push_back(static_cast<uint16_t>(0xD800 + (cp >> 10)));
+            units.push_back(static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            units.push_back(static_cast<uint16_t>(cp));
+        }
+        i += len;
+    }
+    return units;
+}
+
+}  // namespace
+
+int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
+    uint32_t lane1 = 5381;
+    uint32_t lane2 = 5381;
+    const std::vector<uint16_t> units = ToUtf16(utf8Text);
+    for (size_t j = 0; j < units.size(); ++j) {
+        if (units[j] == 0) break;
+        if (j % 2 == 0)
+            lane1 = (lane1 * 33u) ^ units[j];
+        else
+            lane2 = (lane2 * 33u) ^ units[j];
+    }
+    return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
+}
+
+void SimulationUtils::UpdateRandomSeed(const std::string& randomSeedBaseString, const std::string& seedAdditionalKey) {
+    engine::Random::InitState(StableHash(randomSeedBaseString + "_" + seedAdditionalKey));
+}
+
+}  // namespace airport

@@ -1,0 +1,194 @@
+// The aircraft configuration: types and their stay durations, passenger and general-aviation
+// models, liveries added at run time, the passenger-density settings and the game-wide aircraft
+// settings, loaded from the default content pack and from tampered copies.
+#include <gtest/gtest.h>
+
+#include "engine/Object.h"
+#include "foundation/GameData.h"
+#include "foundation/config/AircraftFlowInfo.h"
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/AircraftSpeedInfo.h"
+#include "foundation/config/ConfigReader.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/GeneralAviationAircraftModel.h"
+#include "foundation/config/GeneralAviationInfo.h"
+#include "foundation/config/GenericAircraftType.h"
+#include "foundation/config/Livery.h"
+#include "foundation/config/PAXAircraftType.h"
+#include "foundation/config/PaxDensityInfo.h"
+#include "foundation/config/WearType.h"
+#include "foundation/config_TestPack.h"
+
+namespace airport {
+namespace {
+
+using airport::testing::TestPack;
+using nlohmann::json;
+
+std::unique_ptr<ContentPack> LoadDefault() { return ContentPack::Load(testing::DefaultContentRoot().string()); }
+
+TEST(ConfigAircraft, DefaultPackHasOnePassengerTypePerHaulWithModelsAndOneGeneralAviationModel) {
+    auto pack = LoadDefault();
+    std::map<HaulType, int> modelsPerHaul;
+    for (AircraftModel* model : pack->All<AircraftModel>()) {
+        ASSERT_NE(model->AircraftType(), nullptr) << model->Id();
+        ++modelsPerHaul[model->AircraftType()->GetHaulType()];
+        EXPECT_GT(model->Pax(), 0);
+        EXPECT_EQ(model->DataCapacity(), model->AircraftType()->InspectionDataAmount());
+        EXPECT_NE(model->AircraftType()->GetPaxDensityInfo(), nullptr);
+        EXPECT_NE(model->GetWearType(), nullptr);
+    }
+    EXPECT_GE(modelsPerHaul[HaulType::ShortHaul], 1);
+    EXPECT_GE(modelsPerHaul[HaulType::MediumHaul], 1);
+    EXPECT_GE(modelsPerHaul[HaulType::LongHaul], 1);
+    ASSERT_EQ(pack->All<GeneralAviationAircraftModel>().size(), 1u);
+    GeneralAviationAircraftModel* ga = pack->All<GeneralAviationAircraftModel>()[0];
+    EXPECT_EQ(ga->AircraftTypeId(), "aircraft_type_general_aviation");
+    // A general-aviation model never needs catering or inspection.
+    EXPECT_EQ(ga->CateringCapacity(), 0);
+    EXPECT_EQ(ga->DataCapacity(), 0);
+
+    ASSERT_NE(pack->Get<GeneralAviationInfo>(), nullptr);
+    ASSERT_EQ(pack->Get<GeneralAviationInfo>()->GeneralAviationAircraftModels().size(), 1u);
+    EXPECT_EQ(pack->Get<GeneralAviationInfo>()->GeneralAviationAircraftModels()[0].Model(), ga);
+    ASSERT_NE(pack->Get<AircraftSpeedInfo>(), nullptr);
+    EXPECT_EQ(pack->Get<AircraftSpeedInfo>()->LandingSpeedCurve().length(), 2);
+    ASSERT_NE(pack->Get<AircraftFlowInfo>(), nullptr);
+}
+
+TEST(ConfigAircraft, StayDurationsAndParkingMinutes) {
+    TestPack pack;
+    pack.Write("aircraft_models/types/t.json",
+               {{"$type", "PAXAircraftType"}, {"id", "t"}, {"wearType", "wear_light"}, {"landingDuration", 10},
+                {"taxiwayInDuration", 20}, {"taxiwayOutDuration", 30}, {"takeOffDuration", 40}, {"haulType", "MediumHaul"},
+                {"approachDuration", 1000}, {"finalApproachDuration", 1000}, {"disembarkationDuration", 1},
+                {"inspectionDuration", 2}, {"waitDuration", 3}, {"boardingDuration", 4}, {"climbDuration", 1000},
+                {"boardingWavesCount", 2}, {"boardingWaveDuration", 5}, {"maxDelayBeforeLandingCancellation", 600},
+                {"inspectionDataAmount", 3}, {"inspectionPrice", 10}, {"paxDensityInfo", "pax_density_default"},
+                {"secondsBeforeBoardingToStopShopping", 60}});
+    pack.Write("aircraft_models/general_aviation/g.json",
+               {{"$type", "GeneralAviationAircraftModel"}, {"id", "g"}, {"aircraftType", "aircraft_type_general_aviation"},
+                {"liveries", json::array()}, {"parkingMinDuration", 5}, {"parkingMaxDuration", 7}});
+    auto loaded = ContentPack::Load(pack.Root());
+    auto* type = dynamic_cast<PAXAircraftType*>(loaded->Find("t"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->RampStayDuration(), 10);
+    EXPECT_EQ(type->GenericAircraftType::TotalStayDuration(), 100);
+    EXPECT_EQ(type->TotalStayDuration(), 110);  // approach, final approach and climb are not part of it
+    const GenericAircraftType& asBase = *type;
+    EXPECT_EQ(asBase.TotalStayDuration(), 110);
+    auto* ga = dynamic_cast<GeneralAviationAircraftModel*>(loaded->Find("g"));
+    ASSERT_NE(ga, nullptr);
+    EXPECT_EQ(ga->ParkingMinDuration(), 300);
+    EXPECT_EQ(ga->ParkingMaxDuration(), 420);
+}
+
+TEST(ConfigAircraft, AddedLiveriesAreUniqueByIdAmongAddedOnesAndClearedWhenTheAssetIsDisabled) {
+    auto pack = LoadDefault();
+    AircraftModel* model = pack->All<AircraftModel>()[0];
+    auto other = engine::ScriptableObject::CreateInstance<Livery>();
+    other->SetId("other");
+    // The default pack sets no designer liveries: only the added ones are listed.
+    auto first = engine::ScriptableObject::CreateInstance<Livery>();
+    first->SetId("remote");
+    auto again = engine::ScriptableObject::CreateInstance<Livery>();
+    again->SetId("remote");
+    model->AddLivery(first.get());
+    model->AddLivery(again.get());
+    model->AddLivery(nullptr);
+    ASSERT_EQ(model->Liveries().size(), 1u);
+    EXPECT_EQ(model->Liveries()[0], first.get());
+    // Liveries is computed on each call: a later addition shows.
+    model->AddLivery(other.get());
+    EXPECT_EQ(model->Liveries().size(), 2u);
+
+    auto standalone = engine::ScriptableObject::CreateInstance<AircraftModel>();
+    standalone->AddLivery(first.get());
+    ASSERT_EQ(standalone->AdditionalLiveries().size(), 1u);
+    AircraftModel* raw = standalone.get();
+    engine::Object::DestroyImmediate(raw);
+    EXPECT_TRUE(standalone->AdditionalLiveries().empty());
+}
+
+TEST(ConfigAircraft, ARemoteLiveryWithADesignerIdIsListedTwice) {
+    TestPack pack;
+    pack.Write("airlines/blue.json", {{"$type", "Airline"}, {"id", "blue"},
+                                       {"aircraftModelProbabilities", {{{"aircraftModel", "aircraft_model_regional_72"}, {"probability", 1}}}}});
+    pack.Write("liveries/blue_72.json", {{"$type", "Livery"}, {"id", "blue_72"}, {"airline", "blue"},
+                                          {"aircraftModel", "aircraft_model_regional_72"}, {"sprite3D", "blue_72_3d"}});
+    pack.Edit("aircraft_models/aircraft_model_regional_72.json", [](json& j) { j["liveries"] = {"blue_72"}; });
+    auto loaded = ContentPack::Load(pack.Root());
+    auto* model = dynamic_cast<AircraftModel*>(loaded->Find("aircraft_model_regional_72"));
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->Liveries()[0]->Sprite3D(), "blue_72_3d");
+    auto remote = engine::ScriptableObject::CreateInstance<Livery>();
+    remote->SetId("blue_72");
+    model->AddLivery(remote.get());
+    ASSERT_EQ(model->Liveries().size(), 2u);
+    EXPECT_EQ(model->Liveries()[0]->Id(), model->Liveries()[1]->Id());
+}
+
+TEST(ConfigAircraft, PaxDensityDefaultsWhenNoValuesAreGiven) {
+    auto info = engine::ScriptableObject::CreateInstance<PaxDensityInfo>();
+    info->FromJson({{"id", "d"}});
+    EXPECT_EQ(info->StartToArriveBeforeLandingInSec(), 300);
+    EXPECT_FLOAT_EQ(info->SpawnDurationRelativeToFlightParkingTime(), 0.5f);
+    EXPECT_FLOAT_EQ(info->EarlyPassengersPrc(), 0.2f);
+    EXPECT_FLOAT_EQ(info->LatePassengersPrc(), 0.1f);
+    EXPECT_FLOAT_EQ(info->EarlyPeriodPrc(), 0.2f);
+    EXPECT_FLOAT_EQ(info->LatePeriodPrc(), 0.2f);
+}
+
+struct BadValueCase {
+    std::string file;
+    std::string field;
+    json value;  // null: remove the field
+    std::string expectedField;
+};
+
+class ConfigAircraftBadValue : public ::testing::TestWithParam<BadValueCase> {};
+
+TEST_P(ConfigAircraftBadValue, FailsTheLoadNamingFileAndField) {
+    const BadValueCase c = GetParam();
+    TestPack pack;
+    pack.Edit(c.file, [&](json& j) {
+        if (c.value.is_null())
+            j.erase(c.field);
+        else
+            j[c.field] = c.value;
+    });
+    try {
+        ContentPack::Load(pack.Root());
+        FAIL() << "expected a ContentPackError";
+    } catch (const ContentPackError& e) {
+        EXPECT_EQ(e.File(), "config/" + c.file);
+        EXPECT_EQ(e.Field(), c.expectedField) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfigAircraftBadValue,
+    ::testing::Values(
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "landingDuration", -1, "landingDuration"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "haulType", "GeneralAviation", "haulType"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "haulType", "Supersonic", "haulType"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "boardingWavesCount", 0, "boardingWavesCount"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "paxDensityInfo", "nowhere", "paxDensityInfo"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "wearType", nullptr, "wearType"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "maxRewardPerPax", 1, "maxRewardPerPax"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "maxAltitude", -3, "maxAltitude"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "aircraftType", "aircraft_type_nowhere", "aircraftType"},
+        BadValueCase{"aircraft_models/general_aviation/aircraft_model_ga_single_prop.json", "aircraftType", nullptr,
+                     "aircraftType"},
+        BadValueCase{"aircraft_models/general_aviation/aircraft_model_ga_single_prop.json", "parkingMaxDuration", 1,
+                     "parkingMaxDuration"},
+        BadValueCase{"aircraft_models/pax_density/pax_density_default.json", "earlyPassengersPrc", 1.5, "earlyPassengersPrc"},
+        BadValueCase{"aircraft_models/settings/general_aviation_info.json", "maxDelta", 100, "maxDelta"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "taxiwaySpeed", 0, "taxiwaySpeed"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "landingSpeedCurve", json::array(),
+                     "landingSpeedCurve"},
+        BadValueCase{"aircraft_models/settings/aircraft_flow_info.json", "minTimeBetweenTwoTakeOffs", -5,
+                     "minTimeBetweenTwoTakeOffs"}));
+
+}  // namespace
+}  // namespace airport
