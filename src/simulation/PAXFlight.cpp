@@ -11,9 +11,9 @@
 #include "foundation/tinkerholt/Times.h"
 #include "simulation/FlightRow.h"
 #include "simulation/FlightTable.h"
-#include "simulation/contracts/ContractInfo.h"
-#include "simulation/contracts/ContractManager.h"
-#include "simulation/contracts/PlayerContractData.h"
+#include "airlines/ContractInfo.h"
+#include "airlines/ContractManager.h"
+#include "airlines/PlayerContractData.h"
 
 namespace airport {
 namespace {

@@ -16,9 +16,9 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationTestSupport.h"
 #include "simulation/SimulationUtils.h"
-#include "simulation/contracts/ContractInfo.h"
-#include "simulation/contracts/ContractManager.h"
-#include "simulation/contracts/PlayerContractData.h"
+#include "airlines/ContractInfo.h"
+#include "airlines/ContractManager.h"
+#include "airlines/PlayerContractData.h"
 
 namespace airport {
 namespace {

@@ -15,7 +15,7 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
 #include "simulation/SimulationTestSupport.h"
-#include "simulation/contracts/ContractInfo.h"
+#include "airlines/ContractInfo.h"
 
 namespace airport {
 namespace {

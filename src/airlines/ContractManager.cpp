@@ -1,12 +1,12 @@
-#include "simulation/contracts/ContractManager.h"
+#include "airlines/ContractManager.h"
 
 #include <map>
 
 #include "base/RuntimeRegistry.h"
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
-#include "simulation/contracts/ContractInfo.h"
-#include "simulation/contracts/PlayerContractData.h"
+#include "airlines/ContractInfo.h"
+#include "airlines/PlayerContractData.h"
 
 namespace airport {
 namespace {
