@@ -20,7 +20,7 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
-#include "simulation/contracts/ContractInfo.h"
+#include "airlines/ContractInfo.h"
 
 namespace {
 
