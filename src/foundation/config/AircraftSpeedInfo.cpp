@@ -31,8 +31,7 @@ void AircraftSpeedInfo::Read(ConfigReader& reader) {
     _taxiwaySpeed = Positive(reader, "taxiwaySpeed");
     _parkingSpeed = Positive(reader, "parkingSpeed");
     _takeOffSpeed = Positive(reader, "takeOffSpeed");
-    _rotationDistance = reader.Float("rotationDistance");
-    if (_rotationDistance < 0.0f) reader.Fail("rotationDistance", "must not be negative");
+    _rotationDistance = reader.NonNegativeFloat("rotationDistance");
     _landingSpeedCurve = ReadCurve(reader, "landingSpeedCurve");
     _takeOffSpeedCurve = ReadCurve(reader, "takeOffSpeedCurve");
 }

@@ -6,8 +6,7 @@ namespace airport {
 
 void CateringService::Read(ConfigReader& reader) {
     Service::Read(reader);
-    _startingMeals = reader.Int("startingMeals");
-    if (_startingMeals < 0) reader.Fail("startingMeals", "must not be negative");
+    _startingMeals = reader.NonNegativeInt("startingMeals");
     _storageCostMultiplier = reader.Float("storageCostMultiplier");
 }
 

@@ -88,6 +88,18 @@ double ConfigReader::Double(std::string_view key) {
     return v.get<double>();
 }
 
+namespace {
+template <class T>
+T NonNegative(const ConfigReader& reader, std::string_view key, T value) {
+    if (value < T{}) reader.Fail(key, "must not be negative");
+    return value;
+}
+}  // namespace
+
+int32_t ConfigReader::NonNegativeInt(std::string_view key) { return NonNegative(*this, key, Int(key)); }
+int64_t ConfigReader::NonNegativeLong(std::string_view key) { return NonNegative(*this, key, Long(key)); }
+float ConfigReader::NonNegativeFloat(std::string_view key) { return NonNegative(*this, key, Float(key)); }
+
 float ConfigReader::Float(std::string_view key) {
     const double value = Double(key);
     if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(key, "out of range for a real: " + Describe(value));

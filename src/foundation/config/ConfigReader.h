@@ -68,6 +68,10 @@ public:
     float Float(std::string_view key);
     double Double(std::string_view key);
     bool Bool(std::string_view key);
+    // Required values that fail with "must not be negative" below 0.
+    int32_t NonNegativeInt(std::string_view key);
+    int64_t NonNegativeLong(std::string_view key);
+    float NonNegativeFloat(std::string_view key);
     // Optional values: the fallback when the field is absent; a present bad value still fails.
     std::string String(std::string_view key, std::string fallback);
     int32_t Int(std::string_view key, int32_t fallback);

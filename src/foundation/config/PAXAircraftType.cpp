@@ -19,26 +19,21 @@ void PAXAircraftType::Read(ConfigReader& reader) {
     _haulType = reader.Enum<HaulType>("haulType");
     if (_haulType == HaulType::GeneralAviation) reader.Fail("haulType", "a passenger aircraft type needs a passenger haul");
     _haulTypeIcon = reader.String("haulTypeIcon", "");
-    auto nonNegative = [&reader](const char* key) {
-        const int32_t value = reader.Int(key);
-        if (value < 0) reader.Fail(key, "must not be negative");
-        return value;
-    };
-    _approachDuration = nonNegative("approachDuration");
-    _finalApproachDuration = nonNegative("finalApproachDuration");
-    _disembarkationDuration = nonNegative("disembarkationDuration");
-    _inspectionDuration = nonNegative("inspectionDuration");
-    _waitDuration = nonNegative("waitDuration");
-    _boardingDuration = nonNegative("boardingDuration");
-    _climbDuration = nonNegative("climbDuration");
-    _boardingWavesCount = nonNegative("boardingWavesCount");
+    _approachDuration = reader.NonNegativeInt("approachDuration");
+    _finalApproachDuration = reader.NonNegativeInt("finalApproachDuration");
+    _disembarkationDuration = reader.NonNegativeInt("disembarkationDuration");
+    _inspectionDuration = reader.NonNegativeInt("inspectionDuration");
+    _waitDuration = reader.NonNegativeInt("waitDuration");
+    _boardingDuration = reader.NonNegativeInt("boardingDuration");
+    _climbDuration = reader.NonNegativeInt("climbDuration");
+    _boardingWavesCount = reader.NonNegativeInt("boardingWavesCount");
     if (_boardingWavesCount < 1) reader.Fail("boardingWavesCount", "at least one boarding wave");
-    _boardingWaveDuration = nonNegative("boardingWaveDuration");
-    _maxDelayBeforeLandingCancellation = nonNegative("maxDelayBeforeLandingCancellation");
-    _inspectionDataAmount = nonNegative("inspectionDataAmount");
-    _inspectionPrice = nonNegative("inspectionPrice");
+    _boardingWaveDuration = reader.NonNegativeInt("boardingWaveDuration");
+    _maxDelayBeforeLandingCancellation = reader.NonNegativeInt("maxDelayBeforeLandingCancellation");
+    _inspectionDataAmount = reader.NonNegativeInt("inspectionDataAmount");
+    _inspectionPrice = reader.NonNegativeInt("inspectionPrice");
     reader.Reference("paxDensityInfo", _paxDensityInfo);
-    _secondsBeforeBoardingToStopShopping = nonNegative("secondsBeforeBoardingToStopShopping");
+    _secondsBeforeBoardingToStopShopping = reader.NonNegativeInt("secondsBeforeBoardingToStopShopping");
 }
 
 }  // namespace airport

@@ -16,8 +16,7 @@ void Service::Read(ConfigReader& reader) {
     _associatedIcon = reader.String("associatedIcon");
     _nameKey = reader.String("nameKey");
     _warningKey = reader.String("warningKey");
-    _distinctEquipmentsRequired = reader.Int("distinctEquipmentsRequired");
-    if (_distinctEquipmentsRequired < 0) reader.Fail("distinctEquipmentsRequired", "must not be negative");
+    _distinctEquipmentsRequired = reader.NonNegativeInt("distinctEquipmentsRequired");
 }
 
 }  // namespace airport

@@ -30,8 +30,7 @@ int64_t SimulationEngineInfo::SimulationDurationLimitForLevel(const std::vector<
 
 void SimulationEngineInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _simulationThreshold = reader.Long("simulationThreshold");
-    if (_simulationThreshold < 0) reader.Fail("simulationThreshold", "must not be negative");
+    _simulationThreshold = reader.NonNegativeLong("simulationThreshold");
     _simulationLimits = reader.LongList("simulationLimits");
     if (_simulationLimits.empty()) reader.Fail("simulationLimits", "needs one entry per player level, from level 1");
     for (size_t i = 0; i < _simulationLimits.size(); ++i)
@@ -51,8 +50,7 @@ void SimulationEngineInfo::Read(ConfigReader& reader) {
     _lightGASimulationCoefficient1 = reader.Float("lightGASimulationCoefficient1");
     _lightGASimulationCoefficient2 = reader.Float("lightGASimulationCoefficient2");
     _lightGASimulationCoefficient3 = reader.Float("lightGASimulationCoefficient3");
-    _emptyDaysBeforeTurnOff = reader.Int("emptyDaysBeforeTurnOff");
-    if (_emptyDaysBeforeTurnOff < 0) reader.Fail("emptyDaysBeforeTurnOff", "must not be negative");
+    _emptyDaysBeforeTurnOff = reader.NonNegativeInt("emptyDaysBeforeTurnOff");
 }
 
 }  // namespace airport

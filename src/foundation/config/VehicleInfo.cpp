@@ -14,12 +14,10 @@ void VehicleInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     _speed = reader.Float("speed");
     if (!(_speed > 0.0f)) reader.Fail("speed", "must be above 0");
-    _requiredAgentsCount = reader.Int("requiredAgentsCount");
-    if (_requiredAgentsCount < 0) reader.Fail("requiredAgentsCount", "must not be negative");
+    _requiredAgentsCount = reader.NonNegativeInt("requiredAgentsCount");
     _template = reader.String("template");
     _thumbnailSprite = reader.String("thumbnailSprite");
-    _buyPrice = reader.Long("buyPrice");
-    if (_buyPrice < 0) reader.Fail("buyPrice", "must not be negative");
+    _buyPrice = reader.NonNegativeLong("buyPrice");
     _sellPercentage = reader.Float("sellPercentage");
     if (_sellPercentage < 0.0f || _sellPercentage > 1.0f) reader.Fail("sellPercentage", "must be between 0 and 1");
     _dailyRepairCost = reader.Long("dailyRepairCost");
