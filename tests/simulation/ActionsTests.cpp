@@ -6,7 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
-#include "engine/services_TempFolder.h"
+#include "support/TempFolder.h"
 #include "save/DatabaseUserSave.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/history/PlayerHistoryData.h"
@@ -14,7 +14,7 @@
 #include "simulation/EngineRunway.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameCatchUp.h"
-#include "simulation/GameClockTestSupport.h"
+#include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/GeneralAviationFlight.h"
@@ -22,7 +22,7 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
-#include "simulation/SimulationTestSupport.h"
+#include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 
 namespace airport {

@@ -8,7 +8,7 @@
 #include "engine/EngineLoop.h"
 #include "platform/device/DeviceMemory.h"
 #include "simulation/AircraftGenerator.h"
-#include "simulation/GameClockTestSupport.h"
+#include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/GeneralAviationFlight.h"
@@ -17,7 +17,7 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
-#include "simulation/SimulationTestSupport.h"
+#include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 
 namespace airport {

@@ -8,13 +8,13 @@
 #include "simulation/EngineCateringBuilding.h"
 #include "simulation/EngineRunway.h"
 #include "simulation/EngineShop.h"
-#include "simulation/GameClockTestSupport.h"
+#include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
-#include "simulation/SimulationTestSupport.h"
+#include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 
 namespace airport {

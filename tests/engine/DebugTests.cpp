@@ -8,7 +8,7 @@
 #include "base/TimeZoneInfo.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
-#include "services_TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace airport::engine {
 namespace {

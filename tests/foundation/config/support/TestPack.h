@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/services_TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace airport::testing {
 

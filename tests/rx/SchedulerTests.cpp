@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "RxTestSupport.h"
+#include "rx/support/RxTestSupport.h"
 #include "base/RuntimeRegistry.h"
 #include "rx/Clock.h"
 #include "rx/FrameLoop.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "RxTestSupport.h"
+#include "rx/support/RxTestSupport.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/ReadOnlyReactiveProperty.h"
 #include "rx/Subject.h"

@@ -17,7 +17,7 @@
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PaxDensityInfo.h"
 #include "foundation/config/WearType.h"
-#include "foundation/config_TestPack.h"
+#include "foundation/config/support/TestPack.h"
 
 namespace airport {
 namespace {

@@ -8,7 +8,7 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
-#include "foundation/config_TestPack.h"
+#include "foundation/config/support/TestPack.h"
 #include "simulation/FlightRow.h"
 #include "simulation/IEngineEquipment.h"
 #include "simulation/IFlight.h"

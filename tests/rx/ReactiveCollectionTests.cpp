@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RxTestSupport.h"
+#include "rx/support/RxTestSupport.h"
 #include "rx/ReactiveCollection.h"
 #include "rx/ReactiveDictionary.h"
 

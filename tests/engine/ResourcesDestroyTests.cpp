@@ -1,4 +1,4 @@
-// Faults found in review of the asset cache.
+// An asset destroyed elsewhere while the cache looks it up during its own destruction.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,20 +18,20 @@ public:
 
 protected:
     void OnDestroy() override {
-        foundDuringDestroy = Resources::Load<SelfLookupAsset>("review/self");
+        foundDuringDestroy = Resources::Load<SelfLookupAsset>("destroy/self");
         nameAfterLookup = Name();  // the asset itself must still exist here
     }
 };
-const AssetTypeRegistration<SelfLookupAsset> kSelfLookupAsset("ReviewSelfLookupAsset");
+const AssetTypeRegistration<SelfLookupAsset> kSelfLookupAsset("SelfLookupAsset");
 
 // Destroying a cached asset from outside Resources: its own OnDestroy may call Resources, which
 // must not free the asset while that callback still runs; afterwards the next load reads afresh.
-TEST(ReviewResources, AssetDestroyedElsewhereIsNotFreedDuringItsOwnOnDestroy) {
-    Resources::RegisterJson("review/self", "{}");
-    auto* asset = Resources::Load<SelfLookupAsset>("review/self");
+TEST(ResourcesDestroy, AssetDestroyedElsewhereIsNotFreedDuringItsOwnOnDestroy) {
+    Resources::RegisterJson("destroy/self", "{}");
+    auto* asset = Resources::Load<SelfLookupAsset>("destroy/self");
     ASSERT_NE(asset, nullptr);
     Object::DestroyImmediate(asset);
-    auto* again = Resources::Load<SelfLookupAsset>("review/self");
+    auto* again = Resources::Load<SelfLookupAsset>("destroy/self");
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->IsAlive());
 }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "core_Probe.h"
+#include "engine/support/Probe.h"
 #include "engine/Debug.h"
 #include "engine/Mathf.h"
 #include "engine/Quaternion.h"

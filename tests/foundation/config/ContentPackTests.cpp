@@ -19,7 +19,7 @@
 #include "foundation/config/SimulationEngineInfo.h"
 #include "foundation/config/SunConfig.h"
 #include "foundation/config/VehicleInfo.h"
-#include "foundation/config_TestPack.h"
+#include "foundation/config/support/TestPack.h"
 
 namespace airport {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/RuntimeRegistry.h"
-#include "core_Probe.h"
+#include "engine/support/Probe.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/HeadlessRunner.h"

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core_Probe.h"
+#include "engine/support/Probe.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "rx/Clock.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
-#include "core_Probe.h"
+#include "engine/support/Probe.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 

@@ -1,4 +1,4 @@
-// Faults found in review of the save: each case failed before its fix.
+// Faults of the save write path: a failing date refresh must stay inside it.
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
@@ -16,7 +16,7 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class ReviewSave : public ::testing::Test {
+class SaveWriteFaults : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Application::SetPersistentDataPath(folder.Path().string());
@@ -27,7 +27,7 @@ protected:
 
 // The write path promises never to throw: a date refresh that fails (here the date table is gone)
 // is reported like any failing write, and the requested write still runs.
-TEST_F(ReviewSave, AFailingDateRefreshDoesNotEscapeTheWritePath) {
+TEST_F(SaveWriteFaults, AFailingDateRefreshDoesNotEscapeTheWritePath) {
     GameInitializationStatus::SaveFileLoaded().Raise();
     DatabaseUserSave::SetGameTimeSource({[] { return int64_t{1'650'000'000}; }, [] { return false; }});
     auto& save = UserSaveManager::OpenUserSave();

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "RxTestSupport.h"
+#include "rx/support/RxTestSupport.h"
 #include "rx/BehaviorSubject.h"
 #include "rx/ReplaySubject.h"
 #include "rx/Subject.h"

@@ -1,4 +1,4 @@
-// Faults found in review: a subject ended by one of its own observers while it delivers a value.
+// A subject ended by one of its own observers while it delivers a value.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,7 +7,7 @@
 
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
-#include "RxTestSupport.h"
+#include "rx/support/RxTestSupport.h"
 
 namespace airport::rx {
 namespace {

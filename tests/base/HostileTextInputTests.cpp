@@ -13,7 +13,7 @@ namespace {
 
 // Component constructors must reject totals past the tick range instead of overflowing
 // (the arithmetic was unchecked signed multiplication).
-TEST(ReviewTimeSpanTest, ComponentConstructorsRejectOutOfRangeTotals) {
+TEST(TimeSpanInputTest, ComponentConstructorsRejectOutOfRangeTotals) {
     EXPECT_THROW(TimeSpan(INT_MAX, 0, 0), std::out_of_range);
     EXPECT_THROW(TimeSpan(INT_MIN, 0, 0), std::out_of_range);
     EXPECT_THROW(TimeSpan(INT_MAX, 0, 0, 0), std::out_of_range);
@@ -28,7 +28,7 @@ TEST(ReviewTimeSpanTest, ComponentConstructorsRejectOutOfRangeTotals) {
 }
 
 // The Try* parsers promise none on failure; a malformed pattern must not escape as an exception.
-TEST(ReviewDateTimeParseTest, TryParseExactGivesNoneForMalformedPatterns) {
+TEST(DateTimeParseInputTest, TryParseExactGivesNoneForMalformedPatterns) {
     const CultureInfo& inv = CultureInfo::InvariantCulture();
     for (const char* format : {"yyyy'", "yyyy\"MM", "'abc\\"}) {
         SCOPED_TRACE(format);
@@ -40,7 +40,7 @@ TEST(ReviewDateTimeParseTest, TryParseExactGivesNoneForMalformedPatterns) {
 }
 
 // Long numeric tokens read many digits: too many must fail cleanly, never wrap into a valid year.
-TEST(ReviewDateTimeParseTest, LongNumericTokensDoNotOverflow) {
+TEST(DateTimeParseInputTest, LongNumericTokensDoNotOverflow) {
     const CultureInfo& inv = CultureInfo::InvariantCulture();
     EXPECT_FALSE(DateTime::TryParseExact("000004294969296", "yyyyyyyyyyyyyyy", inv).has_value());  // 2^32 + 2000
     EXPECT_FALSE(DateTime::TryParseExact("99999999999999999999", "yyyyyyyyyyyyyyyyyyyy", inv).has_value());

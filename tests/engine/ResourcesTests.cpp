@@ -10,7 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/ScriptableObject.h"
-#include "services_TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace airport::engine {
 namespace {

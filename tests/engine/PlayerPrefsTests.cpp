@@ -12,7 +12,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
-#include "services_TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace airport::engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "RxTestSupport.h"
+#include "rx/support/RxTestSupport.h"
 #include "rx/Observable.h"
 #include "rx/Subject.h"
 

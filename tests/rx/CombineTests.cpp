@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "RxTestSupport.h"
+#include "rx/support/RxTestSupport.h"
 #include "rx/ConnectableObservable.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"

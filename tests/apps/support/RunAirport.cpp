@@ -1,0 +1,81 @@
+#include "apps/support/RunAirport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace airport::testing {
+
+namespace {
+
+void Drain(int fd, std::string& into, bool& open) {
+    char buffer[4096];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) into.append(buffer, static_cast<size_t>(n));
+    else if (n == 0 || errno != EINTR) open = false;
+}
+
+}  // namespace
+
+AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds) {
+    int outPipe[2];
+    int errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+
+    std::vector<char*> argv;
+    std::string exe = AIRPORT_EXECUTABLE;
+    argv.push_back(exe.data());
+    std::vector<std::string> copies(args);
+    for (auto& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        ::dup2(outPipe[1], STDOUT_FILENO);
+        ::dup2(errPipe[1], STDERR_FILENO);
+        const int devNull = ::open("/dev/null", O_RDONLY);
+        if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
+        ::execv(exe.c_str(), argv.data());
+        ::_exit(127);
+    }
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+
+    AirportRun run;
+    bool outOpen = true;
+    bool errOpen = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+    bool killed = false;
+    while (outOpen || errOpen) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            ::kill(pid, SIGKILL);
+            killed = true;
+            break;
+        }
+        pollfd fds[2] = {{outOpen ? outPipe[0] : -1, POLLIN, 0}, {errOpen ? errPipe[0] : -1, POLLIN, 0}};
+        if (::poll(fds, 2, static_cast<int>(left.count())) < 0) continue;
+        if (fds[0].revents) Drain(outPipe[0], run.out, outOpen);
+        if (fds[1].revents) Drain(errPipe[0], run.err, errOpen);
+    }
+    ::close(outPipe[0]);
+    ::close(errPipe[0]);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) run.exitCode = 128 + WTERMSIG(status);
+    if (killed) run.err += "\n[test] the game did not stop in time and was killed\n";
+    return run;
+}
+
+std::string SourceContentDir() { return AIRPORT_SOURCE_CONTENT_DIR; }
+
+}  // namespace airport::testing

@@ -1,0 +1,21 @@
+#pragma once
+// Runs the game executable as a child process and collects its exit code and output, so start-up
+// refusals are checked the way a player meets them.
+#include <string>
+#include <vector>
+
+namespace airport::testing {
+
+struct AirportRun {
+    int exitCode = -1;  // the exit status, or 128 + signal number when the child was killed
+    std::string out;
+    std::string err;
+};
+
+// Runs the built `airport` with `args`; gives up (and kills the child) after `timeoutSeconds`.
+AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds = 60.0);
+
+// The default content pack of the source tree, to copy and break in tests.
+std::string SourceContentDir();
+
+}  // namespace airport::testing
