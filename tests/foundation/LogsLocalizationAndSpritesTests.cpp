@@ -94,7 +94,7 @@ TEST(LocalizedStringTest, MissingKeyShowsTheKeyAndWarnsOnceAndNoneCountsAsEmpty)
 TEST(LocalizationTest, ReadsTheDefaultTableFromTheContentPack) {
     // The repositorys content pack, found from this file's place in tests/foundation/.
     engine::Application::SetContentPath(
-        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string());
+        (std::filesystem::path(AIRPORT_SOURCE_CONTENT_DIR)).string());
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
     EXPECT_TRUE(Localization::HasKey("Error/CDNCatalogFetchFailed"));
     LogCapture log;

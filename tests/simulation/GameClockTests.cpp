@@ -315,7 +315,7 @@ namespace airport {
 namespace {
 
 TEST(GameClockWithTheDefaultPack, ANewGameStartsAtTheStartDateAndRunsAtTheDefaultSpeed) {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    const std::filesystem::path root = std::filesystem::path(AIRPORT_SOURCE_CONTENT_DIR);
     ASSERT_TRUE(LoadContentPackIntoGameData(root.string()).ok);
     GameEngine* engine = GameEngine::CreateInScene();
     ASSERT_NE(engine, nullptr);

@@ -12,9 +12,9 @@
 
 namespace airport::testing {
 
-// The source tree's content pack (data/), found from this file's location.
+// The source tree's content pack (data/).
 inline std::filesystem::path DefaultContentRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return std::filesystem::path(AIRPORT_SOURCE_CONTENT_DIR);
 }
 
 class TestPack {
