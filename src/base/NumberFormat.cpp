@@ -18,34 +18,45 @@ namespace airport {
 
 using detail::NumberBuffer;
 using detail::NumberKind;
-using detail::NumberSource;
 
 namespace {
 
-constexpr int kMaxPrecision = 999;  // .NET accepts more; beyond this a format is surely a mistake
 constexpr std::string_view kPerMille = "\u2030";
+
+// Significant digits a double (a float) is written with, and the digits used when a format asks
+// for more ("R" when the first do not read back, "G16"+, "E15"+).
+constexpr int kDoubleDigits = 15;
+constexpr int kDoubleMoreDigits = 17;
+constexpr int kFloatDigits = 7;
+constexpr int kFloatMoreDigits = 9;
+constexpr int kDecimalDigits = 29;
 
 [[noreturn]] void BadFormat(std::string_view format) {
     throw FormatException("Format specifier '" + std::string(format) + "' was invalid.");
 }
 
-// "N2" -> ('N', 2); "G" -> ('G', -1); anything else is a custom format -> ('\0', -1).
+// "N2" -> ('N', 2); "G" -> ('G', -1); anything else is a custom format -> ('\0', -1). The
+// precision has at most two digits: "F100" is a picture format (a literal F and 1, then zeros).
 char ParseFormatSpecifier(std::string_view format, int& precision) {
     precision = -1;
     if (format.empty()) return 'G';
     const char ch = format[0];
     if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'))) return '\0';
-    if (format.size() == 1) return ch;
-    int value = 0;
-    for (size_t i = 1; i < format.size(); ++i) {
-        const char d = format[i];
-        if (d < '0' || d > '9') return '\0';
-        value = value * 10 + (d - '0');
-        if (value > kMaxPrecision) BadFormat(format);
+    size_t i = 1;
+    int value = -1;
+    if (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+        value = format[i++] - '0';
+        while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+            value = value * 10 + (format[i++] - '0');
+            if (value >= 10) break;
+        }
     }
+    if (i != format.size()) return '\0';
     precision = value;
     return ch;
 }
+
+char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 // ---- Digits of binary floating point ---------------------------------------------------------
 
@@ -111,26 +122,6 @@ NumberBuffer ExactDigits(double value) {
     return nb;
 }
 
-// Shortest digits that read back to the same value (std::to_chars is exact and shortest).
-template <class T>
-NumberBuffer ShortestDigits(T value) {
-    NumberBuffer nb;
-    nb.kind = NumberKind::FloatingPoint;
-    nb.negative = std::signbit(value);
-    if (value == 0) return nb;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    const size_t e = text.find('e');
-    for (size_t i = 0; i < e; ++i)
-        if (text[i] != '.') nb.digits += text[i];
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    nb.scale = exponent + 1;
-    while (!nb.digits.empty() && nb.digits.back() == '0') nb.digits.pop_back();
-    return nb;
-}
-
 // ---- Rounding and layout, as .NET's number formatter ------------------------------------------
 
 char DigitAt(const NumberBuffer& nb, size_t i) { return i < nb.digits.size() ? nb.digits[i] : '\0'; }
@@ -153,11 +144,31 @@ void RoundNumber(NumberBuffer& nb, int pos) {
         while (i > 0 && d[static_cast<size_t>(i - 1)] == '0') --i;
     }
     if (i == 0) {
-        // Integers and decimals have no negative zero; floating point keeps its sign (.NET Core 3.0+).
-        if (nb.kind != NumberKind::FloatingPoint) nb.negative = false;
+        // A value that rounds to zero prints no sign: no format writes "-0".
+        nb.negative = false;
         nb.scale = 0;
     }
     d.resize(static_cast<size_t>(i));
+}
+
+// A double as the formatters take it: rounded to `count` significant digits, halves away from
+// zero on the exact binary value.
+NumberBuffer DigitsOf(double value, int count) {
+    NumberBuffer nb = ExactDigits(value);
+    nb.precision = count;
+    if (!nb.digits.empty()) RoundNumber(nb, count);
+    return nb;
+}
+
+// Whether the digits read back as `value` (a float reads them as a double first, then narrows).
+template <class T>
+bool ReadsBack(const NumberBuffer& nb, T value) {
+    if (nb.digits.empty()) return value == 0;
+    const std::string text = "0." + nb.digits + "e" + std::to_string(nb.scale);
+    double parsed = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (result.ec != std::errc() || parsed > std::numeric_limits<T>::max()) return false;
+    return static_cast<T>(parsed) == std::fabs(value);
 }
 
 void FormatExponent(std::string& out, const CultureInfo& c, int value, char expChar, int minDigits, bool positiveSign) {
@@ -249,31 +260,20 @@ void AppendPattern(std::string& out, std::string_view pattern, const std::string
     }
 }
 
-std::string NumberToString(NumberBuffer nb, char fmt, int precision, const NumberSource& source, const CultureInfo& c) {
+std::string NumberToString(NumberBuffer nb, char fmt, int precision, const CultureInfo& c) {
     std::string out;
-    const bool isFloat = nb.kind == NumberKind::FloatingPoint;
     switch (fmt) {
         case 'G':
-        case 'g':
-        case 'R':
-        case 'r': {
-            const char expChar = (fmt == 'g' || fmt == 'r') ? 'e' : 'E';
-            if (fmt == 'R' || fmt == 'r') precision = -1;
-            if (precision <= 0) {
-                if (source.shortest != nullptr) {
-                    nb = *source.shortest;
-                    const int maxDigits = std::max(static_cast<int>(nb.digits.size()), source.roundTripDigits);
-                    if (nb.negative) out += c.negativeSign;
-                    FormatGeneral(out, nb, maxDigits, c, expChar, false);
-                    return out;
-                }
-                if (nb.kind == NumberKind::Decimal) {
+        case 'g': {
+            const char expChar = fmt == 'g' ? 'e' : 'E';
+            if (precision < 1) {
+                if (nb.kind == NumberKind::Decimal && precision < 0) {
                     // A decimal prints all its digits, trailing zeros included, never in E-notation.
                     if (nb.negative && !nb.digits.empty()) out += c.negativeSign;
                     FormatGeneral(out, nb, static_cast<int>(nb.digits.size()), c, expChar, true);
                     return out;
                 }
-                precision = static_cast<int>(nb.digits.size());
+                precision = nb.precision;
             }
             RoundNumber(nb, precision);
             if (nb.negative) out += c.negativeSign;
@@ -311,15 +311,6 @@ std::string NumberToString(NumberBuffer nb, char fmt, int precision, const Numbe
                                                              "#%-",  "-% #", "# %-", "% #-", "% -#", "#- %"};
             if (nb.negative) AppendPattern(out, kNegative[std::clamp(c.percentNegativePattern, 0, 11)], number, c);
             else AppendPattern(out, kPositive[std::clamp(c.percentPositivePattern, 0, 3)], number, c);
-            return out;
-        }
-        case 'D':
-        case 'd': {
-            if (isFloat || nb.kind == NumberKind::Decimal) break;
-            if (nb.negative) out += c.negativeSign;
-            const int digits = std::max(nb.scale, 1);
-            if (precision > digits) out.append(static_cast<size_t>(precision - digits), '0');
-            FormatFixed(out, nb, 0, c, false);
             return out;
         }
         default: break;
@@ -429,7 +420,7 @@ std::string NumberToStringFormat(NumberBuffer nb, std::string_view format, const
                 }
             }
         } else {
-            if (nb.kind != NumberKind::FloatingPoint) nb.negative = false;
+            nb.negative = false;
             nb.scale = 0;
         }
         break;
@@ -456,7 +447,8 @@ std::string NumberToStringFormat(NumberBuffer nb, std::string_view format, const
     int sepIndex = static_cast<int>(sepPositions.size()) - 1;
 
     std::string out;
-    if (nb.negative && section == 0 && nb.scale != 0) out += c.negativeSign;
+    // A value that rounded to zero has lost its sign already.
+    if (nb.negative && section == 0) out += c.negativeSign;
     bool decimalWritten = false;
     size_t d = 0;
     auto appendSeparatorIfDue = [&] {
@@ -548,7 +540,6 @@ std::string NumberToStringFormat(NumberBuffer nb, std::string_view format, const
                 break;
         }
     }
-    if (nb.negative && section == 0 && nb.scale == 0 && !out.empty()) out.insert(0, c.negativeSign);
     return out;
 }
 
@@ -561,34 +552,35 @@ std::string FormatFloating(T value, std::string_view format, const CultureInfo& 
     if (std::isnan(value)) return c.nanSymbol;
     if (std::isinf(value)) return value > 0 ? c.positiveInfinitySymbol : c.negativeInfinitySymbol;
     constexpr bool isDouble = std::is_same_v<T, double>;
-    // Only the digits the format needs: the shortest ones for "G"/"R" without precision, the
-    // exact expansion otherwise.
+    constexpr int digits = isDouble ? kDoubleDigits : kFloatDigits;
+    constexpr int moreDigits = isDouble ? kDoubleMoreDigits : kFloatMoreDigits;
     int precision = -1;
     const char fmt = ParseFormatSpecifier(format, precision);
-    const bool shortestForm = fmt == 'R' || fmt == 'r' || ((fmt == 'G' || fmt == 'g') && precision <= 0);
-    NumberSource source;
-    NumberBuffer shortest;
-    if (shortestForm) {
-        shortest = ShortestDigits(value);
-        source.shortest = &shortest;
-        source.exact.kind = NumberKind::FloatingPoint;
-    } else {
-        source.exact = ExactDigits(static_cast<double>(value));
+    switch (Upper(fmt)) {
+        case 'R': {
+            // The general text of the usual digits when they read back, else of the longer ones;
+            // always with an upper-case "E".
+            NumberBuffer nb = DigitsOf(static_cast<double>(value), digits);
+            if (!ReadsBack(nb, value)) nb = DigitsOf(static_cast<double>(value), moreDigits);
+            const int generalDigits = nb.precision;
+            return NumberToString(std::move(nb), 'G', generalDigits, c);
+        }
+        case 'E': return NumberToString(DigitsOf(value, precision >= digits ? moreDigits : digits), fmt, precision, c);
+        case 'G': return NumberToString(DigitsOf(value, precision > digits ? moreDigits : digits), fmt, precision, c);
+        default: break;
     }
-    source.roundTripDigits = isDouble ? 15 : 7;
-    source.customDigits = isDouble ? 15 : 7;
-    return detail::FormatNumber(source, format, c);
+    NumberBuffer nb = DigitsOf(static_cast<double>(value), digits);
+    if (fmt != '\0') return NumberToString(std::move(nb), fmt, precision, c);
+    return NumberToStringFormat(std::move(nb), format, c);
 }
 
 }  // namespace
 
-std::string detail::FormatNumber(const NumberSource& source, std::string_view format, const CultureInfo& culture) {
+std::string detail::FormatNumber(NumberBuffer number, std::string_view format, const CultureInfo& culture) {
     int precision = -1;
     const char fmt = ParseFormatSpecifier(format, precision);
-    if (fmt != '\0') return NumberToString(source.exact, fmt, precision, source, culture);
-    NumberBuffer nb = source.exact;
-    if (source.customDigits > 0) RoundNumber(nb, source.customDigits);
-    return NumberToStringFormat(std::move(nb), format, culture);
+    if (fmt != '\0') return NumberToString(std::move(number), fmt, precision, culture);
+    return NumberToStringFormat(std::move(number), format, culture);
 }
 
 std::string NumberFormat::FormatInteger(bool negative, uint64_t magnitude, size_t byteSize, std::string_view format,
@@ -609,14 +601,20 @@ std::string NumberFormat::FormatInteger(bool negative, uint64_t magnitude, size_
         if (precision > static_cast<int>(digits.size())) digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
         return digits;
     }
-    NumberSource source;
-    source.exact.negative = negative;
-    if (magnitude != 0) {
-        source.exact.digits = std::to_string(magnitude);
-        source.exact.scale = static_cast<int>(source.exact.digits.size());
-        while (source.exact.digits.back() == '0') source.exact.digits.pop_back();
+    if (Upper(fmt) == 'D' || (Upper(fmt) == 'G' && precision < 1)) {
+        // Decimal digits, zero-padded to the precision of "D".
+        std::string digits = std::to_string(magnitude);
+        if (precision > static_cast<int>(digits.size())) digits.insert(0, static_cast<size_t>(precision) - digits.size(), '0');
+        return negative ? c.negativeSign + digits : digits;
     }
-    return detail::FormatNumber(source, format, c);
+    NumberBuffer nb;
+    nb.negative = negative;
+    if (magnitude != 0) {
+        nb.digits = std::to_string(magnitude);
+        nb.scale = static_cast<int>(nb.digits.size());
+        while (nb.digits.back() == '0') nb.digits.pop_back();
+    }
+    return detail::FormatNumber(std::move(nb), format, c);
 }
 
 std::string NumberFormat::Format(double value, std::string_view format) {
@@ -635,31 +633,25 @@ std::string NumberFormat::Format(const Decimal& value, std::string_view format) 
     return Format(value, format, CultureInfo::InvariantCulture());
 }
 std::string NumberFormat::Format(const Decimal& value, std::string_view format, const CultureInfo& culture) {
-    NumberSource source;
-    source.exact.kind = NumberKind::Decimal;
-    source.exact.negative = value.IsNegative();
+    NumberBuffer nb;
+    nb.kind = NumberKind::Decimal;
+    nb.precision = kDecimalDigits;
+    nb.negative = value.IsNegative();
     std::string digits = value.MantissaDigits();
     if (digits != "0") {
-        source.exact.scale = static_cast<int>(digits.size()) - value.Scale();
-        source.exact.digits = std::move(digits);
+        nb.scale = static_cast<int>(digits.size()) - value.Scale();
+        nb.digits = std::move(digits);
     }
-    return detail::FormatNumber(source, format, culture);
+    return detail::FormatNumber(std::move(nb), format, culture);
 }
 
 // ---- Parsing ---------------------------------------------------------------------------------
 
 namespace {
 
+constexpr size_t kMaxParsedDigits = 50;
+
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 struct ParsedNumber {
     bool negative = false;
@@ -717,7 +709,8 @@ bool ParseNumberText(std::string_view text, NumberStyles styles, const CultureIn
             if (out.digits.empty() && ch == '0') {
                 if (decimalSeen) --out.scale;
             } else {
-                out.digits += ch;
+                // Significant digits past the 50th are dropped, as the classic runtime does.
+                if (out.digits.size() < kMaxParsedDigits) out.digits += ch;
                 if (!decimalSeen) ++out.scale;
             }
             ++pos;
@@ -808,35 +801,53 @@ IntResult ParseInteger(std::string_view text, NumberStyles styles, const Culture
     return IntResult::Ok;
 }
 
-template <class T>
-std::optional<T> ParseFloating(std::string_view text, NumberStyles styles, const CultureInfo& c) {
+enum class FloatResult { Ok, Format, Overflow };
+
+// A double as the classic runtime reads it: a number of the allowed styles, else exactly one of
+// the culture's NaN and infinity symbols (blanks around allowed). A value beyond the range is an
+// overflow, not an infinity; a value too small for the range, and "-0", read as 0.
+FloatResult ParseDoubleText(std::string_view text, NumberStyles styles, const CultureInfo& c, double& value) {
     ParsedNumber n;
     if (!ParseNumberText(text, styles, c, n)) {
-        // The culture's symbols (and, as .NET Core 3.0+, any case of them).
         std::string_view t = text;
         while (!t.empty() && IsWhite(t.front())) t.remove_prefix(1);
         while (!t.empty() && IsWhite(t.back())) t.remove_suffix(1);
-        if (EqualsIgnoreCase(t, c.nanSymbol) || EqualsIgnoreCase(t, "NaN")) return std::numeric_limits<T>::quiet_NaN();
-        if (EqualsIgnoreCase(t, c.positiveInfinitySymbol) || EqualsIgnoreCase(t, "Infinity") ||
-            EqualsIgnoreCase(t, "+Infinity"))
-            return std::numeric_limits<T>::infinity();
-        if (EqualsIgnoreCase(t, c.negativeInfinitySymbol) || EqualsIgnoreCase(t, "-Infinity"))
-            return -std::numeric_limits<T>::infinity();
-        return std::nullopt;
+        if (t == c.positiveInfinitySymbol) value = std::numeric_limits<double>::infinity();
+        else if (t == c.negativeInfinitySymbol) value = -std::numeric_limits<double>::infinity();
+        else if (t == c.nanSymbol) value = std::numeric_limits<double>::quiet_NaN();
+        else return FloatResult::Format;
+        return FloatResult::Ok;
     }
-    T value = 0;
-    if (!n.digits.empty()) {
-        if (n.scale > 400) {
-            value = std::numeric_limits<T>::infinity();
-        } else if (n.scale < -400) {
-            value = 0;
-        } else {
-            const std::string canonical = "0." + n.digits + "e" + std::to_string(n.scale);
-            const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
-            if (result.ec == std::errc::result_out_of_range) value = n.scale > 0 ? std::numeric_limits<T>::infinity() : T{0};
-        }
+    value = 0;
+    if (n.digits.empty() || n.scale < -400) return FloatResult::Ok;
+    if (n.scale > 400) return FloatResult::Overflow;
+    const std::string canonical = "0." + n.digits + "e" + std::to_string(n.scale);
+    const auto result = std::from_chars(canonical.data(), canonical.data() + canonical.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (n.scale > 0) return FloatResult::Overflow;
+        value = 0;
+        return FloatResult::Ok;
     }
-    return n.negative ? -value : value;
+    if (std::isinf(value)) return FloatResult::Overflow;
+    if (n.negative && value != 0) value = -value;
+    return FloatResult::Ok;
+}
+
+// A float is read as a double and narrowed; beyond the float range it is an overflow.
+FloatResult ParseFloatText(std::string_view text, NumberStyles styles, const CultureInfo& c, float& value) {
+    double wide = 0;
+    const FloatResult result = ParseDoubleText(text, styles, c, wide);
+    if (result != FloatResult::Ok) return result;
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    if (std::isfinite(wide) && std::fabs(wide) > kFloatMax) {
+        // Narrowing rounds to nearest: from the halfway point to the next power of two on, a
+        // value becomes an infinity, and that is an overflow.
+        if (std::fabs(wide) >= 0x1.ffffffp127) return FloatResult::Overflow;
+        value = wide < 0 ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max();
+        return FloatResult::Ok;
+    }
+    value = static_cast<float>(wide);
+    return FloatResult::Ok;
 }
 
 [[noreturn]] void ThrowFormat(std::string_view text) {
@@ -850,6 +861,31 @@ T ParseIntegerOrThrow(std::string_view text, NumberStyles styles, int64_t min, i
         case IntResult::Ok: return static_cast<T>(value);
         case IntResult::Overflow: throw std::overflow_error(std::string("Value was either too large or too small for an ") + type + ".");
         case IntResult::Format: break;
+    }
+    ThrowFormat(text);
+}
+
+FloatResult ParseFloatingText(std::string_view text, NumberStyles styles, const CultureInfo& c, double& value) {
+    return ParseDoubleText(text, styles, c, value);
+}
+FloatResult ParseFloatingText(std::string_view text, NumberStyles styles, const CultureInfo& c, float& value) {
+    return ParseFloatText(text, styles, c, value);
+}
+
+template <class T>
+std::optional<T> TryParseFloating(std::string_view text, NumberStyles styles, const CultureInfo& c) {
+    T value = 0;
+    if (ParseFloatingText(text, styles, c, value) != FloatResult::Ok) return std::nullopt;
+    return value;
+}
+
+template <class T>
+T ParseFloatingOrThrow(std::string_view text, NumberStyles styles, const CultureInfo& c, const char* type) {
+    T value = 0;
+    switch (ParseFloatingText(text, styles, c, value)) {
+        case FloatResult::Ok: return value;
+        case FloatResult::Overflow: throw std::overflow_error(std::string("Value was either too large or too small for a ") + type + ".");
+        case FloatResult::Format: break;
     }
     ThrowFormat(text);
 }
@@ -873,16 +909,16 @@ std::optional<int64_t> NumberFormat::TryParseInt64(std::string_view text, Number
     return value;
 }
 std::optional<double> NumberFormat::TryParseDouble(std::string_view text, NumberStyles styles) {
-    return ParseFloating<double>(text, styles, CultureInfo::InvariantCulture());
+    return TryParseFloating<double>(text, styles, CultureInfo::InvariantCulture());
 }
 std::optional<double> NumberFormat::TryParseDouble(std::string_view text, NumberStyles styles, const CultureInfo& culture) {
-    return ParseFloating<double>(text, styles, culture);
+    return TryParseFloating<double>(text, styles, culture);
 }
 std::optional<float> NumberFormat::TryParseFloat(std::string_view text, NumberStyles styles) {
-    return ParseFloating<float>(text, styles, CultureInfo::InvariantCulture());
+    return TryParseFloating<float>(text, styles, CultureInfo::InvariantCulture());
 }
 std::optional<float> NumberFormat::TryParseFloat(std::string_view text, NumberStyles styles, const CultureInfo& culture) {
-    return ParseFloating<float>(text, styles, culture);
+    return TryParseFloating<float>(text, styles, culture);
 }
 
 int32_t NumberFormat::ParseInt32(std::string_view text, NumberStyles styles) {
@@ -895,12 +931,10 @@ double NumberFormat::ParseDouble(std::string_view text, NumberStyles styles) {
     return ParseDouble(text, styles, CultureInfo::InvariantCulture());
 }
 double NumberFormat::ParseDouble(std::string_view text, NumberStyles styles, const CultureInfo& culture) {
-    if (auto value = ParseFloating<double>(text, styles, culture)) return *value;
-    ThrowFormat(text);
+    return ParseFloatingOrThrow<double>(text, styles, culture, "Double");
 }
 float NumberFormat::ParseFloat(std::string_view text, NumberStyles styles) {
-    if (auto value = ParseFloating<float>(text, styles, CultureInfo::InvariantCulture())) return *value;
-    ThrowFormat(text);
+    return ParseFloatingOrThrow<float>(text, styles, CultureInfo::InvariantCulture(), "Single");
 }
 
 }  // namespace airport

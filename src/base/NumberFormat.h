@@ -1,22 +1,27 @@
 #pragma once
-// Number texts with .NET's rules (invariant culture unless one is given).
+// Number texts with the rules of the classic .NET Framework runtime (invariant culture unless one
+// is given).
 //
-// Standard formats (a letter and an optional precision):
-//   G/g  general; without precision a double/float gives its shortest round-trip digits and
-//        switches to E-notation when the decimal exponent is >= 15 (float: >= 7, or more when
-//        the shortest digits are longer) or < -5: 1e15 -> "1E+15", 1e-5 -> "1E-05"
-//        (exponent with a sign and at least two digits). "G17" etc. give that many digits.
-//   R/r  round trip: as "G" without precision.
+// A double is first taken to 15 significant digits (a float to 7), rounded half away from zero
+// on its exact binary value; every format works on those digits, so 0.1 + 0.2 -> "0.3" and
+// 1.005 "F2" -> "1.01". Formats that ask for more digits pad with zeros ("F14" of 128.73 ->
+// "128.73000000000000"), except "G16"+ / "E15"+ (float "G8"+ / "E7"+), which take 17 digits
+// (float 9) first.
+//
+// Standard formats (a letter and an optional precision of at most two digits; "F100" is a
+// picture format):
+//   G/g  general: at most the precision's significant digits (without one: 15, float 7), in
+//        E-notation when the decimal exponent reaches that count or is below -4:
+//        9007199254741018.0 -> "9.00719925474102E+15", 1e-5 -> "1E-05" (an exponent with a
+//        sign and at least two digits). An integer without precision is its decimal digits.
+//   R/r  round trip, doubles and floats only: the "G" text of 15 digits (float 7) when it reads
+//        back to the same value, else of 17 (float 9); always an upper-case "E".
 //   F/f  fixed point, N/n with group separators, P/p percent (x100, the culture's pattern),
 //        E/e scientific ("1.234560E+003"), D/d and X/x for integers only.
 //   Without precision F/N use the culture's decimal digits (2), E uses 6.
-// Doubles and floats are rounded from their exact binary value, halves away from zero (as
-// .NET Core 3.0+): 2.5 F0 -> "3", 0.125 F2 -> "0.13", 1.005 F2 -> "1.00" (1.005 is stored below
-// the half). A negative value that rounds to zero keeps its sign, as .NET Core 3.0+ does:
-// -0.001 F2 -> "-0.00", -0.0 -> "-0" (integers and decimals never print "-0").
+// No format writes a negative zero: -0.0 -> "0", -0.001 "F2" -> "0.00".
 // Custom formats ("0", "0.0", "#,##0.00", "0%", "0.00E+00", sections with ';', '...' literals,
-// \x escapes) follow .NET's picture rules; doubles go through 15 significant digits first
-// (floats 7), as .NET does for custom formats.
+// \x escapes) follow .NET's picture rules.
 // NaN, +inf and -inf print the culture's symbols ("NaN", "Infinity", "-Infinity").
 // A malformed or unsupported format throws FormatException.
 #include <concepts>
@@ -78,9 +83,11 @@ public:
     // Parsing (invariant culture unless one is given). Integers default to
     // NumberStyles::Integer, floating point to Float | AllowThousands (as .NET's Parse).
     // An integer text with a decimal point (when allowed) must have only zeros after it.
-    // Floating point is correctly rounded; out of range gives +-Infinity (as .NET Core 3.0+);
-    // "NaN", "Infinity", "-Infinity" are read case-insensitively. Try* give none on any
-    // failure; Parse* throw FormatException or, for an integer out of range, std::overflow_error.
+    // Floating point is correctly rounded from the first 50 significant digits; a float is read
+    // as a double, then narrowed. A value beyond the range fails (no infinity); one too small for
+    // it, and "-0", read as 0. Besides numbers, only the culture's own NaN and infinity symbols
+    // are read, in their exact case, blanks around allowed. Try* give none on any failure;
+    // Parse* throw FormatException or, for a value out of range, std::overflow_error.
     static std::optional<int32_t> TryParseInt32(std::string_view text, NumberStyles styles = NumberStyles::Integer);
     static std::optional<int32_t> TryParseInt32(std::string_view text, NumberStyles styles, const CultureInfo& culture);
     static std::optional<int64_t> TryParseInt64(std::string_view text, NumberStyles styles = NumberStyles::Integer);

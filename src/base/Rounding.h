@@ -22,8 +22,9 @@ public:
     // Math.Round(value, mode).
     static double Round(double value, MidpointRounding mode);
     // Math.Round(value, digits[, mode]) with .NET's algorithm: the value is scaled by 10^digits in
-    // double precision, rounded, and scaled back; so Round(2.675, 2) is 2.67 (2.675 is stored
-    // as 2.67499999...). Values of magnitude 1e16 or more come back unchanged.
+    // double precision, rounded, and scaled back; so Round(2.675, 2) is 2.68: 2.675 is stored as
+    // 2.67499999..., but 2.675 * 100 rounds to exactly 267.5, whose half goes to the even 268.
+    // Values of magnitude 1e16 or more come back unchanged.
     // digits must be 0..15, else std::out_of_range.
     static double Round(double value, int digits);
     static double Round(double value, int digits, MidpointRounding mode);

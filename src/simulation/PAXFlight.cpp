@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/NumberFormat.h"
 #include "engine/Debug.h"
 #include "foundation/GameData.h"
 #include "foundation/config/AircraftModel.h"
@@ -22,13 +23,8 @@ std::string TimeText(int64_t time) {
     return Tinkerholt::Extensions::Times::DisplayTimeFromSecondsWithoutSeconds(time, false);
 }
 
-// Default text form of a double, as the game prints amounts (no trailing zeros).
-std::string NumberText(double value) {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<int64_t>(value));
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
-}
+// Default text form of a double, as the game prints amounts (15 significant digits).
+std::string NumberText(double value) { return airport::NumberFormat::Format(value); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #pragma once
 // The decimal digits of a number as the formatters work on them (internal to src/base).
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,19 +17,12 @@ struct NumberBuffer {
     std::string digits;
     int scale = 0;
     NumberKind kind = NumberKind::Integer;
+    // The significant digits the value was taken with, which "G0" rounds to: 15 or 17 for a
+    // double, 7 or 9 for a float, 29 for a decimal.
+    int precision = 0;
 };
 
-// What a formatter needs of a value: its exact digits and, for floating point, its shortest
-// round-trip digits (used by "G"/"R" without precision; E-notation only once the exponent
-// reaches max(digit count, roundTripDigits): 15 for double, 7 for float) and the number of
-// significant digits custom formats first round to (15 / 7; 0 keeps all).
-struct NumberSource {
-    NumberBuffer exact;
-    const NumberBuffer* shortest = nullptr;
-    int roundTripDigits = 0;
-    int customDigits = 0;
-};
-
-std::string FormatNumber(const NumberSource& source, std::string_view format, const CultureInfo& culture);
+// Integers reach this only for formats other than "G"/"D" without precision and "X".
+std::string FormatNumber(NumberBuffer number, std::string_view format, const CultureInfo& culture);
 
 }  // namespace airport::detail

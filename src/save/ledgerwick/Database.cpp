@@ -8,7 +8,6 @@
 #include "engine/Color.h"
 #include "engine/Debug.h"
 #include "foundation/tinkerholt/Strings.h"
-#include "save/ledgerwick/Formatting.h"
 #include "save/ledgerwick/Pragma.h"
 #include "save/ledgerwick/detail/Connection.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "save/ledgerwick/Formatting.h"
+#include "base/NumberFormat.h"
 
 namespace Ledgerwick {
 
@@ -71,7 +71,7 @@ void Expression::AppendTyped(const Typed& typed, QueryBuilder& builder) {
                 return;
             }
             if (value.GetKind() != Value::Kind::Bool && !value.IsNull()) {
-                if (auto parsed = Formatting::ParseInt64(value.ToInvariantString())) {
+                if (auto parsed = airport::NumberFormat::TryParseInt64(value.ToInvariantString())) {
                     builder += std::to_string(*parsed);
                     return;
                 }
@@ -80,17 +80,18 @@ void Expression::AppendTyped(const Typed& typed, QueryBuilder& builder) {
                                   "\" is not an integer");
         }
         case TypeAffinity::Real: {
-            if (value.GetKind() == Value::Kind::Double) {
-                builder += Formatting::FormatDouble(value.AsDouble());
+            // NaN and the infinities have no SQL number text: they fail like any other non-number.
+            if (value.GetKind() == Value::Kind::Double && std::isfinite(value.AsDouble())) {
+                builder += airport::NumberFormat::Format(value.AsDouble());
                 return;
             }
-            if (value.GetKind() == Value::Kind::Float) {
-                builder += Formatting::FormatFloat(value.AsFloat());
+            if (value.GetKind() == Value::Kind::Float && std::isfinite(value.AsFloat())) {
+                builder += airport::NumberFormat::Format(value.AsFloat());
                 return;
             }
             if (value.GetKind() != Value::Kind::Bool && !value.IsNull()) {
-                if (auto parsed = Formatting::ParseDouble(value.ToInvariantString()); parsed && std::isfinite(*parsed)) {
-                    builder += Formatting::FormatDouble(*parsed);
+                if (auto parsed = airport::NumberFormat::TryParseDouble(value.ToInvariantString()); parsed && std::isfinite(*parsed)) {
+                    builder += airport::NumberFormat::Format(*parsed);
                     return;
                 }
             }

@@ -10,7 +10,7 @@ std::string DataReader::GetInvariantText(int column) const {
     switch (Type(column)) {
         case CellType::Null: return {};
         case CellType::Integer: return std::to_string(GetInt64(column));
-        case CellType::Real: return Formatting::FormatDouble(GetDouble(column));
+        case CellType::Real: return airport::NumberFormat::Format(GetDouble(column));
         case CellType::Text:
         case CellType::Blob: return std::string(GetText(column));
     }
@@ -137,11 +137,11 @@ bool ReadInt64Cell(const DataReader& reader, int column, std::int64_t& out) {
         }
         case CellType::Text: {
             const auto text = reader.GetText(column);
-            if (auto parsed = Formatting::ParseInt64(text)) {
+            if (auto parsed = airport::NumberFormat::TryParseInt64(text)) {
                 out = *parsed;
                 return true;
             }
-            auto d = Formatting::ParseDouble(text);
+            auto d = airport::NumberFormat::TryParseDouble(text);
             if (!d || !std::isfinite(*d) || *d != std::trunc(*d) || *d < -9.2233720368547758e18 || *d >= 9.2233720368547758e18) return false;
             out = static_cast<std::int64_t>(*d);
             return true;
@@ -155,7 +155,7 @@ bool ReadDoubleCell(const DataReader& reader, int column, double& out) {
         case CellType::Integer: out = static_cast<double>(reader.GetInt64(column)); return true;
         case CellType::Real: out = reader.GetDouble(column); return true;
         case CellType::Text: {
-            auto d = Formatting::ParseDouble(reader.GetText(column));
+            auto d = airport::NumberFormat::TryParseDouble(reader.GetText(column));
             if (!d) return false;
             out = *d;
             return true;
@@ -180,7 +180,7 @@ void FieldCodec<bool>::Read(const DataReader& reader, int column, bool& out) {
                 return;
             }
             // A number stored in a text column (TEXT affinity turns 1 into "1").
-            if (auto number = Formatting::ParseInt64(lower)) {
+            if (auto number = airport::NumberFormat::TryParseInt64(lower)) {
                 out = *number != 0;
                 return;
             }

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/NumberFormat.h"
 #include "save/ledgerwick/DataReader.h"
-#include "save/ledgerwick/Formatting.h"
 #include "save/ledgerwick/Value.h"
 
 namespace Ledgerwick {
@@ -93,7 +93,9 @@ template <class V>
 struct FieldCodec<V> {
     static std::optional<std::string> Write(V value) {
         if constexpr (std::is_same_v<V, float>) {
-            return Helper::GetSqlValue(Value(Formatting::ParseDouble(Formatting::FormatFloatRoundTrip(value)).value_or(0)));
+            // A float goes through its round-trip text, so that it reads back unchanged: 7 digits
+            // when they do, else 9 (1.0000001f is stored as 1.00000012).
+            return Helper::GetSqlValue(Value(airport::NumberFormat::ParseDouble(airport::NumberFormat::Format(value, "R"))));
         } else {
             return Helper::GetSqlValue(Value(static_cast<double>(value)));
         }

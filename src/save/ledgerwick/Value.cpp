@@ -1,6 +1,6 @@
 #include "save/ledgerwick/Value.h"
 
-#include "save/ledgerwick/Formatting.h"
+#include "base/NumberFormat.h"
 
 namespace Ledgerwick {
 
@@ -10,8 +10,8 @@ std::string Value::ToInvariantString() const {
         case Kind::Bool: return int_ ? "True" : "False";
         case Kind::Int: return std::to_string(int_);
         case Kind::UInt: return std::to_string(uint_);
-        case Kind::Float: return Formatting::FormatFloat(float_);
-        case Kind::Double: return Formatting::FormatDouble(double_);
+        case Kind::Float: return airport::NumberFormat::Format(float_);
+        case Kind::Double: return airport::NumberFormat::Format(double_);
         case Kind::Text: return text_;
     }
     return {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "engine/Debug.h"
@@ -107,6 +108,35 @@ TEST_F(LedgerwickRowMapping, RowsAreWrittenInTheirStoredFormsAndReadBack) {
     EXPECT_EQ(back[0]._kind, Kind::Ramp);
     EXPECT_EQ(back[0]._x, -3.25f);
     EXPECT_FALSE(back[0]._maybe.has_value());
+}
+
+// A float field is stored in its round-trip text, rewritten as a 64-bit number, and reads back
+// unchanged.
+TEST_F(LedgerwickRowMapping, FloatFieldsAreStoredInTheirRoundTripText) {
+    struct Case {
+        float value;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {0.1f, "0.1"},
+        {1.0000001f, "1.00000012"},
+        {1.0f / 3, "0.333333343"},
+        {16777215.0f, "16777215"},
+        {1e7f, "10000000"},
+        {3e-7f, "3E-07"},
+        {-0.0f, "0"},
+        {std::numeric_limits<float>::max(), "3.40282347E+38"},
+        {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FieldCodec<float>::Write(c.value), c.stored) << c.value;
+        AllKinds row;
+        row._ratio = c.value;
+        database->ExecuteWrite("DELETE FROM rows;");
+        database->ExecuteWrite(InsertInto("rows").Entities(std::vector<AllKinds>{row}));
+        EXPECT_EQ(database->Read<AllKinds>(Select::Of<AllKinds>().From("rows")).at(0)._ratio, c.value) << c.stored;
+    }
+    EXPECT_EQ(FieldCodec<double>::Write(0.1 + 0.2), "0.3");
 }
 
 TEST_F(LedgerwickRowMapping, TextsThatLookLikeNumbersStayTexts) {
