@@ -2,6 +2,7 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/detail/Lifecycle.h"
 #include "rx/Subject.h"
 
@@ -77,6 +78,8 @@ void Application::Quit() {
     S().quitting = true;
     Deliver([](MonoBehaviour* mb) { mb->OnApplicationQuit(); });
     Emit(S().quittingSubject, rx::Unit{});
+    // Including what the quit handlers just changed.
+    PlayerPrefs::WritePendingChanges();
 }
 
 rx::Observable<bool> Application::FocusChanged() { return S().focusChanged; }

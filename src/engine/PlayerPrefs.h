@@ -1,13 +1,17 @@
 #pragma once
 // The player-preferences store: small typed values (text, 32-bit integer, float) by key.
 //
-// Every Set and Delete is written through at once, so a value survives a restart and a crash.
-// The store is one JSON file, by default "<PersistentDataPath>/prefs.json"; it is replaced
-// atomically (written beside the old one under a temporary name, flushed to disk, renamed over
-// it). A store that cannot be read is moved aside as "<file>.corrupt-<yyyyMMddTHHmmssZ>" with a
-// warning and the game starts with empty preferences. With no data folder (and no store path)
-// values live in memory only. Reading a key as another type than it was stored with gives the
-// default, as the engine does. Thread-safe.
+// Changes are held in memory and written together: at the end of the frame in which they were
+// made (the end-of-frame scheduler), at Application::Quit, and at process exit for a program
+// without a frame loop (a tool, a test); Save writes at once. The store is one JSON file, by
+// default "<PersistentDataPath>/prefs.json"; it is replaced atomically (written beside the old
+// one under a temporary name, flushed to disk, renamed over it, the folder flushed), so a crash
+// leaves the old or the new store. A broken store (not a store, or not a regular file) is moved
+// aside as "<file>.corrupt-<yyyyMMddTHHmmssZ>" with a warning and the game starts with empty
+// preferences. A store that cannot be read (no permission, a folder in its place) is left where
+// it is with a warning; the session keeps its preferences in memory only and never writes that
+// path. With no data folder (and no store path) values live in memory only. Reading a key as
+// another type than it was stored with gives the default, as the engine does. Thread-safe.
 //
 // File format: {"format": 1, "entries": [{"key": K, "type": "int"|"float"|"string", "value": V}]}
 // Floats are written as the shortest decimal that reads back to the same float, and NaN and
@@ -32,11 +36,14 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes the store now (every change already did; kept for callers that expect it).
+    // Writes the store now.
     static void Save();
+    // Writes the changes not yet written, if any (the end of the frame, quit and exit do).
+    static void WritePendingChanges();
 
-    // Start-up: replaces the values in memory with the store at `path`. "" keeps the values and
-    // stops writing them anywhere (memory only).
+    // Start-up: replaces the values in memory with the store at `path` (pending changes are
+    // written to the old store first). "" keeps the values and stops writing them anywhere
+    // (memory only).
     static void SetStorePath(std::string path);
     // Reloads from the store path; without one, from "<PersistentDataPath>/prefs.json" when the
     // data folder is set. The first use of the store loads it this way on its own.
