@@ -2,7 +2,8 @@
 // The culture data the formatters read: separators, date patterns, names and designators. A
 // plain data struct; only a few built-in cultures are provided. Formatting functions take a
 // culture explicitly and fall back to the invariant culture, never to the current one, so that
-// saved texts do not depend on the player's settings.
+// saved texts do not depend on the player's settings; the one exception is
+// DateTimeOffset::ToString(), which shows the current culture's general form, as .NET does.
 #include <array>
 #include <string>
 #include <string_view>

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "base/CultureInfo.h"
 #include "base/DateTimeFormat.h"
 #include "base/FormatException.h"
+#include "base/RuntimeRegistry.h"
 #include "base/TimeZoneInfo.h"
+#include "base/detail/CurrentDate.h"
 
 namespace airport {
 namespace {
@@ -71,7 +75,53 @@ int64_t ClampTicks(int64_t ticks) {
     return ticks < DateTime::MinTicks ? DateTime::MinTicks : (ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks);
 }
 
+// The current-date sources: the device clock's (wiring, installed once at start) and a test's,
+// which wins while set. Function-local statics: the engine installs during static initialisation.
+struct TodaySources {
+    std::mutex mutex;
+    DateTime::TodaySource device;    // guarded by mutex
+    DateTime::TodaySource override;  // guarded by mutex
+};
+TodaySources& Sources() {
+    static TodaySources sources;
+    return sources;
+}
+const RuntimeReset kTodayReset("base.DateTime.Today", [] {
+    std::lock_guard lock(Sources().mutex);
+    Sources().override = nullptr;
+});
+
 }  // namespace
+
+namespace detail {
+
+std::optional<DateTime> CurrentLocalDate() {
+    DateTime::TodaySource source;
+    {
+        std::lock_guard lock(Sources().mutex);
+        source = Sources().override ? Sources().override : Sources().device;
+    }
+    // Called outside the lock: a source may itself read state that parses or formats dates.
+    if (!source) return std::nullopt;
+    return DateTime::SpecifyKind(source().Date(), DateTimeKind::Local);
+}
+
+}  // namespace detail
+
+DateTime DateTime::Today() {
+    if (auto today = detail::CurrentLocalDate()) return *today;
+    throw std::logic_error("DateTime::Today: no current-date source; the engine's device clock installs it");
+}
+
+void DateTime::SetTodaySource(TodaySource source) {
+    std::lock_guard lock(Sources().mutex);
+    Sources().override = std::move(source);
+}
+
+void DateTime::InstallDeviceTodaySource(TodaySource source) {
+    std::lock_guard lock(Sources().mutex);
+    Sources().device = std::move(source);
+}
 
 DateTime::DateTime(int64_t ticks, DateTimeKind kind) : DateTime(CheckedTicks(ticks), kind, Raw{}) {
     if (static_cast<uint8_t>(kind) > 2) throw std::invalid_argument("Invalid DateTimeKind value.");

@@ -2,9 +2,11 @@
 // A date and time as .NET's DateTime: 100 ns ticks since 0001-01-01T00:00:00 in the proleptic
 // Gregorian calendar, plus a kind (Unspecified, Utc, Local). Comparisons look at the ticks only,
 // as .NET does. Results outside 0001-01-01 .. 9999-12-31T23:59:59.9999999 throw std::out_of_range.
-// The current time is not read here: the engine's clock owns it.
+// The current time is not read here: the engine's clock owns it and lends today's date to the
+// parsers through the current-date source below.
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +63,16 @@ public:
     static int DaysInMonth(int year, int month);
     static DateTime SpecifyKind(DateTime value, DateTimeKind kind) { return DateTime(value.Ticks(), kind, Raw{}); }
 
+    // Today's local date (midnight, Kind Local), as .NET's DateTime.Today: the date of what the
+    // current-date source returns. The engine's device clock installs its source at start
+    // (InstallDeviceTodaySource, kept by runtime resets); a test puts its own in front
+    // (SetTodaySource), which the next runtime reset removes. With no source at all Today throws
+    // std::logic_error and the parsers refuse a text that has no date part. Safe from any thread.
+    using TodaySource = std::function<DateTime()>;
+    static DateTime Today();
+    static void SetTodaySource(TodaySource source);
+    static void InstallDeviceTodaySource(TodaySource source);
+
     constexpr int64_t Ticks() const { return static_cast<int64_t>(data_ & kTicksMask); }
     constexpr DateTimeKind Kind() const { return static_cast<DateTimeKind>(data_ >> kKindShift); }
     int Year() const;
@@ -114,17 +126,22 @@ public:
     std::string ToString(std::string_view format, const CultureInfo& culture) const;
 
     // Exact parse against one format (standard or custom), as .NET's ParseExact: fails on any
-    // mismatch. A text with a zone ("Z", "+02:00") is converted to local time (Kind Local)
-    // unless styles say AdjustToUniversal or RoundtripKind. Parts missing from the format
-    // default to 0001-01-01 00:00 (the base layer does not read the clock to default to today).
+    // mismatch, and on an empty text. A text with a zone ("Z", "+02:00") is converted to local
+    // time (Kind Local) unless styles say AdjustToUniversal or RoundtripKind. Zone fields may
+    // repeat when they agree ("K zzz" reads "Z +00:00"), and so may fraction fields ("f FFF"
+    // reads "1 123"). Missing parts default as .NET's: no year, month or day gives today
+    // (Today(); 0001-01-01 with NoCurrentDateDefault), a month or day without a year gives this
+    // year, a missing month or day is 1, a missing time 00:00. A '/' in the format reads the
+    // culture's date separator or a literal '/', a ':' the time separator or a literal ':'.
     // ParseExact throws FormatException; TryParseExact gives none.
     static DateTime ParseExact(std::string_view text, std::string_view format, const CultureInfo& culture,
                                DateTimeStyles styles = DateTimeStyles::None);
     static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view format,
                                                  const CultureInfo& culture, DateTimeStyles styles = DateTimeStyles::None);
     // General parse: the culture's standard patterns, the invariant "MM/dd/yyyy HH:mm:ss"
-    // family and ISO 8601 ("yyyy-MM-dd[THH:mm[:ss[.fffffff]]][Z|+hh:mm]"), with white space
-    // allowed around. The invariant culture when none is given.
+    // family, ISO 8601 ("yyyy-MM-dd[THH:mm[:ss[.fffffff]]][Z|+hh:mm]") and times alone
+    // ("07:08", "7:08 AM", which fall on today as in ParseExact), with white space allowed
+    // around. The invariant culture when none is given.
     static DateTime Parse(std::string_view text);
     static DateTime Parse(std::string_view text, const CultureInfo& culture, DateTimeStyles styles = DateTimeStyles::None);
     static std::optional<DateTime> TryParse(std::string_view text);

@@ -9,9 +9,13 @@
 #include "base/CultureInfo.h"
 #include "base/FormatException.h"
 #include "base/TimeZoneInfo.h"
+#include "base/detail/CurrentDate.h"
 
 namespace airport {
 namespace {
+
+constexpr int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+constexpr int kFractionDigits = 7;  // ticks per second: 10^7
 
 constexpr std::string_view kRoundTripPattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
 constexpr std::string_view kRoundTripOffsetPattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffzzz";
@@ -77,7 +81,6 @@ struct FormatContext {
 };
 
 void FormatCustom(const FormatContext& ctx, std::string_view format, std::string& out) {
-    static constexpr int64_t kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
     const DateTime& v = ctx.value;
     const CultureInfo& c = ctx.culture;
     size_t i = 0;
@@ -166,7 +169,9 @@ void FormatCustom(const FormatContext& ctx, std::string_view format, std::string
             case 'z': {
                 const int n = RepeatCount(format, i);
                 len = static_cast<size_t>(n);
-                // A DateTime's offset: zero for Utc, the local zone's otherwise (as .NET).
+                // A DateTime's offset: zero for Utc, the local zone's otherwise (as .NET Core; the
+                // classic runtime printed the local offset for Utc too, which K's "Z" then contradicts
+                // and the text no longer reads back).
                 TimeSpan offset = ctx.offset ? *ctx.offset
                                              : (v.Kind() == DateTimeKind::Utc ? TimeSpan::Zero : TimeZoneInfo::LocalUtcOffset());
                 AppendOffset(out, offset, n);
@@ -200,9 +205,35 @@ void FormatCustom(const FormatContext& ctx, std::string_view format, std::string
     }
 }
 
+// .NET's DateTimeOffsetPattern: short date, long time and " zzz", unless the long time pattern
+// already shows the offset (an unquoted, unescaped z).
+std::string OffsetGeneralPattern(const CultureInfo& c) {
+    const std::string& time = c.longTimePattern;
+    bool hasZ = false;
+    char quote = 0;
+    for (size_t i = 0; i < time.size() && !hasZ; ++i) {
+        const char ch = time[i];
+        if (quote != 0) {
+            if (ch == quote) quote = 0;
+        } else if (ch == '\'' || ch == '"') {
+            quote = ch;
+        } else if (ch == '%' || ch == '\\') {
+            ++i;
+        } else {
+            hasZ = ch == 'z';
+        }
+    }
+    return c.shortDatePattern + " " + time + (hasZ ? "" : " zzz");
+}
+
 std::string FormatAny(const DateTime& value, std::optional<TimeSpan> offset, std::string_view format,
                       const CultureInfo& culture) {
-    if (format.empty()) format = "G";
+    std::string general;
+    if (format.empty()) {
+        // No format: the general form, which for a DateTimeOffset ends with its offset.
+        general = offset ? OffsetGeneralPattern(culture) : std::string("G");
+        format = general;
+    }
     const CultureInfo& invariant = CultureInfo::InvariantCulture();
     std::string out;
     if (format.size() == 1) {
@@ -250,16 +281,17 @@ bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-enum class Zone { None, Utc, Offset };
-
 struct ParseResult {
     int year = -1, month = -1, day = -1;
     int hour = -1, minute = -1, second = -1;
-    int64_t fraction = 0;  // ticks
-    int timeMark = -1;     // 0 AM, 1 PM
+    int64_t fraction = 0;     // ticks
+    int fractionDigits = -1;  // digits read by the most precise fraction field; -1 none
+    int timeMark = -1;        // 0 AM, 1 PM
     int dayOfWeek = -1;
     bool twoDigitYear = false;
-    Zone zone = Zone::None;
+    // As .NET's parse flags: a zone was read (offset holds it), and it was a UTC marker (Z, K's Z).
+    bool zoneUsed = false;
+    bool zoneUtc = false;
     TimeSpan offset;
 };
 
@@ -310,6 +342,18 @@ private:
         return true;
     }
 
+    // A '/' or ':' of the pattern, as .NET reads it: the character itself or the culture's
+    // separator, the character first unless the separator is longer and starts with it (then
+    // only the separator). Nothing matches at the end of the text, not even an empty separator.
+    bool Separator(char ch, const std::string& separator) {
+        if (pos_ >= text_.size()) return false;
+        if (!(separator.size() > 1 && separator.front() == ch) && text_[pos_] == ch) {
+            ++pos_;
+            return true;
+        }
+        return Literal(separator);
+    }
+
     // Longest case-insensitive match among names; the index found, -1 when none.
     template <size_t N>
     int MatchName(const std::array<std::string, N>& names) {
@@ -326,27 +370,51 @@ private:
         return best;
     }
 
+    // A signed offset as .NET reads it: "z" one or two hour digits, "zz" exactly two, "zzz"
+    // (and K) one or two hour digits, an optional ':' and two minute digits.
     bool Offset(int tokenLen) {
         if (pos_ >= text_.size() || (text_[pos_] != '+' && text_[pos_] != '-')) return false;
         const bool negative = text_[pos_] == '-';
         ++pos_;
         int hours = 0, minutes = 0;
-        if (tokenLen >= 2 ? !Digits(2, 2, hours) : !Digits(1, 2, hours)) return false;
-        if (pos_ < text_.size() && text_[pos_] == ':') {
-            ++pos_;
-            if (!Digits(2, 2, minutes)) return false;
-        } else if (tokenLen != 1 && pos_ + 1 < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
-            if (!Digits(2, 2, minutes)) return false;
+        if (tokenLen == 2) {
+            if (!Digits(2, 2, hours)) return false;
+        } else {
+            if (!Digits(1, 2, hours)) return false;
+            if (tokenLen >= 3) {
+                if (pos_ < text_.size() && text_[pos_] == ':') ++pos_;
+                if (!Digits(2, 2, minutes) || minutes > 59) return false;
+            }
         }
-        if (hours > 14 || minutes > 59) return false;
         const TimeSpan offset(hours, minutes, 0);
-        return SetZone(Zone::Offset, negative ? -offset : offset);
+        return SetOffset(negative ? -offset : offset);
     }
 
-    bool SetZone(Zone zone, TimeSpan offset) {
-        if (result.zone != Zone::None) return false;  // one zone per text
-        result.zone = zone;
+    // A zone read again must agree with the one read before.
+    bool SetOffset(TimeSpan offset) {
+        if (result.zoneUsed && result.offset != offset) return false;
+        result.zoneUsed = true;
         result.offset = offset;
+        return true;
+    }
+
+    bool SetUtc() {
+        if (!SetOffset(TimeSpan::Zero)) return false;
+        result.zoneUtc = true;
+        return true;
+    }
+
+    // Fraction fields read again must agree on the digits both hold ("f FFF" reads "1 123");
+    // the more precise one is kept.
+    bool SetFraction(int64_t ticks, int digits) {
+        if (result.fractionDigits >= 0) {
+            const int common = std::min(digits, result.fractionDigits);
+            const int64_t unit = kPow10[kFractionDigits - common];
+            if (ticks / unit != result.fraction / unit) return false;
+            if (digits <= result.fractionDigits) return true;
+        }
+        result.fraction = ticks;
+        result.fractionDigits = digits;
         return true;
     }
 
@@ -408,12 +476,11 @@ private:
                     break;
                 case 'f':
                 case 'F': {
-                    if (n > 7) return false;
+                    if (n > kFractionDigits) return false;
                     const size_t start = pos_;
                     if (!Digits(ch == 'f' ? n : 0, n, value)) return false;
-                    int64_t fraction = value;
-                    for (size_t k = pos_ - start; k < 7; ++k) fraction *= 10;
-                    result.fraction = fraction;
+                    const int digits = static_cast<int>(pos_ - start);
+                    if (!SetFraction(value * kPow10[kFractionDigits - digits], digits)) return false;
                     break;
                 }
                 case 't': {
@@ -436,10 +503,11 @@ private:
                     if (!Offset(n)) return false;
                     break;
                 case 'K':
+                    // "Z", an offset, or nothing at all (an Unspecified value writes nothing).
                     len = 1;
                     if (pos_ < text_.size() && text_[pos_] == 'Z') {
                         ++pos_;
-                        if (!SetZone(Zone::Utc, TimeSpan::Zero)) return false;
+                        if (!SetUtc()) return false;
                     } else if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) {
                         if (!Offset(3)) return false;
                     }
@@ -450,18 +518,18 @@ private:
                     if (StartsWithIgnoreCase(text_.substr(pos_), "GMT")) pos_ += 3;
                     else if (pos_ < text_.size() && (text_[pos_] == 'Z' || text_[pos_] == 'z')) ++pos_;
                     else return false;
-                    if (!SetZone(Zone::Utc, TimeSpan::Zero)) return false;
+                    if (!SetUtc()) return false;
                     break;
                 case 'g':
                     if (!c_.eraName.empty() && StartsWithIgnoreCase(text_.substr(pos_), c_.eraName)) pos_ += c_.eraName.size();
                     break;
                 case ':':
                     len = 1;
-                    if (!Literal(c_.timeSeparator)) return false;
+                    if (!Separator(':', c_.timeSeparator)) return false;
                     break;
                 case '/':
                     len = 1;
-                    if (!Literal(c_.dateSeparator)) return false;
+                    if (!Separator('/', c_.dateSeparator)) return false;
                     break;
                 case '\'':
                 case '"': {
@@ -515,14 +583,29 @@ private:
 
 std::optional<DateTime> Complete(const Parser& parser, const CultureInfo& culture, DateTimeStyles styles) {
     ParseResult r = parser.result;
-    int year = r.year < 0 ? 1 : r.year;
-    if (r.twoDigitYear) {
+    // The date parts the text left out, as .NET's defaults: no date at all is today (or
+    // 0001-01-01 when asked), a month or day without a year is in this year.
+    const bool timeOnly = r.year < 0 && r.month < 0 && r.day < 0;
+    int year = r.year, month = r.month, day = r.day;
+    if (timeOnly && HasFlag(styles, DateTimeStyles::NoCurrentDateDefault)) {
+        year = month = day = 1;
+    } else if (timeOnly || year < 0) {
+        const std::optional<DateTime> today = detail::CurrentLocalDate();
+        if (!today) return std::nullopt;  // no clock to tell today's date
+        if (timeOnly) {
+            year = today->Year();
+            month = today->Month();
+            day = today->Day();
+        } else {
+            year = today->Year();
+        }
+    } else if (r.twoDigitYear) {
         const int maxYear = culture.twoDigitYearMax;
         const int y = maxYear % 100;
         year = (maxYear / 100 - (year > y ? 1 : 0)) * 100 + year;
     }
-    const int month = r.month < 0 ? 1 : r.month;
-    const int day = r.day < 0 ? 1 : r.day;
+    if (month < 0) month = 1;
+    if (day < 0) day = 1;
     int hour = r.hour < 0 ? 0 : r.hour;
     if (r.timeMark >= 0) {
         if (hour > 12) return std::nullopt;
@@ -534,32 +617,34 @@ std::optional<DateTime> Complete(const Parser& parser, const CultureInfo& cultur
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
         return std::nullopt;
     if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    int64_t ticks = DateTime::DateToTicks(year, month, day) + DateTime::TimeToTicks(hour, minute, second) + r.fraction;
+    const int64_t ticks = DateTime::DateToTicks(year, month, day) + DateTime::TimeToTicks(hour, minute, second) + r.fraction;
     if (r.dayOfWeek >= 0 && static_cast<int>(DateTime(ticks).DayOfWeek()) != r.dayOfWeek) return std::nullopt;
 
     // Zones, as .NET's DateTimeStyles rules.
-    Zone zone = r.zone;
-    TimeSpan offset = r.offset;
     const bool toUniversal = HasFlag(styles, DateTimeStyles::AdjustToUniversal);
-    if (zone == Zone::None) {
+    if (!r.zoneUsed) {
         if (HasFlag(styles, DateTimeStyles::AssumeLocal)) {
             if (!toUniversal) return DateTime(ticks, DateTimeKind::Local);
-            zone = Zone::Offset;
-            offset = TimeZoneInfo::LocalUtcOffset();
+            r.zoneUsed = true;
+            r.offset = TimeZoneInfo::LocalUtcOffset();
         } else if (HasFlag(styles, DateTimeStyles::AssumeUniversal)) {
             if (toUniversal) return DateTime(ticks, DateTimeKind::Utc);
-            zone = Zone::Utc;
-            offset = TimeSpan::Zero;
+            r.zoneUsed = true;
+            r.offset = TimeSpan::Zero;
         } else {
             return DateTime(ticks, DateTimeKind::Unspecified);
         }
     }
-    if (HasFlag(styles, DateTimeStyles::RoundtripKind) && zone == Zone::Utc && offset == TimeSpan::Zero)
-        return DateTime(ticks, DateTimeKind::Utc);
-    int64_t utc = ticks - offset.Ticks();
-    if (!toUniversal) utc += TimeZoneInfo::LocalUtcOffset().Ticks();
-    if (utc < DateTime::MinTicks || utc > DateTime::MaxTicks) return std::nullopt;
-    return DateTime(utc, toUniversal ? DateTimeKind::Utc : DateTimeKind::Local);
+    if (r.offset.Ticks() < -14 * TimeSpan::TicksPerHour || r.offset.Ticks() > 14 * TimeSpan::TicksPerHour)
+        return std::nullopt;
+    if (HasFlag(styles, DateTimeStyles::RoundtripKind) && r.zoneUtc) return DateTime(ticks, DateTimeKind::Utc);
+    int64_t adjusted = ticks - r.offset.Ticks();
+    if (!toUniversal) adjusted += TimeZoneInfo::LocalUtcOffset().Ticks();
+    // A time on the first day (no date, NoCurrentDateDefault) that the zone moves before
+    // 0001-01-01 wraps around to that day's end, as .NET does.
+    if (ticks < TimeSpan::TicksPerDay && adjusted < 0) adjusted += TimeSpan::TicksPerDay;
+    if (adjusted < DateTime::MinTicks || adjusted > DateTime::MaxTicks) return std::nullopt;
+    return DateTime(adjusted, toUniversal ? DateTimeKind::Utc : DateTimeKind::Local);
 }
 
 std::optional<DateTime> ParseOne(std::string_view text, std::string_view format, const CultureInfo& culture,
@@ -630,7 +715,8 @@ std::string DateTimeFormat::FormatWithOffset(const DateTime& clockTime, TimeSpan
 
 std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text, std::string_view format,
                                                    const CultureInfo& culture, DateTimeStyles styles) {
-    if (format.empty()) return std::nullopt;
+    // As .NET: an empty text is refused whatever the format (even one that could read nothing).
+    if (text.empty() || format.empty()) return std::nullopt;
     if (format.size() == 1) {
         const CultureInfo& invariant = CultureInfo::InvariantCulture();
         std::string pattern;
@@ -650,7 +736,9 @@ std::optional<DateTime> DateTimeFormat::ParseExact(std::string_view text, std::s
                 // The full pattern, read as universal time.
                 Parser parser(text, culture, styles);
                 if (!parser.Run(culture.fullDateTimePattern)) return std::nullopt;
-                parser.result.zone = Zone::Utc;
+                // As .NET: a zone of offset zero, not a UTC marker (RoundtripKind gives Local).
+                parser.result.zoneUsed = true;
+                parser.result.offset = TimeSpan::Zero;
                 return Complete(parser, culture, styles);
             }
             default: return ParseOne(text, pattern, culture, styles);
@@ -680,6 +768,12 @@ std::optional<DateTime> DateTimeFormat::Parse(std::string_view text, const Cultu
     patterns.push_back(Lenient(culture.shortDatePattern) + " H:m:s.FFFFFFF");
     patterns.push_back(Lenient(culture.shortDatePattern) + " h:m:s tt");
     patterns.push_back(Lenient(culture.shortDatePattern) + " h:m tt");
+    // A time alone ("07:08", "7:08 AM"): on today's date, as ParseExact defaults it.
+    for (const std::string* time : {&culture.longTimePattern, &culture.shortTimePattern}) {
+        patterns.push_back(*time);
+        patterns.push_back(Lenient(*time));
+    }
+    for (const char* time : {"H:m:s.FFFFFFF", "h:m:s tt", "h:m tt"}) patterns.emplace_back(time);
     for (const std::string& pattern : patterns) {
         if (auto result = ParseOne(text, pattern, culture, styles)) return result;
     }

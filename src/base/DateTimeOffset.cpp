@@ -86,10 +86,9 @@ DateTimeOffset DateTimeOffset::Add(TimeSpan value) const {
     return DateTimeOffset(DateTime().Add(value).Ticks(), Offset());
 }
 
-std::string DateTimeOffset::ToString() const {
-    const CultureInfo& c = CultureInfo::InvariantCulture();
-    return DateTimeFormat::FormatWithOffset(DateTime(), Offset(), c.shortDatePattern + " " + c.longTimePattern + " zzz", c);
-}
+std::string DateTimeOffset::ToString() const { return ToString(CultureInfo::CurrentCulture()); }
+
+std::string DateTimeOffset::ToString(const CultureInfo& culture) const { return ToString(std::string_view(), culture); }
 
 std::string DateTimeOffset::ToString(std::string_view format) const {
     return ToString(format, CultureInfo::InvariantCulture());

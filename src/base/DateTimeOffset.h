@@ -62,9 +62,13 @@ public:
         return utcTicks_ == other.utcTicks_ && offsetMinutes_ == other.offsetMinutes_;
     }
 
-    // Formats as DateTime does, with z/zz/zzz/K giving this offset; without a format
-    // "MM/dd/yyyy HH:mm:ss zzz" in the invariant culture ("G" + " zzz").
+    // Formats as DateTime does, with z/zz/zzz/K giving this offset. Without a format (or with
+    // an empty one) the general form followed by the offset, as .NET: the culture's short date,
+    // long time and " zzz" ("06/01/2024 14:00:00 +02:00" in the invariant culture). The
+    // no-argument form uses the current culture (CultureInfo::CurrentCulture), the format-only
+    // form the invariant culture.
     std::string ToString() const;
+    std::string ToString(const CultureInfo& culture) const;
     std::string ToString(std::string_view format) const;
     std::string ToString(std::string_view format, const CultureInfo& culture) const;
 

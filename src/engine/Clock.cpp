@@ -14,6 +14,9 @@ std::atomic<bool> gManual{false};
 std::atomic<int64_t> gManualTicks{0};
 
 const RuntimeReset kReset("engine.Clock", [] { Clock::UseSystem(); });
+// Texts parsed without a date fall on today: the base layer asks this clock, so device time has
+// one source.
+const bool kTodayInstalled = (DateTime::InstallDeviceTodaySource([] { return Clock::Now(); }), true);
 
 }  // namespace
 

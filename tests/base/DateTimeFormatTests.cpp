@@ -4,6 +4,7 @@
 
 #include "base/CultureInfo.h"
 #include "base/DateTime.h"
+#include "base/DateTimeOffset.h"
 #include "base/FormatException.h"
 #include "base/RuntimeRegistry.h"
 #include "base/TimeZoneInfo.h"
@@ -15,6 +16,11 @@ namespace {
 DateTime Sample(DateTimeKind kind = DateTimeKind::Unspecified) {
     return DateTime(DateTime(2024, 2, 29, 13, 5, 9, 123).Ticks() + 4567, kind);
 }
+
+// The date the parsers take as today (texts without a date fall on it).
+DateTime Today() { return DateTime(2031, 7, 14); }
+DateTime OnToday(int hour, int minute, int second) { return Today() + TimeSpan(hour, minute, second); }
+void FixToday() { DateTime::SetTodaySource([] { return Today(); }); }
 
 struct FormatCase {
     const char* format;
@@ -158,6 +164,7 @@ struct ParseCase {
 };
 
 TEST(DateTimeParseTest, ParseExactReadsEachPattern) {
+    FixToday();
     const CultureInfo& inv = CultureInfo::InvariantCulture();
     const ParseCase cases[] = {
         {"02/29/2024 13:05:09", "MM/dd/yyyy HH:mm:ss", DateTime(2024, 2, 29, 13, 5, 9)},
@@ -170,17 +177,18 @@ TEST(DateTimeParseTest, ParseExactReadsEachPattern) {
         {"Thu, 29 Feb 2024 13:05:09 GMT", "R", DateTime(2024, 2, 29, 13, 5, 9)},
         {"29 february 2024", "dd MMMM yyyy", DateTime(2024, 2, 29)},
         {"29 FEB 2024", "dd MMM yyyy", DateTime(2024, 2, 29)},
-        {"1:05 PM", "h:mm tt", DateTime(1, 1, 1, 13, 5, 0)},
-        {"12:00 AM", "h:mm tt", DateTime(1, 1, 1, 0, 0, 0)},
-        {"12:30 pm", "hh:mm tt", DateTime(1, 1, 1, 12, 30, 0)},
+        {"1:05 PM", "h:mm tt", OnToday(13, 5, 0)},
+        {"12:00 AM", "h:mm tt", OnToday(0, 0, 0)},
+        {"12:30 pm", "hh:mm tt", OnToday(12, 30, 0)},
         {"29", "yy", DateTime(2029, 1, 1)},
         {"30", "yy", DateTime(1930, 1, 1)},
-        {"13:05:09", "HH:mm:ss.FFF", DateTime(1, 1, 1, 13, 5, 9)},
-        {"13:05:09.5", "HH:mm:ss.FFF", DateTime(DateTime(1, 1, 1, 13, 5, 9).Ticks() + 5'000'000)},
-        {"13:05:09.1234567", "HH:mm:ss.fffffff", DateTime(DateTime(1, 1, 1, 13, 5, 9).Ticks() + 1'234'567)},
+        {"13:05:09", "HH:mm:ss.FFF", OnToday(13, 5, 9)},
+        {"13:05:09.5", "HH:mm:ss.FFF", OnToday(13, 5, 9) + TimeSpan(5'000'000)},
+        {"13:05:09.1234567", "HH:mm:ss.fffffff", OnToday(13, 5, 9) + TimeSpan(1'234'567)},
+        {"13:05:09.1 123", "HH:mm:ss.f FFF", OnToday(13, 5, 9) + TimeSpan(1'230'000)},  // fractions that agree
         {"Year 2024", "'Year' yyyy", DateTime(2024, 1, 1)},
         {"d2024", "\\dyyyy", DateTime(2024, 1, 1)},
-        {"7", "%d", DateTime(1, 1, 7)},
+        {"7", "%d", DateTime(2031, 1, 7)},  // a day without a year: this year, January
     };
     for (const auto& c : cases) {
         const auto parsed = DateTime::TryParseExact(c.text, c.format, inv);
@@ -213,6 +221,12 @@ TEST(DateTimeParseTest, ParseExactFailures) {
         {"13 PM", "h tt"},
         {"02/29/2024", "q"},
         {"02/29/2024", ""},
+        {"13:05:09.1 2", "HH:mm:ss.f F"},  // fractions that disagree
+        {"+02 +03", "zz zz"},              // zones that disagree
+        {"Z+01:00", "Kzzz"},
+        {"+14:01", "zzz"},                  // past the +-14 h of an offset
+        {"+0230", "zz"},                    // "zz" reads the hours only
+        {"+02", "zzz"},                     // "zzz" needs the minutes
     };
     for (const auto& [text, format] : cases) {
         EXPECT_FALSE(DateTime::TryParseExact(text, format, inv).has_value()) << text << " / " << format;
@@ -282,8 +296,12 @@ TEST(DateTimeParseTest, RoundTripsThroughTheirTexts) {
 }
 
 TEST(DateTimeParseTest, GeneralParse) {
+    FixToday();
     const ParseCase cases[] = {
         {"02/29/2024 13:05:09", "", DateTime(2024, 2, 29, 13, 5, 9)},
+        {"07:08", "", OnToday(7, 8, 0)},
+        {"7:08 AM", "", OnToday(7, 8, 0)},
+        {"7:08:09 PM", "", OnToday(19, 8, 9)},
         {"  02/29/2024 13:05:09  ", "", DateTime(2024, 2, 29, 13, 5, 9)},
         {"2/9/2024 1:05:09", "", DateTime(2024, 2, 9, 1, 5, 9)},
         {"2/9/2024 1:05 PM", "", DateTime(2024, 2, 9, 13, 5, 0)},
@@ -311,10 +329,153 @@ TEST(DateTimeParseTest, GeneralParse) {
     EXPECT_EQ(DateTime::Parse("29.02.2024 13:05:09", CultureInfo::GetCultureInfo("de-DE")), DateTime(2024, 2, 29, 13, 5, 9));
     EXPECT_EQ(DateTime::Parse("2/29/2024 1:05:09 PM", CultureInfo::GetCultureInfo("en-US")), DateTime(2024, 2, 29, 13, 5, 9));
 
-    for (const char* bad : {"", "   ", "not a date", "2024-13-01", "02/30/2024", "13:05", "2024-02-29T25:00:00", "02/29/2024 13:05:09 extra"}) {
+    for (const char* bad : {"", "   ", "not a date", "2024-13-01", "02/30/2024", "25:05", "2024-02-29T25:00:00", "02/29/2024 13:05:09 extra"}) {
         EXPECT_FALSE(DateTime::TryParse(bad).has_value()) << bad;
         EXPECT_THROW(DateTime::Parse(bad), std::invalid_argument) << bad;
     }
+}
+
+TEST(DateTimeParseTest, DatelessTextsFallOnToday) {
+    FixToday();
+    TimeZoneInfo::SetLocalUtcOffset(TimeSpan(2, 0, 0));
+    const CultureInfo& inv = CultureInfo::InvariantCulture();
+    struct Case {
+        const char* text;
+        const char* format;  // "" for the general Parse
+        DateTimeStyles styles;
+        DateTime expected;
+        DateTimeKind kind;
+    };
+    constexpr DateTimeStyles kNone = DateTimeStyles::None;
+    constexpr DateTimeStyles kNoToday = DateTimeStyles::NoCurrentDateDefault;
+    const Case cases[] = {
+        {"07:08", "HH:mm", kNone, OnToday(7, 8, 0), DateTimeKind::Unspecified},
+        {"7:08 AM", "h:mm tt", kNone, OnToday(7, 8, 0), DateTimeKind::Unspecified},
+        {"07:08", "", kNone, OnToday(7, 8, 0), DateTimeKind::Unspecified},
+        {"7:08 AM", "", kNone, OnToday(7, 8, 0), DateTimeKind::Unspecified},
+        {"07:08", "HH:mm", kNoToday, DateTime(1, 1, 1, 7, 8, 0), DateTimeKind::Unspecified},
+        {"7:08 AM", "h:mm tt", kNoToday, DateTime(1, 1, 1, 7, 8, 0), DateTimeKind::Unspecified},
+        {"07:08", "", kNoToday, DateTime(1, 1, 1, 7, 8, 0), DateTimeKind::Unspecified},
+        {"7:08 AM", "", kNoToday, DateTime(1, 1, 1, 7, 8, 0), DateTimeKind::Unspecified},
+        // A month or day without a year is in this year; the missing one of them is the first.
+        {"03-17", "MM-dd", kNone, DateTime(2031, 3, 17), DateTimeKind::Unspecified},
+        {"03", "MM", kNoToday, DateTime(2031, 3, 1), DateTimeKind::Unspecified},
+        {"2024", "yyyy", kNone, DateTime(2024, 1, 1), DateTimeKind::Unspecified},
+        // A zone moves today's time like any other; on 0001-01-01 a time pushed before the
+        // first day wraps around to its end (the local zone is +02:00).
+        {"23:30 -05:00", "HH:mm zzz", kNone, Today() + TimeSpan(1, 6, 30, 0), DateTimeKind::Local},
+        {"01:00 +05:00", "HH:mm zzz", DateTimeStyles::NoCurrentDateDefault | DateTimeStyles::AdjustToUniversal,
+         DateTime(1, 1, 1, 20, 0, 0), DateTimeKind::Utc},
+        {"01:00 +05:00", "HH:mm zzz", kNoToday, DateTime(1, 1, 1, 22, 0, 0), DateTimeKind::Local},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = *c.format ? DateTime::TryParseExact(c.text, c.format, inv, c.styles)
+                                      : DateTime::TryParse(c.text, inv, c.styles);
+        ASSERT_TRUE(parsed.has_value()) << c.text << " / " << c.format;
+        EXPECT_EQ(*parsed, c.expected) << c.text << " / " << c.format << " -> " << parsed->ToString("o");
+        EXPECT_EQ(parsed->Kind(), c.kind) << c.text << " / " << c.format;
+    }
+    // Feb 29 without a year is read in this year, where it may not exist (as .NET).
+    EXPECT_FALSE(DateTime::TryParseExact("02-29", "MM-dd", inv).has_value());
+
+    // With no current-date source at all (a reset, and no device clock in this program) a text
+    // that needs today is refused; one with a date or NoCurrentDateDefault still reads.
+    RuntimeRegistry::ResetAll();
+    EXPECT_THROW(DateTime::Today(), std::logic_error);
+    EXPECT_FALSE(DateTime::TryParseExact("07:08", "HH:mm", inv).has_value());
+    EXPECT_FALSE(DateTime::TryParse("07:08").has_value());
+    EXPECT_EQ(DateTime::ParseExact("07:08", "HH:mm", inv, kNoToday), DateTime(1, 1, 1, 7, 8, 0));
+    EXPECT_EQ(DateTime::ParseExact("2024", "yyyy", inv), DateTime(2024, 1, 1));
+
+    // The source gives a local time: today is its date, at midnight, Kind Local.
+    DateTime::SetTodaySource([] { return DateTime(2030, 12, 31, 23, 59, 59, DateTimeKind::Local); });
+    EXPECT_EQ(DateTime::Today(), DateTime(2030, 12, 31));
+    EXPECT_EQ(DateTime::Today().Kind(), DateTimeKind::Local);
+}
+
+TEST(DateTimeParseTest, EmptyTextIsRefused) {
+    FixToday();
+    const CultureInfo& inv = CultureInfo::InvariantCulture();
+    for (const char* format : {"FFFFFFF", "F", "%K", "K", "FFF K", "MM/dd/yyyy", "d", "o"}) {
+        EXPECT_FALSE(DateTime::TryParseExact("", format, inv).has_value()) << format;
+        EXPECT_FALSE(DateTime::TryParseExact("", format, inv, DateTimeStyles::AllowWhiteSpaces).has_value()) << format;
+        EXPECT_THROW(DateTime::ParseExact("", format, inv), FormatException) << format;
+    }
+    // The same formats read a text that has something in it.
+    EXPECT_EQ(DateTime::ParseExact("5", "FFFFFFF", inv), Today() + TimeSpan(5'000'000));
+}
+
+TEST(DateTimeParseTest, SlashReadsTheDateSeparatorOrASlash) {
+    const CultureInfo& deDe = CultureInfo::GetCultureInfo("de-DE");
+    CultureInfo dashes = CultureInfo::InvariantCulture();
+    dashes.dateSeparator = std::string("-");
+    dashes.timeSeparator = std::string(".");
+    CultureInfo slashFirst = CultureInfo::InvariantCulture();  // longer and starting with '/'
+    slashFirst.dateSeparator = std::string("/-");
+    struct Case {
+        const CultureInfo* culture;
+        const char* text;
+        const char* format;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {&deDe, "29.02.2024", "dd/MM/yyyy", true},
+        {&deDe, "29/02/2024", "dd/MM/yyyy", true},
+        {&deDe, "29/02.2024", "dd/MM/yyyy", true},
+        {&deDe, "29-02-2024", "dd/MM/yyyy", false},
+        {&deDe, "29/02/2024", "dd.MM.yyyy", false},  // a '.' in the format is a '.' only
+        {&deDe, "29/02/2024", "dd'/'MM'/'yyyy", true},
+        {&deDe, "29.02.2024", "dd'/'MM'/'yyyy", false},  // a quoted '/' is a '/' only
+        {&deDe, "29/02/2024 13:05", "g", false},          // the culture's own pattern has '.'
+        {&dashes, "29-02-2024 13.05", "dd/MM/yyyy HH:mm", true},
+        {&dashes, "29/02/2024 13:05", "dd/MM/yyyy HH:mm", true},
+        {&dashes, "29.02.2024 13-05", "dd/MM/yyyy HH:mm", false},
+        {&slashFirst, "29/-02/-2024", "dd/MM/yyyy", true},
+        {&slashFirst, "29/02/2024", "dd/MM/yyyy", false},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DateTime::TryParseExact(c.text, c.format, *c.culture);
+        EXPECT_EQ(parsed.has_value(), c.accepted) << c.culture->name << " " << c.text << " / " << c.format;
+        if (parsed && c.accepted) {
+            EXPECT_EQ(parsed->Date(), DateTime(2024, 2, 29)) << c.text;
+        }
+    }
+}
+
+TEST(DateTimeOffsetFormatTest, GeneralFormEndsWithTheOffset) {
+    const DateTimeOffset paris(DateTime(2024, 6, 1, 14, 0, 0), TimeSpan(2, 0, 0));
+    const DateTimeOffset west(DateTime(2024, 6, 1, 9, 5, 0), TimeSpan(-5, -30, 0));
+    const CultureInfo& enUs = CultureInfo::GetCultureInfo("en-US");
+    const CultureInfo& deDe = CultureInfo::GetCultureInfo("de-DE");
+    const CultureInfo& frFr = CultureInfo::GetCultureInfo("fr-FR");
+    CultureInfo zoned = CultureInfo::InvariantCulture();  // the offset already in the long time
+    zoned.longTimePattern = std::string("HH:mm:ss zzz");
+    CultureInfo quotedZ = CultureInfo::InvariantCulture();
+    quotedZ.longTimePattern = std::string("HH:mm:ss 'z'");
+    struct Case {
+        const DateTimeOffset* value;
+        const CultureInfo* culture;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {&paris, &CultureInfo::InvariantCulture(), "06/01/2024 14:00:00 +02:00"},
+        {&paris, &enUs, "6/1/2024 2:00:00 PM +02:00"},
+        {&paris, &deDe, "01.06.2024 14:00:00 +02:00"},
+        {&paris, &frFr, "01/06/2024 14:00:00 +02:00"},
+        {&west, &CultureInfo::InvariantCulture(), "06/01/2024 09:05:00 -05:30"},
+        {&paris, &zoned, "06/01/2024 14:00:00 +02:00"},
+        {&paris, &quotedZ, "06/01/2024 14:00:00 z +02:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value->ToString(*c.culture), c.expected) << c.culture->name;
+        EXPECT_EQ(c.value->ToString("", *c.culture), c.expected) << c.culture->name;
+    }
+    EXPECT_EQ(paris.ToString(), "06/01/2024 14:00:00 +02:00");
+    EXPECT_EQ(paris.ToString(""), "06/01/2024 14:00:00 +02:00");
+    // The no-argument form follows the current culture; "G" is the general form without offset.
+    CultureInfo::SetCurrentCulture("de-DE");
+    EXPECT_EQ(paris.ToString(), "01.06.2024 14:00:00 +02:00");
+    EXPECT_EQ(paris.ToString("G", deDe), "01.06.2024 14:00:00");
 }
 
 }  // namespace

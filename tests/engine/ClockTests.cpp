@@ -51,6 +51,21 @@ TEST(ServicesClock, DatesCarryTheirKindAndTheLocalZone) {
     EXPECT_EQ(Clock::Now(), DateTime(2026, 3, 5, 4, 36, 7));
 }
 
+TEST(ServicesClock, TodayAndDatelessTextsFollowTheLocalDate) {
+    TimeZoneInfo::SetLocalUtcOffset(TimeSpan(2, 0, 0));
+    Clock::SetManual(DateTime(2026, 3, 4, 23, 6, 7, DateTimeKind::Utc));  // already the 5th locally
+    EXPECT_EQ(DateTime::Today(), DateTime(2026, 3, 5));
+    EXPECT_EQ(DateTime::Today().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::Parse("07:08"), DateTime(2026, 3, 5, 7, 8, 0));
+
+    // A test's own source wins until the next reset, which gives the device clock back.
+    DateTime::SetTodaySource([] { return DateTime(2030, 1, 2); });
+    EXPECT_EQ(DateTime::Today(), DateTime(2030, 1, 2));
+    RuntimeRegistry::ResetAll();
+    Clock::SetManual(DateTime(2026, 3, 4, 12, 0, 0, DateTimeKind::Utc));
+    EXPECT_EQ(DateTime::Today(), DateTime(2026, 3, 4));
+}
+
 TEST(ServicesClock, UseSystemAndResetReturnToTheSystemClock) {
     Clock::SetManualTicks(0);
     Clock::UseSystem();
