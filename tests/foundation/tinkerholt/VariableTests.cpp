@@ -64,7 +64,7 @@ TEST(VariablesTest, EqualWhenSameClassAndValueAndHashedByValue) {
 // The content pack's LogsSettings asset, as LogBuilder finds it.
 TEST(ContentPackLogsSettingsTest, LogBuilderReadsTheShippedSettings) {
     engine::Application::SetContentPath(
-        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data").string());
+        (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "data").string());
     auto* settings = Resources::Load<Kilnor::LogsSettings>("config/LogsSettings");
     ASSERT_NE(settings, nullptr);
     for (const char* key : {"Kilnor.FileDownload", "CDNUploadResult", "CDNUploadVerbose", "WordOfTheDay",

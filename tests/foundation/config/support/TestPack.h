@@ -14,7 +14,7 @@ namespace airport::testing {
 
 // The source tree's content pack (data/), found from this file's location.
 inline std::filesystem::path DefaultContentRoot() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data";
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "data";
 }
 
 class TestPack {
