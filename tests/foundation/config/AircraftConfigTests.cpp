@@ -144,7 +144,10 @@ struct BadValueCase {
     std::string field;
     json value;  // null: remove the field
     std::string expectedField;
+    std::string reason = {};  // a part of the reason, when the case checks it
 };
+
+void PrintTo(const BadValueCase& c, std::ostream* out) { *out << c.file << " " << c.field << " = " << c.value.dump(); }
 
 class ConfigAircraftBadValue : public ::testing::TestWithParam<BadValueCase> {};
 
@@ -163,6 +166,7 @@ TEST_P(ConfigAircraftBadValue, FailsTheLoadNamingFileAndField) {
     } catch (const ContentPackError& e) {
         EXPECT_EQ(e.File(), "config/" + c.file);
         EXPECT_EQ(e.Field(), c.expectedField) << e.what();
+        EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
     }
 }
 
@@ -189,6 +193,44 @@ INSTANTIATE_TEST_SUITE_P(
                      "landingSpeedCurve"},
         BadValueCase{"aircraft_models/settings/aircraft_flow_info.json", "minTimeBetweenTwoTakeOffs", -5,
                      "minTimeBetweenTwoTakeOffs"}));
+
+// Flight phases take time; ramp stays, payments, prices and counts are never negative; the stay
+// adds up within the 32-bit integer it is kept in.
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheirRange, ConfigAircraftBadValue,
+    ::testing::Values(
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "landingDuration", 0, "landingDuration", "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_general_aviation.json", "taxiwayInDuration", 0, "taxiwayInDuration",
+                     "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_medium_haul.json", "takeOffDuration", 0, "takeOffDuration",
+                     "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "approachDuration", 0, "approachDuration",
+                     "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "climbDuration", 0, "climbDuration", "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_long_haul.json", "waitDuration", -1, "waitDuration", "must not be negative"},
+        BadValueCase{"aircraft_models/types/aircraft_type_long_haul.json", "inspectionPrice", -1, "inspectionPrice",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/types/aircraft_type_general_aviation.json", "landingDuration", 2147483600, "takeOffDuration",
+                     "add up beyond a 32-bit integer"},
+        BadValueCase{"aircraft_models/types/aircraft_type_long_haul.json", "boardingDuration", 2147483000, "boardingDuration",
+                     "add up beyond a 32-bit integer"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "landingDuration", 2147483648LL, "landingDuration",
+                     "out of range for a 32-bit integer"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "minRewardPerPax", -8, "minRewardPerPax",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "minRewardPerTakeOff", -300, "minRewardPerTakeOff",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "maxRange", 4294967296LL, "maxRange",
+                     "out of range for an unsigned 32-bit integer"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "maxSpeed", -1, "maxSpeed", "must not be negative"},
+        BadValueCase{"aircraft_models/general_aviation/aircraft_model_ga_single_prop.json", "parkingMaxDuration", 40000000,
+                     "parkingMaxDuration", "beyond a 32-bit integer"},
+        BadValueCase{"aircraft_models/settings/general_aviation_info.json", "parkingFee", -40, "parkingFee", "must not be negative"},
+        BadValueCase{"aircraft_models/settings/general_aviation_info.json", "paymentPerTakeOff", -1, "paymentPerTakeOff",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "parkingSpeed", -3, "parkingSpeed", "must be above 0"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "takeOffSpeedCurve",
+                     json::array({json{{"time", 0}, {"value", -0.2}}}), "takeOffSpeedCurve[0].value", "must not be negative"}));
 
 }  // namespace
 }  // namespace airport
