@@ -18,13 +18,6 @@ std::string GenericAircraftModel<TAircraftType>::AircraftTypeId() const {
 }
 
 template <class TAircraftType>
-std::vector<Livery*> GenericAircraftModel<TAircraftType>::Liveries() const {
-    std::vector<Livery*> all = _liveries;
-    all.insert(all.end(), _additionalLiveries.begin(), _additionalLiveries.end());
-    return all;
-}
-
-template <class TAircraftType>
 void GenericAircraftModel<TAircraftType>::AddLivery(Livery* livery) {
     if (!livery) return;
     for (const Livery* held : _additionalLiveries)

@@ -232,5 +232,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "takeOffSpeedCurve",
                      json::array({json{{"time", 0}, {"value", -0.2}}}), "takeOffSpeedCurve[0].value", "must not be negative"}));
 
+TEST(ConfigAircraft, LiveriesIsOneLiveSequenceEvaluatedAsItIsWalked) {
+    TestPack pack;
+    pack.Write("airlines/blue.json", {{"$type", "Airline"}, {"id", "blue"},
+                                       {"aircraftModelProbabilities", {{{"aircraftModel", "aircraft_model_regional_72"}, {"probability", 1}}}}});
+    pack.Write("liveries/blue_72.json", {{"$type", "Livery"}, {"id", "blue_72"}, {"airline", "blue"},
+                                          {"aircraftModel", "aircraft_model_regional_72"}});
+    pack.Edit("aircraft_models/aircraft_model_regional_72.json", [](json& j) { j["liveries"] = {"blue_72"}; });
+    auto loaded = ContentPack::Load(pack.Root());
+    auto* model = dynamic_cast<AircraftModel*>(loaded->Find("aircraft_model_regional_72"));
+    ASSERT_NE(model, nullptr);
+    Livery* designer = model->Liveries()[0];
+
+    // Taken before the additions, it shows them.
+    const auto liveries = model->Liveries();
+    auto first = engine::ScriptableObject::CreateInstance<Livery>();
+    first->SetId("remote_1");
+    auto second = engine::ScriptableObject::CreateInstance<Livery>();
+    second->SetId("remote_2");
+    model->AddLivery(first.get());
+    ASSERT_EQ(liveries.size(), 2u);
+    EXPECT_EQ(liveries[1], first.get());
+    EXPECT_EQ(liveries[2], nullptr);
+
+    // A livery added during the walk is reached (the walk goes by index, so nothing dangles).
+    std::vector<Livery*> seen;
+    for (Livery* livery : model->Liveries()) {
+        seen.push_back(livery);
+        if (livery == designer) model->AddLivery(second.get());
+    }
+    EXPECT_EQ(seen, (std::vector<Livery*>{designer, first.get(), second.get()}));
+    EXPECT_EQ(liveries.ToVector(), seen);
+
+    // Disabling the asset during a walk clears the added ones: the walk ends with the designer's.
+    seen.clear();
+    for (Livery* livery : liveries) {
+        seen.push_back(livery);
+        engine::Object::DestroyImmediate(model);
+    }
+    EXPECT_EQ(seen, (std::vector<Livery*>{designer}));
+    EXPECT_EQ(liveries.size(), 1u);
+}
+
 }  // namespace
 }  // namespace airport
