@@ -152,7 +152,8 @@ std::string ConfigReader::String(std::string_view key) {
 
 namespace {
 
-// The checks every integer read shares; `what` names the type in the out-of-range reason.
+// The integer of a JSON value as a T; none when it is not one, with `outOfRange` set when it is an
+// integer that T cannot hold.
 template <class T>
 std::optional<T> ReadInteger(const json& v, bool& outOfRange) {
     outOfRange = false;
