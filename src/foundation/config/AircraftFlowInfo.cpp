@@ -6,16 +6,16 @@ namespace airport {
 
 void AircraftFlowInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _requestTakeOffDuration = reader.NonNegativeLong("requestTakeOffDuration");
-    _waitForATCClearanceDuration = reader.NonNegativeLong("waitForATCClearanceDuration");
-    _minTimeBetweenTwoTakeOffs = reader.NonNegativeLong("minTimeBetweenTwoTakeOffs");
-    _taxiwayMinDistanceBetweenAircraft = reader.NonNegativeFloat("taxiwayMinDistanceBetweenAircraft");
-    _minDistanceBetweenAircraftAndOccupiedRamp = reader.NonNegativeFloat("minDistanceBetweenAircraftAndOccupiedRamp");
-    _pushbackRequestBeforeTaxiwayOut = reader.NonNegativeInt("pushbackRequestBeforeTaxiwayOut");
-    _stairTruckRequestBeforeParking = reader.NonNegativeInt("stairTruckRequestBeforeParking");
-    _stairTruckRequestBeforeBoarding = reader.NonNegativeInt("stairTruckRequestBeforeBoarding");
-    _minimumSecondsToShowDelayWarning = reader.NonNegativeInt("minimumSecondsToShowDelayWarning");
-    _generalAviationAircraftAwarenessRange = reader.NonNegativeFloat("generalAviationAircraftAwarenessRange");
+    _requestTakeOffDuration = reader.Long("requestTakeOffDuration", Bound::NonNegative);
+    _waitForATCClearanceDuration = reader.Long("waitForATCClearanceDuration", Bound::NonNegative);
+    _minTimeBetweenTwoTakeOffs = reader.Long("minTimeBetweenTwoTakeOffs", Bound::NonNegative);
+    _taxiwayMinDistanceBetweenAircraft = reader.Float("taxiwayMinDistanceBetweenAircraft", Bound::NonNegative);
+    _minDistanceBetweenAircraftAndOccupiedRamp = reader.Float("minDistanceBetweenAircraftAndOccupiedRamp", Bound::NonNegative);
+    _pushbackRequestBeforeTaxiwayOut = reader.Int("pushbackRequestBeforeTaxiwayOut", Bound::NonNegative);
+    _stairTruckRequestBeforeParking = reader.Int("stairTruckRequestBeforeParking", Bound::NonNegative);
+    _stairTruckRequestBeforeBoarding = reader.Int("stairTruckRequestBeforeBoarding", Bound::NonNegative);
+    _minimumSecondsToShowDelayWarning = reader.Int("minimumSecondsToShowDelayWarning", Bound::NonNegative);
+    _generalAviationAircraftAwarenessRange = reader.Float("generalAviationAircraftAwarenessRange", Bound::NonNegative);
 }
 
 }  // namespace airport

@@ -22,12 +22,6 @@ AircraftModelHookPoint ReadHookPoint(ConfigReader& reader, const char* key) {
     return point;
 }
 
-uint32_t ReadUnsigned(ConfigReader& reader, const char* key) {
-    const int64_t value = reader.Long(key, 0);
-    if (value < 0 || value > 0xFFFFFFFFLL) reader.Fail(key, "must be an unsigned 32-bit number");
-    return static_cast<uint32_t>(value);
-}
-
 }  // namespace
 
 std::string AircraftModel::Description() const { return Lingwell::LocalizedString::FromKey(_descriptionKey).ToString(); }
@@ -36,29 +30,27 @@ int32_t AircraftModel::DataCapacity() const { return AircraftType() ? AircraftTy
 
 void AircraftModel::Read(ConfigReader& reader) {
     GenericAircraftModel<PAXAircraftType>::Read(reader);
-    _pax = reader.Int("pax", 0);
-    if (_pax < 0) reader.Fail("pax", "must not be negative");
-    _minDisembarkationDuration = reader.Float("minDisembarkationDuration", 0.0f);
-    _maxDisembarkationDuration = reader.Float("maxDisembarkationDuration", 0.0f);
-    if (_minDisembarkationDuration < 0.0f || _maxDisembarkationDuration < _minDisembarkationDuration)
-        reader.Fail("maxDisembarkationDuration", "needs 0 <= minDisembarkationDuration <= maxDisembarkationDuration");
-    _minRewardPerPax = reader.Float("minRewardPerPax", 0.0f);
-    _maxRewardPerPax = reader.Float("maxRewardPerPax", 0.0f);
+    _pax = reader.Int("pax", 0, Bound::NonNegative);
+    _minDisembarkationDuration = reader.Float("minDisembarkationDuration", 0.0f, Bound::NonNegative);
+    _maxDisembarkationDuration = reader.Float("maxDisembarkationDuration", 0.0f, Bound::NonNegative);
+    if (_maxDisembarkationDuration < _minDisembarkationDuration)
+        reader.Fail("maxDisembarkationDuration", "is below minDisembarkationDuration");
+    _minRewardPerPax = reader.Float("minRewardPerPax", 0.0f, Bound::NonNegative);
+    _maxRewardPerPax = reader.Float("maxRewardPerPax", 0.0f, Bound::NonNegative);
     if (_maxRewardPerPax < _minRewardPerPax) reader.Fail("maxRewardPerPax", "is below minRewardPerPax");
     _needsStairTruck = reader.Bool("needsStairTruck", false);
-    _minRewardPerTakeOff = reader.Int("minRewardPerTakeOff", 0);
-    _maxRewardPerTakeOff = reader.Int("maxRewardPerTakeOff", 0);
+    _minRewardPerTakeOff = reader.Int("minRewardPerTakeOff", 0, Bound::NonNegative);
+    _maxRewardPerTakeOff = reader.Int("maxRewardPerTakeOff", 0, Bound::NonNegative);
     if (_maxRewardPerTakeOff < _minRewardPerTakeOff) reader.Fail("maxRewardPerTakeOff", "is below minRewardPerTakeOff");
-    _catering = reader.Int("catering", 0);
-    if (_catering < 0) reader.Fail("catering", "must not be negative");
+    _catering = reader.Int("catering", 0, Bound::NonNegative);
     _fuelTruckHookPoint = ReadHookPoint(reader, "fuelTruckHookPoint");
     _cateringTruckHookPoint = ReadHookPoint(reader, "cateringTruckHookPoint");
     _inspectionCarHookPoint = ReadHookPoint(reader, "inspectionCarHookPoint");
     _stairTruckHookPoint = ReadHookPoint(reader, "stairTruckHookPoint");
     _pushbackTruckHookPoint = ReadHookPoint(reader, "pushbackTruckHookPoint");
-    _maxAltitude = ReadUnsigned(reader, "maxAltitude");
-    _maxSpeed = ReadUnsigned(reader, "maxSpeed");
-    _maxRange = ReadUnsigned(reader, "maxRange");
+    _maxAltitude = reader.UInt("maxAltitude", 0);
+    _maxSpeed = reader.UInt("maxSpeed", 0);
+    _maxRange = reader.UInt("maxRange", 0);
     _descriptionKey = reader.String("descriptionKey", "");
 }
 

@@ -12,8 +12,7 @@ void Airline::Read(ConfigReader& reader) {
     _aircraftModelProbabilities.assign(entries.size(), {});
     for (size_t i = 0; i < entries.size(); ++i) {
         entries[i].Reference("aircraftModel", _aircraftModelProbabilities[i]._aircraftModel);
-        _aircraftModelProbabilities[i]._probability = entries[i].Float("probability");
-        if (_aircraftModelProbabilities[i]._probability < 0) entries[i].Fail("probability", "must not be negative");
+        _aircraftModelProbabilities[i]._probability = entries[i].Float("probability", Bound::NonNegative);
         entries[i].CheckNoUnknownFields();
     }
 }

@@ -6,8 +6,8 @@ namespace airport {
 
 void CateringService::Read(ConfigReader& reader) {
     Service::Read(reader);
-    _startingMeals = reader.NonNegativeInt("startingMeals");
-    _storageCostMultiplier = reader.Float("storageCostMultiplier");
+    _startingMeals = reader.Int("startingMeals", Bound::NonNegative);
+    _storageCostMultiplier = reader.Float("storageCostMultiplier", Bound::NonNegative);
 }
 
 }  // namespace airport

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -10,10 +11,80 @@ namespace {
 
 using nlohmann::json;
 
-std::string Describe(const json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
+constexpr size_t kDescribedLength = 40;
+constexpr int kDescribedDepth = 4;
+
+// Appends the value until `out` is long enough to be cut; containers below kDescribedDepth
+// levels show as "[...]" / "{...}", so a value of any depth is described without deep recursion.
+void AppendDescription(const json& value, std::string& out, int depth) {
+    if (out.size() > kDescribedLength) return;
+    if (value.is_array() || value.is_object()) {
+        const bool array = value.is_array();
+        if (depth >= kDescribedDepth) {
+            out += array ? "[...]" : "{...}";
+            return;
+        }
+        out += array ? '[' : '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end() && out.size() <= kDescribedLength; ++it) {
+            if (!first) out += ',';
+            first = false;
+            if (!array) out += json(it.key()).dump(-1, ' ', false, json::error_handler_t::replace) + ':';
+            AppendDescription(*it, out, depth + 1);
+        }
+        out += array ? ']' : '}';
+        return;
+    }
+    if (value.is_string()) {
+        // Only the start of a long text is dumped; a cut sequence is replaced, not thrown on.
+        const std::string& text = value.get_ref<const std::string&>();
+        out += json(text.substr(0, kDescribedLength + 1)).dump(-1, ' ', false, json::error_handler_t::replace);
+        return;
+    }
+    out += value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+const char* BoundReason(Bound bound) {
+    switch (bound) {
+        case Bound::NonNegative: return "must not be negative";
+        case Bound::Positive: return "must be above 0";
+        case Bound::Fraction: return "must be between 0 and 1";
+        case Bound::Any: break;
+    }
+    return "";
+}
+
+template <class T>
+bool Within(T value, Bound bound) {
+    switch (bound) {
+        case Bound::NonNegative: return value >= T{0};
+        case Bound::Positive: return value > T{0};
+        case Bound::Fraction: return value >= T{0} && value <= T{1};
+        case Bound::Any: break;
+    }
+    return true;
+}
+
+std::string Indexed(std::string_view key, size_t index) { return std::string(key) + "[" + std::to_string(index) + "]"; }
+
+// The integer of a JSON number, or none when it is not an integer or is beyond a signed 64-bit.
+// (Integers beyond an unsigned 64-bit are read by the parser as reals and land here as none.)
+std::optional<int64_t> SignedInteger(const json& v) {
+    if (v.is_number_unsigned()) {
+        const uint64_t value = v.get<uint64_t>();
+        if (value > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return std::nullopt;
+        return static_cast<int64_t>(value);
+    }
+    if (v.is_number_integer()) return v.get<int64_t>();
+    return std::nullopt;
+}
+
+// A real that looks like an integer beyond the range of any integer type ("1e19", an integer
+// literal too long for 64 bits): out of range rather than of the wrong kind.
+bool IntegralReal(const json& v) {
+    if (!v.is_number_float()) return false;
+    const double value = v.get<double>();
+    return std::isfinite(value) && std::trunc(value) == value;
 }
 
 std::string ComposeMessage(const std::string& file, const std::string& field, const std::string& reason) {
@@ -22,6 +93,19 @@ std::string ComposeMessage(const std::string& file, const std::string& field, co
 }
 
 }  // namespace
+
+std::string ConfigReader::Describe(const json& value) {
+    std::string text;
+    AppendDescription(value, text, 0);
+    if (text.size() > kDescribedLength) text = text.substr(0, kDescribedLength - 3) + "...";
+    return text;
+}
+
+template <class T>
+T ConfigReader::Checked(std::string_view key, T value, Bound bound) const {
+    if (!Within(value, bound)) Fail(key, std::string(BoundReason(bound)) + ", got " + Describe(json(value)));
+    return value;
+}
 
 ContentPackError::ContentPackError(std::string file, std::string field, std::string reason)
     : std::runtime_error(ComposeMessage(file, field, reason)),
@@ -66,44 +150,75 @@ std::string ConfigReader::String(std::string_view key) {
     return v.get<std::string>();
 }
 
-int64_t ConfigReader::Long(std::string_view key) {
-    const json& v = At(key);
-    if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
-            Fail(key, "out of range: " + Describe(v));
-        return v.get<int64_t>();
+namespace {
+
+// The integer of a JSON value as a T; none when it is not one, with `outOfRange` set when it is an
+// integer that T cannot hold.
+template <class T>
+std::optional<T> ReadInteger(const json& v, bool& outOfRange) {
+    outOfRange = false;
+    const std::optional<int64_t> wide = SignedInteger(v);
+    if (!wide) {
+        outOfRange = v.is_number_unsigned() || IntegralReal(v);
+        return std::nullopt;
     }
+    if (*wide < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
+        *wide > static_cast<int64_t>(std::numeric_limits<T>::max())) {
+        outOfRange = true;
+        return std::nullopt;
+    }
+    return static_cast<T>(*wide);
+}
+
+}  // namespace
+
+int64_t ConfigReader::Long(std::string_view key, Bound bound) {
+    const json& v = At(key);
+    bool outOfRange = false;
+    if (auto value = ReadInteger<int64_t>(v, outOfRange)) return Checked(key, *value, bound);
+    if (outOfRange) Fail(key, "out of range for a 64-bit integer: " + Describe(v));
     Fail(key, "expected an integer, got " + Describe(v));
 }
 
-int32_t ConfigReader::Int(std::string_view key) {
-    const int64_t value = Long(key);
-    if (value < INT32_MIN || value > INT32_MAX) Fail(key, "out of range for a 32-bit integer: " + std::to_string(value));
-    return static_cast<int32_t>(value);
+int32_t ConfigReader::Int(std::string_view key, Bound bound) {
+    const json& v = At(key);
+    bool outOfRange = false;
+    if (auto value = ReadInteger<int32_t>(v, outOfRange)) return Checked(key, *value, bound);
+    if (outOfRange) Fail(key, "out of range for a 32-bit integer: " + Describe(v));
+    Fail(key, "expected an integer, got " + Describe(v));
 }
 
-double ConfigReader::Double(std::string_view key) {
+uint32_t ConfigReader::UInt(std::string_view key, uint32_t fallback) {
+    used_->emplace(key);
+    if (!Has(key)) return fallback;
+    const json& v = At(key);
+    const std::optional<int64_t> wide = SignedInteger(v);
+    if (!wide) {
+        if (v.is_number_unsigned() || IntegralReal(v)) Fail(key, "out of range for an unsigned 32-bit integer: " + Describe(v));
+        Fail(key, "expected an integer, got " + Describe(v));
+    }
+    if (*wide < 0) Fail(key, std::string(BoundReason(Bound::NonNegative)) + ", got " + Describe(v));
+    if (*wide > static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
+        Fail(key, "out of range for an unsigned 32-bit integer: " + Describe(v));
+    return static_cast<uint32_t>(*wide);
+}
+
+double ConfigReader::Double(std::string_view key, Bound bound) {
     const json& v = At(key);
     if (!v.is_number()) Fail(key, "expected a number, got " + Describe(v));
-    return v.get<double>();
+    const double value = v.get<double>();
+    // The parser refuses numbers beyond a double; a document built in memory may still hold one.
+    if (!std::isfinite(value)) Fail(key, "out of range for a number: " + Describe(v));
+    return Checked(key, value, bound);
 }
 
-namespace {
-template <class T>
-T NonNegative(const ConfigReader& reader, std::string_view key, T value) {
-    if (value < T{}) reader.Fail(key, "must not be negative");
-    return value;
-}
-}  // namespace
-
-int32_t ConfigReader::NonNegativeInt(std::string_view key) { return NonNegative(*this, key, Int(key)); }
-int64_t ConfigReader::NonNegativeLong(std::string_view key) { return NonNegative(*this, key, Long(key)); }
-float ConfigReader::NonNegativeFloat(std::string_view key) { return NonNegative(*this, key, Float(key)); }
-
-float ConfigReader::Float(std::string_view key) {
-    const double value = Double(key);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(key, "out of range for a real: " + Describe(value));
-    return static_cast<float>(value);
+float ConfigReader::Float(std::string_view key, Bound bound) {
+    const json& v = At(key);
+    if (!v.is_number()) Fail(key, "expected a number, got " + Describe(v));
+    const double value = v.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        Fail(key, "out of range for a 32-bit real: " + Describe(v));
+    return Checked(key, static_cast<float>(value), bound);
 }
 
 bool ConfigReader::Bool(std::string_view key) {
@@ -116,53 +231,65 @@ std::string ConfigReader::String(std::string_view key, std::string fallback) {
     used_->emplace(key);
     return Has(key) ? String(key) : fallback;
 }
-int32_t ConfigReader::Int(std::string_view key, int32_t fallback) {
+int32_t ConfigReader::Int(std::string_view key, int32_t fallback, Bound bound) {
     used_->emplace(key);
-    return Has(key) ? Int(key) : fallback;
+    return Has(key) ? Int(key, bound) : fallback;
 }
-int64_t ConfigReader::Long(std::string_view key, int64_t fallback) {
+int64_t ConfigReader::Long(std::string_view key, int64_t fallback, Bound bound) {
     used_->emplace(key);
-    return Has(key) ? Long(key) : fallback;
+    return Has(key) ? Long(key, bound) : fallback;
 }
-float ConfigReader::Float(std::string_view key, float fallback) {
+float ConfigReader::Float(std::string_view key, float fallback, Bound bound) {
     used_->emplace(key);
-    return Has(key) ? Float(key) : fallback;
+    return Has(key) ? Float(key, bound) : fallback;
 }
 bool ConfigReader::Bool(std::string_view key, bool fallback) {
     used_->emplace(key);
     return Has(key) ? Bool(key) : fallback;
 }
 
-std::vector<int64_t> ConfigReader::LongList(std::string_view key) {
+const json& ConfigReader::List(std::string_view key, const char* expected, Entries entries) {
     const json& v = At(key);
-    if (!v.is_array()) Fail(key, "expected a list of integers, got " + Describe(v));
+    if (!v.is_array()) Fail(key, std::string("expected a list of ") + expected + ", got " + Describe(v));
+    if (entries == Entries::AtLeastOne && v.empty()) Fail(key, "must not be empty");
+    return v;
+}
+
+std::vector<int64_t> ConfigReader::LongList(std::string_view key, Bound each, Entries entries) {
+    const json& v = List(key, "integers", entries);
     std::vector<int64_t> out;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number_integer() || (v[i].is_number_unsigned() && v[i].get<uint64_t>() > INT64_MAX))
-            Fail(std::string(key) + "[" + std::to_string(i) + "]", "expected an integer, got " + Describe(v[i]));
-        out.push_back(v[i].get<int64_t>());
+        bool outOfRange = false;
+        const std::optional<int64_t> value = ReadInteger<int64_t>(v[i], outOfRange);
+        if (!value) {
+            Fail(Indexed(key, i), (outOfRange ? "out of range for a 64-bit integer: " : "expected an integer, got ") +
+                                      Describe(v[i]));
+        }
+        out.push_back(Checked(Indexed(key, i), *value, each));
     }
     return out;
 }
 
-std::vector<int32_t> ConfigReader::IntList(std::string_view key) {
+std::vector<int32_t> ConfigReader::IntList(std::string_view key, Bound each, Entries entries) {
+    const json& v = List(key, "integers", entries);
     std::vector<int32_t> out;
-    const std::vector<int64_t> values = LongList(key);
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (values[i] < INT32_MIN || values[i] > INT32_MAX)
-            Fail(std::string(key) + "[" + std::to_string(i) + "]", "out of range for a 32-bit integer");
-        out.push_back(static_cast<int32_t>(values[i]));
+    for (size_t i = 0; i < v.size(); ++i) {
+        bool outOfRange = false;
+        const std::optional<int32_t> value = ReadInteger<int32_t>(v[i], outOfRange);
+        if (!value) {
+            Fail(Indexed(key, i), (outOfRange ? "out of range for a 32-bit integer: " : "expected an integer, got ") +
+                                      Describe(v[i]));
+        }
+        out.push_back(Checked(Indexed(key, i), *value, each));
     }
     return out;
 }
 
-std::vector<std::string> ConfigReader::StringList(std::string_view key) {
-    const json& v = At(key);
-    if (!v.is_array()) Fail(key, "expected a list of texts, got " + Describe(v));
+std::vector<std::string> ConfigReader::StringList(std::string_view key, Entries entries) {
+    const json& v = List(key, "texts", entries);
     std::vector<std::string> out;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_string())
-            Fail(std::string(key) + "[" + std::to_string(i) + "]", "expected a text, got " + Describe(v[i]));
+        if (!v[i].is_string()) Fail(Indexed(key, i), "expected a text, got " + Describe(v[i]));
         out.push_back(v[i].get<std::string>());
     }
     return out;
@@ -173,23 +300,32 @@ engine::Color ConfigReader::Color(std::string_view key) {
     if (!v.is_array() || v.size() < 3 || v.size() > 4) Fail(key, "expected a colour [r, g, b, a], got " + Describe(v));
     float channels[4] = {0, 0, 0, 1};
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number() || v[i].get<double>() < 0.0 || v[i].get<double>() > 1.0)
-            Fail(std::string(key) + "[" + std::to_string(i) + "]", "expected a channel in 0..1, got " + Describe(v[i]));
-        channels[i] = v[i].get<float>();
+        if (!v[i].is_number() || !Within(v[i].get<double>(), Bound::Fraction))
+            Fail(Indexed(key, i), "expected a channel in 0..1, got " + Describe(v[i]));
+        channels[i] = static_cast<float>(v[i].get<double>());
     }
     return engine::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
-std::pair<float, float> ConfigReader::FloatPair(std::string_view key) {
+std::pair<float, float> ConfigReader::FloatPair(std::string_view key, Bound each) {
     const json& v = At(key);
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         Fail(key, "expected a pair of numbers [x, y], got " + Describe(v));
-    return {v[0].get<float>(), v[1].get<float>()};
+    float parts[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        const double value = v[i].get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+            Fail(Indexed(key, i), "out of range for a 32-bit real: " + Describe(v[i]));
+        parts[i] = Checked(Indexed(key, i), static_cast<float>(value), each);
+    }
+    return {parts[0], parts[1]};
 }
 
 std::string ConfigReader::EnumText(std::string_view key) {
     const json& v = At(key);
     if (v.is_string()) return v.get<std::string>();
+    // An unsigned number beyond a signed 64-bit keeps its digits: it matches no member.
+    if (v.is_number_unsigned()) return std::to_string(v.get<uint64_t>());
     if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
     Fail(key, "expected a name or a number, got " + Describe(v));
 }
@@ -200,9 +336,8 @@ ConfigReader ConfigReader::Child(std::string_view key) {
     return ConfigReader(v, file_, references_, FieldPath(key));
 }
 
-std::vector<ConfigReader> ConfigReader::Children(std::string_view key) {
-    const json& v = At(key);
-    if (!v.is_array()) Fail(key, "expected a list of objects, got " + Describe(v));
+std::vector<ConfigReader> ConfigReader::Children(std::string_view key, Entries entries) {
+    const json& v = List(key, "objects", entries);
     std::vector<ConfigReader> out;
     for (size_t i = 0; i < v.size(); ++i) {
         const std::string path = FieldPath(key) + "[" + std::to_string(i) + "]";
@@ -224,7 +359,7 @@ std::vector<std::string> ConfigReader::ReferenceIds(std::string_view key) {
     std::vector<std::string> ids;
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_string() || v[i].get<std::string>().empty())
-            Fail(std::string(key) + "[" + std::to_string(i) + "]", "expected the id of an asset, got " + Describe(v[i]));
+            Fail(Indexed(key, i), "expected the id of an asset, got " + Describe(v[i]));
         ids.push_back(v[i].get<std::string>());
     }
     return ids;

@@ -27,6 +27,17 @@ namespace airport {
 
 class ServerUpdatableConfig;
 
+// What a value's meaning allows, checked where the value is read: a value outside fails the read
+// with the bound's reason ("must not be negative", ...), like any other bad value.
+enum class Bound {
+    Any,
+    NonNegative,  // durations, costs, prices, counts, distances
+    Positive,     // sizes, speeds, divisors, flight phases
+    Fraction,     // shares and fractions of a whole: 0..1
+};
+// Whether a list may be empty ("must not be empty").
+enum class Entries { Any, AtLeastOne };
+
 // What went wrong in the content pack: the file (relative to the content folder), the field
 // (empty for the whole file) and why. what() is "<file>: field '<field>': <reason>".
 class ContentPackError : public std::runtime_error {
@@ -61,31 +72,30 @@ public:
     const std::string& File() const { return file_; }
     bool Has(std::string_view key) const;
 
-    // Required values: a missing field or a value of another kind fails.
+    // Required values: a missing field, a value of another kind, a number beyond the range of the
+    // field's type or outside `bound` fails. Nothing is wrapped or narrowed.
     std::string String(std::string_view key);
-    int32_t Int(std::string_view key);
-    int64_t Long(std::string_view key);
-    float Float(std::string_view key);
-    double Double(std::string_view key);
+    int32_t Int(std::string_view key, Bound bound = Bound::Any);
+    int64_t Long(std::string_view key, Bound bound = Bound::Any);
+    float Float(std::string_view key, Bound bound = Bound::Any);
+    double Double(std::string_view key, Bound bound = Bound::Any);
     bool Bool(std::string_view key);
-    // Required values that fail with "must not be negative" below 0.
-    int32_t NonNegativeInt(std::string_view key);
-    int64_t NonNegativeLong(std::string_view key);
-    float NonNegativeFloat(std::string_view key);
     // Optional values: the fallback when the field is absent; a present bad value still fails.
     std::string String(std::string_view key, std::string fallback);
-    int32_t Int(std::string_view key, int32_t fallback);
-    int64_t Long(std::string_view key, int64_t fallback);
-    float Float(std::string_view key, float fallback);
+    int32_t Int(std::string_view key, int32_t fallback, Bound bound = Bound::Any);
+    int64_t Long(std::string_view key, int64_t fallback, Bound bound = Bound::Any);
+    float Float(std::string_view key, float fallback, Bound bound = Bound::Any);
+    uint32_t UInt(std::string_view key, uint32_t fallback);
     bool Bool(std::string_view key, bool fallback);
 
-    std::vector<int32_t> IntList(std::string_view key);
-    std::vector<int64_t> LongList(std::string_view key);
-    std::vector<std::string> StringList(std::string_view key);
+    // Lists; `each` bounds every entry (failing as "key[i]").
+    std::vector<int32_t> IntList(std::string_view key, Bound each = Bound::Any, Entries entries = Entries::Any);
+    std::vector<int64_t> LongList(std::string_view key, Bound each = Bound::Any, Entries entries = Entries::Any);
+    std::vector<std::string> StringList(std::string_view key, Entries entries = Entries::Any);
     // [r, g, b, a] (a may be left out: 1) with channels in 0..1.
     engine::Color Color(std::string_view key);
     // A pair of reals written [x, y].
-    std::pair<float, float> FloatPair(std::string_view key);
+    std::pair<float, float> FloatPair(std::string_view key, Bound each = Bound::Any);
 
     // An enumeration member by name ("FuelTruck") or by its number (1).
     template <class E>
@@ -97,7 +107,7 @@ public:
 
     // A nested object / a list of nested objects, read with the same rules.
     ConfigReader Child(std::string_view key);
-    std::vector<ConfigReader> Children(std::string_view key);
+    std::vector<ConfigReader> Children(std::string_view key, Entries entries = Entries::Any);
 
     // The id of another asset; the asset must be a T.
     template <class T>
@@ -129,8 +139,15 @@ public:
     void CheckNoUnknownFields(const std::vector<std::string>& ignored = {}) const;
     std::string FieldPath(std::string_view key) const;
 
+    // A short, bounded text of a value for error messages (at most 40 characters; nested values are
+    // walked only a few levels deep, however deep they go).
+    static std::string Describe(const nlohmann::json& value);
+
 private:
     const nlohmann::json& At(std::string_view key);
+    const nlohmann::json& List(std::string_view key, const char* expected, Entries entries);
+    template <class T>
+    T Checked(std::string_view key, T value, Bound bound) const;
     std::string EnumText(std::string_view key);
     std::string ReferenceId(std::string_view key);
     std::vector<std::string> ReferenceIds(std::string_view key);

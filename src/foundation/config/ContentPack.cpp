@@ -1,10 +1,14 @@
 #include "foundation/config/ContentPack.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +17,7 @@
 #include "engine/Debug.h"
 #include "foundation/GameData.h"
 #include "foundation/GameInitializationStatus.h"
+#include "foundation/config/ConfigDocument.h"
 #include "foundation/config/ConfigReader.h"
 
 namespace airport {
@@ -29,16 +34,75 @@ const RuntimeReset kReset("foundation.ContentPack", [] { CurrentPack().reset(); 
 
 std::string RelativeName(const std::string& fileInConfig) { return std::string(ContentPack::kConfigFolder) + "/" + fileInConfig; }
 
-json ReadJsonFile(const fs::path& path, const std::string& name) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentPackError(name, "", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return json::parse(text.str());
-    } catch (const json::parse_error& e) {
-        throw ContentPackError(name, "", std::string("not valid JSON: ") + e.what());
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// What stands at `path` (links followed). A missing entry is reported as such; any other error of
+// the file system (a loop of links, a folder that cannot be searched) fails the load.
+fs::file_type KindOf(const fs::path& path, const std::string& name) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return fs::file_type::not_found;
+    if (ec) throw ContentPackError(name, "", "cannot be read: " + ec.message());
+    return status.type();
+}
+
+// Closes the descriptor on every path out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
     }
+};
+
+// The whole text of a regular file. Anything else (a FIFO, a device, a socket) is refused before
+// it is opened, and the open itself never waits: should the entry change in between, the opened
+// file is checked again and refused.
+std::string ReadRegularFile(const fs::path& path, const std::string& name) {
+    if (KindOf(path, name) != fs::file_type::regular) throw ContentPackError(name, "", "not a regular file");
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) throw ContentPackError(name, "", "cannot be read: " + ErrnoText(errno));
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) throw ContentPackError(name, "", "cannot be read: " + ErrnoText(errno));
+    if (!S_ISREG(info.st_mode)) throw ContentPackError(name, "", "not a regular file");
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            throw ContentPackError(name, "", "cannot be read: " + ErrnoText(errno));
+        }
+    }
+    return text;
+}
+
+json ReadJsonFile(const fs::path& path, const std::string& name) {
+    return ConfigDocument::Parse(ReadRegularFile(path, name), name);
+}
+
+// The .json files under an asset folder, sorted. Links to files are followed; links to folders
+// are not descended into (so a loop of folder links is never walked). An entry that cannot be
+// examined, or a .json entry that is not a regular file, fails the load.
+std::vector<fs::path> AssetFiles(const fs::path& root, const fs::path& dir, const std::string& folderName) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(dir, fs::directory_options::none, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (path.extension() != ".json") continue;
+        const std::string name = RelativeName(path.lexically_relative(root).generic_string());
+        const fs::file_type kind = KindOf(path, name);
+        if (kind == fs::file_type::directory) continue;
+        if (kind == fs::file_type::not_found) throw ContentPackError(name, "", "cannot be read: a link to nothing");
+        if (kind != fs::file_type::regular) throw ContentPackError(name, "", "not a regular file");
+        files.push_back(path);
+    }
+    if (ec) throw ContentPackError(folderName, "", "cannot be listed: " + ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 void FreeAsset(ServerUpdatableConfig* asset) {
@@ -109,8 +173,7 @@ ServerUpdatableConfig* ContentPack::Find(std::string_view id) const {
 std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
     ConfigTypes::RegisterBuiltInTypes();
     const fs::path root = fs::path(contentRoot) / kConfigFolder;
-    std::error_code ec;
-    if (!fs::is_directory(root, ec))
+    if (KindOf(root, std::string(kConfigFolder)) != fs::file_type::directory)
         throw ContentPackError(std::string(kConfigFolder), "", "the configuration folder is missing (looked in " + root.string() + ")");
 
     // Assets under construction are freed the engine's way if a later file fails.
@@ -118,7 +181,7 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
     std::vector<std::string> fileOf;
     std::vector<PendingReference> references;
 
-    auto readAsset = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
+    auto readAssetOrThrow = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
         const json document = ReadJsonFile(path, name);
         if (!document.is_object()) throw ContentPackError(name, "", "expected one JSON object");
         std::string typeName;
@@ -143,23 +206,31 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
         loaded.push_back(std::move(asset));
         fileOf.push_back(name);
     };
+    // Whatever else goes wrong with a file (memory, an asset's own callbacks) is still its refusal.
+    auto readAsset = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
+        try {
+            readAssetOrThrow(path, name, fixedType);
+        } catch (const ContentPackError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ContentPackError(name, "", std::string("cannot be read: ") + e.what());
+        }
+    };
 
     for (const RequiredFile& required : RequiredFiles()) {
         const fs::path path = root / required.file;
         const std::string name = RelativeName(required.file);
-        if (!fs::is_regular_file(path, ec)) throw ContentPackError(name, "", "missing file");
+        if (KindOf(path, name) == fs::file_type::not_found) throw ContentPackError(name, "", "missing file");
         readAsset(path, name, &required.typeName);
     }
     for (const std::string& folder : AssetFolders()) {
         const fs::path dir = root / folder;
-        if (!fs::is_directory(dir, ec)) continue;  // a folder with no assets may be left out
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
-            if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-        if (ec) throw ContentPackError(RelativeName(folder), "", "cannot be listed: " + ec.message());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& path : files)
-            readAsset(path, RelativeName(fs::relative(path, root).generic_string()), nullptr);
+        const std::string folderName = RelativeName(folder);
+        const fs::file_type kind = KindOf(dir, folderName);
+        if (kind == fs::file_type::not_found) continue;  // a folder with no assets may be left out
+        if (kind != fs::file_type::directory) throw ContentPackError(folderName, "", "not a folder");
+        for (const fs::path& path : AssetFiles(root, dir, folderName))
+            readAsset(path, RelativeName(path.lexically_relative(root).generic_string()), nullptr);
     }
 
     std::map<std::string, size_t, std::less<>> byId;
@@ -185,6 +256,14 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
 ContentPack* ContentPack::Current() { return CurrentPack().get(); }
 void ContentPack::SetCurrent(std::unique_ptr<ContentPack> pack) { CurrentPack() = std::move(pack); }
 
+namespace {
+ContentPackLoadResult Refuse(const ContentPackError& e) {
+    engine::Debug::LogError(std::string("[ContentPack] The content pack cannot be loaded: ") + e.what());
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(e));
+    return {false, e.what()};
+}
+}  // namespace
+
 ContentPackLoadResult LoadContentPackIntoGameData() { return LoadContentPackIntoGameData(engine::Application::ContentPath()); }
 
 ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot) {
@@ -192,10 +271,10 @@ ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot
     try {
         pack = ContentPack::Load(contentRoot);
     } catch (const ContentPackError& e) {
-        const std::string text = std::string("[ContentPack] The content pack cannot be loaded: ") + e.what();
-        engine::Debug::LogError(text);
-        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(e));
-        return {false, e.what()};
+        return Refuse(e);
+    } catch (const std::exception& e) {
+        // Past the files (resolving references): still a refusal of the pack, never an abort.
+        return Refuse(ContentPackError(std::string(ContentPack::kConfigFolder), "", std::string("cannot be loaded: ") + e.what()));
     }
     ContentPack::SetCurrent(std::move(pack));
     GameData::LoadConfiguration(*ContentPack::Current());

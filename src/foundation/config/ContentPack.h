@@ -8,9 +8,12 @@
 // without the leading underscore; references between assets are ids, resolved once every file is
 // read. Ids are unique across the pack.
 //
-// A missing file, a malformed value, an unknown field or type, a duplicate id or an unknown
-// reference fails the whole load with a ContentPackError naming the file, the field and the
-// reason; nothing of a failed load is kept.
+// A missing file, an entry that is not a regular file (a FIFO or a device is refused unopened), a
+// file-system error, malformed or too deeply nested JSON (ConfigDocument), a malformed value or one
+// outside its field's range, an unknown field or type, a duplicate id or an unknown reference fails
+// the whole load with a ContentPackError naming the file, the field and the reason; nothing of a
+// failed load is kept. Links to files are read under their own name; links to folders are not
+// walked.
 #include <memory>
 #include <string>
 #include <string_view>

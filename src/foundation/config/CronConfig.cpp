@@ -6,9 +6,7 @@ namespace airport {
 
 void CronConfig::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _cateringMealsSaveIntervalInGameSeconds = reader.Long("cateringMealsSaveIntervalInGameSeconds");
-    if (_cateringMealsSaveIntervalInGameSeconds <= 0)
-        reader.Fail("cateringMealsSaveIntervalInGameSeconds", "must be above 0");
+    _cateringMealsSaveIntervalInGameSeconds = reader.Long("cateringMealsSaveIntervalInGameSeconds", Bound::Positive);
     _saveCateringMealsOnPause = reader.Bool("saveCateringMealsOnPause");
 }
 

@@ -6,9 +6,9 @@ namespace airport {
 
 void FuelServiceGlobalInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _refuelPricePerFuelUnit = reader.Int("refuelPricePerFuelUnit");
-    _fuelIncreaseOnOrder = reader.Int("fuelIncreaseOnOrder");
-    _orderDurationInSeconds = reader.Long("orderDurationInSeconds");
+    _refuelPricePerFuelUnit = reader.Int("refuelPricePerFuelUnit", Bound::NonNegative);
+    _fuelIncreaseOnOrder = reader.Int("fuelIncreaseOnOrder", Bound::NonNegative);
+    _orderDurationInSeconds = reader.Long("orderDurationInSeconds", Bound::NonNegative);
 }
 
 }  // namespace airport

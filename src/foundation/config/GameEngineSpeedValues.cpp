@@ -6,7 +6,8 @@ namespace airport {
 
 void GameEngineSpeedValues::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _speedValues = reader.IntList("speedValues");
+    // Game speeds; 0 is the pause.
+    _speedValues = reader.IntList("speedValues", Bound::NonNegative, Entries::AtLeastOne);
 }
 
 }  // namespace airport

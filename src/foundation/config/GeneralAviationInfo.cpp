@@ -11,16 +11,14 @@ void GeneralAviationInfo::Read(ConfigReader& reader) {
     _generalAviationAircraftModels.assign(entries.size(), {});
     for (size_t i = 0; i < entries.size(); ++i) {
         entries[i].Reference("aircraftModel", _generalAviationAircraftModels[i]._aircraftModel);
-        _generalAviationAircraftModels[i]._probability = entries[i].Float("probability");
-        if (_generalAviationAircraftModels[i]._probability < 0.0f) entries[i].Fail("probability", "must not be negative");
+        _generalAviationAircraftModels[i]._probability = entries[i].Float("probability", Bound::NonNegative);
     }
-    _paymentPerTakeOff = reader.Int("paymentPerTakeOff");
-    _parkingFee = reader.Int("parkingFee");
-    _minDelta = reader.Int("minDelta");
-    _maxDelta = reader.Int("maxDelta");
-    if (_minDelta < 0 || _maxDelta <= _minDelta) reader.Fail("maxDelta", "needs 0 <= minDelta < maxDelta");
-    waitingTimeBeforeParkingOut = reader.Double("waitingTimeBeforeParkingOut");
-    if (waitingTimeBeforeParkingOut < 0) reader.Fail("waitingTimeBeforeParkingOut", "must not be negative");
+    _paymentPerTakeOff = reader.Int("paymentPerTakeOff", Bound::NonNegative);
+    _parkingFee = reader.Int("parkingFee", Bound::NonNegative);
+    _minDelta = reader.Int("minDelta", Bound::NonNegative);
+    _maxDelta = reader.Int("maxDelta", Bound::NonNegative);
+    if (_maxDelta <= _minDelta) reader.Fail("maxDelta", "needs minDelta < maxDelta");
+    waitingTimeBeforeParkingOut = reader.Double("waitingTimeBeforeParkingOut", Bound::NonNegative);
 }
 
 }  // namespace airport

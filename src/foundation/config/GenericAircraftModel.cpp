@@ -18,13 +18,6 @@ std::string GenericAircraftModel<TAircraftType>::AircraftTypeId() const {
 }
 
 template <class TAircraftType>
-std::vector<Livery*> GenericAircraftModel<TAircraftType>::Liveries() const {
-    std::vector<Livery*> all = _liveries;
-    all.insert(all.end(), _additionalLiveries.begin(), _additionalLiveries.end());
-    return all;
-}
-
-template <class TAircraftType>
 void GenericAircraftModel<TAircraftType>::AddLivery(Livery* livery) {
     if (!livery) return;
     for (const Livery* held : _additionalLiveries)
@@ -38,15 +31,13 @@ void GenericAircraftModel<TAircraftType>::Read(ConfigReader& reader) {
     // Only the id and the liveries are required: the registries and the livery lookups work on
     // bare models, and a model without a type reports an empty type id and no wear.
     _name = reader.String("name", _id);
-    _length = reader.Float("length", 0.0f);
-    if (_length < 0.0f) reader.Fail("length", "must not be negative");
+    _length = reader.Float("length", 0.0f, Bound::NonNegative);
     if (reader.Has("aircraftType")) reader.Reference("aircraftType", _aircraftType);
     _aircraftAssetReference = reader.String("aircraftAssetReference", "");
     if (reader.Has("defaultLivery")) reader.Reference("defaultLivery", _defaultLivery);
     reader.ReferenceList("liveries", _liveries);
     _sideviewSpriteId = reader.String("sideviewSpriteId", "");
-    _fuel = reader.Int("fuel", 0);
-    if (_fuel < 0) reader.Fail("fuel", "must not be negative");
+    _fuel = reader.Int("fuel", 0, Bound::NonNegative);
 }
 
 template class GenericAircraftModel<PAXAircraftType>;

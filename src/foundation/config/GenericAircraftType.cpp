@@ -1,5 +1,7 @@
 #include "foundation/config/GenericAircraftType.h"
 
+#include <limits>
+
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/WearType.h"
 
@@ -9,21 +11,22 @@ int32_t GenericAircraftType::TotalStayDuration() const {
     return _landingDuration + _taxiwayInDuration + _taxiwayOutDuration + _takeOffDuration;
 }
 
-namespace {
-int32_t ReadDuration(ConfigReader& reader, const char* key) {
-    const int32_t value = reader.Int(key);
-    if (value < 0) reader.Fail(key, "a duration must not be negative");
-    return value;
+void GenericAircraftType::CheckStayFits(ConfigReader& reader, const char* lastField, int64_t rampStay) const {
+    const int64_t total = int64_t{_landingDuration} + _taxiwayInDuration + _taxiwayOutDuration + _takeOffDuration + rampStay;
+    if (total > std::numeric_limits<int32_t>::max())
+        reader.Fail(lastField, "the durations of the stay add up beyond a 32-bit integer");
 }
-}  // namespace
 
 void GenericAircraftType::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     reader.Reference("wearType", _wearType);
-    _landingDuration = ReadDuration(reader, "landingDuration");
-    _taxiwayInDuration = ReadDuration(reader, "taxiwayInDuration");
-    _taxiwayOutDuration = ReadDuration(reader, "taxiwayOutDuration");
-    _takeOffDuration = ReadDuration(reader, "takeOffDuration");
+    // Phases of a flight: each takes time (the aircraft is placed along its path by the fraction of
+    // the phase gone by), and the whole stay must add up within a 32-bit integer.
+    _landingDuration = reader.Int("landingDuration", Bound::Positive);
+    _taxiwayInDuration = reader.Int("taxiwayInDuration", Bound::Positive);
+    _taxiwayOutDuration = reader.Int("taxiwayOutDuration", Bound::Positive);
+    _takeOffDuration = reader.Int("takeOffDuration", Bound::Positive);
+    CheckStayFits(reader, "takeOffDuration", 0);
 }
 
 }  // namespace airport

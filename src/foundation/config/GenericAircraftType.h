@@ -23,6 +23,10 @@ public:
 
     void Read(ConfigReader& reader) override;
 
+protected:
+    // Fails the read at `lastField` when the four phases plus `rampStay` exceed a 32-bit integer.
+    void CheckStayFits(ConfigReader& reader, const char* lastField, int64_t rampStay) const;
+
 private:
     WearType* _wearType = nullptr;
     int32_t _landingDuration = 0;

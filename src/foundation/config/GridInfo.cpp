@@ -6,8 +6,8 @@ namespace airport {
 
 void GridInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _littleUnitSize = reader.Float("littleUnitSize");
-    _unitSize = reader.Float("unitSize");
+    _littleUnitSize = reader.Float("littleUnitSize", Bound::Positive);
+    _unitSize = reader.Float("unitSize", Bound::Positive);
 }
 
 }  // namespace airport

@@ -19,21 +19,22 @@ void PAXAircraftType::Read(ConfigReader& reader) {
     _haulType = reader.Enum<HaulType>("haulType");
     if (_haulType == HaulType::GeneralAviation) reader.Fail("haulType", "a passenger aircraft type needs a passenger haul");
     _haulTypeIcon = reader.String("haulTypeIcon", "");
-    _approachDuration = reader.NonNegativeInt("approachDuration");
-    _finalApproachDuration = reader.NonNegativeInt("finalApproachDuration");
-    _disembarkationDuration = reader.NonNegativeInt("disembarkationDuration");
-    _inspectionDuration = reader.NonNegativeInt("inspectionDuration");
-    _waitDuration = reader.NonNegativeInt("waitDuration");
-    _boardingDuration = reader.NonNegativeInt("boardingDuration");
-    _climbDuration = reader.NonNegativeInt("climbDuration");
-    _boardingWavesCount = reader.NonNegativeInt("boardingWavesCount");
-    if (_boardingWavesCount < 1) reader.Fail("boardingWavesCount", "at least one boarding wave");
-    _boardingWaveDuration = reader.NonNegativeInt("boardingWaveDuration");
-    _maxDelayBeforeLandingCancellation = reader.NonNegativeInt("maxDelayBeforeLandingCancellation");
-    _inspectionDataAmount = reader.NonNegativeInt("inspectionDataAmount");
-    _inspectionPrice = reader.NonNegativeInt("inspectionPrice");
+    // Flight phases take time; the planned times at the ramp may be 0.
+    _approachDuration = reader.Int("approachDuration", Bound::Positive);
+    _finalApproachDuration = reader.Int("finalApproachDuration", Bound::Positive);
+    _disembarkationDuration = reader.Int("disembarkationDuration", Bound::NonNegative);
+    _inspectionDuration = reader.Int("inspectionDuration", Bound::NonNegative);
+    _waitDuration = reader.Int("waitDuration", Bound::NonNegative);
+    _boardingDuration = reader.Int("boardingDuration", Bound::NonNegative);
+    CheckStayFits(reader, "boardingDuration", int64_t{_disembarkationDuration} + _inspectionDuration + _waitDuration + _boardingDuration);
+    _climbDuration = reader.Int("climbDuration", Bound::Positive);
+    _boardingWavesCount = reader.Int("boardingWavesCount", Bound::Positive);
+    _boardingWaveDuration = reader.Int("boardingWaveDuration", Bound::NonNegative);
+    _maxDelayBeforeLandingCancellation = reader.Int("maxDelayBeforeLandingCancellation", Bound::NonNegative);
+    _inspectionDataAmount = reader.Int("inspectionDataAmount", Bound::NonNegative);
+    _inspectionPrice = reader.Int("inspectionPrice", Bound::NonNegative);
     reader.Reference("paxDensityInfo", _paxDensityInfo);
-    _secondsBeforeBoardingToStopShopping = reader.NonNegativeInt("secondsBeforeBoardingToStopShopping");
+    _secondsBeforeBoardingToStopShopping = reader.Int("secondsBeforeBoardingToStopShopping", Bound::NonNegative);
 }
 
 }  // namespace airport

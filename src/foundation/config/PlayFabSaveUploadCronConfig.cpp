@@ -6,8 +6,7 @@ namespace airport {
 
 void PlayFabSaveUploadCronConfig::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _uploadIntervalInSeconds = reader.Float("uploadIntervalInSeconds");
-    if (!(_uploadIntervalInSeconds > 0.0f)) reader.Fail("uploadIntervalInSeconds", "must be above 0");
+    _uploadIntervalInSeconds = reader.Float("uploadIntervalInSeconds", Bound::Positive);
 }
 
 }  // namespace airport

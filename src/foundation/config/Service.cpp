@@ -16,7 +16,7 @@ void Service::Read(ConfigReader& reader) {
     _associatedIcon = reader.String("associatedIcon");
     _nameKey = reader.String("nameKey");
     _warningKey = reader.String("warningKey");
-    _distinctEquipmentsRequired = reader.NonNegativeInt("distinctEquipmentsRequired");
+    _distinctEquipmentsRequired = reader.Int("distinctEquipmentsRequired", Bound::NonNegative);
 }
 
 }  // namespace airport

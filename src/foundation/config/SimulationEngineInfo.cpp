@@ -30,27 +30,23 @@ int64_t SimulationEngineInfo::SimulationDurationLimitForLevel(const std::vector<
 
 void SimulationEngineInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _simulationThreshold = reader.NonNegativeLong("simulationThreshold");
-    _simulationLimits = reader.LongList("simulationLimits");
-    if (_simulationLimits.empty()) reader.Fail("simulationLimits", "needs one entry per player level, from level 1");
-    for (size_t i = 0; i < _simulationLimits.size(); ++i)
-        if (_simulationLimits[i] < 0) reader.Fail("simulationLimits[" + std::to_string(i) + "]", "must not be negative");
-    _notificationXSecondsBeforeSimulationLimit = reader.Long("notificationXSecondsBeforeSimulationLimit");
-    _catchUpSpeedMultiplier = reader.Int("catchUpSpeedMultiplier");
-    if (_catchUpSpeedMultiplier < 1) reader.Fail("catchUpSpeedMultiplier", "must be at least 1");
-    _maxAircraftCountComputedPerFrame = reader.Int("maxAircraftCountComputedPerFrame");
-    if (_maxAircraftCountComputedPerFrame < 1) reader.Fail("maxAircraftCountComputedPerFrame", "must be at least 1");
-    _taxiwayTotallySaturatedThreshold = reader.Int("taxiwayTotallySaturatedThreshold");
-    _consideredTaxiwaySaturationThreshold = reader.Int("consideredTaxiwaySaturationThreshold");
+    _simulationThreshold = reader.Long("simulationThreshold", Bound::NonNegative);
+    // One entry per player level, from level 1.
+    _simulationLimits = reader.LongList("simulationLimits", Bound::NonNegative, Entries::AtLeastOne);
+    _notificationXSecondsBeforeSimulationLimit = reader.Long("notificationXSecondsBeforeSimulationLimit", Bound::NonNegative);
+    _catchUpSpeedMultiplier = reader.Int("catchUpSpeedMultiplier", Bound::Positive);
+    _maxAircraftCountComputedPerFrame = reader.Int("maxAircraftCountComputedPerFrame", Bound::Positive);
+    _taxiwayTotallySaturatedThreshold = reader.Int("taxiwayTotallySaturatedThreshold", Bound::NonNegative);
+    _consideredTaxiwaySaturationThreshold = reader.Int("consideredTaxiwaySaturationThreshold", Bound::NonNegative);
     _saturationCoefficient1 = reader.Float("saturationCoefficient1");
     _saturationCoefficient2 = reader.Float("saturationCoefficient2");
-    _generalAviationFlightDefaultDelay = reader.Int("generalAviationFlightDefaultDelay");
-    _atcSaturationImpactMultiplier = reader.Float("atcSaturationImpactMultiplier");
-    _lightGASimulationEndTimeDelta = reader.Long("lightGASimulationEndTimeDelta");
+    _generalAviationFlightDefaultDelay = reader.Int("generalAviationFlightDefaultDelay", Bound::NonNegative);
+    _atcSaturationImpactMultiplier = reader.Float("atcSaturationImpactMultiplier", Bound::NonNegative);
+    _lightGASimulationEndTimeDelta = reader.Long("lightGASimulationEndTimeDelta", Bound::NonNegative);
     _lightGASimulationCoefficient1 = reader.Float("lightGASimulationCoefficient1");
     _lightGASimulationCoefficient2 = reader.Float("lightGASimulationCoefficient2");
     _lightGASimulationCoefficient3 = reader.Float("lightGASimulationCoefficient3");
-    _emptyDaysBeforeTurnOff = reader.NonNegativeInt("emptyDaysBeforeTurnOff");
+    _emptyDaysBeforeTurnOff = reader.Int("emptyDaysBeforeTurnOff", Bound::NonNegative);
 }
 
 }  // namespace airport

@@ -22,15 +22,16 @@ float SpeedByWear::GetSpeedFactor(float wear) const {
 void SpeedByWear::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     _speedLevels.clear();
-    for (ConfigReader level : reader.Children("speedLevels")) {
+    // Every wear needs a speed: neither list may be empty, and no level may stop the traffic.
+    for (ConfigReader level : reader.Children("speedLevels", Entries::AtLeastOne)) {
         SpeedLevel value;
         value._requirement = level.Enum<Ranking>("requirement");
-        value._defaultSpeed = level.Float("defaultSpeed");
+        value._defaultSpeed = level.Float("defaultSpeed", Bound::Positive);
         level.CheckNoUnknownFields();
         _speedLevels.push_back(value);
     }
     _rankingsByWear.clear();
-    std::vector<ConfigReader> intervals = reader.Children("rankingsByWear");
+    std::vector<ConfigReader> intervals = reader.Children("rankingsByWear", Entries::AtLeastOne);
     for (size_t i = 0; i < intervals.size(); ++i) {
         RankingInterval value;
         value.minimum = intervals[i].Int("minimum");

@@ -14,12 +14,12 @@ namespace {
 engine::Gradient ReadGradient(ConfigReader reader) {
     std::vector<engine::GradientColorKey> colorKeys;
     for (ConfigReader key : reader.Children("colorKeys")) {
-        colorKeys.emplace_back(key.Color("color"), key.Float("time"));
+        colorKeys.emplace_back(key.Color("color"), key.Float("time", Bound::Fraction));
         key.CheckNoUnknownFields();
     }
     std::vector<engine::GradientAlphaKey> alphaKeys;
     for (ConfigReader key : reader.Children("alphaKeys")) {
-        alphaKeys.emplace_back(key.Float("alpha"), key.Float("time"));
+        alphaKeys.emplace_back(key.Float("alpha", Bound::Fraction), key.Float("time", Bound::Fraction));
         key.CheckNoUnknownFields();
     }
     if (colorKeys.size() > engine::Gradient::kMaxKeys) reader.Fail("colorKeys", "more than 8 keys");
@@ -37,9 +37,8 @@ void SunConfig::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     _sunColor = ReadGradient(reader.Child("sunColor"));
     _equatorColor = ReadGradient(reader.Child("equatorColor"));
-    _sunriseAndSunset = reader.FloatPair("sunriseAndSunset");
-    if (_sunriseAndSunset.first < 0 || _sunriseAndSunset.first > _sunriseAndSunset.second || _sunriseAndSunset.second > 1)
-        reader.Fail("sunriseAndSunset", "expected 0 <= sunrise <= sunset <= 1");
+    _sunriseAndSunset = reader.FloatPair("sunriseAndSunset", Bound::Fraction);
+    if (_sunriseAndSunset.first > _sunriseAndSunset.second) reader.Fail("sunriseAndSunset", "expected sunrise <= sunset");
 }
 
 }  // namespace airport

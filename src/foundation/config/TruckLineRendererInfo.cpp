@@ -7,7 +7,7 @@ namespace airport {
 void TruckLineRendererInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     _material = reader.String("material");
-    _speed = reader.Float("speed");
+    _speed = reader.Float("speed", Bound::NonNegative);
     _color = reader.Color("color");
 }
 

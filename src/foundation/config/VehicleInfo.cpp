@@ -12,25 +12,21 @@ int32_t VehicleInfo::SellingPrice() const {
 
 void VehicleInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _speed = reader.Float("speed");
-    if (!(_speed > 0.0f)) reader.Fail("speed", "must be above 0");
-    _requiredAgentsCount = reader.NonNegativeInt("requiredAgentsCount");
+    _speed = reader.Float("speed", Bound::Positive);
+    _requiredAgentsCount = reader.Int("requiredAgentsCount", Bound::NonNegative);
     _template = reader.String("template");
     _thumbnailSprite = reader.String("thumbnailSprite");
-    _buyPrice = reader.NonNegativeLong("buyPrice");
-    _sellPercentage = reader.Float("sellPercentage");
-    if (_sellPercentage < 0.0f || _sellPercentage > 1.0f) reader.Fail("sellPercentage", "must be between 0 and 1");
-    _dailyRepairCost = reader.Long("dailyRepairCost");
+    _buyPrice = reader.Long("buyPrice", Bound::NonNegative);
+    _sellPercentage = reader.Float("sellPercentage", Bound::Fraction);
+    _dailyRepairCost = reader.Long("dailyRepairCost", Bound::NonNegative);
     _financialOperationCategory = reader.Enum<FinancialOperationCategory>("financialOperationCategory");
 }
 
 void ServiceVehicleInfo::Read(ConfigReader& reader) {
     VehicleInfo::Read(reader);
-    _capacity = reader.Int("capacity");
-    if (_capacity <= 0) reader.Fail("capacity", "must be above 0");
-    _flowSpeed = reader.Float("flowSpeed");
-    if (!(_flowSpeed > 0.0f)) reader.Fail("flowSpeed", "must be above 0");
-    _abortRefillXSecondsBeforeTaxiwayOut = reader.Long("abortRefillXSecondsBeforeTaxiwayOut");
+    _capacity = reader.Int("capacity", Bound::Positive);
+    _flowSpeed = reader.Float("flowSpeed", Bound::Positive);
+    _abortRefillXSecondsBeforeTaxiwayOut = reader.Long("abortRefillXSecondsBeforeTaxiwayOut", Bound::NonNegative);
 }
 
 }  // namespace airport

@@ -144,7 +144,10 @@ struct BadValueCase {
     std::string field;
     json value;  // null: remove the field
     std::string expectedField;
+    std::string reason = {};  // a part of the reason, when the case checks it
 };
+
+void PrintTo(const BadValueCase& c, std::ostream* out) { *out << c.file << " " << c.field << " = " << c.value.dump(); }
 
 class ConfigAircraftBadValue : public ::testing::TestWithParam<BadValueCase> {};
 
@@ -163,6 +166,7 @@ TEST_P(ConfigAircraftBadValue, FailsTheLoadNamingFileAndField) {
     } catch (const ContentPackError& e) {
         EXPECT_EQ(e.File(), "config/" + c.file);
         EXPECT_EQ(e.Field(), c.expectedField) << e.what();
+        EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
     }
 }
 
@@ -189,6 +193,86 @@ INSTANTIATE_TEST_SUITE_P(
                      "landingSpeedCurve"},
         BadValueCase{"aircraft_models/settings/aircraft_flow_info.json", "minTimeBetweenTwoTakeOffs", -5,
                      "minTimeBetweenTwoTakeOffs"}));
+
+// Flight phases take time; ramp stays, payments, prices and counts are never negative; the stay
+// adds up within the 32-bit integer it is kept in.
+INSTANTIATE_TEST_SUITE_P(
+    OutsideTheirRange, ConfigAircraftBadValue,
+    ::testing::Values(
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "landingDuration", 0, "landingDuration", "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_general_aviation.json", "taxiwayInDuration", 0, "taxiwayInDuration",
+                     "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_medium_haul.json", "takeOffDuration", 0, "takeOffDuration",
+                     "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "approachDuration", 0, "approachDuration",
+                     "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "climbDuration", 0, "climbDuration", "must be above 0"},
+        BadValueCase{"aircraft_models/types/aircraft_type_long_haul.json", "waitDuration", -1, "waitDuration", "must not be negative"},
+        BadValueCase{"aircraft_models/types/aircraft_type_long_haul.json", "inspectionPrice", -1, "inspectionPrice",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/types/aircraft_type_general_aviation.json", "landingDuration", 2147483600, "takeOffDuration",
+                     "add up beyond a 32-bit integer"},
+        BadValueCase{"aircraft_models/types/aircraft_type_long_haul.json", "boardingDuration", 2147483000, "boardingDuration",
+                     "add up beyond a 32-bit integer"},
+        BadValueCase{"aircraft_models/types/aircraft_type_short_haul.json", "landingDuration", 2147483648LL, "landingDuration",
+                     "out of range for a 32-bit integer"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "minRewardPerPax", -8, "minRewardPerPax",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "minRewardPerTakeOff", -300, "minRewardPerTakeOff",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "maxRange", 4294967296LL, "maxRange",
+                     "out of range for an unsigned 32-bit integer"},
+        BadValueCase{"aircraft_models/aircraft_model_regional_72.json", "maxSpeed", -1, "maxSpeed", "must not be negative"},
+        BadValueCase{"aircraft_models/general_aviation/aircraft_model_ga_single_prop.json", "parkingMaxDuration", 40000000,
+                     "parkingMaxDuration", "beyond a 32-bit integer"},
+        BadValueCase{"aircraft_models/settings/general_aviation_info.json", "parkingFee", -40, "parkingFee", "must not be negative"},
+        BadValueCase{"aircraft_models/settings/general_aviation_info.json", "paymentPerTakeOff", -1, "paymentPerTakeOff",
+                     "must not be negative"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "parkingSpeed", -3, "parkingSpeed", "must be above 0"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "takeOffSpeedCurve",
+                     json::array({json{{"time", 0}, {"value", -0.2}}}), "takeOffSpeedCurve[0].value", "must not be negative"}));
+
+TEST(ConfigAircraft, LiveriesIsOneLiveSequenceEvaluatedAsItIsWalked) {
+    TestPack pack;
+    pack.Write("airlines/blue.json", {{"$type", "Airline"}, {"id", "blue"},
+                                       {"aircraftModelProbabilities", {{{"aircraftModel", "aircraft_model_regional_72"}, {"probability", 1}}}}});
+    pack.Write("liveries/blue_72.json", {{"$type", "Livery"}, {"id", "blue_72"}, {"airline", "blue"},
+                                          {"aircraftModel", "aircraft_model_regional_72"}});
+    pack.Edit("aircraft_models/aircraft_model_regional_72.json", [](json& j) { j["liveries"] = {"blue_72"}; });
+    auto loaded = ContentPack::Load(pack.Root());
+    auto* model = dynamic_cast<AircraftModel*>(loaded->Find("aircraft_model_regional_72"));
+    ASSERT_NE(model, nullptr);
+    Livery* designer = model->Liveries()[0];
+
+    // Taken before the additions, it shows them.
+    const auto liveries = model->Liveries();
+    auto first = engine::ScriptableObject::CreateInstance<Livery>();
+    first->SetId("remote_1");
+    auto second = engine::ScriptableObject::CreateInstance<Livery>();
+    second->SetId("remote_2");
+    model->AddLivery(first.get());
+    ASSERT_EQ(liveries.size(), 2u);
+    EXPECT_EQ(liveries[1], first.get());
+    EXPECT_EQ(liveries[2], nullptr);
+
+    // A livery added during the walk is reached (the walk goes by index, so nothing dangles).
+    std::vector<Livery*> seen;
+    for (Livery* livery : model->Liveries()) {
+        seen.push_back(livery);
+        if (livery == designer) model->AddLivery(second.get());
+    }
+    EXPECT_EQ(seen, (std::vector<Livery*>{designer, first.get(), second.get()}));
+    EXPECT_EQ(liveries.ToVector(), seen);
+
+    // Disabling the asset during a walk clears the added ones: the walk ends with the designer's.
+    seen.clear();
+    for (Livery* livery : liveries) {
+        seen.push_back(livery);
+        engine::Object::DestroyImmediate(model);
+    }
+    EXPECT_EQ(seen, (std::vector<Livery*>{designer}));
+    EXPECT_EQ(liveries.size(), 1u);
+}
 
 }  // namespace
 }  // namespace airport

@@ -2,6 +2,10 @@
 // refused as a whole with the file, the field and the reason.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -85,6 +89,8 @@ struct TamperCase {
     std::string reason;  // a part of the reason
 };
 
+void PrintTo(const TamperCase& c, std::ostream* out) { *out << c.name; }
+
 class ConfigTamperedPack : public ::testing::TestWithParam<TamperCase> {};
 
 TEST_P(ConfigTamperedPack, IsRefusedWithFileFieldAndReasonAndNothingIsUsed) {
@@ -127,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         TamperCase{"BadListEntry", [](const TestPack& p) { p.Edit("SimulationEngineInfo.json", [](json& j) { j["simulationLimits"][2] = "x"; }); },
                    "config/SimulationEngineInfo.json", "simulationLimits[2]", "expected an integer"},
         TamperCase{"NoLimits", [](const TestPack& p) { p.Edit("SimulationEngineInfo.json", [](json& j) { j["simulationLimits"] = json::array(); }); },
-                   "config/SimulationEngineInfo.json", "simulationLimits", "one entry per player level"},
+                   "config/SimulationEngineInfo.json", "simulationLimits", "must not be empty"},
         TamperCase{"MisspeltField", [](const TestPack& p) { p.Edit("CronConfig.json", [](json& j) { j["saveCateringMealOnPause"] = true; }); },
                    "config/CronConfig.json", "saveCateringMealOnPause", "unknown field"},
         TamperCase{"InvalidDate", [](const TestPack& p) { p.Edit("DateInfo.json", [](json& j) { j["startMonth"] = 2; j["startDay"] = 30; }); },
@@ -151,6 +157,154 @@ INSTANTIATE_TEST_SUITE_P(
         TamperCase{"AbstractClass", [](const TestPack& p) { p.Edit("services/fuel.json", [](json& j) { j["$type"] = "Service"; }); },
                    "config/services/fuel.json", "$type", "unknown configuration class Service"}),
     [](const ::testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+
+// Values the field's type holds but its meaning rules out: negative durations, costs and speeds,
+// sizes of 0, empty lists that every lookup needs.
+INSTANTIATE_TEST_SUITE_P(
+    ValueOutsideItsRange, ConfigTamperedPack,
+    ::testing::Values(
+        TamperCase{"NegativeSkipPrice", [](const TestPack& p) { p.Edit("GameEngineInfo.json", [](json& j) { j["skipTimeInitialPrice"] = -10; }); },
+                   "config/GameEngineInfo.json", "skipTimeInitialPrice", "must not be negative"},
+        TamperCase{"NegativeSkipDuration", [](const TestPack& p) { p.Edit("GameEngineInfo.json", [](json& j) { j["skipTimeDurationInSeconds"] = -1; }); },
+                   "config/GameEngineInfo.json", "skipTimeDurationInSeconds", "must not be negative"},
+        TamperCase{"ZeroGridUnit", [](const TestPack& p) { p.Edit("GridInfo.json", [](json& j) { j["unitSize"] = 0; }); },
+                   "config/GridInfo.json", "unitSize", "must be above 0"},
+        TamperCase{"NegativeLittleGridUnit", [](const TestPack& p) { p.Edit("GridInfo.json", [](json& j) { j["littleUnitSize"] = -0.5; }); },
+                   "config/GridInfo.json", "littleUnitSize", "must be above 0"},
+        TamperCase{"EmptySpeedList", [](const TestPack& p) { p.Edit("GameEngineSpeedValues.json", [](json& j) { j["speedValues"] = json::array(); }); },
+                   "config/GameEngineSpeedValues.json", "speedValues", "must not be empty"},
+        TamperCase{"NegativeGameSpeed", [](const TestPack& p) { p.Edit("GameEngineSpeedValues.json", [](json& j) { j["speedValues"][1] = -1; }); },
+                   "config/GameEngineSpeedValues.json", "speedValues[1]", "must not be negative"},
+        TamperCase{"NegativeFuelPrice", [](const TestPack& p) { p.Edit("FuelServiceGlobalInfo.json", [](json& j) { j["refuelPricePerFuelUnit"] = -2; }); },
+                   "config/FuelServiceGlobalInfo.json", "refuelPricePerFuelUnit", "must not be negative"},
+        TamperCase{"NegativeOrderDuration", [](const TestPack& p) { p.Edit("FuelServiceGlobalInfo.json", [](json& j) { j["orderDurationInSeconds"] = -1; }); },
+                   "config/FuelServiceGlobalInfo.json", "orderDurationInSeconds", "must not be negative"},
+        TamperCase{"ZeroMealSaveInterval", [](const TestPack& p) { p.Edit("CronConfig.json", [](json& j) { j["cateringMealsSaveIntervalInGameSeconds"] = 0; }); },
+                   "config/CronConfig.json", "cateringMealsSaveIntervalInGameSeconds", "must be above 0"},
+        TamperCase{"NegativeSimulationLimit", [](const TestPack& p) { p.Edit("SimulationEngineInfo.json", [](json& j) { j["simulationLimits"][3] = -1; }); },
+                   "config/SimulationEngineInfo.json", "simulationLimits[3]", "must not be negative"},
+        TamperCase{"NegativeGeneralAviationDelay", [](const TestPack& p) { p.Edit("SimulationEngineInfo.json", [](json& j) { j["generalAviationFlightDefaultDelay"] = -60; }); },
+                   "config/SimulationEngineInfo.json", "generalAviationFlightDefaultDelay", "must not be negative"},
+        TamperCase{"NegativeNotificationLead", [](const TestPack& p) { p.Edit("SimulationEngineInfo.json", [](json& j) { j["notificationXSecondsBeforeSimulationLimit"] = -1; }); },
+                   "config/SimulationEngineInfo.json", "notificationXSecondsBeforeSimulationLimit", "must not be negative"},
+        TamperCase{"NoSpeedLevels", [](const TestPack& p) { p.Edit("SpeedByWear.json", [](json& j) { j["speedLevels"] = json::array(); }); },
+                   "config/SpeedByWear.json", "speedLevels", "must not be empty"},
+        TamperCase{"NoWearIntervals", [](const TestPack& p) { p.Edit("SpeedByWear.json", [](json& j) { j["rankingsByWear"] = json::array(); }); },
+                   "config/SpeedByWear.json", "rankingsByWear", "must not be empty"},
+        TamperCase{"StoppingSpeedLevel", [](const TestPack& p) { p.Edit("SpeedByWear.json", [](json& j) { j["speedLevels"][2]["defaultSpeed"] = 0; }); },
+                   "config/SpeedByWear.json", "speedLevels[2].defaultSpeed", "must be above 0"},
+        TamperCase{"AlphaAboveOne", [](const TestPack& p) { p.Edit("SunConfig.json", [](json& j) { j["sunColor"]["alphaKeys"][0]["alpha"] = 2; }); },
+                   "config/SunConfig.json", "sunColor.alphaKeys[0].alpha", "must be between 0 and 1"},
+        TamperCase{"GradientTimeBeforeMidnight", [](const TestPack& p) { p.Edit("SunConfig.json", [](json& j) { j["equatorColor"]["colorKeys"][0]["time"] = -0.1; }); },
+                   "config/SunConfig.json", "equatorColor.colorKeys[0].time", "must be between 0 and 1"},
+        TamperCase{"SunsetAfterTheDay", [](const TestPack& p) { p.Edit("SunConfig.json", [](json& j) { j["sunriseAndSunset"][1] = 1.2; }); },
+                   "config/SunConfig.json", "sunriseAndSunset[1]", "must be between 0 and 1"},
+        TamperCase{"NegativeLineSpeed", [](const TestPack& p) { p.Edit("TruckLineRendererInfo.json", [](json& j) { j["speed"] = -1.5; }); },
+                   "config/TruckLineRendererInfo.json", "speed", "must not be negative"},
+        TamperCase{"NegativeRepairCost", [](const TestPack& p) { p.Edit("vehicles/fuel_truck_1.json", [](json& j) { j["dailyRepairCost"] = -50; }); },
+                   "config/vehicles/fuel_truck_1.json", "dailyRepairCost", "must not be negative"},
+        TamperCase{"NegativeRefillAbortLead", [](const TestPack& p) { p.Edit("vehicles/fuel_truck_1.json", [](json& j) { j["abortRefillXSecondsBeforeTaxiwayOut"] = -1; }); },
+                   "config/vehicles/fuel_truck_1.json", "abortRefillXSecondsBeforeTaxiwayOut", "must not be negative"},
+        TamperCase{"ZeroVehicleSpeed", [](const TestPack& p) { p.Edit("vehicles/stair_truck_1.json", [](json& j) { j["speed"] = 0; }); },
+                   "config/vehicles/stair_truck_1.json", "speed", "must be above 0"},
+        TamperCase{"NegativeStorageCost", [](const TestPack& p) { p.Edit("services/catering.json", [](json& j) { j["storageCostMultiplier"] = -0.05; }); },
+                   "config/services/catering.json", "storageCostMultiplier", "must not be negative"}),
+    [](const ::testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+
+// What the file system holds in place of a file: refused cleanly, never thrown past the loader,
+// and a FIFO or a device is never opened (a FIFO would block the open).
+INSTANTIATE_TEST_SUITE_P(
+    FileSystem, ConfigTamperedPack,
+    ::testing::Values(
+        TamperCase{"LinkLoopInAnAssetFolder", [](const TestPack& p) { std::filesystem::create_symlink("loop.json", p.File("services/loop.json")); },
+                   "config/services/loop.json", "", "cannot be read: Too many levels of symbolic links"},
+        TamperCase{"LinkToNothing", [](const TestPack& p) { std::filesystem::create_symlink("gone.json", p.File("vehicles/z.json")); },
+                   "config/vehicles/z.json", "", "a link to nothing"},
+        TamperCase{"FifoInAnAssetFolder", [](const TestPack& p) { ASSERT_EQ(::mkfifo(p.File("wear_types/pipe.json").c_str(), 0600), 0); },
+                   "config/wear_types/pipe.json", "", "not a regular file"},
+        TamperCase{"FifoInASubfolder", [](const TestPack& p) {
+                       std::filesystem::create_directories(p.File("services/more"));
+                       ASSERT_EQ(::mkfifo(p.File("services/more/pipe.json").c_str(), 0600), 0);
+                   },
+                   "config/services/more/pipe.json", "", "not a regular file"},
+        TamperCase{"FifoAsARequiredFile", [](const TestPack& p) {
+                       p.Remove("CronConfig.json");
+                       ASSERT_EQ(::mkfifo(p.File("CronConfig.json").c_str(), 0600), 0);
+                   },
+                   "config/CronConfig.json", "", "not a regular file"},
+        TamperCase{"DeviceAsARequiredFile", [](const TestPack& p) {
+                       p.Remove("GridInfo.json");
+                       std::filesystem::create_symlink("/dev/zero", p.File("GridInfo.json"));
+                   },
+                   "config/GridInfo.json", "", "not a regular file"},
+        TamperCase{"LinkLoopAsARequiredFile", [](const TestPack& p) {
+                       p.Remove("SunConfig.json");
+                       std::filesystem::create_symlink("SunConfig.json", p.File("SunConfig.json"));
+                   },
+                   "config/SunConfig.json", "", "cannot be read"},
+        TamperCase{"AssetFolderLinkLoop", [](const TestPack& p) {
+                       std::filesystem::remove_all(p.File("services"));
+                       std::filesystem::create_symlink("services", p.File("services"));
+                   },
+                   "config/services", "", "cannot be read"},
+        TamperCase{"AssetFolderIsAFile", [](const TestPack& p) { p.WriteText("airlines", "{}"); },
+                   "config/airlines", "", "not a folder"}),
+    [](const ::testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
+
+TEST(ConfigContentPack, LinksToFoldersAreNotWalkedSoALoopOfThemLoads) {
+    TestPack pack;
+    std::filesystem::create_symlink("..", pack.File("services/up"));
+    std::filesystem::create_symlink(pack.File("vehicles"), pack.File("vehicles/again.json"));
+    auto loaded = ContentPack::Load(pack.Root());
+    EXPECT_EQ(loaded->All<Service>().size(), 3u);
+}
+
+TEST(ConfigContentPack, ALinkToAFileInsideThePackIsReadUnderItsOwnName) {
+    TestPack pack;
+    pack.Write("wear_types/elsewhere/wear_extra.txt", json{{"$type", "WearType"}, {"id", "wear_extra"}});
+    std::filesystem::create_symlink("elsewhere/wear_extra.txt", pack.File("wear_types/wear_extra.json"));
+    auto loaded = ContentPack::Load(pack.Root());
+    ASSERT_NE(loaded->Find("wear_extra"), nullptr);
+    EXPECT_EQ(loaded->Find("wear_extra")->Path(), "config/wear_types/wear_extra.json");
+}
+
+TEST(ConfigContentPack, AnUnreadableSubfolderIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not apply to root";
+    TestPack pack;
+    std::filesystem::create_directories(pack.File("services/locked"));
+    std::filesystem::permissions(pack.File("services/locked"), std::filesystem::perms::none);
+    try {
+        ContentPack::Load(pack.Root());
+        ADD_FAILURE() << "the pack loaded";
+    } catch (const ContentPackError& e) {
+        EXPECT_EQ(e.File(), "config/services");
+        EXPECT_NE(e.Reason().find("cannot be listed"), std::string::npos) << e.what();
+    }
+    std::filesystem::permissions(pack.File("services/locked"), std::filesystem::perms::owner_all);
+}
+
+TEST(ConfigContentPack, ANumberBeyondADoubleAndDeepNestingAreRefusedAtTheirField) {
+    TestPack pack;
+    std::string text = engine::testing::TempFolder::Read(pack.File("vehicles/fuel_truck_1.json"));
+    text.replace(text.find("\"speed\": 8.0"), std::string("\"speed\": 8.0").size(), "\"speed\": 1e400");
+    pack.WriteText("vehicles/fuel_truck_1.json", text);
+    try {
+        ContentPack::Load(pack.Root());
+        FAIL();
+    } catch (const ContentPackError& e) {
+        EXPECT_EQ(e.File(), "config/vehicles/fuel_truck_1.json");
+        EXPECT_EQ(e.Field(), "speed");
+        EXPECT_NE(e.Reason().find("out of range"), std::string::npos);
+    }
+
+    TestPack deep;
+    deep.WriteText("GridInfo.json", "{\"$type\": \"GridInfo\", \"id\": \"grid_info\", \"unitSize\": " +
+                                        std::string(200000, '[') + std::string(200000, ']') + "}");
+    const ContentPackLoadResult result = LoadContentPackIntoGameData(deep.Root());
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("config/GridInfo.json: field 'unitSize[0]"), std::string::npos) << result.error;
+    EXPECT_NE(result.error.find("nested deeper than"), std::string::npos);
+}
 
 TEST(ConfigContentPack, AFailedReloadKeepsThePackInUse) {
     ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
