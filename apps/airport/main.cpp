@@ -96,8 +96,12 @@ int main(int argc, char** argv) {
         return kExitStartFailed;
     }
 
+    // The engine comes before the save: a new save starts with the values the game holds from the
+    // loaded content (the engine's start date first).
+    GameEngine* gameEngine = GameEngine::CreateInScene();
+
     // Until the save loader exists, start-up only makes sure a complete save is there.
-    const auto save = UserSaveManager::OpenOrCreateAtStartup();
+    const auto save = UserSaveManager::OpenOrCreateAtStartup(NewSaveValues::FromGame());
     if (!save.ok) {
         engine::Debug::LogError("[Airport] Cannot open the save: " + save.error);
         std::cerr << "airport: cannot open the save: " << save.error << "\n";
@@ -108,7 +112,6 @@ int main(int argc, char** argv) {
                        UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName));
 
     // Until the save loader restores the date, a run starts at the configured start date.
-    GameEngine* gameEngine = GameEngine::CreateInScene();
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     gameEngine->LogStatusEveryGameHour();
 

@@ -1,5 +1,6 @@
 #include "save/DatabaseUserSave.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
@@ -9,6 +10,7 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/StackTraces.h"
+#include "foundation/Utils.h"
 #include "save/DatabaseTableNames.h"
 #include "save/SaveSchema.h"
 #include "save/SaveWriteException.h"
@@ -21,6 +23,7 @@
 #include "save/ledgerwick/Update.h"
 #include "save/rows/FuelOrderRow.h"
 #include "save/rows/PlayerProgressRow.h"
+#include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 
 namespace airport {
@@ -57,8 +60,41 @@ std::string MessageOf(std::exception_ptr error) {
 SaveWriteException::SaveWriteException(const std::string& message, std::exception_ptr innerException)
     : CustomException(message, innerException, StackTraces::Current()) {}
 
-DatabaseUserSave::DatabaseUserSave(const std::string& path)
-    : buildableTableInfo_{{SeatPackageTable, "SeatPackageRow"},
+namespace {
+
+// Opens a file that exists without writing to it: foreign keys are a setting of the connection,
+// and the user version the file holds is kept as it is.
+std::unique_ptr<Ledgerwick::Database> OpenExisting(const std::string& path) {
+    auto database = std::make_unique<Ledgerwick::Database>(path);
+    database->EnableForeignKeys();
+    return database;
+}
+
+std::unique_ptr<Ledgerwick::Database> OpenOrCreate(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || error) return OpenExisting(path);
+    return Ledgerwick::Database::Open(path, 0);
+}
+
+}  // namespace
+
+NewSaveValues NewSaveValues::FromGame() {
+    NewSaveValues values;
+    values.gameStartDate = Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate());
+    return values;
+}
+
+DatabaseUserSave::DatabaseUserSave(const std::string& path) : DatabaseUserSave(path, OpenOrCreate(path)) {}
+
+DatabaseUserSave::DatabaseUserSave(const std::string& path, bool createdByThisRun) : DatabaseUserSave(path, OpenExisting(path)) {
+    createdWhenOpened_ = createdByThisRun;
+}
+
+DatabaseUserSave::DatabaseUserSave(const std::string& path, std::unique_ptr<Ledgerwick::Database> database)
+    : database_(std::move(database)),
+      path_(path),
+      createdWhenOpened_(database_->CreatedWhenOpened()),
+      buildableTableInfo_{{SeatPackageTable, "SeatPackageRow"},
                           {DecorationTable, "DecorationRow"},
                           {WorksiteTable, "WorksiteRow"},
                           {CheckInDeskTable, "CheckInDeskRow"},
@@ -78,10 +114,7 @@ DatabaseUserSave::DatabaseUserSave(const std::string& path)
                           {AdministrativeBuildingTable, "AdministrativeBuildingRow"},
                           {PlaneHangarTable, "PlaneHangarRow"},
                           {VehicleDepotTable, "VehicleDepotRow"},
-                          {PAXServiceTable, "PAXServiceRow"}} {
-    database_ = Ledgerwick::Database::Open(path, 0);
-    path_ = path;
-}
+                          {PAXServiceTable, "PAXServiceRow"}} {}
 
 DatabaseUserSave::~DatabaseUserSave() { Dispose(); }
 
@@ -225,6 +258,10 @@ bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::IQueryElement& sta
     return TriggerUpdateRequest(*write, refreshEngineDate);
 }
 
+bool DatabaseUserSave::UpdateSatisfaction(float globalSatisfaction) {
+    return TriggerUpdateRequest(Ledgerwick::Update(SatisfactionTable).Set("global_satisfaction", globalSatisfaction, TypeAffinity::Real));
+}
+
 int64_t DatabaseUserSave::ReadDateColumn(const char* column) {
     auto rows = database_->Read<std::optional<int64_t>>(
         Ledgerwick::Select({Ledgerwick::ColumnName(column)}).From(DateTable).Limit(1));
@@ -250,7 +287,7 @@ int64_t DatabaseUserSave::NextContractRefreshDate() {
 int64_t DatabaseUserSave::LastDailyMissionRefreshDate() { return ReadDateColumn(LastDailyMissionRefreshColumn); }
 
 void DatabaseUserSave::UpdateEngineDate() {
-    if (!GameInitializationStatus::SaveFileLoaded().Value() && !database_->CreatedWhenOpened()) {
+    if (!GameInitializationStatus::SaveFileLoaded().Value() && !createdWhenOpened_) {
         engine::Debug::LogError(kDateDuringLoadingError);
         return;
     }

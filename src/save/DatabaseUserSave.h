@@ -27,11 +27,18 @@ namespace airport {
 struct NewSaveValues {
     static constexpr int64_t kDefaultDateTimestamp = 315532800;  // 1980-01-01 00:00 UTC
 
+    // The values as the game holds them now: the game engine's start date (taken from the loaded
+    // content when an engine exists). The other holders are not built yet, so their fields keep
+    // the defaults below until they fill them: the contract generator and the mission manager
+    // their dates, the currency manager its currencies, the player configuration its default
+    // satisfaction, the builder, player data and contract data their counts and feature rows.
+    static NewSaveValues FromGame();
+
     int64_t gameStartDate = kDefaultDateTimestamp;           // GameEngine.GameStartOriginalDate
     int64_t nextContractsGenDate = kDefaultDateTimestamp;    // contract generator
     int64_t lastDailyMissionRefreshTime = kDefaultDateTimestamp;  // mission manager
     std::vector<CurrencyRow> currencies;                     // currency manager, as each saves itself
-    double defaultSatisfaction = 0;                          // Player.DefaultSatisfaction
+    float defaultSatisfaction = 0;                           // Player.DefaultSatisfaction, a 32-bit float
     int32_t additionalWorkersInside = 0;
     int32_t additionalWorkersOutside = 0;
     int64_t totalPaxCount = 0;
@@ -133,9 +140,13 @@ public:
         std::string rowType;  // name of the row class
     };
 
-    // Opens (or creates) the file with foreign keys on and user version 0. Fails with the
+    // Opens the file with foreign keys on, creating it (user version 0) when it is missing. An
+    // existing file's header, user version and journal mode are not written. Fails with the
     // database's error when the file cannot be opened as a database.
     explicit DatabaseUserSave(const std::string& path);
+    // Opens the existing file at path; createdByThisRun tells that this run has just built it
+    // (elsewhere, then moved it to path), so that it counts as created when opened.
+    DatabaseUserSave(const std::string& path, bool createdByThisRun);
     ~DatabaseUserSave();
     DatabaseUserSave(const DatabaseUserSave&) = delete;
     DatabaseUserSave& operator=(const DatabaseUserSave&) = delete;
@@ -145,6 +156,8 @@ public:
     bool Patching() const { return patching_; }
     void SetPatching(bool patching) { patching_ = patching; }
     bool IsDisposed() const { return disposed_; }
+    // True when this open created the file (a new save), false for an existing one.
+    bool CreatedWhenOpened() const { return createdWhenOpened_; }
 
     // Which table holds which kind of placed buildable, in map order.
     const std::vector<BuildableTableInfo>& BuildableTables() const { return buildableTableInfo_; }
@@ -157,8 +170,9 @@ public:
     void SetJournalModeEnabled(bool enabled);
     void SetTempStoreSystem();
 
-    // Creates every table of a new file with its initial rows, in one transaction: afterwards the
-    // file holds either all 72 tables or none. Throws the first failure after logging it.
+    // Creates every table of a new file with its initial rows, in one transaction: while the
+    // connection keeps its rollback journal, the file afterwards holds either all 72 tables or
+    // none. Throws the first failure after logging it.
     void Initialize(const NewSaveValues& values);
 
     // The one write path: logs a write that the offline simulation has not authorised (and still
@@ -167,6 +181,10 @@ public:
     // never thrown. True when the write ran.
     bool TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate = true);
     bool TriggerUpdateRequest(const Ledgerwick::IQueryElement& statement, bool refreshEngineDate = true);
+
+    // Writes the airport's global passenger satisfaction (a 32-bit float, written with its own
+    // 7 significant digits) to the one row of "satisfaction", through the write path.
+    bool UpdateSatisfaction(float globalSatisfaction);
 
     // Saved dates.
     void UpdateEngineDate();
@@ -191,10 +209,12 @@ public:
         "method should be called during the Save Loading process";
 
 private:
+    DatabaseUserSave(const std::string& path, std::unique_ptr<Ledgerwick::Database> database);
     int64_t ReadDateColumn(const char* column);
 
     std::unique_ptr<Ledgerwick::Database> database_;
     std::string path_;
+    bool createdWhenOpened_ = false;
     bool patching_ = false;
     bool disposed_ = false;
     std::vector<BuildableTableInfo> buildableTableInfo_;

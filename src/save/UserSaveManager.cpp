@@ -1,19 +1,29 @@
 #include "save/UserSaveManager.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "foundation/GameInitializationStatus.h"
+#include "save/SaveSchema.h"
 #include "save/ledgerwick/Database.h"
 #include "simulation/GameCatchUp.h"
 #include "simulation/LightSimulation.h"
 
 namespace airport {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ManagerState {
     std::unique_ptr<DatabaseUserSave> userSave;
@@ -26,8 +36,232 @@ std::unique_ptr<ManagerState>& State() {
 // Closes the open save (its connection and listeners) and forgets it.
 const RuntimeReset kReset("save.UserSaveManager", [] { State() = std::make_unique<ManagerState>(); });
 
-bool HasTables(Ledgerwick::Database& database) {
-    return database.Read<int>("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';").at(0) > 0;
+// A database file (no suffix) and the files SQLite keeps beside it: these belong to it and must
+// move or go with it, or a later file at the same path would take them for its own.
+constexpr std::array<const char*, 4> kFileAndSideFiles{"", "-journal", "-wal", "-shm"};
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+SaveOpenException Refusal(const std::string& path, const std::string& reason,
+                         const char* outcome = "it was left as it is") {
+    return SaveOpenException("The save file " + path + " " + reason + "; " + outcome);
+}
+
+constexpr const char* kCannotKeepProgress = ", so the game could not keep any progress and does not play on it";
+
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+enum class SaveFileState { Missing, Empty, Existing };
+
+uint32_t BigEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A rollback journal that SQLite would play back into the file at the next open, or a WAL with
+// frames in it: writes that the file alone does not show. Beside a missing file such a leftover
+// would be played into the new save made there.
+void RefuseUnfinishedWrites(const std::string& path, bool fileExists) {
+    for (const char* suffix : {"-journal", "-wal"}) {
+        const std::string side = path + suffix;
+        struct stat info {};
+        if (::stat(side.c_str(), &info) != 0 || info.st_size == 0) continue;
+        bool pending = true;
+        if (std::string(suffix) == "-journal") {
+            // A journal whose first byte is 0 is finished (SQLite's own test).
+            FileDescriptor journal{::open(side.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+            unsigned char first = 1;
+            if (journal.fd >= 0 && ::pread(journal.fd, &first, 1, 0) == 1) pending = first != 0;
+        }
+        if (pending) {
+            throw Refusal(path,
+                          std::string(fileExists ? "has" : "is missing but has") + " an unfinished write beside it in " + side +
+                              " (left by a crash or by another program), which the game does not play back blindly",
+                          fileExists ? "both files were left as they are" : "it was left as it is");
+        }
+    }
+}
+
+// What lies at path, found without writing anything and without blocking on a pipe: nothing, an
+// empty file, or a file that could be a save (a whole SQLite database the process may write).
+SaveFileState InspectSaveFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) throw Refusal(path, "could not be examined (" + ErrnoText() + ")");
+        RefuseUnfinishedWrites(path, false);
+        return SaveFileState::Missing;
+    }
+    if (S_ISDIR(info.st_mode)) throw Refusal(path, "is a folder, not a save file");
+    if (!S_ISREG(info.st_mode)) throw Refusal(path, "is not a regular file (a pipe, device or socket), so it is no save");
+    FileDescriptor file{::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            throw Refusal(path, "cannot be written (" + ErrnoText() + ")" + kCannotKeepProgress);
+        }
+        throw Refusal(path, "could not be opened (" + ErrnoText() + ")");
+    }
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw Refusal(path, "is not a regular file, so it is no save");
+    RefuseUnfinishedWrites(path, true);
+    const auto size = static_cast<uint64_t>(info.st_size);
+    if (size == 0) return SaveFileState::Empty;
+
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    unsigned char header[100];
+    if (size < sizeof header || ::pread(file.fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+        std::memcmp(header, kMagic, sizeof kMagic) != 0) {
+        throw Refusal(path, "is not a save of this game (it is no SQLite database)");
+    }
+    uint32_t pageSize = BigEndian(header + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
+        throw Refusal(path, "is damaged (its header gives no valid page size)");
+    }
+    if (size % pageSize != 0) {
+        throw Refusal(path, "is damaged: its size, " + std::to_string(size) + " bytes, is not a whole number of its " +
+                                std::to_string(pageSize) + "-byte pages (it was cut short or added to)");
+    }
+    // The page count of the header is kept by SQLite 3.7 and later; it counts when it was written
+    // by the same change as the header's change counter.
+    const uint32_t headerPages = BigEndian(header + 28, 4);
+    if (headerPages != 0 && BigEndian(header + 24, 4) == BigEndian(header + 92, 4) && headerPages != size / pageSize) {
+        throw Refusal(path, "is damaged: it holds " + std::to_string(size / pageSize) + " pages where its header counts " +
+                                std::to_string(headerPages));
+    }
+    return SaveFileState::Existing;
+}
+
+// Reads the file as it lies (nothing is written) and refuses it unless it is whole and holds
+// every table of the save's schema.
+void CheckGameSave(const std::string& path) {
+    std::vector<std::vector<std::string>> check;
+    std::vector<std::vector<std::string>> tables;
+    try {
+        auto probe = Ledgerwick::Database::OpenForInspection(path);
+        check = probe->ReadStrings("PRAGMA quick_check;");
+        tables = probe->ReadStrings("SELECT name FROM sqlite_master WHERE type = 'table';");
+    } catch (const Ledgerwick::SqliteException& failure) {
+        if (failure.ResultCode() == SQLITE_NOTADB) throw Refusal(path, "is not a save of this game (it is no SQLite database)");
+        if (failure.ResultCode() == SQLITE_CORRUPT) throw Refusal(path, std::string("is damaged: ") + failure.what());
+        throw Refusal(path, std::string("could not be read: ") + failure.what());
+    }
+    if (check.empty() || check.front().empty() || check.front().front() != "ok") {
+        throw Refusal(path, "is damaged: " + (check.empty() || check.front().empty() ? std::string("no answer to its check")
+                                                                                   : check.front().front()));
+    }
+    std::vector<std::string> missing;
+    for (const auto& name : SaveSchema::TableNamesInCreationOrder()) {
+        bool found = false;
+        for (const auto& row : tables) found = found || (!row.empty() && row.front() == name);
+        if (!found) missing.push_back(name);
+    }
+    if (missing.empty()) return;
+    std::string list;
+    for (size_t i = 0; i < missing.size() && i < 5; ++i) list += (i ? ", \"" : "\"") + missing[i] + "\"";
+    if (missing.size() > 5) list += " and " + std::to_string(missing.size() - 5) + " more";
+    throw Refusal(path, "is not a save of this game: it lacks the tables " + list);
+}
+
+void RemoveOwnFile(const std::string& path) {
+    std::error_code ignored;
+    for (const char* suffix : kFileAndSideFiles) fs::remove(path + suffix, ignored);
+}
+
+void SyncFolderOf(const std::string& path) {
+    FileDescriptor folder{::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd >= 0) ::fsync(folder.fd);
+}
+
+// Builds the schema in a new file of its own beside path, then moves it into place: over the
+// empty file that lies there when replaceEmpty, else only where no file has appeared since.
+void BuildNewSave(const std::string& path, const NewSaveValues& values, bool replaceEmpty) {
+    std::string building;
+    try {
+        for (int attempt = 0; building.empty(); ++attempt) {
+            const std::string candidate = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+            FileDescriptor created{::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
+            if (created.fd >= 0) building = candidate;
+            else if (errno != EEXIST || attempt >= 100) throw SaveOpenException("cannot create " + candidate + " (" + ErrnoText() + ")");
+        }
+        {
+            DatabaseUserSave builder(building, true);
+            builder.Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
+            UserSaveManager::InitDatabase(builder, values);
+        }
+        int moved = 0;
+        if (replaceEmpty) {
+            moved = std::rename(building.c_str(), path.c_str());
+        } else {
+            moved = ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+            if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                // A file system without the no-replace rename: a hard link refuses an existing name too.
+                moved = ::link(building.c_str(), path.c_str());
+                if (moved == 0) ::unlink(building.c_str());
+            }
+        }
+        if (moved != 0) throw SaveOpenException("cannot move the new save into place (" + ErrnoText() + ")");
+        SyncFolderOf(path);
+    } catch (const std::exception& error) {
+        if (!building.empty()) RemoveOwnFile(building);
+        SaveOpenException failure("A new save could not be created at " + path + ": " + error.what());
+        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
+        throw failure;
+    }
+}
+
+// Opens a checked (or just built) save for play.
+std::unique_ptr<DatabaseUserSave> OpenForPlay(const std::string& path, bool created) {
+    try {
+        auto userSave = std::make_unique<DatabaseUserSave>(path, created);
+        // SQLite falls back to read-only for a file it cannot write; the game never plays on one.
+        if (userSave->Database().IsReadOnly()) {
+            throw Refusal(path, std::string("cannot be written") + kCannotKeepProgress);
+        }
+        userSave->Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
+        userSave->SetJournalModeEnabled(false);
+        userSave->SetTempStoreSystem();
+        return userSave;
+    } catch (const SaveOpenException&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SaveOpenException("The save file " + path + " could not be opened: " + error.what());
+    }
+}
+
+// The renames of a swap, so that a failure can undo exactly those that happened.
+using Renames = std::vector<std::pair<std::string, std::string>>;
+
+// Moves a database file, when there is one, and its side files to another name. A side file that
+// the moved file does not have is removed at the new name, where it would otherwise pair with it.
+void MoveWithSideFiles(const std::string& from, const std::string& to, Renames& done) {
+    std::error_code ignored;
+    if (!fs::exists(from)) return;
+    for (const std::string suffix : kFileAndSideFiles) {
+        if (fs::exists(from + suffix)) {
+            fs::rename(from + suffix, to + suffix);
+            done.emplace_back(from + suffix, to + suffix);
+        } else if (!suffix.empty()) {
+            fs::remove(to + suffix, ignored);
+        }
+    }
+}
+
+void Undo(const Renames& done) {
+    for (auto it = done.rbegin(); it != done.rend(); ++it) fs::rename(it->second, it->first);
+}
+
+// Copies a database file and its side files; the copies can be written whatever the source allows.
+void CopyWithSideFiles(const std::string& from, const std::string& to) {
+    for (const char* suffix : kFileAndSideFiles) {
+        if (!fs::exists(from + suffix)) continue;
+        fs::copy_file(from + suffix, to + suffix, fs::copy_options::overwrite_existing);
+        fs::permissions(to + suffix, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 }  // namespace
@@ -37,7 +271,7 @@ void UserSaveManager::SetUserSave(std::unique_ptr<DatabaseUserSave> userSave) { 
 const rx::ReactiveProperty<bool>& UserSaveManager::IsUpdating() { return State()->isUpdating; }
 
 std::string UserSaveManager::GetSavePath(const std::string& fileName) {
-    return (std::filesystem::path(engine::Application::PersistentDataPath()) / fileName).string();
+    return (fs::path(engine::Application::PersistentDataPath()) / fileName).string();
 }
 
 DatabaseUserSave& UserSaveManager::OpenUserSave(const NewSaveValues& values) {
@@ -46,86 +280,32 @@ DatabaseUserSave& UserSaveManager::OpenUserSave(const NewSaveValues& values) {
     return *State()->userSave;
 }
 
-namespace {
-
-// An existing file is checked before anything is written to it (opening writes the user
-// version): a file that is no database, or fails SQLite's quick check, is refused as it is.
-void CheckExistingSave(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
-    try {
-        Ledgerwick::Database probe(path);
-        const auto check = probe.ReadStrings("PRAGMA quick_check;");
-        if (check.empty() || check.front().empty() || check.front().front() != "ok") {
-            const std::string details = check.empty() || check.front().empty() ? "no answer" : check.front().front();
-            throw SaveOpenException("The save file " + path + " is corrupt and was left as it is: " + details);
-        }
-    } catch (const SaveOpenException&) {
-        throw;
-    } catch (const Ledgerwick::SqliteException& failure) {
-        const bool corrupt = failure.ResultCode() == SQLITE_CORRUPT;
-        throw SaveOpenException("The save file " + path +
-                                (corrupt ? " is corrupt" : " could not be opened as a database") +
-                                " and was left as it is: " + failure.what());
-    }
-}
-
-}  // namespace
-
 std::unique_ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::string& fileName, const NewSaveValues& values) {
     const std::string path = GetSavePath(fileName);
-    CheckExistingSave(path);
-    std::unique_ptr<DatabaseUserSave> userSave;
-    try {
-        userSave = std::make_unique<DatabaseUserSave>(path);
-        userSave->Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
-        userSave->SetJournalModeEnabled(true);
-        userSave->SetTempStoreSystem();
-    } catch (const std::exception& error) {
-        throw SaveOpenException("The save file " + path + " could not be opened: " + error.what());
+    const SaveFileState state = InspectSaveFile(path);
+    if (state == SaveFileState::Existing) {
+        CheckGameSave(path);
+        return OpenForPlay(path, false);
     }
-    auto& database = userSave->Database();
-    // A new file, or an existing one that holds no table at all (a creation that never got to
-    // its first table), gets the whole schema; nothing in it can be lost.
-    bool empty = database.CreatedWhenOpened();
-    if (!empty) {
-        try {
-            empty = !HasTables(database);
-        } catch (const std::exception& error) {
-            throw SaveOpenException("The save file " + path + " could not be read: " + error.what());
-        }
-    }
-    if (empty) {
-        try {
-            InitDatabase(*userSave, values);
-        } catch (const std::exception& error) {
-            userSave->Dispose();
-            userSave.reset();
-            std::error_code ignored;
-            std::filesystem::remove(path, ignored);
-            std::filesystem::remove(path + "-journal", ignored);
-            SaveOpenException failure("A new save could not be created at " + path + ": " + error.what());
-            GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
-            throw failure;
-        }
-    }
-    return userSave;
+    BuildNewSave(path, values, state == SaveFileState::Empty);
+    return OpenForPlay(path, true);
 }
 
 void UserSaveManager::InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values) { userSave.Initialize(values); }
 
 bool UserSaveManager::SaveExists() {
     std::error_code error;
-    return std::filesystem::exists(GetSavePath(UserSaveFileName), error);
+    return fs::exists(GetSavePath(UserSaveFileName), error);
 }
 
 void UserSaveManager::DeleteUserSave(const std::string& path) {
     auto* open = UserSave();
     std::error_code error;
-    if (open && std::filesystem::weakly_canonical(open->Path(), error) == std::filesystem::weakly_canonical(path, error)) {
+    if (open && fs::weakly_canonical(open->Path(), error) == fs::weakly_canonical(path, error)) {
         State()->userSave.reset();
     }
-    std::filesystem::remove(path, error);
+    if (fs::is_directory(path, error)) return;
+    RemoveOwnFile(path);
 }
 
 void UserSaveManager::DeleteUserSave() {
@@ -137,17 +317,35 @@ void UserSaveManager::DeleteUserSave() {
 }
 
 bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup) {
+    Renames backedUp;
+    bool copying = false;
     try {
         State()->userSave.reset();
-        if (!std::filesystem::exists(source)) throw SaveOpenException("The replacing save file " + source + " does not exist");
-        if (std::filesystem::exists(destination)) std::filesystem::rename(destination, backup);
-        std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing);
-        std::filesystem::remove(source);
+        std::error_code error;
+        if (!fs::is_regular_file(source, error)) throw SaveOpenException("The replacing save file " + source + " does not exist");
+        MoveWithSideFiles(destination, backup, backedUp);
+        for (const char* suffix : kFileAndSideFiles) {
+            // Only leftovers without their file can still lie there; they are not this run's to remove.
+            if (fs::exists(destination + suffix)) {
+                throw SaveOpenException("The save cannot be replaced: " + destination + suffix +
+                                        " lies there without its save file; it was left as it is");
+            }
+        }
+        copying = true;  // from here on, what lies at destination is this run's copy
+        CopyWithSideFiles(source, destination);
         OpenUserSave();
+        RemoveOwnFile(source);
         return true;
     } catch (const std::exception& error) {
         engine::Debug::LogError(error.what());
         State()->userSave.reset();
+        try {
+            if (copying) RemoveOwnFile(destination);
+            Undo(backedUp);
+        } catch (const std::exception& restoreError) {
+            engine::Debug::LogError(std::string("[UserSaveManager] The replaced save could not be put back from ") + backup +
+                                    ": " + restoreError.what());
+        }
         return false;
     }
 }
@@ -163,10 +361,10 @@ UserSaveManager::StartupResult UserSaveManager::OpenOrCreateAtStartup(const NewS
     StartupResult result;
     try {
         if (engine::Application::PersistentDataPath().empty()) throw SaveOpenException("No data folder is set for the save");
-        std::filesystem::create_directories(engine::Application::PersistentDataPath());
+        fs::create_directories(engine::Application::PersistentDataPath());
         auto& save = OpenUserSave(values);
         result.ok = true;
-        result.created = save.Database().CreatedWhenOpened();
+        result.created = save.CreatedWhenOpened();
     } catch (const std::exception& error) {
         result.error = error.what();
         engine::Debug::LogError("[UserSaveManager] " + result.error);

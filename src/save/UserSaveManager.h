@@ -21,18 +21,28 @@ public:
 
     static std::string GetSavePath(const std::string& fileName);
     // Disposes the open save, then opens or creates "UserSave.db". Throws SaveOpenException.
-    static DatabaseUserSave& OpenUserSave(const NewSaveValues& values = {});
-    // Opens or creates the file: VERBOSE log level, journal mode TRUNCATE, temp store in memory,
-    // and for a new (or empty) file the whole schema. An existing file that is no database, or
-    // fails SQLite's quick check, is refused with SaveOpenException and left as it is; a schema
-    // that cannot be created is deleted again and sets the Error readiness value.
-    static std::unique_ptr<DatabaseUserSave> CreateUserSave(const std::string& fileName, const NewSaveValues& values = {});
-    static void InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values = {});
+    static DatabaseUserSave& OpenUserSave(const NewSaveValues& values = NewSaveValues::FromGame());
+    // Opens or creates the file. Nothing is written to a file that lies at the path before it is
+    // known to be a save of this game, and its user version is never changed: a folder, pipe or
+    // other non-file, a file the process cannot write, a file whose size is no whole number of
+    // its pages, a damaged file, a file that lacks any table of the schema, and a file beside a
+    // rollback journal or WAL holding an unfinished write are refused with SaveOpenException and
+    // left as they are. A missing (or empty) file becomes a complete new save: the schema is
+    // built with the given values in a file of its own that is moved into place only once whole,
+    // so a failed creation leaves the path as it was (and sets the Error readiness value). The
+    // open save then logs at VERBOSE, has its journal switched off and its temp store in memory.
+    static std::unique_ptr<DatabaseUserSave> CreateUserSave(const std::string& fileName,
+                                                            const NewSaveValues& values = NewSaveValues::FromGame());
+    static void InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values);
     static bool SaveExists();
-    // Closes the open save first when it is the file at path.
+    // Closes the open save first when it is the file at path; its rollback journal, WAL and WAL
+    // index go with it. A folder at the path is left alone.
     static void DeleteUserSave(const std::string& path);
     static void DeleteUserSave();
-    // Swaps in another save file, keeping the replaced one as backup; false (logged) on failure.
+    // Swaps in another save file, keeping the replaced one (with its journal) as backup. The
+    // source is copied in with its journal and deleted only once the new save has opened and
+    // passed the checks of CreateUserSave; on any failure (logged, false) the copy is removed,
+    // the backup is put back and the save stays closed.
     static bool ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup);
     static bool CanSave();
 
@@ -41,8 +51,8 @@ public:
         bool created = false;
         std::string error;  // a clear text for the player when ok is false
     };
-    // Start-up: opens the save in the data folder, or creates a complete empty one. Never throws.
-    static StartupResult OpenOrCreateAtStartup(const NewSaveValues& values = {});
+    // Start-up: opens the save in the data folder, or creates a complete new one. Never throws.
+    static StartupResult OpenOrCreateAtStartup(const NewSaveValues& values = NewSaveValues::FromGame());
 };
 
 // Opening or creating the save failed; the message says why and which file.

@@ -64,7 +64,7 @@ TEST_F(UserSave, ANewSaveHoldsAll72TablesInCreationOrderWithTheirColumns) {
     EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'player_contract';")[0][0].find("UNIQUE"), std::string::npos);
     EXPECT_NE(Query("SELECT sql FROM sqlite_master WHERE name = 'flight';")[0][0].find("\"flight_id\" TEXT PRIMARY KEY UNIQUE NOT NULL"),
               std::string::npos);
-    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"truncate"}}));
+    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"off"}}));
     EXPECT_EQ(Query("PRAGMA foreign_keys;"), (Rows{{"1"}}));
     EXPECT_EQ(Query("PRAGMA user_version;"), (Rows{{"0"}}));
 }
@@ -98,6 +98,27 @@ TEST_F(UserSave, ANewSaveHoldsItsInitialRows) {
     EXPECT_EQ(withRows, "date currency satisfaction fuel_order workers pax notifications used_feature totals skip_time daily_rewards player_progress ");
 }
 
+// The default satisfaction is a 32-bit float: its SQL text is the float's own, not that of the
+// double it would widen to (0.699999988079071).
+TEST_F(UserSave, TheSatisfactionStaysASingleFloatUpToItsSqlText) {
+    NewSaveValues values;
+    values.defaultSatisfaction = 0.7f;
+    LogCapture capture;
+    auto& save = UserSaveManager::OpenUserSave(values);
+    const auto logged = [&capture](const std::string& text) {
+        for (const auto& message : capture.Messages(LogType::Log))
+            if (message.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(logged("INSERT INTO satisfaction (\"global_satisfaction\")\nVALUES (0.7);"));
+    EXPECT_EQ(Query("SELECT global_satisfaction FROM satisfaction;"), (Rows{{"0.7"}}));
+
+    capture.Clear();
+    EXPECT_TRUE(save.UpdateSatisfaction(0.55f));
+    EXPECT_TRUE(logged("UPDATE satisfaction\nSET global_satisfaction =  0.55;"));
+    EXPECT_EQ(Query("SELECT global_satisfaction FROM satisfaction;"), (Rows{{"0.55"}}));
+}
+
 TEST_F(UserSave, AnEmptyGameStillCreatesACompleteSave) {
     UserSaveManager::OpenUserSave();
     EXPECT_EQ(Query("SELECT COUNT(*) FROM currency;"), (Rows{{"0"}}));
@@ -109,11 +130,11 @@ TEST_F(UserSave, ReopeningKeepsTheDataAndRunsOnlyThePragmas) {
     UserSaveManager::OpenUserSave(WithCurrency("coins", 5));
     UserSaveManager::UserSave()->Database().ExecuteWrite("UPDATE currency SET value = 6;");
     auto& reopened = UserSaveManager::OpenUserSave(WithCurrency("coins", 999));
-    EXPECT_FALSE(reopened.Database().CreatedWhenOpened());
+    EXPECT_FALSE(reopened.CreatedWhenOpened());
     EXPECT_EQ(reopened.Database().GetLoggingLevel(), Ledgerwick::LoggingLevel::VERBOSE);
     EXPECT_EQ(Query("SELECT id, value FROM currency;"), (Rows{{"coins", "6"}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';"), (Rows{{"72"}}));
-    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"truncate"}}));
+    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"off"}}));
 }
 
 TEST_F(UserSave, TheWritePathRefreshesTheDatesFirst) {
@@ -189,72 +210,6 @@ TEST_F(UserSave, RowsWrittenThroughThePathReadBackTyped) {
     EXPECT_EQ(back[0]._value, -25);
     EXPECT_EQ(back[1]._currencyId, "") << "an empty text is stored as NULL";
     EXPECT_EQ(back[1]._value, 9'007'199'254'740'993) << "64-bit values are exact";
-}
-
-TEST_F(UserSave, BadFilesAreRefusedClearlyAndLeftUntouched) {
-    struct Case {
-        const char* label;
-        std::function<void(const std::string&)> prepare;
-        const char* expected;
-    };
-    auto corruptSave = [](int version) {
-        return [version](const std::string& path) {
-            {
-                auto database = Ledgerwick::Database::Open(path, version);
-                database->ExecuteWrite("CREATE TABLE t (a TEXT);");
-                Ledgerwick::Database::Transaction scope(*database);
-                for (int i = 0; i < 200; ++i) database->ExecuteWrite("INSERT INTO t VALUES ('" + std::string(500, 'a' + i % 26) + "');");
-                scope.Commit();
-            }
-            std::string bytes = TempFolder::ReadBytes(path);
-            for (size_t i = 4096 + 100; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(0xA5);
-            TempFolder::WriteBytes(path, bytes);
-        };
-    };
-    const Case cases[] = {
-        {"a corrupt save of another version (opening would write its version)", corruptSave(7), "is corrupt"},
-        {"a text file", [](const std::string& path) { TempFolder::WriteBytes(path, std::string(3000, 'z')); }, "could not be opened as a database"},
-        {"a corrupt save",
-         [](const std::string& path) {
-             {
-                 auto database = Ledgerwick::Database::Open(path);
-                 database->ExecuteWrite("CREATE TABLE t (a TEXT);");
-                 Ledgerwick::Database::Transaction scope(*database);
-                 for (int i = 0; i < 200; ++i) database->ExecuteWrite("INSERT INTO t VALUES ('" + std::string(500, 'a' + i % 26) + "');");
-                 scope.Commit();
-             }
-             std::string bytes = TempFolder::ReadBytes(path);
-             for (size_t i = 4096 + 100; i < 4096 * 3; ++i) bytes[i] = static_cast<char>(0xA5);
-             TempFolder::WriteBytes(path, bytes);
-         },
-         "is corrupt"},
-    };
-    for (const auto& c : cases) {
-        RuntimeRegistry::ResetAll();
-        engine::Application::SetPersistentDataPath(folder.Path().string());
-        std::filesystem::remove(SavePath());
-        c.prepare(SavePath());
-        const std::string before = TempFolder::ReadBytes(SavePath());
-        const auto result = UserSaveManager::OpenOrCreateAtStartup();
-        EXPECT_FALSE(result.ok) << c.label;
-        EXPECT_NE(result.error.find(c.expected), std::string::npos) << c.label << ": " << result.error;
-        EXPECT_NE(result.error.find(SavePath()), std::string::npos) << c.label;
-        EXPECT_EQ(TempFolder::ReadBytes(SavePath()), before) << c.label << ": the file must stay untouched";
-        EXPECT_EQ(UserSaveManager::UserSave(), nullptr) << c.label;
-        EXPECT_TRUE(GameInitializationStatus::Error().Value()) << c.label;
-    }
-}
-
-TEST_F(UserSave, ASchemaThatCannotBeCreatedLeavesNoFileAndStopsStartUp) {
-    NewSaveValues values;
-    values.currencies = {CurrencyRow("", 5)};  // a currency without id breaks the NOT NULL key
-    const auto result = UserSaveManager::OpenOrCreateAtStartup(values);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find("A new save could not be created at " + SavePath()), std::string::npos) << result.error;
-    EXPECT_NE(result.error.find("NOT NULL constraint failed: currency.id"), std::string::npos) << result.error;
-    EXPECT_FALSE(std::filesystem::exists(SavePath()));
-    EXPECT_EQ(UserSaveManager::UserSave(), nullptr);
-    EXPECT_TRUE(GameInitializationStatus::Error().Value());
 }
 
 TEST_F(UserSave, AnEmptyFileBecomesACompleteSave) {

@@ -165,11 +165,16 @@ const std::string& Database::LogPrefix() {
     return prefix;
 }
 
-Database::Database(const std::string& databasePath) : connection_(std::make_shared<detail::Connection>()), path_(databasePath) {
+Database::Database(const std::string& databasePath) : Database(databasePath, false) {}
+
+Database::Database(const std::string& databasePath, bool forInspection)
+    : connection_(std::make_shared<detail::Connection>()), path_(databasePath) {
     connection_->path = databasePath;
     ConnectionConfigSetter::Instance().SetConfig(ConnectionConfigSetter::ThreadingMode::Serialized);
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(ToUri(databasePath).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, nullptr);
+    const std::string uri = ToUri(databasePath) + (forInspection ? "?immutable=1" : "");
+    const int flags = (forInspection ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
+    const int opened = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
     if (opened != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
         sqlite3_close_v2(db);
@@ -182,6 +187,10 @@ Database::Database(const std::string& databasePath) : connection_(std::make_shar
 }
 
 Database::~Database() { Dispose(); }
+
+std::unique_ptr<Database> Database::OpenForInspection(const std::string& databasePath) {
+    return std::unique_ptr<Database>(new Database(databasePath, true));
+}
 
 std::unique_ptr<Database> Database::Open(const std::string& databasePath, int version) {
     const bool created = CreateIfNeeded(databasePath);
@@ -231,6 +240,7 @@ void Database::Drop(const std::string& databasePath) {
 }
 
 bool Database::IsOpen() const { return connection_ && connection_->handle; }
+bool Database::IsReadOnly() const { return IsOpen() && sqlite3_db_readonly(connection_->handle, "main") == 1; }
 
 LoggingLevel Database::GetLoggingLevel() const { return connection_->level; }
 void Database::SetLoggingLevel(LoggingLevel level) { connection_->level = level; }

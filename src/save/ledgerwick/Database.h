@@ -60,6 +60,10 @@ public:
 
     // Opens the existing file at databasePath; fails when it is missing or is no database.
     explicit Database(const std::string& databasePath);
+    // Opens the existing file read-only as it lies on disk, to look at a file before trusting it:
+    // no lock is taken and no rollback journal or WAL beside it is applied, so nothing is written,
+    // not even a file next to it.
+    static std::unique_ptr<Database> OpenForInspection(const std::string& databasePath);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -75,6 +79,8 @@ public:
     void Drop();
     static void Drop(const std::string& databasePath);
     bool IsOpen() const;
+    // True when SQLite opened the file read-only (it falls back to that for a file it cannot write).
+    bool IsReadOnly() const;
 
     LoggingLevel GetLoggingLevel() const;
     void SetLoggingLevel(LoggingLevel level);
@@ -135,6 +141,8 @@ public:
     const std::shared_ptr<detail::Connection>& ConnectionState() const { return connection_; }
 
 private:
+    Database(const std::string& databasePath, bool forInspection);
+
     std::shared_ptr<detail::Connection> connection_;
     std::string path_;
     bool createdWhenOpened_ = false;

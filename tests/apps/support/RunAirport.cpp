@@ -1,6 +1,7 @@
 #include "apps/support/RunAirport.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -22,7 +23,7 @@ void Drain(int fd, std::string& into, bool& open) {
 
 }  // namespace
 
-AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds) {
+AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds, std::optional<uid_t> asUser) {
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -41,6 +42,7 @@ AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSecond
         ::dup2(errPipe[1], STDERR_FILENO);
         const int devNull = ::open("/dev/null", O_RDONLY);
         if (devNull >= 0) ::dup2(devNull, STDIN_FILENO);
+        if (asUser && (::setgroups(0, nullptr) != 0 || ::setgid(*asUser) != 0 || ::setuid(*asUser) != 0)) ::_exit(126);
         ::execv(exe.c_str(), argv.data());
         ::_exit(127);
     }

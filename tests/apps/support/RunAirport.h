@@ -1,6 +1,9 @@
 #pragma once
 // Runs the game executable as a child process and collects its exit code and output, so start-up
 // refusals are checked the way a player meets them.
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,13 @@ struct AirportRun {
 };
 
 // Runs the built `airport` with `args`; gives up (and kills the child) after `timeoutSeconds`.
-AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds = 60.0);
+// With `asUser` (a process run by root only), the child drops to that user and group first; it
+// exits with 126 when it cannot.
+AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds = 60.0,
+                      std::optional<uid_t> asUser = std::nullopt);
+
+// The unprivileged user of the system, for runs that must not have root's rights.
+constexpr uid_t kNobody = 65534;
 
 // The default content pack of the source tree, to copy and break in tests.
 std::string SourceContentDir();
