@@ -64,28 +64,49 @@ uint32_t BigEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-// A rollback journal that SQLite would play back into the file at the next open, or a WAL with
-// frames in it: writes that the file alone does not show. Beside a missing file such a leftover
-// would be played into the new save made there.
+// A rollback journal that SQLite would play back into its file at the next open: the write it
+// belongs to was cut short (a crash, a kill). A journal whose first byte is 0 is finished
+// (SQLite's own test).
+bool HasUnfinishedJournal(const std::string& path) {
+    const std::string journal = path + "-journal";
+    struct stat info {};
+    if (::stat(journal.c_str(), &info) != 0 || info.st_size == 0) return false;
+    if (!S_ISREG(info.st_mode)) return true;
+    FileDescriptor file{::open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    unsigned char first = 1;
+    if (file.fd >= 0 && ::pread(file.fd, &first, 1, 0) == 1) return first != 0;
+    return true;
+}
+
+// Writes that the file alone does not show and that the game will not play back: a journal
+// beside a missing file (it would be played into the new save made there) and a WAL with frames
+// (the game's save never uses one).
 void RefuseUnfinishedWrites(const std::string& path, bool fileExists) {
-    for (const char* suffix : {"-journal", "-wal"}) {
-        const std::string side = path + suffix;
-        struct stat info {};
-        if (::stat(side.c_str(), &info) != 0 || info.st_size == 0) continue;
-        bool pending = true;
-        if (std::string(suffix) == "-journal") {
-            // A journal whose first byte is 0 is finished (SQLite's own test).
-            FileDescriptor journal{::open(side.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-            unsigned char first = 1;
-            if (journal.fd >= 0 && ::pread(journal.fd, &first, 1, 0) == 1) pending = first != 0;
-        }
-        if (pending) {
-            throw Refusal(path,
-                          std::string(fileExists ? "has" : "is missing but has") + " an unfinished write beside it in " + side +
-                              " (left by a crash or by another program), which the game does not play back blindly",
-                          fileExists ? "both files were left as they are" : "it was left as it is");
-        }
+    const std::string wal = path + "-wal";
+    struct stat info {};
+    const bool walPending = ::stat(wal.c_str(), &info) == 0 && info.st_size != 0;
+    const bool journalPending = !fileExists && HasUnfinishedJournal(path);
+    if (!walPending && !journalPending) return;
+    throw Refusal(path,
+                  std::string(fileExists ? "has" : "is missing but has") + " an unfinished write beside it in " +
+                      (walPending ? wal : path + "-journal") + " (left by a crash or by another program), which the game does not play back blindly",
+                  fileExists ? "both files were left as they are" : "it was left as it is");
+}
+
+// The save's own journal after a write was cut short: SQLite plays it back, which returns the
+// file to its last complete write. Only then can the file be checked as it really is.
+void RollBackInterruptedWrite(const std::string& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK || HasUnfinishedJournal(path)) {
+        throw Refusal(path, "has the journal of an interrupted write beside it, which could not be played back (" + reason + ")",
+                      "both files were left as they are");
     }
+    engine::Debug::LogWarning("[UserSaveManager] The last write to " + path +
+                              " was interrupted; the save was returned to the write before it");
 }
 
 // What lies at path, found without writing anything and without blocking on a pipe: nothing, an
@@ -108,10 +129,19 @@ SaveFileState InspectSaveFile(const std::string& path) {
     }
     if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw Refusal(path, "is not a regular file, so it is no save");
     RefuseUnfinishedWrites(path, true);
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    if (HasUnfinishedJournal(path)) {
+        unsigned char magic[sizeof kMagic];
+        if (::pread(file.fd, magic, sizeof magic, 0) != static_cast<ssize_t>(sizeof magic) ||
+            std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
+            throw Refusal(path, "is not a save of this game (it is no SQLite database)");
+        }
+        RollBackInterruptedWrite(path);
+        if (::fstat(file.fd, &info) != 0) throw Refusal(path, "could not be examined (" + ErrnoText() + ")");
+    }
     const auto size = static_cast<uint64_t>(info.st_size);
     if (size == 0) return SaveFileState::Empty;
 
-    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
     unsigned char header[100];
     if (size < sizeof header || ::pread(file.fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
         std::memcmp(header, kMagic, sizeof kMagic) != 0) {
@@ -223,7 +253,9 @@ std::unique_ptr<DatabaseUserSave> OpenForPlay(const std::string& path, bool crea
             throw Refusal(path, std::string("cannot be written") + kCannotKeepProgress);
         }
         userSave->Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
-        userSave->SetJournalModeEnabled(false);
+        // A rollback journal, against what the save once did: without it a crash in the middle of a
+        // write leaves the save half written; with it the next start returns it to its last write.
+        userSave->SetJournalModeEnabled(true);
         userSave->SetTempStoreSystem();
         return userSave;
     } catch (const SaveOpenException&) {

@@ -25,12 +25,13 @@ public:
     // Opens or creates the file. Nothing is written to a file that lies at the path before it is
     // known to be a save of this game, and its user version is never changed: a folder, pipe or
     // other non-file, a file the process cannot write, a file whose size is no whole number of
-    // its pages, a damaged file, a file that lacks any table of the schema, and a file beside a
-    // rollback journal or WAL holding an unfinished write are refused with SaveOpenException and
-    // left as they are. A missing (or empty) file becomes a complete new save: the schema is
+    // its pages, a damaged file, a file that lacks any table of the schema, a file beside a WAL
+    // holding an unfinished write and a journal beside a missing file are refused with
+    // SaveOpenException and left as they are. The save's own journal of an interrupted write is
+    // played back first, returning the file to its last complete write. A missing (or empty) file becomes a complete new save: the schema is
     // built with the given values in a file of its own that is moved into place only once whole,
     // so a failed creation leaves the path as it was (and sets the Error readiness value). The
-    // open save then logs at VERBOSE, has its journal switched off and its temp store in memory.
+    // open save then logs at VERBOSE, keeps a rollback journal (truncated after each write) and its temp store in memory.
     static std::unique_ptr<DatabaseUserSave> CreateUserSave(const std::string& fileName,
                                                             const NewSaveValues& values = NewSaveValues::FromGame());
     static void InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values);

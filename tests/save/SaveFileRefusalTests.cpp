@@ -85,12 +85,13 @@ TEST_F(SaveFileRefusal, WhatIsNoWholeSaveOfThisGameIsRefusedAndLeftAsItIs) {
          },
          "is damaged"},
         {"a text file", [](const std::string& path) { TempFolder::WriteBytes(path, std::string(3000, 'z')); }, "it is no SQLite database"},
-        {"a save beside the rollback journal of an unfinished write",
+        {"a missing save beside the rollback journal of an unfinished write",
          [](const std::string& path) {
              MakeGameSave();
              testing::LeaveUnfinishedWrite(path, "UPDATE history SET description = printf('%0600d', game_date);");
+             fs::remove(path);
          },
-         "has an unfinished write beside it in"},
+         "is missing but has an unfinished write beside it in"},
         {"a folder", [](const std::string& path) { fs::create_directory(path); }, "is a folder"},
         {"a pipe (opening must not wait for a writer)", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
          "is not a regular file"},
@@ -136,6 +137,20 @@ TEST_F(SaveFileRefusal, OpeningASaveWritesNothingToItAndKeepsItsUserVersion) {
     UserSaveManager::SetUserSave(nullptr);
     EXPECT_EQ(testing::ReadSql(SavePath(), "PRAGMA user_version;"), "3");
     EXPECT_EQ(testing::ReadSql(SavePath(), "SELECT flights_commercial FROM totals;"), "4");
+}
+
+TEST_F(SaveFileRefusal, AnInterruptedWriteIsPlayedBackToTheLastCompleteWrite) {
+    MakeGameSave();
+    const std::string before = testing::ReadSql(SavePath(), "SELECT group_concat(description) FROM history;");
+    testing::LeaveUnfinishedWrite(SavePath(), "UPDATE history SET description = printf('%0600d', game_date);");
+    ASSERT_NE(testing::ReadBytes(SavePath() + "-journal").size(), 0u);
+
+    const auto result = UserSaveManager::OpenOrCreateAtStartup();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_FALSE(result.created);
+    UserSaveManager::SetUserSave(nullptr);
+    EXPECT_EQ(testing::ReadSql(SavePath(), "SELECT group_concat(description) FROM history;"), before);
+    EXPECT_EQ(testing::ReadSql(SavePath(), "PRAGMA quick_check;"), "ok");
 }
 
 // Root writes whatever the file's mode says; for root this drops the file-system rights of the

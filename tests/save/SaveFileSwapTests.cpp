@@ -62,6 +62,19 @@ TEST_F(SaveFileSwap, ReplacingMovesTheReplacedSaveWithItsJournalToTheBackup) {
     EXPECT_FALSE(fs::exists(File("Other.db")));
 }
 
+TEST_F(SaveFileSwap, ASourceCutShortMidWriteComesInWithItsJournalAndIsPlayedBack) {
+    MakeSave(UserSaveManager::UserSaveFileName, "old");
+    MakeSave("Other.db", "new");
+    testing::LeaveUnfinishedWrite(File("Other.db"), kRewriteHistory);
+
+    ASSERT_TRUE(UserSaveManager::ReplaceSaveFile(File("Other.db"), SavePath(), File("backup.db")));
+    EXPECT_EQ(Query("PRAGMA quick_check;"), (Rows{{"ok"}}));
+    EXPECT_EQ(Query("SELECT id FROM currency;"), (Rows{{"new"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM history WHERE length(description) = 500;"), (Rows{{"300"}}));
+    EXPECT_FALSE(fs::exists(File("Other.db")));
+    EXPECT_FALSE(fs::exists(File("Other.db-journal")));
+}
+
 TEST_F(SaveFileSwap, ARefusedReplacementPutsEverythingBackAndKeepsTheSource) {
     struct Case {
         const char* label;
@@ -70,11 +83,6 @@ TEST_F(SaveFileSwap, ARefusedReplacementPutsEverythingBackAndKeepsTheSource) {
     const Case cases[] = {
         {"a source that is no save of this game",
          [](SaveFileSwap&, const std::string& source) { testing::WriteForeignDatabase(source, false); }},
-        {"a source beside the journal of an unfinished write (the journal travels with it)",
-         [](SaveFileSwap& test, const std::string& source) {
-             test.MakeSave(fs::path(source).filename().string(), "new");
-             testing::LeaveUnfinishedWrite(source, kRewriteHistory);
-         }},
     };
     int index = 0;
     for (const auto& c : cases) {

@@ -64,7 +64,7 @@ TEST_F(UserSave, ANewSaveHoldsAll72TablesInCreationOrderWithTheirColumns) {
     EXPECT_EQ(Query("SELECT sql FROM sqlite_master WHERE name = 'player_contract';")[0][0].find("UNIQUE"), std::string::npos);
     EXPECT_NE(Query("SELECT sql FROM sqlite_master WHERE name = 'flight';")[0][0].find("\"flight_id\" TEXT PRIMARY KEY UNIQUE NOT NULL"),
               std::string::npos);
-    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"off"}}));
+    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"truncate"}}));
     EXPECT_EQ(Query("PRAGMA foreign_keys;"), (Rows{{"1"}}));
     EXPECT_EQ(Query("PRAGMA user_version;"), (Rows{{"0"}}));
 }
@@ -134,7 +134,7 @@ TEST_F(UserSave, ReopeningKeepsTheDataAndRunsOnlyThePragmas) {
     EXPECT_EQ(reopened.Database().GetLoggingLevel(), Ledgerwick::LoggingLevel::VERBOSE);
     EXPECT_EQ(Query("SELECT id, value FROM currency;"), (Rows{{"coins", "6"}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';"), (Rows{{"72"}}));
-    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"off"}}));
+    EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"truncate"}}));
 }
 
 TEST_F(UserSave, TheWritePathRefreshesTheDatesFirst) {
