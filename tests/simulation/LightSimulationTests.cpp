@@ -252,7 +252,7 @@ struct ReplayLog {
 // whole list filtered as the set-up step says.
 std::vector<IFlight*> WholeListFilter(int64_t start, int64_t end) {
     std::vector<IFlight*> out;
-    for (IFlight* flight : SimulationEngine::FlightList()) {
+    for (IFlight* flight : SimulationEngine::Flights()) {
         if (!dynamic_cast<PAXFlight*>(flight) && !dynamic_cast<GeneralAviationFlight*>(flight)) continue;
         if (flight->IsCancelled() || flight->TheoreticalLandingStartTime() > end) continue;
         if (flight->RealTakeOffEndTime() != 0 && flight->RealTakeOffEndTime() <= start) continue;
@@ -321,6 +321,8 @@ TEST_F(LightSimulationTest, AircraftStillOnTheAirportAtAChunkEndAreReplayedAgain
     PAXFlight* late = AddPax(now + 600);
     testing::FakeFlight unmanaged(x1);
     SimulationEngine::FlightList().push_back(&unmanaged);
+    testing::FakeFlight notReached(now + 900);
+    SimulationEngine::FlightList().push_back(&notReached);
 
     engine::LogCapture logs;
     Run(saved, now);
@@ -363,11 +365,12 @@ TEST_F(LightSimulationTest, AircraftStillOnTheAirportAtAChunkEndAreReplayedAgain
     EXPECT_EQ(LightSimulation::GetSimulationResult()->CommercialFlightsLandingCount, 2 + 2 + 2 + 2);
     EXPECT_EQ(LightSimulation::GetSimulationResult()->GAFlightFlightsLandingCount, 2);
     // The flight of no known kind is logged in every chunk and reset between chunks, like the
-    // flights the chunks replayed.
+    // flights the chunks replayed; a flight no chunk reached is left alone.
     EXPECT_EQ(std::count_if(logs.Entries().begin(), logs.Entries().end(),
                             [](const engine::LogEntry& e) { return e.message.find(LightSimulation::kUnmanagedFlightError) == 0; }),
               4);
     EXPECT_EQ(unmanaged.resets_, 3);
+    EXPECT_EQ(notReached.resets_, 0);
 }
 
 TEST_F(LightSimulationTest, ChunksTakeTheFlightsTheWholeListGivesThemAlsoWhenTheListChangesDuringTheReplay) {
