@@ -249,7 +249,8 @@ struct ReplayLog {
 };
 
 // The flights of the registry that a chunk from `start` to `end` must replay, in list order: the
-// whole list filtered as the set-up step says.
+// whole list filtered as the set-up step says. (Read through Flights(): the writable accessor
+// counts as a change of the list and would send every chunk back to a full scan.)
 std::vector<IFlight*> WholeListFilter(int64_t start, int64_t end) {
     std::vector<IFlight*> out;
     for (IFlight* flight : SimulationEngine::Flights()) {
