@@ -1,7 +1,8 @@
-// The offline replay of one week of a large airport (300 passenger flights a day): planning its
-// chunks, and running the whole replay frame by frame to its end. The aircraft and passenger steps
-// are their least versions for now, so this measures the replay's own frame: set-up, ordering,
-// bookkeeping, daily costs and the chunk turnover.
+// The offline replay of a large airport (300 passenger flights a day) over one day, one week and
+// four weeks: planning its chunks, and running the whole replay frame by frame to its end. The
+// aircraft and passenger steps are their least versions for now, so this measures the replay's own
+// frame: set-up, ordering, bookkeeping, daily costs and the chunk turnover. The replay must grow
+// linearly: the time per flight ("per_flight", in seconds) stays the same whatever the length.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,15 +28,18 @@ namespace {
 using namespace airport;
 
 constexpr int kFlightsPerDay = 300;
-constexpr int kDays = 7;
+constexpr int64_t kSecondsPerDay = 86'400;
 constexpr int64_t kSaved = 1'748'822'400;  // 2025-06-02 00:00 UTC
-constexpr int64_t kNow = kSaved + kDays * 86'400;
+constexpr int kWeek = 7;
+
+int64_t NowAfter(int days) { return kSaved + days * kSecondsPerDay; }
+int FlightsOf(int days) { return kFlightsPerDay * days; }
 
 std::string ContentRoot() { return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string(); }
 
-std::vector<int64_t> WeekOfLandings() {
+std::vector<int64_t> Landings(int days) {
     std::vector<int64_t> times;
-    for (int i = 0; i < kFlightsPerDay * kDays; ++i) times.push_back(kSaved + 120 + int64_t{i} * (86'400 / kFlightsPerDay));
+    for (int i = 0; i < FlightsOf(days); ++i) times.push_back(kSaved + 120 + int64_t{i} * (kSecondsPerDay / kFlightsPerDay));
     return times;
 }
 
@@ -44,25 +48,32 @@ void Quiet() {
     engine::Debug::SetMinimumLevel(engine::LogType::Error);
 }
 
-void BM_ReplayPlanning(benchmark::State& state) {
-    const std::vector<int64_t> landings = WeekOfLandings();
-    for (auto _ : state) benchmark::DoNotOptimize(LightSimulation::PlanChunkEndDates(kSaved, kNow, landings, 4096));
-    state.counters["chunks"] = static_cast<double>(LightSimulation::PlanChunkEndDates(kSaved, kNow, landings, 4096).size());
+// The time of one iteration divided by the flights it replayed.
+benchmark::Counter PerFlight(int flights) {
+    return benchmark::Counter(flights, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReplayPlanning)->Unit(benchmark::kMicrosecond);
 
-// The world of one replay: the engine, the pack, a contract and the week's flights.
+void BM_ReplayPlanning(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
+    const std::vector<int64_t> landings = Landings(days);
+    for (auto _ : state) benchmark::DoNotOptimize(LightSimulation::PlanChunkEndDates(kSaved, NowAfter(days), landings, 4096));
+    state.counters["chunks"] = static_cast<double>(LightSimulation::PlanChunkEndDates(kSaved, NowAfter(days), landings, 4096).size());
+    state.counters["per_flight"] = PerFlight(FlightsOf(days));
+}
+BENCHMARK(BM_ReplayPlanning)->Arg(1)->Arg(7)->Arg(28)->Unit(benchmark::kMicrosecond);
+
+// The world of one replay: the engine, the pack, a contract and the period's flights.
 struct World {
-    World() {
+    explicit World(int days) {
         RuntimeRegistry::ResetAll();
         rx::Clock::UseManual();
         Quiet();
         if (!LoadContentPackIntoGameData(ContentRoot()).ok) throw std::runtime_error("content pack");
         engine = GameEngine::CreateInScene();
-        GameEngine::GetGameDate()->Init(kNow);
+        GameEngine::GetGameDate()->Init(NowAfter(days));
         auto* model = dynamic_cast<AircraftModel*>(ContentPack::Current()->Find("aircraft_model_narrowbody_180"));
         contract = std::make_unique<ContractInfo>("C1", model, "Blue", 800, 3.0, 100'000);
-        for (int64_t landing : WeekOfLandings()) {
+        for (int64_t landing : Landings(days)) {
             flights.push_back(std::make_unique<PAXFlight>("", "R" + std::to_string(flights.size() % 40), contract.get(), landing, 0, 0));
             SimulationEngine::FlightList().push_back(flights.back().get());
         }
@@ -76,15 +87,17 @@ struct World {
     std::vector<std::unique_ptr<PAXFlight>> flights;
 };
 
-void BM_ReplayWeek(benchmark::State& state) {
+// A whole replay of state.range(0) days, from the first chunk to the hand-over.
+void BM_Replay(benchmark::State& state) {
+    const int days = static_cast<int>(state.range(0));
     int64_t frames = 0;
     int64_t replays = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<World>();
+        auto world = std::make_unique<World>(days);
         LightSimulation::SetSimulationResult(std::make_unique<SimulationResult>(0));
         state.ResumeTiming();
-        LightSimulation::RunSimulations(kSaved, kNow, nullptr);
+        LightSimulation::RunSimulations(kSaved, NowAfter(days), nullptr);
         while (LightSimulation::SimulationIsRunning().Value()) {
             engine::EngineLoop::RunFrame(1.0 / 60.0);
             ++frames;
@@ -95,13 +108,14 @@ void BM_ReplayWeek(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["frames_per_replay"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(replays, 1));
-    state.counters["flights"] = kFlightsPerDay * kDays;
+    state.counters["flights"] = FlightsOf(days);
+    state.counters["per_flight"] = PerFlight(FlightsOf(days));
 }
-BENCHMARK(BM_ReplayWeek)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Replay)->Arg(1)->Arg(7)->Arg(28)->Unit(benchmark::kMillisecond);
 
-// One frame of the aircraft step in the middle of the replay (the hot loop of a chunk).
+// One frame of the aircraft step in the middle of a week's replay (the hot loop of a chunk).
 void BM_ReplayFrame(benchmark::State& state) {
-    World world;
+    World world(kWeek);
     int64_t frames = 0;
     for (auto _ : state) {
         if (!LightSimulation::SimulationIsRunning().Value()) {
@@ -111,7 +125,7 @@ void BM_ReplayFrame(benchmark::State& state) {
                 flight->SetRealLandingStartTime(0);
                 flight->SetRealTakeOffEndTime(0);
             }
-            LightSimulation::RunSimulations(kSaved, kNow, nullptr);
+            LightSimulation::RunSimulations(kSaved, NowAfter(kWeek), nullptr);
             state.ResumeTiming();
         }
         engine::EngineLoop::RunFrame(1.0 / 60.0);

@@ -1,5 +1,10 @@
 #include "simulation/GameDate.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "base/CultureInfo.h"
+#include "base/NumberFormat.h"
 #include "engine/Debug.h"
 #include "foundation/Utils.h"
 #include "foundation/config/DateInfo.h"
@@ -8,9 +13,25 @@ namespace airport {
 
 GameDate::GameDate(const DateInfo* gameStartDate) : gameStartDate_(gameStartDate) {}
 
-void GameDate::Init(int64_t timestamp) { Date.SetValue(Utils::ToDateTime(timestamp, DateTimeKind::Utc)); }
+void GameDate::Init(int64_t timestamp) {
+    Date.SetValue(Utils::ToDateTime(timestamp, DateTimeKind::Utc));
+    leftCalendarReported_ = false;
+}
 
-void GameDate::AddSeconds(float timePassed) { Date.SetValue(Date.Value().AddSeconds(static_cast<double>(timePassed))); }
+void GameDate::AddSeconds(float timePassed) {
+    DateTime next;
+    try {
+        next = Date.Value().AddSeconds(static_cast<double>(timePassed));
+    } catch (const std::out_of_range&) {
+        // Every later frame would fail the same way: said once.
+        if (!leftCalendarReported_)
+            engine::Debug::LogError("[GameDate] Adding " + NumberFormat::Format(timePassed, "", CultureInfo::InvariantCulture()) + " s to " + Date.Value().ToString() +
+                                    " leaves the calendar: the game date stays there");
+        leftCalendarReported_ = true;
+        return;
+    }
+    Date.SetValue(next);
+}
 
 int64_t GameDate::TotalSeconds() const { return Utils::DateTimeToTimestamp(Date.Value()); }
 

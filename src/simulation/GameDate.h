@@ -23,7 +23,9 @@ public:
     rx::ReactiveProperty<DateTime> Date{DateTime()};
 
     void Init(int64_t timestamp);
-    // Adds the seconds rounded to the nearest millisecond, halves away from zero.
+    // Adds the seconds rounded to the nearest millisecond, halves away from zero. A step that
+    // would leave the calendar (past 9999-12-31) keeps the date where it is; that is logged once,
+    // until the date is set anew.
     void AddSeconds(float timePassed);
 
     int64_t TotalSeconds() const;
@@ -39,6 +41,7 @@ public:
 
 private:
     const DateInfo* gameStartDate_;
+    bool leftCalendarReported_ = false;
 };
 
 }  // namespace airport

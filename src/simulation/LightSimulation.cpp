@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
@@ -63,6 +65,22 @@ struct State {
     std::vector<EnginePassenger*> onDeparture;
     std::vector<std::unique_ptr<IEngineAircraft>> handedOver;
 
+    // The replay's index of the flight list, so that a chunk's set-up visits only the flights its
+    // window brings and those the previous chunk took, never the whole list again. It relies on
+    // what the replay does to flights: a flight found cancelled or flown stays so, and a flight
+    // not reached yet keeps its planned landing (the aircraft step moves only its own chunk's).
+    // Any change of the list itself makes the next set-up scan the whole list and index it anew.
+    struct FlightIndex {
+        bool valid = false;
+        uint64_t listVersion = 0;     // SimulationEngine::FlightListVersion() when indexed
+        std::vector<IFlight*> flights;  // the list as indexed; the positions below point into it
+        std::vector<std::pair<int64_t, uint32_t>> ahead;  // (planned landing, position) not reached yet, ascending
+        size_t next = 0;              // first entry of `ahead` not reached yet
+        std::vector<uint32_t> taken;  // positions the current chunk took, in list order
+        std::vector<uint32_t> moved;  // reached, but planned past the chunk's end since they were indexed
+        std::vector<uint32_t> candidates;
+    } index;
+
     engine::Ref<LightSimulationRunner> runner;
 };
 std::unique_ptr<State>& Get() {
@@ -95,14 +113,53 @@ int64_t LandingOf(const IEngineAircraft* aircraft) {
 
 // ---- the steps ----
 
+// The positions of the flights the chunk ending at `now` may take, in list order: the whole list
+// when the index is missing or stale (it is then rebuilt), else the flights the previous chunk took,
+// those whose landing had moved past its end, and those the chunk's window brings.
+const std::vector<uint32_t>& ChunkCandidates(int64_t now, bool& rescan) {
+    State::FlightIndex& index = Get()->index;
+    std::vector<uint32_t>& candidates = index.candidates;
+    candidates.clear();
+    rescan = !index.valid || index.listVersion != SimulationEngine::FlightListVersion();
+    if (rescan) {
+        index.valid = true;
+        index.listVersion = SimulationEngine::FlightListVersion();
+        index.flights = SimulationEngine::Flights();
+        index.ahead.clear();
+        index.next = 0;
+        index.moved.clear();
+        candidates.resize(index.flights.size());
+        for (uint32_t position = 0; position < candidates.size(); ++position) candidates[position] = position;
+    } else {
+        candidates.insert(candidates.end(), index.taken.begin(), index.taken.end());
+        candidates.insert(candidates.end(), index.moved.begin(), index.moved.end());
+        index.moved.clear();
+        while (index.next < index.ahead.size() && index.ahead[index.next].first <= now)
+            candidates.push_back(index.ahead[index.next++].second);
+        std::sort(candidates.begin(), candidates.end());
+    }
+    index.taken.clear();
+    return candidates;
+}
+
 engine::Routine InitSimulation(int64_t userSaveTime, int64_t now) {
     State& s = *Get();
+    State::FlightIndex& index = s.index;
     // The pending fuel order and the saved service progress of grounded aircraft are read here
     // once the fuel service and the save's current-flight rows exist.
-    const std::vector<IFlight*> flights = SimulationEngine::FlightList();
-    for (IFlight* flight : flights) {
-        if (!flight || flight->IsCancelled() || flight->TheoreticalLandingStartTime() > now) continue;
+    bool rescan = false;
+    for (const uint32_t position : ChunkCandidates(now, rescan)) {
+        IFlight* flight = index.flights[position];
+        if (!flight || flight->IsCancelled()) continue;
+        if (flight->TheoreticalLandingStartTime() > now) {
+            if (rescan)
+                index.ahead.emplace_back(flight->TheoreticalLandingStartTime(), position);
+            else
+                index.moved.push_back(position);
+            continue;
+        }
         if (flight->RealTakeOffEndTime() != 0 && flight->RealTakeOffEndTime() <= userSaveTime) continue;
+        index.taken.push_back(position);
         std::unique_ptr<IEngineAircraft> aircraft = AircraftGenerator::CreateEngineAircraft(*flight);
         if (auto* pax = dynamic_cast<EngineAircraft*>(aircraft.get())) {
             s.paxAircraft.push_back(pax);
@@ -115,6 +172,7 @@ engine::Routine InitSimulation(int64_t userSaveTime, int64_t now) {
         s.allAircraft.push_back(aircraft.get());
         s.ownedAircraft.push_back(std::move(aircraft));
     }
+    if (rescan) std::sort(index.ahead.begin(), index.ahead.end());
     s.aircraftToSimulateCount = static_cast<int32_t>(s.paxAircraft.size() + s.gaAircraft.size());
     const std::vector<IEngineBuildable*> buildables = SimulationEngine::EngineBuildables();
     for (IEngineBuildable* buildable : buildables)
@@ -248,6 +306,18 @@ void LogUsedMemory(const char* prefix) { engine::Debug::Log(std::string(prefix) 
 
 engine::Routine RunNextSimulation();
 
+// Between chunks, the flights the chunk took go back to their state before the replay (the
+// others were not touched). Should the list have changed meanwhile, every flight of it is reset.
+void ResetChunkFlights() {
+    const State::FlightIndex& index = Get()->index;
+    if (!index.valid || index.listVersion != SimulationEngine::FlightListVersion()) {
+        SimulationEngine::ResetFlights();
+        return;
+    }
+    for (const uint32_t position : index.taken)
+        if (IFlight* flight = index.flights[position]) flight->Reset();
+}
+
 void EndOfChunk(int64_t endDate) {
     State& s = *Get();
     LightSimulation::LogSimulationDuration(s.simulationCurrentDate, endDate);
@@ -264,7 +334,7 @@ void EndOfChunk(int64_t endDate) {
     }
     s.simulationCurrentDate = endDate;
     SimulationEngine::ResetGlobalTrucks();
-    SimulationEngine::ResetFlights();
+    ResetChunkFlights();
     SimulationEngine::ResetEquipments();
     Runner()->StartCoroutine(RunNextSimulation());
 }
@@ -346,7 +416,7 @@ const std::vector<std::unique_ptr<IEngineAircraft>>& LightSimulation::HandedOver
 
 std::vector<int64_t> LightSimulation::CountedLandingTimes(int64_t gameSavedDate, int64_t now) {
     std::vector<int64_t> times;
-    for (const IFlight* flight : SimulationEngine::FlightList()) {
+    for (const IFlight* flight : SimulationEngine::Flights()) {
         if (!dynamic_cast<const PAXFlight*>(flight) || flight->IsCancelled()) continue;
         if (flight->TheoreticalLandingStartTime() > now) continue;
         if (flight->RealTakeOffEndTime() != 0 && flight->RealTakeOffEndTime() <= gameSavedDate) continue;
@@ -373,8 +443,9 @@ std::vector<int64_t> LightSimulation::PlanChunkEndDates(int64_t gameSavedDate, i
             // A range without a landing has no median: it is not split.
             if (first < last) {
                 const int64_t median = Utils::Median(std::vector<int64_t>(first, last));
-                if (std::find(endDates.begin(), endDates.end(), median) == endDates.end() &&
-                    std::find(newEndDates.begin(), newEndDates.end(), median) == newEndDates.end())
+                // The medians of successive ranges ascend: only the last new one can equal it.
+                if (!std::binary_search(endDates.begin(), endDates.end(), median) &&
+                    (newEndDates.empty() || newEndDates.back() != median))
                     newEndDates.push_back(median);
             }
             from = to;
@@ -401,7 +472,12 @@ void LightSimulation::RunSimulations(int64_t gameSavedDate, int64_t now, std::fu
     for (const auto& aircraft : s.handedOver) SimulationEngine::RemoveAircraft(aircraft.get());
     s.handedOver.clear();
 
-    s.simulationEndDates = PlanChunkEndDates(gameSavedDate, now, CountedLandingTimes(gameSavedDate, now), MemoryUtils::TotalMemory());
+    std::vector<int64_t> landings = CountedLandingTimes(gameSavedDate, now);
+    // Each replayed flight queues its update and pays its charges, each covered day its costs.
+    const size_t days = now > gameSavedDate ? static_cast<size_t>((now - gameSavedDate) / kSecondsPerDay) + 1 : 1;
+    s.result->Reserve(landings.size(), 2 * landings.size() + days * SimulationEngine::EngineBuildables().size());
+    s.simulationEndDates = PlanChunkEndDates(gameSavedDate, now, std::move(landings), MemoryUtils::TotalMemory());
+    s.index = State::FlightIndex{};
     s.simulationsCount = 0;
     s.simulationCompletedAction = std::move(onSimulationCompleted);
     s.simulationCurrentDate = gameSavedDate;
@@ -443,9 +519,11 @@ void LightSimulation::ResetSimulationData() {
     s.aircraftSimulatedCount.SetValue(0);
     s.simulationState.SetValue(std::string());
     // Aircraft handed to the live registry stay alive; the others end with the chunk.
-    for (auto& aircraft : s.ownedAircraft) {
-        const auto& live = SimulationEngine::EngineAircraftList();
-        if (aircraft && std::find(live.begin(), live.end(), aircraft.get()) != live.end()) s.handedOver.push_back(std::move(aircraft));
+    const std::vector<IEngineAircraft*>& liveList = SimulationEngine::EngineAircraftList();
+    if (!liveList.empty()) {
+        const std::unordered_set<const IEngineAircraft*> live(liveList.begin(), liveList.end());
+        for (auto& aircraft : s.ownedAircraft)
+            if (aircraft && live.count(aircraft.get()) != 0) s.handedOver.push_back(std::move(aircraft));
     }
     s.ownedAircraft.clear();
     s.allAircraft.clear();

@@ -5,7 +5,11 @@
 // Each chunk runs a chain of eleven steps spread over frames (set-up, aircraft, departing
 // passengers, shopping, boarding passengers, passenger charges, shop money, arriving passengers,
 // daily costs, catering refill, save); between chunks the world is reset, and only the last chunk
-// hands aircraft over to the live engine and authorises the batch save.
+// hands aircraft over to the live engine and authorises the batch save. The replay indexes the
+// flight list by planned landing once, so that each chunk's set-up visits only the flights of its
+// window and those the previous chunk held (a change of the list makes the next set-up index it
+// anew), and between chunks only the flights a chunk took are reset: the cost of a replay grows
+// with its flights, not with flights times chunks.
 //
 // The live mechanisms read SimulationIsRunning: while it is true game time stands still, no
 // scheduled action runs and writers queue into the current SimulationResult. SaveAuthorized turns

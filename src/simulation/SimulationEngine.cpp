@@ -25,6 +25,7 @@ constexpr int64_t kSecondsPerDay = 86400;
 struct Registry {
     std::vector<IEngineAircraft*> aircraft;
     std::vector<IFlight*> flights;
+    uint64_t flightListVersion = 0;
     std::vector<std::string> waitingForLanding;
     std::vector<EnginePassenger*> passengers;
     std::vector<IEngineBuildable*> buildables;
@@ -73,7 +74,12 @@ void Book(FinancialOperationRow& operation, bool payment) {
 }  // namespace
 
 std::vector<IEngineAircraft*>& SimulationEngine::EngineAircraftList() { return State()->aircraft; }
-std::vector<IFlight*>& SimulationEngine::FlightList() { return State()->flights; }
+std::vector<IFlight*>& SimulationEngine::FlightList() {
+    ++State()->flightListVersion;
+    return State()->flights;
+}
+const std::vector<IFlight*>& SimulationEngine::Flights() { return State()->flights; }
+uint64_t SimulationEngine::FlightListVersion() { return State()->flightListVersion; }
 std::vector<std::string>& SimulationEngine::AircraftWaitingForLanding() { return State()->waitingForLanding; }
 std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() { return State()->passengers; }
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildables() { return State()->buildables; }

@@ -33,7 +33,12 @@ public:
     static constexpr const char* kRemoveMissingKindError = "RemoveEquipment method: missing management of type ";
 
     static std::vector<IEngineAircraft*>& EngineAircraftList();
+    // The flights. Every call of the writable accessor counts as a change of the list (the
+    // version grows), so that the offline replay knows when its index of the list is stale;
+    // readers that change nothing use Flights().
     static std::vector<IFlight*>& FlightList();
+    static const std::vector<IFlight*>& Flights();
+    static uint64_t FlightListVersion();
     static std::vector<std::string>& AircraftWaitingForLanding();
     static std::vector<EnginePassenger*>& EnginePassengers();
     // Every engine buildable in the order added.

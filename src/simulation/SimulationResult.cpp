@@ -24,6 +24,11 @@ void SimulationResult::AddPayment(FinancialOperationRow operation) {
     NewFinancialOperations.push_back(std::move(operation));
 }
 
+void SimulationResult::Reserve(size_t flightUpdates, size_t financialOperations) {
+    FlightsToUpdate.reserve(FlightsToUpdate.size() + flightUpdates);
+    NewFinancialOperations.reserve(NewFinancialOperations.size() + financialOperations);
+}
+
 void SimulationResult::Reset() {
     NewFinancialOperations.clear();
     NewHistoryRecords.clear();

@@ -92,6 +92,10 @@ public:
     // operation with its value made negative.
     void AddPayment(FinancialOperationRow operation);
 
+    // Room for that many more queued flight updates and financial operations, so that a long
+    // replay does not grow its lists step by step.
+    void Reserve(size_t flightUpdates, size_t financialOperations);
+
     // Empties every list; the counters and totals stay for the offline-progress popup.
     void Reset();
     std::string ToString() const;

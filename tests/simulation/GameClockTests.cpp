@@ -83,6 +83,22 @@ TEST(GameClock, GetTimeTruncatesToTheSecondAndFloorsAt1980) {
     EXPECT_EQ(GameEngine::GameStartOriginalDate(), DateTime(2025, 6, 2, 6, 0, 0, DateTimeKind::Utc));
 }
 
+TEST(GameClock, AtTheCalendarsEndTheDateStopsAtItsLastValueAndSaysSoOnce) {
+    EngineRig rig(60);  // a frame of 1/60 s is one game second
+    engine::LogCapture logs;
+    rig.Date().Init(Utc(9999, 12, 31, 23, 59, 58));
+    engine::EngineLoop::Step(120, 1.0 / 60);
+    EXPECT_EQ(rig.Date().Date.Value(), DateTime(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc));
+    std::vector<std::string> problems = logs.Messages(engine::LogType::Error);
+    for (const std::string& message : logs.Messages(engine::LogType::Exception)) problems.push_back(message);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("[GameDate]"), std::string::npos) << problems[0];
+    // A date set anew runs again.
+    rig.Date().Init(Utc(2025, 6, 2, 8));
+    engine::EngineLoop::Step(60, 1.0 / 60);
+    EXPECT_EQ(GameEngine::GetTime(), Utc(2025, 6, 2, 8, 1));
+}
+
 TEST(GameClock, DayAndHourListenersFireOnChangeInOrderAndCanBeRemoved) {
     EngineRig rig(240);  // a frame of 0.25 s is one game minute
     std::vector<std::string> calls;

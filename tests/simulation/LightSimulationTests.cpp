@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "engine/EngineLoop.h"
 #include "platform/device/DeviceMemory.h"
@@ -236,6 +238,186 @@ TEST_F(LightSimulationTest, TheChunksDailyCostsSplitAtChunkEndsWithoutChargingAD
     std::vector<int64_t> expected;
     for (int day = 2; day <= 8; ++day) expected.push_back(Utc(2025, 6, day, 23, 59));
     EXPECT_EQ(equipment.times, expected);
+}
+
+// What a replay did, chunk by chunk: the flights each chunk's set-up took (in set-up order) and,
+// at the batch save, the queued flight updates and money operations in the order they happened.
+struct ReplayLog {
+    std::vector<std::vector<IFlight*>> setUps;
+    std::vector<IFlight*> flightsToUpdate;
+    std::vector<std::pair<std::string, int64_t>> operations;  // operation id, date
+};
+
+// The flights of the registry that a chunk from `start` to `end` must replay, in list order: the
+// whole list filtered as the set-up step says. (Read through Flights(): the writable accessor
+// counts as a change of the list and would send every chunk back to a full scan.)
+std::vector<IFlight*> WholeListFilter(int64_t start, int64_t end) {
+    std::vector<IFlight*> out;
+    for (IFlight* flight : SimulationEngine::Flights()) {
+        if (!dynamic_cast<PAXFlight*>(flight) && !dynamic_cast<GeneralAviationFlight*>(flight)) continue;
+        if (flight->IsCancelled() || flight->TheoreticalLandingStartTime() > end) continue;
+        if (flight->RealTakeOffEndTime() != 0 && flight->RealTakeOffEndTime() <= start) continue;
+        out.push_back(flight);
+    }
+    return out;
+}
+
+// Steps the running replay frame by frame to its end. At each chunk's set-up, checks that it took
+// exactly the flights the whole-list filter gives (then calls `onSetUp` with the chunk number).
+ReplayLog StepAndCheckEachChunk(int64_t saved, const std::function<void(int32_t)>& onSetUp = nullptr) {
+    ReplayLog log;
+    rx::Disposable save = LightSimulation::SaveAuthorized().Subscribe([&log](const bool& authorized) {
+        if (!authorized || !LightSimulation::SimulationIsRunning().Value()) return;
+        const SimulationResult& result = *LightSimulation::GetSimulationResult();
+        log.flightsToUpdate = result.FlightsToUpdate;
+        for (const FinancialOperationRow& operation : result.NewFinancialOperations)
+            log.operations.emplace_back(operation._operationId, operation._date);
+    });
+    int32_t seen = 0;
+    for (int frames = 0; LightSimulation::SimulationIsRunning().Value() && frames < 5000; ++frames) {
+        if (LightSimulation::SimulationsCount() != seen) {
+            seen = LightSimulation::SimulationsCount();
+            const std::vector<int64_t>& ends = LightSimulation::SimulationEndDates();
+            const int64_t start = seen == 1 ? saved : ends[static_cast<size_t>(seen) - 2];
+            std::vector<IFlight*> taken;
+            for (IEngineAircraft* aircraft : LightSimulation::AllAircraftToSimulateList()) taken.push_back(aircraft->GetFlight());
+            EXPECT_EQ(taken, WholeListFilter(start, ends[static_cast<size_t>(seen) - 1])) << "chunk " << seen;
+            log.setUps.push_back(taken);
+            if (onSetUp) onSetUp(seen);
+        }
+        engine::EngineLoop::Step(1, 1.0 / 60);
+    }
+    EXPECT_FALSE(LightSimulation::SimulationIsRunning().Value());
+    return log;
+}
+
+TEST_F(LightSimulationTest, AircraftStillOnTheAirportAtAChunkEndAreReplayedAgainInTheNextChunk) {
+    platform::DeviceMemory::SetTotalMemory(14);  // one flight a chunk
+    const int64_t saved = Utc(2025, 6, 2, 6);
+    PAXFlight* probe = AddPax(saved);
+    const int64_t stay = probe->TheoreticalTakeOffEndTime() - probe->TheoreticalLandingStartTime();
+    ASSERT_GT(stay, 400);
+    flights_.pop_back();
+    SimulationEngine::FlightList().pop_back();
+    // Four flights a stay apart; the chunks end half a stay after each landing, so every flight
+    // lands in one chunk and takes off in the next; the last is still on the airport at now.
+    const int64_t x1 = saved + stay / 2;
+    PAXFlight* f1 = AddPax(x1);
+    PAXFlight* f2 = AddPax(x1 + stay);
+    PAXFlight* f3 = AddPax(x1 + 2 * stay);
+    PAXFlight* f4 = AddPax(x1 + 3 * stay);
+    const int64_t now = x1 + 3 * stay + stay / 2;
+    // Under way at the save: counted by the planning, replayed in the first chunk only.
+    PAXFlight* underWay = AddPax(saved - 200);
+    underWay->SetRealLandingStartTime(saved - 200);
+    // Planned in the first chunk but held until the third: approaching until then.
+    auto held = std::make_unique<GeneralAviationFlight>("", "general_0", 0, pack_.GaModel(), x1 + 10, 0, 0);
+    held->SetRealLandingStartTime(x1 + 2 * stay - 100);
+    ASSERT_GT(held->TheoreticalTakeOffEndTime() - held->TheoreticalLandingStartTime(), 2 * stay) << "parked past now";
+    SimulationEngine::FlightList().push_back(held.get());
+    PAXFlight* cancelled = AddPax(x1 + 5);
+    cancelled->SetIsCancelled(true);
+    PAXFlight* flownBefore = AddPax(saved - 5000);
+    flownBefore->SetRealTakeOffEndTime(saved - 100);
+    PAXFlight* late = AddPax(now + 600);
+    testing::FakeFlight unmanaged(x1);
+    SimulationEngine::FlightList().push_back(&unmanaged);
+    testing::FakeFlight notReached(now + 900);
+    SimulationEngine::FlightList().push_back(&notReached);
+
+    engine::LogCapture logs;
+    Run(saved, now);
+    const std::vector<int64_t> ends{x1 + stay / 2, x1 + stay + stay / 2, x1 + 2 * stay + stay / 2, now};
+    ASSERT_EQ(LightSimulation::SimulationEndDates(), ends);
+    const ReplayLog log = StepAndCheckEachChunk(saved);
+
+    using Flights = std::vector<IFlight*>;
+    ASSERT_EQ(log.setUps.size(), 4u);
+    EXPECT_EQ(log.setUps[0], (Flights{f1, underWay, held.get()}));
+    EXPECT_EQ(log.setUps[1], (Flights{f1, f2, held.get()}));
+    EXPECT_EQ(log.setUps[2], (Flights{f2, f3, held.get()}));
+    EXPECT_EQ(log.setUps[3], (Flights{f3, f4, held.get()}));
+    // Each chunk queues its aircraft's flights in landing order (the held one at its real landing).
+    EXPECT_EQ(log.flightsToUpdate,
+              (Flights{underWay, f1, held.get(), f1, f2, held.get(), f2, held.get(), f3, held.get(), f3, f4}));
+    // Each flight pays once, in the chunk in which it took off, dated at its take-off.
+    std::vector<std::pair<std::string, int64_t>> expected;
+    for (PAXFlight* flight : {underWay, f1, f2, f3}) {
+        expected.emplace_back("AircraftCharges", flight->RealTakeOffEndTime());
+        expected.emplace_back("PaxCharges", flight->RealTakeOffEndTime());
+    }
+    EXPECT_EQ(log.operations, expected);
+
+    for (PAXFlight* flight : {f1, f2, f3}) {
+        EXPECT_EQ(flight->RealLandingStartTime(), flight->TheoreticalLandingStartTime());
+        EXPECT_EQ(flight->RealTakeOffEndTime(), flight->TheoreticalTakeOffEndTime());
+    }
+    EXPECT_EQ(held->RealLandingStartTime(), x1 + 2 * stay - 100);
+    EXPECT_FALSE(held->IsFlown());
+    EXPECT_EQ(f4->RealLandingStartTime(), f4->TheoreticalLandingStartTime());
+    EXPECT_FALSE(f4->IsFlown());
+    for (PAXFlight* untouched : {cancelled, late}) EXPECT_EQ(untouched->RealLandingStartTime(), 0);
+    EXPECT_EQ(flownBefore->RealTakeOffEndTime(), saved - 100);
+    // Handed over in landing order: the aircraft still on the airport at now.
+    ASSERT_EQ(SimulationEngine::EngineAircraftList().size(), 2u);
+    EXPECT_EQ(SimulationEngine::EngineAircraftList()[0]->GetFlight(), held.get());
+    EXPECT_EQ(SimulationEngine::EngineAircraftList()[1]->GetFlight(), f4);
+    // Aircraft past their landing, counted in every chunk that replayed them.
+    EXPECT_EQ(LightSimulation::GetSimulationResult()->CommercialFlightsLandingCount, 2 + 2 + 2 + 2);
+    EXPECT_EQ(LightSimulation::GetSimulationResult()->GAFlightFlightsLandingCount, 2);
+    // The flight of no known kind is logged in every chunk and reset between chunks, like the
+    // flights the chunks replayed; a flight no chunk reached is left alone.
+    EXPECT_EQ(std::count_if(logs.Entries().begin(), logs.Entries().end(),
+                            [](const engine::LogEntry& e) { return e.message.find(LightSimulation::kUnmanagedFlightError) == 0; }),
+              4);
+    EXPECT_EQ(unmanaged.resets_, 3);
+    EXPECT_EQ(notReached.resets_, 0);
+}
+
+TEST_F(LightSimulationTest, ChunksTakeTheFlightsTheWholeListGivesThemAlsoWhenTheListChangesDuringTheReplay) {
+    platform::DeviceMemory::SetTotalMemory(400);  // 29 flights a chunk
+    const int64_t saved = Utc(2025, 6, 2, 0), now = Utc(2025, 6, 4, 0);
+    // Landings out of list order, many sharing a time, some before the save and some after now.
+    for (int i = 0; i < 240; ++i) {
+        const int64_t landing = saved - 3000 + (int64_t{i} * 7919 % 240) / 3 * 2250;
+        PAXFlight* flight = AddPax(landing);
+        if (i % 17 == 0) flight->SetRealLandingStartTime(landing + 2400);  // held
+        if (i % 23 == 0) flight->SetIsCancelled(true);
+        if (landing < saved && i % 2 == 0) flight->SetRealTakeOffEndTime(saved - 10);
+    }
+    std::vector<std::unique_ptr<GeneralAviationFlight>> ga;
+    for (int i = 0; i < 20; ++i) {
+        ga.push_back(std::make_unique<GeneralAviationFlight>("", "general_" + std::to_string(i), 0, pack_.GaModel(),
+                                                             saved + (i * 37 % 20) * 8000, 0, 0));
+        SimulationEngine::FlightList().push_back(ga.back().get());
+    }
+    PAXFlight* added = nullptr;
+    IFlight* removed = nullptr;
+    Run(saved, now);
+    ASSERT_GE(LightSimulation::SimulationEndDates().size(), 8u);
+    const std::vector<int64_t> ends = LightSimulation::SimulationEndDates();
+    const ReplayLog log = StepAndCheckEachChunk(saved, [&](int32_t chunk) {
+        if (chunk != 2) return;
+        // While the second chunk runs, a flight joins the list (landing in a later chunk) and a
+        // flight not reached yet leaves it.
+        added = AddPax(ends[4] - 100);
+        auto& list = SimulationEngine::FlightList();
+        auto pending = std::find_if(list.begin(), list.end(), [&](IFlight* f) {
+            return dynamic_cast<PAXFlight*>(f) && !f->IsCancelled() && f->TheoreticalLandingStartTime() > ends[3];
+        });
+        ASSERT_NE(pending, list.end());
+        removed = *pending;
+        list.erase(pending);
+    });
+    EXPECT_EQ(log.setUps.size(), ends.size());
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->IsFlown());
+    EXPECT_EQ(removed->RealLandingStartTime(), 0);
+    for (const auto& setUp : log.setUps) EXPECT_EQ(std::count(setUp.begin(), setUp.end(), removed), 0);
+    // The added flight joins the chunk whose window holds its landing, and no earlier one.
+    ASSERT_GT(log.setUps.size(), 4u);
+    for (size_t chunk = 0; chunk <= 4; ++chunk)
+        EXPECT_EQ(std::count(log.setUps[chunk].begin(), log.setUps[chunk].end(), added), chunk == 4 ? 1 : 0) << chunk;
 }
 
 TEST_F(LightSimulationTest, ASecondReplayWhileOneRunsIsIgnoredAndTheMemoryFigureSizesChunks) {
