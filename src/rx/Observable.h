@@ -575,7 +575,9 @@ public:
     // A value is relayed once no newer one came for `frameCount` frames.
     Observable<T> ThrottleFrame(int frameCount) const;
     // Fails with TimeoutError when no value (or end) comes within dueTime of the subscription or
-    // of the previous value.
+    // of the previous value. The time-out ends the source's subscription from the scheduler's
+    // thread, so on the pool the source must allow being unsubscribed from a worker; a subject's
+    // observer list is main-thread only, so time a subject out on a main-thread scheduler.
     Observable<T> Timeout(TimeSpan dueTime) const;
     Observable<T> Timeout(TimeSpan dueTime, Scheduler& scheduler) const;
 

@@ -74,16 +74,15 @@ private:
         if (inside_.fetch_add(1) != 0) overlapped_ = true;
     }
     void Leave() { inside_.fetch_sub(1); }
+    // All under the lock, so that the waiting test cannot destroy the probe while this runs.
     void End(std::string how) {
+        std::lock_guard lock(mutex_);
         Enter();
-        {
-            std::lock_guard lock(mutex_);
-            if (ended_) afterEnd_ = true;
-            ended_ = true;
-            ending_ = std::move(how);
-        }
-        endedChanged_.notify_all();
+        if (ended_) afterEnd_ = true;
+        ended_ = true;
+        ending_ = std::move(how);
         Leave();
+        endedChanged_.notify_all();
     }
 
     std::chrono::microseconds work_;
@@ -138,11 +137,17 @@ TEST(ThreadPoolDeliveryTest, ThrottleDeliversOneAtATimeInOrderWithCompletionLast
 }
 
 TEST(ThreadPoolDeliveryTest, TimeoutWaitsForTheValueBeingDelivered) {
-    // The time-out fires on a worker while the value is still being handled on this thread.
-    SerialProbe probe(20ms);
-    Subject<int> source;
-    auto subscription = source.Timeout(Ms(2), Scheduler::ThreadPool()).Subscribe(probe.Observer());
-    source.OnNext(1);
+    // The time-out fires on a worker while the value is still being handled on this thread. (The
+    // worker also ends the source's subscription, so the source is one that allows that.)
+    SerialProbe probe(80ms);
+    // The pool's threads start first: starting them can take longer than the time-out.
+    Scheduler::ThreadPool().Schedule([] {});
+    Scheduler::WaitForThreadPoolIdle();
+    auto source = Observable<int>::Create([](const ObserverPtr<int>& down) {
+        down->OnNext(1);  // at once, long before the time-out
+        return Disposable::Empty;
+    });
+    auto subscription = source.Timeout(Ms(20), Scheduler::ThreadPool()).Subscribe(probe.Observer());
     ASSERT_TRUE(probe.WaitForEnd());
     EXPECT_FALSE(probe.Overlapped());
     EXPECT_EQ(probe.Values(), std::vector<int>{1});
