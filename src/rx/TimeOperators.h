@@ -316,7 +316,8 @@ Observable<T> Observable<T>::Timeout(TimeSpan dueTime, Scheduler& scheduler) con
                     std::lock_guard lock(fired->mutex);
                     if (fired->done || fired->id != armed) return;
                     fired->done = true;
-                    own = fired->drain->Enqueue(detail::Notification<T>::Error(std::make_exception_ptr(TimeoutError())));
+                    auto error = std::make_exception_ptr(TimeoutError());
+                    own = fired->drain->Enqueue(detail::Notification<T>::Error(error));
                 }
                 fired->upstream.Dispose();
                 if (own) detail::SerialDrain<T>::Drain(fired->drain);

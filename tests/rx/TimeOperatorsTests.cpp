@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -129,8 +130,8 @@ TEST(ThreadPoolDeliveryTest, ThrottleDeliversOneAtATimeInOrderWithCompletionLast
     ASSERT_TRUE(probe.WaitForEnd());
     EXPECT_FALSE(probe.Overlapped());
     const auto values = probe.Values();
-    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()) && std::adjacent_find(values.begin(), values.end()) == values.end())
-        << ::testing::PrintToString(values);
+    const bool increasing = std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) == values.end();
+    EXPECT_TRUE(increasing) << ::testing::PrintToString(values);
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values.back(), kValues - 1) << "the latest value is delivered before completion";
     EXPECT_EQ(probe.Ending(), "completed");
