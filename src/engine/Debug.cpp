@@ -175,15 +175,25 @@ LogCapture::~LogCapture() {
     auto& captures = LogSinkAccess::S().captures;
     captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }
+std::vector<LogEntry> LogCapture::Entries() const {
+    std::lock_guard lock(LogSinkAccess::Mutex());
+    return entries_;
+}
 std::vector<std::string> LogCapture::Messages(LogType type) const {
+    std::lock_guard lock(LogSinkAccess::Mutex());
     std::vector<std::string> out;
     for (const auto& entry : entries_)
         if (entry.type == type) out.push_back(entry.message);
     return out;
 }
 bool LogCapture::Contains(LogType type, std::string_view message) const {
+    std::lock_guard lock(LogSinkAccess::Mutex());
     return std::any_of(entries_.begin(), entries_.end(),
                        [&](const LogEntry& e) { return e.type == type && e.message == message; });
+}
+void LogCapture::Clear() {
+    std::lock_guard lock(LogSinkAccess::Mutex());
+    entries_.clear();
 }
 
 }  // namespace airport::engine

@@ -60,7 +60,8 @@ public:
     static void SetContextNameHook(ContextNameHook hook);
 };
 
-// While alive, records every log entry (in addition to the normal sink).
+// While alive, records every log entry (in addition to the normal sink). Safe to read while other
+// threads log: the readers take the log's lock and give copies.
 class LogCapture {
 public:
     LogCapture();
@@ -68,14 +69,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<LogEntry>& Entries() const { return entries_; }
+    std::vector<LogEntry> Entries() const;
     std::vector<std::string> Messages(LogType type) const;
     bool Contains(LogType type, std::string_view message) const;
-    void Clear() { entries_.clear(); }
+    void Clear();
 
 private:
     friend class LogSinkAccess;
-    std::vector<LogEntry> entries_;
+    std::vector<LogEntry> entries_;  // guarded by the log's lock
 };
 
 }  // namespace airport::engine

@@ -27,6 +27,12 @@ public:
     // Test stepping in manual time: for each of `frames` frames, puts rx::Clock in manual mode (at
     // its current reading) and advances it by dt, advances the device clock (engine::Clock, made
     // manual at its current reading if needed) by dt, then runs the frame with delta dt.
+    //
+    // Each step is one frame, and the engine caps a frame's scaled time: a frame longer than
+    // Time::MaximumDeltaTime() (1/3 s by default) adds only that much to Time::time() and to
+    // scaled timers and delays, while unscaled time, real time and the device clock take the
+    // whole dt. So Step(1, 1.0) moves scaled time by 1/3 s; to step a whole second of scaled time
+    // use frames within the cap, e.g. Step(60, 1.0 / 60.0), or raise the maximum first.
     static void Step(int frames = 1, double dt = 1.0 / 60.0);
 
     static bool InFrame();

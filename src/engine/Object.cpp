@@ -11,9 +11,24 @@
 namespace airport::engine {
 namespace {
 
+// Names a context in a log line. The log calls it while reporting an exception that escaped a
+// callback, so it must not throw itself: a name that cannot be had is logged as such.
+std::string ContextName(const Object* obj) noexcept {
+    if (!obj) return std::string();
+    try {
+        return obj->ToString();
+    } catch (...) {
+    }
+    try {
+        return "(no name) (" + obj->TypeName() + ")";
+    } catch (...) {
+        return "(no name)";
+    }
+}
+
 void InstallContextNames() {
     static const bool installed = [] {
-        Debug::SetContextNameHook([](const Object* obj) { return obj ? obj->ToString() : std::string(); });
+        Debug::SetContextNameHook(&ContextName);
         return true;
     }();
     (void)installed;

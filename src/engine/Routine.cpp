@@ -111,43 +111,44 @@ void Routines::Finish(RoutineTask& task) {
 
 void Routines::Step(RoutineTask& task) {
     task.running = true;
-    ++Lifecycle::DispatchDepth();
-    while (!task.finished && !task.stack.empty()) {
-        Routine::Handle h = task.stack.back();
-        h.resume();
-        if (task.finished) break;
-        auto& promise = h.promise();
-        if (promise.exception) {
-            std::exception_ptr error = std::exchange(promise.exception, nullptr);
-            Lifecycle::LogEscaped(error, task.owner);
-            Finish(task);
-            break;
-        }
-        if (h.done()) {
-            task.stack.pop_back();
-            h.destroy();
-            if (task.stack.empty()) {
+    {
+        Lifecycle::DispatchScope scope;
+        while (!task.finished && !task.stack.empty()) {
+            Routine::Handle h = task.stack.back();
+            h.resume();
+            if (task.finished) break;
+            auto& promise = h.promise();
+            if (promise.exception) {
+                std::exception_ptr error = std::exchange(promise.exception, nullptr);
+                Lifecycle::LogEscaped(error, task.owner);
                 Finish(task);
                 break;
             }
-            continue;  // the outer routine goes on at once
+            if (h.done()) {
+                task.stack.pop_back();
+                h.destroy();
+                if (task.stack.empty()) {
+                    Finish(task);
+                    break;
+                }
+                continue;  // the outer routine goes on at once
+            }
+            Routine::Instruction instruction = std::exchange(promise.instruction, std::monostate{});
+            if (auto* nested = std::get_if<Routine::Nested>(&instruction)) {
+                if (nested->handle) task.stack.push_back(std::exchange(nested->handle, nullptr));
+                continue;  // its first step runs now
+            }
+            bool ready = false;
+            try {
+                ready = Arm(task, std::move(instruction));
+            } catch (...) {
+                Lifecycle::LogEscaped(std::current_exception(), task.owner);
+                Finish(task);
+                break;
+            }
+            if (!ready) break;
         }
-        Routine::Instruction instruction = std::exchange(promise.instruction, std::monostate{});
-        if (auto* nested = std::get_if<Routine::Nested>(&instruction)) {
-            if (nested->handle) task.stack.push_back(std::exchange(nested->handle, nullptr));
-            continue;  // its first step runs now
-        }
-        bool ready = false;
-        try {
-            ready = Arm(task, std::move(instruction));
-        } catch (...) {
-            Lifecycle::LogEscaped(std::current_exception(), task.owner);
-            Finish(task);
-            break;
-        }
-        if (!ready) break;
     }
-    --Lifecycle::DispatchDepth();
     task.running = false;
     if (task.finished) task.DestroyFrames();
 }

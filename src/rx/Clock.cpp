@@ -8,9 +8,20 @@
 
 #include "base/RuntimeRegistry.h"
 #include "rx/detail/FrameHooks.h"
+#include "rx/detail/SaturatingTime.h"
 
 namespace airport::rx {
 namespace {
+
+// The longest a thread blocks in one call: a century is "never" in practice, and it stays far
+// enough from the clocks' limits that the standard library's own now() + span cannot overflow.
+constexpr TimeSpan kLongestBlock = TimeSpan::FromTicks(TimeSpan::TicksPerDay * 36500);
+
+std::chrono::nanoseconds BlockingSpan(TimeSpan span) {
+    if (span <= TimeSpan::Zero) return std::chrono::nanoseconds::zero();
+    if (span > kLongestBlock) span = kLongestBlock;
+    return std::chrono::nanoseconds(span.Ticks() * 100);
+}
 
 struct State {
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -50,9 +61,9 @@ void Clock::Advance(TimeSpan span) {
     auto& s = S();
     if (!s.manual) throw std::logic_error("Clock::Advance needs the manual clock (Clock::UseManual)");
     if (span < TimeSpan::Zero) throw std::invalid_argument("Clock::Advance with a negative span");
-    const int64_t target = s.manualTicks.load() + span.Ticks();
+    const int64_t target = detail::SaturatingAdd(TimeSpan(s.manualTicks.load()), span).Ticks();
     auto setNow = [&s](double dueTicks) {
-        auto due = static_cast<int64_t>(std::llround(dueTicks));
+        auto due = detail::TicksToSpan(std::round(dueTicks)).Ticks();
         if (due > s.manualTicks.load()) s.manualTicks = due;
     };
     while (detail::RunNextPoolTimer(static_cast<double>(target), setNow)) {
@@ -66,12 +77,11 @@ void Clock::SleepFor(TimeSpan span) {
         Advance(span);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::nanoseconds(span.Ticks() * 100));
+    std::this_thread::sleep_for(BlockingSpan(span));
 }
 
 void Clock::WaitFor(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, TimeSpan span) {
-    if (span < TimeSpan::Zero) span = TimeSpan::Zero;
-    condition.wait_for(lock, std::chrono::nanoseconds(span.Ticks() * 100));
+    condition.wait_for(lock, BlockingSpan(span));
 }
 
 }  // namespace airport::rx

@@ -62,9 +62,16 @@ public:
     }
     void Clear() {
         std::deque<std::shared_ptr<Posted>> dropped;
-        std::lock_guard lock(mutex_);
-        dropped.swap(items_);
-        // Destroyed after unlocking (declared before the lock).
+        {
+            std::lock_guard lock(mutex_);
+            dropped.swap(items_);
+        }
+        // The posters' handles may outlive the queue: release the actions (and what they hold)
+        // now, outside the lock, since destroying one may post or cancel other work.
+        for (auto& item : dropped) {
+            item->disposed = true;
+            item->action = nullptr;
+        }
     }
 
 private:
@@ -150,7 +157,7 @@ void FrameLoop::EndOfFrame() {
     s.endTicks.RunDue(Frame(info), onError);
 }
 
-const FrameInfo& FrameLoop::Current() { return S().current; }
+FrameInfo FrameLoop::Current() { return Snapshot(); }
 
 void FrameLoop::SetErrorHandler(std::function<void(std::exception_ptr)> handler) {
     std::lock_guard lock(S().mutex);

@@ -29,7 +29,8 @@ public:
     static void LateUpdate();
     // The end-of-frame phase: the end-of-frame scheduler's queue and timers, then EveryEndOfFrame.
     static void EndOfFrame();
-    static const FrameInfo& Current();
+    // A copy of the current frame's times: safe to read from any thread.
+    static FrameInfo Current();
 
     // Exceptions escaping a scheduled action, timer callback or frame tick are passed here (the
     // engine logs them and goes on); with no handler (the default) they propagate out of the

@@ -14,25 +14,6 @@ Observable<int64_t> EveryPhase(detail::FramePhase phase) {
 
 }  // namespace
 
-Observable<int64_t> Timer(TimeSpan dueTime, Scheduler& scheduler) {
-    Scheduler* on = &scheduler;
-    return Observable<int64_t>::Create([dueTime, on](const ObserverPtr<int64_t>& down) {
-        return on->Schedule(dueTime, [down] {
-            down->OnNext(0);
-            down->OnCompleted();
-        });
-    });
-}
-
-Observable<int64_t> Timer(TimeSpan dueTime, TimeSpan period, Scheduler& scheduler) {
-    Scheduler* on = &scheduler;
-    return Observable<int64_t>::Create([dueTime, period, on](const ObserverPtr<int64_t>& down) {
-        return on->SchedulePeriodic(dueTime, period, [down, count = int64_t{0}]() mutable { down->OnNext(count++); });
-    });
-}
-
-Observable<int64_t> Interval(TimeSpan period, Scheduler& scheduler) { return Timer(period, period, scheduler); }
-
 Observable<int64_t> TimerFrame(int frameCount) {
     return Observable<int64_t>::Create([frameCount](const ObserverPtr<int64_t>& down) {
         return detail::AtFrame(FrameLoop::Current().frameCount + (frameCount < 0 ? 0 : frameCount), [down] {

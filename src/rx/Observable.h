@@ -10,16 +10,18 @@
 // from OnError, so it surfaces at the emitter. What a subscriber's OnNext throws travels back to
 // whoever emitted. What a function given to an operator throws (a selector, a predicate) becomes
 // the stream's error, as in any Rx library.
+//
+// The operators that need a scheduler, the clock or threads (Delay, Throttle, Timeout, ObserveOn,
+// SubscribeOn, Wait, Start, Timer, Interval) are declared here where they are members but defined
+// in rx/TimeOperators.h: include that to use them.
 #include <algorithm>
+#include <atomic>
 #include <concepts>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -32,13 +34,13 @@
 #include "rx/Disposable.h"
 #include "rx/Errors.h"
 #include "rx/Observer.h"
-#include "rx/Scheduler.h"
 #include "rx/SerialDisposable.h"
 #include "rx/SingleAssignmentDisposable.h"
 #include "rx/Unit.h"
 
 namespace airport::rx {
 
+class Scheduler;
 template <class T>
 class Observable;
 template <class T>
@@ -559,27 +561,33 @@ public:
     // Publish().RefCount(): one source subscription while anyone listens.
     Observable<T> Share() const;
 
-    // ---- time and threads ----
+    // ---- time and threads (defined in rx/TimeOperators.h) ----
+    // Without a scheduler they count scaled frame time on the main thread.
 
     // Each value and the completion come dueTime later; an error passes at once.
-    Observable<T> Delay(TimeSpan dueTime, Scheduler& scheduler = Scheduler::MainThread()) const;
+    Observable<T> Delay(TimeSpan dueTime) const;
+    Observable<T> Delay(TimeSpan dueTime, Scheduler& scheduler) const;
     // Each value and the completion are delivered in the Update phase `frameCount` frames later.
     Observable<T> DelayFrame(int frameCount) const;
     // A value is relayed once no newer one came for dueTime (the latest wins).
-    Observable<T> Throttle(TimeSpan dueTime, Scheduler& scheduler = Scheduler::MainThread()) const;
+    Observable<T> Throttle(TimeSpan dueTime) const;
+    Observable<T> Throttle(TimeSpan dueTime, Scheduler& scheduler) const;
     // A value is relayed once no newer one came for `frameCount` frames.
     Observable<T> ThrottleFrame(int frameCount) const;
     // Fails with TimeoutError when no value (or end) comes within dueTime of the subscription or
-    // of the previous value.
-    Observable<T> Timeout(TimeSpan dueTime, Scheduler& scheduler = Scheduler::MainThread()) const;
+    // of the previous value. The time-out ends the source's subscription from the scheduler's
+    // thread, so on the pool the source must allow being unsubscribed from a worker; a subject's
+    // observer list is main-thread only, so time a subject out on a main-thread scheduler.
+    Observable<T> Timeout(TimeSpan dueTime) const;
+    Observable<T> Timeout(TimeSpan dueTime, Scheduler& scheduler) const;
 
     // Delivers every notification through the scheduler, in order.
     Observable<T> ObserveOn(Scheduler& scheduler) const;
     // Delivery moves to the main-thread queue (drained in FrameLoop::Update).
-    Observable<T> ObserveOnMainThread() const { return ObserveOn(Scheduler::MainThread()); }
+    Observable<T> ObserveOnMainThread() const;
     // The subscription itself happens through the scheduler.
     Observable<T> SubscribeOn(Scheduler& scheduler) const;
-    Observable<T> SubscribeOnMainThread() const { return SubscribeOn(Scheduler::MainThread()); }
+    Observable<T> SubscribeOnMainThread() const;
 
     // Blocks the caller until the stream completes; returns the last value or rethrows the
     // stream's error; EmptySequenceError when it completed without a value. Never call it on the
@@ -661,32 +669,6 @@ Observable<T> FromList(std::vector<T> values) {
         for (auto& value : values) down->OnNext(value);
         down->OnCompleted();
         return Disposable::Empty;
-    });
-}
-
-// Runs the function on the scheduler (the thread pool by default) and emits its result (Unit
-// for a void function), or its exception as the error.
-template <class F, class R = std::invoke_result_t<F&>>
-auto Start(F function, Scheduler& scheduler = Scheduler::ThreadPool()) {
-    using V = std::conditional_t<std::is_void_v<R>, Unit, std::decay_t<R>>;
-    Scheduler* on = &scheduler;
-    return Observable<V>::Create([function, on](const ObserverPtr<V>& down) mutable {
-        return on->Schedule([function, down]() mutable {
-            std::optional<V> result;
-            try {
-                if constexpr (std::is_void_v<R>) {
-                    function();
-                    result.emplace();
-                } else {
-                    result.emplace(function());
-                }
-            } catch (...) {
-                down->OnError(std::current_exception());
-                return;
-            }
-            down->OnNext(*result);
-            down->OnCompleted();
-        });
     });
 }
 
@@ -1296,5 +1278,4 @@ auto Observable<T>::Zip(const Observable<U>& other, F selector) const {
 
 }  // namespace airport::rx
 
-#include "rx/detail/ObservableTime.h"
 #include "rx/ConnectableObservable.h"

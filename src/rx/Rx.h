@@ -20,4 +20,5 @@
 #include "rx/SerialDisposable.h"
 #include "rx/SingleAssignmentDisposable.h"
 #include "rx/Subject.h"
+#include "rx/TimeOperators.h"
 #include "rx/Unit.h"

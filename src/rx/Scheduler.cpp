@@ -14,6 +14,7 @@
 #include "rx/Clock.h"
 #include "rx/SerialDisposable.h"
 #include "rx/detail/FrameHooks.h"
+#include "rx/detail/SaturatingTime.h"
 #include "rx/detail/TimerQueue.h"
 
 namespace airport::rx {
@@ -52,7 +53,8 @@ public:
     Disposable Schedule(TimeSpan dueTime, std::function<void()> action) override {
         auto& t = Trampoline();
         auto handle = std::make_shared<Cancellable>();
-        Item item{Clock::Now() + (dueTime < TimeSpan::Zero ? TimeSpan::Zero : dueTime), handle, std::move(action)};
+        Item item{detail::SaturatingAdd(Clock::Now(), dueTime < TimeSpan::Zero ? TimeSpan::Zero : dueTime), handle,
+                  std::move(action)};
         // Ordered by due time; equal times keep their order.
         auto it = t.queue.end();
         while (it != t.queue.begin() && std::prev(it)->due > item.due) --it;
@@ -115,19 +117,11 @@ private:
 };
 
 // Worker threads plus one timer thread; the timer thread only hands due work to the workers.
+// The threads start with the first real work and stop at a reset (Quiesce), which is a barrier:
+// once it returns no pool thread runs, and nothing queued or posted before it ever runs.
 class Pool {
 public:
-    ~Pool() {
-        {
-            std::lock_guard lock(mutex_);
-            stop_ = true;
-        }
-        workAvailable_.notify_all();
-        timerChanged_.notify_all();
-        for (auto& worker : workers_) worker.join();
-        if (timerThread_.joinable()) timerThread_.join();
-        timers_.Clear();
-    }
+    ~Pool() { StopThreads(); }
 
     Disposable Post(std::function<void()> action) {
         auto handle = std::make_shared<Cancellable>();
@@ -137,6 +131,10 @@ public:
         }
         {
             std::lock_guard lock(mutex_);
+            if (stopping_) {
+                handle->Dispose();  // posted during a reset: dropped with the rest
+                return Disposable(handle);
+            }
             Start();
             work_.push_back({handle, std::move(action)});
         }
@@ -149,17 +147,22 @@ public:
         if (!periodic && due == TimeSpan::Zero) return Post(std::move(action));
         // A zero period would spin; the pool's finest beat is a millisecond.
         int64_t periodTicks = std::max<int64_t>(period.Ticks(), TimeSpan::TicksPerMillisecond);
-        auto fire = [this, action = std::move(action)] {
+        // Shared, so that every run of a periodic action sees the state the previous runs left.
+        auto shared = std::make_shared<std::function<void()>>(std::move(action));
+        auto fire = [this, shared] {
             if (Clock::IsManual()) {
-                RunGuarded(action);
+                RunGuarded(*shared);
             } else {
-                Post(action);
+                Post([shared] { (*shared)(); });
             }
         };
-        auto handle = timers_.Add(static_cast<double>((Clock::Now() + due).Ticks()), std::move(fire), periodic,
-                                  static_cast<double>(periodTicks));
+        const double dueTicks = static_cast<double>(detail::SaturatingAdd(Clock::Now(), due).Ticks());
+        Disposable handle;
         {
             std::lock_guard lock(mutex_);
+            if (stopping_) return Disposable::Empty;
+            // Added under the pool's lock, so a reset cannot miss a timer added while it runs.
+            handle = timers_.Add(dueTicks, std::move(fire), periodic, static_cast<double>(periodTicks));
             if (!Clock::IsManual()) Start();
         }
         timerChanged_.notify_all();
@@ -180,14 +183,14 @@ public:
         idle_.wait(lock, [this] { return work_.empty() && running_ == 0; });
     }
 
+    // Drops the queued work and the timers and joins the threads: work running on a worker
+    // finishes, but what it posts is dropped. The next work starts the threads again.
     void Quiesce() {
-        timers_.Clear();
-        std::deque<Work> dropped;
-        {
-            std::lock_guard lock(mutex_);
-            dropped.swap(work_);
-        }
-        WaitIdle();
+        if (t_poolThread) throw std::logic_error("the thread pool cannot be reset from one of its own threads");
+        std::lock_guard quiescing(quiesceMutex_);
+        StopThreads();
+        std::lock_guard lock(mutex_);
+        stopping_ = false;
     }
 
 private:
@@ -204,6 +207,31 @@ private:
         }
     }
 
+    // Leaves `stopping_` set: Post and AddTimer drop what they get until the caller clears it.
+    void StopThreads() {
+        std::vector<std::thread> workers;
+        std::thread timerThread;
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            workers.swap(workers_);
+            timerThread.swap(timerThread_);
+            started_ = false;
+        }
+        workAvailable_.notify_all();
+        timerChanged_.notify_all();
+        for (auto& worker : workers) worker.join();
+        if (timerThread.joinable()) timerThread.join();
+        timers_.Clear();
+        std::deque<Work> dropped;
+        {
+            std::lock_guard lock(mutex_);
+            dropped.swap(work_);
+        }
+        idle_.notify_all();
+        // `dropped` is destroyed here, outside the lock: an action's captures may post or cancel.
+    }
+
     // Called with the mutex held.
     void Start() {
         if (started_) return;
@@ -213,10 +241,11 @@ private:
     }
 
     void WorkerLoop() {
+        t_poolThread = true;
         std::unique_lock lock(mutex_);
         for (;;) {
-            workAvailable_.wait(lock, [this] { return stop_ || !work_.empty(); });
-            if (stop_) return;
+            workAvailable_.wait(lock, [this] { return stopping_ || !work_.empty(); });
+            if (stopping_) return;
             Work item = std::move(work_.front());
             work_.pop_front();
             ++running_;
@@ -230,8 +259,9 @@ private:
     }
 
     void TimerLoop() {
+        t_poolThread = true;
         std::unique_lock lock(mutex_);
-        while (!stop_) {
+        while (!stopping_) {
             auto due = timers_.EarliestDue();
             if (Clock::IsManual() || !due) {
                 timerChanged_.wait(lock);
@@ -244,20 +274,25 @@ private:
                 lock.lock();
                 continue;
             }
-            Clock::WaitFor(timerChanged_, lock, TimeSpan(static_cast<int64_t>(*due - now)));
+            Clock::WaitFor(timerChanged_, lock, detail::TicksToSpan(*due - now));
         }
     }
 
+    static thread_local bool t_poolThread;
+
+    std::mutex quiesceMutex_;  // one reset at a time
     std::mutex mutex_;
     std::condition_variable workAvailable_, idle_, timerChanged_;
-    std::deque<Work> work_;
-    int running_ = 0;
-    bool stop_ = false;
-    bool started_ = false;
-    std::vector<std::thread> workers_;
-    std::thread timerThread_;
+    std::deque<Work> work_;     // guarded by mutex_
+    int running_ = 0;           // guarded by mutex_
+    bool stopping_ = false;     // guarded by mutex_
+    bool started_ = false;      // guarded by mutex_
+    std::vector<std::thread> workers_;  // guarded by mutex_
+    std::thread timerThread_;           // guarded by mutex_
     detail::TimerQueue timers_;  // axis: Clock ticks
 };
+
+thread_local bool Pool::t_poolThread = false;
 
 Pool& ThePool() {
     static Pool pool;

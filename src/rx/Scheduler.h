@@ -12,7 +12,11 @@
 //  ThreadPool                a small fixed pool of worker threads; delays count real time.
 //                            With the manual clock the pool runs work at once on the calling
 //                            thread and its timers fire inside Clock::Advance, so tests are
-//                            deterministic.
+//                            deterministic. A periodic run that outlasts its period may overlap
+//                            the next on another worker (all runs share one action, so one
+//                            state); the library's streams serialise their deliveries. A runtime
+//                            reset joins the pool's threads and drops all work and timers, even
+//                            what running work posts meanwhile; new work starts them again.
 #include <functional>
 
 #include "base/TimeSpan.h"

@@ -10,6 +10,7 @@
 #include "rx/Clock.h"
 #include "rx/FrameStreams.h"
 #include "rx/Scheduler.h"
+#include "rx/TimeOperators.h"
 
 namespace airport::engine {
 namespace {
@@ -105,6 +106,24 @@ TEST(CoreFrame, TimeScalingClampingAndCounts) {
     EXPECT_TRUE(rx::Clock::IsManual()) << "stepping puts the real-time clock in manual mode";
     EXPECT_NEAR(Time::RealtimeSinceStartupAsDouble() - realtimeAfterFirst, 1.0, 1e-6) << "real time ignores the scale";
     EXPECT_THROW(Time::SetMaximumDeltaTime(0.0f), std::invalid_argument);
+}
+
+TEST(CoreFrame, ASteppedSecondIsCappedToTheMaximumDelta) {
+    // One step is one frame: a 1 s step gives scaled time (and scaled timers) only the cap.
+    rx::Clock::UseManual();
+    int fired = 0;
+    auto timer = rx::Timer(TimeSpan::FromSeconds(1)).Subscribe([&](int64_t) { ++fired; });
+    const TimeSpan realStart = rx::Clock::Now();
+    EngineLoop::Step(1, 1.0);
+    EXPECT_FLOAT_EQ(Time::time(), Time::MaximumDeltaTime());
+    EXPECT_FLOAT_EQ(Time::UnscaledTime(), 1.0f);
+    EXPECT_EQ(rx::Clock::Now() - realStart, TimeSpan::FromSeconds(1));
+    EXPECT_EQ(fired, 0);
+
+    // A second of scaled time in frames within the cap.
+    EngineLoop::Step(60, 1.0 / 60.0);
+    EXPECT_NEAR(Time::TimeAsDouble(), 1.0 + Time::MaximumDeltaTime(), 1e-6);
+    EXPECT_EQ(fired, 1);
 }
 
 TEST(CoreFrame, FramesAreNotReentrant) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -312,6 +313,83 @@ TEST(CoreLifecycle, ExceptionsEscapingCallbacksAreLoggedAndTheFrameGoesOn) {
               (std::vector<std::string>{"awake failed", "start failed", "update failed", "update failed",
                                         std::string(Debug::kUnknownExceptionText)}));
     for (const LogEntry& entry : capture.Entries()) EXPECT_EQ(entry.context, bad);
+}
+
+TEST(CoreLifecycle, OnDestroyRunsOnceWhenItDestroysItsOwnObjectOrAParent) {
+    struct Case {
+        const char* what;
+        bool immediate;        // DestroyImmediate, else Destroy and a frame
+        bool destroyComponent;  // the probe itself, else its game object
+        bool targetParent;      // OnDestroy destroys the parent, else its own object
+    };
+    const Case cases[] = {
+        {"component, then its own object, at once", true, true, false},
+        {"component, then the parent, at once", true, true, true},
+        {"child object, then the parent, at once", true, false, true},
+        {"component, then its own object, deferred", false, true, false},
+        {"child object, then the parent, deferred", false, false, true},
+    };
+    for (const Case& c : cases) {
+        RuntimeRegistry::ResetAll();
+        EventLog log;
+        GameObject* parent = GameObject::Create("Parent");
+        GameObject* child = GameObject::Create("Child", parent->transform());
+        parent->AddComponent<Probe>(&log, "parent");
+        Probe::Hooks hooks;
+        hooks.onDestroy = [&](Probe& self) {
+            GameObject* target = c.targetParent ? parent : self.gameObject();
+            if (c.immediate) {
+                Object::DestroyImmediate(target);
+            } else {
+                Object::Destroy(target);
+            }
+        };
+        Probe* probe = child->AddComponent<Probe>(&log, "child", hooks);
+        Ref<GameObject> parentRef = parent;
+        Take(log);
+        Object* victim = c.destroyComponent ? static_cast<Object*>(probe) : child;
+        if (c.immediate) {
+            Object::DestroyImmediate(victim);
+        } else {
+            Object::Destroy(victim);
+            EngineLoop::Step();
+        }
+        const EventLog events = Take(log);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "child:OnDestroy"), 1) << c.what;
+        EXPECT_EQ(std::count(events.begin(), events.end(), "child:OnDisable"), 1) << c.what;
+        if (c.targetParent) {
+            EXPECT_EQ(std::count(events.begin(), events.end(), "parent:OnDestroy"), 1) << c.what;
+            EXPECT_FALSE(parentRef) << c.what;
+        }
+    }
+}
+
+// A component whose name cannot be had: the log's context name for it throws.
+class Nameless : public MonoBehaviour {
+public:
+    explicit Nameless(bool* freed) : freed_(freed) {}
+    ~Nameless() override { *freed_ = true; }
+    const std::string& Name() const override { throw std::runtime_error("no name"); }
+
+protected:
+    void Awake() override { throw std::runtime_error("awake failed"); }
+    void Update() override { throw std::runtime_error("update failed"); }
+
+private:
+    bool* freed_;
+};
+
+TEST(CoreLifecycle, AFailingContextNameNeverEscapesTheCallbackBoundary) {
+    LogCapture capture;
+    Debug::SetStandardErrorEnabled(false);
+    bool freed = false;
+    GameObject* go = GameObject::Create("Host");
+    EXPECT_NO_THROW(go->AddComponent<Nameless>(&freed));
+    EXPECT_NO_THROW(EngineLoop::Step());
+    EXPECT_EQ(capture.Messages(LogType::Exception), (std::vector<std::string>{"awake failed", "update failed"}));
+    // The callbacks left no dispatch behind: between frames, memory is released at once.
+    Object::DestroyImmediate(go);
+    EXPECT_TRUE(freed);
 }
 
 TEST(CoreLifecycle, BadUseGivesClearErrors) {

@@ -8,6 +8,7 @@
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
+#include "rx/TimeOperators.h"
 
 namespace airport::rx {
 namespace {

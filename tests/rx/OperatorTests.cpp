@@ -6,6 +6,7 @@
 #include "rx/support/RxTestSupport.h"
 #include "rx/Observable.h"
 #include "rx/Subject.h"
+#include "rx/TimeOperators.h"
 
 namespace airport::rx {
 namespace {

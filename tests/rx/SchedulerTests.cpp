@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -12,6 +15,7 @@
 #include "rx/Observable.h"
 #include "rx/Scheduler.h"
 #include "rx/Subject.h"
+#include "rx/TimeOperators.h"
 
 namespace airport::rx {
 namespace {
@@ -266,6 +270,64 @@ TEST(ClockTest, ManualClockAndItsErrors) {
     EXPECT_THROW(Clock::Advance(Seconds(-1)), std::invalid_argument);
     Clock::SleepFor(Seconds(1));  // on the manual clock, sleeping lets the time pass
     EXPECT_EQ(Clock::Now(), Seconds(13.5));
+}
+
+TEST(ClockTest, SpansBeyondTheTickRangeSaturate) {
+    // Manual clock: time stops at the largest span instead of overflowing.
+    Clock::UseManual(Seconds(10));
+    Recorder<int64_t> rec;
+    rec.SubscribeTo(Timer(TimeSpan::MaxValue, Scheduler::ThreadPool()));  // due at the end of time
+    Clock::Advance(TimeSpan::FromDays(1e6));
+    EXPECT_TRUE(rec.values.empty());
+    Clock::Advance(TimeSpan::MaxValue);
+    EXPECT_EQ(Clock::Now(), TimeSpan::MaxValue);
+    Clock::SleepFor(TimeSpan::MaxValue);
+    EXPECT_EQ(Clock::Now(), TimeSpan::MaxValue);
+
+    // Steady clock: a pool timer that is practically never due, and a wait of the largest span
+    // that ends when it is woken.
+    Clock::UseSteady();
+    auto never = Timer(TimeSpan::MaxValue, Scheduler::ThreadPool()).Subscribe([](int64_t) { FAIL(); });
+    std::mutex mutex;
+    std::condition_variable woken;
+    bool flag = false;
+    std::thread waker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::lock_guard lock(mutex);
+        flag = true;
+        woken.notify_all();
+    });
+    {
+        std::unique_lock lock(mutex);
+        while (!flag) Clock::WaitFor(woken, lock, TimeSpan::MaxValue);
+    }
+    waker.join();
+    never.Dispose();
+}
+
+TEST(ThreadPoolTest, ResetIsABarrier) {
+    // Work still running when the reset begins posts more work, a pool timer and main-thread work:
+    // none of it runs, and no pool thread outlives the reset.
+    std::atomic<bool> running{false}, lateRan{false};
+    Scheduler::ThreadPool().Schedule([&] {
+        running = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Scheduler::ThreadPool().Schedule([&] { lateRan = true; });
+        Scheduler::ThreadPool().Schedule(Seconds(0.001), [&] { lateRan = true; });
+        Scheduler::MainThread().Schedule([&] { lateRan = true; });
+    });
+    while (!running) std::this_thread::yield();
+    RuntimeRegistry::ResetAll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Scheduler::WaitForThreadPoolIdle();
+    FrameLoop::Update();
+    EXPECT_FALSE(lateRan);
+
+    // The pool starts again with the next work.
+    std::atomic<bool> ranAfter{false};
+    Scheduler::ThreadPool().Schedule([&] { ranAfter = true; });
+    Scheduler::WaitForThreadPoolIdle();
+    EXPECT_TRUE(ranAfter);
 }
 
 TEST(ThreadPoolTest, ManualClockFiresPoolTimersInsideAdvanceInDueOrder) {

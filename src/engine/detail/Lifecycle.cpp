@@ -60,8 +60,11 @@ const RuntimeReset kReset("engine.Core", [] { Lifecycle::Reset(); });
 
 // ---- callbacks ---------------------------------------------------------------------------------
 
-void Lifecycle::LogEscaped(std::exception_ptr error, const Object* context) {
-    Debug::LogException(std::move(error), context);
+void Lifecycle::LogEscaped(std::exception_ptr error, const Object* context) noexcept {
+    try {
+        Debug::LogException(std::move(error), context);
+    } catch (...) {
+    }
 }
 
 int& Lifecycle::DispatchDepth() { return S().dispatchDepth; }
@@ -275,14 +278,26 @@ void Lifecycle::DestroyNow(Object* obj) {
 void Lifecycle::DestroyGameObject(GameObject* go) {
     std::vector<GameObject*> tree;
     CollectTree(go, tree);
+    // Only what this call marks gets its callbacks here. A component or child already marked is
+    // being destroyed by a call further up the stack (a component's OnDestroy that destroys its
+    // own object or a parent), which runs its callbacks: OnDestroy runs once.
+    struct Marked {
+        GameObject* object;  // null when the object was already marked
+        std::vector<Component*> components;
+    };
+    std::vector<Marked> marked;
+    marked.reserve(tree.size());
     for (GameObject* g : tree) {
-        g->MarkDestroyed();
-        for (const auto& c : g->components_) c->MarkDestroyed();
+        Marked entry{g->MarkDestroyed() ? g : nullptr, {}};
+        for (const auto& c : g->components_)
+            if (c->MarkDestroyed()) entry.components.push_back(c.get());
+        marked.push_back(std::move(entry));
     }
-    ++DispatchDepth();
-    for (GameObject* g : tree) {
-        for (std::size_t i = 0; i < g->components_.size(); ++i) {
-            MonoBehaviour* mb = AsBehaviour(g->components_[i].get());
+    // The memory stays until the outermost callback ends, so the pointers above stay valid.
+    DispatchScope scope;
+    for (const Marked& entry : marked) {
+        for (Component* c : entry.components) {
+            MonoBehaviour* mb = AsBehaviour(c);
             if (!mb) continue;
             RemoveUpdate(mb);
             Routines::StopAll(mb);
@@ -292,17 +307,15 @@ void Lifecycle::DestroyGameObject(GameObject* go) {
             }
         }
     }
-    for (GameObject* g : tree) {
-        for (std::size_t i = 0; i < g->components_.size(); ++i) {
-            Component* c = g->components_[i].get();
+    for (const Marked& entry : marked) {
+        for (Component* c : entry.components) {
             MonoBehaviour* mb = AsBehaviour(c);
             if (mb && mb->awoken_) Invoke(mb, [mb] { mb->OnDestroy(); });
             Invoke(c, [c] { c->OnObjectDestroyed(); });
         }
-        Invoke(g, [g] { g->OnObjectDestroyed(); });
+        if (GameObject* g = entry.object) Invoke(g, [g] { g->OnObjectDestroyed(); });
     }
     std::unique_ptr<GameObject> owned = DetachFromOwner(go);
-    --DispatchDepth();
     if (owned) Bury(std::move(owned));
 }
 
@@ -312,7 +325,7 @@ void Lifecycle::DestroyComponent(Component* c) {
         return;
     }
     c->MarkDestroyed();
-    ++DispatchDepth();
+    DispatchScope scope;
     if (MonoBehaviour* mb = AsBehaviour(c)) {
         RemoveUpdate(mb);
         Routines::StopAll(mb);
@@ -332,7 +345,6 @@ void Lifecycle::DestroyComponent(Component* c) {
             break;
         }
     }
-    --DispatchDepth();
     if (owned) Bury(std::move(owned));
 }
 
@@ -394,9 +406,8 @@ void Lifecycle::FlushGraveyard() {
     while (!s.graveyard.empty()) {
         std::vector<std::unique_ptr<Object>> dead;
         dead.swap(s.graveyard);
-        ++s.dispatchDepth;  // destructors that destroy more objects bury them for the next pass
+        DispatchScope scope;  // destructors that destroy more objects bury them for the next pass
         dead.clear();
-        --s.dispatchDepth;
     }
 }
 
@@ -558,10 +569,11 @@ void Lifecycle::Reset() {
     old.pendingStart.clear();
     old.pendingDestroy.clear();
     for (FrameList& list : old.frameLists) list.items.clear();
-    ++s.dispatchDepth;
-    old.scenes.clear();
-    old.graveyard.clear();
-    --s.dispatchDepth;
+    {
+        DispatchScope scope;
+        old.scenes.clear();
+        old.graveyard.clear();
+    }
     FlushGraveyard();
 }
 

@@ -31,21 +31,31 @@ struct SceneData {
 
 class Lifecycle {
 public:
+    // > 0 while a frame or an engine callback runs; memory of destroyed objects is only released
+    // when it is 0.
+    static int& DispatchDepth();
+    // Holds the dispatch depth up for its lifetime, however the scope is left.
+    class DispatchScope {
+    public:
+        DispatchScope() { ++DispatchDepth(); }
+        ~DispatchScope() { --DispatchDepth(); }
+        DispatchScope(const DispatchScope&) = delete;
+        DispatchScope& operator=(const DispatchScope&) = delete;
+    };
+
     // Runs an engine callback: what escapes is logged with the context and swallowed.
     template <class F>
     static void Invoke(const Object* context, F&& fn) {
-        ++DispatchDepth();
+        DispatchScope scope;
         try {
             fn();
         } catch (...) {
             LogEscaped(std::current_exception(), context);
         }
-        --DispatchDepth();
     }
-    static void LogEscaped(std::exception_ptr error, const Object* context);
-    // > 0 while a frame or an engine callback runs; memory of destroyed objects is only released
-    // when it is 0.
-    static int& DispatchDepth();
+    // Logs an exception that escaped a callback. Never throws: should logging itself fail, the
+    // exception is dropped rather than let out of the callback boundary.
+    static void LogEscaped(std::exception_ptr error, const Object* context) noexcept;
 
     static int NextInstanceId();
     // The game object whose component is being constructed (taken by Component's constructor).

@@ -1,8 +1,8 @@
 #include "foundation/tinkerholt/ReactiveExtensions.h"
 
 #include "engine/Clock.h"
-#include "rx/FrameStreams.h"
 #include "rx/Scheduler.h"
+#include "rx/TimeOperators.h"
 
 namespace Tinkerholt::ReactiveExtensions {
 

@@ -14,6 +14,7 @@
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
 #include "rx/Subject.h"
+#include "rx/TimeOperators.h"
 
 namespace Tinkerholt {
 

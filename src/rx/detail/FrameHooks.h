@@ -35,7 +35,8 @@ namespace airport::rx::detail {
 bool RunNextPoolTimer(double untilTicks, const std::function<void(double)>& setNow);
 // Wakes the pool's timer thread after the clock changed mode.
 void WakePoolTimers();
-// Drops the pool's queued work and timers and waits for running work to end.
+// Drops the pool's queued work and timers and joins its threads (running work finishes; what it
+// posts meanwhile is dropped). std::logic_error when called on a pool thread.
 void QuiescePool();
 
 }  // namespace airport::rx::detail
