@@ -367,7 +367,8 @@ TEST_F(LightSimulationTest, AircraftStillOnTheAirportAtAChunkEndAreReplayedAgain
     EXPECT_EQ(LightSimulation::GetSimulationResult()->GAFlightFlightsLandingCount, 2);
     // The flight of no known kind is logged in every chunk and reset between chunks, like the
     // flights the chunks replayed; a flight no chunk reached is left alone.
-    EXPECT_EQ(std::count_if(logs.Entries().begin(), logs.Entries().end(),
+    const auto entries = logs.Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
                             [](const engine::LogEntry& e) { return e.message.find(LightSimulation::kUnmanagedFlightError) == 0; }),
               4);
     EXPECT_EQ(unmanaged.resets_, 3);
