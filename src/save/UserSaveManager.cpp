@@ -1,6 +1,7 @@
 #include "save/UserSaveManager.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,11 +208,34 @@ void SyncFolderOf(const std::string& path) {
     if (folder.fd >= 0) ::fsync(folder.fd);
 }
 
+// A new save built by a run that died before moving it into place ("<save>.new-<pid>-<n>"):
+// nothing else writes that name, and a run still alive is left to finish its own.
+void RemoveAbandonedBuilds(const std::string& path) {
+    const fs::path save(path);
+    const std::string prefix = save.filename().string() + ".new-";
+    std::error_code error;
+    for (fs::directory_iterator it(save.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash) continue;
+        const std::string attempt = rest.substr(dash + 1);
+        if (attempt.empty() || attempt.find_first_not_of("0123456789") != std::string::npos || dash > 9) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+        fs::remove(it->path().string() + "-journal", ignored);
+    }
+}
+
 // Builds the schema in a new file of its own beside path, then moves it into place: over the
 // empty file that lies there when replaceEmpty, else only where no file has appeared since.
 void BuildNewSave(const std::string& path, const NewSaveValues& values, bool replaceEmpty) {
     std::string building;
     try {
+        RemoveAbandonedBuilds(path);
         for (int attempt = 0; building.empty(); ++attempt) {
             const std::string candidate = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
             FileDescriptor created{::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};

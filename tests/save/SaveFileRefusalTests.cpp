@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -237,6 +238,26 @@ TEST_F(SaveFileRefusal, AFailedCreationLeavesThePathAsItWas) {
         EXPECT_EQ(UserSaveManager::UserSave(), nullptr);
         EXPECT_TRUE(GameInitializationStatus::Error().Value());
     }
+}
+
+TEST_F(SaveFileRefusal, ANewSaveLeftHalfBuiltByADeadRunIsClearedAway) {
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    ASSERT_GT(dead, 0);
+    int status = 0;
+    ::waitpid(dead, &status, 0);
+    const std::string abandoned = SavePath() + ".new-" + std::to_string(dead) + "-0";
+    const std::string running = SavePath() + ".new-" + std::to_string(::getppid()) + "-0";
+    const std::string unrelated = SavePath() + ".new-notes";
+    for (const auto& file : {abandoned, abandoned + "-journal", running, unrelated}) TempFolder::WriteBytes(file, "x");
+
+    const auto result = UserSaveManager::OpenOrCreateAtStartup();
+    ASSERT_TRUE(result.ok) << result.error;
+    UserSaveManager::SetUserSave(nullptr);
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_FALSE(fs::exists(abandoned + "-journal"));
+    EXPECT_TRUE(fs::exists(running)) << "a run still alive finishes its own";
+    EXPECT_TRUE(fs::exists(unrelated));
 }
 
 }  // namespace
