@@ -1,8 +1,14 @@
 #pragma once
-// The step an aircraft is in; the numbers are compared (a status above LandingOnRunway has landed).
+// The step an aircraft is in. The numbers are fixed and compared (a status above LandingOnRunway
+// has landed; the popup lines and the delay table go by ranges of them).
+#include <string_view>
+#include <utility>
+
+#include "foundation/tinkerholt/EnumNames.h"
+
 namespace airport {
 
-enum class AircraftStatus {
+enum class AircraftStatus : int {
     None = 0,
     Approaching = 1,
     FinalApproaching = 2,
@@ -26,3 +32,30 @@ enum class AircraftStatus {
 };
 
 }  // namespace airport
+
+template <>
+struct Tinkerholt::Extensions::EnumMembers<airport::AircraftStatus> {
+    using S = airport::AircraftStatus;
+    static constexpr std::pair<std::string_view, S> kMembers[] = {
+        {"None", S::None},
+        {"Approaching", S::Approaching},
+        {"FinalApproaching", S::FinalApproaching},
+        {"Landing", S::Landing},
+        {"LandingOnRunway", S::LandingOnRunway},
+        {"TaxiwayIn", S::TaxiwayIn},
+        {"Parking", S::Parking},
+        {"WaitingForDisembarkation", S::WaitingForDisembarkation},
+        {"Disembarking", S::Disembarking},
+        {"BeingInspected", S::BeingInspected},
+        {"Waiting", S::Waiting},
+        {"WaitingForBoarding", S::WaitingForBoarding},
+        {"Boarding", S::Boarding},
+        {"WaitingForPushback", S::WaitingForPushback},
+        {"Pushback", S::Pushback},
+        {"TaxiwayOut", S::TaxiwayOut},
+        {"TakingOffOnRunway", S::TakingOffOnRunway},
+        {"TakingOff", S::TakingOff},
+        {"Climbing", S::Climbing},
+        {"Gone", S::Gone},
+    };
+};

@@ -1,37 +1,44 @@
-#include "simulation/EngineAircraft.h"
+#include "simulation/aircraft/EngineAircraft.h"
 
-#include <algorithm>
+#include <cmath>
 
-#include "simulation/GeneralAviationFlight.h"
-#include "simulation/PAXFlight.h"
+#include "engine/Mathf.h"
+#include "simulation/GameEngine.h"
+#include "simulation/aircraft/AircraftFlowDelay.h"
+#include "simulation/aircraft/detail/PlannedStayReplay.h"
 
 namespace airport {
 
-template <class TFlight>
-IFlight* GenericEngineAircraft<TFlight>::GetFlight() const {
-    return _flight;
+EngineAircraft::EngineAircraft(PAXFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position)
+    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {}
+
+PAXAircraftType* EngineAircraft::AircraftType() const { return _aircraftModel ? _aircraftModel->AircraftType() : nullptr; }
+
+int64_t EngineAircraft::InspectionDuration() const {
+    const PAXAircraftType* type = AircraftType();
+    return type ? int64_t{type->InspectionDuration()} : 0;
 }
 
-template <class TFlight>
-bool GenericEngineAircraft<TFlight>::RunLightSimulation(int64_t, int64_t now) {
-    if (!_flight || _flight->IsCancelled()) return false;
-    const int64_t landing = std::max(_flight->TheoreticalLandingStartTime(), _flight->RealLandingStartTime());
-    if (now < landing) {
-        _status.SetValue(AircraftStatus::Approaching);
-        return false;
-    }
-    if (_flight->RealLandingStartTime() == 0) _flight->SetRealLandingStartTime(landing);
-    const int64_t takeOffEnd = landing + (_flight->TheoreticalTakeOffEndTime() - _flight->TheoreticalLandingStartTime());
-    if (now < takeOffEnd) {
-        _status.SetValue(AircraftStatus::TaxiwayIn);
-        return true;
-    }
-    _flight->SetRealTakeOffEndTime(takeOffEnd);
-    _status.SetValue(AircraftStatus::Gone);
-    return false;
+int64_t EngineAircraft::GetCurrentDelay() const { return AircraftFlowDelay::GetCurrentDelay(*this); }
+
+float EngineAircraft::ParkingServicePercentage() const {
+    const auto done = static_cast<float>(GameEngine::GetTime() - _disembarkationStartTime);
+    const auto window = static_cast<float>(_flight->TheoreticalBoardingTime() - _disembarkationStartTime);
+    const float progress = done / window;
+    return std::isnan(progress) ? 0.0f : engine::Mathf::Clamp01(progress);
 }
 
-template class GenericEngineAircraft<PAXFlight>;
-template class GenericEngineAircraft<GeneralAviationFlight>;
+float EngineAircraft::PushbackPercentage() const {
+    const auto done = static_cast<float>(GameEngine::GetTime() - _pushbackStartTime);
+    return engine::Mathf::Clamp01(done / static_cast<float>(PushbackDuration));
+}
+
+void EngineAircraft::InGameSimulation(int64_t currentDate) {
+    if (ManageInGameStepsUntilParking(currentDate)) return;
+    // The passenger aircraft's steps after parking join here with its simulation.
+    ManageInGameStepsFromPushback(currentDate);
+}
+
+bool EngineAircraft::RunLightSimulation(int64_t, int64_t now) { return detail::ReplayPlannedStay(*this, now); }
 
 }  // namespace airport
