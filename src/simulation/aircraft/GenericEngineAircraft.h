@@ -16,8 +16,8 @@
 // offline ones throw std::logic_error rather than answer for a step nobody computed.
 //
 // An aircraft made while the simulation has no runway or no taxiway network cannot fly: it is
-// reported as an issue and stays Approaching (its landing never starts, in play or offline). The
-// route planning holds it the same way when the route it plans has no start link.
+// reported (DebugUtils::ReportIssue) and stays Approaching (its landing never starts, in play or
+// offline). The route planning holds it the same way when the route it plans has no start link.
 //
 // Instantiated for <PAXFlight, AircraftModel> and <GeneralAviationFlight,
 // GeneralAviationAircraftModel> in GenericEngineAircraft.cpp (declared in the two kinds' headers,
