@@ -15,12 +15,14 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/ContentPack.h"
 #include "rx/Clock.h"
+#include "simulation/EngineRunway.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/airside/EngineTaxiway.h"
 #include "airlines/ContractInfo.h"
 
 namespace {
@@ -73,6 +75,9 @@ struct World {
         GameEngine::GetGameDate()->Init(NowAfter(days));
         auto* model = dynamic_cast<AircraftModel*>(ContentPack::Current()->Find("aircraft_model_narrowbody_180"));
         contract = std::make_unique<ContractInfo>("C1", model, "Blue", 800, 3.0, 100'000);
+        // The airside the aircraft fly through (without it they stay approaching).
+        SimulationEngine::AddNewEngineBuildable(&runway);
+        SimulationEngine::AddNewEngineBuildable(&taxiway);
         for (int64_t landing : Landings(days)) {
             flights.push_back(std::make_unique<PAXFlight>("", "R" + std::to_string(flights.size() % 40), contract.get(), landing, 0, 0));
             SimulationEngine::FlightList().push_back(flights.back().get());
@@ -83,6 +88,8 @@ struct World {
         RuntimeRegistry::ResetAll();
     }
     GameEngine* engine = nullptr;
+    EngineRunway runway;
+    EngineTaxiway taxiway;
     std::unique_ptr<ContractInfo> contract;
     std::vector<std::unique_ptr<PAXFlight>> flights;
 };

@@ -57,6 +57,13 @@ double Rounding::Round(double value, int digits, MidpointRounding mode) {
     return value;
 }
 
+// A float widens to double exactly, and a rounded float is an integer that a float holds exactly,
+// so the double forms give the float results without any second rounding.
+float Rounding::Round(float value) { return static_cast<float>(Round(static_cast<double>(value))); }
+float Rounding::Truncate(float value) { return std::trunc(value); }
+int64_t Rounding::CastToInt64(float value) { return CastToInt64(static_cast<double>(value)); }
+int64_t Rounding::RoundToInt64(float value, MidpointRounding mode) { return RoundToInt64(static_cast<double>(value), mode); }
+
 double Rounding::Floor(double value) { return std::floor(value); }
 double Rounding::Ceiling(double value) { return std::ceil(value); }
 double Rounding::Truncate(double value) { return std::trunc(value); }

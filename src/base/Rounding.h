@@ -29,6 +29,16 @@ public:
     static double Round(double value, int digits);
     static double Round(double value, int digits, MidpointRounding mode);
 
+    // The single-precision forms, for figures the game computes in floats (durations, progress):
+    // the same rules, the value never leaving single precision before it is rounded.
+    static float Round(float value);
+    static float Truncate(float value);
+    // (long)value of a float: truncation toward zero; NaN and out of range give INT64_MIN.
+    static int64_t CastToInt64(float value);
+    // The float rounded with the rule (halves to even by default), as a 64-bit integer; NaN or
+    // out of range throws std::overflow_error.
+    static int64_t RoundToInt64(float value, MidpointRounding mode = MidpointRounding::ToEven);
+
     static double Floor(double value);
     static double Ceiling(double value);
     static double Truncate(double value);

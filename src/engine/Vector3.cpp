@@ -50,6 +50,29 @@ Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceD
     if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
     return current + d / std::sqrt(sq) * maxDistanceDelta;
 }
+Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta) {
+    constexpr float kNearZero = 1e-5f;
+    const float currentLength = current.Magnitude();
+    const float targetLength = target.Magnitude();
+    if (currentLength <= kNearZero || targetLength <= kNearZero) return MoveTowards(current, target, maxMagnitudeDelta);
+    const Vector3 from = current / currentLength;
+    const Vector3 to = target / targetLength;
+    const float length = Mathf::MoveTowards(currentLength, targetLength, maxMagnitudeDelta);
+    const float angle = std::acos(Mathf::Clamp(Dot(from, to), -1.0f, 1.0f));
+    if (angle <= maxRadiansDelta) return to * length;
+    Vector3 axis = Cross(from, to);
+    if (axis.SqrMagnitude() < 1e-12f) {
+        // Parallel: the same direction has nothing left to turn; the opposite one turns about the
+        // part of world up (or, for a vertical direction, of world forward) across it.
+        if (Dot(from, to) > 0.0f) return from * length;
+        axis = ProjectOnPlane(up(), from);
+        if (axis.SqrMagnitude() < 1e-6f) axis = ProjectOnPlane(forward(), from);
+    }
+    axis = axis.Normalized();
+    // Rodrigues' rotation of `from` about an axis across it.
+    const Vector3 turned = from * std::cos(maxRadiansDelta) + Cross(axis, from) * std::sin(maxRadiansDelta);
+    return turned * length;
+}
 Vector3 Vector3::Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
 Vector3 Vector3::Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 Vector3 Vector3::ClampMagnitude(Vector3 v, float maxLength) {

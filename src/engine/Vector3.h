@@ -43,7 +43,15 @@ struct Vector3 {
     static float Distance(Vector3 a, Vector3 b);
     static Vector3 Lerp(Vector3 a, Vector3 b, float t);
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t);
+    // Moves current straight towards target by at most maxDistanceDelta; lands exactly on target
+    // when it is that close or closer (or already there).
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    // Turns the direction current towards the direction of target by at most maxRadiansDelta
+    // radians, its length moving towards target's by at most maxMagnitudeDelta (0 keeps it). It
+    // reaches target's direction exactly when the angle between them is at most maxRadiansDelta.
+    // Opposite directions turn about world up when they are not vertical. When either vector is
+    // near zero there is no direction to turn: it is MoveTowards(current, target, maxMagnitudeDelta).
+    static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 Min(Vector3 a, Vector3 b);
     static Vector3 Max(Vector3 a, Vector3 b);

@@ -30,6 +30,7 @@ std::string FormatWith(std::string_view format, const std::vector<std::string>& 
 
 AIRPORT_DEFINE_CUSTOM_EXCEPTION(AdsLeftCustomException)
 AIRPORT_DEFINE_CUSTOM_EXCEPTION(AircraftIsInFrontAndInTheSamePathCustomException)
+AIRPORT_DEFINE_CUSTOM_EXCEPTION(AircraftWithoutAirsideCustomException)
 AIRPORT_DEFINE_CUSTOM_EXCEPTION(AircraftListDuplicateCustomException)
 AIRPORT_DEFINE_CUSTOM_EXCEPTION(AnalyticsException)
 AIRPORT_DEFINE_CUSTOM_EXCEPTION(BackToTheFutureCustomException)
@@ -186,6 +187,18 @@ std::string TimeIssueException::NegativeCatchUpReason(int64_t seconds) {
 }
 std::string TimeIssueException::NegativeAfterPauseReason(int64_t seconds) {
     return FormatWith(kAfterPauseFormat, {Text(seconds)});
+}
+
+std::string AircraftWithoutAirsideCustomException::NoRunwayReason(std::string_view flightId) {
+    return "Aircraft of flight " + Text(flightId) + " made with no runway in the simulation: it stays approaching";
+}
+
+std::string AircraftWithoutAirsideCustomException::NoTaxiwayReason(std::string_view flightId) {
+    return "Aircraft of flight " + Text(flightId) + " made with no taxiway network in the simulation: it stays approaching";
+}
+
+std::string AircraftWithoutAirsideCustomException::NoStartLinkReason(std::string_view flightId) {
+    return "The route of flight " + Text(flightId) + " has no start link: the aircraft stays approaching";
 }
 
 std::string TryToGoToNextLinkInCustomException::Reason(std::string_view rampId, std::string_view flightId) {

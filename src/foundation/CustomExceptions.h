@@ -37,6 +37,16 @@ public:
                               const std::vector<std::string>& pathLinkIds);
 };
 
+// An aircraft that cannot use the airside: it was made while the simulation had no runway or no
+// taxiway network, or the route planned for it has no start link. It stays approaching.
+class AircraftWithoutAirsideCustomException : public CustomException {
+public:
+    AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(AircraftWithoutAirsideCustomException)
+    static std::string NoRunwayReason(std::string_view flightId);
+    static std::string NoTaxiwayReason(std::string_view flightId);
+    static std::string NoStartLinkReason(std::string_view flightId);
+};
+
 class AircraftListDuplicateCustomException : public CustomException {
 public:
     AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(AircraftListDuplicateCustomException)

@@ -2,18 +2,25 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
-#include "simulation/EngineAircraft.h"
+#include "simulation/AircraftConfigData.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
+#include "simulation/aircraft/EngineAircraft.h"
+#include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 
 namespace airport {
 namespace {
 
-AircraftGenerator::LandingHandler& Handler() {
-    static AircraftGenerator::LandingHandler handler;
-    return handler;
+struct State {
+    AircraftGenerator::LandingHandler handler;
+    engine::Vector3 startPosition;
+};
+State& Get() {
+    static State state;
+    return state;
 }
-const RuntimeReset kReset("simulation.AircraftGenerator", [] { Handler() = nullptr; });
+AircraftGenerator::LandingHandler& Handler() { return Get().handler; }
+const RuntimeReset kReset("simulation.AircraftGenerator", [] { Get() = State{}; });
 
 }  // namespace
 
@@ -28,9 +35,14 @@ void AircraftGenerator::CreateAircraftAndStartLanding(IFlight& flight) {
 }
 
 std::unique_ptr<IEngineAircraft> AircraftGenerator::CreateEngineAircraft(IFlight& flight) {
-    if (auto* pax = dynamic_cast<PAXFlight*>(&flight)) return std::make_unique<EngineAircraft>(pax);
-    if (auto* ga = dynamic_cast<GeneralAviationFlight*>(&flight)) return std::make_unique<GeneralAviationEngineAircraft>(ga);
+    const AircraftSpeedInfo* speeds = AircraftConfigData::GetAircraftSpeedInfo();
+    if (auto* pax = dynamic_cast<PAXFlight*>(&flight)) return std::make_unique<EngineAircraft>(*pax, speeds, AircraftStartPosition());
+    if (auto* ga = dynamic_cast<GeneralAviationFlight*>(&flight))
+        return std::make_unique<GeneralAviationEngineAircraft>(*ga, speeds, AircraftStartPosition());
     return nullptr;
 }
+
+engine::Vector3 AircraftGenerator::AircraftStartPosition() { return Get().startPosition; }
+void AircraftGenerator::SetAircraftStartPosition(engine::Vector3 position) { Get().startPosition = position; }
 
 }  // namespace airport

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Vector3.h"
+
 namespace airport {
 
 class IEngineAircraft;
@@ -16,8 +18,13 @@ public:
     static void SetLandingHandler(LandingHandler handler);
     // Creates the aircraft and starts its landing at once (no runway test).
     static void CreateAircraftAndStartLanding(IFlight& flight);
-    // The simulation twin of the flight's aircraft; null for a flight of no known kind.
+    // The simulation twin of the flight's aircraft, at the aircraft start position with the
+    // configured speeds; null for a flight of no known kind.
     static std::unique_ptr<IEngineAircraft> CreateEngineAircraft(IFlight& flight);
+    // Where approaching aircraft appear; the scene's generator sets it (the world origin until it
+    // does).
+    static engine::Vector3 AircraftStartPosition();
+    static void SetAircraftStartPosition(engine::Vector3 position);
 };
 
 }  // namespace airport

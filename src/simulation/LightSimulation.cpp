@@ -21,13 +21,14 @@
 #include "foundation/tinkerholt/Times.h"
 #include "save/rows/FinancialOperationRow.h"
 #include "simulation/AircraftGenerator.h"
-#include "simulation/EngineAircraft.h"
 #include "simulation/GameEngine.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/IEngineBuildable.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/aircraft/EngineAircraft.h"
+#include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 
 namespace airport {
 namespace {

@@ -10,12 +10,13 @@
 #include "simulation/EngineCateringBuilding.h"
 #include "simulation/EngineRunway.h"
 #include "simulation/EngineShop.h"
-#include "simulation/IEngineAircraft.h"
 #include "simulation/IEngineEquipment.h"
 #include "simulation/IFlight.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/aircraft/IEngineAircraft.h"
+#include "simulation/airside/EngineTaxiway.h"
 
 namespace airport {
 namespace {
@@ -88,6 +89,9 @@ const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildablesOfKind(E
     return State()->byKind[static_cast<size_t>(kind)];
 }
 std::vector<EngineRunway*> SimulationEngine::EngineRunways() { return OfKind<EngineRunway>(EngineBuildableKind::Runway); }
+std::vector<EngineTaxiway*> SimulationEngine::EngineTaxiways() {
+    return OfKind<EngineTaxiway>(EngineBuildableKind::Taxiway);
+}
 std::vector<EngineShop*> SimulationEngine::EngineShops() { return OfKind<EngineShop>(EngineBuildableKind::Shop); }
 std::vector<EngineCateringBuilding*> SimulationEngine::EngineCateringBuildings() {
     return OfKind<EngineCateringBuilding>(EngineBuildableKind::CateringBuilding);

@@ -19,6 +19,7 @@ class EngineCateringBuilding;
 class EnginePassenger;
 class EngineRunway;
 class EngineShop;
+class EngineTaxiway;
 class IEngineAircraft;
 class IEngineEquipment;
 class IFlight;
@@ -46,6 +47,7 @@ public:
     // The buildables of one kind, in the order added.
     static const std::vector<IEngineBuildable*>& EngineBuildablesOfKind(EngineBuildableKind kind);
     static std::vector<EngineRunway*> EngineRunways();
+    static std::vector<EngineTaxiway*> EngineTaxiways();
     static std::vector<EngineShop*> EngineShops();
     static std::vector<EngineCateringBuilding*> EngineCateringBuildings();
     static size_t EngineATCCount();

@@ -122,3 +122,41 @@ TEST(RoundingTest, FloorCeilingTruncate) {
 
 }  // namespace
 }  // namespace airport
+
+namespace airport {
+namespace {
+
+TEST(RoundingTest, SingleFormsRoundHalvesToEvenAndTruncateWithoutLeavingFloat) {
+    struct Case {
+        float value, rounded, truncated;
+    };
+    const Case cases[] = {
+        {31.5f, 32, 31},  {32.5f, 32, 32},  {-2.5f, -2, -2},  {0.5f, 0, 0},       {2.4999998f, 2, 2},
+        {2.7f, 3, 2},     {-2.7f, -3, -2},  {16777216.0f, 16777216.0f, 16777216.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Rounding::Round(c.value), c.rounded) << c.value;
+        EXPECT_EQ(Rounding::Truncate(c.value), c.truncated) << c.value;
+        EXPECT_EQ(Rounding::RoundToInt64(c.value), static_cast<int64_t>(c.rounded)) << c.value;
+        EXPECT_EQ(Rounding::CastToInt64(c.value), static_cast<int64_t>(c.truncated)) << c.value;
+    }
+    EXPECT_TRUE(std::isnan(Rounding::Round(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_EQ(Rounding::CastToInt64(std::numeric_limits<float>::quiet_NaN()), INT64_MIN);
+    EXPECT_THROW(Rounding::RoundToInt64(std::numeric_limits<float>::infinity()), std::overflow_error);
+}
+
+TEST(RoundingTest, ADurationProductComputedInFloatRoundsAsTheFloatIt_Is) {
+    // A duration times a float factor, rounded to whole seconds: the float product decides. 110 ×
+    // 1.05f is just below 115.5 in float (115, where the double product 115.5000... gives 116);
+    // 70 × 1.05f is 73.5 exactly and goes to the even 74; 10 × 1.05f stays below 10.5.
+    struct Case {
+        int64_t seconds, expected;
+    };
+    const Case cases[] = {{100, 105}, {10, 10}, {70, 74}, {110, 115}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Rounding::RoundToInt64(static_cast<float>(c.seconds) * 1.05f), c.expected) << c.seconds;
+    EXPECT_EQ(Rounding::RoundToInt64(110.0 * 1.05), 116) << "the double product rounds the other way";
+}
+
+}  // namespace
+}  // namespace airport

@@ -12,13 +12,15 @@
 #include "simulation/AircraftGenerator.h"
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GameDate.h"
+#include "simulation/EngineRunway.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/GeneralAviationFlight.h"
-#include "simulation/IEngineAircraft.h"
+#include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/airside/EngineTaxiway.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 
@@ -81,6 +83,9 @@ protected:
     void SetUp() override {
         rig_ = std::make_unique<testing::EngineRig>(60);
         contract_ = std::make_unique<ContractInfo>("C1", pack_.Model("aircraft_model_regional_72"), "Blue", 500, 2.0, 1000);
+        // The airside the replayed aircraft fly through (without it they stay approaching).
+        SimulationEngine::AddNewEngineBuildable(&runway_);
+        SimulationEngine::AddNewEngineBuildable(&taxiway_);
     }
     PAXFlight* AddPax(int64_t landing) {
         flights_.push_back(std::make_unique<PAXFlight>("", "R" + std::to_string(flights_.size()), contract_.get(), landing, 0, 0));
@@ -101,6 +106,8 @@ protected:
     }
 
     testing::CurrentPack pack_;
+    EngineRunway runway_;
+    EngineTaxiway taxiway_;
     std::unique_ptr<testing::EngineRig> rig_;
     std::unique_ptr<ContractInfo> contract_;
     std::vector<std::unique_ptr<IFlight>> flights_;

@@ -1,0 +1,44 @@
+#include "simulation/aircraft/EngineAircraft.h"
+
+#include <cmath>
+
+#include "engine/Mathf.h"
+#include "simulation/GameEngine.h"
+#include "simulation/aircraft/AircraftFlowDelay.h"
+#include "simulation/aircraft/detail/PlannedStayReplay.h"
+
+namespace airport {
+
+EngineAircraft::EngineAircraft(PAXFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position)
+    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {}
+
+PAXAircraftType* EngineAircraft::AircraftType() const { return _aircraftModel ? _aircraftModel->AircraftType() : nullptr; }
+
+int64_t EngineAircraft::InspectionDuration() const {
+    const PAXAircraftType* type = AircraftType();
+    return type ? int64_t{type->InspectionDuration()} : 0;
+}
+
+int64_t EngineAircraft::GetCurrentDelay() const { return AircraftFlowDelay::GetCurrentDelay(*this); }
+
+float EngineAircraft::ParkingServicePercentage() const {
+    const auto done = static_cast<float>(GameEngine::GetTime() - _disembarkationStartTime);
+    const auto window = static_cast<float>(_flight->TheoreticalBoardingTime() - _disembarkationStartTime);
+    const float progress = done / window;
+    return std::isnan(progress) ? 0.0f : engine::Mathf::Clamp01(progress);
+}
+
+float EngineAircraft::PushbackPercentage() const {
+    const auto done = static_cast<float>(GameEngine::GetTime() - _pushbackStartTime);
+    return engine::Mathf::Clamp01(done / static_cast<float>(PushbackDuration));
+}
+
+void EngineAircraft::InGameSimulation(int64_t currentDate) {
+    if (ManageInGameStepsUntilParking(currentDate)) return;
+    // The passenger aircraft's steps after parking join here with its simulation.
+    ManageInGameStepsFromPushback(currentDate);
+}
+
+bool EngineAircraft::RunLightSimulation(int64_t, int64_t now) { return detail::ReplayPlannedStay(*this, now); }
+
+}  // namespace airport

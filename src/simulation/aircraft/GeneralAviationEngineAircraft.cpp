@@ -1,0 +1,33 @@
+#include "simulation/aircraft/GeneralAviationEngineAircraft.h"
+
+#include "simulation/GameEngine.h"
+#include "simulation/aircraft/detail/PlannedStayReplay.h"
+
+namespace airport {
+
+GeneralAviationEngineAircraft::GeneralAviationEngineAircraft(GeneralAviationFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo,
+                                                             engine::Vector3 position)
+    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {}
+
+GenericAircraftType* GeneralAviationEngineAircraft::AircraftType() const {
+    return _aircraftModel ? _aircraftModel->AircraftType() : nullptr;
+}
+
+float GeneralAviationEngineAircraft::ParkingServicePercentage() const {
+    return static_cast<float>(GameEngine::GetTime() - _flight->RealInspectionStartTime()) /
+           static_cast<float>(_flight->ParkingDuration());
+}
+
+float GeneralAviationEngineAircraft::PushbackPercentage() const {
+    return static_cast<float>(GameEngine::GetTime() - _pushbackStartTime) / static_cast<float>(PushbackDuration);
+}
+
+void GeneralAviationEngineAircraft::InGameSimulation(int64_t currentDate) {
+    if (ManageInGameStepsUntilParking(currentDate)) return;
+    // The general-aviation aircraft's steps after parking join here with its simulation.
+    ManageInGameStepsFromPushback(currentDate);
+}
+
+bool GeneralAviationEngineAircraft::RunLightSimulation(int64_t, int64_t now) { return detail::ReplayPlannedStay(*this, now); }
+
+}  // namespace airport

@@ -1,0 +1,41 @@
+#pragma once
+// The simulation twin of a general-aviation aircraft. It has its record, its status texts and its
+// popup lines now; its own steps after parking (the parked stay as its inspection, the wait for
+// the player's tap, the pushback) come with the general-aviation simulation, and until its
+// offline steps exist its replay moves it from its planned landing straight to its planned
+// take-off end (detail/PlannedStayReplay.h).
+#include <cstdint>
+
+#include "foundation/config/GeneralAviationAircraftModel.h"
+#include "foundation/config/GenericAircraftType.h"
+#include "simulation/GeneralAviationFlight.h"
+#include "simulation/aircraft/GenericEngineAircraft.h"
+
+namespace airport {
+
+extern template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;
+
+class GeneralAviationEngineAircraft : public GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel> {
+public:
+    GeneralAviationEngineAircraft(GeneralAviationFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo,
+                                  engine::Vector3 position);
+
+    // The model's type; null for a flight without a model.
+    GenericAircraftType* AircraftType() const override;
+    HaulType GetHaulType() const override { return HaulType::GeneralAviation; }
+    // The parked stay counts as the inspection step.
+    int64_t InspectionDuration() const override { return _flight->ParkingDuration(); }
+    // A general-aviation flight keeps no schedule to be late on.
+    int64_t GetCurrentDelay() const override { return 0; }
+    // (now - flight RealInspectionStartTime) / flight ParkingDuration, not clamped: above 1 while
+    // the aircraft waits for the player's tap.
+    float ParkingServicePercentage() const override;
+    // (now - PushbackStartTime) / PushbackDuration, not clamped.
+    float PushbackPercentage() const override;
+    int64_t ServicesEndTime() const override { return _taxiwayOutStartTime; }
+
+    void InGameSimulation(int64_t currentDate) override;
+    bool RunLightSimulation(int64_t saveTime, int64_t now) override;
+};
+
+}  // namespace airport

@@ -1,0 +1,278 @@
+#pragma once
+// The simulation twin of one aircraft of one planned flight, from its approach to its departure:
+// its record (flight, model, speeds, runway, taxiway and ramp), its status and the game times at
+// which each step started and ended. Passenger aircraft (EngineAircraft) and general-aviation
+// aircraft (GeneralAviationEngineAircraft) derive from it; TFlight is GenericFlight<TAircraftModel>.
+//
+// Two drivers, every step in both forms. In play the aircraft's scene object calls
+// InGameSimulation(GameEngine::GetTime()) each frame and the subclass dispatches on the status
+// (ManageInGameStepsUntilParking and ManageInGameStepsFromPushback are the steps both kinds
+// share, around the kind's own steps after parking). In the offline catch-up RunLightSimulation
+// chains the offline steps (LightSimulateFromLandingToParking, the kind's own steps,
+// LightSimulateFromPushbackToTakeOff) and stops at the first one still under way at `now`.
+//
+// The per-frame and offline bodies of landing, taxiing, parking, pushback and take-off are filled
+// by those steps' own code; until then the per-frame ones leave the aircraft where it is and the
+// offline ones throw std::logic_error rather than answer for a step nobody computed.
+//
+// An aircraft made while the simulation has no runway or no taxiway network cannot fly: it is
+// reported (DebugUtils::ReportIssue) and stays Approaching (its landing never starts, in play or
+// offline). The route planning holds it the same way when the route it plans has no start link.
+//
+// Instantiated for <PAXFlight, AircraftModel> and <GeneralAviationFlight,
+// GeneralAviationAircraftModel> in GenericEngineAircraft.cpp (declared in the two kinds' headers,
+// where the model types are complete).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
+#include "foundation/HaulType.h"
+#include "rx/Disposable.h"
+#include "rx/ReactiveProperty.h"
+#include "simulation/aircraft/IEngineAircraft.h"
+#include "simulation/passengers/EngineObjectWithRotation.h"
+#include "simulation/vehicles/EngineVehicleFailure.h"
+#include "views/AircraftPopupStatus.h"
+
+namespace airport {
+
+class AircraftFlowInfo;
+class AircraftSpeedInfo;
+class EnginePushbackTruck;
+class GenericAircraftType;
+
+template <class TFlight, class TAircraftModel>
+class GenericEngineAircraft : public EngineObjectWithRotation, public IEngineAircraft {
+public:
+    static constexpr int LandingStepsCount = 18;
+    static constexpr float LandingDurationDelta = 1.05f;
+    static constexpr int64_t ParkingDuration = 270;
+    static constexpr int64_t PushbackDuration = 270;
+    static constexpr const char* TakeOffEvent = "flight_takeOff";
+    static constexpr const char* FlightTypeParam = "type";
+    static constexpr int TakeOffStepsCount = 18;
+
+    // The texts of the popup's timer lines.
+    static constexpr const char* kPendingKey = "Menus/PopupInfos/Aircraft/Status/Pending";
+    static constexpr const char* kPerformingKey = "Menus/PopupInfos/Aircraft/Status/Performing";
+    static constexpr const char* kCompletedKey = "Menus/PopupInfos/Aircraft/Status/Completed";
+
+    // Takes the first runway and the first taxiway network of the simulation, and the flow
+    // settings in use; the status is None (Approaching when the aircraft cannot fly, see above).
+    GenericEngineAircraft(TFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position);
+    ~GenericEngineAircraft() override;
+    GenericEngineAircraft(const GenericEngineAircraft&) = delete;
+    GenericEngineAircraft& operator=(const GenericEngineAircraft&) = delete;
+
+    // ---- IEngineAircraft ----
+    IFlight* GetFlight() const override;
+    TAircraftModel* AircraftModel() const override { return _aircraftModel; }
+    rx::ReactiveProperty<AircraftStatus>& Status() override { return _status; }
+    const rx::ReactiveProperty<AircraftStatus>& Status() const override { return _status; }
+    airport::EngineRunway* EngineRunway() const override { return _engineRunway; }
+    airport::EngineTaxiway* EngineTaxiway() const override { return _engineTaxiway; }
+    IEngineRamp* EngineRamp() const override { return _engineRamp; }
+    // A held aircraft stays Approaching. The landing itself (runway positions, the runway tagged
+    // as used, the flight's real landing start, status Landing) is filled by the landing step.
+    void StartLanding(int64_t currentTime) override;
+    std::vector<TaxiwayLink*>& TaxiwayLinks() override { return _taxiwayLinks; }
+    int64_t TaxiwayInStartTime() const override { return _taxiwayInStartTime; }
+    bool IsParking() const override { return Is(AircraftStatus::Parking); }
+    bool IsPushback() const override { return Is(AircraftStatus::Pushback); }
+    const rx::IReadOnlyReactiveProperty<int64_t>& EndOfParking() const override { return _endOfParking; }
+    int64_t RefuelProcessStartTime() const override { return _refuelProcessStartTime; }
+    void SetRefuelProcessStartTime(int64_t time) override { _refuelProcessStartTime = time; }
+    void SetRefuelStartTime(int64_t time) override { _refuelStartTime = time; }
+    void SetRefuelEndTime(int64_t time) override { _refuelEndTime = time; }
+    bool Refueled() const override { return _refuelPercentage.Value() >= 1.0f; }
+    rx::ReactiveProperty<float>& RefuelPercentage() override { return _refuelPercentage; }
+    bool IsApproaching() const override { return Is(AircraftStatus::Approaching); }
+    bool IsGone() const override { return Is(AircraftStatus::Gone); }
+    void Reset() override;
+    void InitPopupStatuses() override;
+    AircraftPopupStatus* GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType type) override;
+    void TagVehicleFailure(EngineVehicleFailure failure) override { _engineTruckFailures.push_back(std::move(failure)); }
+    engine::Vector3 CateringHookPosition() const override { return _cateringHookPosition; }
+    void SetCateringHookPosition(engine::Vector3 position) override { _cateringHookPosition = position; }
+    engine::Quaternion CateringHookRotation() const override { return _cateringHookRotation; }
+    void SetCateringHookRotation(engine::Quaternion rotation) override { _cateringHookRotation = rotation; }
+    IEngineAircraft* ClosestAircraftInFront() const override { return _closestAircraftInFront; }
+
+    // ---- the kind's own answers ----
+    virtual GenericAircraftType* AircraftType() const = 0;
+    virtual HaulType GetHaulType() const = 0;
+    // Progress 0..1 of the parking-service line (statuses 7 to 10) and of the pushback line
+    // (statuses 13 to 15) of the popup.
+    virtual float ParkingServicePercentage() const = 0;
+    virtual float PushbackPercentage() const = 0;
+    // Sets the flight's IsCancelled; the passenger aircraft adds its own work.
+    virtual void CancelFlight();
+
+    // ---- record ----
+    TFlight* Flight() const { return _flight; }
+    const AircraftFlowInfo* FlowInfo() const { return aircraftFlowInfo; }
+    const AircraftSpeedInfo* SpeedInfo() const { return _aircraftSpeedInfo; }
+    // True once the aircraft was found unable to use the airside (see above).
+    bool IsHeldApproaching() const { return _heldApproaching; }
+    bool Is(AircraftStatus status) const { return _status.Value() == status; }
+    bool Landing() const { return Is(AircraftStatus::Landing); }
+    bool LandingOnRunway() const { return Is(AircraftStatus::LandingOnRunway); }
+    bool OnTaxiwayIn() const { return Is(AircraftStatus::TaxiwayIn); }
+    bool IsBeingInspected() const { return Is(AircraftStatus::BeingInspected); }
+    bool IsWaitingForPushback() const { return Is(AircraftStatus::WaitingForPushback); }
+    bool OnTaxiwayOut() const { return Is(AircraftStatus::TaxiwayOut); }
+    bool TakingOffOnRunway() const { return Is(AircraftStatus::TakingOffOnRunway); }
+    bool TakingOff() const { return Is(AircraftStatus::TakingOff); }
+    // The inspection step is over at t: status BeingInspected and InspectionStartTime +
+    // InspectionDuration() < t.
+    bool InspectionIsOver(int64_t currentDate) const;
+
+    void SetEngineRamp(IEngineRamp* ramp) { _engineRamp = ramp; }
+    EnginePushbackTruck* PushbackTruck() const { return _pushbackTruck; }
+    void SetPushbackTruck(EnginePushbackTruck* truck) { _pushbackTruck = truck; }
+    const std::vector<EngineVehicleFailure>& EngineTruckFailures() const { return _engineTruckFailures; }
+    const std::vector<AircraftPopupStatus>& PopupStatuses() const { return popupStatuses; }
+    engine::Vector3 StairTruckHookPosition() const { return _stairTruckHookPosition; }
+    void SetStairTruckHookPosition(engine::Vector3 position) { _stairTruckHookPosition = position; }
+    engine::Quaternion StairTruckHookRotation() const { return _stairTruckHookRotation; }
+    void SetStairTruckHookRotation(engine::Quaternion rotation) { _stairTruckHookRotation = rotation; }
+    void SetClosestAircraftInFront(IEngineAircraft* aircraft) { _closestAircraftInFront = aircraft; }
+
+    // Step times (game seconds; 0 until the step happens).
+    int64_t LandingStartTime() const { return _landingStartTime; }
+    void SetLandingStartTime(int64_t time) { _landingStartTime = time; }
+    int64_t LandingEndTime() const { return _landingEndTime; }
+    void SetLandingEndTime(int64_t time) { _landingEndTime = time; }
+    void SetTaxiwayInStartTime(int64_t time) { _taxiwayInStartTime = time; }
+    int64_t InspectionStartTime() const { return _inspectionStartTime; }
+    void SetInspectionStartTime(int64_t time) { _inspectionStartTime = time; }
+    int64_t InspectionEndTime() const { return _inspectionEndTime; }
+    void SetInspectionEndTime(int64_t time) { _inspectionEndTime = time; }
+    int64_t PushbackStartTime() const { return _pushbackStartTime; }
+    void SetPushbackStartTime(int64_t time) { _pushbackStartTime = time; }
+    int64_t PushbackEndTime() const { return _pushbackEndTime; }
+    void SetPushbackEndTime(int64_t time) { _pushbackEndTime = time; }
+    int64_t PushbackRequestTime() const { return _pushbackRequestTime; }
+    void SetPushbackRequestTime(int64_t time) { _pushbackRequestTime = time; }
+    int64_t RefuelStartTime() const { return _refuelStartTime; }
+    int64_t RefuelEndTime() const { return _refuelEndTime; }
+    int64_t TaxiwayOutStartTime() const { return _taxiwayOutStartTime; }
+    void SetTaxiwayOutStartTime(int64_t time) { _taxiwayOutStartTime = time; }
+    int64_t TakeOffStartTime() const { return _takeOffStartTime; }
+    void SetTakeOffStartTime(int64_t time) { _takeOffStartTime = time; }
+    int64_t EndOfTakeOff() const { return _endOfTakeOff; }
+    void SetEndOfTakeOff(int64_t time) { _endOfTakeOff = time; }
+    int64_t LastLinkEndTime() const { return _lastLinkEndTime; }
+    void SetLastLinkEndTime(int64_t time) { _lastLinkEndTime = time; }
+
+protected:
+    // Reports why the aircraft cannot use the airside and keeps it Approaching from then on.
+    void HoldApproaching(const std::string& reason);
+
+    // Play: the shared steps of the per-frame dispatch. Each gives true when the status was one
+    // of its own (and its step ran), false when the subclass's steps are to look at it.
+    //   Until parking: Landing, LandingOnRunway, TaxiwayIn, Parking.
+    //   From pushback: WaitingForPushback (nothing: its wait acts), Pushback, TaxiwayOut,
+    //   TakingOffOnRunway, TakingOff.
+    bool ManageInGameStepsUntilParking(int64_t currentDate);
+    bool ManageInGameStepsFromPushback(int64_t currentDate);
+
+    // Offline: the shared ends of the chain; each gives true when the aircraft stopped inside one
+    // of its steps at now. A held aircraft stops at once, approaching (false).
+    //   LightSimulateLanding true → true; cancelled or approaching → false; LightSimulateTaxiwayIn
+    //   true → true; else LightSimulateParking.
+    virtual bool LightSimulateFromLandingToParking(int64_t saveTime, int64_t now);
+    //   LightSimulatePushback true → true; LightSimulateTaxiwayOut true → true; else
+    //   LightSimulateTakeOffProcess.
+    bool LightSimulateFromPushbackToTakeOff(int64_t saveTime, int64_t now);
+
+    // The per-frame steps. Filled by the landing (ManageInGameLanding, ManageInGameLandingOnRunway),
+    // the taxiway movement (ManageInGameTaxiwayIn, ManageInGameTaxiwayOut), the parking and
+    // pushback (ManageInGameParking, ManageInGamePushback) and the take-off
+    // (ManageInGameTakeOffOnRunway, ManageInGameTakeOff); until then the aircraft stays put.
+    virtual void ManageInGameLanding() {}
+    virtual void ManageInGameLandingOnRunway(int64_t) {}
+    virtual void ManageInGameTaxiwayIn(int64_t) {}
+    virtual void ManageInGameParking(int64_t) {}
+    virtual void ManageInGamePushback(int64_t) {}
+    virtual void ManageInGameTaxiwayOut(int64_t) {}
+    virtual void ManageInGameTakeOffOnRunway(int64_t) {}
+    virtual void ManageInGameTakeOff() {}
+
+    // The offline steps, each true when `now` falls inside its step. Filled by the landing, the
+    // offline taxiing, the parking and pushback and the take-off; until then they throw
+    // std::logic_error.
+    virtual bool LightSimulateLanding(int64_t saveTime, int64_t now);
+    virtual bool LightSimulateTaxiwayIn(int64_t saveTime, int64_t now);
+    virtual bool LightSimulateParking(int64_t now);
+    virtual bool LightSimulatePushback(int64_t saveTime, int64_t now);
+    virtual bool LightSimulateTaxiwayOut(int64_t saveTime, int64_t now);
+    virtual bool LightSimulateTakeOffProcess(int64_t saveTime, int64_t now);
+
+    // Fields, in the record's order. The ramp's parking and pushback curves join the parking and
+    // pushback steps that follow them.
+    const AircraftFlowInfo* aircraftFlowInfo = nullptr;
+    const AircraftSpeedInfo* _aircraftSpeedInfo = nullptr;
+    TFlight* _flight = nullptr;
+    TAircraftModel* _aircraftModel = nullptr;
+    rx::ReactiveProperty<AircraftStatus> _status{AircraftStatus::None};
+    airport::EngineRunway* _engineRunway = nullptr;
+    IEngineRamp* _engineRamp = nullptr;
+    engine::Vector3 _runwayStartPosition;
+    engine::Vector3 _runwayEndPosition;
+    engine::Vector3 _cateringHookPosition;
+    engine::Quaternion _cateringHookRotation;
+    engine::Vector3 _stairTruckHookPosition;
+    engine::Quaternion _stairTruckHookRotation;
+    int64_t _inspectionStartTime = 0;
+    int64_t _inspectionEndTime = 0;
+    float _runwayDistance = 0.0f;
+    int64_t _landingStartTime = 0;
+    int64_t _landingEndTime = 0;
+    int64_t _parkingStartTime = 0;
+    float _parkingProgress = 0.0f;
+    rx::ReactiveProperty<int64_t> _endOfParking{0};
+    std::vector<AircraftPopupStatus> popupStatuses;
+    int64_t _pushbackStartTime = 0;
+    int64_t _pushbackEndTime = 0;
+    int64_t _pushbackRequestTime = 0;
+    EnginePushbackTruck* _pushbackTruck = nullptr;
+    float _pushbackProgress = 0.0f;
+    rx::Disposable _pushbackWaitDisposable;
+    int64_t _refuelProcessStartTime = 0;
+    int64_t _refuelStartTime = 0;
+    int64_t _refuelEndTime = 0;
+    rx::ReactiveProperty<float> _refuelPercentage{0.0f};
+    rx::Disposable _askForFuelDisposable;
+    std::vector<EngineVehicleFailure> _engineTruckFailures;
+    int64_t _atcClearanceTime = 0;
+    bool _waitingForAtcClearance = false;
+    int64_t _takeOffStartTime = 0;
+    int64_t _endOfTakeOff = 0;
+    int64_t _arrivedAtHoldingInPosition = 0;
+    int64_t _taxiwayInStartTime = 0;
+    int64_t _taxiwayInEndTime = 0;
+    int64_t _arrivedAtHoldingOutPosition = 0;
+    int64_t _takeOffAuthorizedTime = 0;
+    int64_t _taxiwayOutEndTime = 0;
+    int64_t _taxiwayOutStartTime = 0;
+    airport::EngineTaxiway* _engineTaxiway = nullptr;
+    std::vector<TaxiwayLink*> _taxiwayLinks;
+    int _taxiwayStepIndex = 0;
+    engine::Vector3 _nextTaxiwayStepPosition;
+    int64_t _lastLinkEndTime = 0;
+    bool _waitingForNextLinkToBeFreed = false;
+    bool _waitingAtHoldingPosition = false;
+    bool _onTaxilane = false;
+    IEngineAircraft* _closestAircraftInFront = nullptr;
+    rx::Disposable _closestAircraftInFrontDisposable;
+    rx::Disposable _currentStatusForDistancingDisposable;
+    rx::Disposable _currentLinkForDistancingDisposable;
+
+private:
+    bool _heldApproaching = false;
+};
+
+}  // namespace airport

@@ -1,0 +1,75 @@
+#pragma once
+// Any simulated aircraft, passenger or general aviation, as the vehicles, the equipment, the
+// taxiway, the registry and the offline simulation hold it. The taxiway queries (current link,
+// remaining taxi times), the service quantities and the save interface join with the taxiway
+// movement, the services and the current-flight rows.
+#include <cstdint>
+#include <vector>
+
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
+#include "rx/IReadOnlyReactiveProperty.h"
+#include "rx/ReactiveProperty.h"
+#include "simulation/aircraft/AircraftStatus.h"
+
+namespace airport {
+
+class AircraftPopupStatus;
+class EngineRunway;
+class EngineTaxiway;
+class IAircraftModel;
+class IEngineRamp;
+class IFlight;
+class TaxiwayLink;
+enum class AircraftPopupTimerStyleType : int;
+struct EngineVehicleFailure;
+
+class IEngineAircraft {
+public:
+    virtual ~IEngineAircraft() = default;
+
+    virtual IFlight* GetFlight() const = 0;
+    virtual IAircraftModel* AircraftModel() const = 0;
+    virtual rx::ReactiveProperty<AircraftStatus>& Status() = 0;
+    virtual const rx::ReactiveProperty<AircraftStatus>& Status() const = 0;
+    virtual airport::EngineRunway* EngineRunway() const = 0;
+    virtual airport::EngineTaxiway* EngineTaxiway() const = 0;
+    virtual IEngineRamp* EngineRamp() const = 0;
+    // Begins the landing in play (the scheduled landing action calls it).
+    virtual void StartLanding(int64_t currentTime) = 0;
+    virtual std::vector<TaxiwayLink*>& TaxiwayLinks() = 0;
+    virtual int64_t TaxiwayInStartTime() const = 0;
+    virtual bool IsParking() const = 0;
+    virtual bool IsPushback() const = 0;
+    virtual const rx::IReadOnlyReactiveProperty<int64_t>& EndOfParking() const = 0;
+    // Game seconds of the inspection step.
+    virtual int64_t InspectionDuration() const = 0;
+    virtual int64_t RefuelProcessStartTime() const = 0;
+    virtual void SetRefuelProcessStartTime(int64_t time) = 0;
+    virtual void SetRefuelStartTime(int64_t time) = 0;
+    virtual void SetRefuelEndTime(int64_t time) = 0;
+    virtual bool Refueled() const = 0;
+    virtual rx::ReactiveProperty<float>& RefuelPercentage() = 0;
+    virtual bool IsApproaching() const = 0;
+    virtual bool IsGone() const = 0;
+    // Game seconds by which the current step started late.
+    virtual int64_t GetCurrentDelay() const = 0;
+    // One frame of play at the current game time.
+    virtual void InGameSimulation(int64_t currentDate) = 0;
+    // The offline catch-up from the save being caught up (saveTime) to now; true when the aircraft
+    // is still in an unfinished step at now (it is then handed to play in that step).
+    virtual bool RunLightSimulation(int64_t saveTime, int64_t now) = 0;
+    // Back to the state of a new replay run; the status and the step times stay.
+    virtual void Reset() = 0;
+    virtual void InitPopupStatuses() = 0;
+    virtual AircraftPopupStatus* GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType type) = 0;
+    virtual void TagVehicleFailure(EngineVehicleFailure failure) = 0;
+    virtual int64_t ServicesEndTime() const = 0;
+    virtual engine::Vector3 CateringHookPosition() const = 0;
+    virtual void SetCateringHookPosition(engine::Vector3 position) = 0;
+    virtual engine::Quaternion CateringHookRotation() const = 0;
+    virtual void SetCateringHookRotation(engine::Quaternion rotation) = 0;
+    virtual IEngineAircraft* ClosestAircraftInFront() const = 0;
+};
+
+}  // namespace airport

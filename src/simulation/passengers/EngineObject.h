@@ -1,0 +1,24 @@
+#pragma once
+// The base of every simulation object that stands in the airport world: a world position (y is
+// the height). Scene objects read it through Position(), which subclasses may redirect; the
+// offline simulation places objects with SetPosition.
+#include "engine/Vector3.h"
+
+namespace airport {
+
+class EngineObject {
+public:
+    virtual ~EngineObject() = default;
+
+    virtual engine::Vector3 Position() const { return _position; }
+    void SetPosition(engine::Vector3 position) { _position = position; }
+
+protected:
+    EngineObject() = default;
+    explicit EngineObject(engine::Vector3 position) : _position(position) {}
+
+private:
+    engine::Vector3 _position;
+};
+
+}  // namespace airport
