@@ -44,8 +44,7 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 int64_t SaturatingSubtract(int64_t a, int64_t b) {
     int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-        return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     return difference;
 }
 
@@ -134,7 +133,7 @@ int64_t CurrencyManager::SetAmount(Currency* currency, int64_t value) {
     const uint64_t newMagnitude = Magnitude(currency->Value());
     const uint64_t change = oldMagnitude > newMagnitude ? oldMagnitude - newMagnitude : newMagnitude - oldMagnitude;
     return change > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
-                                                                                 : static_cast<int64_t>(change);
+                                                                               : static_cast<int64_t>(change);
 }
 
 int64_t CurrencyManager::AddAmount(Currency* currency, int64_t amount) {

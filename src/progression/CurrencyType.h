@@ -26,9 +26,13 @@ template <>
 struct Tinkerholt::Extensions::EnumMembers<airport::CurrencyType> {
     using E = airport::CurrencyType;
     static constexpr std::pair<std::string_view, E> kMembers[] = {
-        {"None", E::None},         {"Dollar", E::Dollar},
-        {"HardCurrency", E::HardCurrency}, {"Euro", E::Euro},
-        {"AirlineToken", E::AirlineToken}, {"ConstructToken", E::ConstructToken},
-        {"Event", E::Event},       {"Ad", E::Ad},
+        {"None", E::None},
+        {"Dollar", E::Dollar},
+        {"HardCurrency", E::HardCurrency},
+        {"Euro", E::Euro},
+        {"AirlineToken", E::AirlineToken},
+        {"ConstructToken", E::ConstructToken},
+        {"Event", E::Event},
+        {"Ad", E::Ad},
     };
 };

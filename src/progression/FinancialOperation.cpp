@@ -6,8 +6,8 @@
 
 namespace airport {
 
-FinancialOperation::FinancialOperation(FinancialOperationId id, CurrencyInfo* currency, int64_t value,
-                                       FinancialOperationCategory category, bool notify)
+FinancialOperation::FinancialOperation(FinancialOperationId id, CurrencyInfo* currency, int64_t value, FinancialOperationCategory category,
+                                       bool notify)
     : FinancialOperation(id, currency, value, category, GameEngine::GetTime(), notify) {}
 
 FinancialOperation FinancialOperation::FromCurrencyOperation(const CurrencyOperationInfo& info, FinancialOperationId id,
@@ -17,8 +17,8 @@ FinancialOperation FinancialOperation::FromCurrencyOperation(const CurrencyOpera
 
 FinancialOperationRow FinancialOperation::Save() const {
     using Tinkerholt::Extensions::EnumNames;
-    return FinancialOperationRow(EnumNames<FinancialOperationId>::Name(_id), _currency ? _currency->Id() : std::string(), _date,
-                                 _value, EnumNames<FinancialOperationCategory>::Name(_category));
+    return FinancialOperationRow(EnumNames<FinancialOperationId>::Name(_id), _currency ? _currency->Id() : std::string(), _date, _value,
+                                 EnumNames<FinancialOperationCategory>::Name(_category));
 }
 
 }  // namespace airport

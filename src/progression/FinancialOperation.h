@@ -17,10 +17,9 @@ class FinancialOperation {
 public:
     FinancialOperation() = default;
     // Dated now (the current game time).
-    FinancialOperation(FinancialOperationId id, CurrencyInfo* currency, int64_t value, FinancialOperationCategory category,
-                       bool notify);
-    FinancialOperation(FinancialOperationId id, CurrencyInfo* currency, int64_t value, FinancialOperationCategory category,
-                       int64_t date, bool notify)
+    FinancialOperation(FinancialOperationId id, CurrencyInfo* currency, int64_t value, FinancialOperationCategory category, bool notify);
+    FinancialOperation(FinancialOperationId id, CurrencyInfo* currency, int64_t value, FinancialOperationCategory category, int64_t date,
+                       bool notify)
         : _id(id), _currency(currency), _date(date), _value(value), _category(category), _notify(notify) {}
 
     // The amount and currency of `info`, dated now, notified.

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "base/NumberFormat.h"
 #include "base/CultureInfo.h"
+#include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/ApplicationInfo.h"

@@ -2,9 +2,7 @@
 
 namespace airport {
 
-std::string AoEUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(_aoeRadius);
-}
+std::string AoEUpgradeLevel::GetFormattedValue() const { return std::to_string(_aoeRadius); }
 
 void AoEUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

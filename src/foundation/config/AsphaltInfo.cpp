@@ -2,9 +2,7 @@
 
 namespace airport {
 
-std::string AsphaltUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(_resistanceBonus);
-}
+std::string AsphaltUpgradeLevel::GetFormattedValue() const { return std::to_string(_resistanceBonus); }
 
 void AsphaltUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

@@ -10,7 +10,8 @@ namespace airport {
 class CapacityUpgradeLevel : public UpgradeLevel {
 public:
     CapacityUpgradeLevel() = default;
-    CapacityUpgradeLevel(int32_t capacity, int32_t capacityCostCoefficient) : _capacity(capacity), _capacityCostCoefficient(capacityCostCoefficient) {}
+    CapacityUpgradeLevel(int32_t capacity, int32_t capacityCostCoefficient)
+        : _capacity(capacity), _capacityCostCoefficient(capacityCostCoefficient) {}
 
     int32_t Capacity() const { return _capacity; }
     int32_t CapacityCostCoefficient() const { return _capacityCostCoefficient; }

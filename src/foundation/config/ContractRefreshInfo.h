@@ -10,7 +10,8 @@ namespace airport {
 class ContractRefreshUpgradeLevel : public UpgradeLevel {
 public:
     ContractRefreshUpgradeLevel() = default;
-    explicit ContractRefreshUpgradeLevel(float contractRefreshTimerInMinutes) : _contractRefreshTimerInMinutes(contractRefreshTimerInMinutes) {}
+    explicit ContractRefreshUpgradeLevel(float contractRefreshTimerInMinutes)
+        : _contractRefreshTimerInMinutes(contractRefreshTimerInMinutes) {}
 
     float ContractRefreshTimer() const { return _contractRefreshTimerInMinutes; }
 

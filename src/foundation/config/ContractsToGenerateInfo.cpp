@@ -2,9 +2,7 @@
 
 namespace airport {
 
-std::string ContractsToGenerateUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(_additionalContracts);
-}
+std::string ContractsToGenerateUpgradeLevel::GetFormattedValue() const { return std::to_string(_additionalContracts); }
 
 void ContractsToGenerateUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

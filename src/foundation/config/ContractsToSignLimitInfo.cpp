@@ -2,9 +2,7 @@
 
 namespace airport {
 
-std::string ContractsToSignLimitUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(contractsToSignLimit);
-}
+std::string ContractsToSignLimitUpgradeLevel::GetFormattedValue() const { return std::to_string(contractsToSignLimit); }
 
 void ContractsToSignLimitUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

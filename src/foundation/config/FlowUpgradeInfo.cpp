@@ -4,9 +4,7 @@
 
 namespace airport {
 
-std::string FlowUpgradeLevel::GetFormattedValue() const {
-    return NumberFormat::Format(_flow * 60.0f, "F1");
-}
+std::string FlowUpgradeLevel::GetFormattedValue() const { return NumberFormat::Format(_flow * 60.0f, "F1"); }
 
 void FlowUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

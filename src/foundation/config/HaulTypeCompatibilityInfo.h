@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "foundation/config/UpgradeInfo.h"
 #include "foundation/HaulType.h"
+#include "foundation/config/UpgradeInfo.h"
 
 namespace airport {
 
 class HaulTypeCompatibilityUpgradeLevel : public UpgradeLevel {
 public:
     HaulTypeCompatibilityUpgradeLevel() = default;
-    explicit HaulTypeCompatibilityUpgradeLevel(const std::vector<HaulType>& compatibleHaulTypes) : _compatibleHaulTypes(compatibleHaulTypes) {}
+    explicit HaulTypeCompatibilityUpgradeLevel(const std::vector<HaulType>& compatibleHaulTypes)
+        : _compatibleHaulTypes(compatibleHaulTypes) {}
 
     const std::vector<HaulType>& CompatibleHaulTypes() const { return _compatibleHaulTypes; }
 

@@ -10,7 +10,8 @@ namespace airport {
 class ItemProductionUpgradeLevel : public UpgradeLevel {
 public:
     ItemProductionUpgradeLevel() = default;
-    ItemProductionUpgradeLevel(float productionSpeed, int32_t productionCostCoefficient) : _productionSpeed(productionSpeed), _productionCostCoefficient(productionCostCoefficient) {}
+    ItemProductionUpgradeLevel(float productionSpeed, int32_t productionCostCoefficient)
+        : _productionSpeed(productionSpeed), _productionCostCoefficient(productionCostCoefficient) {}
 
     float ProductionSpeed() const { return _productionSpeed; }
     int32_t ProductionCostCoefficient() const { return _productionCostCoefficient; }

@@ -4,9 +4,7 @@
 
 namespace airport {
 
-std::string RoadMarkingsUpgradeLevel::GetFormattedValue() const {
-    return NumberFormat::Format(_speedBonus);
-}
+std::string RoadMarkingsUpgradeLevel::GetFormattedValue() const { return NumberFormat::Format(_speedBonus); }
 
 void RoadMarkingsUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

@@ -2,9 +2,7 @@
 
 namespace airport {
 
-std::string SupplyLimitUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(_supplyLimit);
-}
+std::string SupplyLimitUpgradeLevel::GetFormattedValue() const { return std::to_string(_supplyLimit); }
 
 void SupplyLimitUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

@@ -2,9 +2,7 @@
 
 namespace airport {
 
-std::string TimerUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(_timerInMinutes);
-}
+std::string TimerUpgradeLevel::GetFormattedValue() const { return std::to_string(_timerInMinutes); }
 
 void TimerUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

@@ -2,9 +2,7 @@
 
 namespace airport {
 
-std::string TruckCountUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(_truckCount);
-}
+std::string TruckCountUpgradeLevel::GetFormattedValue() const { return std::to_string(_truckCount); }
 
 void TruckCountUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

@@ -4,9 +4,7 @@
 
 namespace airport {
 
-std::string TruckLevelUpgradeLevel::GetFormattedValue() const {
-    return std::to_string(_level);
-}
+std::string TruckLevelUpgradeLevel::GetFormattedValue() const { return std::to_string(_level); }
 
 void TruckLevelUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

@@ -38,7 +38,7 @@ std::unique_ptr<IUpgrade> UpgradeFactoryCatalogue::CreateEquipmentUpgrade(Upgrad
     // are added with those buildings.
     using Maker = std::unique_ptr<IUpgrade> (*)(UpgradeInfo*, const rx::ReactiveCollection<int64_t>&, const std::string&);
     const Maker capacity = buildableId.find("catering") != std::string::npos ? &MakeIf<EngineCateringCapacity, CapacityInfo>
-                                                                               : &MakeIf<EngineFuelDepotCapacity, CapacityInfo>;
+                                                                             : &MakeIf<EngineFuelDepotCapacity, CapacityInfo>;
     const Maker makers[] = {
         &MakeIf<EngineEquipmentAsphalt, AsphaltInfo>,
         &MakeIf<EngineEquipmentWearReduction, WearReductionInfo>,

@@ -10,7 +10,8 @@ namespace airport {
 
 class EngineAdministrativeBuildingContractRefreshUpgrade : public EngineEquipmentUpgrade<ContractRefreshInfo, ContractRefreshUpgradeLevel> {
 public:
-    EngineAdministrativeBuildingContractRefreshUpgrade(ContractRefreshInfo* info, rx::ReactiveCollection<int64_t> upgradeTimes, std::string buildableId)
+    EngineAdministrativeBuildingContractRefreshUpgrade(ContractRefreshInfo* info, rx::ReactiveCollection<int64_t> upgradeTimes,
+                                                       std::string buildableId)
         : EngineEquipmentUpgrade(info, std::move(upgradeTimes), std::move(buildableId)) {}
 
     // The value of the level in effect at a game time.

@@ -8,9 +8,11 @@
 
 namespace airport {
 
-class EngineAdministrativeBuildingContractSignLimitUpgrade : public EngineEquipmentUpgrade<ContractsToSignLimitInfo, ContractsToSignLimitUpgradeLevel> {
+class EngineAdministrativeBuildingContractSignLimitUpgrade
+    : public EngineEquipmentUpgrade<ContractsToSignLimitInfo, ContractsToSignLimitUpgradeLevel> {
 public:
-    EngineAdministrativeBuildingContractSignLimitUpgrade(ContractsToSignLimitInfo* info, rx::ReactiveCollection<int64_t> upgradeTimes, std::string buildableId)
+    EngineAdministrativeBuildingContractSignLimitUpgrade(ContractsToSignLimitInfo* info, rx::ReactiveCollection<int64_t> upgradeTimes,
+                                                         std::string buildableId)
         : EngineEquipmentUpgrade(info, std::move(upgradeTimes), std::move(buildableId)) {}
 
     // The value of the level in effect at a game time.

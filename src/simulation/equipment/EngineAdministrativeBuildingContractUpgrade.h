@@ -8,9 +8,11 @@
 
 namespace airport {
 
-class EngineAdministrativeBuildingContractUpgrade : public EngineEquipmentUpgrade<ContractsToGenerateInfo, ContractsToGenerateUpgradeLevel> {
+class EngineAdministrativeBuildingContractUpgrade
+    : public EngineEquipmentUpgrade<ContractsToGenerateInfo, ContractsToGenerateUpgradeLevel> {
 public:
-    EngineAdministrativeBuildingContractUpgrade(ContractsToGenerateInfo* info, rx::ReactiveCollection<int64_t> upgradeTimes, std::string buildableId)
+    EngineAdministrativeBuildingContractUpgrade(ContractsToGenerateInfo* info, rx::ReactiveCollection<int64_t> upgradeTimes,
+                                                std::string buildableId)
         : EngineEquipmentUpgrade(info, std::move(upgradeTimes), std::move(buildableId)) {}
 
     // The value of the level in effect at a game time.

@@ -11,8 +11,7 @@
 
 namespace airport {
 
-class EngineEquipmentHaulTypeCompatibility
-    : public EngineEquipmentUpgrade<HaulTypeCompatibilityInfo, HaulTypeCompatibilityUpgradeLevel> {
+class EngineEquipmentHaulTypeCompatibility : public EngineEquipmentUpgrade<HaulTypeCompatibilityInfo, HaulTypeCompatibilityUpgradeLevel> {
 public:
     EngineEquipmentHaulTypeCompatibility(HaulTypeCompatibilityInfo* info, rx::ReactiveCollection<int64_t> upgradeTimes,
                                          std::string buildableId)

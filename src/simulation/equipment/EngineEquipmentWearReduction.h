@@ -21,7 +21,8 @@ public:
 
     std::string GetDescription(int level) const override {
         const auto& l = DescribedLevel(level, _upgradeLevels);
-        return UpgradeTexts::WithVariable(_info->DescriptionKey(), Tinkerholt::Extensions::Numbers::ToPercentageDisplay(l.ReductionPercentage()));
+        return UpgradeTexts::WithVariable(_info->DescriptionKey(),
+                                          Tinkerholt::Extensions::Numbers::ToPercentageDisplay(l.ReductionPercentage()));
     }
 };
 

@@ -22,7 +22,8 @@ public:
 
     // "#VARIABLE": the capacity of a level of the configuration's levels.
     std::string GetDescription(int level) const override {
-        return UpgradeTexts::WithVariable(_info->DescriptionKey(), std::to_string(DescribedLevel(level, _info->UpgradeLevels()).Capacity()));
+        return UpgradeTexts::WithVariable(_info->DescriptionKey(),
+                                          std::to_string(DescribedLevel(level, _info->UpgradeLevels()).Capacity()));
     }
 
 protected:

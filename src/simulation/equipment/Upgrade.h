@@ -153,7 +153,8 @@ public:
         const int64_t now = GameEngine::GetTime();
         const U* next = GetNextLevel();
         if (!next) return false;
-        FinancialOperation operation = FinancialOperation::FromCurrencyOperation(next->PurchasePrice(), FinancialOperationId::Upgrade, category);
+        FinancialOperation operation =
+            FinancialOperation::FromCurrencyOperation(next->PurchasePrice(), FinancialOperationId::Upgrade, category);
         if (!CurrencyManager::Pay(operation, UpgradeTexts::Localized(UpgradeTexts::kFundsErrorKey), true)) return false;
         _upgradeTimes.Add(now);
         OnUpgradePerformed();

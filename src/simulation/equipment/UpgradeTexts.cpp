@@ -47,8 +47,8 @@ void UpgradeTexts::LogNoUpgradeAtTime(const std::string& id, int32_t purchases) 
 }
 
 int32_t UpgradeTexts::SaturatedAdd32(int32_t sum, int64_t value) {
-    const int64_t wide = static_cast<int64_t>(sum) + std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                                           std::numeric_limits<int32_t>::max());
+    const int64_t wide =
+        static_cast<int64_t>(sum) + std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     return static_cast<int32_t>(std::clamp<int64_t>(wide, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
