@@ -182,6 +182,24 @@ TEST_F(UpgradePurchaseTest, ARunwayExpansionReportsTheLargestHaulNowAccepted) {
     EXPECT_EQ(events.size(), 1u);
 }
 
+TEST(RunwayExpansionReport, WaitsForTheAnalyticsServiceAndKeepsItsOrder) {
+    Money money(1'000'000);
+    auto info = MakeInfo<HaulTypeCompatibilityInfo>(
+        "runway_hauls", {Priced(HaulTypeCompatibilityUpgradeLevel({HaulType::ShortHaul}), money.dollar.get(), 0),
+                         Priced(HaulTypeCompatibilityUpgradeLevel({HaulType::ShortHaul, HaulType::MediumHaul}), money.dollar.get(), 10),
+                         Priced(HaulTypeCompatibilityUpgradeLevel({HaulType::LongHaul}), money.dollar.get(), 10)});
+    EngineEquipmentHaulTypeCompatibility upgrade(info.get(), Times({1}), "runway_1");
+    ASSERT_TRUE(upgrade.TryUpgrade(FinancialOperationCategory::AirportApron));
+    ASSERT_TRUE(upgrade.TryUpgrade(FinancialOperationCategory::AirportApron));
+    EXPECT_TRUE(platform::AnalyticsService::Events().empty());
+
+    GameInitializationStatus::FirebaseInitialized().Raise();
+    const auto& events = platform::AnalyticsService::Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].parameters[0].second, "MediumHaul");
+    EXPECT_EQ(events[1].parameters[0].second, "LongHaul");
+}
+
 TEST_F(UpgradePurchaseTest, AnAirportWideLevelSavesItsRowInTheGlobalTable) {
     Money money(1'000'000);
     auto first = engine::ScriptableObject::CreateInstance<FuelTruckInfo>();
