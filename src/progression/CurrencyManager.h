@@ -1,12 +1,79 @@
 #pragma once
-// The player's currencies, as far as the simulation host needs them today: republishing every
-// balance after a replay. The currencies themselves come with the progression.
+// The player's money: one Currency per configured currency, each a reactive balance clamped to its
+// limits. Every movement that matters is a FinancialOperation, written to the save's ledger (or,
+// while the offline simulation runs, queued in its result, with the balances changed in memory
+// only). Static; main thread only.
+//
+// Present today: set-up from the settings, lookups, the affordability check, plain credits and
+// debits, payments with their ledger entry, and dollar conversion. Earnings, purchases through
+// custom behaviours, restoring balances from the save, downloaded currencies, the not-enough-funds
+// popup, the floating notices and the per-operation analytics come with the progression screens
+// and the save loader.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "progression/CurrencyType.h"
+
 namespace airport {
+
+class Currency;
+class CurrencyInfo;
+class CurrencyOperationInfo;
+class CurrencySettings;
+class FinancialOperation;
 
 class CurrencyManager {
 public:
-    // Publishes every balance again; with no currency registered yet there is nothing to publish.
-    static void ForceUpdateCurrencies() {}
+    // Drops any earlier registry and creates one currency per configured currency, in list order,
+    // each at its initial value.
+    static void Initialize(CurrencySettings* settings);
+    static CurrencySettings* Settings();
+    // A new currency at the info's initial value, stored under its id (replacing any other there);
+    // null for a null info.
+    static Currency* CreateCurrency(CurrencyInfo* info);
+
+    // The first registered currency of the type; Euro and Ad give the hard currency. Null when none.
+    static Currency* GetCurrency(CurrencyType type);
+    // The currency registered under the info's id / under the id, or null.
+    static Currency* GetCurrency(const CurrencyInfo* info);
+    static Currency* GetCurrency(std::string_view id);
+    // The info of the first registered currency of the type (no Euro or Ad substitution), or null.
+    static CurrencyInfo* GetInfo(CurrencyType type);
+    // The balance; 0 for a currency that is not registered.
+    static int64_t GetAmount(CurrencyType type);
+    static int64_t GetAmount(const CurrencyInfo* info);
+
+    // An amount of 0 or less is always affordable; otherwise the balance must reach it. A currency
+    // that is not registered affords nothing above 0. With notify, a refusal sends
+    // "not_enough_currency".
+    static bool CanAfford(const Currency* currency, int64_t amount, bool notify);
+
+    // The one place where a balance is written: clamped, then saved (unless offline). Gives
+    // | |old| - |new| |. Nothing happens for a null currency (0).
+    static int64_t SetAmount(Currency* currency, int64_t value);
+    // Plain credit / debit, without a ledger entry; the sums saturate at the limits of a 64-bit value.
+    static int64_t AddAmount(Currency* currency, int64_t amount);
+    static int64_t RemoveAmount(Currency* currency, int64_t amount);
+
+    // An expense. With fundsNeededToPay, an unaffordable one is refused: notEnoughFundsError goes
+    // to the log, nothing changes, false. Otherwise the amount leaves the operation's currency
+    // (offline it also counts as the replay's loss), the operation's value becomes -|value| in
+    // place and it is recorded; true. An operation in a currency that is not registered is refused.
+    static bool Pay(FinancialOperation& operation, const std::string& notEnoughFundsError, bool fundsNeededToPay);
+    // The ledger entry: offline, queued in the replay's result; else a row of "financial_operation".
+    static void SaveOperation(const FinancialOperation& operation, const std::string& packName);
+
+    // Dollars per unit of the settings' conversion entry for the currency, times the amount, as a
+    // single-precision float truncated to a 32-bit integer (saturating); 0 without an entry.
+    static int64_t ConvertToDollar(const CurrencyInfo* info, int64_t amount);
+    static int64_t ConvertToDollar(const CurrencyOperationInfo& operation);
+
+    // Publishes every balance again, in registry order, even when unchanged.
+    static void ForceUpdateCurrencies();
+
+    static constexpr const char* kNotEnoughCurrencyEvent = "not_enough_currency";
+    static constexpr const char* kCurrencyIdParameter = "currency_id";
 };
 
 }  // namespace airport

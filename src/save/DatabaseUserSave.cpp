@@ -262,6 +262,24 @@ bool DatabaseUserSave::UpdateSatisfaction(float globalSatisfaction) {
     return TriggerUpdateRequest(Ledgerwick::Update(SatisfactionTable).Set("global_satisfaction", globalSatisfaction, TypeAffinity::Real));
 }
 
+bool DatabaseUserSave::UpdateCurrency(const CurrencyRow& currency) {
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(CurrencyTable).OrReplace().Entities(std::vector<CurrencyRow>{currency}));
+}
+
+bool DatabaseUserSave::AddFinancialOperation(const FinancialOperationRow& operation) {
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(FinancialOperationTable).Entities(std::vector<FinancialOperationRow>{operation}));
+}
+
+bool DatabaseUserSave::AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades) {
+    if (upgrades.empty()) return true;
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(EquipmentUpgradeTable).Entities(upgrades));
+}
+
+bool DatabaseUserSave::AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades) {
+    if (upgrades.empty()) return true;
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(GlobalUpgradeTable).Entities(upgrades));
+}
+
 int64_t DatabaseUserSave::ReadDateColumn(const char* column) {
     auto rows = database_->Read<std::optional<int64_t>>(
         Ledgerwick::Select({Ledgerwick::ColumnName(column)}).From(DateTable).Limit(1));

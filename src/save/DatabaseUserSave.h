@@ -12,6 +12,9 @@
 #include "rx/CompositeDisposable.h"
 #include "rx/Observable.h"
 #include "save/rows/CurrencyRow.h"
+#include "save/rows/EquipmentUpgradeRow.h"
+#include "save/rows/FinancialOperationRow.h"
+#include "save/rows/UpgradeRow.h"
 #include "save/rows/UsedFeatureRow.h"
 
 namespace Ledgerwick {
@@ -185,6 +188,14 @@ public:
     // Writes the airport's global passenger satisfaction (a 32-bit float, written with its own
     // 7 significant digits) to the one row of "satisfaction", through the write path.
     bool UpdateSatisfaction(float globalSatisfaction);
+
+    // Inserts or replaces the currency's row of "currency", through the write path.
+    bool UpdateCurrency(const CurrencyRow& currency);
+    // Inserts one ledger row into "financial_operation", through the write path.
+    bool AddFinancialOperation(const FinancialOperationRow& operation);
+    // Inserts the rows into "equipment_upgrade" / "global_upgrade", through the write path; no rows, no write.
+    bool AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades);
+    bool AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades);
 
     // Saved dates.
     void UpdateEngineDate();

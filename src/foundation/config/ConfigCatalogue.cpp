@@ -46,6 +46,25 @@
 #include "foundation/config/TruckLineRendererInfo.h"
 #include "foundation/config/VehicleInfo.h"
 #include "foundation/config/WearType.h"
+#include "foundation/config/AoEInfo.h"
+#include "foundation/config/AsphaltInfo.h"
+#include "foundation/config/CapacityInfo.h"
+#include "foundation/config/ContractRefreshInfo.h"
+#include "foundation/config/ContractsToGenerateInfo.h"
+#include "foundation/config/ContractsToSignLimitInfo.h"
+#include "foundation/config/FlowUpgradeInfo.h"
+#include "foundation/config/HaulTypeCompatibilityInfo.h"
+#include "foundation/config/ItemProductionInfo.h"
+#include "foundation/config/RoadMarkingsInfo.h"
+#include "foundation/config/SpeedInfo.h"
+#include "foundation/config/SupplyLimitInfo.h"
+#include "foundation/config/TimerUpgradeInfo.h"
+#include "foundation/config/TruckCountUpgradeInfo.h"
+#include "foundation/config/TruckLevelUpgradeInfo.h"
+#include "foundation/config/WearReductionInfo.h"
+#include "liveops/LiveEventData.h"
+#include "progression/CurrencyInfo.h"
+#include "progression/CurrencySettings.h"
 
 namespace airport {
 
@@ -100,6 +119,25 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<Blueprint>("Blueprint");
         Add<BuildableSkin>("BuildableSkin");
         Add<WearType>("WearType");
+        Add<CurrencyInfo>("CurrencyInfo");
+        Add<CurrencySettings>("CurrencySettings");
+        Add<LiveEventData>("LiveEventData");
+        Add<AoEInfo>("AoEInfo");
+        Add<AsphaltInfo>("AsphaltInfo");
+        Add<CapacityInfo>("CapacityInfo");
+        Add<ContractRefreshInfo>("ContractRefreshInfo");
+        Add<ContractsToGenerateInfo>("ContractsToGenerateInfo");
+        Add<ContractsToSignLimitInfo>("ContractsToSignLimitInfo");
+        Add<FlowUpgradeInfo>("FlowUpgradeInfo");
+        Add<HaulTypeCompatibilityInfo>("HaulTypeCompatibilityInfo");
+        Add<ItemProductionInfo>("ItemProductionInfo");
+        Add<RoadMarkingsInfo>("RoadMarkingsInfo");
+        Add<SpeedInfo>("SpeedInfo");
+        Add<SupplyLimitInfo>("SupplyLimitInfo");
+        Add<TimerUpgradeInfo>("TimerUpgradeInfo");
+        Add<TruckCountUpgradeInfo>("TruckCountUpgradeInfo");
+        Add<TruckLevelUpgradeInfo>("TruckLevelUpgradeInfo");
+        Add<WearReductionInfo>("WearReductionInfo");
         return true;
     }();
     (void)registered;

@@ -1,0 +1,21 @@
+#include "liveops/LiveEventManager.h"
+
+#include "base/TimeSpan.h"
+#include "liveops/LiveEvent.h"
+
+namespace airport {
+
+bool LiveEventManager::MainEventInProgress() {
+    const LiveEventManager* manager = Instance();
+    if (!manager) return false;
+    const std::shared_ptr<LiveEvent>& event = manager->_mainEvent.Value();
+    return event && event->RemainingTime() > TimeSpan::Zero;
+}
+
+const LiveEventData* LiveEventManager::MainEventData() {
+    const LiveEventManager* manager = Instance();
+    if (!manager || !manager->_mainEvent.Value()) return nullptr;
+    return manager->_mainEvent.Value()->Data();
+}
+
+}  // namespace airport

@@ -1,0 +1,20 @@
+#include "progression/Currency.h"
+
+#include <algorithm>
+
+#include "progression/CurrencyInfo.h"
+
+namespace airport {
+
+Currency::Currency(CurrencyInfo* info) : Currency(info, info ? info->InitialValue() : 0) {}
+
+Currency::Currency(CurrencyInfo* info, int64_t initialValue) : _currentValue(initialValue), info_(info) {}
+
+void Currency::SetValue(int64_t value) {
+    if (info_) value = std::clamp(value, info_->MinValue(), std::max(info_->MinValue(), info_->MaxValue()));
+    _currentValue.SetValue(value);
+}
+
+CurrencyRow Currency::Save() const { return CurrencyRow(info_ ? info_->Id() : std::string(), Value()); }
+
+}  // namespace airport

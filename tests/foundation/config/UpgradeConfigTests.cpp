@@ -1,0 +1,157 @@
+// Upgrade configurations in the content pack: levels with their prices in a configured currency,
+// live-event levels, values that divide or count checked at load, and the display of each level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "base/CultureInfo.h"
+#include "foundation/config/AsphaltInfo.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/ContractRefreshInfo.h"
+#include "foundation/config/FlowUpgradeInfo.h"
+#include "foundation/config/HaulTypeCompatibilityInfo.h"
+#include "foundation/config/ItemProductionInfo.h"
+#include "foundation/config/SpeedInfo.h"
+#include "foundation/config/support/TestPack.h"
+#include "liveops/LiveEventData.h"
+#include "platform/localization/Localization.h"
+#include "progression/CurrencyInfo.h"
+
+namespace airport {
+namespace {
+
+using airport::testing::TestPack;
+using nlohmann::json;
+
+json Level(json values, int64_t price = 100) {
+    values["purchasePrice"] = {{"currency", "dollar"}, {"value", price}};
+    return values;
+}
+
+json Upgrade(const std::string& type, const std::string& id, json levels) {
+    return {{"$type", type},
+            {"id", id},
+            {"titleKey", "T"},
+            {"descriptionKey", "D"},
+            {"upgradeDescriptionKey", "U"},
+            {"upgradeLevels", std::move(levels)}};
+}
+
+TEST(UpgradeConfig, TheDefaultPackHasRunwayUpgradesPricedInItsCurrencies) {
+    auto pack = ContentPack::Load(testing::DefaultContentRoot().string());
+    auto* hauls = dynamic_cast<HaulTypeCompatibilityInfo*>(pack->Find("runway_haul_type_compatibility"));
+    ASSERT_NE(hauls, nullptr);
+    ASSERT_EQ(hauls->UpgradeLevels().size(), 3u);
+    const HaulTypeCompatibilityUpgradeLevel& medium = hauls->UpgradeLevels()[1];
+    ASSERT_NE(medium.PurchasePrice().Currency(), nullptr);
+    EXPECT_EQ(medium.PurchasePrice().Currency()->Type(), CurrencyType::Dollar);
+    EXPECT_GT(medium.PurchasePrice().Value(), 0);
+    EXPECT_EQ(medium.CompatibleHaulTypes(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
+    EXPECT_NE(dynamic_cast<AsphaltInfo*>(pack->Find("runway_asphalt")), nullptr);
+    EXPECT_NE(dynamic_cast<CurrencyInfo*>(pack->Find("hard_currency")), nullptr);
+}
+
+TEST(UpgradeConfig, AnUpgradeBelongsToALiveEventWithItsOwnLevels) {
+    TestPack pack;
+    pack.Write("live_events/summer.json", {{"$type", "LiveEventData"}, {"id", "summer"}});
+    json upgrade = Upgrade("SpeedInfo", "desk_speed", {Level({{"speedInMin", 2.0}}), Level({{"speedInMin", 3.0}, {"actionPoints", 2}})});
+    upgrade["liveEventData"] = "summer";
+    upgrade["eventUpgradeLevels"] = {Level({{"speedInMin", 4.0}}), Level({{"speedInMin", 6.0}})};
+    pack.Write("upgrades/desk_speed.json", upgrade);
+
+    auto loaded = ContentPack::Load(pack.Root());
+    auto* speed = dynamic_cast<SpeedInfo*>(loaded->Find("desk_speed"));
+    ASSERT_NE(speed, nullptr);
+    ASSERT_NE(speed->GetLiveEventData(), nullptr);
+    EXPECT_EQ(speed->GetLiveEventData()->Id(), "summer");
+    EXPECT_FLOAT_EQ(speed->EventUpgradeLevels()[1].Speed(), 6.0f);
+    EXPECT_EQ(speed->NormalUpgradeLevels()[1].ActionPoints(), 2);
+    EXPECT_EQ(speed->NormalUpgradeLevels()[0].ActionPoints(), 1);  // the default
+    // No main event runs: the normal levels.
+    EXPECT_FLOAT_EQ(speed->UpgradeLevels()[0].Speed(), 2.0f);
+}
+
+struct RefusedUpgrade {
+    const char* name;
+    json upgrade;
+    std::string field;
+    std::string reason;
+};
+
+void PrintTo(const RefusedUpgrade& c, std::ostream* out) { *out << c.name; }
+
+class UpgradeConfigRefusal : public ::testing::TestWithParam<RefusedUpgrade> {};
+
+TEST_P(UpgradeConfigRefusal, NamesTheFileTheEntryAndTheReason) {
+    const RefusedUpgrade& c = GetParam();
+    TestPack pack;
+    pack.Write("upgrades/broken.json", c.upgrade);
+    try {
+        ContentPack::Load(pack.Root());
+        FAIL() << "loaded";
+    } catch (const ContentPackError& error) {
+        EXPECT_EQ(error.File(), "config/upgrades/broken.json");
+        EXPECT_EQ(error.Field(), c.field);
+        EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UpgradeConfigRefusal,
+    ::testing::Values(
+        RefusedUpgrade{"NoLevels", Upgrade("AsphaltInfo", "a", json::array()), "upgradeLevels", "must not be empty"},
+        RefusedUpgrade{"LevelsMissing",
+                       json{{"$type", "AoEInfo"}, {"id", "a"}, {"titleKey", "T"}, {"descriptionKey", "D"}, {"upgradeDescriptionKey", "U"}},
+                       "upgradeLevels", "missing"},
+        RefusedUpgrade{"ZeroSpeed", Upgrade("SpeedInfo", "a", {Level({{"speedInMin", 0}})}), "upgradeLevels[0].speedInMin",
+                       "must be above 0"},
+        RefusedUpgrade{"NoActionPoint", Upgrade("SpeedInfo", "a", {Level({{"speedInMin", 1}, {"actionPoints", 0}})}),
+                       "upgradeLevels[0].actionPoints", "must be above 0"},
+        RefusedUpgrade{"ZeroFlow", Upgrade("FlowUpgradeInfo", "a", {Level({{"flow", 0.0}})}), "upgradeLevels[0].flow", "must be above 0"},
+        RefusedUpgrade{"ZeroCapacity", Upgrade("CapacityInfo", "a", {Level({{"capacity", 0}, {"capacityCostCoefficient", 1}})}),
+                       "upgradeLevels[0].capacity", "must be above 0"},
+        RefusedUpgrade{"ZeroRefreshTimer", Upgrade("ContractRefreshInfo", "a", {Level({{"contractRefreshTimerInMinutes", 0}})}),
+                       "upgradeLevels[0].contractRefreshTimerInMinutes", "must be above 0"},
+        RefusedUpgrade{"ProductionBeyondAFloat",
+                       Upgrade("ItemProductionInfo", "a", {Level({{"productionSpeed", 1e39}, {"productionCostCoefficient", 1}})}),
+                       "upgradeLevels[0].productionSpeed", "out of range"},
+        RefusedUpgrade{"ReductionAboveTheWhole", Upgrade("WearReductionInfo", "a", {Level({{"reductionPercentage", 1.5}})}),
+                       "upgradeLevels[0].reductionPercentage", "between 0 and 1"},
+        RefusedUpgrade{"NegativeTruckCount", Upgrade("TruckCountUpgradeInfo", "a", {Level({{"truckCount", -1}})}),
+                       "upgradeLevels[0].truckCount", "must not be negative"},
+        RefusedUpgrade{"NegativePrice", Upgrade("AoEInfo", "a", {Level({{"aoeRadius", 5}}, -10)}), "upgradeLevels[0].purchasePrice.value",
+                       "must not be negative"},
+        RefusedUpgrade{"NegativeDailyCost", Upgrade("AoEInfo", "a", {Level({{"aoeRadius", 5}, {"additionalDailyCost", -1}})}),
+                       "upgradeLevels[0].additionalDailyCost", "must not be negative"},
+        RefusedUpgrade{"UnknownCurrency",
+                       Upgrade("AoEInfo", "a", {json{{"aoeRadius", 5}, {"purchasePrice", {{"currency", "gold"}, {"value", 1}}}}}),
+                       "upgradeLevels[0].purchasePrice.currency", "unknown reference 'gold'"},
+        RefusedUpgrade{"PriceInSomethingElse",
+                       Upgrade("AoEInfo", "a", {json{{"aoeRadius", 5}, {"purchasePrice", {{"currency", "fuel"}, {"value", 1}}}}}),
+                       "upgradeLevels[0].purchasePrice.currency", "is not a CurrencyInfo"},
+        RefusedUpgrade{"UnknownHaulType",
+                       Upgrade("HaulTypeCompatibilityInfo", "a", {Level({{"compatibleHaulTypes", {"ShortHaul", "Rocket"}}})}),
+                       "upgradeLevels[0].compatibleHaulTypes[1]", "unknown value 'Rocket'"},
+        RefusedUpgrade{"MisspeltField", Upgrade("AoEInfo", "a", {Level({{"aoeRadius", 5}, {"aoeRaduis", 6}})}),
+                       "upgradeLevels[0].aoeRaduis", "unknown field"}),
+    [](const ::testing::TestParamInfo<RefusedUpgrade>& info) { return std::string(info.param.name); });
+
+TEST(UpgradeLevelDisplay, ShowsEachKindsValueAsDesigned) {
+    CultureInfo::SetCurrentCulture("en-US");
+    platform::Localization::LoadFromJson("English", R"({"Config": {"AircraftTypes": {"SH": "SH", "MH": "MH"}}})");
+    EXPECT_EQ(ContractRefreshUpgradeLevel(45.0f).GetFormattedValue(), "45 min");
+    EXPECT_EQ(ContractRefreshUpgradeLevel(90.0f).GetFormattedValue(), "1h 30 min");
+    EXPECT_EQ(ItemProductionUpgradeLevel(0.5f, 1).GetFormattedValue(), "43,200");
+    EXPECT_EQ(FlowUpgradeLevel(1.5f).GetFormattedValue(), "90.0");
+    EXPECT_EQ(SpeedUpgradeLevel(0.5f, 3).GetFormattedValue(), "90");
+    EXPECT_EQ(HaulTypeCompatibilityUpgradeLevel(std::vector<HaulType>{}).GetFormattedValue(), "");
+    // Values no level of the pack can hold still show without reaching an integer as NaN or infinity.
+    EXPECT_EQ(SpeedUpgradeLevel(3e38f, 1000).GetFormattedValue(), "2147483647");
+    EXPECT_EQ(ItemProductionUpgradeLevel(3e38f, 1).GetFormattedValue(), "9,223,372,036,854,775,807");
+    EXPECT_EQ(ContractRefreshUpgradeLevel(3e38f).GetFormattedValue(), "2h 48 min");
+}
+
+}  // namespace
+}  // namespace airport
