@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
+#include "foundation/BroadcastEvents.h"
+#include "platform/messenger/Messenger.h"
+#include "simulation/equipment/IUpgrade.h"
 
 namespace airport {
 namespace {
@@ -17,6 +20,10 @@ const RuntimeReset kReset("airlines.PlayerData", [] { Purchases() = std::make_un
 
 rx::Subject<UpgradePurchaseInfo>& PlayerData::OnUpgradePurchased() { return *Purchases(); }
 
-void PlayerData::OnUpgrade(const UpgradePurchaseInfo& info) { OnUpgradePurchased().OnNext(info); }
+void PlayerData::OnUpgrade(const UpgradePurchaseInfo& info) {
+    const int32_t level = info.upgrade ? info.upgrade->Level() : 0;
+    platform::Messenger::Broadcast<const UpgradeInfo*, int32_t>(BroadcastEvents::EquipmentUpgraded, info.upgradeInfo, level);
+    OnUpgradePurchased().OnNext(info);
+}
 
 }  // namespace airport

@@ -12,9 +12,8 @@ public:
     // Every upgrade purchase, in purchase order.
     static rx::Subject<UpgradePurchaseInfo>& OnUpgradePurchased();
 
-    // Called by an equipment upgrade after a purchase. The "Equipment Upgraded By Player" message
-    // (the configuration and the upgrade's Level) goes out on the event bus first once the bus is
-    // part of the game; then the purchase is published.
+    // Called by an equipment upgrade after a purchase: broadcasts "Equipment Upgraded By Player"
+    // with the configuration and the upgrade's Level, then publishes the purchase.
     static void OnUpgrade(const UpgradePurchaseInfo& info);
 };
 

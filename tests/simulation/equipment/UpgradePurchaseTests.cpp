@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "airlines/PlayerData.h"
+#include "foundation/BroadcastEvents.h"
+#include "platform/messenger/Messenger.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/AsphaltInfo.h"
 #include "foundation/config/HaulTypeCompatibilityInfo.h"
@@ -72,6 +74,9 @@ TEST_P(UpgradePurchase, PaysTheNextLevelOrRecordsNothing) {
     EngineEquipmentAsphalt upgrade(info.get(), Times({kCreated}), "runway_1");
     std::vector<UpgradePurchaseInfo> announced;
     rx::Disposable watch = PlayerData::OnUpgradePurchased().Subscribe([&](const UpgradePurchaseInfo& i) { announced.push_back(i); });
+    std::vector<std::pair<const UpgradeInfo*, int32_t>> broadcast;
+    platform::Messenger::AddListener<const UpgradeInfo*, int32_t>(
+        BroadcastEvents::EquipmentUpgraded, [&](const UpgradeInfo* i, int32_t level) { broadcast.emplace_back(i, level); });
 
     EXPECT_EQ(upgrade.TryUpgrade(FinancialOperationCategory::AirportApron), c.bought);
 
@@ -94,6 +99,9 @@ TEST_P(UpgradePurchase, PaysTheNextLevelOrRecordsNothing) {
         EXPECT_EQ(announced[0].upgrade, &upgrade);
         EXPECT_EQ(announced[0].upgradeInfo, info.get());
         EXPECT_EQ(announced[0].level, &upgrade.UpgradeLevels()[1]);
+        EXPECT_EQ(broadcast, (std::vector<std::pair<const UpgradeInfo*, int32_t>>{{info.get(), 2}}));
+    } else {
+        EXPECT_TRUE(broadcast.empty());
     }
 }
 
