@@ -1,8 +1,8 @@
 #pragma once
 // The game-data initializer, as far as GameData needs it today: the id lists of the airlines that
-// can be unlocked and of those that offer contracts (remote configuration may change them). The
-// start-up chain of the initializer comes with its own Part; the content pack is loaded by
-// LoadContentPackIntoGameData (config/ContentPack.h) meanwhile.
+// can be unlocked and of those that offer contracts (remote configuration may change them). Its
+// start-up chain (remote settings, downloadable content, asset loads) is missing; until it exists,
+// LoadContentPackIntoGameData (config/ContentPack.h) loads the content pack.
 #include <string>
 #include <vector>
 

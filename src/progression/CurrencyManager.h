@@ -7,8 +7,8 @@
 // Present today: set-up from the settings, lookups, the affordability check, plain credits and
 // debits, payments with their ledger entry, and dollar conversion. Earnings, purchases through
 // custom behaviours, restoring balances from the save, downloaded currencies, the not-enough-funds
-// popup, the floating notices and the per-operation analytics come with the progression screens
-// and the save loader.
+// popup, the floating notices and the per-operation analytics are missing; the progression screens
+// and the save loader will add them.
 #include <cstdint>
 #include <string>
 #include <string_view>

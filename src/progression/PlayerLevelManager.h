@@ -1,6 +1,6 @@
 #pragma once
 // The player's level, as far as the foundation and the simulation host need it: the current level
-// (from 1). Experience and level-ups come with the progression.
+// (from 1). Experience and level-ups are missing; the progression's level manager adds them.
 #include "rx/ReactiveProperty.h"
 
 namespace airport {

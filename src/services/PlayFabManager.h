@@ -1,7 +1,7 @@
 #pragma once
 // The backend client's scene service, as far as the foundation needs it: the signed-in player's
-// identity. The login itself comes with the start-up services; until it runs, the player is not
-// logged in and both ids are empty.
+// identity. There is no backend login yet (the start-up sequence's login will set the ids);
+// until it runs, the player is not logged in and both ids are empty.
 #include <string>
 
 #include "foundation/tinkerholt/Singleton.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The in-app purchase package, as far as the foundation needs it: its initialised flag. The store
-// initialisation itself (Init, pending transactions, configuration) comes with the shop; until
-// then the package is never initialised and the flag stays false.
+// initialisation (Init, pending transactions, configuration) is missing; until the shop's start-up
+// runs it, the package is never initialised and the flag stays false.
 #include "rx/IReadOnlyReactiveProperty.h"
 
 namespace airport {

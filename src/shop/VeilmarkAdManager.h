@@ -1,6 +1,6 @@
 #pragma once
 // The game's rewarded-ad bookkeeping, as far as the foundation needs it: wiping its preferences.
-// The ads themselves come with the shop.
+// The ads themselves are missing; the shop's ad package will show them.
 namespace airport {
 
 class VeilmarkAdManager {

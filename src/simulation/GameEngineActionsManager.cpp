@@ -152,7 +152,7 @@ void GameEngineActionsManager::ExecuteNextActionIfNeeded() {
 }
 
 GameEngineAction::Result GameEngineActionsManager::StartPassengersArrival(PAXFlight& flight) {
-    // The departure flow and the density progress that spawns from it come with the passenger flows.
+    // The departure flow and the density progress that spawns from it are missing (passenger flows).
     engine::Debug::Log(std::string(kStartArrivalLog) + flight.FlightId());
     return {true, 0};
 }
@@ -227,7 +227,7 @@ void GameEngineActionsManager::CancelOrDelayFlight(GameEngineAction& action, IFl
         FlightExtensions::CancelAndRemoveAssociatedPassengers(flight, true);
         RemoveWaiting(flight.FlightId());
         RemoveAction(&action);
-        // The flight's row is rewritten by the save's flight updates, which come with the save tables.
+        // The flight's row is not rewritten yet; the save's flight updates will do it.
         return;
     }
     auto& waiting = SimulationEngine::AircraftWaitingForLanding();

@@ -1,6 +1,6 @@
 #pragma once
-// The registry of placed buildables. It comes with its Part; the component exists so that the
-// engine finds its five managers.
+// The registry of placed buildables, still empty: placed buildables will register here. The
+// component exists so that the engine finds its five managers.
 #include "engine/MonoBehaviour.h"
 
 namespace airport {

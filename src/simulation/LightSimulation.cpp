@@ -283,15 +283,15 @@ engine::Routine PayEquipmentsDailyCosts(int64_t userSaveTime, int64_t now, bool 
 engine::Routine RefillCateringBuildings(int64_t userSaveTime, int64_t now) {
     LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/CateringRefill"), true);
     co_yield engine::NextFrame{};
-    // The offline meals requests come with the catering service; until then the save time is the
-    // last refill.
+    // The offline meal requests are missing (the catering service will record them); until then the
+    // save time is the last refill.
     const int64_t lastRefillDate = userSaveTime;
     SimulationEngine::RefillCateringBuildings(lastRefillDate, now);
 }
 
 engine::Routine SaveGameIfNeeded() {
     if (LightSimulation::IsLastSimulation()) {
-        // The batch save of the result starts here; its writes come with the save tables.
+        // The batch save of the result starts here; its table writes are missing (the save tables add them).
         Get()->saveAuthorized.SetValue(true);
     }
     co_yield engine::NextFrame{};

@@ -1,6 +1,6 @@
 #pragma once
 // The passenger-density progress of the flights, as far as the simulation host needs it today:
-// emptying it on reset. Density arrivals come with their Part.
+// emptying it on reset. Density arrivals are missing; the passenger flows will add them.
 #include "engine/MonoBehaviour.h"
 
 namespace airport {

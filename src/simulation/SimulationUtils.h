@@ -1,7 +1,7 @@
 #pragma once
 // Reproducible randomness of the simulation: a draw preceded by UpdateRandomSeed with the same
 // subject and step gives the same value live and in the offline replay. (The passenger flows
-// come with the flow model.)
+// that draw from it are not built yet.)
 #include <cstdint>
 #include <string>
 #include <string_view>

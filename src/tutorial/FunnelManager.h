@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial's run time, as far as the foundation needs it: whether a funnel is in progress.
-// The funnels themselves come with the tutorial; until one runs, the flag stays false.
+// No funnel runs yet (the tutorial's funnel run time will start them); the flag stays false.
 #include "foundation/tinkerholt/Singleton.h"
 #include "rx/IReadOnlyReactiveProperty.h"
 #include "rx/ReactiveProperty.h"

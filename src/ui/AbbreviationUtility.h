@@ -2,7 +2,7 @@
 // Abbreviated number texts for the HUD, as far as the shared money texts need them. None writes
 // the number in full with the current culture's group separators; Short and Literal write
 // thousands, millions, billions and trillions with one decimal at most ("1.5K", "12M"), the
-// decimal truncated. (The configurable decimals and patterns come with the UI framework.)
+// decimal truncated. (Decimals and patterns are fixed until the UI settings configure them.)
 #include <cstdint>
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scene object of a passenger, as far as the simulation host needs it today: it lists itself
-// in GameEngine::Passengers when it becomes active, and can be removed and destroyed. Walking on
-// the navigation mesh comes with the scene views (its agent speed then follows the game speed).
+// in GameEngine::Passengers when it becomes active, and can be removed and destroyed. It does not
+// walk yet: the navigation-mesh agent of the passenger view will (its speed following the game speed).
 #include "engine/MonoBehaviour.h"
 
 namespace airport {

@@ -1,6 +1,6 @@
 #pragma once
-// An airline. Its full configuration comes with the airline Parts; here the id and the aircraft
-// models it flies with their weights, which the livery registration reads.
+// An airline: the id and the aircraft models it flies with their weights, which the livery
+// registration reads. The rest of its configuration (contracts, relationship, pass) is not read yet.
 #include <vector>
 
 #include "foundation/config/ServerUpdatableConfig.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The airline pass of one airline. Its tiers come with the live operations; here the airline.
+// The airline pass of one airline: its airline. The tiers are not read yet (the airline pass will read them).
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {

@@ -1,5 +1,5 @@
 #pragma once
-// A blueprint of the progression. Its fields come with the progression; here only its id.
+// A blueprint of the progression: only its id is read so far.
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {

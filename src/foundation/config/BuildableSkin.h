@@ -1,5 +1,5 @@
 #pragma once
-// A skin of a buildable. Its fields come with the buildables; here only its id.
+// A skin of a buildable: only its id is read so far.
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {

@@ -1,5 +1,5 @@
 #pragma once
-// A contract objective definition. Its fields come with the contract objectives; here only its id.
+// A contract objective definition: only its id is read so far.
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {

@@ -1,5 +1,5 @@
 #pragma once
-// One contract prerequisite. Its fields come with the contract model; here only its id.
+// One contract prerequisite: only its id is read so far.
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {

@@ -1,5 +1,5 @@
 #pragma once
-// A mission definition. Its goals and rewards come with the progression; here its kind.
+// A mission definition: its kind. Goals and rewards are not read yet (the missions will read them).
 #include "foundation/config/ServerUpdatableConfig.h"
 #include "progression/MissionType.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// A passenger service offered in the terminal. Its fields come with the passenger configuration; here only its id.
+// A passenger service offered in the terminal: only its id is read so far.
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {

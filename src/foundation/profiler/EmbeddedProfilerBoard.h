@@ -1,6 +1,6 @@
 #pragma once
-// The list of spans the board-backed profiler fills, with the board's sort orders. The on-screen
-// cells come with the UI framework; this holds the data and its order.
+// The list of spans the board-backed profiler fills, with the board's sort orders. This holds the
+// data and its order; there are no on-screen cells yet (the board's screen will draw them).
 #include <memory>
 #include <string>
 #include <vector>
