@@ -1,11 +1,16 @@
 // The game executable: boots the engine headless and runs the frame loop in real time at 60
 // frames a second until SIGINT/SIGTERM, --run-for SECONDS or the application quits.
+// Exit codes: 0 after a stop (signal, --run-for, quit; a signal during start-up included),
+// 1 when start-up fails, 2 for a bad command line.
 #include <CLI/CLI.hpp>
 
+#include <cctype>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -30,6 +35,40 @@ constexpr int kExitStartFailed = 1;
 
 void OnStopSignal(int) { engine::HeadlessRunner::RequestStop(); }
 
+// Before anything else, so that a stop during start-up is a request like any other: start-up
+// finishes its step (no half-written save) and the run stops after its first frame.
+void InstallStopSignals() {
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+}
+
+// strtod reads "nan", "inf" and "-1" too; only a finite duration above zero ends.
+std::string CheckRunFor(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(seconds) || !(seconds > 0.0))
+        return "a finite number of seconds above 0 is needed, not " + text;
+    return {};
+}
+
+// --log-level names, lowest level last. Verbose adds detail such as every SQL statement.
+const std::map<std::string, engine::LogType> kLogLevels{
+    {"error", engine::LogType::Error},
+    {"warning", engine::LogType::Warning},
+    {"info", engine::LogType::Log},
+    {"verbose", engine::LogType::Verbose},
+};
+
+// Turns a level name (any case) into its LogType number for the option to store.
+std::string ToLogLevel(std::string& text) {
+    std::string name = text;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const auto found = kLogLevels.find(name);
+    if (found == kLogLevels.end()) return "one of error, warning, info or verbose is needed, not " + text;
+    text = std::to_string(static_cast<int>(found->second));
+    return {};
+}
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "airport").string();
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -53,13 +92,24 @@ std::string DefaultContentDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Airport: the airport-management game, run headless."};
+    InstallStopSignals();
+
+    CLI::App app{"Airport: the airport-management game, run headless.\n"
+                 "Exit codes: 0 stopped (signal, --run-for or quit), 1 start-up failed, 2 bad command line."};
     std::string dataDir = DefaultDataDir();
     std::string contentDir = DefaultContentDir();
     std::optional<double> runFor;
+    engine::LogType logLevel = engine::LogType::Log;
+    bool verbose = false;
     app.add_option("--data-dir", dataDir, "Data folder for preferences, the save and the log")->capture_default_str();
     app.add_option("--content", contentDir, "Content pack folder")->capture_default_str();
-    app.add_option("--run-for", runFor, "Quit after this many seconds of real time")->check(CLI::PositiveNumber);
+    app.add_option("--run-for", runFor, "Quit after this many seconds of real time")
+        ->check(CLI::Validator(CheckRunFor, "SECONDS", "finite and above 0"));
+    auto* levelOption = app.add_option("--log-level", logLevel, "Lowest level logged: error, warning, info or verbose")
+                            ->transform(CLI::Validator(ToLogLevel, "LEVEL", "log level"))
+                            ->default_str("info");
+    app.add_flag("--verbose", verbose, "Same as --log-level verbose (adds every SQL statement of the save)")
+        ->excludes(levelOption);
 
     try {
         app.parse(argc, argv);
@@ -70,6 +120,7 @@ int main(int argc, char** argv) {
         std::cerr << "airport: " << e.what() << "\n\n" << app.help();
         return kExitUsage;
     }
+    engine::Debug::SetMinimumLevel(verbose ? engine::LogType::Verbose : logLevel);
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -114,9 +165,6 @@ int main(int argc, char** argv) {
     // Until the save loader restores the date, a run starts at the configured start date.
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     gameEngine->LogStatusEveryGameHour();
-
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");

@@ -1,6 +1,8 @@
 #pragma once
 // The engine log. Every line goes through one sink (standard error and the log file in the data
-// folder); tests capture it with LogCapture to check exact lines.
+// folder); tests capture it with LogCapture to check exact lines. Rich-text markup in a line
+// ("<color=red>", "<color=#FF8000FF>", "<b>", ...) becomes terminal colours on a terminal and is
+// removed everywhere else (pipes, the log file); captures keep the line as logged.
 #include <exception>
 #include <functional>
 #include <string>
@@ -11,7 +13,9 @@ namespace airport::engine {
 
 class Object;
 
-enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };
+// The engine's log types, plus Verbose: detail (such as every SQL statement) that only a verbose
+// run wants; it is the lowest level and is filtered out by default.
+enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4, Verbose = 5 };
 
 struct LogEntry {
     LogType type;
@@ -26,6 +30,7 @@ struct LogEntry {
 class Debug {
 public:
     static void Log(std::string_view message, const Object* context = nullptr);
+    static void LogVerbose(std::string_view message, const Object* context = nullptr);
     static void LogWarning(std::string_view message, const Object* context = nullptr);
     static void LogError(std::string_view message, const Object* context = nullptr);
     // Logs the exception's type-independent message (what()); an unknown exception logs a fixed text.
@@ -45,14 +50,22 @@ public:
     static constexpr std::size_t kMaxLogFileBytes = 5 * 1024 * 1024;
 
     // As the engine's log filter: a type passes when it is at or below the minimum in the
-    // LogType order (Error, Assert, Warning, Log), so LogType::Error keeps only errors and
-    // LogType::Log (the default) keeps everything. Exceptions always pass. Filtered lines reach
-    // neither the sink nor captures.
+    // order Error, Assert, Warning, Log, Verbose, so LogType::Error keeps only errors,
+    // LogType::Log (the default) everything but verbose lines and LogType::Verbose everything.
+    // Exceptions always pass. Filtered lines reach neither the sink nor captures.
     static void SetMinimumLevel(LogType minimum);
     static LogType MinimumLevel();
 
     // On by default; a noisy test may silence standard error (captures and the file still work).
     static void SetStandardErrorEnabled(bool enabled);
+
+    // The text of a line without its rich-text markup, as the file and a pipe get it. Only the
+    // engine's tags are removed; any other "<" stays ("a < b", "<unknown>").
+    static std::string PlainText(std::string_view message);
+    // The same line with the markup as ANSI escapes, as a terminal gets it: colours (names and
+    // #RGB, #RRGGBB, #RRGGBBAA as 24-bit colour), bold, italic, underline and strikethrough;
+    // closing tags restore the enclosing style and a line never leaves a style open.
+    static std::string TerminalText(std::string_view message);
 
     // Names a context object in the written line as " (context: <name>)"; set once by the object
     // model. It is wiring, not state, so a runtime reset keeps it. Captures never include it.

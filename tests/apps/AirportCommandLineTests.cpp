@@ -1,5 +1,9 @@
-// The executable's command line: help, bad options and a short clean run.
+// The executable's command line: help, bad options, durations, log levels and a short clean run.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "apps/support/RunAirport.h"
 #include "support/TempFolder.h"
@@ -22,6 +26,41 @@ TEST(AirportCommandLine, ShortRunStartsAndStops) {
     engine::testing::TempFolder dir;
     const auto run = RunAirport({"--data-dir", dir / "data", "--run-for", "0.2"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
+// A duration that never ends (or makes no sense) is refused before anything starts.
+TEST(AirportCommandLine, RunForNeedsAFiniteDurationAboveZero) {
+    for (const std::string value : {"nan", "NaN", "inf", "-inf", "infinity", "1e999", "-1", "0", "-0.5", "abc", "5s"}) {
+        engine::testing::TempFolder dir;
+        const auto run = RunAirport({"--data-dir", dir / "data", "--run-for", value}, 20.0);
+        EXPECT_EQ(run.exitCode, 2) << value << "\n" << run.err;
+        EXPECT_NE(run.err.find("--run-for"), std::string::npos) << value;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data/UserSave.db")) << value << ": refused before start-up";
+    }
+}
+
+TEST(AirportCommandLine, LogLevelOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const std::vector<Case> cases{
+        {{"--log-level", "loud"}, 2},
+        {{"--log-level", "verbose", "--verbose"}, 2},
+        {{"--log-level", "WARNING"}, 0},
+        {{"--log-level", "error"}, 0},
+        {{"--verbose"}, 0},
+    };
+    for (const auto& c : cases) {
+        engine::testing::TempFolder dir;
+        std::vector<std::string> args{"--data-dir", dir / "data", "--run-for", "0.1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunAirport(args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args[0] << " " << c.args.back() << "\n" << run.err;
+        if (c.exitCode == 0 && c.args[0] == "--log-level") {
+            EXPECT_EQ(run.err.find("[info]"), std::string::npos) << "no information lines at " << c.args[1];
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -63,12 +70,23 @@ TEST(ServicesDebug, CaptureOnlySeesLinesWhileAlive) {
     EXPECT_EQ(outer.Messages(LogType::Log), (std::vector<std::string>{"both", "outer only"}));
 }
 
+TEST(ServicesDebug, VerboseLinesAreOffByDefault) {
+    LogCapture capture;
+    Debug::LogVerbose("detail");
+    EXPECT_TRUE(capture.Entries().empty());
+    Debug::SetMinimumLevel(LogType::Verbose);
+    Debug::LogVerbose("detail");
+    EXPECT_TRUE(capture.Contains(LogType::Verbose, "detail"));
+}
+
 TEST(ServicesDebug, MinimumLevelFiltersAsTheEngine) {
     struct Case {
         LogType minimum;
         std::vector<LogType> kept;
     };
     const std::vector<Case> cases{
+        {LogType::Verbose,
+         {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log, LogType::Verbose, LogType::Exception}},
         {LogType::Log, {LogType::Error, LogType::Assert, LogType::Warning, LogType::Log, LogType::Exception}},
         {LogType::Warning, {LogType::Error, LogType::Assert, LogType::Warning, LogType::Exception}},
         {LogType::Error, {LogType::Error, LogType::Exception}},
@@ -80,6 +98,7 @@ TEST(ServicesDebug, MinimumLevelFiltersAsTheEngine) {
         Debug::LogAssertion("a");
         Debug::LogWarning("w");
         Debug::Log("l");
+        Debug::LogVerbose("v");
         Debug::LogException(std::runtime_error("x"));
         std::vector<LogType> kept;
         for (const auto& entry : capture.Entries()) kept.push_back(entry.type);
@@ -159,6 +178,98 @@ TEST(ServicesDebug, LinesFromManyThreadsStayWhole) {
     ASSERT_EQ(lines.size(), static_cast<size_t>(kThreads * kLines));
     const std::regex whole(R"(\[[^\]]+\] \[info\] thread \d line \d+)");
     for (const auto& line : lines) ASSERT_TRUE(std::regex_match(line, whole)) << line;
+}
+
+TEST(ServicesDebug, RichTextIsRemovedOrBecomesTerminalColours) {
+    struct Case {
+        std::string message;
+        std::string plain;
+        std::string terminal;
+    };
+    const std::string reset = "\x1b[0m";
+    const std::vector<Case> cases{
+        {"no markup at all", "no markup at all", "no markup at all"},
+        {"<color=red>alert</color> done", "alert done", "\x1b[31malert\x1b[39m done"},
+        {"<color=#FF8000FF>[Database]</color> - ok", "[Database] - ok", "\x1b[38;2;255;128;0m[Database]\x1b[39m - ok"},
+        {"<color=#0f0>x</color>", "x", "\x1b[38;2;0;255;0mx\x1b[39m"},
+        {"<color=\"orange\">o</color>", "o", "\x1b[38;2;255;165;0mo\x1b[39m"},
+        // A closing tag restores the enclosing colour.
+        {"<color=red>a<color=blue>b</color>c</color>", "abc", "\x1b[31ma\x1b[34mb\x1b[31mc\x1b[39m"},
+        {"<b>bold</b> <i>it</i> <u>u</u> <s>s</s>", "bold it u s",
+         "\x1b[1mbold\x1b[22m \x1b[3mit\x1b[23m \x1b[4mu\x1b[24m \x1b[9ms\x1b[29m"},
+        {"<B>loud</B>", "loud", "\x1b[1mloud\x1b[22m"},
+        // Markup without a terminal meaning is only removed; a style left open is closed.
+        {"<size=20>big</size> <sprite=2>$", "big $", "big $"},
+        {"<color=red>open", "open", "\x1b[31mopen" + reset},
+        {"</color>stray</b>", "stray", "stray"},
+        // Anything that is not the engine's markup stays.
+        {"a < b and c > d", "a < b and c > d", "a < b and c > d"},
+        {"<unknown>tag</unknown> <color=>e <color", "<unknown>tag</unknown> <color=>e <color",
+         "<unknown>tag</unknown> <color=>e <color"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Debug::PlainText(c.message), c.plain) << c.message;
+        EXPECT_EQ(Debug::TerminalText(c.message), c.terminal) << c.message;
+    }
+}
+
+TEST(ServicesDebug, CapturesKeepMarkupAndTheFileGetsPlainText) {
+    TempFolder folder;
+    const std::string path = folder / "airport.log";
+    ASSERT_TRUE(Debug::OpenLogFile(path));
+    Debug::SetStandardErrorEnabled(false);
+    LogCapture capture;
+    Debug::LogWarning("<color=yellow>[Tag]</color> <b>careful</b>");
+    Debug::CloseLogFile();
+    EXPECT_TRUE(capture.Contains(LogType::Warning, "<color=yellow>[Tag]</color> <b>careful</b>"));
+    const auto lines = Lines(TempFolder::Read(path));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\[[^\]]+\] \[warning\] \[Tag\] careful)"))) << lines[0];
+}
+
+// Standard error redirected for the duration of `log` to a pseudo-terminal or a pipe; gives
+// what arrived at the other end, up to the end of the first line.
+std::string StandardErrorOf(bool terminal, const std::function<void()>& log) {
+    int readEnd = -1;
+    int writeEnd = -1;
+    if (terminal) {
+        readEnd = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (readEnd < 0 || ::grantpt(readEnd) != 0 || ::unlockpt(readEnd) != 0) return "<no pseudo-terminal>";
+        writeEnd = ::open(::ptsname(readEnd), O_RDWR | O_NOCTTY);
+    } else {
+        int fds[2];
+        if (::pipe(fds) != 0) return "<no pipe>";
+        readEnd = fds[0];
+        writeEnd = fds[1];
+    }
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(writeEnd, STDERR_FILENO);
+    log();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    ::close(writeEnd);
+    // A terminal's line discipline may pass the bytes on a moment later.
+    std::string out;
+    char buffer[4096];
+    pollfd ready{readEnd, POLLIN, 0};
+    while (out.find('\n') == std::string::npos && ::poll(&ready, 1, 5000) > 0) {
+        const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(readEnd);
+    return out;
+}
+
+TEST(ServicesDebug, StandardErrorColoursOnlyATerminal) {
+    const auto log = [] { Debug::Log("<color=red>[Alarm]</color> ring"); };
+    const std::string onTerminal = StandardErrorOf(true, log);
+    const std::string onPipe = StandardErrorOf(false, log);
+    EXPECT_NE(onTerminal.find("[info] \x1b[31m[Alarm]\x1b[39m ring"), std::string::npos) << onTerminal;
+    EXPECT_NE(onPipe.find("[info] [Alarm] ring\n"), std::string::npos) << onPipe;
+    EXPECT_EQ(onPipe.find('\x1b'), std::string::npos) << onPipe;
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void LogBuilder::Write(std::optional<std::string_view> message, std::optional<st
         case LogType::Error: Debug::LogError(line, context_); break;
         case LogType::Warning: Debug::LogWarning(line, context_); break;
         case LogType::Log: Debug::Log(line, context_); break;
+        case LogType::Verbose: Debug::LogVerbose(line, context_); break;
         case LogType::Exception:
             if (exception_) Debug::LogException(exception_, context_);
             break;

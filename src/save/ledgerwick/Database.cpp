@@ -149,12 +149,13 @@ void LogTo(const Connection& connection, const std::string& text, LoggingLevel l
     const int value = static_cast<int>(level);
     if (value <= 10) Debug::LogError(message);
     else if (value <= 15) Debug::LogWarning(message);
-    else Debug::Log(message);
+    else if (value <= 20) Debug::Log(message);
+    else Debug::LogVerbose(message);
 }
 
 void LogQueryTo(const Connection& connection, const std::string& query) {
     if (static_cast<int>(connection.level) >= static_cast<int>(LoggingLevel::VERBOSE)) {
-        Debug::Log(Database::LogPrefix() + " - Execute Command:\n" + LoggingExtensions::ToColoredQuery(query));
+        Debug::LogVerbose(Database::LogPrefix() + " - Execute Command:\n" + LoggingExtensions::ToColoredQuery(query));
     }
 }
 }  // namespace detail

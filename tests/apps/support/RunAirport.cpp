@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 
 namespace airport::testing {
@@ -21,9 +22,9 @@ void Drain(int fd, std::string& into, bool& open) {
     else if (n == 0 || errno != EINTR) open = false;
 }
 
-}  // namespace
-
-AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds, std::optional<uid_t> asUser) {
+// `signal` (when not 0) is sent once, as soon as `trigger` exists.
+AirportRun Run(const std::vector<std::string>& args, double timeoutSeconds, std::optional<uid_t> asUser, int signal,
+               const std::string& trigger) {
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -54,6 +55,7 @@ AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSecond
     bool errOpen = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
     bool killed = false;
+    bool toSignal = signal != 0;
     while (outOpen || errOpen) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
@@ -61,8 +63,14 @@ AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSecond
             killed = true;
             break;
         }
+        if (toSignal && std::filesystem::exists(trigger)) {
+            ::kill(pid, signal);
+            toSignal = false;
+        }
         pollfd fds[2] = {{outOpen ? outPipe[0] : -1, POLLIN, 0}, {errOpen ? errPipe[0] : -1, POLLIN, 0}};
-        if (::poll(fds, 2, static_cast<int>(left.count())) < 0) continue;
+        // While the signal waits for its trigger, look again every millisecond.
+        const int wait = toSignal ? 1 : static_cast<int>(left.count());
+        if (::poll(fds, 2, wait) < 0) continue;
         if (fds[0].revents) Drain(outPipe[0], run.out, outOpen);
         if (fds[1].revents) Drain(errPipe[0], run.err, errOpen);
     }
@@ -76,6 +84,17 @@ AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSecond
     else if (WIFSIGNALED(status)) run.exitCode = 128 + WTERMSIG(status);
     if (killed) run.err += "\n[test] the game did not stop in time and was killed\n";
     return run;
+}
+
+}  // namespace
+
+AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds, std::optional<uid_t> asUser) {
+    return Run(args, timeoutSeconds, asUser, 0, {});
+}
+
+AirportRun RunAirportSignalled(const std::vector<std::string>& args, int signal, const std::string& trigger,
+                               double timeoutSeconds) {
+    return Run(args, timeoutSeconds, std::nullopt, signal, trigger);
 }
 
 std::string SourceContentDir() { return AIRPORT_SOURCE_CONTENT_DIR; }

@@ -24,6 +24,11 @@ AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSecond
 // The unprivileged user of the system, for runs that must not have root's rights.
 constexpr uid_t kNobody = 65534;
 
+// As RunAirport, and sends `signal` once to the child as soon as `trigger` exists (for example
+// the data folder, which the game creates first in its start-up).
+AirportRun RunAirportSignalled(const std::vector<std::string>& args, int signal, const std::string& trigger,
+                               double timeoutSeconds = 60.0);
+
 // The default content pack of the source tree, to copy and break in tests.
 std::string SourceContentDir();
 

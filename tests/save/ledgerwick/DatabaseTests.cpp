@@ -64,13 +64,19 @@ TEST_F(LedgerwickDatabase, VerboseLevelLogsEveryQueryAndRowCount) {
     auto database = Database::Open(path);
     database->ExecuteWrite("CREATE TABLE t (a INTEGER);");
     database->SetLoggingLevel(LoggingLevel::VERBOSE);
+    {
+        LogCapture quiet;
+        EXPECT_EQ(database->ExecuteWrite("UPDATE t SET a = 0 WHERE a < 0;"), 0);
+        EXPECT_TRUE(quiet.Entries().empty()) << "verbose lines stay out of a normal engine log";
+    }
+    airport::engine::Debug::SetMinimumLevel(LogType::Verbose);
     LogCapture capture;
     EXPECT_EQ(database->ExecuteWrite("INSERT INTO t VALUES (1),(2);"), 2);
-    EXPECT_EQ(capture.Messages(LogType::Log),
+    EXPECT_EQ(capture.Messages(LogType::Verbose),
               (std::vector<std::string>{kPrefix + " - Execute Command:\nINSERT INTO t VALUES (1),(2);", kPrefix + " - Modified 2 rows."}));
     capture.Clear();
     EXPECT_EQ(database->ExecuteWrite(InsertInto("t").IgnoreIfValuesAreNullOrEmpty()), 0);
-    EXPECT_EQ(capture.Messages(LogType::Log),
+    EXPECT_EQ(capture.Messages(LogType::Verbose),
               (std::vector<std::string>{kPrefix + " - Query ignored (no call to database):\nINSERT INTO t DEFAULT VALUES;",
                                         kPrefix + " - Modified 0 rows."}));
     EXPECT_EQ(database->Read<int>("SELECT COUNT(*) FROM t;"), std::vector<int>{2});

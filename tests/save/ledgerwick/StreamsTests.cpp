@@ -36,13 +36,14 @@ TEST_F(LedgerwickStreams, WritesRunOncePerSubscriptionAndNeverWithout) {
 
 TEST_F(LedgerwickStreams, IgnorableInsertEmitsZeroWithoutSql) {
     database->SetLoggingLevel(LoggingLevel::VERBOSE);
+    airport::engine::Debug::SetMinimumLevel(LogType::Verbose);
     LogCapture capture;
     int emitted = -1;
     Extensions::Observables::ToWriteObservable(InsertInto("missing_table").IgnoreIfValuesAreNullOrEmpty(), *database)
         .Subscribe([&](const int& n) { emitted = n; });
     EXPECT_EQ(emitted, 0);
-    EXPECT_TRUE(capture.Contains(LogType::Log, Database::LogPrefix() + " - Query ignored (no call to database):\nINSERT INTO missing_table DEFAULT VALUES;"));
-    EXPECT_TRUE(capture.Contains(LogType::Log, Database::LogPrefix() + " - Modified 0 rows."));
+    EXPECT_TRUE(capture.Contains(LogType::Verbose, Database::LogPrefix() + " - Query ignored (no call to database):\nINSERT INTO missing_table DEFAULT VALUES;"));
+    EXPECT_TRUE(capture.Contains(LogType::Verbose, Database::LogPrefix() + " - Modified 0 rows."));
 }
 
 TEST_F(LedgerwickStreams, ErrorsReachTheSubscriberWithTheQuery) {
