@@ -36,7 +36,7 @@ constexpr int kExitStartFailed = 1;
 void OnStopSignal(int) { engine::HeadlessRunner::RequestStop(); }
 
 // Before anything else, so that a stop during start-up is a request like any other: start-up
-// finishes its step (no half-written save) and the run stops after its first frame.
+// runs to its end (no half-written save) and the run stops after its first frame.
 void InstallStopSignals() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
