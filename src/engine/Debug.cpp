@@ -223,19 +223,19 @@ public:
         }
         const auto time = spdlog::log_clock::time_point(
             std::chrono::duration_cast<spdlog::log_clock::duration>(std::chrono::nanoseconds(unixTicks * 100)));
-        const bool terminal = s.standardErrorEnabled && StandardErrorIsTerminal();
-        const std::string plain = terminal && !s.file ? std::string() : RenderRichText(text, false);
         auto messageOf = [&](const std::string& rendered) {
             return spdlog::details::log_msg(time, spdlog::source_loc{}, "airport", LevelOf(type),
                                             spdlog::string_view_t(rendered.data(), rendered.size()));
         };
         try {
+            // Asked on every line: the descriptor may be redirected while the game runs.
+            const bool terminal = s.standardErrorEnabled && StandardErrorIsTerminal();
+            const std::string plain = terminal && !s.file ? std::string() : RenderRichText(text, false);
             if (s.standardErrorEnabled) {
                 if (!s.standardError) {
                     s.standardError = std::make_shared<spdlog::sinks::stderr_sink_st>();
                     s.standardError->set_formatter(Formatter());
                 }
-                // Asked on every line: the descriptor may be redirected while the game runs.
                 if (terminal) {
                     const std::string colored = RenderRichText(text, true);
                     s.standardError->log(messageOf(colored));

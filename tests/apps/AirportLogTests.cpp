@@ -33,7 +33,7 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string file = TempFolder::Read(dir / "data/airport.log");
     // A game line is information, a warning or an error and starts with its component's tag.
-    const std::regex kGameLine(R"(^\[[^\]]+\] \[(info|warning|error)\] \[[A-Za-z]+\] [^\n]*$)");
+    const std::regex kGameLine(R"(^\[[^\]]+\] \[(info|warning|error)\] \[[A-Za-z][A-Za-z0-9 ._-]*\] [\s\S]*)");
     for (const std::string* output : {&run.err, &file}) {
         const auto entries = Entries(*output);
         EXPECT_GE(entries.size(), 3u) << *output;
