@@ -5,7 +5,16 @@
 # drift apart). Left out on purpose: nlohmann/json, which costs every source that does not use it
 # about a second of template work at the end of the compile (most sources do not use it), and
 # spdlog/fmt, which only the engine log's source includes.
-option(AIRPORT_PCH "Precompile the standard library headers shared by the layers" ON)
+# g++ 12 at -O2 reports false out-of-bounds string copies (-Warray-bounds, -Wstringop-overflow,
+# -Wstringop-overread) in inlined std::string code when the standard headers come from a
+# precompiled header, and the same sources are clean without one; so with g++ 12 only Debug builds
+# (the sanitizer build of scripts/test and CI, where the time goes) precompile by default.
+set(airport_pch_default ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13
+   AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(airport_pch_default OFF)
+endif()
+option(AIRPORT_PCH "Precompile the standard library headers shared by the layers" ${airport_pch_default})
 
 set(AIRPORT_PCH_STD
     <algorithm> <array> <atomic> <cctype> <charconv> <chrono> <cmath> <compare> <concepts>
