@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "rx/ReactiveProperty.h"
 #include "foundation/config/EquipmentInfo.h"
+#include "foundation/config/HaulTypeCompatibilityInfo.h"
+#include "rx/ReactiveProperty.h"
 #include "simulation/equipment/EngineEquipment.h"
+#include "simulation/equipment/EngineEquipmentHaulTypeCompatibility.h"
 
 namespace airport {
 
@@ -20,14 +22,36 @@ private:
     rx::ReactiveProperty<int32_t> _aircraftCount{0};
 };
 
-// Its upgrades (haul types, asphalt, wear reduction) and their daily costs come with the
-// runway's own simulation; until then it costs its base daily cost.
+// Of its upgrades it holds the haul-type compatibility; asphalt, wear reduction and the upgrades'
+// daily costs come with the runway's own simulation; until then it costs its base daily cost.
 class EngineRunway : public EngineEquipment<EquipmentInfo> {
 public:
+    using HaulTypeFactory = UpgradeFactory<EngineEquipmentHaulTypeCompatibility, HaulTypeCompatibilityInfo, HaulTypeCompatibilityUpgradeLevel>;
+
     EngineBuildableKind Kind() const override { return EngineBuildableKind::Runway; }
     std::string TypeName() const override { return "EngineRunway"; }
     std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
     int32_t UpgradeDailyCosts() const override { return 0; }
+
+    // The haul-type upgrade's configuration, from the runway's configuration; handed over by the
+    // placed runway before InitializeUpgrades.
+    void SetHaulTypeCompatibilityInfo(HaulTypeCompatibilityInfo* info) { _haulTypeInfo = info; }
+    void InitializeUpgrades(std::function<void(int32_t)> upgradeCallback) override {
+        EngineEquipment<airport::EquipmentInfo>::InitializeUpgrades(upgradeCallback);
+        if (_haulTypeInfo) _haulTypeFactory.Initialize(_haulTypeInfo, UID());
+    }
+    void RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& row) override {
+        EngineEquipment<airport::EquipmentInfo>::RestoreUpgrades(row);
+        if (_haulTypeInfo) _haulTypeFactory.SetUpgradeTimes(SavedTimesOf(row, _haulTypeInfo->Id()));
+    }
+    // Null without a haul-type configuration.
+    EngineEquipmentHaulTypeCompatibility* HaulTypeCompatibility() const { return _haulTypeFactory.UpgradeInstance(UID()); }
+    // Whether medium-haul aircraft may use the runway's medium-haul start: its haul-type upgrade
+    // index is above 1. (The placed runway answers this once it exists.)
+    bool HasMediumHaulUpgrade() const {
+        const EngineEquipmentHaulTypeCompatibility* haulTypes = HaulTypeCompatibility();
+        return haulTypes && haulTypes->GetCurrentUpgradeIndex() > 1;
+    }
 
     TaxiwayLink* RunwayEndLink() { return &_runwayEndLink; }
     int64_t NextTimeItIsAvailable() const { return _nextTimeItIsAvailable; }
@@ -36,6 +60,8 @@ public:
 private:
     TaxiwayLink _runwayEndLink;
     int64_t _nextTimeItIsAvailable = 0;
+    HaulTypeCompatibilityInfo* _haulTypeInfo = nullptr;
+    mutable HaulTypeFactory _haulTypeFactory;
 };
 
 // A control tower: while one is placed, passenger landings go before general-aviation ones due at

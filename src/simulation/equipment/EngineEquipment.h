@@ -243,15 +243,7 @@ public:
     // The speed upgrade's purchase times become those saved for it, in level order.
     void RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& row) override {
         if (!Config() || !Config()->GetSpeedInfo()) return;
-        const std::string& id = Config()->GetSpeedInfo()->Id();
-        std::vector<const EquipmentUpgradeRow*> saved;
-        for (const EquipmentUpgradeRow& upgrade : row)
-            if (upgrade._upgradeId == id) saved.push_back(&upgrade);
-        std::stable_sort(saved.begin(), saved.end(), [](const auto* a, const auto* b) { return a->_level < b->_level; });
-        std::vector<int64_t> times;
-        times.reserve(saved.size());
-        for (const EquipmentUpgradeRow* upgrade : saved) times.push_back(upgrade->_timestamp);
-        _speedFactory.SetUpgradeTimes(times);
+        _speedFactory.SetUpgradeTimes(SavedTimesOf(row, Config()->GetSpeedInfo()->Id()));
     }
 
     void SetupForSimulation() override {}
@@ -271,6 +263,17 @@ protected:
     bool HasRatingSystem() const { return Config() && Config()->HasRatingSystem(); }
     // The haul type whose ledger id a ramp's daily costs carry; the ramp twin gives its own.
     virtual HaulType DailyCostRampHaul() const { return HaulType::GeneralAviation; }
+    // The purchase times saved for one upgrade among the equipment's rows, in level order.
+    static std::vector<int64_t> SavedTimesOf(const std::vector<EquipmentUpgradeRow>& rows, const std::string& upgradeId) {
+        std::vector<const EquipmentUpgradeRow*> saved;
+        for (const EquipmentUpgradeRow& upgrade : rows)
+            if (upgrade._upgradeId == upgradeId) saved.push_back(&upgrade);
+        std::stable_sort(saved.begin(), saved.end(), [](const auto* a, const auto* b) { return a->_level < b->_level; });
+        std::vector<int64_t> times;
+        times.reserve(saved.size());
+        for (const EquipmentUpgradeRow* upgrade : saved) times.push_back(upgrade->_timestamp);
+        return times;
+    }
     // The registry's twins of this one's kind, for GetListOfSameEngineEquipments.
     std::vector<IEngineBuildable*> SameKindInRegistry() const { return SimulationEngine::EngineBuildablesOfKind(this->Kind()); }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "foundation/config/HaulTypeCompatibilityInfo.h"
 #include "foundation/config/SpeedInfo.h"
 #include "progression/FinancialOperationCategory.h"
+#include "simulation/EngineRunway.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/equipment/EngineEquipment.h"
 #include "simulation/equipment/support/EquipmentTestSupport.h"
@@ -525,6 +527,53 @@ TEST(EngineEquipmentHauls, AreTheConfiguredOnesAndNoneWithoutConfiguration) {
     EXPECT_EQ(desk.AuthorizedHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::LongHaul}));
     TestEquipment unconfigured;
     EXPECT_TRUE(unconfigured.AuthorizedHauls().empty());
+}
+
+struct MediumHaulCase {
+    const char* name;
+    std::vector<EquipmentUpgradeRow> saved;
+    bool mediumHaul;
+};
+
+class RunwayMediumHaul : public ::testing::TestWithParam<MediumHaulCase> {};
+
+// The index is the number of purchase times, the base level being the first.
+TEST_P(RunwayMediumHaul, NeedsAHaulTypeUpgradeIndexAboveOne) {
+    testing::Money money;
+    using Level = HaulTypeCompatibilityUpgradeLevel;
+    auto haulTypes = testing::MakeInfo<HaulTypeCompatibilityInfo>(
+        "runway_hauls", {testing::Priced(Level({HaulType::ShortHaul}), money.dollar.get(), 0),
+                         testing::Priced(Level({HaulType::ShortHaul, HaulType::MediumHaul}), money.dollar.get(), 10),
+                         testing::Priced(Level({HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul}), money.dollar.get(), 20)});
+    auto info = MakeEquipmentInfo("Runway");
+    EngineRunway runway;
+    runway.SetInfo(info.get());
+    runway.SetUID("runway_1");
+    runway.SetHaulTypeCompatibilityInfo(haulTypes.get());
+    runway.InitializeUpgrades([](int32_t) {});
+    if (!GetParam().saved.empty()) runway.RestoreUpgrades(GetParam().saved);
+    EXPECT_EQ(runway.HasMediumHaulUpgrade(), GetParam().mediumHaul);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunwayMediumHaul,
+                         ::testing::Values(MediumHaulCase{"NewRunway", {}, false},
+                                           MediumHaulCase{"SavedBaseLevelOnly", {EquipmentUpgradeRow("runway_hauls", "runway_1", 1, 10)}, false},
+                                           MediumHaulCase{"OneLevelBought",
+                                                          {EquipmentUpgradeRow("runway_hauls", "runway_1", 1, 10),
+                                                           EquipmentUpgradeRow("runway_hauls", "runway_1", 2, 20)},
+                                                          true},
+                                           MediumHaulCase{"TwoLevelsBought",
+                                                          {EquipmentUpgradeRow("runway_hauls", "runway_1", 1, 10),
+                                                           EquipmentUpgradeRow("runway_hauls", "runway_1", 2, 20),
+                                                           EquipmentUpgradeRow("runway_hauls", "runway_1", 3, 30)},
+                                                          true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EngineEquipmentHauls, ARunwayWithoutHaulTypeConfigurationHasNoMediumHaulUpgrade) {
+    EngineRunway runway;
+    runway.InitializeUpgrades([](int32_t) {});
+    EXPECT_EQ(runway.HaulTypeCompatibility(), nullptr);
+    EXPECT_FALSE(runway.HasMediumHaulUpgrade());
 }
 
 TEST(EngineEquipmentIdentity, TheTwinIsItsOwnEngineObjectAndCarriesTheHygieneSettings) {
