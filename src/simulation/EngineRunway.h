@@ -26,7 +26,8 @@ private:
 // daily costs come with the runway's own simulation; until then it costs its base daily cost.
 class EngineRunway : public EngineEquipment<EquipmentInfo> {
 public:
-    using HaulTypeFactory = UpgradeFactory<EngineEquipmentHaulTypeCompatibility, HaulTypeCompatibilityInfo, HaulTypeCompatibilityUpgradeLevel>;
+    using HaulTypeFactory =
+        UpgradeFactory<EngineEquipmentHaulTypeCompatibility, HaulTypeCompatibilityInfo, HaulTypeCompatibilityUpgradeLevel>;
 
     EngineBuildableKind Kind() const override { return EngineBuildableKind::Runway; }
     std::string TypeName() const override { return "EngineRunway"; }

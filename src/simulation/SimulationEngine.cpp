@@ -175,10 +175,9 @@ int64_t SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(int64_t time
             costs += ProcessEquipmentDailyCost(*equipment, time);
         } catch (const std::out_of_range&) {
             // A kind that has no ledger id must cost nothing; one that does is reported, not booked.
-            DebugUtils::ReportIssue(EquipmentDailyCostCustomException(DebugUtils::CreateDebugMessage(
-                                                                          EquipmentDailyCostCustomException::Reason(
-                                                                              equipment->TypeName(), equipment->UID(), equipment->TotalDailyCost())),
-                                                                      std::current_exception()));
+            const std::string reason =
+                EquipmentDailyCostCustomException::Reason(equipment->TypeName(), equipment->UID(), equipment->TotalDailyCost());
+            DebugUtils::ReportIssue(EquipmentDailyCostCustomException(DebugUtils::CreateDebugMessage(reason), std::current_exception()));
             continue;
         }
         if (auto* shop = dynamic_cast<EngineShop*>(equipment)) {
