@@ -15,6 +15,7 @@ void EngineShop::MakeSimulationPurchase(int64_t time, int64_t money) {
 }
 
 void EngineShop::Reset() {
+    EngineEquipment<airport::EquipmentInfo>::Reset();
     SimulationShopPurchases.clear();
     SimulationShopPurchasesCount.clear();
 }

@@ -5,16 +5,23 @@
 #include <map>
 
 #include "rx/ReactiveProperty.h"
-#include "simulation/IEngineEquipment.h"
+#include "foundation/config/EquipmentInfo.h"
+#include "simulation/equipment/EngineEquipment.h"
 
 namespace airport {
 
-class EngineShop : public IEngineEquipment {
+class EngineShop : public EngineEquipment<EquipmentInfo> {
 public:
     static constexpr int32_t RentEarningPerTile = 100;
 
     EngineBuildableKind Kind() const override { return EngineBuildableKind::Shop; }
     std::string TypeName() const override { return "EngineShop"; }
+    std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
+    // The bought levels of its passenger speed (its staff charge comes with the shop's configuration).
+    int32_t UpgradeDailyCosts() const override {
+        const EngineEquipmentSpeed* speed = EngineEquipmentPAXSpeed();
+        return speed ? speed->GetAdditionalDailyCosts() : 0;
+    }
 
     int32_t TileCount() const { return _tileCount; }
     void SetTileCount(int32_t tiles) { _tileCount = tiles; }

@@ -1,7 +1,7 @@
 #pragma once
-// The simulation twin of a placed buildable, as far as the world registry and the offline replay
-// use it. The buildables' own simulation (desks, ramps, runways, shops, ...) derives from it and
-// names its kind, by which the registry files it.
+// The simulation twin of a placed buildable, as the world registry, the offline replay and the
+// terminal hygiene grid hold it. EngineBuildable<T> implements it; each concrete twin names its
+// kind, by which the registry files it.
 #include <cstdint>
 #include <string>
 
@@ -41,21 +41,29 @@ public:
     virtual EngineBuildableKind Kind() const = 0;
     // The class name used in the registry's error texts.
     virtual std::string TypeName() const = 0;
-    const std::string& UID() const { return _uid; }
-    void SetUID(std::string uid) { _uid = std::move(uid); }
-    rx::ReactiveProperty<bool>& Closed() { return _closed; }
-    const rx::ReactiveProperty<bool>& Closed() const { return _closed; }
-    int64_t ClosedToggleDate() const { return _closedToggleDate; }
-    void SetClosedToggleDate(int64_t date) { _closedToggleDate = date; }
-    // Back to the initial simulation state before a replay run.
-    virtual void Reset() {}
-    // Prepares the twin for an offline chunk.
-    virtual void SetupForSimulation() {}
 
-private:
-    std::string _uid;
-    rx::ReactiveProperty<bool> _closed{false};
-    int64_t _closedToggleDate = 0;
+    virtual const std::string& UID() const = 0;
+    virtual void SetUID(std::string uid) = 0;
+    virtual rx::ReactiveProperty<bool>& Closed() = 0;
+    virtual const rx::ReactiveProperty<bool>& Closed() const = 0;
+    virtual int64_t ClosedToggleDate() const = 0;
+    virtual void SetClosedToggleDate(int64_t date) = 0;
+    virtual bool HygieneUnderneath() const = 0;
+    virtual bool HygieneEffect() const = 0;
+    virtual int32_t HygieneValue() const = 0;
+    virtual int32_t HygieneAoeWidth() const = 0;
+    virtual int32_t HygieneAoeDepth() const = 0;
+    // Prepares the twin for an offline run.
+    virtual void SetupForSimulation() = 0;
+    // Back to the initial per-run state before a replay run.
+    virtual void Reset() = 0;
+};
+
+// A scene object paired with a simulation twin.
+class IHasEngineEquivalent {
+public:
+    virtual ~IHasEngineEquivalent() = default;
+    virtual IEngineBuildable* GetEngineObject() = 0;
 };
 
 }  // namespace airport

@@ -7,6 +7,8 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "foundation/DebugUtils.h"
+#include "progression/FinancialOperation.h"
 #include "simulation/EngineCateringBuilding.h"
 #include "simulation/EngineRunway.h"
 #include "simulation/EngineShop.h"
@@ -17,6 +19,7 @@
 #include "simulation/SimulationResult.h"
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/airside/EngineTaxiway.h"
+#include "simulation/equipment/EquipmentDailyCostCustomException.h"
 
 namespace airport {
 namespace {
@@ -144,7 +147,8 @@ IEngineAircraft* SimulationEngine::GetContractCurrentAircraft(const std::string&
 
 int64_t SimulationEngine::ProcessEquipmentDailyCost(IEngineEquipment& equipment, int64_t time) {
     int64_t sum = 0;
-    for (FinancialOperationRow operation : equipment.DailyCostFinancialOperations(time)) {
+    for (const FinancialOperation& entry : equipment.DailyCostFinancialOperations(time)) {
+        FinancialOperationRow operation = entry.Save();
         Book(operation, true);
         sum += operation._value;
     }
@@ -167,7 +171,15 @@ int64_t SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(int64_t time
         auto* equipment = dynamic_cast<IEngineEquipment*>(buildable);
         if (!equipment || equipment->TotalDailyCost() == 0) continue;
         if (equipment->Closed().Value() && FloorDay(time) > FloorDay(equipment->ClosedToggleDate()) + 1) continue;
-        costs += ProcessEquipmentDailyCost(*equipment, time);
+        try {
+            costs += ProcessEquipmentDailyCost(*equipment, time);
+        } catch (const std::out_of_range&) {
+            // A kind that has no ledger id must cost nothing; one that does is reported, not booked.
+            const std::string reason =
+                EquipmentDailyCostCustomException::Reason(equipment->TypeName(), equipment->UID(), equipment->TotalDailyCost());
+            DebugUtils::ReportIssue(EquipmentDailyCostCustomException(DebugUtils::CreateDebugMessage(reason), std::current_exception()));
+            continue;
+        }
         if (auto* shop = dynamic_cast<EngineShop*>(equipment)) {
             rents += shop->RentEarnings();
             shopEarnings += ProcessShopDailyEarnings(*shop, time);

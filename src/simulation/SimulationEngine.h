@@ -69,7 +69,8 @@ public:
 
     // Charges every paying equipment's daily costs at game time `time`, books shop rents and
     // starts the shops' new day; gives the rents. Closed equipment pays on the day it was closed
-    // and the next one only. notify: show the totals as messages (the HUD brings them).
+    // and the next one only. Equipment with a cost but no ledger id is reported as an issue and
+    // pays nothing. notify: show the totals as messages (the HUD brings them).
     static int64_t PayEquipmentsDailyCostsAndGetRentEarnings(int64_t time, bool notify);
     // Pays the equipment's operations whatever the balance; gives their sum after paying (<= 0).
     static int64_t ProcessEquipmentDailyCost(IEngineEquipment& equipment, int64_t time);

@@ -120,12 +120,12 @@ TEST_F(ActionsTest, ALandingHeldByTheRunwayEndLinkIsDelayedWhenTheLinkEmptiesThe
 TEST_F(ActionsTest, ABusyRunwayHoldsUntilItIsFreeOrItsNextFreeTime) {
     EngineRunway runway;
     SimulationEngine::AddNewEngineBuildable(&runway);
-    runway.IsCurrentlyUsed().SetValue(true);
+    runway.SetIsCurrentlyUsed(true);
     auto first = Pax("R1", t0_ + 1);
     Actions().AddTriggerLandingAction(*first);
     StepSeconds(2);
     EXPECT_TRUE(landed_.empty());
-    runway.IsCurrentlyUsed().SetValue(false);  // the wait fires: delayed, due now
+    runway.SetIsCurrentlyUsed(false);  // the wait fires: delayed, due now
     StepSeconds(1);
     EXPECT_EQ(landed_.size(), 1u);
 

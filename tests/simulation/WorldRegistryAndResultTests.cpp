@@ -23,9 +23,11 @@ namespace {
 using testing::CostEquipment;
 using testing::Utc;
 
-struct Unfiled : IEngineEquipment {
+struct Unfiled : EngineEquipment<EquipmentInfo> {
     EngineBuildableKind Kind() const override { return EngineBuildableKind::None; }
     std::string TypeName() const override { return "Unfiled"; }
+    std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return {}; }
+    int32_t UpgradeDailyCosts() const override { return 0; }
 };
 
 TEST(WorldRegistry, BuildablesAreFiledByKindAndAnUnknownKindIsRefused) {

@@ -57,6 +57,7 @@
 #include "foundation/config/ItemProductionInfo.h"
 #include "foundation/config/RoadMarkingsInfo.h"
 #include "foundation/config/SpeedInfo.h"
+#include "foundation/config/EquipmentInfo.h"
 #include "foundation/config/SupplyLimitInfo.h"
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
@@ -119,6 +120,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<Blueprint>("Blueprint");
         Add<BuildableSkin>("BuildableSkin");
         Add<WearType>("WearType");
+        Add<EquipmentInfo>("EquipmentInfo");
         Add<CurrencyInfo>("CurrencyInfo");
         Add<CurrencySettings>("CurrencySettings");
         Add<LiveEventData>("LiveEventData");

@@ -10,7 +10,8 @@
 #include "foundation/config/GeneralAviationAircraftModel.h"
 #include "foundation/config/support/TestPack.h"
 #include "simulation/FlightRow.h"
-#include "simulation/IEngineEquipment.h"
+#include "foundation/config/EquipmentInfo.h"
+#include "simulation/equipment/EngineEquipment.h"
 #include "simulation/IFlight.h"
 #include "simulation/LightSimulation.h"
 #include "engine/EngineLoop.h"
@@ -49,14 +50,16 @@ struct FakeFlight : IFlight {
 };
 
 // Equipment paying `cost` a day (as one operation), recording the days it paid.
-struct CostEquipment : IEngineEquipment {
+struct CostEquipment : EngineEquipment<EquipmentInfo> {
     explicit CostEquipment(int32_t cost = 100, EngineBuildableKind kind = EngineBuildableKind::CheckInDesk) : cost_(cost), kind_(kind) {}
     EngineBuildableKind Kind() const override { return kind_; }
     std::string TypeName() const override { return "CostEquipment"; }
+    std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
+    int32_t UpgradeDailyCosts() const override { return 0; }
     int32_t TotalDailyCost() const override { return cost_; }
-    std::vector<FinancialOperationRow> DailyCostFinancialOperations(int64_t time) const override {
+    std::vector<FinancialOperation> DailyCostFinancialOperations(int64_t time) const override {
         times.push_back(time);
-        return IEngineEquipment::DailyCostFinancialOperations(time);
+        return EngineEquipment<airport::EquipmentInfo>::DailyCostFinancialOperations(time);
     }
     void Reset() override { ++resets; }
     void SetupForSimulation() override { ++setups; }

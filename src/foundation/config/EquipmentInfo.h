@@ -1,0 +1,71 @@
+#pragma once
+// The configuration of an operated piece of equipment: wear, passenger speed, daily cost, the
+// waiting-time rating, the optional settings it allows and the hauls whose passengers may use it.
+//
+// Content-pack form (besides EngineBuildableInfo's; all optional):
+//   "canWearOut", "canBeRepaired" (booleans), "wearResistance" (wear events absorbed, >= 0),
+//   "wearByType": [{"type": WearType id, "wearIncrease": percent >= 0}],
+//   "speedInfo": SpeedInfo id, "baseDailyCost": dollars >= 0,
+//   "hasRatingSystem" (boolean) with "ratingSystem" (required when true),
+//   "hasRatePercentage", "hasPeakTime", "canBeClosed", "hasFlightPerformance" (booleans),
+//   "authorizedHauls": HaulType names.
+#include <cstdint>
+#include <vector>
+
+#include "foundation/HaulType.h"
+#include "foundation/WearByType.h"
+#include "foundation/config/BuildableWaitingTimesRankingInfo.h"
+#include "foundation/config/EngineBuildableInfo.h"
+
+namespace airport {
+
+class SpeedInfo;
+class WearType;
+
+class EquipmentInfo : public EngineBuildableInfo {
+public:
+    bool CanWearOut() const { return _canWearOut; }
+    bool CanBeRepaired() const { return _canBeRepaired; }
+    int32_t WearResistance() const { return _wearResistance; }
+    const std::vector<WearByType>& WearByTypes() const { return _wearByType; }
+    SpeedInfo* GetSpeedInfo() const { return _speedInfo; }
+    int32_t BaseDailyCost() const { return _baseDailyCost; }
+    bool HasRatingSystem() const { return _hasRatingSystem; }
+    const BuildableWaitingTimesRankingInfo& RatingSystem() const { return _ratingSystem; }
+    bool HasRatePercentage() const { return _hasRatePercentage; }
+    bool HasPeakTime() const { return _hasPeakTime; }
+    bool CanBeClosed() const { return _canBeClosed; }
+    bool HasFlightPerformance() const { return _hasFlightPerformance; }
+    const std::vector<HaulType>& AuthorizedHauls() const { return _authorizedHauls; }
+
+    // Percent of wear one event of the type adds: 0 when the equipment cannot be repaired, else
+    // that of the first entry whose type has the same id (0 without one).
+    float GetWearIncrease(const WearType* wearType) const;
+
+    void Read(ConfigReader& reader) override;
+
+    // For configurations built in code.
+    void SetWear(bool canWearOut, bool canBeRepaired, int32_t wearResistance, std::vector<WearByType> wearByType);
+    void SetSpeedInfo(SpeedInfo* speedInfo) { _speedInfo = speedInfo; }
+    void SetBaseDailyCost(int32_t baseDailyCost) { _baseDailyCost = baseDailyCost; }
+    void SetRatingSystem(bool hasRatingSystem, BuildableWaitingTimesRankingInfo ratingSystem);
+    void SetOptionalSettings(bool hasRatePercentage, bool hasPeakTime, bool canBeClosed, bool hasFlightPerformance);
+    void SetAuthorizedHauls(std::vector<HaulType> hauls) { _authorizedHauls = std::move(hauls); }
+
+private:
+    bool _canWearOut = false;
+    bool _canBeRepaired = false;
+    int32_t _wearResistance = 0;
+    std::vector<WearByType> _wearByType;
+    SpeedInfo* _speedInfo = nullptr;
+    int32_t _baseDailyCost = 0;
+    bool _hasRatingSystem = false;
+    BuildableWaitingTimesRankingInfo _ratingSystem;
+    bool _hasRatePercentage = false;
+    bool _hasPeakTime = false;
+    bool _canBeClosed = false;
+    bool _hasFlightPerformance = false;
+    std::vector<HaulType> _authorizedHauls;
+};
+
+}  // namespace airport
