@@ -103,10 +103,11 @@ TEST_F(UserSave, ANewSaveHoldsItsInitialRows) {
 TEST_F(UserSave, TheSatisfactionStaysASingleFloatUpToItsSqlText) {
     NewSaveValues values;
     values.defaultSatisfaction = 0.7f;
+    engine::Debug::SetMinimumLevel(LogType::Verbose);  // the statements are verbose lines
     LogCapture capture;
     auto& save = UserSaveManager::OpenUserSave(values);
     const auto logged = [&capture](const std::string& text) {
-        for (const auto& message : capture.Messages(LogType::Log))
+        for (const auto& message : capture.Messages(LogType::Verbose))
             if (message.find(text) != std::string::npos) return true;
         return false;
     };
