@@ -79,13 +79,14 @@ std::string DefaultDataDir() {
 fs::path ExecutableDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
+    return ec ? fs::current_path(ec) : exe.parent_path();
 }
 
 // The content pack next to the executable (an installed layout), else the source tree's.
 std::string DefaultContentDir() {
     const fs::path beside = ExecutableDir() / "data";
-    if (fs::is_directory(beside / "config")) return beside.string();
+    std::error_code ec;
+    if (fs::is_directory(beside / "config", ec)) return beside.string();
     return AIRPORT_SOURCE_CONTENT_DIR;
 }
 
@@ -122,19 +123,28 @@ int main(int argc, char** argv) {
     }
     engine::Debug::SetMinimumLevel(verbose ? engine::LogType::Verbose : logLevel);
 
+    // Every check takes an error code: a link loop or an unreadable path is a refusal, not an abort.
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec || !fs::is_directory(dataDir)) {
-        std::cerr << "airport: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+    if (ec || !fs::is_directory(dataDir, ec)) {
+        std::cerr << "airport: cannot create the data folder " << dataDir << ": "
+                  << (ec ? ec.message() : std::string("it is not a folder")) << "\n";
         return kExitStartFailed;
     }
-    if (!fs::is_directory(contentDir)) {
-        std::cerr << "airport: the content folder " << contentDir << " does not exist\n";
+    if (!fs::is_directory(contentDir, ec)) {
+        std::cerr << "airport: the content folder " << contentDir << " cannot be used: "
+                  << (ec ? ec.message() : std::string("it is not a folder")) << "\n";
+        return kExitStartFailed;
+    }
+    const fs::path dataPath = fs::absolute(dataDir, ec);
+    const fs::path contentPath = ec ? fs::path() : fs::absolute(contentDir, ec);
+    if (ec) {
+        std::cerr << "airport: cannot resolve the data or content folder: " << ec.message() << "\n";
         return kExitStartFailed;
     }
 
-    engine::Application::SetPersistentDataPath(fs::absolute(dataDir).string());
-    engine::Application::SetContentPath(fs::absolute(contentDir).string());
+    engine::Application::SetPersistentDataPath(dataPath.string());
+    engine::Application::SetContentPath(contentPath.string());
     const std::string logFile = (fs::path(engine::Application::PersistentDataPath()) / "airport.log").string();
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
     engine::PlayerPrefs::Load();

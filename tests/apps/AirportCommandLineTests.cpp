@@ -39,6 +39,34 @@ TEST(AirportCommandLine, RunForNeedsAFiniteDurationAboveZero) {
     }
 }
 
+// Folders given on the command line that cannot be used stop start-up with a reason, never abort.
+TEST(AirportCommandLine, UnusableFoldersAreRefused) {
+    namespace fs = std::filesystem;
+    engine::testing::TempFolder dir;
+    fs::create_symlink(dir / "loopB", dir / "loopA");
+    fs::create_symlink(dir / "loopA", dir / "loopB");
+    engine::testing::TempFolder::Write(dir / "file", "not a folder");
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {{"--content", dir / "loopA"}, "Too many levels of symbolic links"},
+        {{"--content", dir / "file"}, "it is not a folder"},
+        {{"--content", dir / "missing"}, "the content folder"},
+        {{"--data-dir", dir / "loopA"}, "cannot create the data folder"},
+        {{"--data-dir", dir / "file"}, "cannot create the data folder"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--run-for", "0.1"};
+        if (c.args[0] != "--data-dir") args.insert(args.end(), {"--data-dir", dir / "data"});
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunAirport(args, 20.0);
+        EXPECT_EQ(run.exitCode, 1) << c.args[0] << " " << c.args[1] << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.args[1] << "\n" << run.err;
+    }
+}
+
 TEST(AirportCommandLine, LogLevelOptions) {
     struct Case {
         std::vector<std::string> args;
