@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -405,16 +407,32 @@ TEST(PlayerPrefsStore, AWriterKilledAnywhereLeavesTheOldOrTheNewStore) {
     constexpr int kTrials = 60;
     for (int trial = 0; trial < kTrials; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Newer and newer versions, one per frame, until killed.
+            ::close(ready[0]);
+            // Newer and newer versions, one per frame, until killed. The first whole write is
+            // announced, so that the kill lands among later writes however slow the child starts
+            // (a sanitizer makes a forked child very slow at first).
             for (int version = last + 1; version < last + 100'000; ++version) {
                 SetVersion(version);
                 EngineLoop::Step(1);
+                if (version == last + 1) {
+                    const char byte = 1;
+                    if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+                    ::close(ready[1]);
+                }
             }
             ::_exit(0);
         }
+        ::close(ready[1]);
+        char byte = 0;
+        pollfd wait{ready[0], POLLIN, 0};
+        ASSERT_EQ(::poll(&wait, 1, 60'000), 1) << "the writer never finished its first write";
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(ready[0]);
         ::usleep(static_cast<useconds_t>(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -429,7 +447,7 @@ TEST(PlayerPrefsStore, AWriterKilledAnywhereLeavesTheOldOrTheNewStore) {
         ASSERT_EQ(PlayerPrefs::GetString("payload"), Payload(version));
         last = version;
     }
-    EXPECT_GT(last, 0) << "no write landed before a kill";
+    EXPECT_GE(last, kTrials) << "each trial wrote at least one version";
 }
 
 }  // namespace
