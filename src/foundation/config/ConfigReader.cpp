@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -172,21 +173,20 @@ std::optional<T> ReadInteger(const json& v, bool& outOfRange) {
 
 }  // namespace
 
-int64_t ConfigReader::Long(std::string_view key, Bound bound) {
-    const json& v = At(key);
+template <class T>
+T ConfigReader::Integer(std::string_view field, const json& v, Bound bound) const {
+    static_assert(std::is_same_v<T, int32_t> || std::is_same_v<T, int64_t>);
     bool outOfRange = false;
-    if (auto value = ReadInteger<int64_t>(v, outOfRange)) return Checked(key, *value, bound);
-    if (outOfRange) Fail(key, "out of range for a 64-bit integer: " + Describe(v));
-    Fail(key, "expected an integer, got " + Describe(v));
+    if (auto value = ReadInteger<T>(v, outOfRange)) return Checked(field, *value, bound);
+    if (outOfRange) {
+        Fail(field, std::string("out of range for a ") + (std::is_same_v<T, int32_t> ? "32" : "64") + "-bit integer: " + Describe(v));
+    }
+    Fail(field, "expected an integer, got " + Describe(v));
 }
 
-int32_t ConfigReader::Int(std::string_view key, Bound bound) {
-    const json& v = At(key);
-    bool outOfRange = false;
-    if (auto value = ReadInteger<int32_t>(v, outOfRange)) return Checked(key, *value, bound);
-    if (outOfRange) Fail(key, "out of range for a 32-bit integer: " + Describe(v));
-    Fail(key, "expected an integer, got " + Describe(v));
-}
+int64_t ConfigReader::Long(std::string_view key, Bound bound) { return Integer<int64_t>(key, At(key), bound); }
+
+int32_t ConfigReader::Int(std::string_view key, Bound bound) { return Integer<int32_t>(key, At(key), bound); }
 
 uint32_t ConfigReader::UInt(std::string_view key, uint32_t fallback) {
     used_->emplace(key);
@@ -258,30 +258,16 @@ const json& ConfigReader::List(std::string_view key, const char* expected, Entri
 std::vector<int64_t> ConfigReader::LongList(std::string_view key, Bound each, Entries entries) {
     const json& v = List(key, "integers", entries);
     std::vector<int64_t> out;
-    for (size_t i = 0; i < v.size(); ++i) {
-        bool outOfRange = false;
-        const std::optional<int64_t> value = ReadInteger<int64_t>(v[i], outOfRange);
-        if (!value) {
-            Fail(Indexed(key, i), (outOfRange ? "out of range for a 64-bit integer: " : "expected an integer, got ") +
-                                      Describe(v[i]));
-        }
-        out.push_back(Checked(Indexed(key, i), *value, each));
-    }
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) out.push_back(Integer<int64_t>(Indexed(key, i), v[i], each));
     return out;
 }
 
 std::vector<int32_t> ConfigReader::IntList(std::string_view key, Bound each, Entries entries) {
     const json& v = List(key, "integers", entries);
     std::vector<int32_t> out;
-    for (size_t i = 0; i < v.size(); ++i) {
-        bool outOfRange = false;
-        const std::optional<int32_t> value = ReadInteger<int32_t>(v[i], outOfRange);
-        if (!value) {
-            Fail(Indexed(key, i), (outOfRange ? "out of range for a 32-bit integer: " : "expected an integer, got ") +
-                                      Describe(v[i]));
-        }
-        out.push_back(Checked(Indexed(key, i), *value, each));
-    }
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) out.push_back(Integer<int32_t>(Indexed(key, i), v[i], each));
     return out;
 }
 

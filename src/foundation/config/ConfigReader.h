@@ -148,6 +148,9 @@ private:
     const nlohmann::json& List(std::string_view key, const char* expected, Entries entries);
     template <class T>
     T Checked(std::string_view key, T value, Bound bound) const;
+    // A 32- or 64-bit integer field (or list entry) within its type's range and the bound.
+    template <class T>
+    T Integer(std::string_view field, const nlohmann::json& v, Bound bound) const;
     std::string EnumText(std::string_view key);
     std::string ReferenceId(std::string_view key);
     std::vector<std::string> ReferenceIds(std::string_view key);
