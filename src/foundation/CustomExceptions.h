@@ -185,6 +185,13 @@ public:
     static std::string Reason(std::string_view errorMessage, std::optional<std::string_view> details = std::nullopt);
 };
 
+// The offline taxiway traffic could not price a delay (no settings, a value off the scale); no
+// delay is applied.
+class TaxiwayTrafficCustomException : public CustomException {
+public:
+    AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(TaxiwayTrafficCustomException)
+};
+
 class TimeIssueException : public CustomException {
 public:
     AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(TimeIssueException)

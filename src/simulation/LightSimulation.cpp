@@ -26,6 +26,7 @@
 #include "simulation/IEngineBuildable.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/airside/TaxiwayTrafficComputer.h"
 #include "simulation/SimulationResult.h"
 #include "simulation/aircraft/EngineAircraft.h"
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
@@ -534,6 +535,7 @@ void LightSimulation::ResetSimulationData() {
     s.withPaxMoneyToPay.clear();
     s.onDeparture.clear();
     s.onArrival.clear();
+    TaxiwayTrafficComputer::Reset();
     if (IsLastSimulation() && s.result) s.result->Reset();
 }
 

@@ -38,8 +38,8 @@ void SimulationEngineInfo::Read(ConfigReader& reader) {
     _maxAircraftCountComputedPerFrame = reader.Int("maxAircraftCountComputedPerFrame", Bound::Positive);
     _taxiwayTotallySaturatedThreshold = reader.Int("taxiwayTotallySaturatedThreshold", Bound::NonNegative);
     _consideredTaxiwaySaturationThreshold = reader.Int("consideredTaxiwaySaturationThreshold", Bound::NonNegative);
-    _saturationCoefficient1 = reader.Float("saturationCoefficient1");
-    _saturationCoefficient2 = reader.Float("saturationCoefficient2");
+    _saturationCoefficient1 = reader.Float("saturationCoefficient1", Bound::NonNegative);
+    _saturationCoefficient2 = reader.Float("saturationCoefficient2", Bound::NonNegative);
     _generalAviationFlightDefaultDelay = reader.Int("generalAviationFlightDefaultDelay", Bound::NonNegative);
     _atcSaturationImpactMultiplier = reader.Float("atcSaturationImpactMultiplier", Bound::NonNegative);
     _lightGASimulationEndTimeDelta = reader.Long("lightGASimulationEndTimeDelta", Bound::NonNegative);

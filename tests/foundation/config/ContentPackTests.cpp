@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "config/GameEngineInfo.json", "skipTimeInitialPrice", "must not be negative"},
         TamperCase{"NegativeSkipDuration", [](const TestPack& p) { p.Edit("GameEngineInfo.json", [](json& j) { j["skipTimeDurationInSeconds"] = -1; }); },
                    "config/GameEngineInfo.json", "skipTimeDurationInSeconds", "must not be negative"},
+        TamperCase{"NegativeSaturationCoefficient", [](const TestPack& p) { p.Edit("SimulationEngineInfo.json", [](json& j) { j["saturationCoefficient2"] = -3.5; }); },
+                   "config/SimulationEngineInfo.json", "saturationCoefficient2", "must not be negative"},
         TamperCase{"ZeroGridUnit", [](const TestPack& p) { p.Edit("GridInfo.json", [](json& j) { j["unitSize"] = 0; }); },
                    "config/GridInfo.json", "unitSize", "must be above 0"},
         TamperCase{"NegativeLittleGridUnit", [](const TestPack& p) { p.Edit("GridInfo.json", [](json& j) { j["littleUnitSize"] = -0.5; }); },
