@@ -205,6 +205,23 @@ public:
     int64_t LastDailyMissionRefreshDate();
     void ForceSetGameDate(int64_t newDate);
 
+    // Old-data clean-up, run by the loader on an existing save before the models are restored.
+    // These writes bypass the write path (they refresh no date) and bind every value. Each step
+    // runs in its own transaction: a failing statement is thrown with its SQL and leaves that
+    // step's tables as they were (so does a crash, through the rollback journal); the steps
+    // before it stay done and the steps after it do not run.
+    // The whole trim: pax detail rows of flights that ended before the saved date's month, old
+    // contracts, the ledger of past months merged by month, general-aviation flights that ended
+    // over 15 game days ago, old history records; then VACUUM.
+    void RemoveOldData(int daysToKeep);
+    // Removes every player contract that ended (end date above 0) before limit.
+    void RemoveOldContracts(int64_t limit);
+    // Removes the contracts, their flights and every row that hangs on either, in one transaction.
+    void RemoveContracts(const std::vector<std::string>& contractIdsToDelete);
+    // Merges the financial operations of the months before limit's month into one row per month,
+    // operation, currency and sign, and moves the archiving month forward to limit's month.
+    void AggregateFinancialOperations(int64_t limit);
+
     // Drops the listeners and closes the connection.
     void Dispose();
 

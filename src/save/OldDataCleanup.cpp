@@ -1,0 +1,333 @@
+// DatabaseUserSave's old-data clean-up: the trim that keeps a long-played save small.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "save/DatabaseUserSave.h"
+#include "save/ledgerwick/Database.h"
+#include "save/ledgerwick/detail/Connection.h"
+
+namespace airport {
+namespace {
+
+using Ledgerwick::Database;
+using Ledgerwick::LoggingLevel;
+using Ledgerwick::SqliteException;
+
+using BoundValue = std::variant<std::nullptr_t, int64_t, std::string>;
+
+constexpr int64_t kSecondsPerDay = 86400;
+// General-aviation flights are kept this long after their end, whatever the kept period.
+constexpr int64_t kGeneralAviationKeptSeconds = 15 * kSecondsPerDay;
+constexpr const char* kGeneralAviationFlightPattern = "general_aviation_ramp%";
+// The dates the calendar arithmetic below is defined for: 0001-01-01 to 9999-12-31 (UTC).
+constexpr int64_t kEarliestDate = -62135596800;
+constexpr int64_t kLatestDate = 253402300799;
+
+std::string Quoted(const char* name) { return std::string("\"") + name + "\""; }
+
+// One statement with bound values, prepared once and run as often as needed. Logged and failing
+// like the database's own runs: the SQL (with its placeholders) at VERBOSE, a failure at ERROR
+// and then thrown as SqliteException naming the SQL.
+class BoundStatement {
+public:
+    BoundStatement(Database& database, std::string sql) : database_(database), sql_(std::move(sql)) {
+        sqlite3* handle = Handle();
+        const int prepared = sqlite3_prepare_v2(handle, sql_.c_str(), static_cast<int>(sql_.size()), &statement_, nullptr);
+        if (prepared != SQLITE_OK) Fail(prepared);
+    }
+    ~BoundStatement() { sqlite3_finalize(statement_); }
+    BoundStatement(const BoundStatement&) = delete;
+    BoundStatement& operator=(const BoundStatement&) = delete;
+
+    // Runs the statement with the values bound in order; onRow sees each result row. Gives the
+    // number of rows a write changed.
+    int Run(const std::vector<BoundValue>& values, const std::function<void(sqlite3_stmt*)>& onRow = {}) {
+        database_.LogQuery(sql_);
+        sqlite3* handle = Handle();
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int index = static_cast<int>(i) + 1;
+            int bound = SQLITE_OK;
+            if (const auto* number = std::get_if<int64_t>(&values[i])) {
+                bound = sqlite3_bind_int64(statement_, index, *number);
+            } else if (const auto* text = std::get_if<std::string>(&values[i])) {
+                bound = sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            } else {
+                bound = sqlite3_bind_null(statement_, index);
+            }
+            if (bound != SQLITE_OK) Fail(bound);
+        }
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(statement_)) == SQLITE_ROW) {
+            if (onRow) onRow(statement_);
+        }
+        if (step != SQLITE_DONE) Fail(step);
+        const int changed = sqlite3_stmt_readonly(statement_) ? 0 : sqlite3_changes(handle);
+        sqlite3_reset(statement_);
+        if (changed > 0) database_.LogModifications(changed);
+        return changed;
+    }
+
+private:
+    sqlite3* Handle() {
+        sqlite3* handle = database_.ConnectionState() ? database_.ConnectionState()->handle : nullptr;
+        if (!handle) Throw("The database connection is closed", SQLITE_MISUSE);
+        return handle;
+    }
+    [[noreturn]] void Fail(int code) {
+        sqlite3* handle = database_.ConnectionState()->handle;
+        Throw(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code), code);
+    }
+    [[noreturn]] void Throw(const std::string& message, int code) {
+        const std::string text = message + " (query: " + sql_ + ")";
+        database_.Log(text, LoggingLevel::ERROR);
+        if (statement_) sqlite3_reset(statement_);
+        throw SqliteException(text, code & 0xFF);
+    }
+
+    Database& database_;
+    std::string sql_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+}
+
+std::optional<std::string> ColumnOptionalText(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
+    return ColumnText(statement, column);
+}
+
+std::vector<std::string> ReadTexts(Database& database, const std::string& sql, const std::vector<BoundValue>& values) {
+    std::vector<std::string> texts;
+    BoundStatement(database, sql).Run(values, [&texts](sqlite3_stmt* row) { texts.push_back(ColumnText(row, 0)); });
+    return texts;
+}
+
+// How many values one statement may bind on this connection.
+size_t MaxBoundValues(Database& database) {
+    const int limit = sqlite3_limit(database.ConnectionState()->handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+    return static_cast<size_t>(std::max(limit, 1));
+}
+
+// Runs "<head> IN (?, ...)" over the ids, as many ids per statement as the connection can bind.
+void RunForIds(Database& database, const std::string& head, const std::vector<std::string>& ids,
+               const std::function<void(sqlite3_stmt*)>& onRow = {}) {
+    const size_t chunk = MaxBoundValues(database);
+    for (size_t start = 0; start < ids.size(); start += chunk) {
+        const size_t count = std::min(chunk, ids.size() - start);
+        std::string sql = head + " IN (";
+        for (size_t i = 0; i < count; ++i) sql += i == 0 ? "?" : ", ?";
+        sql += ");";
+        const std::vector<BoundValue> values(ids.begin() + static_cast<std::ptrdiff_t>(start),
+                                             ids.begin() + static_cast<std::ptrdiff_t>(start + count));
+        BoundStatement(database, sql).Run(values, onRow);
+    }
+}
+
+void DeleteWhereIn(Database& database, const char* table, const char* column, const std::vector<std::string>& ids) {
+    RunForIds(database, "DELETE FROM " + Quoted(table) + " WHERE " + Quoted(column), ids);
+}
+
+// 00:00:00 UTC on the first day of the month in which the date lies.
+int64_t MonthStart(int64_t unixSeconds) {
+    using namespace std::chrono;
+    const year_month_day day{floor<days>(sys_seconds{seconds{unixSeconds}})};
+    return duration_cast<seconds>(sys_days{day.year() / day.month() / 1}.time_since_epoch()).count();
+}
+
+int64_t ClampToCalendar(int64_t unixSeconds) { return std::clamp(unixSeconds, kEarliestDate, kLatestDate); }
+
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
+struct LedgerRow {
+    std::string operationId;
+    std::optional<std::string> currencyId;
+    int64_t date = 0;
+    int64_t value = 0;
+    std::optional<std::string> category;
+};
+
+// Merged rows keyed by month, then operation id, then currency id, each level in the order its
+// keys were first added.
+class LedgerGrouping {
+public:
+    // Rows come month by month, so a month already seen is the last one.
+    void Add(int64_t month, const LedgerRow& row) {
+        if (months_.empty() || months_.back().start != month) months_.push_back(Month{month, {}});
+        AddTo(months_.back(), month, row);
+    }
+    void AppendTo(std::vector<LedgerRow>& out) const {
+        for (const auto& month : months_) {
+            for (const auto& operation : month.operations) out.insert(out.end(), operation.rows.begin(), operation.rows.end());
+        }
+    }
+
+private:
+    struct Operation {
+        std::string id;
+        std::vector<LedgerRow> rows;  // one per currency
+    };
+    struct Month {
+        int64_t start;
+        std::vector<Operation> operations;
+    };
+    static void AddTo(Month& month, int64_t start, const LedgerRow& row) {
+        auto operation = std::find_if(month.operations.begin(), month.operations.end(),
+                                      [&row](const Operation& o) { return o.id == row.operationId; });
+        if (operation == month.operations.end()) operation = month.operations.insert(month.operations.end(), Operation{row.operationId, {}});
+        auto merged = std::find_if(operation->rows.begin(), operation->rows.end(),
+                                   [&row](const LedgerRow& r) { return r.currencyId == row.currencyId; });
+        if (merged != operation->rows.end()) {
+            merged->value = SaturatingAdd(merged->value, row.value);
+            return;
+        }
+        operation->rows.push_back(LedgerRow{row.operationId, row.currencyId, start, row.value, row.category});
+    }
+
+    std::vector<Month> months_;
+};
+
+BoundValue TextOrNull(const std::optional<std::string>& text) {
+    if (!text) return nullptr;
+    return *text;
+}
+
+}  // namespace
+
+void DatabaseUserSave::RemoveOldData(int daysToKeep) {
+    auto& db = *database_;
+    const int64_t saved = GameSavedDate();
+    if (saved < kEarliestDate || saved > kLatestDate) {
+        throw std::out_of_range("[DatabaseUserSave] The saved game date " + std::to_string(saved) +
+                                " lies outside the years 1 to 9999; the old data of the save was not removed");
+    }
+    const int64_t limit = ClampToCalendar(saved - static_cast<int64_t>(daysToKeep) * kSecondsPerDay);
+    const int64_t monthStart = MonthStart(saved);
+
+    {
+        Database::Transaction scope(db);
+        const auto flightIds = ReadTexts(db,
+                                         "SELECT " + Quoted("flight_id") + " FROM " + Quoted(FlightTable) + " WHERE " +
+                                             Quoted("real_end_time") + " < ? AND " + Quoted("real_end_time") + " > 0;",
+                                         {monthStart});
+        if (!flightIds.empty()) {
+            for (const char* table : {FlightPerformancePaxThoughtTable, FlightPerformancePaxSpendingTable, FlightPerformancePaxNeedsTable}) {
+                DeleteWhereIn(db, table, "flight_id", flightIds);
+            }
+        }
+        scope.Commit();
+    }
+
+    RemoveOldContracts(limit);
+    AggregateFinancialOperations(limit);
+
+    BoundStatement(db, "DELETE FROM " + Quoted(FlightTable) + " WHERE " + Quoted("flight_id") + " LIKE ? AND " +
+                           Quoted("real_end_time") + " < ? AND " + Quoted("real_end_time") + " > 0;")
+        .Run({std::string(kGeneralAviationFlightPattern), GameSavedDate() - kGeneralAviationKeptSeconds});
+    BoundStatement(db, "DELETE FROM " + Quoted(HistoryTable) + " WHERE " + Quoted(GameDateColumn) + " < ?;").Run({limit});
+
+    // Outside any transaction: SQLite refuses to compact inside one.
+    db.ExecuteWrite("VACUUM;");
+}
+
+void DatabaseUserSave::RemoveOldContracts(int64_t limit) {
+    auto& db = *database_;
+    Database::Transaction scope(db);
+    const auto contractIds = ReadTexts(db,
+                                       "SELECT " + Quoted("contract_id") + " FROM " + Quoted(PlayerContractTable) + " WHERE " +
+                                           Quoted("end_datetime") + " < ? AND " + Quoted("end_datetime") + " > 0;",
+                                       {limit});
+    if (!contractIds.empty()) RemoveContracts(contractIds);
+    scope.Commit();
+}
+
+void DatabaseUserSave::RemoveContracts(const std::vector<std::string>& contractIdsToDelete) {
+    auto& db = *database_;
+    Database::Transaction scope(db);
+    for (const char* table : {PlayerContractTable, PlayerContractObjectiveTable, ContractInfoTable, ContractObjectiveTable,
+                              ContractPrerequisiteTable, ContractServiceTable, ContractDelayTable, ContractWearValueTable}) {
+        DeleteWhereIn(db, table, "contract_id", contractIdsToDelete);
+    }
+    std::vector<std::string> flightIds;
+    RunForIds(db, "SELECT " + Quoted("flight_id") + " FROM " + Quoted(FlightTable) + " WHERE " + Quoted("contract_id"),
+              contractIdsToDelete, [&flightIds](sqlite3_stmt* row) { flightIds.push_back(ColumnText(row, 0)); });
+    for (const char* table : {FlightTable, FlightPerformanceTable, FlightPerformanceObjectiveCompletionTable,
+                              FlightPerformanceServiceSatisfactionTable, FlightPerformancePaxThoughtTable,
+                              FlightPerformancePaxSpendingTable, FlightPerformancePaxNeedsTable}) {
+        DeleteWhereIn(db, table, "flight_id", flightIds);
+    }
+    scope.Commit();
+}
+
+void DatabaseUserSave::AggregateFinancialOperations(int64_t limit) {
+    auto& db = *database_;
+    const int64_t boundary = MonthStart(ClampToCalendar(limit));
+    Database::Transaction scope(db);
+
+    std::optional<int64_t> archivedRead;
+    BoundStatement(db, "SELECT " + Quoted(FinancialOperationsArchivingMonthColumn) + " FROM " + Quoted(DateTable) + " LIMIT 1;")
+        .Run({}, [&archivedRead](sqlite3_stmt* row) { archivedRead = sqlite3_column_int64(row, 0); });
+    const int64_t archived = archivedRead.value_or(0);
+    if (archived >= boundary) {  // the months before boundary are already merged
+        scope.Commit();
+        return;
+    }
+
+    // Rows dated before year 1 cannot be placed in a month; they are left as they are.
+    const int64_t from = std::max(archived, kEarliestDate);
+    const std::string condition = " WHERE " + Quoted("date") + " >= ? AND " + Quoted("date") + " < ?";
+    std::vector<LedgerRow> rows;
+    BoundStatement(db, "SELECT " + Quoted("operation_id") + ", " + Quoted("currency_id") + ", " + Quoted("date") + ", " +
+                           Quoted("value") + ", " + Quoted("category") + " FROM " + Quoted(FinancialOperationTable) + condition +
+                           " ORDER BY rowid;")
+        .Run({from, boundary}, [&rows](sqlite3_stmt* row) {
+            rows.push_back(LedgerRow{ColumnText(row, 0), ColumnOptionalText(row, 1), sqlite3_column_int64(row, 2),
+                                     sqlite3_column_int64(row, 3), ColumnOptionalText(row, 4)});
+        });
+
+    if (!rows.empty()) {
+        // Month by month, each month's rows in read order.
+        std::vector<std::pair<int64_t, const LedgerRow*>> byMonth;
+        byMonth.reserve(rows.size());
+        for (const auto& row : rows) byMonth.emplace_back(MonthStart(row.date), &row);
+        std::stable_sort(byMonth.begin(), byMonth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        LedgerGrouping incomes;
+        LedgerGrouping spendings;
+        for (const auto& [month, row] : byMonth) (row->value >= 0 ? incomes : spendings).Add(month, *row);
+        std::vector<LedgerRow> merged;
+        incomes.AppendTo(merged);
+        spendings.AppendTo(merged);
+
+        BoundStatement(db, "DELETE FROM " + Quoted(FinancialOperationTable) + condition + ";").Run({from, boundary});
+        BoundStatement insert(db, "INSERT INTO " + Quoted(FinancialOperationTable) + " (" + Quoted("operation_id") + ", " +
+                                      Quoted("currency_id") + ", " + Quoted("date") + ", " + Quoted("value") + ", " +
+                                      Quoted("category") + ") VALUES (?, ?, ?, ?, ?);");
+        for (const auto& row : merged) {
+            insert.Run({row.operationId, TextOrNull(row.currencyId), row.date, row.value, TextOrNull(row.category)});
+        }
+    }
+
+    BoundStatement(db, "UPDATE " + Quoted(DateTable) + " SET " + Quoted(FinancialOperationsArchivingMonthColumn) + " = ? WHERE " +
+                           RowIdColumn + " = ?;")
+        .Run({boundary, static_cast<int64_t>(DefaultId)});
+    scope.Commit();
+}
+
+}  // namespace airport
