@@ -230,6 +230,18 @@ TEST_F(OldDataCleanup, RemovingContractsByIdBindsTheIdsAsValues) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM flight;"), (Rows{{"9"}}));
 }
 
+// More ids than one statement may bind are removed over several statements, all of them.
+TEST_F(OldDataCleanup, RemovingMoreContractsThanOneStatementBindsRemovesThemAll) {
+    sqlite3_limit(Save().Database().ConnectionState()->handle, SQLITE_LIMIT_VARIABLE_NUMBER, 2);
+    Exec("INSERT INTO flight (flight_id, contract_id) VALUES ('kept_2', 'kept'), ('kept_3', 'kept');");
+    Save().RemoveContracts({"old", "edge", "kept"});
+    EXPECT_EQ(Ids("player_contract", "contract_id"), (Rows{{"running"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM delay;"), (Rows{{"0"}}));
+    EXPECT_EQ(Ids("flight"), (Rows{{"general_aviation_ramp_a"}, {"general_aviation_ramp_b"}, {"general_aviation_ramp_c"},
+                                   {"general_aviation_ramp_d"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM flight_performance_pax_thought;"), (Rows{{"0"}}));
+}
+
 // A process killed between the merge's delete and its insert: the next open plays the rollback
 // journal back, and the ledger is whole again. The ledger spans many pages and the child's page
 // cache is tiny, so the delete has reached the file before the kill.
