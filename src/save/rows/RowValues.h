@@ -50,7 +50,7 @@ inline int32_t SaturateToInt32(double value) {
 // (Row::UnreadableReason gives why): each of those is reported as an issue and skipped, so that
 // a save from another copy cannot stop the load.
 template <class Row>
-std::vector<Row> ReadCheckedRows(Ledgerwick::Database& database, const std::string& table, const std::string& query) {
+std::vector<Row> ReadCheckedRows(Ledgerwick::Database& database, const std::string& table, const Ledgerwick::IQueryElement& query) {
     std::vector<Row> rows = database.Read<Row>(query);
     std::vector<Row> kept;
     kept.reserve(rows.size());
