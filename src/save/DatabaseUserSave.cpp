@@ -13,6 +13,9 @@
 #include "foundation/Utils.h"
 #include "save/DatabaseTableNames.h"
 #include "save/SaveSchema.h"
+#include "save/SaveReadException.h"
+#include "save/rows/ContractDelayRow.h"
+#include "save/rows/PlayerContractRow.h"
 #include "save/SaveWriteException.h"
 #include "save/ledgerwick/CreateTable.h"
 #include "save/ledgerwick/Database.h"
@@ -58,6 +61,9 @@ std::string MessageOf(std::exception_ptr error) {
 }  // namespace
 
 SaveWriteException::SaveWriteException(const std::string& message, std::exception_ptr innerException)
+    : CustomException(message, innerException, StackTraces::Current()) {}
+
+SaveReadException::SaveReadException(const std::string& message, std::exception_ptr innerException)
     : CustomException(message, innerException, StackTraces::Current()) {}
 
 namespace {
@@ -278,6 +284,26 @@ bool DatabaseUserSave::AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRo
 bool DatabaseUserSave::AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades) {
     if (upgrades.empty()) return true;
     return TriggerUpdateRequest(Ledgerwick::InsertInto(GlobalUpgradeTable).Entities(upgrades));
+}
+
+bool DatabaseUserSave::SetFlightCompletionStatus(const std::string& flightId, const std::string& status) {
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightPerformanceTable)
+                                    .Set("flight_completion_status", status, TypeAffinity::Text)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::SaveDelay(const ContractDelayRow& delay) {
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(ContractDelayTable).Entities(std::vector<ContractDelayRow>{delay}));
+}
+
+bool DatabaseUserSave::SaveContractEnd(const PlayerContractRow& contract) {
+    return TriggerUpdateRequest(Ledgerwick::Update(PlayerContractTable)
+                                    .Set("relationship", contract.Relationship(), TypeAffinity::Integer)
+                                    .Set("relationship_change", contract.RelationshipChange(), TypeAffinity::Integer)
+                                    .Set("cancelled_flights_count", contract.CancelledFlightsCount(), TypeAffinity::Integer)
+                                    .Set("end_datetime", contract.EndDate(), TypeAffinity::Integer)
+                                    .Set("state", contract._state.Value(), TypeAffinity::Text)
+                                    .Where(Ledgerwick::Where::Compare("contract_id", "=", contract.ContractId(), TypeAffinity::Text)));
 }
 
 int64_t DatabaseUserSave::ReadDateColumn(const char* column) {

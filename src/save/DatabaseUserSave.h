@@ -59,6 +59,9 @@ struct GameTimeSource {
     std::function<bool()> skippingTime;     // GameEngine.SkippingTime
 };
 
+class ContractDelayRow;
+class PlayerContractRow;
+
 class DatabaseUserSave {
 public:
     static constexpr int DefaultId = 1;
@@ -196,6 +199,13 @@ public:
     // Inserts the rows into "equipment_upgrade" / "global_upgrade", through the write path; no rows, no write.
     bool AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades);
     bool AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades);
+    // Sets one flight's "flight_completion_status" text in "flight_performance", through the write path.
+    bool SetFlightCompletionStatus(const std::string& flightId, const std::string& status);
+    // Inserts one contract delay row into "delay", through the write path.
+    bool SaveDelay(const ContractDelayRow& delay);
+    // Writes a contract's end (relationship, relationship change, cancelled flights count, end
+    // date, state) to its row of "player_contract", through the write path.
+    bool SaveContractEnd(const PlayerContractRow& contract);
 
     // Saved dates.
     void UpdateEngineDate();

@@ -33,7 +33,7 @@ std::vector<FlightRow> FlightTable::ContractFlights(const std::string& contractI
         FlightRow row;
         row._flightId = std::string(reader.GetText(0));
         if (row._flightId.rfind(kGeneralAviationIdPrefix, 0) == 0) return;
-        row._rampUID = reader.IsNull(1) ? std::string() : std::string(reader.GetText(1));
+        row._rampId = reader.IsNull(1) ? std::string() : std::string(reader.GetText(1));
         row._startTime = reader.IsNull(2) ? 0 : reader.GetInt64(2);
         rows.push_back(std::move(row));
     });

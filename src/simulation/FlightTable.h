@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "simulation/FlightRow.h"
+#include "save/rows/FlightRow.h"
 
 namespace airport {
 

@@ -11,7 +11,7 @@
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/tinkerholt/Times.h"
 #include "simulation/AircraftConfigData.h"
-#include "simulation/FlightRow.h"
+#include "save/rows/FlightRow.h"
 #include "simulation/SimulationUtils.h"
 
 namespace airport {

@@ -8,7 +8,7 @@
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/tinkerholt/Lists.h"
 #include "foundation/tinkerholt/Times.h"
-#include "simulation/FlightRow.h"
+#include "save/rows/FlightRow.h"
 #include "simulation/GameEngineActionsManager.h"
 
 namespace airport {
@@ -22,7 +22,7 @@ bool IsBlank(const std::string& text) {
 
 template <class TModel>
 GenericFlight<TModel>::GenericFlight(const FlightRow& row)
-    : _flightId(row._flightId), _rampUID(row._rampUID), _theoreticalLandingStartTime(row._startTime),
+    : _flightId(row._flightId), _rampUID(row._rampId), _theoreticalLandingStartTime(row._startTime),
       _realLandingStartTime(row._realStartTime), _realTakeOffEndTime(row._realEndTime) {}
 
 template <class TModel>
@@ -75,20 +75,7 @@ std::string GenericFlight<TModel>::GetTakeOffPaymentDescription() const {
 
 template <class TModel>
 FlightRow GenericFlight<TModel>::CreateFlightSave() const {
-    FlightRow row;
-    row._flightId = FlightId();
-    row._rampUID = RampUID();
-    row._contractId = GetContractId();
-    row._startTime = TheoreticalLandingStartTime();
-    row._realStartTime = RealLandingStartTime();
-    row._realEndTime = RealTakeOffEndTime();
-    row._cancelled = IsCancelled();
-    row._from = From();
-    row._to = To();
-    row._runwayWear = RunwayWear();
-    row._taxiwayWear = TaxiwayWear();
-    row._rampWear = RampWear();
-    return row;
+    return FlightRow(*this);
 }
 
 template class GenericFlight<AircraftModel>;

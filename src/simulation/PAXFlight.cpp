@@ -10,7 +10,7 @@
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/tinkerholt/Times.h"
-#include "simulation/FlightRow.h"
+#include "save/rows/FlightRow.h"
 #include "simulation/FlightTable.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"

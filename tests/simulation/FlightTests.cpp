@@ -117,11 +117,11 @@ TEST_F(FlightTest, SaveRowCarriesTheFlightAndAPassengerFlightRebuildsFromIt) {
     flight.SetRunwayWear(0.25f);
     const FlightRow row = flight.CreateFlightSave();
     EXPECT_EQ(row._flightId, "R2_C5_7200");
-    EXPECT_EQ(row._rampUID, "R2");
+    EXPECT_EQ(row._rampId, "R2");
     EXPECT_EQ(row._contractId, "C5");
     EXPECT_EQ(row._startTime, 7200);
     EXPECT_EQ(row._realStartTime, 7300);
-    EXPECT_TRUE(row._cancelled);
+    EXPECT_TRUE(row._isCancelled);
     EXPECT_EQ(row._from, flight.From());
     EXPECT_FLOAT_EQ(row._runwayWear, 0.25f);
 
@@ -219,7 +219,7 @@ TEST_F(GeneralAviationFlightTest, RestoredFromARowKeepsCitiesAndWear) {
     row._from = "Heliport";
     row._to = "Aeroclub";
     row._rampWear = 0.5f;
-    row._cancelled = true;
+    row._isCancelled = true;
     GeneralAviationFlight flight("general_ramp_2", 4, pack.GaModel(), row);
     EXPECT_EQ(flight.FlightId(), row._flightId);
     EXPECT_EQ(flight.From(), "Heliport");

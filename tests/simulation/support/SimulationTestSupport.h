@@ -9,7 +9,7 @@
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
 #include "foundation/config/support/TestPack.h"
-#include "simulation/FlightRow.h"
+#include "save/rows/FlightRow.h"
 #include "foundation/config/EquipmentInfo.h"
 #include "simulation/equipment/EngineEquipment.h"
 #include "simulation/IFlight.h"

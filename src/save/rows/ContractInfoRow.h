@@ -1,0 +1,106 @@
+#pragma once
+// The terms of one generated contract offer, table "contract", with the rows of its prerequisites
+// ("contract_prerequisite") and required services ("contract_service"). The contract type sits in
+// the column "aircraft_model" and the aircraft model's name in "contract_type": saves hold them
+// so, and both the writer and the reader go through this mapping.
+//
+// The objective definitions ("contract_objective") join when the offers carry their objectives.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "airlines/ContractType.h"
+#include "airlines/SlotTime.h"
+#include "save/ledgerwick/RowMapping.h"
+
+namespace airport {
+
+class AircraftModel;
+class Airline;
+class ContractInfo;
+
+class ContractPrerequisiteRow {
+public:
+    ContractPrerequisiteRow() = default;
+    ContractPrerequisiteRow(std::string contractId, std::string prerequisiteId, int32_t value)
+        : _contractId(std::move(contractId)), _prerequisiteId(std::move(prerequisiteId)), _prerequisiteValue(value) {}
+
+    std::string _contractId;
+    std::string _prerequisiteId;
+    int32_t _prerequisiteValue = 0;
+
+    const std::string& ContractId() const { return _contractId; }
+    const std::string& PrerequisiteId() const { return _prerequisiteId; }
+    int32_t PrerequisiteValue() const { return _prerequisiteValue; }
+
+    static void DescribeColumns(Ledgerwick::RowMap<ContractPrerequisiteRow>& map) {
+        map.Field("_contractId", &ContractPrerequisiteRow::_contractId).Rename("contract_id");
+        map.Field("_prerequisiteId", &ContractPrerequisiteRow::_prerequisiteId).Rename("prerequisite_id");
+        map.Field("_prerequisiteValue", &ContractPrerequisiteRow::_prerequisiteValue).Rename("prerequisite_value");
+    }
+};
+
+class ContractServiceRow {
+public:
+    ContractServiceRow() = default;
+    ContractServiceRow(std::string contractId, std::string serviceId) : _contractId(std::move(contractId)), _serviceId(std::move(serviceId)) {}
+
+    std::string _contractId;
+    std::string _serviceId;
+
+    const std::string& ContractId() const { return _contractId; }
+    const std::string& ServiceId() const { return _serviceId; }
+
+    static void DescribeColumns(Ledgerwick::RowMap<ContractServiceRow>& map) {
+        map.Field("_contractId", &ContractServiceRow::_contractId).Rename("contract_id");
+        map.Field("_serviceId", &ContractServiceRow::_serviceId).Rename("service_id");
+    }
+};
+
+class ContractInfoRow {
+public:
+    ContractInfoRow() = default;
+    // The offer's terms; the signing payment saturates at the 32-bit range of its column.
+    explicit ContractInfoRow(const ContractInfo& contract);
+
+    const std::string& ContractId() const { return _contractId; }
+    const std::string& GameId() const { return _gameId; }
+    int32_t Difficulty() const { return _difficulty; }
+    int32_t PaymentPerTakeOff() const { return _paymentPerTakeOff; }
+    double PaymentPerPax() const { return _paymentPerPax; }
+    int32_t PaymentAtContractSigning() const { return _paymentAtContractSigning; }
+    int32_t FlightCount() const { return _flightCount; }
+    int32_t RegularContractDurationInWeeks() const { return _duration; }
+    bool IsNewModel() const { return _isNewModel; }
+    bool ShowToolTip() const { return _showToolTip; }
+    // The game data's airline of the stored id / model of the stored name; null when unknown.
+    Airline* GetAirline() const;
+    AircraftModel* GetAircraftModel() const;
+    // The stored texts parsed without regard to case; std::invalid_argument for no member.
+    airport::ContractType ContractType() const;
+    airport::SlotTime SlotTime() const;
+    std::optional<std::string> UnreadableReason() const;
+
+    std::string _contractId;
+    std::string _gameId;
+    std::string _airlineId;
+    std::string _contractType;       // ContractType member name, in column "aircraft_model"
+    std::string _aircraftModelName;  // in column "contract_type"
+    std::string _slotTime;           // SlotTime member name
+    int32_t _flightCount = 0;
+    int32_t _duration = 0;
+    int32_t _paymentPerTakeOff = 0;
+    double _paymentPerPax = 0.0;
+    int32_t _paymentAtContractSigning = 0;
+    int32_t _difficulty = 0;
+    bool _isNewModel = false;
+    bool _showToolTip = false;
+
+    std::vector<ContractServiceRow> NecessaryServices;
+    std::vector<ContractPrerequisiteRow> ContractPrerequisites;
+
+    static void DescribeColumns(Ledgerwick::RowMap<ContractInfoRow>& map);
+};
+
+}  // namespace airport

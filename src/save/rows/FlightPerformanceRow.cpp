@@ -1,0 +1,177 @@
+#include "save/rows/FlightPerformanceRow.h"
+
+#include <cmath>
+#include <limits>
+
+#include "airlines/ContractInfo.h"
+#include "base/Rounding.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "save/rows/RowValues.h"
+#include "simulation/LightSimulation.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/aircraft/IEngineAircraft.h"
+
+namespace airport {
+namespace {
+
+using Names = Tinkerholt::Extensions::EnumNames<FlightCompletionStatus>;
+
+// max(0, real - planned) without overflow for any two game times.
+int64_t DelayOf(int64_t real, int64_t planned) {
+    int64_t delay = 0;
+    if (__builtin_sub_overflow(real, planned, &delay)) return real > planned ? std::numeric_limits<int64_t>::max() : 0;
+    return delay < 0 ? 0 : delay;
+}
+
+// The share of a capacity, the product in single precision rounded (in double) halves to even.
+double Delivered(float percentage, int32_t capacity) {
+    const float product = percentage * static_cast<float>(capacity);
+    return Rounding::Round(static_cast<double>(product));
+}
+
+int64_t SaturatedSum(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return a > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return sum;
+}
+
+}  // namespace
+
+FlightPerformanceRow::FlightPerformanceRow(const PAXFlight& cancelledFlight)
+    : _flightId(cancelledFlight.FlightId()), _contractId(cancelledFlight.GetContractId()),
+      _flightNumber(cancelledFlight.GetFlightNumberInContract()), _completionStatus(Names::Name(FlightCompletionStatus::Cancelled)) {}
+
+void FlightPerformanceRow::SetFlightTimesAndDelays(const PAXFlight& flight) {
+    _theoreticalTakeOffEndTime = flight.TheoreticalTakeOffEndTime();
+    _theoreticalLandingStartTime = flight.TheoreticalLandingStartTime();
+    _theoreticalDisembarkingStartTime = flight.TheoreticalDisembarkationStartTime();
+    _theoreticalDisembarkingEndTime = flight.TheoreticalInspectionStartTime();
+    _disembarkingStartTime = flight.RealDisembarkationStartTime();
+    _disembarkingEndTime = flight.RealInspectionStartTime();
+    _departureDelay = DelayOf(flight.RealTakeOffEndTime(), _theoreticalTakeOffEndTime);
+    _groundDelay = DelayOf(flight.RealDisembarkationStartTime(), _theoreticalDisembarkingStartTime);
+    _arrivalDelay = DelayOf(flight.RealLandingStartTime(), _theoreticalLandingStartTime);
+}
+
+void FlightPerformanceRow::SetWearValues(const IEngineAircraft& engineAircraft) {
+    const IFlight* flight = engineAircraft.GetFlight();
+    if (!flight) return;
+    _taxiwayWear = flight->TaxiwayWear();
+    _rampWear = flight->RampWear();
+    _runwayWear = flight->RunwayWear();
+}
+
+void FlightPerformanceRow::SetServiceValues(float fuelPercentage, float cateringPercentage, float inspectionPercentage,
+                                            int32_t fuelCapacity, int32_t cateringCapacity, int32_t inspectionDataAmount) {
+    _aircraftFuelCapacity = fuelCapacity;
+    _aircraftCateringCapacity = cateringCapacity;
+    _deliveredCatering = RowValues::SaturateToInt32(Delivered(cateringPercentage, cateringCapacity));
+    _deliveredFuel = static_cast<float>(Delivered(fuelPercentage, fuelCapacity));
+    _deliveredInspection = RowValues::SaturateToInt32(Delivered(inspectionPercentage, inspectionDataAmount));
+    _cateringPercentage = cateringPercentage;
+    _fuelPercentage = fuelPercentage;
+    _inspectionPercentage = inspectionPercentage;
+}
+
+void FlightPerformanceRow::SetEarnings(const PAXFlight& flight, const ContractInfo& contract, int32_t cateringPrice,
+                                       int32_t fuelPricePerDrop) {
+    const double paxPayment = contract.PaymentPerPax() * static_cast<double>(flight.BoardedPassengersCount().Value());
+    const int32_t paxPart = RowValues::SaturateToInt32(std::floor(static_cast<double>(static_cast<float>(paxPayment))));
+    const int32_t fuelPart = RowValues::SaturateToInt32(std::floor(static_cast<double>(_deliveredFuel * static_cast<float>(fuelPricePerDrop))));
+    const int32_t cateringPart = RowValues::SaturateToInt32(static_cast<int64_t>(_deliveredCatering) * cateringPrice);
+    int64_t total = SaturatedSum(paxPart, fuelPart);
+    total = SaturatedSum(total, cateringPart);
+    total = SaturatedSum(total, contract.PaymentPerTakeOff());
+    _totalEarnings = RowValues::SaturateToInt32(total);
+}
+
+void FlightPerformanceRow::SetContractBreakInfo(int64_t penalty, int32_t cancelledFlights) {
+    _contractBreakPenalty = RowValues::SaturateToInt32(penalty);
+    _contractBreakCancelledFlights = cancelledFlights;
+}
+
+void FlightPerformanceRow::UpdateObjectiveCompletion(const std::string& objectiveId, float completion, float rawCompletion) {
+    // NaN is no completion at all: it counts as 0.
+    const float clamped = !(completion > 0.0f) ? 0.0f : completion > 1.0f ? 1.0f : completion;
+    FlightPerformanceObjectiveCompletionRow row(_flightId, objectiveId, clamped, rawCompletion);
+    for (auto& entry : ObjectiveCompletions) {
+        if (entry.ObjectiveId() == objectiveId) {
+            entry = std::move(row);
+            return;
+        }
+    }
+    ObjectiveCompletions.push_back(std::move(row));
+}
+
+void FlightPerformanceRow::SetObjectiveCompletions(const std::vector<FlightPerformanceObjectiveCompletionRow>& objectives) {
+    for (const auto& objective : objectives) UpdateObjectiveCompletion(objective.ObjectiveId(), objective.Completion(), objective.RawCompletionValue());
+}
+
+void FlightPerformanceRow::SetCompletionStatus(FlightCompletionStatus status) {
+    _completionStatus = Names::Name(status);
+    if (LightSimulation::SimulationIsRunning().Value()) return;  // the batch save writes the queued row
+    if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SetFlightCompletionStatus(_flightId, _completionStatus);
+}
+
+int64_t FlightPerformanceRow::GetTotalDelay() const { return SaturatedSum(SaturatedSum(_arrivalDelay, _groundDelay), _departureDelay); }
+
+FlightCompletionStatus FlightPerformanceRow::CompletionStatus() const { return RowValues::ParseStored<FlightCompletionStatus>(_completionStatus); }
+
+bool FlightPerformanceRow::IsCancelled() const {
+    const auto status = CompletionStatus();
+    return status == FlightCompletionStatus::Cancelled || status == FlightCompletionStatus::CancelledAndBreak;
+}
+
+bool FlightPerformanceRow::IsBreak() const {
+    const auto status = CompletionStatus();
+    return status == FlightCompletionStatus::Break || status == FlightCompletionStatus::CancelledAndBreak;
+}
+
+std::optional<std::string> FlightPerformanceRow::UnreadableReason() const {
+    return RowValues::CheckStored<FlightCompletionStatus>("flight_completion_status", _completionStatus, false);
+}
+
+void FlightPerformanceRow::DescribeColumns(Ledgerwick::RowMap<FlightPerformanceRow>& map) {
+    using R = FlightPerformanceRow;
+    map.Field("_flightId", &R::_flightId).Rename("flight_id");
+    map.Field("_contractId", &R::_contractId).Rename("contract_id");
+    map.Field("_flightNumber", &R::_flightNumber).Rename("flight_number");
+    map.Field("_rampName", &R::_rampName).Rename("ramp_name");
+    map.Field("_arrivalDelay", &R::_arrivalDelay).Rename("arrival_delay");
+    map.Field("_groundDelay", &R::_groundDelay).Rename("ground_delay");
+    map.Field("_departureDelay", &R::_departureDelay).Rename("departure_delay");
+    map.Field("_deliveredFuel", &R::_deliveredFuel).Rename("delivered_fuel");
+    map.Field("_deliveredCatering", &R::_deliveredCatering).Rename("delivered_catering");
+    map.Field("_deliveredInspection", &R::_deliveredInspection).Rename("delivered_inspection");
+    map.Field("_fuelPercentage", &R::_fuelPercentage).Rename("fuel_percentage");
+    map.Field("_cateringPercentage", &R::_cateringPercentage).Rename("catering_percentage");
+    map.Field("_inspectionPercentage", &R::_inspectionPercentage).Rename("inspection_percentage");
+    map.Field("_taxiwayWear", &R::_taxiwayWear).Rename("taxiway_wear");
+    map.Field("_runwayWear", &R::_runwayWear).Rename("runway_wear");
+    map.Field("_rampWear", &R::_rampWear).Rename("ramp_wear");
+    map.Field("_debarkedPAX", &R::_debarkedPAX).Rename("debarked_pax");
+    map.Field("_policeControlledPAX", &R::_policeControlledPAX).Rename("police_controlled_pax");
+    map.Field("_embarkedPAX", &R::_embarkedPAX).Rename("embarked_pax");
+    map.Field("_securityGatedPAX", &R::_securityGatedPAX).Rename("security_gated_pax");
+    map.Field("_boardingDeskedPAX", &R::_boardingDeskedPAX).Rename("boarding_desked_pax");
+    map.Field("_checkInDeskedPAX", &R::_checkInDeskedPAX).Rename("check_in_desked_pax");
+    map.Field("_aircraftFuelCapacity", &R::_aircraftFuelCapacity).Rename("aircraft_fuel_capacity");
+    map.Field("_aircraftCateringCapacity", &R::_aircraftCateringCapacity).Rename("aircraft_catering_capacity");
+    map.Field("_completionStatus", &R::_completionStatus).Rename("flight_completion_status");
+    map.Field("_contractBreakCancelledFlights", &R::_contractBreakCancelledFlights).Rename("contract_break_cancelled_flights");
+    map.Field("_contractBreakPenalty", &R::_contractBreakPenalty).Rename("contract_break_penalty");
+    map.Field("_totalEarnings", &R::_totalEarnings).Rename("total_earnings");
+    map.Field("_theoreticalLandingStartTime", &R::_theoreticalLandingStartTime).Rename("theoretical_landing_start_time");
+    map.Field("_theoreticalTakeOffEndTime", &R::_theoreticalTakeOffEndTime).Rename("theoretical_takeoff_end_time");
+    map.Field("_theoreticalDisembarkingStartTime", &R::_theoreticalDisembarkingStartTime).Rename("theoretical_disembarking_start_time");
+    map.Field("_theoreticalDisembarkingEndTime", &R::_theoreticalDisembarkingEndTime).Rename("theoretical_disembarking_end_time");
+    map.Field("_disembarkingStartTime", &R::_disembarkingStartTime).Rename("disembarking_start_time");
+    map.Field("_disembarkingEndTime", &R::_disembarkingEndTime).Rename("disembarking_end_time");
+    map.Field("_averagePaxSatisfactionPathfinding", &R::_averagePaxSatisfactionPathfinding).Rename("pax_satisfaction_pathfinding");
+    map.Field("_averagePaxSatisfactionSpeed", &R::_averagePaxSatisfactionSpeed).Rename("pax_satisfaction_speed");
+    map.Field("_averagePaxSatisfactionDensity", &R::_averagePaxSatisfactionDensity).Rename("pax_satisfaction_density");
+    map.Field("_averagePaxSatisfactionTotal", &R::_averagePaxSatisfactionTotal).Rename("pax_satisfaction_total");
+}
+
+}  // namespace airport

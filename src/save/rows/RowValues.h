@@ -1,0 +1,67 @@
+#pragma once
+// What the row classes share beyond the mapping: the parse of an enumeration kept by name, the
+// saturating money conversions, and the read that skips a stored row the game could not use.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/DebugUtils.h"
+#include "foundation/tinkerholt/EnumNames.h"
+#include "foundation/tinkerholt/Strings.h"
+#include "save/SaveReadException.h"
+#include "save/ledgerwick/Database.h"
+
+namespace airport::RowValues {
+
+// The member an enumeration text names, parsed without regard to case; the parse error of
+// Strings::ToEnum (std::invalid_argument) for a text that names no member.
+template <class E>
+E ParseStored(const std::string& text) {
+    return Tinkerholt::Extensions::Strings::ToEnum<E>(text, true);
+}
+
+// The problem of a text that names no member of E, none when it names one. An empty text is
+// fine when allowEmpty (the field then holds no value).
+template <class E>
+std::optional<std::string> CheckStored(const char* column, const std::string& text, bool allowEmpty) {
+    if (text.empty() && allowEmpty) return std::nullopt;
+    if (Tinkerholt::Extensions::EnumNames<E>::Parse(text, true)) return std::nullopt;
+    return std::string("column \"") + column + "\" holds \"" + text + "\", which names no member";
+}
+
+// Money as a 32-bit column: clamped to the int32 range instead of wrapping; NaN gives 0.
+inline int32_t SaturateToInt32(int64_t value) {
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+// The whole part (toward zero) of a double, clamped the same way.
+inline int32_t SaturateToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+// The rows a typed read gives, without those whose stored values the game cannot use
+// (Row::UnreadableReason gives why): each of those is reported as an issue and skipped, so that
+// a save from another copy cannot stop the load.
+template <class Row>
+std::vector<Row> ReadCheckedRows(Ledgerwick::Database& database, const std::string& table, const Ledgerwick::IQueryElement& query) {
+    std::vector<Row> rows = database.Read<Row>(query);
+    std::vector<Row> kept;
+    kept.reserve(rows.size());
+    for (auto& row : rows) {
+        if (auto reason = row.UnreadableReason()) {
+            DebugUtils::ReportIssue(SaveReadException("A row of \"" + table + "\" was skipped: " + *reason));
+            continue;
+        }
+        kept.push_back(std::move(row));
+    }
+    return kept;
+}
+
+}  // namespace airport::RowValues
