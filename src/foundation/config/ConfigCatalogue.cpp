@@ -6,12 +6,15 @@
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePassConfig.h"
 #include "foundation/config/Blueprint.h"
+#include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableSkin.h"
+#include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/CateringService.h"
 #include "foundation/config/ContractObjectiveData.h"
 #include "foundation/config/ContractPrerequisite.h"
 #include "foundation/config/CronConfig.h"
 #include "foundation/config/DateInfo.h"
+#include "foundation/config/DefaultBuildables.h"
 #include "foundation/config/FuelService.h"
 #include "foundation/config/FuelServiceGlobalInfo.h"
 #include "foundation/config/GameAircraftModels.h"
@@ -140,6 +143,9 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<TruckCountUpgradeInfo>("TruckCountUpgradeInfo");
         Add<TruckLevelUpgradeInfo>("TruckLevelUpgradeInfo");
         Add<WearReductionInfo>("WearReductionInfo");
+        Add<BuildableConfiguration>("BuildableConfiguration");
+        Add<DefaultBuildables>("DefaultBuildables");
+        Add<BuilderConfigInfo>("BuilderConfigInfo");
         return true;
     }();
     (void)registered;

@@ -307,6 +307,49 @@ std::pair<float, float> ConfigReader::FloatPair(std::string_view key, Bound each
     return {parts[0], parts[1]};
 }
 
+engine::Vector3 ConfigReader::VectorAt(const std::string& field, const json& v, float limit) const {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        throw ContentPackError(file_, FieldPath(field), "expected a vector of numbers [x, y, z], got " + Describe(v));
+    float parts[3] = {0, 0, 0};
+    for (size_t i = 0; i < 3; ++i) {
+        const double value = v[i].get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > limit)
+            throw ContentPackError(file_, FieldPath(Indexed(field, i)),
+                                   "out of range: must lie within -" + Describe(json(limit)) + ".." + Describe(json(limit)) +
+                                       ", got " + Describe(v[i]));
+        parts[i] = static_cast<float>(value);
+    }
+    return engine::Vector3(parts[0], parts[1], parts[2]);
+}
+
+engine::Vector3 ConfigReader::Vector3(std::string_view key, float limit) { return VectorAt(std::string(key), At(key), limit); }
+
+std::vector<engine::Vector3> ConfigReader::Vector3List(std::string_view key, float limit, Entries entries) {
+    const json& v = List(key, "vectors", entries);
+    std::vector<engine::Vector3> out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) out.push_back(VectorAt(Indexed(key, i), v[i], limit));
+    return out;
+}
+
+std::vector<std::string> ConfigReader::EnumTexts(std::string_view key, Entries entries) {
+    const json& v = List(key, "names or numbers", entries);
+    std::vector<std::string> out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i].is_string()) {
+            out.push_back(v[i].get<std::string>());
+        } else if (v[i].is_number_unsigned()) {
+            out.push_back(std::to_string(v[i].get<uint64_t>()));
+        } else if (v[i].is_number_integer()) {
+            out.push_back(std::to_string(v[i].get<int64_t>()));
+        } else {
+            Fail(Indexed(key, i), "expected a name or a number, got " + Describe(v[i]));
+        }
+    }
+    return out;
+}
+
 std::string ConfigReader::EnumText(std::string_view key) {
     const json& v = At(key);
     if (v.is_string()) return v.get<std::string>();

@@ -20,6 +20,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Color.h"
+#include "engine/Vector3.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "foundation/tinkerholt/TypeNames.h"
 
@@ -96,6 +97,10 @@ public:
     engine::Color Color(std::string_view key);
     // A pair of reals written [x, y].
     std::pair<float, float> FloatPair(std::string_view key, Bound each = Bound::Any);
+    // A vector written [x, y, z], each part within -limit..limit.
+    engine::Vector3 Vector3(std::string_view key, float limit);
+    // A list of such vectors, [[x, y, z], ...].
+    std::vector<engine::Vector3> Vector3List(std::string_view key, float limit, Entries entries = Entries::Any);
 
     // An enumeration member by name ("FuelTruck") or by its number (1).
     template <class E>
@@ -103,6 +108,22 @@ public:
         const std::string text = EnumText(key);
         if (auto value = Tinkerholt::Extensions::EnumNames<E>::Parse(text, false)) return *value;
         Fail(key, "unknown value '" + text + "' for " + Tinkerholt::TypeNames::ShortName<E>());
+    }
+
+    // A list of enumeration members, each by name or number (failing as "key[i]").
+    template <class E>
+    std::vector<E> EnumList(std::string_view key, Entries entries = Entries::Any) {
+        const std::vector<std::string> texts = EnumTexts(key, entries);
+        std::vector<E> out;
+        out.reserve(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            auto value = Tinkerholt::Extensions::EnumNames<E>::Parse(texts[i], false);
+            if (!value)
+                Fail(std::string(key) + "[" + std::to_string(i) + "]",
+                     "unknown value '" + texts[i] + "' for " + Tinkerholt::TypeNames::ShortName<E>());
+            out.push_back(*value);
+        }
+        return out;
     }
 
     // A nested object / a list of nested objects, read with the same rules.
@@ -152,6 +173,8 @@ private:
     template <class T>
     T Integer(std::string_view field, const nlohmann::json& v, Bound bound) const;
     std::string EnumText(std::string_view key);
+    std::vector<std::string> EnumTexts(std::string_view key, Entries entries);
+    engine::Vector3 VectorAt(const std::string& field, const nlohmann::json& v, float limit) const;
     std::string ReferenceId(std::string_view key);
     std::vector<std::string> ReferenceIds(std::string_view key);
     void AddReference(std::string field, std::string id, std::string expectedType,

@@ -17,8 +17,10 @@
 #include "engine/Debug.h"
 #include "foundation/GameData.h"
 #include "foundation/GameInitializationStatus.h"
+#include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ConfigDocument.h"
 #include "foundation/config/ConfigReader.h"
+#include "foundation/config/DefaultBuildables.h"
 
 namespace airport {
 namespace {
@@ -145,6 +147,7 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
         {"GameMissions.json", "GameMissions"},
         {"GamePaxServices.json", "GamePaxServices"},
         {"GameBlueprints.json", "GameBlueprints"},
+        {"BuilderConfigInfo.json", "BuilderConfigInfo"},
     };
     return files;
 }
@@ -154,6 +157,7 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "services",       "vehicles",  "airlines",        "aircraft_models", "liveries",   "airline_passes",
         "contract_objectives", "contract_prerequisites", "missions", "pax_services", "blueprints",
         "buildable_skins", "wear_types", "currencies", "live_events", "upgrades", "equipment",
+        "buildables",     "builder",
     };
     return folders;
 }
@@ -248,6 +252,8 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
                                    "'" + reference.id + "' (" + fileOf[it->second] + ") is not a " + reference.expectedType);
     }
 
+    for (const auto& asset : loaded) asset->CheckReferences();
+
     std::unique_ptr<ContentPack> pack(new ContentPack());
     for (auto& asset : loaded) pack->assets_.emplace_back(asset.release());
     return pack;
@@ -279,6 +285,9 @@ ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot
     ContentPack::SetCurrent(std::move(pack));
     GameData::LoadConfiguration(*ContentPack::Current());
     engine::Debug::Log("[ContentPack] Loaded " + std::to_string(ContentPack::Current()->Count()) + " configuration assets");
+    // The starting airport is checked with the pack; what it holds is placed when a game starts.
+    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables())
+        engine::Debug::Log("[ContentPack] Starting airport: " + builder->DefaultBuildables()->Describe());
     GameInitializationStatus::ConfigurationLoaded().Raise();
     return {true, {}};
 }

@@ -10,7 +10,8 @@
 //
 // A missing file, an entry that is not a regular file (a FIFO or a device is refused unopened), a
 // file-system error, malformed or too deeply nested JSON (ConfigDocument), a malformed value or one
-// outside its field's range, an unknown field or type, a duplicate id or an unknown reference fails
+// outside its field's range, an unknown field or type, a duplicate id, an unknown reference or an
+// asset that does not fit the assets it refers to (its CheckReferences, run once all are resolved) fails
 // the whole load with a ContentPackError naming the file, the field and the reason; nothing of a
 // failed load is kept. Links to files are read under their own name; links to folders are not
 // walked.

@@ -26,6 +26,9 @@ public:
 
     // Reads the asset's fields; a subclass reads its own after calling its base's Read.
     virtual void Read(ConfigReader& reader);
+    // Called by the content-pack loader once every reference of the pack is assigned: checks what
+    // depends on the assets referred to, throwing ContentPackError naming Path(). Nothing by default.
+    virtual void CheckReferences() const {}
     // A standalone read (no references possible), as the engine's asset loader does it.
     void FromJson(const nlohmann::json& data) override;
 

@@ -1,0 +1,342 @@
+#include "foundation/config/BuildableTemplate.h"
+
+#include <map>
+#include <set>
+
+#include "foundation/config/BuildableConfiguration.h"
+#include "foundation/config/ConfigReader.h"
+#include "foundation/config/VehicleInfo.h"
+
+namespace airport {
+namespace {
+
+using Tinkerholt::Extensions::EnumNames;
+
+std::string Indexed(std::string_view key, size_t index) { return std::string(key) + "[" + std::to_string(index) + "]"; }
+
+engine::Vector3 Point(ConfigReader& reader, std::string_view key) { return reader.Vector3(key, BuildableTemplate::kMaxCoordinate); }
+
+std::optional<engine::Vector3> OptionalPoint(ConfigReader& reader, std::string_view key) {
+    if (!reader.Has(key)) return std::nullopt;
+    return Point(reader, key);
+}
+
+// The fields of a transform object read from `reader` itself.
+AuthoredTransform TransformFields(ConfigReader& reader) {
+    AuthoredTransform transform;
+    transform.Position = Point(reader, "position");
+    if (reader.Has("rotation")) transform.EulerRotation = reader.Vector3("rotation", BuildableTemplate::kMaxDegrees);
+    return transform;
+}
+
+AuthoredTransform Transform(ConfigReader& reader, std::string_view key) {
+    ConfigReader child = reader.Child(key);
+    AuthoredTransform transform = TransformFields(child);
+    child.CheckNoUnknownFields();
+    return transform;
+}
+
+std::vector<AuthoredTransform> Transforms(ConfigReader& reader, std::string_view key) {
+    std::vector<AuthoredTransform> out;
+    for (ConfigReader& child : reader.Children(key, Entries::AtLeastOne)) {
+        out.push_back(TransformFields(child));
+        child.CheckNoUnknownFields();
+    }
+    return out;
+}
+
+std::string LinkId(ConfigReader& reader, std::string_view key) {
+    std::string id = reader.String(key);
+    if (id.empty()) reader.Fail(key, "expected the id of a taxiway link, got an empty text");
+    return id;
+}
+
+AuthoredLinkPoint LinkPoint(ConfigReader& reader, std::string_view key) {
+    ConfigReader child = reader.Child(key);
+    AuthoredLinkPoint point;
+    point.Position = Point(child, "position");
+    point.TaxiwayLinkId = LinkId(child, "taxiwayLink");
+    child.CheckNoUnknownFields();
+    return point;
+}
+
+engine::BezierCurve Curve(ConfigReader& reader, std::string_view key) {
+    const std::vector<engine::Vector3> points = reader.Vector3List(key, BuildableTemplate::kMaxCoordinate);
+    if (points.size() == 3) return engine::BezierCurve(points[0], points[1], points[2]);
+    if (points.size() == 4) return engine::BezierCurve(points[0], points[1], points[2], points[3]);
+    reader.Fail(key, "expected 3 or 4 Bezier control points, got " + std::to_string(points.size()));
+}
+
+void ReadRunway(ConfigReader& reader, RunwayPoints& runway) {
+    runway._defaultStart = LinkPoint(reader, "defaultStart");
+    runway._startForMediumHaul = LinkPoint(reader, "startForMediumHaul");
+    runway._startForHoldingGeneralAviation = LinkPoint(reader, "startForHoldingGeneralAviation");
+    runway._defaultEnd = LinkPoint(reader, "defaultEnd");
+    runway._endForRapidExit = LinkPoint(reader, "endForRapidExit");
+    runway._endForRapidExit2 = LinkPoint(reader, "endForRapidExit2");
+    runway.AircraftStartPosition = Point(reader, "aircraftStartPosition");
+    runway.AircraftEndPosition = Point(reader, "aircraftEndPosition");
+}
+
+bool ServesIn(TaxiwayLinkType type) { return type == TaxiwayLinkType::In || type == TaxiwayLinkType::InAndOut; }
+bool ServesOut(TaxiwayLinkType type) { return type == TaxiwayLinkType::Out || type == TaxiwayLinkType::InAndOut; }
+
+// Fails on the first link from which following `next` (in or out) comes back to a link already on
+// the way. Iterative, so a long chain of links costs no stack.
+void CheckNoLoop(ConfigReader& reader, const std::vector<AuthoredTaxiwayLink>& links, const std::map<std::string, size_t, std::less<>>& byId,
+                 bool in) {
+    enum class Mark { New, OnPath, Done };
+    std::vector<Mark> marks(links.size(), Mark::New);
+    for (size_t root = 0; root < links.size(); ++root) {
+        if (marks[root] != Mark::New) continue;
+        std::vector<std::pair<size_t, size_t>> stack{{root, 0}};  // link, next entry to follow
+        marks[root] = Mark::OnPath;
+        while (!stack.empty()) {
+            auto& [link, nextIndex] = stack.back();
+            const std::vector<std::string>& next = in ? links[link]._nextLinksIn : links[link]._nextLinksOut;
+            if (nextIndex == next.size()) {
+                marks[link] = Mark::Done;
+                stack.pop_back();
+                continue;
+            }
+            const size_t target = byId.find(next[nextIndex])->second;
+            ++nextIndex;
+            if (marks[target] == Mark::OnPath)
+                reader.Fail(Indexed("links", target),
+                            std::string("the next links ") + (in ? "in" : "out") + " loop back to '" + links[target]._taxiwayLinkId + "'");
+            if (marks[target] == Mark::New) {
+                marks[target] = Mark::OnPath;
+                stack.push_back({target, 0});
+            }
+        }
+    }
+}
+
+void ReadTaxiway(ConfigReader& reader, TaxiwayPoints& taxiway) {
+    std::map<std::string, size_t, std::less<>> byId;
+    std::vector<ConfigReader> linkReaders = reader.Children("links", Entries::AtLeastOne);
+    for (size_t i = 0; i < linkReaders.size(); ++i) {
+        ConfigReader& entry = linkReaders[i];
+        AuthoredTaxiwayLink link;
+        link._taxiwayLinkId = LinkId(entry, "id");
+        if (!byId.emplace(link._taxiwayLinkId, i).second)
+            entry.Fail("id", "duplicate taxiway link id '" + link._taxiwayLinkId + "'");
+        link.Position = Point(entry, "position");
+        if (entry.Has("kind")) link.Kind = entry.Enum<TaxiwayLinkKind>("kind");
+        link._taxiwayLinkType = entry.Enum<TaxiwayLinkType>("type");
+        if (entry.Has("warningType")) link._taxiwayLinkWarningType = entry.Enum<TaxiwayLinkWarningType>("warningType");
+        link._expansionTypes = entry.EnumList<TaxiwayExpansionType>("expansionTypes", Entries::AtLeastOne);
+        if (link.CreatedBy() == TaxiwayExpansionType::TakeOffHold)
+            entry.Fail("expansionTypes[0]", "TakeOffHold adds no links to the taxiway graph");
+        if (entry.Has("nextLinksIn")) link._nextLinksIn = entry.StringList("nextLinksIn");
+        if (entry.Has("nextLinksOut")) link._nextLinksOut = entry.StringList("nextLinksOut");
+        link._isOnTaxilane = entry.Bool("isOnTaxilane", false);
+        link.AllowedAircraftHauls = entry.EnumList<HaulType>("allowedAircraftHauls", Entries::AtLeastOne);
+        entry.CheckNoUnknownFields();
+        taxiway.Links.push_back(std::move(link));
+    }
+
+    std::set<TaxiwayExpansionType> expansionTypes;
+    std::set<std::string, std::less<>> expansionIds;
+    if (reader.Has("expansions")) {
+        for (ConfigReader& entry : reader.Children("expansions")) {
+            AuthoredTaxiwayExpansion expansion;
+            expansion.taxiwayExpansionType = entry.Enum<TaxiwayExpansionType>("type");
+            expansion.Id = entry.String("id");
+            if (expansion.Id.empty()) entry.Fail("id", "expected the id of the expansion, got an empty text");
+            if (!expansionIds.insert(expansion.Id).second) entry.Fail("id", "duplicate expansion id '" + expansion.Id + "'");
+            if (expansion.taxiwayExpansionType == TaxiwayExpansionType::Default ||
+                expansion.taxiwayExpansionType == TaxiwayExpansionType::RunwayMediumHaulUpgrade)
+                entry.Fail("type", "not a purchasable expansion: " + EnumNames<TaxiwayExpansionType>::Name(expansion.taxiwayExpansionType));
+            expansionTypes.insert(expansion.taxiwayExpansionType);
+            entry.CheckNoUnknownFields();
+            taxiway.Expansions.push_back(std::move(expansion));
+        }
+    }
+
+    for (size_t i = 0; i < taxiway.Links.size(); ++i) {
+        const AuthoredTaxiwayLink& link = taxiway.Links[i];
+        ConfigReader& entry = linkReaders[i];
+        const TaxiwayExpansionType createdBy = link.CreatedBy();
+        if (createdBy != TaxiwayExpansionType::Default && createdBy != TaxiwayExpansionType::RunwayMediumHaulUpgrade &&
+            !expansionTypes.count(createdBy))
+            entry.Fail("expansionTypes[0]", "the taxiway has no " + EnumNames<TaxiwayExpansionType>::Name(createdBy) + " expansion");
+        if (!link._nextLinksIn.empty() && !link._nextLinksOut.empty() && link._taxiwayLinkType != TaxiwayLinkType::InAndOut)
+            entry.Fail("type", "a link with next links in and out is InAndOut");
+        if (link._taxiwayLinkType == TaxiwayLinkType::In && !link._nextLinksOut.empty())
+            entry.Fail("nextLinksOut", "an In link has no next links out");
+        if (link._taxiwayLinkType == TaxiwayLinkType::Out && !link._nextLinksIn.empty())
+            entry.Fail("nextLinksIn", "an Out link has no next links in");
+        for (const bool in : {true, false}) {
+            const std::vector<std::string>& next = in ? link._nextLinksIn : link._nextLinksOut;
+            const char* key = in ? "nextLinksIn" : "nextLinksOut";
+            for (size_t n = 0; n < next.size(); ++n) {
+                const std::string field = Indexed(key, n);
+                if (next[n] == link._taxiwayLinkId) entry.Fail(field, "a link cannot follow itself");
+                auto it = byId.find(next[n]);
+                if (it == byId.end()) entry.Fail(field, "unknown taxiway link '" + next[n] + "'");
+                const AuthoredTaxiwayLink& target = taxiway.Links[it->second];
+                // Until an expansion is installed its links are not in the graph: nothing else leads to them.
+                if (target.CreatedBy() != TaxiwayExpansionType::Default && target.CreatedBy() != link.CreatedBy())
+                    entry.Fail(field, "'" + next[n] + "' comes with the " + EnumNames<TaxiwayExpansionType>::Name(target.CreatedBy()) +
+                                          " expansion, which a link of " + EnumNames<TaxiwayExpansionType>::Name(link.CreatedBy()) +
+                                          " cannot lead to");
+                const TaxiwayLinkType type = target._taxiwayLinkType;
+                if (in ? !ServesIn(type) : !ServesOut(type))
+                    entry.Fail(field, "'" + next[n] + "' is an " + EnumNames<TaxiwayLinkType>::Name(type) + " link, not one used taxiing " +
+                                          (in ? "in" : "out"));
+            }
+        }
+    }
+    CheckNoLoop(reader, taxiway.Links, byId, true);
+    CheckNoLoop(reader, taxiway.Links, byId, false);
+}
+
+void ReadRamp(ConfigReader& reader, RampPoints& ramp, bool passengerRamp) {
+    ramp._aircraftPathCurve = Curve(reader, "aircraftPathCurve");
+    ramp._pushbackCurve = Curve(reader, "pushbackCurve");
+    ramp._fuelHookPoint = Point(reader, "fuelHookPoint");
+    ramp.EntryPoint = LinkPoint(reader, "entryPoint");
+    ramp.CenterTaxiwayLinkId = LinkId(reader, "centerTaxiwayLink");
+    if (!passengerRamp) return;
+    ramp._cateringHookPoint = Point(reader, "cateringHookPoint");
+    ramp._inspectionHookPoint = Point(reader, "inspectionHookPoint");
+    ramp._pushbackHookPoint = Point(reader, "pushbackHookPoint");
+    ramp._stairTruckHookPoint = Point(reader, "stairTruckHookPoint");
+    ramp._outsideWarpPoint = Transform(reader, "outsideWarpPoint");
+    ramp._insideWarpPoint = Transform(reader, "insideWarpPoint");
+    std::vector<ConfigReader> zones = reader.Children("boardingDeskBuildableZones", Entries::AtLeastOne);
+    // Sized first: the desk references are stored into these entries once the pack is loaded.
+    ramp._boardingDeskBuildableZones.resize(zones.size());
+    for (size_t i = 0; i < zones.size(); ++i) {
+        ramp._boardingDeskBuildableZones[i].Zone = TransformFields(zones[i]);
+        zones[i].Reference("boardingDesk", ramp._boardingDeskBuildableZones[i].BoardingDesk);
+        zones[i].CheckNoUnknownFields();
+    }
+}
+
+void ReadQueued(ConfigReader& reader, QueuedEquipmentPoints& queued) {
+    queued._entryPoint = OptionalPoint(reader, "entryPoint");
+    queued._waitingPoint = Point(reader, "waitingPoint");
+    queued._actionPoints = Transforms(reader, "actionPoints");
+    queued._exitPoint = OptionalPoint(reader, "exitPoint");
+}
+
+void ReadVehicles(ConfigReader& reader, std::vector<VehicleInfo*>& vehicles) {
+    if (reader.Has("defaultVehicles")) reader.ReferenceList("defaultVehicles", vehicles);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string_view, const AuthoredLinkPoint*>> RunwayPoints::LinkPoints() const {
+    return {{"defaultStart", &_defaultStart},
+            {"startForMediumHaul", &_startForMediumHaul},
+            {"startForHoldingGeneralAviation", &_startForHoldingGeneralAviation},
+            {"defaultEnd", &_defaultEnd},
+            {"endForRapidExit", &_endForRapidExit},
+            {"endForRapidExit2", &_endForRapidExit2}};
+}
+
+const AuthoredTaxiwayLink* TaxiwayPoints::FindLink(std::string_view id) const {
+    for (const AuthoredTaxiwayLink& link : Links)
+        if (link._taxiwayLinkId == id) return &link;
+    return nullptr;
+}
+
+std::vector<const AuthoredTaxiwayLink*> TaxiwayPoints::LinksOf(TaxiwayExpansionType type) const {
+    std::vector<const AuthoredTaxiwayLink*> out;
+    for (const AuthoredTaxiwayLink& link : Links)
+        if (link.CreatedBy() == type) out.push_back(&link);
+    return out;
+}
+
+VehicleType BuildableTemplate::ServiceVehicleType(BuildableTemplateKind kind) {
+    switch (kind) {
+        case BuildableTemplateKind::FuelStation: return VehicleType::FuelTruck;
+        case BuildableTemplateKind::CateringBuilding: return VehicleType::CateringTruck;
+        case BuildableTemplateKind::InspectionBuilding: return VehicleType::InspectionCar;
+        default: return VehicleType::None;
+    }
+}
+
+void BuildableTemplate::Read(ConfigReader& reader) {
+    kind_ = reader.Enum<BuildableTemplateKind>("kind");
+    entryPoint_.reset();
+    switch (kind_) {
+        case BuildableTemplateKind::None: reader.Fail("kind", "a template makes some kind of buildable");
+        case BuildableTemplateKind::Runway: ReadRunway(reader, points_.emplace<RunwayPoints>()); break;
+        case BuildableTemplateKind::Taxiway: ReadTaxiway(reader, points_.emplace<TaxiwayPoints>()); break;
+        case BuildableTemplateKind::Ramp:
+        case BuildableTemplateKind::GeneralAviationRamp: {
+            RampPoints& ramp = points_.emplace<RampPoints>();
+            ReadRamp(reader, ramp, kind_ == BuildableTemplateKind::Ramp);
+            entryPoint_ = ramp.EntryPoint.Position;
+            break;
+        }
+        case BuildableTemplateKind::CheckInDesk:
+        case BuildableTemplateKind::SecurityGate:
+        case BuildableTemplateKind::PoliceControl:
+        case BuildableTemplateKind::BoardingDesk:
+        case BuildableTemplateKind::Shop:
+        case BuildableTemplateKind::PAXService: {
+            QueuedEquipmentPoints& queued = points_.emplace<QueuedEquipmentPoints>();
+            ReadQueued(reader, queued);
+            entryPoint_ = queued._entryPoint;
+            break;
+        }
+        case BuildableTemplateKind::Entry:
+        case BuildableTemplateKind::FuelDepot:
+            points_.emplace<std::monostate>();
+            entryPoint_ = OptionalPoint(reader, "entryPoint");
+            break;
+        case BuildableTemplateKind::GateArea:
+            points_.emplace<GateAreaPoints>().GateCells = reader.Vector3List("gateCells", kMaxCoordinate, Entries::AtLeastOne);
+            break;
+        case BuildableTemplateKind::SeatPackage: points_.emplace<SeatPackagePoints>()._seats = Transforms(reader, "seats"); break;
+        case BuildableTemplateKind::VehicleDepot: {
+            VehicleDepotPoints& depot = points_.emplace<VehicleDepotPoints>();
+            depot.parkingSpots = Transforms(reader, "parkingSpots");
+            depot.defaultParkingSpot = Transform(reader, "defaultParkingSpot");
+            ReadVehicles(reader, depot.DefaultVehicles);
+            break;
+        }
+        case BuildableTemplateKind::FuelStation:
+        case BuildableTemplateKind::CateringBuilding:
+        case BuildableTemplateKind::InspectionBuilding: {
+            ServiceBuildingPoints& building = points_.emplace<ServiceBuildingPoints>();
+            for (ConfigReader& entry : reader.Children("actionPoints", Entries::AtLeastOne)) {
+                ServiceActionPoint point;
+                point.Point = TransformFields(entry);
+                if (entry.Has("waitingPoints")) point._waitingPoints = entry.Vector3List("waitingPoints", kMaxCoordinate);
+                entry.CheckNoUnknownFields();
+                building._actionPoints.push_back(std::move(point));
+            }
+            ReadVehicles(reader, building.DefaultVehicles);
+            break;
+        }
+    }
+}
+
+void BuildableTemplate::CheckReferences(const std::string& file) const {
+    if (const RampPoints* ramp = Ramp()) {
+        for (size_t i = 0; i < ramp->_boardingDeskBuildableZones.size(); ++i) {
+            const BuildableConfiguration* desk = ramp->_boardingDeskBuildableZones[i].BoardingDesk;
+            if (desk && desk->Kind() != BuildableTemplateKind::BoardingDesk)
+                throw ContentPackError(file, "template." + Indexed("boardingDeskBuildableZones", i) + ".boardingDesk",
+                                       "'" + desk->Id() + "' makes a " + EnumNames<BuildableTemplateKind>::Name(desk->Kind()) +
+                                           ", not a BoardingDesk");
+        }
+    }
+    const ServiceBuildingPoints* building = ServiceBuilding();
+    if (!building) return;
+    const VehicleType wanted = ServiceVehicleType(kind_);
+    for (size_t i = 0; i < building->DefaultVehicles.size(); ++i) {
+        const VehicleInfo* vehicle = building->DefaultVehicles[i];
+        if (vehicle && vehicle->GetVehicleType() != wanted)
+            throw ContentPackError(file, "template." + Indexed("defaultVehicles", i),
+                                   "'" + vehicle->Id() + "' is a " + EnumNames<VehicleType>::Name(vehicle->GetVehicleType()) + ", not a " +
+                                       EnumNames<VehicleType>::Name(wanted));
+    }
+}
+
+}  // namespace airport

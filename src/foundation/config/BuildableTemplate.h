@@ -1,0 +1,278 @@
+#pragma once
+// What a buildable's scene template holds for the simulation: the kind of buildable it makes and
+// the points authored on it, in local space (relative to the buildable's position and rotation;
+// BuildableTransform turns them into world points). There is no scene here, so the catalogue entry
+// carries them as data, under "template".
+//
+// Content-pack form: {"kind": BuildableTemplateKind, ...the kind's points}. Vectors are [x, y, z]
+// (y is height); a transform is {"position": [x, y, z], "rotation": [x, y, z]} with the rotation
+// in Euler degrees, 0 when left out. Coordinates lie within -kMaxCoordinate..kMaxCoordinate and
+// angles within -360..360.
+//   Runway: "defaultStart", "startForMediumHaul", "startForHoldingGeneralAviation", "defaultEnd",
+//     "endForRapidExit", "endForRapidExit2": {"position", "taxiwayLink": link id};
+//     "aircraftStartPosition", "aircraftEndPosition": vectors (where arriving aircraft appear and
+//     departing ones leave; authored with the runway so they follow it).
+//   Taxiway: "links": [{"id", "position", "kind": TaxiwayLinkKind (default TaxiwayLink),
+//     "type": TaxiwayLinkType, "warningType" (default NoWarning), "expansionTypes": at least one,
+//     "nextLinksIn", "nextLinksOut": link ids (default none), "isOnTaxilane" (default false),
+//     "allowedAircraftHauls": at least one HaulType}], "expansions": [{"type", "id"}].
+//   Ramp (a passenger ramp), GeneralAviationRamp: "aircraftPathCurve", "pushbackCurve": 3 or 4
+//     Bezier control points; "fuelHookPoint": vector; "entryPoint": {"position", "taxiwayLink"};
+//     "centerTaxiwayLink": link id. A passenger ramp adds "cateringHookPoint",
+//     "inspectionHookPoint", "pushbackHookPoint", "stairTruckHookPoint" (vectors),
+//     "outsideWarpPoint", "insideWarpPoint" (transforms) and "boardingDeskBuildableZones":
+//     [{"position", "rotation", "boardingDesk": catalogue id}], at least one.
+//   CheckInDesk, SecurityGate, PoliceControl, BoardingDesk, Shop, PAXService: "entryPoint",
+//     "exitPoint" (vectors, optional), "waitingPoint" (vector), "actionPoints": transforms, at
+//     least one.
+//   Entry, FuelDepot: "entryPoint" (optional).
+//   GateArea: "gateCells": vectors, at least one. SeatPackage: "seats": transforms, at least one.
+//   VehicleDepot: "parkingSpots": transforms, at least one; "defaultParkingSpot": transform;
+//     "defaultVehicles": ids of the vehicles a new depot houses.
+//   FuelStation, CateringBuilding, InspectionBuilding: "actionPoints": [{"position", "rotation",
+//     "waitingPoints": vectors}], at least one; "defaultVehicles": ids of the vehicles of the
+//     building's kind assigned to it from the start.
+// Link ids are unique in a taxiway; a next link names another link of the same taxiway whose type
+// serves that direction (In or InAndOut for next links in, Out or InAndOut for next links out);
+// neither direction may loop; a link with next links both ways is InAndOut; a next link comes
+// with the base taxiway or with the link's own expansion (an expansion's links are not in the
+// graph before it is installed); a link's expansion is one of the taxiway's (Default and
+// RunwayMediumHaulUpgrade need none; TakeOffHold lays no links). Any fault is a ContentPackError
+// naming the field.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/BezierCurve.h"
+#include "engine/Vector3.h"
+#include "foundation/HaulType.h"
+#include "foundation/TaxiwayExpansionType.h"
+#include "foundation/TaxiwayLinkType.h"
+#include "foundation/VehicleType.h"
+#include "foundation/tinkerholt/EnumNames.h"
+
+namespace airport {
+
+class BuildableConfiguration;
+class ConfigReader;
+class VehicleInfo;
+
+enum class BuildableTemplateKind {
+    None = 0,
+    Runway,
+    Taxiway,
+    Ramp,
+    GeneralAviationRamp,
+    Entry,
+    CheckInDesk,
+    SecurityGate,
+    PoliceControl,
+    BoardingDesk,
+    GateArea,
+    Shop,
+    PAXService,
+    SeatPackage,
+    VehicleDepot,
+    FuelDepot,
+    FuelStation,
+    CateringBuilding,
+    InspectionBuilding,
+};
+
+// The class of scene component a taxiway link is: a plain link or one of the marked kinds.
+enum class TaxiwayLinkKind {
+    TaxiwayLink = 0,
+    TaxiwayHoldingPositionForRunway = 1,
+    TaxiwayHoldingPositionForTaxilane = 2,
+    TaxiwayEndOfTaxilaneOutLink = 3,
+};
+
+// A position with a rotation (Euler degrees), in the buildable's local space.
+struct AuthoredTransform {
+    engine::Vector3 Position;
+    engine::Vector3 EulerRotation;
+};
+
+// A point that carries a taxiway link, by the link's id.
+struct AuthoredLinkPoint {
+    engine::Vector3 Position;
+    std::string TaxiwayLinkId;
+};
+
+struct RunwayPoints {
+    AuthoredLinkPoint _defaultStart;
+    AuthoredLinkPoint _startForMediumHaul;
+    AuthoredLinkPoint _startForHoldingGeneralAviation;
+    AuthoredLinkPoint _defaultEnd;
+    AuthoredLinkPoint _endForRapidExit;
+    AuthoredLinkPoint _endForRapidExit2;
+    engine::Vector3 AircraftStartPosition;
+    engine::Vector3 AircraftEndPosition;
+
+    // The six points with their field names, in declaration order.
+    std::vector<std::pair<std::string_view, const AuthoredLinkPoint*>> LinkPoints() const;
+};
+
+struct AuthoredTaxiwayLink {
+    std::string _taxiwayLinkId;
+    engine::Vector3 Position;
+    TaxiwayLinkKind Kind = TaxiwayLinkKind::TaxiwayLink;
+    TaxiwayLinkType _taxiwayLinkType = TaxiwayLinkType::In;
+    TaxiwayLinkWarningType _taxiwayLinkWarningType = TaxiwayLinkWarningType::NoWarning;
+    std::vector<TaxiwayExpansionType> _expansionTypes;  // element 0: the expansion that created it
+    std::vector<std::string> _nextLinksIn;
+    std::vector<std::string> _nextLinksOut;
+    bool _isOnTaxilane = false;
+    std::vector<HaulType> AllowedAircraftHauls;
+
+    TaxiwayExpansionType CreatedBy() const { return _expansionTypes.front(); }
+};
+
+struct AuthoredTaxiwayExpansion {
+    TaxiwayExpansionType taxiwayExpansionType = TaxiwayExpansionType::Default;
+    std::string Id;
+};
+
+struct TaxiwayPoints {
+    std::vector<AuthoredTaxiwayLink> Links;
+    std::vector<AuthoredTaxiwayExpansion> Expansions;
+
+    const AuthoredTaxiwayLink* FindLink(std::string_view id) const;
+    // The links a taxiway installs for one expansion (element 0 of their expansion types), in order.
+    std::vector<const AuthoredTaxiwayLink*> LinksOf(TaxiwayExpansionType type) const;
+};
+
+struct BoardingDeskBuildableZone {
+    AuthoredTransform Zone;
+    BuildableConfiguration* BoardingDesk = nullptr;  // the desk kind the zone takes
+};
+
+// Both ramp kinds; the passenger-ramp parts are empty on a general-aviation ramp.
+struct RampPoints {
+    engine::BezierCurve _aircraftPathCurve;
+    engine::BezierCurve _pushbackCurve;
+    engine::Vector3 _fuelHookPoint;
+    AuthoredLinkPoint EntryPoint;  // the entry point and its entry taxiway link
+    std::string CenterTaxiwayLinkId;
+    // Passenger ramp only.
+    engine::Vector3 _cateringHookPoint;
+    engine::Vector3 _inspectionHookPoint;
+    engine::Vector3 _pushbackHookPoint;
+    engine::Vector3 _stairTruckHookPoint;
+    AuthoredTransform _outsideWarpPoint;
+    AuthoredTransform _insideWarpPoint;
+    std::vector<BoardingDeskBuildableZone> _boardingDeskBuildableZones;
+};
+
+// Desks, shops and passenger services: the points of a queue.
+struct QueuedEquipmentPoints {
+    std::optional<engine::Vector3> _entryPoint;
+    engine::Vector3 _waitingPoint;
+    std::vector<AuthoredTransform> _actionPoints;
+    std::optional<engine::Vector3> _exitPoint;
+};
+
+struct GateAreaPoints {
+    std::vector<engine::Vector3> GateCells;
+};
+
+struct SeatPackagePoints {
+    std::vector<AuthoredTransform> _seats;
+};
+
+struct VehicleDepotPoints {
+    std::vector<AuthoredTransform> parkingSpots;
+    AuthoredTransform defaultParkingSpot;
+    std::vector<VehicleInfo*> DefaultVehicles;  // the vehicles a new depot comes with
+};
+
+struct ServiceActionPoint {
+    AuthoredTransform Point;
+    std::vector<engine::Vector3> _waitingPoints;
+};
+
+// Catering building, fuel station, inspection building.
+struct ServiceBuildingPoints {
+    std::vector<ServiceActionPoint> _actionPoints;
+    std::vector<VehicleInfo*> DefaultVehicles;  // assigned to the building from the start
+};
+
+class BuildableTemplate {
+public:
+    static constexpr float kMaxCoordinate = 100000.0f;
+    static constexpr float kMaxDegrees = 360.0f;
+
+    BuildableTemplateKind Kind() const { return kind_; }
+    // The equipment's entry point, for the kinds that may have one (ramps: EntryPoint of Ramp()).
+    std::optional<engine::Vector3> EntryPoint() const { return entryPoint_; }
+
+    // The kind's points; null when the template is of another kind.
+    const RunwayPoints* Runway() const { return std::get_if<RunwayPoints>(&points_); }
+    const TaxiwayPoints* Taxiway() const { return std::get_if<TaxiwayPoints>(&points_); }
+    const RampPoints* Ramp() const { return std::get_if<RampPoints>(&points_); }
+    const QueuedEquipmentPoints* QueuedEquipment() const { return std::get_if<QueuedEquipmentPoints>(&points_); }
+    const GateAreaPoints* GateArea() const { return std::get_if<GateAreaPoints>(&points_); }
+    const SeatPackagePoints* SeatPackage() const { return std::get_if<SeatPackagePoints>(&points_); }
+    const VehicleDepotPoints* VehicleDepot() const { return std::get_if<VehicleDepotPoints>(&points_); }
+    const ServiceBuildingPoints* ServiceBuilding() const { return std::get_if<ServiceBuildingPoints>(&points_); }
+
+    // The vehicle kind a service building's vehicles must be (None for the other kinds).
+    static VehicleType ServiceVehicleType(BuildableTemplateKind kind);
+
+    // Reads the template object; references (vehicles, desks) stay pending until the pack resolves
+    // them, so the template must not move until then. Checks the vehicle kinds afterwards with
+    // CheckReferences.
+    void Read(ConfigReader& reader);
+    // After the pack resolved the references: a service building's vehicles are of its kind.
+    // Throws ContentPackError naming `file`.
+    void CheckReferences(const std::string& file) const;
+
+private:
+    BuildableTemplateKind kind_ = BuildableTemplateKind::None;
+    std::optional<engine::Vector3> entryPoint_;
+    std::variant<std::monostate, RunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, GateAreaPoints,
+                 SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints>
+        points_;
+};
+
+}  // namespace airport
+
+template <>
+struct Tinkerholt::Extensions::EnumMembers<airport::BuildableTemplateKind> {
+    using E = airport::BuildableTemplateKind;
+    static constexpr std::pair<std::string_view, E> kMembers[] = {
+        {"None", E::None},
+        {"Runway", E::Runway},
+        {"Taxiway", E::Taxiway},
+        {"Ramp", E::Ramp},
+        {"GeneralAviationRamp", E::GeneralAviationRamp},
+        {"Entry", E::Entry},
+        {"CheckInDesk", E::CheckInDesk},
+        {"SecurityGate", E::SecurityGate},
+        {"PoliceControl", E::PoliceControl},
+        {"BoardingDesk", E::BoardingDesk},
+        {"GateArea", E::GateArea},
+        {"Shop", E::Shop},
+        {"PAXService", E::PAXService},
+        {"SeatPackage", E::SeatPackage},
+        {"VehicleDepot", E::VehicleDepot},
+        {"FuelDepot", E::FuelDepot},
+        {"FuelStation", E::FuelStation},
+        {"CateringBuilding", E::CateringBuilding},
+        {"InspectionBuilding", E::InspectionBuilding},
+    };
+};
+
+template <>
+struct Tinkerholt::Extensions::EnumMembers<airport::TaxiwayLinkKind> {
+    using E = airport::TaxiwayLinkKind;
+    static constexpr std::pair<std::string_view, E> kMembers[] = {
+        {"TaxiwayLink", E::TaxiwayLink},
+        {"TaxiwayHoldingPositionForRunway", E::TaxiwayHoldingPositionForRunway},
+        {"TaxiwayHoldingPositionForTaxilane", E::TaxiwayHoldingPositionForTaxilane},
+        {"TaxiwayEndOfTaxilaneOutLink", E::TaxiwayEndOfTaxilaneOutLink},
+    };
+};

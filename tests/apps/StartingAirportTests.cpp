@@ -1,0 +1,51 @@
+// The starting airport loads with the content pack: the executable logs what it holds, and a
+// broken entry stops start-up with exit code 1 naming the file, the entry and the reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/support/RunAirport.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::testing::TempFolder;
+
+AirportRun RunWithContent(const TempFolder& folder) {
+    return RunAirport({"--content", (folder.Path() / "content").string(), "--data-dir", folder / "data", "--run-for", "0.1"}, 20.0);
+}
+
+TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndTheTaxiwayLinks) {
+    TempFolder folder;
+    fs::copy(SourceContentDir(), folder.Path() / "content", fs::copy_options::recursive);
+    const AirportRun run = RunWithContent(folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[ContentPack] Starting airport: 18 default buildables (1 Runway, 1 Taxiway, 1 Ramp,"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(" taxiway links"), std::string::npos) << run.err;
+}
+
+TEST(StartingAirport, ARunwayPointNamingAMissingTaxiwayLinkStopsStartUp) {
+    TempFolder folder;
+    fs::copy(SourceContentDir(), folder.Path() / "content", fs::copy_options::recursive);
+    const fs::path runway = folder.Path() / "content" / "config" / "buildables" / "runway.json";
+    nlohmann::json document = nlohmann::json::parse(TempFolder::Read(runway));
+    document["template"]["defaultEnd"]["taxiwayLink"] = "Default_Nowhere";
+    TempFolder::Write(runway, document.dump(2));
+
+    const AirportRun run = RunWithContent(folder);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("cannot load the content pack: config/builder/default_buildables.json: field "
+                           "'defaultBuildables[0].buildableConfiguration': 'runway' names taxiway link 'Default_Nowhere'"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Starting airport"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace airport::testing

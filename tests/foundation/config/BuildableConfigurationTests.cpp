@@ -1,0 +1,342 @@
+// The buildable catalogue and the starting airport: the default pack's set holds every kind a new
+// airport needs, with points that agree with the taxiway and a taxiway graph the route walk can
+// use; a broken entry is refused with the file, the field and the reason; local points land in
+// the world at the buildable's position and rotation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "foundation/config/BuildableConfiguration.h"
+#include "foundation/config/BuilderConfigInfo.h"
+#include "foundation/config/ConfigReader.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/DefaultBuildables.h"
+#include "foundation/config/VehicleInfo.h"
+#include "foundation/config/support/TestPack.h"
+
+namespace airport {
+namespace {
+
+using airport::testing::TestPack;
+using engine::Vector3;
+using nlohmann::json;
+using Kind = BuildableTemplateKind;
+
+void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << actual.ToString() << " vs " << expected.ToString();
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << actual.ToString() << " vs " << expected.ToString();
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << actual.ToString() << " vs " << expected.ToString();
+}
+
+class StartingAirport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pack_ = ContentPack::Load(testing::DefaultContentRoot().string());
+        ASSERT_NE(pack_->Get<BuilderConfigInfo>(), nullptr);
+        set_ = pack_->Get<BuilderConfigInfo>()->DefaultBuildables();
+        ASSERT_NE(set_, nullptr);
+        ASSERT_EQ(set_->OfKind(Kind::Taxiway).size(), 1u);
+        taxiwayItem_ = set_->OfKind(Kind::Taxiway)[0];
+        taxiway_ = taxiwayItem_->Template().Taxiway();
+    }
+
+    const DefaultBuildable& One(Kind kind) const {
+        const auto items = set_->OfKind(kind);
+        EXPECT_EQ(items.size(), 1u) << Tinkerholt::Extensions::EnumNames<Kind>::Name(kind);
+        return *items.at(0);
+    }
+    Vector3 LinkPosition(const std::string& id) const {
+        const AuthoredTaxiwayLink* link = taxiway_->FindLink(id);
+        EXPECT_NE(link, nullptr) << id;
+        return link ? taxiwayItem_->LocalToWorld(link->Position) : Vector3();
+    }
+
+    std::unique_ptr<ContentPack> pack_;
+    const DefaultBuildables* set_ = nullptr;
+    const DefaultBuildable* taxiwayItem_ = nullptr;
+    const TaxiwayPoints* taxiway_ = nullptr;
+};
+
+TEST_F(StartingAirport, HoldsOneOfEachKindANewAirportNeeds) {
+    for (Kind kind : {Kind::Runway, Kind::Taxiway, Kind::Ramp, Kind::GeneralAviationRamp, Kind::Entry, Kind::CheckInDesk,
+                      Kind::SecurityGate, Kind::PoliceControl, Kind::BoardingDesk, Kind::GateArea, Kind::Shop, Kind::PAXService,
+                      Kind::SeatPackage, Kind::VehicleDepot, Kind::FuelDepot, Kind::FuelStation, Kind::CateringBuilding,
+                      Kind::InspectionBuilding})
+        (void)One(kind);
+
+    const BuildableConfiguration& runway = *One(Kind::Runway).Configuration();
+    EXPECT_EQ(runway.Category(), BuildableCategory::Tarmac);
+    EXPECT_EQ(runway.SubCategory(), BuildableSubCategory::TaxiwayAndRunway);
+    EXPECT_FALSE(runway.IsInterior());
+    EXPECT_TRUE(One(Kind::CheckInDesk).Configuration()->IsInterior());
+    EXPECT_GE(runway.Width(), 2);
+    for (Kind kind : {Kind::CheckInDesk, Kind::SecurityGate, Kind::PoliceControl, Kind::BoardingDesk, Kind::Shop, Kind::PAXService})
+        EXPECT_FALSE(One(kind).Template().QueuedEquipment()->_actionPoints.empty());
+
+    // The depot houses the stair and pushback trucks; each service building has its own vehicle.
+    std::set<VehicleType> housed;
+    for (const VehicleInfo* vehicle : One(Kind::VehicleDepot).Template().VehicleDepot()->DefaultVehicles) housed.insert(vehicle->GetVehicleType());
+    EXPECT_TRUE(housed.count(VehicleType::StairTruck));
+    EXPECT_TRUE(housed.count(VehicleType::PushBackTruck));
+    for (Kind kind : {Kind::FuelStation, Kind::CateringBuilding, Kind::InspectionBuilding}) {
+        const ServiceBuildingPoints& building = *One(kind).Template().ServiceBuilding();
+        ASSERT_EQ(building.DefaultVehicles.size(), 1u);
+        EXPECT_EQ(building.DefaultVehicles[0]->GetVehicleType(), BuildableTemplate::ServiceVehicleType(kind));
+        EXPECT_TRUE(housed.count(building.DefaultVehicles[0]->GetVehicleType()));
+    }
+
+    // The passenger ramp's desk zone takes the default boarding desk.
+    const RampPoints& ramp = *One(Kind::Ramp).Template().Ramp();
+    ASSERT_EQ(ramp._boardingDeskBuildableZones.size(), 1u);
+    EXPECT_EQ(ramp._boardingDeskBuildableZones[0].BoardingDesk, One(Kind::BoardingDesk).Configuration());
+    EXPECT_EQ(set_->Describe().rfind("18 default buildables (1 Runway, 1 Taxiway, ", 0), 0u) << set_->Describe();
+}
+
+TEST_F(StartingAirport, PointsSitOnTheirLinksAndFitTheWorldLayout) {
+    const DefaultBuildable& runwayItem = One(Kind::Runway);
+    for (const auto& [name, point] : runwayItem.Template().Runway()->LinkPoints()) {
+        SCOPED_TRACE(std::string(name));
+        ExpectNear(runwayItem.LocalToWorld(point->Position), LinkPosition(point->TaxiwayLinkId), 0.01f);
+    }
+    const RunwayPoints& runway = *runwayItem.Template().Runway();
+    // Rapid exits lie between the touch-down and the default exit, the second one first.
+    const float start = runwayItem.LocalToWorld(runway._defaultStart.Position).x;
+    const float rapid2 = runwayItem.LocalToWorld(runway._endForRapidExit2.Position).x;
+    const float rapid = runwayItem.LocalToWorld(runway._endForRapidExit.Position).x;
+    const float end = runwayItem.LocalToWorld(runway._defaultEnd.Position).x;
+    EXPECT_LT(start, rapid2);
+    EXPECT_LT(rapid2, rapid);
+    EXPECT_LT(rapid, end);
+    EXPECT_GT(runwayItem.LocalToWorld(runway.AircraftStartPosition).y, 0.0f);
+
+    for (Kind kind : {Kind::Ramp, Kind::GeneralAviationRamp}) {
+        SCOPED_TRACE(Tinkerholt::Extensions::EnumNames<Kind>::Name(kind));
+        const DefaultBuildable& item = One(kind);
+        const RampPoints& ramp = *item.Template().Ramp();
+        ExpectNear(item.LocalToWorld(ramp.EntryPoint.Position), LinkPosition(ramp.EntryPoint.TaxiwayLinkId), 0.01f);
+        ExpectNear(item.DefaultPosition(), LinkPosition(ramp.CenterTaxiwayLinkId), 0.01f);
+        ExpectNear(item.LocalToWorld(ramp._aircraftPathCurve.GetPoint(0)), item.LocalToWorld(ramp.EntryPoint.Position), 0.01f);
+        ExpectNear(item.LocalToWorld(ramp._aircraftPathCurve.GetPoint(1)), item.DefaultPosition(), 0.01f);
+    }
+    // The passenger ramp's entry is on the taxilane (z above 370); the general-aviation ramp lies in
+    // its area (z 270 to 370), near enough the runway for the rapid exits (within 160 in z).
+    const DefaultBuildable& ramp = One(Kind::Ramp);
+    const Vector3 rampEntry = ramp.LocalToWorld(ramp.Template().Ramp()->EntryPoint.Position);
+    EXPECT_GT(rampEntry.z, 370.0f);
+    EXPECT_TRUE(taxiway_->FindLink(ramp.Template().Ramp()->EntryPoint.TaxiwayLinkId)->_isOnTaxilane);
+    EXPECT_GE(rampEntry.z, runwayItem.LocalToWorld(runway._endForRapidExit.Position).z + 160.0f);
+    const DefaultBuildable& ga = One(Kind::GeneralAviationRamp);
+    const Vector3 gaEntry = ga.LocalToWorld(ga.Template().Ramp()->EntryPoint.Position);
+    EXPECT_GT(gaEntry.z, 270.0f);
+    EXPECT_LT(gaEntry.z, 370.0f);
+    EXPECT_LT(gaEntry.z, runwayItem.LocalToWorld(runway._endForRapidExit2.Position).z + 160.0f);
+    EXPECT_LT(gaEntry.z, runwayItem.LocalToWorld(runway._endForRapidExit.Position).z + 160.0f);
+
+    // Every link kind, and links for every expansion but TakeOffHold.
+    std::set<TaxiwayLinkKind> kinds;
+    for (const AuthoredTaxiwayLink& link : taxiway_->Links) kinds.insert(link.Kind);
+    EXPECT_EQ(kinds.size(), 4u);
+    for (TaxiwayExpansionType type : {TaxiwayExpansionType::Default, TaxiwayExpansionType::AircraftFlux, TaxiwayExpansionType::RapidExit,
+                                      TaxiwayExpansionType::RapidExit2, TaxiwayExpansionType::HoldingPositionGeneralAviation,
+                                      TaxiwayExpansionType::RunwayMediumHaulUpgrade})
+        EXPECT_FALSE(taxiway_->LinksOf(type).empty()) << static_cast<int>(type);
+    EXPECT_TRUE(taxiway_->LinksOf(TaxiwayExpansionType::TakeOffHold).empty());
+}
+
+// The taxiway's route walk over the installed links: from the link of `type` nearest the start,
+// the next link nearest the target until the next is farther; a rapid-exit link's next inbound
+// link is taken regardless (short haul and general aviation).
+std::vector<const AuthoredTaxiwayLink*> Walk(const TaxiwayPoints& taxiway, const std::set<TaxiwayExpansionType>& installed, Vector3 start,
+                                             Vector3 target, TaxiwayLinkType type, HaulType haul) {
+    auto isInstalled = [&](const AuthoredTaxiwayLink& link) { return installed.count(link.CreatedBy()) > 0; };
+    const AuthoredTaxiwayLink* current = nullptr;
+    for (const AuthoredTaxiwayLink& link : taxiway.Links) {
+        if (!isInstalled(link) || (link._taxiwayLinkType != type && link._taxiwayLinkType != TaxiwayLinkType::InAndOut)) continue;
+        if (!current || Vector3::Distance(link.Position, start) < Vector3::Distance(current->Position, start)) current = &link;
+    }
+    auto next = [&](const AuthoredTaxiwayLink& link, TaxiwayLinkType direction) -> const AuthoredTaxiwayLink* {
+        const AuthoredTaxiwayLink* best = nullptr;
+        for (const std::string& id : direction == TaxiwayLinkType::In ? link._nextLinksIn : link._nextLinksOut) {
+            const AuthoredTaxiwayLink* candidate = taxiway.FindLink(id);
+            const auto& hauls = candidate->AllowedAircraftHauls;
+            if (std::find(hauls.begin(), hauls.end(), haul) == hauls.end()) continue;
+            if (!best || Vector3::Distance(candidate->Position, target) < Vector3::Distance(best->Position, target)) best = candidate;
+        }
+        return best;
+    };
+    std::vector<const AuthoredTaxiwayLink*> route;
+    while (current && route.size() < taxiway.Links.size()) {
+        route.push_back(current);
+        const AuthoredTaxiwayLink* following = next(*current, type);
+        if (!following) break;
+        const TaxiwayExpansionType createdBy = current->CreatedBy();
+        const bool rapidExit = createdBy == TaxiwayExpansionType::RapidExit || createdBy == TaxiwayExpansionType::RapidExit2;
+        if (!(rapidExit && (haul == HaulType::ShortHaul || haul == HaulType::GeneralAviation)) &&
+            Vector3::Distance(current->Position, target) < Vector3::Distance(following->Position, target))
+            break;
+        current = following;
+    }
+    return route;
+}
+
+TEST_F(StartingAirport, TheRouteWalkReachesEachRampAndComesBackToTheRunway) {
+    // The taxiway stands at the origin, so its links are in world space.
+    ExpectNear(taxiwayItem_->DefaultPosition(), Vector3());
+    const DefaultBuildable& runwayItem = One(Kind::Runway);
+    const RunwayPoints& runway = *runwayItem.Template().Runway();
+    const std::set<TaxiwayExpansionType> base{TaxiwayExpansionType::Default};
+    const std::set<TaxiwayExpansionType> withRapidExits{TaxiwayExpansionType::Default, TaxiwayExpansionType::RapidExit,
+                                                        TaxiwayExpansionType::RapidExit2};
+    struct Trip {
+        Kind ramp;
+        HaulType haul;
+        const AuthoredLinkPoint* exit;
+        std::set<TaxiwayExpansionType> installed;
+    };
+    for (const Trip& trip : {Trip{Kind::Ramp, HaulType::ShortHaul, &runway._defaultEnd, base},
+                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway._defaultEnd, base},
+                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway._endForRapidExit, withRapidExits},
+                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway._endForRapidExit2, withRapidExits}}) {
+        SCOPED_TRACE(Tinkerholt::Extensions::EnumNames<Kind>::Name(trip.ramp) + " from " + trip.exit->TaxiwayLinkId);
+        const DefaultBuildable& item = One(trip.ramp);
+        const RampPoints& ramp = *item.Template().Ramp();
+        const auto in = Walk(*taxiway_, trip.installed, runwayItem.LocalToWorld(trip.exit->Position),
+                             item.LocalToWorld(ramp.EntryPoint.Position), TaxiwayLinkType::In, trip.haul);
+        ASSERT_FALSE(in.empty());
+        EXPECT_EQ(in.front()->_taxiwayLinkId, trip.exit->TaxiwayLinkId);
+        EXPECT_EQ(in.back()->_taxiwayLinkId, ramp.EntryPoint.TaxiwayLinkId);
+
+        // Out: ends at the runway holding position before the default start, which the runway adds.
+        const auto out = Walk(*taxiway_, base, item.DefaultPosition(), runwayItem.LocalToWorld(runway._defaultStart.Position),
+                              TaxiwayLinkType::Out, trip.haul);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.front()->_taxiwayLinkId, ramp.CenterTaxiwayLinkId);
+        EXPECT_EQ(out.back()->Kind, TaxiwayLinkKind::TaxiwayHoldingPositionForRunway);
+        EXPECT_LT(Vector3::Distance(out.back()->Position, runwayItem.LocalToWorld(runway._defaultStart.Position)), 100.0f);
+    }
+    // The passenger ramp's route passes the taxilane holding position and leaves by the end of the taxilane.
+    const DefaultBuildable& ramp = One(Kind::Ramp);
+    auto has = [](const std::vector<const AuthoredTaxiwayLink*>& route, TaxiwayLinkKind kind) {
+        return std::any_of(route.begin(), route.end(), [kind](const AuthoredTaxiwayLink* link) { return link->Kind == kind; });
+    };
+    EXPECT_TRUE(has(Walk(*taxiway_, base, runwayItem.LocalToWorld(runway._defaultEnd.Position),
+                         ramp.LocalToWorld(ramp.Template().Ramp()->EntryPoint.Position), TaxiwayLinkType::In, HaulType::ShortHaul),
+                    TaxiwayLinkKind::TaxiwayHoldingPositionForTaxilane));
+    EXPECT_TRUE(has(Walk(*taxiway_, base, ramp.DefaultPosition(), runwayItem.LocalToWorld(runway._defaultStart.Position),
+                         TaxiwayLinkType::Out, HaulType::ShortHaul),
+                    TaxiwayLinkKind::TaxiwayEndOfTaxilaneOutLink));
+}
+
+TEST(BuildableTransform, LocalPointsTurnWithTheBuildableInTheEnginesEulerOrder) {
+    // Rotating up about x first gives forward, and only then about y gives right.
+    ExpectNear(BuildableTransform::LocalToWorld({10, 0, 20}, {90, 90, 0}, {0, 2, 0}), {12, 0, 20});
+    ExpectNear(BuildableTransform::LocalToWorld({10, 0, 20}, {0, 90, 0}, {0, 0, 5}), {15, 0, 20});
+    ExpectNear(BuildableTransform::LocalToWorld({1, 2, 3}, {0, 0, 0}, {4, 5, 6}), {5, 7, 9});
+    // A local transform turns after the buildable: a quarter turn on a quarter turn faces back.
+    const WorldTransform seat = BuildableTransform::LocalToWorld({0, 0, 0}, {0, 90, 0}, {0, 0, 1}, {0, 90, 0});
+    ExpectNear(seat.Position, {1, 0, 0});
+    ExpectNear(seat.Rotation * Vector3::forward(), Vector3::back());
+}
+
+struct BrokenEntry {
+    const char* name;
+    std::function<void(const TestPack&)> breakIt;
+    std::string file;
+    std::string field;
+    std::string reason;  // a part of the reason
+};
+
+void PrintTo(const BrokenEntry& c, std::ostream* out) { *out << c.name; }
+
+class BrokenBuildableEntry : public ::testing::TestWithParam<BrokenEntry> {};
+
+TEST_P(BrokenBuildableEntry, IsRefusedWithFileEntryAndReason) {
+    const BrokenEntry& c = GetParam();
+    TestPack pack;
+    c.breakIt(pack);
+    try {
+        ContentPack::Load(pack.Root());
+        FAIL() << "the broken pack loaded";
+    } catch (const ContentPackError& e) {
+        EXPECT_EQ(e.File(), c.file) << e.what();
+        EXPECT_EQ(e.Field(), c.field) << e.what();
+        EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+    }
+}
+
+// Edits of the default pack's files.
+auto Taxiway(std::function<void(json&)> edit) {
+    return [edit](const TestPack& p) { p.Edit("buildables/taxiway.json", [&](json& j) { edit(j["template"]["links"]); }); };
+}
+auto Template(const std::string& file, std::function<void(json&)> edit) {
+    return [file, edit](const TestPack& p) { p.Edit("buildables/" + file, [&](json& j) { edit(j["template"]); }); };
+}
+auto DefaultSet(std::function<void(json&)> edit) {
+    return [edit](const TestPack& p) { p.Edit("builder/default_buildables.json", [&](json& j) { edit(j["defaultBuildables"]); }); };
+}
+const std::string kTaxiway = "config/buildables/taxiway.json";
+const std::string kDefaultSet = "config/builder/default_buildables.json";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenBuildableEntry,
+    ::testing::Values(
+        BrokenEntry{"MissingCatalogueEntry", DefaultSet([](json& s) { s[2]["buildableConfiguration"] = "ramp_long_haul"; }), kDefaultSet,
+                    "defaultBuildables[2].buildableConfiguration", "unknown reference 'ramp_long_haul'"},
+        BrokenEntry{"EmptyDefaultSet", DefaultSet([](json& s) { s = json::array(); }), kDefaultSet, "defaultBuildables", "must not be empty"},
+        BrokenEntry{"NextLinkMissing", Taxiway([](json& l) { l[0]["nextLinksIn"] = {"Default_Nowhere"}; }), kTaxiway,
+                    "template.links[0].nextLinksIn[0]", "unknown taxiway link 'Default_Nowhere'"},
+        BrokenEntry{"RunwayPointLinkMissing",
+                    Template("runway.json", [](json& t) { t["defaultEnd"]["taxiwayLink"] = "Default_Nowhere"; }), kDefaultSet,
+                    "defaultBuildables[0].buildableConfiguration", "names taxiway link 'Default_Nowhere' (config/buildables/runway.json"},
+        BrokenEntry{"RampCentreLinkMissing",
+                    Template("ramp_general_aviation.json", [](json& t) { t["centerTaxiwayLink"] = "Default_Nowhere"; }), kDefaultSet,
+                    "defaultBuildables[3].buildableConfiguration", "field 'template.centerTaxiwayLink'"},
+        BrokenEntry{"RampWithoutEntryPoint", Template("ramp_short_haul.json", [](json& t) { t.erase("entryPoint"); }),
+                    "config/buildables/ramp_short_haul.json", "template.entryPoint", "missing"},
+        BrokenEntry{"QueuedEquipmentWithoutActionPoints", Template("checkin_desk.json", [](json& t) { t["actionPoints"] = json::array(); }),
+                    "config/buildables/checkin_desk.json", "template.actionPoints", "must not be empty"},
+        BrokenEntry{"NextLinkInOfTheOutDirection", Taxiway([](json& l) { l[0]["nextLinksIn"] = {"Default_HoldRunway"}; }), kTaxiway,
+                    "template.links[0].nextLinksIn[0]", "is an Out link, not one used taxiing in"},
+        BrokenEntry{"NextLinkIsItself", Taxiway([](json& l) { l[4]["nextLinksOut"] = {"Default_Taxilane2"}; }), kTaxiway,
+                    "template.links[4].nextLinksOut[0]", "cannot follow itself"},
+        BrokenEntry{"NextLinksLoop", Taxiway([](json& l) { l[5]["nextLinksIn"].push_back("Default_Taxilane2"); }), kTaxiway,
+                    "template.links[4]", "the next links in loop back to 'Default_Taxilane2'"},
+        BrokenEntry{"DuplicateLinkId", Taxiway([](json& l) { l[1]["id"] = "Default_RunwayExit"; }), kTaxiway, "template.links[1].id",
+                    "duplicate taxiway link id 'Default_RunwayExit'"},
+        BrokenEntry{"DefaultLinkLeadsToAnExpansion", Taxiway([](json& l) { l[1]["nextLinksIn"].push_back("RapidExit_Turn"); }), kTaxiway,
+                    "template.links[1].nextLinksIn[1]", "comes with the RapidExit expansion"},
+        BrokenEntry{"TakeOffHoldLink", Taxiway([](json& l) { l[14]["expansionTypes"] = {"TakeOffHold"}; }), kTaxiway,
+                    "template.links[14].expansionTypes[0]", "TakeOffHold adds no links"},
+        BrokenEntry{"NumberBeyondADouble",
+                    [](const TestPack& p) {
+                        std::string text = engine::testing::TempFolder::Read(p.File("buildables/runway.json"));
+                        text.replace(text.find("-380"), 4, "-1e400");
+                        p.WriteText("buildables/runway.json", text);
+                    },
+                    "config/buildables/runway.json", "template.defaultStart.position[0]", "out of range"},
+        BrokenEntry{"CoordinateOutOfRange", Taxiway([](json& l) { l[3]["position"] = {250, 0, 4.0e5}; }), kTaxiway,
+                    "template.links[3].position[2]", "out of range"},
+        BrokenEntry{"RotationOutOfRange", DefaultSet([](json& s) { s[2]["defaultRotation"] = {0, 720, 0}; }), kDefaultSet,
+                    "defaultBuildables[2].defaultRotation[1]", "out of range"},
+        BrokenEntry{"TooNarrow", [](const TestPack& p) { p.Edit("buildables/shop.json", [](json& j) { j["width"] = 1; }); },
+                    "config/buildables/shop.json", "width", "at least 2"},
+        BrokenEntry{"CurveOfFivePoints",
+                    Template("ramp_short_haul.json", [](json& t) { t["pushbackCurve"].push_back(json::array({0, 0, 0})); }),
+                    "config/buildables/ramp_short_haul.json", "template.pushbackCurve", "3 or 4 Bezier control points"},
+        BrokenEntry{"ServiceVehicleOfAnotherKind", Template("fuel_station.json", [](json& t) { t["defaultVehicles"] = {"catering_truck_1"}; }),
+                    "config/buildables/fuel_station.json", "template.defaultVehicles[0]", "is a CateringTruck, not a FuelTruck"},
+        BrokenEntry{"RampWithoutItsBoardingDesk", DefaultSet([](json& s) { s.erase(12); }), kDefaultSet,
+                    "defaultBuildables[2].buildableConfiguration", "boarding desk 'boarding_desk_simple' of ramp 'ramp_short_haul'"},
+        BrokenEntry{"SecondTaxiway", DefaultSet([](json& s) { s.push_back(s[1]); }), kDefaultSet, "defaultBuildables[18].buildableConfiguration",
+                    "a second taxiway"},
+        BrokenEntry{"UnknownTemplateField", Template("shop.json", [](json& t) { t["seats"] = json::array(); }), "config/buildables/shop.json",
+                    "template.seats", "unknown field"}),
+    [](const ::testing::TestParamInfo<BrokenEntry>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace airport
