@@ -15,7 +15,7 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/ContentPack.h"
 #include "rx/Clock.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"

@@ -8,7 +8,7 @@
 #include "foundation/config/PaxDensityInfo.h"
 #include "foundation/history/PlayerHistoryData.h"
 #include "simulation/AircraftGenerator.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngine.h"
@@ -166,8 +166,9 @@ GameEngineAction::Result GameEngineActionsManager::TriggerAircraftLandingIfPossi
         return {true, 0};
     }
     EngineRunway& runway = *runways.front();
-    if (runway.RunwayEndLink()->IsOccupied()) {
-        SubscribeToCancelOrDelayFlight(action, flight, *runway.RunwayEndLink());
+    // A runway whose points are not set yet has no end link to wait for.
+    if (TaxiwayLink* endLink = runway.RunwayEndLink(); endLink && endLink->IsOccupied()) {
+        SubscribeToCancelOrDelayFlight(action, flight, *endLink);
         return {false, GameEngineAction::kNever};
     }
     if (!runway.IsCurrentlyUsed().Value() && GameEngine::GetTime() >= runway.NextTimeItIsAvailable()) {

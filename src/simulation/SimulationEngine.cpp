@@ -10,7 +10,7 @@
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"
 #include "simulation/EngineCateringBuilding.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/EngineShop.h"
 #include "simulation/IEngineEquipment.h"
 #include "simulation/IFlight.h"

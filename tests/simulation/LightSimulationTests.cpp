@@ -12,7 +12,7 @@
 #include "simulation/AircraftGenerator.h"
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GameDate.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/aircraft/IEngineAircraft.h"

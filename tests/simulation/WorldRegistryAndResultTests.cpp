@@ -6,7 +6,7 @@
 
 #include "engine/Debug.h"
 #include "simulation/EngineCateringBuilding.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/EngineShop.h"
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GeneralAviationFlight.h"

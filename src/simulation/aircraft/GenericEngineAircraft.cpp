@@ -8,7 +8,7 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
 #include "simulation/AircraftConfigData.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"

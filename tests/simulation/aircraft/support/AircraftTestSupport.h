@@ -12,7 +12,7 @@
 #include "airlines/ContractInfo.h"
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "simulation/AircraftConfigData.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/EngineAircraft.h"
