@@ -8,13 +8,13 @@
 #include "foundation/config/PaxDensityInfo.h"
 #include "foundation/history/PlayerHistoryData.h"
 #include "simulation/AircraftGenerator.h"
-#include "simulation/airside/EngineRunway.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/airside/EngineRunway.h"
 
 namespace airport {
 namespace {

@@ -11,8 +11,6 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/history/PlayerHistoryData.h"
 #include "simulation/AircraftGenerator.h"
-#include "simulation/airside/EngineRunway.h"
-#include "simulation/equipment/EngineATC.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameCatchUp.h"
 #include "simulation/support/GameClockTestSupport.h"
@@ -23,6 +21,8 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/airside/EngineRunway.h"
+#include "simulation/equipment/EngineATC.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 
