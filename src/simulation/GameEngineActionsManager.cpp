@@ -8,13 +8,13 @@
 #include "foundation/config/PaxDensityInfo.h"
 #include "foundation/history/PlayerHistoryData.h"
 #include "simulation/AircraftGenerator.h"
-#include "simulation/EngineRunway.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/airside/EngineRunway.h"
 
 namespace airport {
 namespace {
@@ -166,8 +166,9 @@ GameEngineAction::Result GameEngineActionsManager::TriggerAircraftLandingIfPossi
         return {true, 0};
     }
     EngineRunway& runway = *runways.front();
-    if (runway.RunwayEndLink()->IsOccupied()) {
-        SubscribeToCancelOrDelayFlight(action, flight, *runway.RunwayEndLink());
+    // A runway whose points are not set yet has no end link to wait for.
+    if (TaxiwayLink* endLink = runway.RunwayEndLink(); endLink && endLink->IsOccupied()) {
+        SubscribeToCancelOrDelayFlight(action, flight, *endLink);
         return {false, GameEngineAction::kNever};
     }
     if (!runway.IsCurrentlyUsed().Value() && GameEngine::GetTime() >= runway.NextTimeItIsAvailable()) {

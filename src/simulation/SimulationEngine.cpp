@@ -10,7 +10,6 @@
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"
 #include "simulation/EngineCateringBuilding.h"
-#include "simulation/EngineRunway.h"
 #include "simulation/EngineShop.h"
 #include "simulation/IEngineEquipment.h"
 #include "simulation/IFlight.h"
@@ -18,6 +17,7 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationResult.h"
 #include "simulation/aircraft/IEngineAircraft.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
 

@@ -11,7 +11,6 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/history/PlayerHistoryData.h"
 #include "simulation/AircraftGenerator.h"
-#include "simulation/EngineRunway.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameCatchUp.h"
 #include "simulation/support/GameClockTestSupport.h"
@@ -22,6 +21,8 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/airside/EngineRunway.h"
+#include "simulation/equipment/EngineATC.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 
@@ -95,9 +96,11 @@ TEST_F(ActionsTest, WithAControlTowerAPassengerLandingGoesBeforeAGeneralAviation
 }
 
 TEST_F(ActionsTest, ALandingHeldByTheRunwayEndLinkIsDelayedWhenTheLinkEmptiesThenLands) {
+    TaxiwayLink endLink;
     EngineRunway runway;
+    runway.SetRunwayEndLink(&endLink);
     SimulationEngine::AddNewEngineBuildable(&runway);
-    runway.RunwayEndLink()->AircraftCount().SetValue(1);
+    endLink.AircraftCount().SetValue(1);
     auto flight = Pax("R1", t0_ + 1);
     GameEngineAction* landing = Actions().AddTriggerLandingAction(*flight);
     StepSeconds(2);
@@ -106,7 +109,7 @@ TEST_F(ActionsTest, ALandingHeldByTheRunwayEndLinkIsDelayedWhenTheLinkEmptiesThe
     StepSeconds(30);
     EXPECT_TRUE(landed_.empty());  // never due by itself
 
-    runway.RunwayEndLink()->AircraftCount().SetValue(0);
+    endLink.AircraftCount().SetValue(0);
     EXPECT_TRUE(Waiting(*flight));
     EXPECT_EQ(landing->TimeToExecute, GameEngine::GetTime());
     ASSERT_FALSE(PlayerHistoryData::RecordsToSaveAfterLoading().empty());
@@ -139,9 +142,11 @@ TEST_F(ActionsTest, ABusyRunwayHoldsUntilItIsFreeOrItsNextFreeTime) {
 }
 
 TEST_F(ActionsTest, APassengerLandingHeldBeyondItsMaximumDelayIsCancelledAndNeverLands) {
+    TaxiwayLink endLink;
     EngineRunway runway;
+    runway.SetRunwayEndLink(&endLink);
     SimulationEngine::AddNewEngineBuildable(&runway);
-    runway.RunwayEndLink()->AircraftCount().SetValue(1);
+    endLink.AircraftCount().SetValue(1);
     auto pax = Pax("R1", t0_ + 1);
     auto ga = Ga("general_ramp_1", t0_ + 1);
     Actions().AddTriggerLandingAction(*pax);
@@ -151,7 +156,7 @@ TEST_F(ActionsTest, APassengerLandingHeldBeyondItsMaximumDelayIsCancelledAndNeve
     ASSERT_GT(maxDelay, 0);
     rig_->Date().Init(t0_ + maxDelay + 10);  // long held
     StepSeconds(1);
-    runway.RunwayEndLink()->AircraftCount().SetValue(0);
+    endLink.AircraftCount().SetValue(0);
     EXPECT_TRUE(pax->IsCancelled());
     EXPECT_FALSE(Waiting(*pax));
     EXPECT_EQ(Actions().FindLandingAction(pax->FlightId()), nullptr);
@@ -164,22 +169,28 @@ TEST_F(ActionsTest, APassengerLandingHeldBeyondItsMaximumDelayIsCancelledAndNeve
 }
 
 TEST_F(ActionsTest, ARemovedOrResetHeldLandingsWaitsAreGone) {
+    TaxiwayLink endLink;
     EngineRunway runway;
+    runway.SetRunwayEndLink(&endLink);
     SimulationEngine::AddNewEngineBuildable(&runway);
-    runway.RunwayEndLink()->AircraftCount().SetValue(1);
+    endLink.AircraftCount().SetValue(1);
     auto removed = Pax("R1", t0_ + 1);
     auto reset = Pax("R2", t0_ + 1);
     Actions().AddTriggerLandingAction(*removed);
     GameEngineAction* kept = Actions().AddTriggerLandingAction(*reset);
     StepSeconds(2);
     Actions().RemoveAction(Actions().FindLandingAction(removed->FlightId()));
-    rig_->engine->ResetGame();  // disposes the date subscription and the remaining waits
+    // The runway's reset frees its end link, which releases the kept landing; then the date
+    // subscription and the remaining waits are disposed.
+    rig_->engine->ResetGame();
+    EXPECT_EQ(endLink.AircraftCount().Value(), 0);
     EXPECT_EQ(kept->TimeToExecute, GameEngine::GetTime());  // due again rather than stuck
     const size_t records = PlayerHistoryData::RecordsToSaveAfterLoading().size();
-    runway.RunwayEndLink()->AircraftCount().SetValue(0);
+    endLink.AircraftCount().SetValue(1);
+    endLink.AircraftCount().SetValue(0);
     EXPECT_EQ(PlayerHistoryData::RecordsToSaveAfterLoading().size(), records);  // no wait fired
     EXPECT_FALSE(Waiting(*removed));
-    EXPECT_FALSE(Waiting(*reset));
+    EXPECT_TRUE(Waiting(*reset));
 }
 
 TEST_F(ActionsTest, CancelOrDelayIgnoresUnlistedActionsAndCancelledOrFlownFlights) {

@@ -6,7 +6,6 @@
 
 #include "engine/Debug.h"
 #include "simulation/EngineCateringBuilding.h"
-#include "simulation/EngineRunway.h"
 #include "simulation/EngineShop.h"
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GeneralAviationFlight.h"
@@ -14,6 +13,7 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 

@@ -61,6 +61,8 @@
 #include "foundation/config/RoadMarkingsInfo.h"
 #include "foundation/config/SpeedInfo.h"
 #include "foundation/config/EquipmentInfo.h"
+#include "foundation/config/EngineRunwayInfo.h"
+#include "foundation/config/TaxiwayInfo.h"
 #include "foundation/config/SupplyLimitInfo.h"
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
@@ -124,6 +126,8 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<BuildableSkin>("BuildableSkin");
         Add<WearType>("WearType");
         Add<EquipmentInfo>("EquipmentInfo");
+        Add<TaxiwayInfo>("TaxiwayInfo");
+        Add<EngineRunwayInfo>("EngineRunwayInfo");
         Add<CurrencyInfo>("CurrencyInfo");
         Add<CurrencySettings>("CurrencySettings");
         Add<LiveEventData>("LiveEventData");

@@ -8,10 +8,10 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
 #include "simulation/AircraftConfigData.h"
-#include "simulation/EngineRunway.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
 
 namespace airport {

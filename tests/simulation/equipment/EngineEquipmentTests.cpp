@@ -11,8 +11,8 @@
 #include "foundation/config/HaulTypeCompatibilityInfo.h"
 #include "foundation/config/SpeedInfo.h"
 #include "progression/FinancialOperationCategory.h"
-#include "simulation/EngineRunway.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/equipment/EngineEquipment.h"
 #include "simulation/equipment/support/EquipmentTestSupport.h"
 #include "simulation/equipment/support/UpgradeTestSupport.h"
@@ -545,11 +545,11 @@ TEST_P(RunwayMediumHaul, NeedsAHaulTypeUpgradeIndexAboveOne) {
         "runway_hauls", {testing::Priced(Level({HaulType::ShortHaul}), money.dollar.get(), 0),
                          testing::Priced(Level({HaulType::ShortHaul, HaulType::MediumHaul}), money.dollar.get(), 10),
                          testing::Priced(Level({HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul}), money.dollar.get(), 20)});
-    auto info = MakeEquipmentInfo("Runway");
+    auto info = engine::ScriptableObject::CreateInstance<EngineRunwayInfo>();
+    info->SetUpgrades(haulTypes.get(), nullptr, nullptr);
     EngineRunway runway;
     runway.SetInfo(info.get());
     runway.SetUID("runway_1");
-    runway.SetHaulTypeCompatibilityInfo(haulTypes.get());
     runway.InitializeUpgrades([](int32_t) {});
     if (!GetParam().saved.empty()) runway.RestoreUpgrades(GetParam().saved);
     EXPECT_EQ(runway.HasMediumHaulUpgrade(), GetParam().mediumHaul);

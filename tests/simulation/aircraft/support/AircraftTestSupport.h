@@ -12,10 +12,10 @@
 #include "airlines/ContractInfo.h"
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "simulation/AircraftConfigData.h"
-#include "simulation/EngineRunway.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/EngineAircraft.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/support/SimulationTestSupport.h"
 

@@ -1,0 +1,62 @@
+// Route planning over a generated taxiway of 2,000 links (a 400-link spine with a branch at every
+// step): FindShortestPath for routes of tens to hundreds of links, whose cost must grow with the
+// route length only (plus the scan for the start link); and one next-link choice, the step an
+// aircraft takes on the taxiway, which must not depend on the size of the graph.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "simulation/airside/EngineTaxiway.h"
+#include "TaxiwayGenerator.h"
+
+namespace {
+
+using namespace airport;
+
+constexpr int kLinks = 2000;
+
+void Quiet() {
+    engine::Debug::SetStandardErrorEnabled(false);
+    engine::Debug::SetMinimumLevel(engine::LogType::Error);
+}
+
+// range(0): the links of the route (the target is that spine link).
+void BM_FindShortestPath(benchmark::State& state) {
+    RuntimeRegistry::ResetAll();
+    Quiet();
+    const auto generated = bench::GenerateTaxiway(static_cast<int>(state.range(1)));
+    const int routeLength = static_cast<int>(state.range(0));
+    const engine::Vector3 target = generated->spine.at(static_cast<size_t>(routeLength - 1))->Position();
+    std::vector<TaxiwayLink*> route;
+    route.reserve(static_cast<size_t>(routeLength));
+    for (auto _ : state) {
+        route.clear();
+        benchmark::DoNotOptimize(
+            generated->taxiway.FindShortestPath(0, route, {0, 0, 0}, target, TaxiwayLinkType::In, HaulType::ShortHaul));
+        benchmark::ClobberMemory();
+    }
+    if (route.size() != static_cast<size_t>(routeLength)) state.SkipWithError("the route is not the spine");
+    state.counters["per_link"] = benchmark::Counter(routeLength, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FindShortestPath)
+    ->Args({20, kLinks})
+    ->Args({100, kLinks})
+    ->Args({400, kLinks})
+    ->Args({20, 200})
+    ->Args({100, 500});
+
+// range(0): the links of the graph.
+void BM_NextLink(benchmark::State& state) {
+    RuntimeRegistry::ResetAll();
+    Quiet();
+    const auto generated = bench::GenerateTaxiway(static_cast<int>(state.range(0)));
+    const TaxiwayLink& from = *generated->spine.front();
+    const engine::Vector3 target = generated->spine.back()->Position();
+    for (auto _ : state) benchmark::DoNotOptimize(generated->taxiway.NextLink(from, TaxiwayLinkType::In, HaulType::GeneralAviation, target));
+}
+BENCHMARK(BM_NextLink)->Arg(200)->Arg(kLinks);
+
+}  // namespace

@@ -1,0 +1,31 @@
+#include "simulation/airside/AirsideCustomExceptions.h"
+
+#include "base/NumberFormat.h"
+#include "foundation/StackTraces.h"
+
+namespace airport {
+
+TaxiwayRouteCustomException::TaxiwayRouteCustomException(const std::string& message, std::exception_ptr innerException)
+    : CustomException(message, innerException, StackTraces::Current()) {}
+
+std::string TaxiwayRouteCustomException::NoStartLinkReason(std::string_view taxiwayLinkType) {
+    return "The taxiway has no start link of type " + std::string(taxiwayLinkType) + ": no route planned";
+}
+
+std::string TaxiwayRouteCustomException::LoopReason(std::string_view linkId, size_t routeLength) {
+    return "The taxiway route comes back to link " + std::string(linkId) + " after " + std::to_string(routeLength) +
+           " links: the route ends before it";
+}
+
+std::string TaxiwayRouteCustomException::NoSpeedForWearReason(float wearPercent) {
+    return "No taxiway speed level for the wear " + NumberFormat::Format(wearPercent) + ": taxiing at full speed";
+}
+
+RunwayCustomException::RunwayCustomException(const std::string& message, std::exception_ptr innerException)
+    : CustomException(message, innerException, StackTraces::Current()) {}
+
+std::string RunwayCustomException::NoLongHaulStartReason() {
+    return "The runway has no start for long-haul aircraft: the default start is used";
+}
+
+}  // namespace airport
