@@ -2,6 +2,7 @@
 // The taxiway's expansions, with their numbers as the configuration and the save use them. Default
 // marks the base taxiway and RunwayMediumHaulUpgrade what the runway's medium-haul upgrade adds;
 // the others are bought. TakeOffHold adds no links: the taxiway graph refuses it.
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -9,7 +10,7 @@
 
 namespace airport {
 
-enum class TaxiwayExpansionType {
+enum class TaxiwayExpansionType : int32_t {
     Default = 0,
     AircraftFlux = 1,
     RapidExit = 2,

@@ -2,6 +2,7 @@
 // How a taxiway link is used (the direction of travel over it) and its warning level, with their
 // numbers as the configuration and the save use them. Shared by the authored taxiway of the
 // content pack and the taxiway's simulation twin.
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -9,9 +10,9 @@
 
 namespace airport {
 
-enum class TaxiwayLinkType { In = 0, Out = 1, InAndOut = 2 };
+enum class TaxiwayLinkType : int32_t { In = 0, Out = 1, InAndOut = 2 };
 
-enum class TaxiwayLinkWarningType { NoWarning = 0, Warning = 1, Danger = 2 };
+enum class TaxiwayLinkWarningType : int32_t { NoWarning = 0, Warning = 1, Danger = 2 };
 
 }  // namespace airport
 

@@ -15,23 +15,11 @@
 
 #include "engine/Vector3.h"
 #include "foundation/HaulType.h"
+#include "foundation/TaxiwayExpansionType.h"
+#include "foundation/TaxiwayLinkType.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport {
-
-enum class TaxiwayLinkType : int32_t { In = 0, Out = 1, InAndOut = 2 };
-
-enum class TaxiwayLinkWarningType : int32_t { NoWarning = 0, Warning = 1, Danger = 2 };
-
-enum class TaxiwayExpansionType : int32_t {
-    Default = 0,
-    AircraftFlux = 1,
-    RapidExit = 2,
-    RapidExit2 = 3,
-    TakeOffHold = 4,
-    HoldingPositionGeneralAviation = 5,
-    RunwayMediumHaulUpgrade = 6,
-};
 
 class TaxiwayLink {
 public:
