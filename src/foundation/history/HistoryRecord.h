@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundation/history/HistoryRecordId.h"
-#include "foundation/history/HistoryRecordRow.h"
+#include "save/rows/HistoryRecordRow.h"
 #include "ui/screens/UIHistoryFilterButton.h"
 
 namespace airport {

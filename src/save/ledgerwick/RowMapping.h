@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/NumberFormat.h"
+#include "rx/ReactiveProperty.h"
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/Value.h"
 
@@ -134,6 +135,17 @@ struct FieldCodec<std::optional<V>> {
         V inner{};
         FieldCodec<V>::Read(reader, column, inner);
         out = std::move(inner);
+    }
+};
+
+// A reactive value is stored as its current value; a read sets it.
+template <class V>
+struct FieldCodec<airport::rx::ReactiveProperty<V>> {
+    static std::optional<std::string> Write(const airport::rx::ReactiveProperty<V>& value) { return FieldCodec<V>::Write(value.Value()); }
+    static void Read(const DataReader& reader, int column, airport::rx::ReactiveProperty<V>& out) {
+        V inner{};
+        FieldCodec<V>::Read(reader, column, inner);
+        out.SetValue(inner);
     }
 };
 
