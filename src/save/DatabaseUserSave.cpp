@@ -12,8 +12,8 @@
 #include "foundation/StackTraces.h"
 #include "foundation/Utils.h"
 #include "save/DatabaseTableNames.h"
-#include "save/SaveSchema.h"
 #include "save/SaveReadException.h"
+#include "save/SaveSchema.h"
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/SaveWriteException.h"
@@ -83,6 +83,8 @@ std::unique_ptr<Ledgerwick::Database> OpenOrCreate(const std::string& path) {
 }
 
 }  // namespace
+
+int64_t NewSaveValues::DefaultDateTimestamp() { return Utils::DateTimeToTimestamp(DateTime()); }
 
 NewSaveValues NewSaveValues::FromGame() {
     NewSaveValues values;
@@ -154,13 +156,8 @@ void DatabaseUserSave::Initialize(const NewSaveValues& values) {
     };
     try {
         Ledgerwick::Database::Transaction scope(db);
-        const int64_t irlNow = IrlNow();
         // 1-3
-        create(DateTable);
-        insertColumns(DateTable, false,
-                      {IrlDateColumn, GameDateColumn, NextContractRefreshDateColumn, LastDailyMissionRefreshColumn,
-                       FinancialOperationsArchivingMonthColumn},
-                      {irlNow, values.gameStartDate, values.nextContractsGenDate, values.lastDailyMissionRefreshTime, 0});
+        CreateAndInitDateTable(values);
         create(CurrencyTable);
         db.ExecuteWrite(InsertInto(CurrencyTable).OrReplace().IgnoreIfValuesAreNullOrEmpty().Entities(values.currencies));
         create(GlobalUpgradeTable);
@@ -304,6 +301,59 @@ bool DatabaseUserSave::SaveContractEnd(const PlayerContractRow& contract) {
                                     .Set("end_datetime", contract.EndDate(), TypeAffinity::Integer)
                                     .Set("state", contract._state.Value(), TypeAffinity::Text)
                                     .Where(Ledgerwick::Where::Compare("contract_id", "=", contract.ContractId(), TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::SetHasBeenUsed(const std::string& featureId, bool hasBeenUsed) {
+    return TriggerUpdateRequest(Ledgerwick::Update(UsedFeatureTable)
+                                    .Set("has_been_used", hasBeenUsed, TypeAffinity::Text)
+                                    .Where(Ledgerwick::Where::Compare("feature_id", "=", featureId, TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::UpdateCurrentOrderTimeReduction(int64_t timeReduction) {
+    // The table's single row: no condition, so a row of any rowid is the one written.
+    return TriggerUpdateRequest(Ledgerwick::Update(FuelOrderTable).Set("time_reduction", timeReduction, TypeAffinity::Integer));
+}
+
+void DatabaseUserSave::ForEachResultRow(const Ledgerwick::IQueryElement& select,
+                                        const std::function<void(const Ledgerwick::DataReader&)>& onRow) {
+    database_->ExecuteRead(Ledgerwick::Texts::ToQuery(select), onRow);
+}
+
+void DatabaseUserSave::ReportUnreadableRow(const Ledgerwick::DataReader& reader, const std::exception& error) {
+    std::string values;
+    for (int i = 0; i < reader.ColumnCount(); ++i) {
+        if (i > 0) values += ", ";
+        values += std::string(reader.ColumnName(i)) + "=" + (reader.IsNull(i) ? std::string("NULL") : reader.GetInvariantText(i));
+    }
+    DebugUtils::ReportIssue(SaveReadException(DebugUtils::CreateDebugMessage("A saved row could not be read back and was skipped: " +
+                                                                             std::string(error.what()) + " (" + values + ")")));
+}
+
+void DatabaseUserSave::CreateDateTable() { database_->ExecuteWrite(SaveSchema::Table(DateTable)); }
+
+void DatabaseUserSave::InitDateTable(const NewSaveValues& values) {
+    InsertInto insert(DateTable);
+    database_->ExecuteWrite(insert
+                                .Columns({IrlDateColumn, GameDateColumn, NextContractRefreshDateColumn, LastDailyMissionRefreshColumn,
+                                          FinancialOperationsArchivingMonthColumn})
+                                .AddValues({IrlNow(), values.gameStartDate, values.nextContractsGenDate, values.lastDailyMissionRefreshTime, 0}));
+}
+
+void DatabaseUserSave::CreateAndInitDateTable(const NewSaveValues& values) {
+    CreateDateTable();
+    InitDateTable(values);
+}
+
+bool DatabaseUserSave::UpdateDailyMissionRefreshDate(const DateTime& lastDailyMissionRefreshTime) {
+    return TriggerUpdateRequest(Ledgerwick::Update(DateTable)
+                                    .Set(LastDailyMissionRefreshColumn, Utils::DateTimeToTimestamp(lastDailyMissionRefreshTime), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer)));
+}
+
+bool DatabaseUserSave::UpdateContractRefreshDate(const DateTime& nextContractsGenDate) {
+    return TriggerUpdateRequest(Ledgerwick::Update(DateTable)
+                                    .Set(NextContractRefreshDateColumn, Utils::DateTimeToTimestamp(nextContractsGenDate), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer)));
 }
 
 int64_t DatabaseUserSave::ReadDateColumn(const char* column) {

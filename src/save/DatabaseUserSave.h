@@ -6,11 +6,16 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "base/DateTime.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/Observable.h"
+#include "save/ledgerwick/DataReader.h"
+#include "save/ledgerwick/QueryElement.h"
+#include "save/ledgerwick/RowMapping.h"
 #include "save/rows/CurrencyRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
 #include "save/rows/FinancialOperationRow.h"
@@ -28,7 +33,8 @@ namespace airport {
 // The values a new save starts with, as the game holds them when the save is created. Dates are
 // Unix seconds already converted by the game's shared conversion (1980-01-01 for unset dates).
 struct NewSaveValues {
-    static constexpr int64_t kDefaultDateTimestamp = 315532800;  // 1980-01-01 00:00 UTC
+    // An unset date through the shared conversion: 1980-01-01 00:00 taken as local time.
+    static int64_t DefaultDateTimestamp();
 
     // The values as the game holds them now: the game engine's start date (taken from the loaded
     // content when an engine exists). The other holders are not built yet, so their fields keep
@@ -37,9 +43,9 @@ struct NewSaveValues {
     // satisfaction, the builder, player data and contract data their counts and feature rows.
     static NewSaveValues FromGame();
 
-    int64_t gameStartDate = kDefaultDateTimestamp;           // GameEngine.GameStartOriginalDate
-    int64_t nextContractsGenDate = kDefaultDateTimestamp;    // contract generator
-    int64_t lastDailyMissionRefreshTime = kDefaultDateTimestamp;  // mission manager
+    int64_t gameStartDate = DefaultDateTimestamp();                // GameEngine.GameStartOriginalDate
+    int64_t nextContractsGenDate = DefaultDateTimestamp();         // contract generator
+    int64_t lastDailyMissionRefreshTime = DefaultDateTimestamp();  // mission manager
     std::vector<CurrencyRow> currencies;                     // currency manager, as each saves itself
     float defaultSatisfaction = 0;                           // Player.DefaultSatisfaction, a 32-bit float
     int32_t additionalWorkersInside = 0;
@@ -207,13 +213,51 @@ public:
     // date, state) to its row of "player_contract", through the write path.
     bool SaveContractEnd(const PlayerContractRow& contract);
 
+    // Every row the select gives, filled by the row mapping. A row holding a value that its class
+    // cannot read back (an enumeration text that names no member, a number its field cannot hold)
+    // is reported as an issue and skipped: a save can come from a cloud copy. A row class may add
+    // its own checks: CheckStoredValues() throws, UnreadableReason() gives the reason.
+    template <class Row>
+    std::vector<Row> ReadRows(const Ledgerwick::IQueryElement& select) {
+        std::vector<Row> rows;
+        ForEachResultRow(select, [&rows](const Ledgerwick::DataReader& reader) {
+            try {
+                Row row = Ledgerwick::Helper::FromRow<Row>(reader);
+                if constexpr (requires { row.CheckStoredValues(); }) row.CheckStoredValues();
+                if constexpr (requires { row.UnreadableReason(); }) {
+                    if (const auto reason = row.UnreadableReason()) throw std::invalid_argument(*reason);
+                }
+                rows.push_back(std::move(row));
+            } catch (const std::exception& error) {
+                ReportUnreadableRow(reader, error);
+            }
+        });
+        return rows;
+    }
+
+    // Writes has_been_used of one feature of "used_feature", through the write path.
+    bool SetHasBeenUsed(const std::string& featureId, bool hasBeenUsed);
+    // Writes the pending fuel order's time_reduction, through the write path.
+    bool UpdateCurrentOrderTimeReduction(int64_t timeReduction);
+
     // Saved dates.
+    // The "date" table and its initial row (the irl date now, the game's start date, the two
+    // refresh dates and archiving month 0); CreateAndInitDateTable runs both.
+    void CreateDateTable();
+    void InitDateTable(const NewSaveValues& values);
+    void CreateAndInitDateTable(const NewSaveValues& values);
     void UpdateEngineDate();
     int64_t GameSavedDate();
     int64_t IrlSavedDate();
     int64_t NextContractRefreshDate();
     int64_t LastDailyMissionRefreshDate();
     void ForceSetGameDate(int64_t newDate);
+    // Writes "last_daily_mission_refresh" from the mission manager's LastDailyMissionRefreshTime
+    // (real UTC), through the write path.
+    bool UpdateDailyMissionRefreshDate(const DateTime& lastDailyMissionRefreshTime);
+    // Writes "next_contract_refresh_date" from the contract generator's NextContractsGenDate,
+    // through the write path; the cached next refresh date is left as it was.
+    bool UpdateContractRefreshDate(const DateTime& nextContractsGenDate);
 
     // Old-data clean-up, run by the loader on an existing save before the models are restored.
     // These writes bypass the write path (they refresh no date) and bind every value. Each step
@@ -249,6 +293,8 @@ public:
 private:
     DatabaseUserSave(const std::string& path, std::unique_ptr<Ledgerwick::Database> database);
     int64_t ReadDateColumn(const char* column);
+    void ForEachResultRow(const Ledgerwick::IQueryElement& select, const std::function<void(const Ledgerwick::DataReader&)>& onRow);
+    static void ReportUnreadableRow(const Ledgerwick::DataReader& reader, const std::exception& error);
 
     std::unique_ptr<Ledgerwick::Database> database_;
     std::string path_;

@@ -23,15 +23,15 @@ UIHistoryFilterButton::HistoryFilterType HistoryRecord::AssociatedHistoryFilterT
 
 void HistoryRecord::Restore(const HistoryRecordRow& row) {
     // A row of a kind this build does not know keeps the default kind rather than failing the load.
-    RecordId = RecordNames::Parse(row.recordId, true).value_or(HistoryRecordId::BuildableDelivered);
-    Description = row.description;
-    GameDate = row.gameDate;
-    ExpirationDate = row.expirationDate;
-    IsWarning = row.isWarning;
+    RecordId = RecordNames::Parse(row.HistoryRecordIdText(), true).value_or(HistoryRecordId::BuildableDelivered);
+    Description = row.Description();
+    GameDate = row.GameDate();
+    ExpirationDate = row.ExpirationDate();
+    IsWarning = row.IsWarning();
 }
 
 HistoryRecordRow HistoryRecord::Save() const {
-    return HistoryRecordRow{RecordNames::Name(RecordId), Description, GameDate, ExpirationDate, IsWarning};
+    return HistoryRecordRow(*this);
 }
 
 std::string HistoryRecord::ToString() const {

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "foundation/history/HistoryRecordId.h"
-#include "foundation/history/HistoryRecordRow.h"
+#include "save/rows/DatabaseRow.h"
+#include "save/rows/HistoryRecordRow.h"
 #include "ui/screens/UIHistoryFilterButton.h"
 
 namespace airport {
 
-class HistoryRecord {
+class HistoryRecord : public ISavable<HistoryRecordRow> {
 public:
     HistoryRecord() = default;
     // A record restored from its save row.
@@ -27,8 +28,8 @@ public:
     UIHistoryFilterButton::HistoryFilterType AssociatedHistoryFilterType() const;
 
     // Copies kind (its name, read without regard to case), texts, dates and flag from the row.
-    void Restore(const HistoryRecordRow& row);
-    HistoryRecordRow Save() const;
+    void Restore(const HistoryRecordRow& row) override;
+    HistoryRecordRow Save() const override;
     // "History record {<kind>} : <description> (expires on <UTC date>)".
     std::string ToString() const;
 };

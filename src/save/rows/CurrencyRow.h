@@ -1,5 +1,6 @@
 #pragma once
-// One currency balance of table "currency".
+// One currency balance of table "currency" (the player's experience also sits here, as the row
+// "experience").
 #include <cstdint>
 #include <string>
 
@@ -8,10 +9,14 @@
 
 namespace airport {
 
+class Currency;
+
 class CurrencyRow : public DatabaseRow {
 public:
     CurrencyRow() = default;
     CurrencyRow(std::string id, int64_t value) : _id(std::move(id)), _value(value) {}
+    // Its configuration's id and its current balance.
+    explicit CurrencyRow(const Currency& currency);
     const std::string& Id() const { return _id; }
     int64_t Value() const { return _value; }
 

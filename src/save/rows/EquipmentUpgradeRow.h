@@ -12,6 +12,10 @@ public:
     EquipmentUpgradeRow() = default;
     EquipmentUpgradeRow(std::string upgradeId, std::string buildableUid, int32_t level, int64_t timestamp)
         : UpgradeRow(std::move(upgradeId), level, timestamp), _buildableUid(std::move(buildableUid)) {}
+    EquipmentUpgradeRow(const UpgradeInfo& upgrade, std::string buildableUid, int32_t level, int64_t timestamp)
+        : EquipmentUpgradeRow(upgrade.Id(), std::move(buildableUid), level, timestamp) {}
+
+    const std::string& BuildableUid() const { return _buildableUid; }
 
     std::string _buildableUid;
 

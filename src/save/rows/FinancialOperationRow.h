@@ -1,6 +1,7 @@
 #pragma once
-// One ledger entry of table "financial_operation".
+// One ledger entry of table "financial_operation". The entry's notify flag is not saved.
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "save/ledgerwick/RowMapping.h"
@@ -8,12 +9,25 @@
 
 namespace airport {
 
+class FinancialOperation;
+
 class FinancialOperationRow : public DatabaseRow {
 public:
     FinancialOperationRow() = default;
+    // The texts as they are (the ledger's monthly summary rows are built so).
     FinancialOperationRow(std::string operationId, std::string currencyId, int64_t date, int64_t value, std::string category)
         : _operationId(std::move(operationId)), _currencyId(std::move(currencyId)), _date(date), _value(value),
           _category(std::move(category)) {}
+    // Its id's member name, its currency's id, date, value and its category's member name.
+    explicit FinancialOperationRow(const FinancialOperation& operation);
+
+    const std::string& OperationId() const { return _operationId; }
+    const std::string& CurrencyId() const { return _currencyId; }
+    int64_t Date() const { return _date; }
+    int64_t Value() const { return _value; }
+    const std::string& Category() const { return _category; }
+    // Adds the modifier to the value (a negative one lowers it).
+    void AddToValue(int64_t modifier);
 
     std::string _operationId;  // FinancialOperationId member name
     std::string _currencyId;

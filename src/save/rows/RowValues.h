@@ -46,22 +46,4 @@ inline int32_t SaturateToInt32(double value) {
     return static_cast<int32_t>(value);
 }
 
-// The rows a typed read gives, without those whose stored values the game cannot use
-// (Row::UnreadableReason gives why): each of those is reported as an issue and skipped, so that
-// a save from another copy cannot stop the load.
-template <class Row>
-std::vector<Row> ReadCheckedRows(Ledgerwick::Database& database, const std::string& table, const Ledgerwick::IQueryElement& query) {
-    std::vector<Row> rows = database.Read<Row>(query);
-    std::vector<Row> kept;
-    kept.reserve(rows.size());
-    for (auto& row : rows) {
-        if (auto reason = row.UnreadableReason()) {
-            DebugUtils::ReportIssue(SaveReadException("A row of \"" + table + "\" was skipped: " + *reason));
-            continue;
-        }
-        kept.push_back(std::move(row));
-    }
-    return kept;
-}
-
 }  // namespace airport::RowValues

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/config/UpgradeInfo.h"
 #include "save/ledgerwick/RowMapping.h"
 #include "save/rows/DatabaseRow.h"
 
@@ -14,6 +15,11 @@ public:
     // upgradeId: the upgrade configuration's id; level counted from 1; timestamp: the purchase game time.
     UpgradeRow(std::string upgradeId, int32_t level, int64_t timestamp)
         : _upgradeId(std::move(upgradeId)), _level(level), _timestamp(timestamp) {}
+    UpgradeRow(const UpgradeInfo& upgrade, int32_t level, int64_t timestamp) : UpgradeRow(upgrade.Id(), level, timestamp) {}
+
+    const std::string& UpgradeId() const { return _upgradeId; }
+    int32_t Level() const { return _level; }
+    int64_t Timestamp() const { return _timestamp; }
 
     std::string _upgradeId;
     int32_t _level = 0;

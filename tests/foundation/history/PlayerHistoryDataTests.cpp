@@ -56,7 +56,7 @@ TEST_F(HistoryLog, TheExpirationArgumentHasNoEffectAndTheEmptyEntryPointRecordsN
     const auto& records = PlayerHistoryData::HistoryRecords();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].ExpirationDate, records[1].ExpirationDate);
-    EXPECT_EQ(records[0].Save().expirationDate, kNow);
+    EXPECT_EQ(records[0].Save().ExpirationDate(), kNow);
 }
 
 TEST(HistoryEvents, KeysFiltersAndIcons) {
@@ -77,14 +77,14 @@ TEST(HistoryEvents, KeysFiltersAndIcons) {
 }
 
 TEST(HistoryRecords, RoundTripThroughTheirSaveRowAndPrint) {
-    HistoryRecordRow row{"flightlanded", "AF12", 1748851200, 0, true};  // the kind is read without regard to case
+    HistoryRecordRow row("flightlanded", "AF12", 1748851200, 0, true);  // the kind is read without regard to case
     HistoryRecord record(row);
     EXPECT_EQ(record.RecordId, HistoryRecordId::FlightLanded);
     EXPECT_EQ(record.AssociatedHistoryFilterType(), Filter::Flights);
     const HistoryRecordRow saved = record.Save();
-    EXPECT_EQ(saved.recordId, "FlightLanded");
-    EXPECT_EQ(saved.gameDate, 1748851200);
-    EXPECT_TRUE(saved.isWarning);
+    EXPECT_EQ(saved.HistoryRecordIdText(), "FlightLanded");
+    EXPECT_EQ(saved.GameDate(), 1748851200);
+    EXPECT_TRUE(saved.IsWarning());
     EXPECT_EQ(record.ToString(), "History record {FlightLanded} : AF12 (expires on 01/01/1970 00:00:00)");
     PlayerHistoryData::Restore({row, row});
     EXPECT_EQ(PlayerHistoryData::Save().size(), 2u);

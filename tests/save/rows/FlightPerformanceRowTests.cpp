@@ -218,9 +218,7 @@ TEST_F(FlightPerformanceRowTest, AStoredStatusOfNoMemberIsReportedAndItsRowSkipp
     ASSERT_TRUE(Write(DatabaseUserSave::FlightPerformanceTable, std::vector<FlightPerformanceRow>{good, bad}));
     EXPECT_THROW(bad.CompletionStatus(), std::invalid_argument);
     engine::LogCapture capture;
-    const auto read = RowValues::ReadCheckedRows<FlightPerformanceRow>(
-        Save().Database(), DatabaseUserSave::FlightPerformanceTable,
-        Ledgerwick::Select::Of<FlightPerformanceRow>().From(DatabaseUserSave::FlightPerformanceTable));
+    const auto read = Save().ReadRows<FlightPerformanceRow>(Ledgerwick::Select::Of<FlightPerformanceRow>().From(DatabaseUserSave::FlightPerformanceTable));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].FlightId(), "F-1");
     EXPECT_EQ(read[0].CompletionStatus(), FlightCompletionStatus::Perfect);

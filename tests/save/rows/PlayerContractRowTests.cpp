@@ -130,9 +130,7 @@ TEST_F(PlayerContractRowTest, RowsWithAStateOfNoMemberOrAnUnknownContractAreSkip
     PlayerContractRow badState(third, 0);
     badState._state.SetValue("Lost");
     ASSERT_TRUE(Write(DatabaseUserSave::PlayerContractTable, std::vector<PlayerContractRow>{good, unknown, badState}));
-    const auto read = RowValues::ReadCheckedRows<PlayerContractRow>(
-        Save().Database(), DatabaseUserSave::PlayerContractTable,
-        Ledgerwick::Select::Of<PlayerContractRow>().From(DatabaseUserSave::PlayerContractTable));
+    const auto read = Save().ReadRows<PlayerContractRow>(Ledgerwick::Select::Of<PlayerContractRow>().From(DatabaseUserSave::PlayerContractTable));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].ContractId(), "C1");
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/crashreport/CrashReporter.h"
-#include "simulation/EngineRunway.h"
+#include "simulation/equipment/EngineATC.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/support/GameClockTestSupport.h"

@@ -1,0 +1,33 @@
+#pragma once
+// A placed buildable as the builder, the screens and the save reach it without knowing its kind.
+// This holds what the buildable's save row reads; the scene buildable implements it.
+#include <cstdint>
+#include <string>
+
+#include "base/DateTime.h"
+#include "buildables/core/BuilderStatus.h"
+#include "engine/Transform.h"
+
+namespace airport {
+
+class IBuildable {
+public:
+    virtual ~IBuildable() = default;
+    // The buildable's scene transform (world position, local rotation).
+    virtual const engine::Transform& BuildableTransform() const = 0;
+    virtual const std::string& UID() const = 0;
+    // The id of the buildable's configuration (its kind).
+    virtual const std::string& BuildableId() const = 0;
+    // The id of the applied skin; the empty text when none is applied.
+    virtual std::string SkinId() const = 0;
+    // Real start and end of the construction (the unset date is in or before 1980).
+    virtual DateTime ConstructionIrlStartTime() const = 0;
+    virtual DateTime ConstructionIrlEndTime() const = 0;
+    // Game time at which the buildable became active; 0 until then.
+    virtual int64_t ActivationDate() const = 0;
+    virtual BuilderStatus CurrentBuilderStatus() const = 0;
+    virtual bool IsDefaultBuildable() const = 0;
+    virtual bool IsStashed() const = 0;
+};
+
+}  // namespace airport

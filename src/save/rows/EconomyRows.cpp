@@ -1,0 +1,21 @@
+#include "progression/Currency.h"
+#include "progression/CurrencyInfo.h"
+#include "progression/FinancialOperation.h"
+#include "save/rows/CurrencyRow.h"
+#include "save/rows/FinancialOperationRow.h"
+
+namespace airport {
+
+CurrencyRow::CurrencyRow(const Currency& currency)
+    : _id(currency.Info() ? currency.Info()->Id() : std::string()), _value(currency.CurrentValue().Value()) {}
+
+FinancialOperationRow::FinancialOperationRow(const FinancialOperation& operation) : FinancialOperationRow(operation.Save()) {}
+
+void FinancialOperationRow::AddToValue(int64_t modifier) {
+    // At the 64-bit limits the sum stays there instead of wrapping to the opposite sign.
+    if (__builtin_add_overflow(_value, modifier, &_value)) {
+        _value = modifier < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+}
+
+}  // namespace airport

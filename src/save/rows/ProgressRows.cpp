@@ -1,0 +1,58 @@
+#include <limits>
+
+#include "base/CultureInfo.h"
+#include "foundation/Utils.h"
+#include "foundation/history/HistoryRecord.h"
+#include "foundation/tinkerholt/Strings.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "save/rows/FuelOrderRow.h"
+#include "save/rows/HistoryRecordRow.h"
+#include "save/rows/UsedFeatureRow.h"
+
+namespace airport {
+
+namespace {
+int64_t SaturatedAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return sum;
+}
+int64_t SaturatedSubtract(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b > 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return difference;
+}
+DatabaseUserSave* OpenSave() {
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    return save && !save->IsDisposed() ? save : nullptr;
+}
+}  // namespace
+
+HistoryRecordRow::HistoryRecordRow(const HistoryRecord& record)
+    : HistoryRecordRow(Tinkerholt::Extensions::EnumNames<airport::HistoryRecordId>::Name(record.RecordId), record.Description,
+                       record.GameDate, record.ExpirationDate, record.IsWarning) {}
+
+airport::HistoryRecordId HistoryRecordRow::HistoryRecordId() const {
+    return Tinkerholt::Extensions::Strings::ToEnum<airport::HistoryRecordId>(_historyRecordId, true);
+}
+
+void UsedFeatureRow::SetUsed() {
+    if (_hasBeenUsed.Value()) return;
+    _hasBeenUsed.SetValue(true);
+    if (DatabaseUserSave* save = OpenSave()) save->SetHasBeenUsed(_featureId, true);
+}
+
+int64_t FuelOrderRow::DeliveryTime() const { return SaturatedSubtract(_originalDeliveryTime, _timeReduction); }
+
+void FuelOrderRow::SpeedUpDelivery(int64_t seconds) {
+    _timeReduction = SaturatedAdd(_timeReduction, seconds);
+    if (DatabaseUserSave* save = OpenSave()) save->UpdateCurrentOrderTimeReduction(_timeReduction);
+}
+
+std::string FuelOrderRow::ToString() const {
+    return "- Fuel quantity: " + std::to_string(_fuelQuantity) + " | Delivery time: " +
+           Utils::ToDateTime(DeliveryTime(), DateTimeKind::Utc).ToString("g", CultureInfo::CurrentCulture());
+}
+
+}  // namespace airport

@@ -1,0 +1,57 @@
+#pragma once
+// A placed equipment as its save row reads it: a scene transform, its buildable values, a
+// simulation twin and its equipment values, all set by the test.
+#include <memory>
+#include <string>
+
+#include "buildables/core/IEquipment.h"
+#include "engine/GameObject.h"
+#include "simulation/EngineCateringBuilding.h"
+#include "simulation/EngineShop.h"
+
+namespace airport::testing {
+
+class FakeEquipment : public IEquipment {
+public:
+    explicit FakeEquipment(std::unique_ptr<IEngineBuildable> twin = std::make_unique<EngineCateringBuilding>())
+        : object(engine::GameObject::Create("Equipment")), twin(std::move(twin)) {}
+
+    const engine::Transform& BuildableTransform() const override { return *object->transform(); }
+    const std::string& UID() const override { return uid; }
+    const std::string& BuildableId() const override { return buildableId; }
+    std::string SkinId() const override { return skinId; }
+    DateTime ConstructionIrlStartTime() const override { return constructionStart; }
+    DateTime ConstructionIrlEndTime() const override { return constructionEnd; }
+    int64_t ActivationDate() const override { return activationDate; }
+    BuilderStatus CurrentBuilderStatus() const override { return status; }
+    bool IsDefaultBuildable() const override { return isDefault; }
+    bool IsStashed() const override { return isStashed; }
+
+    const IEngineBuildable& EngineEquipment() const override { return *twin; }
+    int32_t Index() const override { return index; }
+    bool CanWearOut() const override { return canWearOut; }
+    float WearPercentage() const override { return wearPercentage; }
+    int32_t WearResistance() const override { return wearResistance; }
+    bool HasPerformanceRating() const override { return hasRating; }
+    Ranking GetPerformanceRating() const override { return rating; }
+
+    engine::GameObject* object;
+    std::unique_ptr<IEngineBuildable> twin;
+    std::string uid = "checkin_7f3c2a10-1b2c-4d5e-8f90-a1b2c3d4e5f6";
+    std::string buildableId = "checkin";
+    std::string skinId = "checkin_blue";
+    DateTime constructionStart = DateTime(2024, 3, 1, 10, 0, 0, DateTimeKind::Utc);
+    DateTime constructionEnd = DateTime(2024, 3, 1, 10, 5, 30, DateTimeKind::Utc);
+    int64_t activationDate = 1'709'287'530;
+    BuilderStatus status = BuilderStatus::Active;
+    bool isDefault = false;
+    bool isStashed = true;
+    int32_t index = 3;
+    bool canWearOut = true;
+    float wearPercentage = 0.3725f;
+    int32_t wearResistance = 12;
+    bool hasRating = true;
+    Ranking rating = Ranking::B;
+};
+
+}  // namespace airport::testing
