@@ -4,6 +4,7 @@
 // 1 when start-up fails, 2 for a bad command line.
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <cctype>
 #include <cmath>
 #include <csignal>
@@ -21,9 +22,11 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/Utils.h"
+#include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
+#include "simulation/airside/StartingAirside.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -176,6 +179,14 @@ int main(int argc, char** argv) {
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     gameEngine->LogStatusEveryGameHour();
 
+    // Until placed buildables exist, the starting airport's airside twins are built from the
+    // content's default buildables and live as long as the run.
+    std::unique_ptr<StartingAirside> airside;
+    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
+        airside = StartingAirside::Build(*builder->DefaultBuildables());
+        engine::Debug::Log("[Airport] Placed the starting airside: " + airside->Describe());
+    }
+
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");
     engine::HeadlessRunner runner(60.0);
@@ -183,6 +194,7 @@ int main(int argc, char** argv) {
     engine::Application::Quit();
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
+    airside.reset();
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();
     return 0;

@@ -20,7 +20,7 @@ AirportRun RunWithContent(const TempFolder& folder) {
     return RunAirport({"--content", (folder.Path() / "content").string(), "--data-dir", folder / "data", "--run-for", "0.1"}, 20.0);
 }
 
-TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndTheTaxiwayLinks) {
+TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndPlacesTheAirside) {
     TempFolder folder;
     fs::copy(SourceContentDir(), folder.Path() / "content", fs::copy_options::recursive);
     const AirportRun run = RunWithContent(folder);
@@ -28,6 +28,8 @@ TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndTheTaxiwayLinks) 
     EXPECT_NE(run.err.find("[ContentPack] Starting airport: 18 default buildables (1 Runway, 1 Taxiway, 1 Ramp,"), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find(" taxiway links"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[Airport] Placed the starting airside: runway runway_0, taxiway taxiway_1 with "), std::string::npos)
+        << run.err;
 }
 
 TEST(StartingAirport, ARunwayPointNamingAMissingTaxiwayLinkStopsStartUp) {

@@ -5,6 +5,8 @@
 
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/ConfigReader.h"
+#include "foundation/config/EngineRunwayInfo.h"
+#include "foundation/config/TaxiwayInfo.h"
 #include "foundation/config/VehicleInfo.h"
 
 namespace airport {
@@ -67,7 +69,7 @@ engine::BezierCurve Curve(ConfigReader& reader, std::string_view key) {
     reader.Fail(key, "expected 3 or 4 Bezier control points, got " + std::to_string(points.size()));
 }
 
-void ReadRunway(ConfigReader& reader, RunwayPoints& runway) {
+void ReadRunway(ConfigReader& reader, AuthoredRunwayPoints& runway) {
     runway._defaultStart = LinkPoint(reader, "defaultStart");
     runway._startForMediumHaul = LinkPoint(reader, "startForMediumHaul");
     runway._startForHoldingGeneralAviation = LinkPoint(reader, "startForHoldingGeneralAviation");
@@ -76,6 +78,7 @@ void ReadRunway(ConfigReader& reader, RunwayPoints& runway) {
     runway._endForRapidExit2 = LinkPoint(reader, "endForRapidExit2");
     runway.AircraftStartPosition = Point(reader, "aircraftStartPosition");
     runway.AircraftEndPosition = Point(reader, "aircraftEndPosition");
+    reader.Reference("equipmentInfo", runway.Info);
 }
 
 bool ServesIn(TaxiwayLinkType type) { return type == TaxiwayLinkType::In || type == TaxiwayLinkType::InAndOut; }
@@ -113,6 +116,7 @@ void CheckNoLoop(ConfigReader& reader, const std::vector<AuthoredTaxiwayLink>& l
 }
 
 void ReadTaxiway(ConfigReader& reader, TaxiwayPoints& taxiway) {
+    reader.Reference("equipmentInfo", taxiway.Info);
     std::map<std::string, size_t, std::less<>> byId;
     std::vector<ConfigReader> linkReaders = reader.Children("links", Entries::AtLeastOne);
     for (size_t i = 0; i < linkReaders.size(); ++i) {
@@ -228,7 +232,7 @@ void ReadVehicles(ConfigReader& reader, std::vector<VehicleInfo*>& vehicles) {
 
 }  // namespace
 
-std::vector<std::pair<std::string_view, const AuthoredLinkPoint*>> RunwayPoints::LinkPoints() const {
+std::vector<std::pair<std::string_view, const AuthoredLinkPoint*>> AuthoredRunwayPoints::LinkPoints() const {
     return {{"defaultStart", &_defaultStart},
             {"startForMediumHaul", &_startForMediumHaul},
             {"startForHoldingGeneralAviation", &_startForHoldingGeneralAviation},
@@ -264,7 +268,7 @@ void BuildableTemplate::Read(ConfigReader& reader) {
     entryPoint_.reset();
     switch (kind_) {
         case BuildableTemplateKind::None: reader.Fail("kind", "a template makes some kind of buildable");
-        case BuildableTemplateKind::Runway: ReadRunway(reader, points_.emplace<RunwayPoints>()); break;
+        case BuildableTemplateKind::Runway: ReadRunway(reader, points_.emplace<AuthoredRunwayPoints>()); break;
         case BuildableTemplateKind::Taxiway: ReadTaxiway(reader, points_.emplace<TaxiwayPoints>()); break;
         case BuildableTemplateKind::Ramp:
         case BuildableTemplateKind::GeneralAviationRamp: {

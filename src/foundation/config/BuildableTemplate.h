@@ -11,11 +11,12 @@
 //   Runway: "defaultStart", "startForMediumHaul", "startForHoldingGeneralAviation", "defaultEnd",
 //     "endForRapidExit", "endForRapidExit2": {"position", "taxiwayLink": link id};
 //     "aircraftStartPosition", "aircraftEndPosition": vectors (where arriving aircraft appear and
-//     departing ones leave; authored with the runway so they follow it).
+//     departing ones leave; authored with the runway so they follow it); "equipmentInfo": the
+//     runway's EngineRunwayInfo.
 //   Taxiway: "links": [{"id", "position", "kind": TaxiwayLinkKind (default TaxiwayLink),
 //     "type": TaxiwayLinkType, "warningType" (default NoWarning), "expansionTypes": at least one,
 //     "nextLinksIn", "nextLinksOut": link ids (default none), "isOnTaxilane" (default false),
-//     "allowedAircraftHauls": at least one HaulType}], "expansions": [{"type", "id"}].
+//     "allowedAircraftHauls": at least one HaulType}], "expansions": [{"type", "id"}], "equipmentInfo": the taxiway's TaxiwayInfo.
 //   Ramp (a passenger ramp), GeneralAviationRamp: "aircraftPathCurve", "pushbackCurve": 3 or 4
 //     Bezier control points; "fuelHookPoint": vector; "entryPoint": {"position", "taxiwayLink"};
 //     "centerTaxiwayLink": link id. A passenger ramp adds "cateringHookPoint",
@@ -58,6 +59,8 @@ namespace airport {
 
 class BuildableConfiguration;
 class ConfigReader;
+class EngineRunwayInfo;
+class TaxiwayInfo;
 class VehicleInfo;
 
 enum class BuildableTemplateKind {
@@ -102,7 +105,7 @@ struct AuthoredLinkPoint {
     std::string TaxiwayLinkId;
 };
 
-struct RunwayPoints {
+struct AuthoredRunwayPoints {
     AuthoredLinkPoint _defaultStart;
     AuthoredLinkPoint _startForMediumHaul;
     AuthoredLinkPoint _startForHoldingGeneralAviation;
@@ -111,6 +114,7 @@ struct RunwayPoints {
     AuthoredLinkPoint _endForRapidExit2;
     engine::Vector3 AircraftStartPosition;
     engine::Vector3 AircraftEndPosition;
+    EngineRunwayInfo* Info = nullptr;  // the runway's equipment settings
 
     // The six points with their field names, in declaration order.
     std::vector<std::pair<std::string_view, const AuthoredLinkPoint*>> LinkPoints() const;
@@ -139,6 +143,7 @@ struct AuthoredTaxiwayExpansion {
 struct TaxiwayPoints {
     std::vector<AuthoredTaxiwayLink> Links;
     std::vector<AuthoredTaxiwayExpansion> Expansions;
+    TaxiwayInfo* Info = nullptr;  // the taxiway's equipment settings
 
     const AuthoredTaxiwayLink* FindLink(std::string_view id) const;
     // The links a taxiway installs for one expansion (element 0 of their expansion types), in order.
@@ -210,7 +215,7 @@ public:
     std::optional<engine::Vector3> EntryPoint() const { return entryPoint_; }
 
     // The kind's points; null when the template is of another kind.
-    const RunwayPoints* Runway() const { return std::get_if<RunwayPoints>(&points_); }
+    const AuthoredRunwayPoints* Runway() const { return std::get_if<AuthoredRunwayPoints>(&points_); }
     const TaxiwayPoints* Taxiway() const { return std::get_if<TaxiwayPoints>(&points_); }
     const RampPoints* Ramp() const { return std::get_if<RampPoints>(&points_); }
     const QueuedEquipmentPoints* QueuedEquipment() const { return std::get_if<QueuedEquipmentPoints>(&points_); }
@@ -233,7 +238,7 @@ public:
 private:
     BuildableTemplateKind kind_ = BuildableTemplateKind::None;
     std::optional<engine::Vector3> entryPoint_;
-    std::variant<std::monostate, RunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, GateAreaPoints,
+    std::variant<std::monostate, AuthoredRunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, GateAreaPoints,
                  SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints>
         points_;
 };

@@ -92,7 +92,7 @@ void DefaultBuildables::CheckReferences() const {
                                        (taxiway ? "the default taxiway does not hold" : "no default taxiway holds"));
         };
         const BuildableTemplate& points = configuration->Template();
-        if (const RunwayPoints* runway = points.Runway()) {
+        if (const AuthoredRunwayPoints* runway = points.Runway()) {
             for (const auto& [name, point] : runway->LinkPoints()) checkLink(point->TaxiwayLinkId, std::string(name) + ".taxiwayLink");
         }
         if (const RampPoints* ramp = points.Ramp()) {

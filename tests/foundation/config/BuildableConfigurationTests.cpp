@@ -1,6 +1,6 @@
 // The buildable catalogue and the starting airport: the default pack's set holds every kind a new
-// airport needs, with points that agree with the taxiway and a taxiway graph the route walk can
-// use; a broken entry is refused with the file, the field and the reason; local points land in
+// airport needs, with points that agree with the taxiway (the airside's tests walk its routes); a
+// broken entry is refused with the file, the field and the reason; local points land in
 // the world at the buildable's position and rotation.
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST_F(StartingAirport, PointsSitOnTheirLinksAndFitTheWorldLayout) {
         SCOPED_TRACE(std::string(name));
         ExpectNear(runwayItem.LocalToWorld(point->Position), LinkPosition(point->TaxiwayLinkId), 0.01f);
     }
-    const RunwayPoints& runway = *runwayItem.Template().Runway();
+    const AuthoredRunwayPoints& runway = *runwayItem.Template().Runway();
     // Rapid exits lie between the touch-down and the default exit, the second one first.
     const float start = runwayItem.LocalToWorld(runway._defaultStart.Position).x;
     const float rapid2 = runwayItem.LocalToWorld(runway._endForRapidExit2.Position).x;
@@ -146,90 +146,6 @@ TEST_F(StartingAirport, PointsSitOnTheirLinksAndFitTheWorldLayout) {
                                       TaxiwayExpansionType::RunwayMediumHaulUpgrade})
         EXPECT_FALSE(taxiway_->LinksOf(type).empty()) << static_cast<int>(type);
     EXPECT_TRUE(taxiway_->LinksOf(TaxiwayExpansionType::TakeOffHold).empty());
-}
-
-// The taxiway's route walk over the installed links: from the link of `type` nearest the start,
-// the next link nearest the target until the next is farther; a rapid-exit link's next inbound
-// link is taken regardless (short haul and general aviation).
-std::vector<const AuthoredTaxiwayLink*> Walk(const TaxiwayPoints& taxiway, const std::set<TaxiwayExpansionType>& installed, Vector3 start,
-                                             Vector3 target, TaxiwayLinkType type, HaulType haul) {
-    auto isInstalled = [&](const AuthoredTaxiwayLink& link) { return installed.count(link.CreatedBy()) > 0; };
-    const AuthoredTaxiwayLink* current = nullptr;
-    for (const AuthoredTaxiwayLink& link : taxiway.Links) {
-        if (!isInstalled(link) || (link._taxiwayLinkType != type && link._taxiwayLinkType != TaxiwayLinkType::InAndOut)) continue;
-        if (!current || Vector3::Distance(link.Position, start) < Vector3::Distance(current->Position, start)) current = &link;
-    }
-    auto next = [&](const AuthoredTaxiwayLink& link, TaxiwayLinkType direction) -> const AuthoredTaxiwayLink* {
-        const AuthoredTaxiwayLink* best = nullptr;
-        for (const std::string& id : direction == TaxiwayLinkType::In ? link._nextLinksIn : link._nextLinksOut) {
-            const AuthoredTaxiwayLink* candidate = taxiway.FindLink(id);
-            const auto& hauls = candidate->AllowedAircraftHauls;
-            if (std::find(hauls.begin(), hauls.end(), haul) == hauls.end()) continue;
-            if (!best || Vector3::Distance(candidate->Position, target) < Vector3::Distance(best->Position, target)) best = candidate;
-        }
-        return best;
-    };
-    std::vector<const AuthoredTaxiwayLink*> route;
-    while (current && route.size() < taxiway.Links.size()) {
-        route.push_back(current);
-        const AuthoredTaxiwayLink* following = next(*current, type);
-        if (!following) break;
-        const TaxiwayExpansionType createdBy = current->CreatedBy();
-        const bool rapidExit = createdBy == TaxiwayExpansionType::RapidExit || createdBy == TaxiwayExpansionType::RapidExit2;
-        if (!(rapidExit && (haul == HaulType::ShortHaul || haul == HaulType::GeneralAviation)) &&
-            Vector3::Distance(current->Position, target) < Vector3::Distance(following->Position, target))
-            break;
-        current = following;
-    }
-    return route;
-}
-
-TEST_F(StartingAirport, TheRouteWalkReachesEachRampAndComesBackToTheRunway) {
-    // The taxiway stands at the origin, so its links are in world space.
-    ExpectNear(taxiwayItem_->DefaultPosition(), Vector3());
-    const DefaultBuildable& runwayItem = One(Kind::Runway);
-    const RunwayPoints& runway = *runwayItem.Template().Runway();
-    const std::set<TaxiwayExpansionType> base{TaxiwayExpansionType::Default};
-    const std::set<TaxiwayExpansionType> withRapidExits{TaxiwayExpansionType::Default, TaxiwayExpansionType::RapidExit,
-                                                        TaxiwayExpansionType::RapidExit2};
-    struct Trip {
-        Kind ramp;
-        HaulType haul;
-        const AuthoredLinkPoint* exit;
-        std::set<TaxiwayExpansionType> installed;
-    };
-    for (const Trip& trip : {Trip{Kind::Ramp, HaulType::ShortHaul, &runway._defaultEnd, base},
-                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway._defaultEnd, base},
-                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway._endForRapidExit, withRapidExits},
-                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway._endForRapidExit2, withRapidExits}}) {
-        SCOPED_TRACE(Tinkerholt::Extensions::EnumNames<Kind>::Name(trip.ramp) + " from " + trip.exit->TaxiwayLinkId);
-        const DefaultBuildable& item = One(trip.ramp);
-        const RampPoints& ramp = *item.Template().Ramp();
-        const auto in = Walk(*taxiway_, trip.installed, runwayItem.LocalToWorld(trip.exit->Position),
-                             item.LocalToWorld(ramp.EntryPoint.Position), TaxiwayLinkType::In, trip.haul);
-        ASSERT_FALSE(in.empty());
-        EXPECT_EQ(in.front()->_taxiwayLinkId, trip.exit->TaxiwayLinkId);
-        EXPECT_EQ(in.back()->_taxiwayLinkId, ramp.EntryPoint.TaxiwayLinkId);
-
-        // Out: ends at the runway holding position before the default start, which the runway adds.
-        const auto out = Walk(*taxiway_, base, item.DefaultPosition(), runwayItem.LocalToWorld(runway._defaultStart.Position),
-                              TaxiwayLinkType::Out, trip.haul);
-        ASSERT_FALSE(out.empty());
-        EXPECT_EQ(out.front()->_taxiwayLinkId, ramp.CenterTaxiwayLinkId);
-        EXPECT_EQ(out.back()->Kind, TaxiwayLinkKind::TaxiwayHoldingPositionForRunway);
-        EXPECT_LT(Vector3::Distance(out.back()->Position, runwayItem.LocalToWorld(runway._defaultStart.Position)), 100.0f);
-    }
-    // The passenger ramp's route passes the taxilane holding position and leaves by the end of the taxilane.
-    const DefaultBuildable& ramp = One(Kind::Ramp);
-    auto has = [](const std::vector<const AuthoredTaxiwayLink*>& route, TaxiwayLinkKind kind) {
-        return std::any_of(route.begin(), route.end(), [kind](const AuthoredTaxiwayLink* link) { return link->Kind == kind; });
-    };
-    EXPECT_TRUE(has(Walk(*taxiway_, base, runwayItem.LocalToWorld(runway._defaultEnd.Position),
-                         ramp.LocalToWorld(ramp.Template().Ramp()->EntryPoint.Position), TaxiwayLinkType::In, HaulType::ShortHaul),
-                    TaxiwayLinkKind::TaxiwayHoldingPositionForTaxilane));
-    EXPECT_TRUE(has(Walk(*taxiway_, base, ramp.DefaultPosition(), runwayItem.LocalToWorld(runway._defaultStart.Position),
-                         TaxiwayLinkType::Out, HaulType::ShortHaul),
-                    TaxiwayLinkKind::TaxiwayEndOfTaxilaneOutLink));
 }
 
 TEST(BuildableTransform, LocalPointsTurnWithTheBuildableInTheEnginesEulerOrder) {

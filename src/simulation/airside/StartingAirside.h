@@ -1,0 +1,53 @@
+#pragma once
+// The airside a new airport starts with: the runway and taxiway twins built straight from the
+// content's default buildables (their authored points in world space, the taxiway's links wired
+// and the base links installed, every expansion present and locked) and registered with the
+// simulation. Placed buildables take this over once they exist; until then the owner of this
+// object keeps the twins alive.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/TaxiwayExpansionType.h"
+
+namespace airport {
+
+class DefaultBuildables;
+class EngineRunway;
+class EngineTaxiway;
+class TaxiwayEngineExpansion;
+class TaxiwayLink;
+
+class StartingAirside {
+public:
+    // Builds and registers the twins. The content pack has checked the data (link ids, directions,
+    // loops, one taxiway); a set without a runway or a taxiway builds whichever it has.
+    static std::unique_ptr<StartingAirside> Build(const DefaultBuildables& defaults);
+    // Unregisters the twins.
+    ~StartingAirside();
+    StartingAirside(const StartingAirside&) = delete;
+    StartingAirside& operator=(const StartingAirside&) = delete;
+
+    EngineRunway* Runway() const { return runway_.get(); }
+    EngineTaxiway* Taxiway() const { return taxiway_.get(); }
+    // Every link the taxiway has, installed or waiting for its expansion, in authored order.
+    const std::vector<std::unique_ptr<TaxiwayLink>>& Links() const { return links_; }
+    TaxiwayLink* FindLink(std::string_view id) const;
+    // Buys an expansion at a game time, as its placed expansion does: unlocked, then its links
+    // installed. False when the taxiway has no such expansion or it is already unlocked.
+    bool UnlockExpansion(TaxiwayExpansionType type, int64_t unlockTime);
+    // One line for the start-up log: what was placed.
+    std::string Describe() const;
+
+private:
+    StartingAirside() = default;
+
+    std::vector<std::unique_ptr<TaxiwayLink>> links_;
+    std::vector<std::unique_ptr<TaxiwayEngineExpansion>> expansions_;
+    std::unique_ptr<EngineTaxiway> taxiway_;
+    std::unique_ptr<EngineRunway> runway_;
+};
+
+}  // namespace airport

@@ -1,0 +1,133 @@
+// The starting airport's airside, built from the default content pack: the twins are registered
+// with their points on the taxiway's links, only the base links are installed until an expansion
+// is bought, and the taxiway's own route planner takes each ramp's aircraft from the runway exits
+// to the ramp and back to the runway entry.
+#include "simulation/airside/StartingAirside.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/config/BuilderConfigInfo.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/DefaultBuildables.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/airside/EngineRunway.h"
+#include "simulation/airside/EngineTaxiway.h"
+#include "simulation/airside/TaxiwayLink.h"
+
+namespace airport {
+namespace {
+
+using engine::Vector3;
+using Kind = BuildableTemplateKind;
+
+class StartingAirsideTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pack_ = ContentPack::Load(AIRPORT_SOURCE_CONTENT_DIR);
+        set_ = pack_->Get<BuilderConfigInfo>()->DefaultBuildables();
+        airside_ = StartingAirside::Build(*set_);
+        ASSERT_NE(airside_->Runway(), nullptr);
+        ASSERT_NE(airside_->Taxiway(), nullptr);
+    }
+
+    const DefaultBuildable& One(Kind kind) const { return *set_->OfKind(kind).at(0); }
+    Vector3 RampEntry(Kind kind) const { return One(kind).LocalToWorld(One(kind).Template().Ramp()->EntryPoint.Position); }
+    const std::string& RampEntryLink(Kind kind) const { return One(kind).Template().Ramp()->EntryPoint.TaxiwayLinkId; }
+
+    std::vector<TaxiwayLink*> Route(Vector3 start, Vector3 target, TaxiwayLinkType type, HaulType haul) const {
+        std::vector<TaxiwayLink*> route;
+        airside_->Taxiway()->FindShortestPath(0, route, start, target, type, haul);
+        return route;
+    }
+    static bool Has(const std::vector<TaxiwayLink*>& route, bool (*test)(const TaxiwayLink*)) {
+        return std::any_of(route.begin(), route.end(), test);
+    }
+
+    std::unique_ptr<ContentPack> pack_;
+    const DefaultBuildables* set_ = nullptr;
+    std::unique_ptr<StartingAirside> airside_;
+};
+
+TEST_F(StartingAirsideTest, TheTwinsAreRegisteredWithTheBaseLinksInstalledAndTheirSettings) {
+    EXPECT_EQ(SimulationEngine::EngineRunways(), std::vector<EngineRunway*>{airside_->Runway()});
+    EXPECT_EQ(SimulationEngine::EngineTaxiways(), std::vector<EngineTaxiway*>{airside_->Taxiway()});
+    for (const TaxiwayLink* link : airside_->Taxiway()->TaxiwayLinks())
+        EXPECT_EQ(link->ExpansionTypes().front(), TaxiwayExpansionType::Default) << link->TaxiwayLinkId();
+    EXPECT_LT(airside_->Taxiway()->TaxiwayLinks().size(), airside_->Links().size());
+    EXPECT_TRUE(airside_->Taxiway()->GetUnlockedExpansions(0).empty());
+    // Upgrades come from the settings the catalogue entry names.
+    EXPECT_NE(airside_->Taxiway()->Asphalt(), nullptr);
+    EXPECT_NE(airside_->Taxiway()->RoadMarkings(), nullptr);
+    EXPECT_NE(airside_->Runway()->HaulTypeCompatibility(), nullptr);
+    EXPECT_FALSE(airside_->Runway()->HasMediumHaulUpgrade());
+
+    // Each runway point carries its taxiway link, and the runway's current ends are the defaults.
+    const EngineRunway& runway = *airside_->Runway();
+    for (const RunwayPoint* point : {&runway.Points().DefaultStart, &runway.Points().StartForMediumHaul,
+                                     &runway.Points().StartForHoldingGeneralAviation, &runway.Points().DefaultEnd,
+                                     &runway.Points().EndForRapidExit, &runway.Points().EndForRapidExit2}) {
+        ASSERT_NE(point->Link, nullptr);
+        EXPECT_LT(Vector3::Distance(point->Position, point->Link->Position()), 1e-3f) << point->Link->TaxiwayLinkId();
+    }
+    EXPECT_EQ(runway.RunwayStartLink(), runway.Points().DefaultStart.Link);
+    EXPECT_EQ(runway.RunwayEndLink(), runway.Points().DefaultEnd.Link);
+
+    airside_.reset();
+    EXPECT_TRUE(SimulationEngine::EngineRunways().empty());
+    EXPECT_TRUE(SimulationEngine::EngineTaxiways().empty());
+}
+
+TEST_F(StartingAirsideTest, EachRampIsReachedFromTheRunwayExitsAndLeftForTheRunwayEntry) {
+    const EngineRunway& runway = *airside_->Runway();
+    ASSERT_TRUE(airside_->UnlockExpansion(TaxiwayExpansionType::RapidExit, 100));
+    ASSERT_TRUE(airside_->UnlockExpansion(TaxiwayExpansionType::RapidExit2, 100));
+    EXPECT_FALSE(airside_->UnlockExpansion(TaxiwayExpansionType::RapidExit, 200));  // bought once
+
+    struct Trip {
+        Kind ramp;
+        HaulType haul;
+        const RunwayPoint* exit;
+    };
+    for (const Trip& trip : {Trip{Kind::Ramp, HaulType::ShortHaul, &runway.Points().DefaultEnd},
+                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway.Points().DefaultEnd},
+                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway.Points().EndForRapidExit},
+                             Trip{Kind::GeneralAviationRamp, HaulType::GeneralAviation, &runway.Points().EndForRapidExit2}}) {
+        SCOPED_TRACE(std::string(Tinkerholt::Extensions::EnumNames<Kind>::Name(trip.ramp)) + " from " + trip.exit->Link->TaxiwayLinkId());
+        // The exit the runway chooses for a landing started after the purchase.
+        const auto in = Route(trip.exit->Position, RampEntry(trip.ramp), TaxiwayLinkType::In, trip.haul);
+        ASSERT_FALSE(in.empty());
+        EXPECT_EQ(in.front(), trip.exit->Link);
+        EXPECT_EQ(in.back()->TaxiwayLinkId(), RampEntryLink(trip.ramp));
+
+        // Out: ends at the runway holding position; the runway adds its entry after it.
+        const auto out = Route(One(trip.ramp).DefaultPosition(), runway.Points().DefaultStart.Position, TaxiwayLinkType::Out, trip.haul);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.front()->TaxiwayLinkId(), One(trip.ramp).Template().Ramp()->CenterTaxiwayLinkId);
+        EXPECT_NE(dynamic_cast<const TaxiwayHoldingPositionForRunway*>(out.back()), nullptr) << out.back()->TaxiwayLinkId();
+        EXPECT_EQ(runway.ClosestRunwayStartLink(out.back()->Position(), 0, trip.haul), runway.Points().DefaultStart.Link);
+    }
+    // The passenger ramp lies on the taxilane: in past its holding position, out by the end of the taxilane.
+    EXPECT_TRUE(Has(Route(runway.Points().DefaultEnd.Position, RampEntry(Kind::Ramp), TaxiwayLinkType::In, HaulType::ShortHaul),
+                    [](const TaxiwayLink* link) { return dynamic_cast<const TaxiwayHoldingPositionForTaxilane*>(link) != nullptr; }));
+    EXPECT_TRUE(Has(Route(One(Kind::Ramp).DefaultPosition(), runway.Points().DefaultStart.Position, TaxiwayLinkType::Out, HaulType::ShortHaul),
+                    [](const TaxiwayLink* link) { return dynamic_cast<const TaxiwayEndOfTaxilaneOutLink*>(link) != nullptr; }));
+}
+
+TEST_F(StartingAirsideTest, TheRunwayChoosesARapidExitOnlyOnceItWasBoughtBeforeTheLanding) {
+    const EngineRunway& runway = *airside_->Runway();
+    const Vector3 gaRamp = RampEntry(Kind::GeneralAviationRamp);
+    EXPECT_EQ(runway.ClosestRunwayEndLink(gaRamp, 1000, HaulType::GeneralAviation, 900), runway.Points().DefaultEnd.Link);
+    airside_->UnlockExpansion(TaxiwayExpansionType::RapidExit2, 500);
+    EXPECT_EQ(runway.ClosestRunwayEndLink(gaRamp, 1000, HaulType::GeneralAviation, 900), runway.Points().EndForRapidExit2.Link);
+    EXPECT_EQ(runway.ClosestRunwayEndLink(gaRamp, 1000, HaulType::GeneralAviation, 500), runway.Points().DefaultEnd.Link);
+    // Medium-haul aircraft keep the default exit.
+    EXPECT_EQ(runway.ClosestRunwayEndLink(gaRamp, 1000, HaulType::MediumHaul, 900), runway.Points().DefaultEnd.Link);
+}
+
+}  // namespace
+}  // namespace airport
