@@ -311,11 +311,26 @@ sqlite3_stmt* CachedStatement(detail::Connection& connection, const std::string&
     return statement;
 }
 
-int BindCell(sqlite3_stmt* statement, int index, const BoundValue& cell) {
+constexpr const char* kRealOfDigits = "SELECT CAST(?1 AS REAL);";
+
+// The real SQLite reads from a numeric literal's digits. Its reading is not always the nearest
+// double, so the literal's own value comes from SQLite itself.
+double RealOfDigits(detail::Connection& connection, const std::string& digits) {
+    sqlite3_stmt* cast = CachedStatement(connection, kRealOfDigits, kRealOfDigits);
+    sqlite3_bind_text64(cast, 1, digits.data(), digits.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int step = sqlite3_step(cast);
+    const double value = step == SQLITE_ROW ? sqlite3_column_double(cast, 0) : 0.0;
+    sqlite3_reset(cast);
+    if (step != SQLITE_ROW) ThrowSqlite(connection.handle, step, std::string("SELECT CAST('") + digits + "' AS REAL);");
+    return value;
+}
+
+int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell) {
     switch (cell.kind) {
         case BoundValue::Kind::Null: return sqlite3_bind_null(statement, index);
         case BoundValue::Kind::Integer: return sqlite3_bind_int64(statement, index, cell.integer);
-        case BoundValue::Kind::Real: return sqlite3_bind_double(statement, index, cell.real);
+        case BoundValue::Kind::Real:
+            return sqlite3_bind_double(statement, index, cell.text.empty() ? cell.real : RealOfDigits(connection, cell.text));
         case BoundValue::Kind::Text:
             // The cell outlives the step that reads it.
             return sqlite3_bind_text64(statement, index, cell.text.data(), cell.text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -339,7 +354,7 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
             if (logRows) LogQuery(batch.LiteralSql(row));
             batch.Bind(row, cells);
             int code = SQLITE_OK;
-            for (size_t c = 0; c < cells.size() && code == SQLITE_OK; ++c) code = BindCell(statement, static_cast<int>(c) + 1, cells[c]);
+            for (size_t c = 0; c < cells.size() && code == SQLITE_OK; ++c) code = BindCell(*connection_, statement, static_cast<int>(c) + 1, cells[c]);
             if (code == SQLITE_OK) code = sqlite3_step(statement);
             if (code != SQLITE_DONE && code != SQLITE_OK && code != SQLITE_ROW) {
                 const std::string message = sqlite3_errmsg(db);

@@ -80,7 +80,7 @@ BoundValue ParseNumberLiteral(std::string_view text) {
         const long long integer = std::strtoll(copy.c_str(), &end, 10);
         if (errno == 0 && end == copy.c_str() + copy.size()) return BoundValue::Integer(integer);
     }
-    return BoundValue::Real(std::strtod(copy.c_str(), nullptr));
+    return BoundValue::Real(std::strtod(copy.c_str(), nullptr), copy);
 }
 
 BoundValue GetBoundValue(const Value& value) {

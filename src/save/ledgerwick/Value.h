@@ -69,7 +69,8 @@ private:
 
 // A cell as SQLite stores it: what a literal of GetSqlValue becomes once SQLite has parsed it.
 // Bound to a prepared statement it stores the same cell as the literal would (the column's
-// affinity then applies to both alike).
+// affinity then applies to both alike). A real keeps the digits of its literal: SQLite's own
+// reading of them (not always the nearest double) is what the batch binds.
 struct BoundValue {
     enum class Kind { Null, Integer, Real, Text };
     Kind kind = Kind::Null;
@@ -83,10 +84,11 @@ struct BoundValue {
         bound.integer = value;
         return bound;
     }
-    static BoundValue Real(double value) {
+    static BoundValue Real(double value, std::string digits = {}) {
         BoundValue bound;
         bound.kind = Kind::Real;
         bound.real = value;
+        bound.text = std::move(digits);
         return bound;
     }
     static BoundValue Text(std::string value) {
