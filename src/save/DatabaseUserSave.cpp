@@ -1,5 +1,6 @@
 #include "save/DatabaseUserSave.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/SaveWriteException.h"
+#include "save/ledgerwick/BatchInsert.h"
 #include "save/ledgerwick/CreateTable.h"
 #include "save/ledgerwick/Database.h"
 #include "save/ledgerwick/InsertInto.h"
@@ -26,6 +28,11 @@
 #include "save/ledgerwick/Update.h"
 #include "save/rows/FuelOrderRow.h"
 #include "save/rows/PlayerProgressRow.h"
+#include "foundation/history/HistoryRecord.h"
+#include "progression/Currency.h"
+#include "progression/CurrencyManager.h"
+#include "simulation/FlightRow.h"
+#include "simulation/IFlight.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 
@@ -47,16 +54,6 @@ SaveStatics& Statics() {
 const RuntimeReset kReset("save.DatabaseUserSave", [] { Statics() = SaveStatics{}; });
 
 int64_t IrlNow() { return (engine::Clock::UtcNowTicks() - engine::Clock::kUnixEpochTicks) / 10'000'000; }
-
-std::string MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
 
 }  // namespace
 
@@ -221,9 +218,17 @@ void DatabaseUserSave::Initialize(const NewSaveValues& values) {
     }
 }
 
-bool DatabaseUserSave::TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate) {
+// The batch save's transaction scope (held while the batch save spreads over frames).
+class BatchTransactionScope {
+public:
+    explicit BatchTransactionScope(Ledgerwick::Database& database) : scope(database) {}
+    Ledgerwick::Database::Transaction scope;
+};
+
+bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refreshEngineDate) {
     if (disposed_) {
         engine::Debug::LogError("[DatabaseUserSave] A write was requested on a closed save; it was not run");
+        if (batchTransaction_ && !batchFailure_) batchFailure_ = "A write was requested on a closed save";
         return false;
     }
     if (LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized().Value()) {
@@ -237,15 +242,29 @@ bool DatabaseUserSave::TriggerUpdateRequest(const airport::rx::Observable<int>& 
         } catch (const std::exception& error) {
             DebugUtils::ReportIssue(SaveWriteException(std::string("Save date refresh failed: ") + error.what(),
                                                        std::current_exception()));
+            if (batchTransaction_ && !batchFailure_) batchFailure_ = std::string("Save date refresh failed: ") + error.what();
         }
     }
-    std::exception_ptr failure;
-    write.Subscribe([](const int&) {}, [&failure](std::exception_ptr error) { failure = error; });
-    if (!failure) return true;
-    // The database has logged the failure with its SQL; here it becomes an issue report so that
-    // the caller (often a frame callback) goes on.
-    DebugUtils::ReportIssue(SaveWriteException("Save write failed: " + MessageOf(failure), failure));
-    return false;
+    try {
+        write();
+        return true;
+    } catch (const std::exception& error) {
+        // The database has logged the failure with its SQL; here it becomes an issue report so that
+        // the caller (often a frame callback) goes on.
+        DebugUtils::ReportIssue(SaveWriteException(std::string("Save write failed: ") + error.what(), std::current_exception()));
+        if (batchTransaction_ && !batchFailure_) batchFailure_ = error.what();
+        return false;
+    }
+}
+
+bool DatabaseUserSave::TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate) {
+    return RunWrite(
+        [&write] {
+            std::exception_ptr failure;
+            write.Subscribe([](const int&) {}, [&failure](std::exception_ptr error) { failure = error; });
+            if (failure) std::rethrow_exception(failure);
+        },
+        refreshEngineDate);
 }
 
 bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::IQueryElement& statement, bool refreshEngineDate) {
@@ -256,9 +275,51 @@ bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::IQueryElement& sta
         // A statement that cannot even be rendered (a value its column type refuses).
         engine::Debug::LogError(std::string("[DatabaseUserSave] A save write could not be built: ") + error.what());
         DebugUtils::ReportIssue(SaveWriteException(std::string("Save write could not be built: ") + error.what(), std::current_exception()));
+        if (batchTransaction_ && !batchFailure_) batchFailure_ = std::string("A save write could not be built: ") + error.what();
         return false;
     }
     return TriggerUpdateRequest(*write, refreshEngineDate);
+}
+
+bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::BatchInsert& batch, bool refreshEngineDate) {
+    if (batch.RowCount() == 0) return true;
+    return RunWrite([this, &batch] { database_->ExecuteBatch(batch); }, refreshEngineDate);
+}
+
+void DatabaseUserSave::BeginBatchTransaction() {
+    if (batchTransaction_) throw std::logic_error("The batch save's transaction is already open");
+    batchFailure_.reset();
+    batchTransaction_ = std::make_unique<BatchTransactionScope>(*database_);
+}
+
+bool DatabaseUserSave::CommitBatchTransaction() {
+    if (!batchTransaction_) throw std::logic_error("No batch save transaction is open");
+    if (batchFailure_) {
+        RollbackBatchTransaction();
+        return false;
+    }
+    try {
+        batchTransaction_->scope.Commit();
+    } catch (const std::exception& error) {
+        batchFailure_ = std::string("Committing the batch save failed: ") + error.what();
+        RollbackBatchTransaction();
+        return false;
+    }
+    batchTransaction_.reset();
+    return true;
+}
+
+void DatabaseUserSave::RollbackBatchTransaction() {
+    if (!batchTransaction_) return;
+    std::unique_ptr<BatchTransactionScope> scope = std::move(batchTransaction_);
+    try {
+        scope->scope.Rollback();
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[DatabaseUserSave] Rolling the batch save back failed: ") + error.what());
+    }
+    // The dates kept in memory may name writes that were just undone: read them again.
+    gameSavedDate_ = 0;
+    irlSavedDate_ = 0;
 }
 
 bool DatabaseUserSave::UpdateSatisfaction(float globalSatisfaction) {
@@ -271,6 +332,101 @@ bool DatabaseUserSave::UpdateCurrency(const CurrencyRow& currency) {
 
 bool DatabaseUserSave::AddFinancialOperation(const FinancialOperationRow& operation) {
     return TriggerUpdateRequest(Ledgerwick::InsertInto(FinancialOperationTable).Entities(std::vector<FinancialOperationRow>{operation}));
+}
+
+bool DatabaseUserSave::AddFinancialOperations(const std::vector<FinancialOperationRow>& operations) {
+    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FinancialOperationTable, operations));
+}
+
+namespace {
+
+// The columns of a history row (the row itself is a plain record of the history log).
+struct HistoryColumns : HistoryRecordRow {
+    static void DescribeColumns(Ledgerwick::RowMap<HistoryColumns>& map) {
+        map.Field("recordId", &HistoryRecordRow::recordId).Rename("record_id");
+        map.Field("description", &HistoryRecordRow::description);
+        map.Field("gameDate", &HistoryRecordRow::gameDate).Rename("game_date");
+        map.Field("expirationDate", &HistoryRecordRow::expirationDate).Rename("expiration_date");
+        map.Field("isWarning", &HistoryRecordRow::isWarning).Rename("warning");
+    }
+};
+
+// The columns of a flight row, in the table's order.
+struct FlightColumns : FlightRow {
+    static void DescribeColumns(Ledgerwick::RowMap<FlightColumns>& map) {
+        map.Field("_flightId", &FlightRow::_flightId).Rename("flight_id");
+        map.Field("_contractId", &FlightRow::_contractId).Rename("contract_id");
+        map.Field("_rampUID", &FlightRow::_rampUID).Rename("ramp_uid");
+        map.Field("_startTime", &FlightRow::_startTime).Rename("start_datetime");
+        map.Field("_realStartTime", &FlightRow::_realStartTime).Rename("real_start_time");
+        map.Field("_realEndTime", &FlightRow::_realEndTime).Rename("real_end_time");
+        map.Field("_cancelled", &FlightRow::_cancelled).Rename("cancelled");
+        map.Field("_from", &FlightRow::_from).Rename("from");
+        map.Field("_to", &FlightRow::_to).Rename("to");
+        map.Field("_runwayWear", &FlightRow::_runwayWear).Rename("runway_wear");
+        map.Field("_taxiwayWear", &FlightRow::_taxiwayWear).Rename("taxiway_wear");
+        map.Field("_rampWear", &FlightRow::_rampWear).Rename("ramp_wear");
+    }
+};
+
+std::vector<FlightColumns> FlightRowsOf(const std::vector<IFlight*>& flights) {
+    std::vector<FlightColumns> rows;
+    rows.reserve(flights.size());
+    for (const IFlight* flight : flights)
+        if (flight) rows.push_back(FlightColumns{flight->CreateFlightSave()});
+    return rows;
+}
+
+}  // namespace
+
+bool DatabaseUserSave::AddHistoryItem(const HistoryRecord& record) { return AddHistoryItems({record}); }
+
+bool DatabaseUserSave::AddHistoryItems(const std::vector<HistoryRecord>& records) {
+    std::vector<HistoryColumns> rows;
+    rows.reserve(records.size());
+    for (const HistoryRecord& record : records) rows.push_back(HistoryColumns{record.Save()});
+    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(HistoryTable, rows));
+}
+
+bool DatabaseUserSave::AddFlights(const std::vector<IFlight*>& flights) {
+    const std::vector<FlightColumns> rows = FlightRowsOf(flights);
+    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows));
+}
+
+bool DatabaseUserSave::UpdateFlights(const std::vector<IFlight*>& flights) {
+    const std::vector<FlightColumns> rows = FlightRowsOf(flights);
+    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows, true));
+}
+
+bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
+    return TriggerUpdateRequest(
+        Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::AddFlightsCommercialCount(int32_t count) {
+    Ledgerwick::Expression sum(Ledgerwick::Sql("flights_commercial + "));
+    sum.Append(count, TypeAffinity::Integer);
+    return TriggerUpdateRequest(Ledgerwick::Update(TotalsTable).Set("flights_commercial", std::move(sum)));
+}
+
+bool DatabaseUserSave::AddFlightsGeneralAviationCount(int32_t count) {
+    Ledgerwick::Expression sum(Ledgerwick::Sql("flights_general_aviation + "));
+    sum.Append(count, TypeAffinity::Integer);
+    return TriggerUpdateRequest(Ledgerwick::Update(TotalsTable).Set("flights_general_aviation", std::move(sum)));
+}
+
+bool DatabaseUserSave::UpdatePlayerCurrencies() {
+    std::vector<CurrencyRow> rows;
+    std::vector<const Currency*> seen;
+    for (const CurrencyType type : {CurrencyType::Dollar, CurrencyType::HardCurrency, CurrencyType::Euro, CurrencyType::AirlineToken,
+                                    CurrencyType::ConstructToken, CurrencyType::Event, CurrencyType::Ad}) {
+        // Euro and Ad prices are paid in the hard currency: one balance, one row.
+        const Currency* currency = CurrencyManager::GetCurrency(type);
+        if (!currency || std::find(seen.begin(), seen.end(), currency) != seen.end()) continue;
+        seen.push_back(currency);
+        rows.push_back(currency->Save());
+    }
+    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(CurrencyTable, rows, true));
 }
 
 bool DatabaseUserSave::AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades) {

@@ -23,12 +23,17 @@
 #include "save/rows/UsedFeatureRow.h"
 
 namespace Ledgerwick {
+class BatchInsert;
 class Database;
 class IQueryElement;
 class AlterTable;
 }  // namespace Ledgerwick
 
 namespace airport {
+
+class BatchTransactionScope;
+class HistoryRecord;
+class IFlight;
 
 // The values a new save starts with, as the game holds them when the save is created. Dates are
 // Unix seconds already converted by the game's shared conversion (1980-01-01 for unset dates).
@@ -193,6 +198,18 @@ public:
     // never thrown. True when the write ran.
     bool TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate = true);
     bool TriggerUpdateRequest(const Ledgerwick::IQueryElement& statement, bool refreshEngineDate = true);
+    // A batch of rows of one table through the same path: one prepared statement bound per row.
+    bool TriggerUpdateRequest(const Ledgerwick::BatchInsert& batch, bool refreshEngineDate = true);
+
+    // The one transaction of the end-of-replay batch save. Every write of the save between Begin
+    // and Commit joins it, whoever requests it; the first write that fails meanwhile is kept
+    // (its error text carries its SQL). Commit lands everything, or, after a failed write or a
+    // failed commit, rolls everything back and gives false. Rollback undoes everything.
+    void BeginBatchTransaction();
+    bool BatchTransactionOpen() const { return batchTransaction_ != nullptr; }
+    const std::optional<std::string>& BatchFailure() const { return batchFailure_; }
+    bool CommitBatchTransaction();
+    void RollbackBatchTransaction();
 
     // Writes the airport's global passenger satisfaction (a 32-bit float, written with its own
     // 7 significant digits) to the one row of "satisfaction", through the write path.
@@ -202,6 +219,23 @@ public:
     bool UpdateCurrency(const CurrencyRow& currency);
     // Inserts one ledger row into "financial_operation", through the write path.
     bool AddFinancialOperation(const FinancialOperationRow& operation);
+    // Inserts the ledger rows into "financial_operation" in one batch; no rows, no write.
+    bool AddFinancialOperations(const std::vector<FinancialOperationRow>& operations);
+    // Inserts the row of each record into "history" (one batch); no records, no write.
+    bool AddHistoryItem(const HistoryRecord& record);
+    bool AddHistoryItems(const std::vector<HistoryRecord>& records);
+    // Flight rows of table "flight" built by each flight's CreateFlightSave: AddFlights inserts
+    // them, UpdateFlights inserts or replaces whole rows (one batch each; none, no write);
+    // RemoveFlight deletes the row of that flight id.
+    bool AddFlights(const std::vector<IFlight*>& flights);
+    bool UpdateFlights(const std::vector<IFlight*>& flights);
+    bool RemoveFlight(const std::string& flightId);
+    // Adds count to the flown commercial / general-aviation total of the one row of "totals".
+    bool AddFlightsCommercialCount(int32_t count);
+    bool AddFlightsGeneralAviationCount(int32_t count);
+    // Inserts or replaces the row of every registered currency balance (one batch).
+    bool UpdatePlayerCurrencies();
+
     // Inserts the rows into "equipment_upgrade" / "global_upgrade", through the write path; no rows, no write.
     bool AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades);
     bool AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades);
@@ -306,6 +340,10 @@ private:
     int64_t gameSavedDate_ = 0;
     int64_t irlSavedDate_ = 0;
     int64_t nextContractRefreshDate_ = 0;
+    std::unique_ptr<BatchTransactionScope> batchTransaction_;
+    std::optional<std::string> batchFailure_;
+
+    bool RunWrite(const std::function<void()>& write, bool refreshEngineDate);
 };
 
 }  // namespace airport

@@ -1,6 +1,9 @@
 #include "simulation/LightSimulation.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -12,14 +15,22 @@
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Routine.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/GameInitializationStatus.h"
 #include "foundation/Utils.h"
+#include "foundation/history/PlayerHistoryData.h"
 #include "foundation/config/SimulationEngineInfo.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/profiler/EmbeddedProfiler.h"
 #include "foundation/profiler/MemoryUtils.h"
 #include "foundation/tinkerholt/Numbers.h"
 #include "foundation/tinkerholt/Times.h"
+#include "save/DatabaseUserSave.h"
+#include "save/SaveWriteException.h"
+#include "save/UserSaveManager.h"
 #include "save/rows/FinancialOperationRow.h"
+#include "simulation/EngineCateringBuilding.h"
+#include "simulation/EngineShop.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
 #include "simulation/GeneralAviationFlight.h"
@@ -84,6 +95,8 @@ struct State {
     } index;
 
     engine::Ref<LightSimulationRunner> runner;
+    // The last replay's batch save failed: its result keeps the queued rows.
+    bool batchSaveFailed = false;
 };
 std::unique_ptr<State>& Get() {
     static auto state = std::make_unique<State>();
@@ -290,12 +303,236 @@ engine::Routine RefillCateringBuildings(int64_t userSaveTime, int64_t now) {
     SimulationEngine::RefillCateringBuildings(lastRefillDate, now);
 }
 
-engine::Routine SaveGameIfNeeded() {
-    if (LightSimulation::IsLastSimulation()) {
-        // The batch save of the result starts here; its table writes are missing (the save tables add them).
-        Get()->saveAuthorized.SetValue(true);
+// ---- the end-of-replay batch save ----
+
+// Ends the batch save without landing anything: the writes are rolled back, the result keeps
+// its queued rows (the end of the chunk does not reset them) and the failure is reported and
+// stored as the start-up error.
+void FailBatchSave(DatabaseUserSave* save, const std::string& reason) {
+    if (save) save->RollbackBatchTransaction();
+    Get()->batchSaveFailed = true;
+    const SaveWriteException failure("The offline replay's batch save failed and was rolled back; its results are kept: " + reason);
+    engine::Debug::LogError(std::string("[LightSimulation] ") + failure.what());
+    DebugUtils::ReportIssue(failure);
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
+}
+
+// Rows queued in a list whose table write does not exist yet cannot be saved: they fail the
+// batch (and so stay in the result) rather than be dropped while the save says it is done.
+void RequireWriter(const char* rows, size_t count) {
+    if (count != 0)
+        throw std::logic_error(std::to_string(count) + " queued " + rows + " have no save write yet");
+}
+
+size_t CountFlown(const std::vector<IFlight*>& flights, bool generalAviation) {
+    size_t count = 0;
+    for (const IFlight* flight : flights) {
+        if (!flight || !flight->IsFlown()) continue;
+        const bool isGa = dynamic_cast<const GeneralAviationFlight*>(flight) != nullptr;
+        const bool isPax = dynamic_cast<const PAXFlight*>(flight) != nullptr;
+        if (generalAviation ? isGa : isPax) ++count;
     }
+    return count;
+}
+
+int32_t SaturatedCount(size_t count) {
+    return count > static_cast<size_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
+                                                                           : static_cast<int32_t>(count);
+}
+
+void ShowSaving(const char* key) { LightSimulation::UpdateSimulationText(Localized(key), false); }
+
+// The save step of every chunk; only after the last one does it write. It opens one transaction
+// on the save, writes the result's groups one per frame (writes by anything else in those frames
+// join it) and commits after the last one. A failed write rolls everything back.
+engine::Routine SaveGameIfNeeded() {
+    State& s = *Get();
+    if (!LightSimulation::IsLastSimulation()) co_return;
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FinancialReportAvailable, "Simulation done");
+    s.saveAuthorized.SetValue(true);
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    SimulationResult* result = s.result.get();
+    if (!save || save->IsDisposed() || !result) {
+        FailBatchSave(nullptr, !result ? "there is no simulation result" : "no save is open");
+        co_return;
+    }
+    try {
+        save->BeginBatchTransaction();
+    } catch (const std::exception& error) {
+        FailBatchSave(nullptr, error.what());
+        co_return;
+    }
+    // Runs one group of writes; false once the batch has failed (the routine then ends).
+    auto group = [&s, result](const std::function<void(DatabaseUserSave&, SimulationResult&)>& writes) {
+        DatabaseUserSave* current = UserSaveManager::UserSave();
+        if (current == nullptr || current->IsDisposed() || !current->BatchTransactionOpen()) {
+            FailBatchSave(current && !current->IsDisposed() ? current : nullptr, "the save was closed or replaced during the batch save");
+            return false;
+        }
+        if (s.result.get() != result) {
+            FailBatchSave(current, "the simulation result was replaced during the batch save");
+            return false;
+        }
+        try {
+            writes(*current, *result);
+        } catch (const std::exception& error) {
+            FailBatchSave(current, error.what());
+            return false;
+        }
+        if (current->BatchFailure()) {
+            FailBatchSave(current, *current->BatchFailure());
+            return false;
+        }
+        return true;
+    };
+
+    ShowSaving("Loading/Simulation/SavingWear");
     co_yield engine::NextFrame{};
+    // 1
+    if (!group([](DatabaseUserSave&, SimulationResult&) { SimulationEngine::SaveEquipmentsWear(); })) co_return;
+    ShowSaving("Loading/Simulation/SavingShopEarnings");
+    co_yield engine::NextFrame{};
+    // 2
+    if (!group([](DatabaseUserSave&, SimulationResult&) {
+            // Each shop's earnings row (UpdateShop) is written here once the shop rows exist.
+            for (EngineShop* shop : SimulationEngine::EngineShops()) (void)shop;
+        }))
+        co_return;
+    ShowSaving("Loading/Simulation/SavingCurrencies");
+    co_yield engine::NextFrame{};
+    // 3
+    if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdatePlayerCurrencies(); })) co_return;
+    ShowSaving("Loading/Simulation/SavingExperience");
+    co_yield engine::NextFrame{};
+    // 4: the level and experience are written once the level manager holds the experience.
+    if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("player contract rows", r.ContractsToUpdate.Count()); }))
+        co_return;
+    if (!result->NewFinancialOperations.empty()) {
+        ShowSaving("Loading/Simulation/SavingFinancialOperations");
+        co_yield engine::NextFrame{};
+        // 5
+        if (!group([](DatabaseUserSave& db, SimulationResult& r) { db.AddFinancialOperations(r.NewFinancialOperations); })) co_return;
+    }
+    ShowSaving("Loading/Simulation/SavingFlights");
+    co_yield engine::NextFrame{};
+    // 6
+    size_t flightsAddedAtStep6 = 0;
+    if (!group([&flightsAddedAtStep6](DatabaseUserSave& db, SimulationResult& r) {
+            flightsAddedAtStep6 = r.FlightsToAdd.size();
+            if (!r.FlightsToAdd.empty()) db.AddFlights(r.FlightsToAdd);
+            PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, "Simulation UpdateFlights");
+            if (!r.FlightsToUpdate.empty()) db.UpdateFlights(r.FlightsToUpdate);
+            for (size_t i = 0; i < r.FlightsToDelete.size(); ++i)
+                if (r.FlightsToDelete[i]) db.RemoveFlight(r.FlightsToDelete[i]->FlightId());
+        }))
+        co_return;
+    ShowSaving("Loading/Simulation/SavingPax");
+    co_yield engine::NextFrame{};
+    // 7: the passenger totals are written once the player data hold them.
+    if (!result->DelaysToInsert.empty()) {
+        ShowSaving("Loading/Simulation/SavingDelays");
+        co_yield engine::NextFrame{};
+        // 8
+        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("delay rows", r.DelaysToInsert.size()); })) co_return;
+    }
+    ShowSaving("Loading/Simulation/SavingFlightPerformances");
+    co_yield engine::NextFrame{};
+    // 9
+    if (!group([](DatabaseUserSave&, SimulationResult& r) {
+            PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, "Simulation SaveFlightPerformances");
+            RequireWriter("flight performance rows", r.FlightPerformancesToInsert.size());
+            RequireWriter("flight performance objective rows", r.FlightPerformanceObjectivesToInsert.size());
+            RequireWriter("flight performance service satisfaction rows", r.FlightPerformanceServiceSatisfactionsToInsert.size());
+            RequireWriter("flight performance passenger thought rows", r.FlightPerformancePaxThoughtsToInsert.size());
+            RequireWriter("flight performance passenger spending rows", r.FlightPerformancePaxSpendingsToInsert.size());
+            RequireWriter("flight performance passenger needs rows", r.FlightPerformancePaxNeedsToInsert.size());
+        }))
+        co_return;
+    if (result->ContractsToUpdate.Count() != 0) {
+        ShowSaving("Loading/Simulation/SavingContracts");
+        co_yield engine::NextFrame{};
+        // 10
+        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("player contract rows", r.ContractsToUpdate.Count()); }))
+            co_return;
+    }
+    ShowSaving("Loading/Simulation/SavingSatisfaction");
+    co_yield engine::NextFrame{};
+    // 11: the global satisfaction is written once the player data hold it.
+    ShowSaving("Loading/Simulation/SavingObjectives");
+    co_yield engine::NextFrame{};
+    // 12
+    if (!group([](DatabaseUserSave&, SimulationResult& r) {
+            RequireWriter("contract objective rows", r.ContractObjectivesToUpdate.Count());
+            RequireWriter("airline objective rows", r.AirlineObjectivesToUpdate.Count());
+        }))
+        co_return;
+    if (result->PlayerAirlinesToUpdate.Count() != 0) {
+        ShowSaving("Loading/Simulation/SavingAirlines");
+        co_yield engine::NextFrame{};
+        // 13
+        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("player airline rows", r.PlayerAirlinesToUpdate.Count()); }))
+            co_return;
+    }
+    if (result->MissionsToUpdate.Count() != 0) {
+        ShowSaving("Loading/Simulation/SavingMissions");
+        co_yield engine::NextFrame{};
+        // 14
+        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("mission rows", r.MissionsToUpdate.Count()); })) co_return;
+    }
+    ShowSaving("Loading/Simulation/SavingFuelDepots");
+    co_yield engine::NextFrame{};
+    // 15
+    if (!group([](DatabaseUserSave&, SimulationResult&) {
+            // Each changed depot's fuel is written here once the fuel depots hold their stock.
+            for (IEngineBuildable* depot : SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind::FuelDepot)) (void)depot;
+        }))
+        co_return;
+    // 16: no fuel order can be in progress until the player's orders exist (they write it here).
+    ShowSaving("Loading/Simulation/SavingCateringBuildings");
+    co_yield engine::NextFrame{};
+    // 17
+    if (!group([](DatabaseUserSave&, SimulationResult&) {
+            // Each changed meal stock is written here once the catering buildings hold one.
+            for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) (void)building;
+        }))
+        co_return;
+    ShowSaving("Loading/Simulation/SavingTotals");
+    co_yield engine::NextFrame{};
+    // 18: a flight listed twice counts twice.
+    if (!group([](DatabaseUserSave& db, SimulationResult& r) {
+            const size_t commercial = CountFlown(r.FlightsToAdd, false) + CountFlown(r.FlightsToUpdate, false);
+            if (commercial > 0) db.AddFlightsCommercialCount(SaturatedCount(commercial));
+            const size_t generalAviation = CountFlown(r.FlightsToAdd, true) + CountFlown(r.FlightsToUpdate, true) +
+                                           static_cast<size_t>(std::max(0, r.GAFlightFlightsLandingCount));
+            if (generalAviation > 0) db.AddFlightsGeneralAviationCount(SaturatedCount(generalAviation));
+        }))
+        co_return;
+    if (!result->NewHistoryRecords.empty()) {
+        ShowSaving("Loading/Simulation/SavingHistoryRecords");
+        co_yield engine::NextFrame{};
+        // 19
+        if (!group([](DatabaseUserSave& db, SimulationResult& r) { db.AddHistoryItems(r.NewHistoryRecords); })) co_return;
+    }
+    // Final part, in the same frame.
+    if (!group([flightsAddedAtStep6](DatabaseUserSave& db, SimulationResult& r) {
+            // The service vehicles are put back in their depots here once the vehicle depots exist.
+            for (IEngineBuildable* depot : SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind::VehicleDepot)) (void)depot;
+            // Each open idle general-aviation ramp creates its next flight for now here once the
+            // ramps' twins plan flights. A flight queued after step 6 (such as those) is inserted
+            // now, since the end of the chunk empties the queue.
+            if (r.FlightsToAdd.size() > flightsAddedAtStep6) {
+                const std::vector<IFlight*> created(r.FlightsToAdd.begin() + static_cast<std::ptrdiff_t>(flightsAddedAtStep6),
+                                                    r.FlightsToAdd.end());
+                db.AddFlights(created);
+            }
+        }))
+        co_return;
+    DatabaseUserSave* current = UserSaveManager::UserSave();
+    if (current != save || !current->BatchTransactionOpen()) {
+        FailBatchSave(nullptr, "the save was closed or replaced during the batch save");
+        co_return;
+    }
+    if (!current->CommitBatchTransaction()) FailBatchSave(current, current->BatchFailure().value_or("the commit failed"));
 }
 
 engine::Routine Measured(const char* name, engine::Routine step) {
@@ -480,6 +717,7 @@ void LightSimulation::RunSimulations(int64_t gameSavedDate, int64_t now, std::fu
     s.result->Reserve(landings.size(), 2 * landings.size() + days * SimulationEngine::EngineBuildables().size());
     s.simulationEndDates = PlanChunkEndDates(gameSavedDate, now, std::move(landings), MemoryUtils::TotalMemory());
     s.index = State::FlightIndex{};
+    s.batchSaveFailed = false;
     s.simulationsCount = 0;
     s.simulationCompletedAction = std::move(onSimulationCompleted);
     s.simulationCurrentDate = gameSavedDate;
@@ -536,7 +774,7 @@ void LightSimulation::ResetSimulationData() {
     s.onDeparture.clear();
     s.onArrival.clear();
     TaxiwayTrafficComputer::Reset();
-    if (IsLastSimulation() && s.result) s.result->Reset();
+    if (IsLastSimulation() && s.result && !s.batchSaveFailed) s.result->Reset();
 }
 
 void LightSimulation::LogSimulationDuration(int64_t userSaveTime, int64_t now) {

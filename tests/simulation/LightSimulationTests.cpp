@@ -23,6 +23,11 @@
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
+#include "engine/Application.h"
+#include "foundation/GameInitializationStatus.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/Database.h"
+#include "save/support/TempFolder.h"
 
 namespace airport {
 namespace {
@@ -81,6 +86,9 @@ TEST(ChunkPlanningTest, SplitsEachChunkAtTheMedianLandingOfItsFlights) {
 class LightSimulationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The batch save of the last chunk writes to a save of its own.
+        engine::Application::SetPersistentDataPath(folder_.Path().string());
+        UserSaveManager::OpenUserSave();
         rig_ = std::make_unique<testing::EngineRig>(60);
         contract_ = std::make_unique<ContractInfo>("C1", pack_.Model("aircraft_model_regional_72"), "Blue", 500, 2.0, 1000);
         // The airside the replayed aircraft fly through (without it they stay approaching).
@@ -105,6 +113,11 @@ protected:
         return std::any_of(shown_.begin(), shown_.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
 
+    static int64_t Count(const std::string& table) {
+        return UserSaveManager::UserSave()->Database().Read<int64_t>("SELECT COUNT(*) FROM " + table + ";").front();
+    }
+
+    testing::TempFolder folder_;
     testing::CurrentPack pack_;
     EngineRunway runway_;
     EngineTaxiway taxiway_;
@@ -438,6 +451,103 @@ TEST_F(LightSimulationTest, ASecondReplayWhileOneRunsIsIgnoredAndTheMemoryFigure
     EXPECT_EQ(second, 0);
     EXPECT_EQ(completed_, 1);
     EXPECT_FLOAT_EQ(LightSimulation::MinimumFlightsMultiplierFromMemory(), 1.0f);
+}
+
+// ---- the batch save of the last chunk ----
+
+TEST_F(LightSimulationTest, AThreeChunkReplaySavesOnlyAfterTheThirdAndLandsEveryQueuedOperation) {
+    const int64_t saved = Utc(2025, 6, 2, 0), now = Utc(2025, 6, 3, 0);
+    // 300 distinct landings, then 401 at one time: the second pass splits only the first half.
+    for (int i = 0; i < 300; ++i) AddPax(saved + 100 + i);
+    for (int i = 0; i < 401; ++i) AddPax(saved + 10000);
+    Run(saved, now);
+    ASSERT_EQ(LightSimulation::SimulationEndDates().size(), 3u);
+    size_t queued = 0;
+    int64_t listedFlown = 0;
+    rx::Disposable authorized = LightSimulation::SaveAuthorized().Subscribe([&](const bool& value) {
+        if (!value) return;
+        EXPECT_EQ(LightSimulation::SimulationsCount(), 3);
+        const SimulationResult& result = *LightSimulation::GetSimulationResult();
+        queued = result.NewFinancialOperations.size();
+        listedFlown = std::count_if(result.FlightsToUpdate.begin(), result.FlightsToUpdate.end(), [](const IFlight* f) { return f->IsFlown(); });
+    });
+    for (int frames = 0; LightSimulation::SimulationIsRunning().Value() && frames < 5000; ++frames) {
+        if (LightSimulation::SimulationsCount() < 3) {
+            ASSERT_FALSE(LightSimulation::SaveAuthorized().Value());
+            ASSERT_EQ(Count("financial_operation"), 0);
+        }
+        engine::EngineLoop::Step(1, 1.0 / 60);
+    }
+    ASSERT_FALSE(LightSimulation::SimulationIsRunning().Value());
+    EXPECT_GE(queued, 701u);  // a take-off payment per flight at least
+    EXPECT_EQ(Count("financial_operation"), static_cast<int64_t>(queued));
+    EXPECT_EQ(Count("flight"), 701);
+    // A flight replayed again in a later chunk is listed once per chunk, and counts each time.
+    EXPECT_GT(listedFlown, 701);
+    EXPECT_EQ(UserSaveManager::UserSave()->Database().Read<int64_t>("SELECT flights_commercial FROM totals;").front(), listedFlown);
+    EXPECT_TRUE(LightSimulation::GetSimulationResult()->NewFinancialOperations.empty());
+    EXPECT_FALSE(GameInitializationStatus::Error().Value());
+}
+
+TEST_F(LightSimulationTest, WithNothingQueuedTheSaveShowsItsTextsInOrder) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    Run(saved, now);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    std::vector<std::string> saving;
+    for (const std::string& text : shown_)
+        if (text.find("Saving") != std::string::npos) saving.push_back(text.substr(text.rfind('/') + 1));
+    EXPECT_EQ(saving, (std::vector<std::string>{"SavingWear", "SavingShopEarnings", "SavingCurrencies", "SavingExperience",
+                                                "SavingFlights", "SavingPax", "SavingFlightPerformances", "SavingSatisfaction",
+                                                "SavingObjectives", "SavingFuelDepots", "SavingCateringBuildings", "SavingTotals"}));
+    EXPECT_TRUE(LightSimulation::SaveAuthorized().Value());
+}
+
+TEST_F(LightSimulationTest, AGeneralAviationFlightBothAddedAndUpdatedCountsTwiceInTheTotals) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    AddPax(saved + 600);
+    GeneralAviationFlight ga("general_1", "GA1", 0, pack_.GaModel(), saved + 900, 0, 0);
+    SimulationEngine::FlightList().push_back(&ga);
+    Run(saved, now);
+    // Created during the replay by its ramp: queued to be added; the replay then updates it.
+    LightSimulation::GetSimulationResult()->FlightsToAdd.push_back(&ga);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    ASSERT_TRUE(ga.IsFlown());
+    auto& db = UserSaveManager::UserSave()->Database();
+    EXPECT_EQ(db.Read<int64_t>("SELECT flights_commercial FROM totals;").front(), 1);
+    EXPECT_EQ(db.Read<int64_t>("SELECT flights_general_aviation FROM totals;").front(), 2);
+    EXPECT_EQ(db.Read<int64_t>("SELECT real_end_time FROM flight WHERE flight_id = 'general_1';"),
+              std::vector<int64_t>{ga.RealTakeOffEndTime()});
+}
+
+TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeepsTheResult) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    AddPax(saved + 600);
+    GeneralAviationFlight ga("general_1", "GA1", 0, pack_.GaModel(), now + 900, 0, 0);
+    // A row of that id already lies in the save: inserting the queued flight fails at the flights group.
+    auto& db = UserSaveManager::UserSave()->Database();
+    db.ExecuteWrite("INSERT INTO flight (flight_id) VALUES ('general_1');");
+    Run(saved, now);
+    LightSimulation::GetSimulationResult()->FlightsToAdd.push_back(&ga);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    EXPECT_FALSE(LightSimulation::SimulationIsRunning().Value());
+    EXPECT_EQ(completed_, 1);
+    // The financial operations written before the failure are rolled back with the rest.
+    EXPECT_EQ(Count("financial_operation"), 0);
+    EXPECT_EQ(Count("flight"), 1);
+    const SimulationResult& result = *LightSimulation::GetSimulationResult();
+    EXPECT_FALSE(result.NewFinancialOperations.empty());
+    EXPECT_EQ(result.FlightsToAdd.size(), 1u);
+    EXPECT_EQ(result.FlightsToUpdate.size(), 1u);
+    ASSERT_TRUE(GameInitializationStatus::Error().Value());
+    try {
+        std::rethrow_exception(GameInitializationStatus::Error().Value());
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("INSERT INTO flight"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(UserSaveManager::UserSave()->BatchTransactionOpen());
+    // The save goes on taking writes afterwards.
+    EXPECT_TRUE(UserSaveManager::UserSave()->AddFlightsCommercialCount(3));
+    EXPECT_EQ(db.Read<int64_t>("SELECT flights_commercial FROM totals;").front(), 3);
 }
 
 }  // namespace

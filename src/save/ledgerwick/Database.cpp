@@ -8,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Debug.h"
 #include "foundation/tinkerholt/Strings.h"
+#include "save/ledgerwick/BatchInsert.h"
 #include "save/ledgerwick/Pragma.h"
 #include "save/ledgerwick/detail/Connection.h"
 
@@ -287,6 +288,87 @@ void Database::ExecuteRead(const std::string& query, const std::function<void(co
     LogQuery(query);
     try {
         detail::RunRead(*connection_, query, onRow);
+    } catch (const std::exception& error) {
+        Log(error.what(), LoggingLevel::ERROR);
+        throw;
+    }
+}
+
+namespace {
+
+sqlite3_stmt* CachedStatement(detail::Connection& connection, const std::string& sql, const std::string& forError) {
+    sqlite3* db = connection.handle;
+    if (!db) throw SqliteException(WithQuery("The database connection is closed", forError), SQLITE_MISUSE);
+    auto found = connection.statements.find(sql);
+    if (found != connection.statements.end()) return found->second;
+    sqlite3_stmt* statement = nullptr;
+    const int prepared = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (prepared != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        ThrowSqlite(db, prepared, forError);
+    }
+    connection.statements.emplace(sql, statement);
+    return statement;
+}
+
+constexpr const char* kRealOfDigits = "SELECT CAST(?1 AS REAL);";
+
+// The real SQLite reads from a numeric literal's digits. Its reading is not always the nearest
+// double, so the literal's own value comes from SQLite itself.
+double RealOfDigits(detail::Connection& connection, const std::string& digits) {
+    sqlite3_stmt* cast = CachedStatement(connection, kRealOfDigits, kRealOfDigits);
+    sqlite3_bind_text64(cast, 1, digits.data(), digits.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int step = sqlite3_step(cast);
+    const double value = step == SQLITE_ROW ? sqlite3_column_double(cast, 0) : 0.0;
+    sqlite3_reset(cast);
+    if (step != SQLITE_ROW) ThrowSqlite(connection.handle, step, std::string("SELECT CAST('") + digits + "' AS REAL);");
+    return value;
+}
+
+int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell) {
+    switch (cell.kind) {
+        case BoundValue::Kind::Null: return sqlite3_bind_null(statement, index);
+        case BoundValue::Kind::Integer: return sqlite3_bind_int64(statement, index, cell.integer);
+        case BoundValue::Kind::Real:
+            return sqlite3_bind_double(statement, index, cell.text.empty() ? cell.real : RealOfDigits(connection, cell.text));
+        case BoundValue::Kind::Text:
+            // The cell outlives the step that reads it.
+            return sqlite3_bind_text64(statement, index, cell.text.data(), cell.text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+}  // namespace
+
+int Database::ExecuteBatch(const BatchInsert& batch) {
+    if (batch.RowCount() == 0) return 0;
+    const std::string sql = batch.PlaceholderSql();
+    const bool logRows = static_cast<int>(connection_->level) >= static_cast<int>(LoggingLevel::VERBOSE);
+    try {
+        sqlite3_stmt* statement = CachedStatement(*connection_, sql, batch.RowCount() ? batch.LiteralSql(0) : sql);
+        sqlite3* db = connection_->handle;
+        const sqlite3_int64 before = sqlite3_total_changes64(db);
+        Transaction scope(*this);
+        std::vector<BoundValue> cells(batch.ColumnCount());
+        for (size_t row = 0; row < batch.RowCount(); ++row) {
+            if (logRows) LogQuery(batch.LiteralSql(row));
+            batch.Bind(row, cells);
+            int code = SQLITE_OK;
+            for (size_t c = 0; c < cells.size() && code == SQLITE_OK; ++c) code = BindCell(*connection_, statement, static_cast<int>(c) + 1, cells[c]);
+            if (code == SQLITE_OK) code = sqlite3_step(statement);
+            if (code != SQLITE_DONE && code != SQLITE_OK && code != SQLITE_ROW) {
+                const std::string message = sqlite3_errmsg(db);
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
+                throw SqliteException(WithQuery(message, batch.LiteralSql(row)), code & 0xFF);
+            }
+            sqlite3_reset(statement);
+        }
+        sqlite3_clear_bindings(statement);
+        scope.Commit();
+        const int changed = static_cast<int>(sqlite3_total_changes64(db) - before);
+        LogModifications(changed);
+        return changed;
     } catch (const std::exception& error) {
         Log(error.what(), LoggingLevel::ERROR);
         throw;

@@ -16,6 +16,8 @@
 
 namespace Ledgerwick {
 
+class BatchInsert;
+
 enum class LoggingLevel { OFF = 0, FATAL = 5, ERROR = 10, WARN = 15, INFO = 20, VERBOSE = 25 };
 
 namespace LoggingExtensions {
@@ -102,6 +104,11 @@ public:
     int ExecuteWrite(const std::string& query);
     // Renders and runs a statement; an ignorable statement without rows sends nothing and gives 0.
     int ExecuteWrite(const IQueryElement& statement);
+    // Writes every row of the batch with the connection's prepared statement of its table and
+    // columns, bound once per row, inside one transaction (a savepoint inside an open one). The
+    // literal text of each row is logged at VERBOSE only. A failure rolls the batch back, is
+    // logged at ERROR and thrown with the literal SQL of the failing row. Gives the rows changed.
+    int ExecuteBatch(const BatchInsert& batch);
     // Runs a read now, calling onRow for each result row. A failure (also one thrown by onRow)
     // is logged at ERROR and thrown; rows handled before it stay handled.
     void ExecuteRead(const std::string& query, const std::function<void(const DataReader&)>& onRow);

@@ -52,6 +52,10 @@ struct FieldCodec<std::string> {
         if (value.empty()) return std::string("NULL");
         return Helper::GetSqlValue(Value(Json::EscapeString(value)));
     }
+    static std::optional<BoundValue> Bind(const std::string& value) {
+        if (value.empty()) return BoundValue{};
+        return Helper::GetBoundValue(Value(Json::EscapeString(value)));
+    }
     static void Read(const DataReader& reader, int column, std::string& out) {
         switch (reader.Type(column)) {
             case CellType::Text: out = Json::UnescapeOrKeep(reader.GetText(column)); break;
@@ -65,6 +69,7 @@ struct FieldCodec<std::string> {
 template <>
 struct FieldCodec<bool> {
     static std::optional<std::string> Write(bool value) { return std::string(value ? "'true'" : "'false'"); }
+    static std::optional<BoundValue> Bind(bool value) { return BoundValue::Text(value ? "true" : "false"); }
     static void Read(const DataReader& reader, int column, bool& out);
 };
 
@@ -72,6 +77,7 @@ template <class V>
     requires(std::is_integral_v<V> && !std::is_same_v<V, bool>)
 struct FieldCodec<V> {
     static std::optional<std::string> Write(V value) { return std::to_string(value); }
+    static std::optional<BoundValue> Bind(V value) { return Helper::GetBoundValue(Value(value)); }
     static void Read(const DataReader& reader, int column, V& out) {
         std::int64_t wide = 0;
         if (!ReadInt64Cell(reader, column, wide) || !Fits(wide)) {
@@ -101,6 +107,13 @@ struct FieldCodec<V> {
             return Helper::GetSqlValue(Value(static_cast<double>(value)));
         }
     }
+    static std::optional<BoundValue> Bind(V value) {
+        if constexpr (std::is_same_v<V, float>) {
+            return Helper::GetBoundValue(Value(airport::NumberFormat::ParseDouble(airport::NumberFormat::Format(value, "R"))));
+        } else {
+            return Helper::GetBoundValue(Value(static_cast<double>(value)));
+        }
+    }
     static void Read(const DataReader& reader, int column, V& out) {
         double wide = 0;
         if (!ReadDoubleCell(reader, column, wide)) {
@@ -117,6 +130,7 @@ template <class E>
 struct FieldCodec<E> {
     using U = std::underlying_type_t<E>;
     static std::optional<std::string> Write(E value) { return FieldCodec<U>::Write(static_cast<U>(value)); }
+    static std::optional<BoundValue> Bind(E value) { return FieldCodec<U>::Bind(static_cast<U>(value)); }
     static void Read(const DataReader& reader, int column, E& out) {
         U raw{};
         FieldCodec<U>::Read(reader, column, raw);
@@ -130,6 +144,10 @@ struct FieldCodec<std::optional<V>> {
     static std::optional<std::string> Write(const std::optional<V>& value) {
         if (!value) return std::nullopt;
         return FieldCodec<V>::Write(*value);
+    }
+    static std::optional<BoundValue> Bind(const std::optional<V>& value) {
+        if (!value) return std::nullopt;
+        return FieldCodec<V>::Bind(*value);
     }
     static void Read(const DataReader& reader, int column, std::optional<V>& out) {
         V inner{};
@@ -164,6 +182,8 @@ public:
         std::optional<std::string> rename;
         std::string column;
         std::function<std::optional<std::string>(const Row&)> write;
+        // The cell the written literal stores, made without rendering it (batch writes).
+        std::function<std::optional<BoundValue>(const Row&)> bind;
         std::function<void(const DataReader&, int, Row&)> read;
     };
 
@@ -173,6 +193,16 @@ public:
         FieldInfo info;
         info.fieldName = std::move(fieldName);
         info.write = [member](const Row& row) { return FieldCodec<M>::Write(row.*member); };
+        info.bind = [member](const Row& row) -> std::optional<BoundValue> {
+            if constexpr (requires { FieldCodec<M>::Bind(row.*member); }) {
+                return FieldCodec<M>::Bind(row.*member);
+            } else {
+                // A codec without its own cell: the cell of its literal.
+                std::optional<std::string> literal = FieldCodec<M>::Write(row.*member);
+                if (!literal) return std::nullopt;
+                return Helper::ParseLiteral(*literal);
+            }
+        };
         info.read = [member](const DataReader& reader, int column, Row& row) {
             FieldCodec<M>::Read(reader, column, row.*member);
         };

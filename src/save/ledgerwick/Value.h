@@ -67,7 +67,47 @@ private:
     std::string text_;
 };
 
+// A cell as SQLite stores it: what a literal of GetSqlValue becomes once SQLite has parsed it.
+// Bound to a prepared statement it stores the same cell as the literal would (the column's
+// affinity then applies to both alike). A real keeps the digits of its literal: SQLite's own
+// reading of them (not always the nearest double) is what the batch binds.
+struct BoundValue {
+    enum class Kind { Null, Integer, Real, Text };
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string text;
+
+    static BoundValue Integer(std::int64_t value) {
+        BoundValue bound;
+        bound.kind = Kind::Integer;
+        bound.integer = value;
+        return bound;
+    }
+    static BoundValue Real(double value, std::string digits = {}) {
+        BoundValue bound;
+        bound.kind = Kind::Real;
+        bound.real = value;
+        bound.text = std::move(digits);
+        return bound;
+    }
+    static BoundValue Text(std::string value) {
+        BoundValue bound;
+        bound.kind = Kind::Text;
+        bound.text = std::move(value);
+        return bound;
+    }
+    bool operator==(const BoundValue&) const = default;
+};
+
 namespace Helper {
+// The cell that GetSqlValue(value) stores, without rendering the literal.
+BoundValue GetBoundValue(const Value& value);
+// The cell of a numeric literal as SQLite reads it: an integer when the text has no '.', 'e' or
+// 'E' and fits 64 bits, else a real.
+BoundValue ParseNumberLiteral(std::string_view text);
+// The cell of a literal text of GetSqlValue or of a row codec (NULL, a quoted text, a number).
+BoundValue ParseLiteral(std::string_view literal);
 // The SQL text of one value: NULL for no value and for empty or blank texts; booleans 'True' and
 // 'False'; integers exactly; floats and doubles as their general text; every other text as a
 // quoted literal with its single quotes doubled (a text that looks like a number stays a text).

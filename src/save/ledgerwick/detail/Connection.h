@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "save/ledgerwick/Database.h"
 
@@ -12,8 +13,12 @@ struct Connection {
     sqlite3* handle = nullptr;
     LoggingLevel level = LoggingLevel::ERROR;
     std::string path;
+    // The prepared statements of the batch writes, by their text; finalized before the close.
+    std::unordered_map<std::string, sqlite3_stmt*> statements;
 
     void Close() {
+        for (auto& entry : statements) sqlite3_finalize(entry.second);
+        statements.clear();
         if (handle) {
             sqlite3_close_v2(handle);
             handle = nullptr;

@@ -1,0 +1,136 @@
+// Batch inserts: each bound cell stores what the literal form of the same value stores, in
+// columns of every affinity; a failing row rolls the whole batch back and names its SQL.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "save/ledgerwick/BatchInsert.h"
+#include "save/ledgerwick/Database.h"
+#include "save/ledgerwick/InsertInto.h"
+#include "save/support/TempFolder.h"
+
+namespace Ledgerwick {
+namespace {
+
+using airport::testing::TempFolder;
+
+// One column per affinity, and one without a type.
+constexpr const char* kTable = "CREATE TABLE t (a TEXT, b INTEGER, c REAL, d NUMERIC, e);";
+
+struct MixedRow {
+    std::string _text;
+    bool _flag = false;
+    int64_t _number = 0;
+    uint64_t _big = 0;
+    float _single = 0;
+    double _double = 0;
+    std::optional<int32_t> _maybe;
+    static void DescribeColumns(RowMap<MixedRow>& map) {
+        map.Field("_text", &MixedRow::_text)
+            .Field("_flag", &MixedRow::_flag)
+            .Field("_number", &MixedRow::_number)
+            .Field("_big", &MixedRow::_big)
+            .Field("_single", &MixedRow::_single)
+            .Field("_double", &MixedRow::_double)
+            .Field("_maybe", &MixedRow::_maybe);
+    }
+};
+
+class BatchInsertTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = Database::Open(folder.File("batch.db"));
+        db->ExecuteWrite(std::string(kTable) + " CREATE TABLE u AS SELECT * FROM t;");
+    }
+    // Each stored cell as its type and quoted form, row by row.
+    std::vector<std::vector<std::string>> Cells(const std::string& table) {
+        return db->ReadStrings("SELECT typeof(a)||quote(a), typeof(b)||quote(b), typeof(c)||quote(c), typeof(d)||quote(d), "
+                               "typeof(e)||quote(e) FROM " + table + " ORDER BY rowid;");
+    }
+    // The value in all five columns: once as its literal (t), once bound (u).
+    void WriteBothWays(const std::vector<Value>& values) {
+        InsertInto literal("t");
+        literal.Columns({"a", "b", "c", "d", "e"});
+        for (const Value& value : values) literal.AddValues({value, value, value, value, value});
+        db->ExecuteWrite(literal);
+        db->ExecuteBatch(BatchInsert(
+            "u", {"a", "b", "c", "d", "e"}, values.size(),
+            [&values](size_t row, std::vector<BoundValue>& cells) {
+                for (auto& cell : cells) cell = Helper::GetBoundValue(values[row]);
+            },
+            [&values](size_t row) { return std::vector<std::string>(5, Helper::GetSqlValue(values[row])); }));
+    }
+    TempFolder folder;
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(BatchInsertTest, BoundValuesStoreWhatTheirLiteralsStoreInEveryAffinity) {
+    WriteBothWays({Value(), Value(""), Value("  "), Value("''"), Value("it's"), Value("12"), Value("1.5"), Value("True"), Value(true),
+                   Value(false), Value(0), Value(-7), Value(std::numeric_limits<int64_t>::min()),
+                   Value(std::numeric_limits<int64_t>::max()), Value(std::numeric_limits<uint64_t>::max()), Value(3.0f),
+                   Value(0.1f), Value(1.0000001f), Value(123456789.0f), Value(1e-30f), Value(0.1), Value(1.0 / 3.0), Value(2e20),
+                   Value(-1e-300), Value(std::nan("")), Value(std::numeric_limits<double>::infinity()), Value(-0.0)});
+    EXPECT_EQ(Cells("u"), Cells("t"));
+}
+
+TEST_F(BatchInsertTest, RandomFloatsAndDoublesBindToTheValueSqliteReadsFromTheirText) {
+    std::mt19937_64 random(12345);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    std::vector<Value> values;
+    for (int i = 0; i < 4000; ++i) {
+        const double number = mantissa(random) * std::pow(10.0, exponent(random));
+        values.emplace_back(number);
+        values.emplace_back(static_cast<float>(number));
+    }
+    WriteBothWays(values);
+    // Compared as stored, to the last bit of each real.
+    const auto differing = db->ReadStrings(
+        "SELECT t.rowid, quote(t.a), quote(u.a), typeof(t.c), t.c - u.c FROM t JOIN u ON t.rowid = u.rowid WHERE t.a IS NOT u.a OR "
+        "t.b IS NOT u.b OR t.c IS NOT u.c OR t.d IS NOT u.d OR t.e IS NOT u.e OR typeof(t.e) <> typeof(u.e) LIMIT 5;");
+    EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first: " << differing.front()[1] << " / " << differing.front()[2]
+                                   << " " << differing.front()[3] << " " << differing.front()[4];
+}
+
+TEST_F(BatchInsertTest, MappedRowsBindWhatTheirEntityInsertWrites) {
+    db->ExecuteWrite("CREATE TABLE m (text TEXT, flag TEXT, number INTEGER, big INTEGER, single REAL, double REAL, maybe INTEGER);"
+                     "CREATE TABLE n AS SELECT * FROM m;");
+    const std::vector<MixedRow> rows{
+        {"quote ' and \"json\"\\n", true, -5, 18446744073709551615ull, 1.0000001f, 0.1, 3},
+        {"", false, 0, 7, 0.1f, 1.0 / 3.0, std::nullopt},
+        {"   ", true, std::numeric_limits<int64_t>::max(), 0, -2.5e-8f, -1e300, -1},
+    };
+    db->ExecuteWrite(InsertInto("m").Entities(rows));
+    db->ExecuteBatch(BatchInsert::Of("n", rows));
+    const char* cells = "SELECT typeof(text)||quote(text), quote(flag), quote(number), typeof(big)||quote(big), quote(single), "
+                        "quote(double), quote(maybe) FROM ";
+    EXPECT_EQ(db->ReadStrings(std::string(cells) + "n ORDER BY rowid;"), db->ReadStrings(std::string(cells) + "m ORDER BY rowid;"));
+}
+
+TEST_F(BatchInsertTest, AFailingRowRollsTheBatchBackAndNamesItsLiteralSql) {
+    db->ExecuteWrite("CREATE TABLE k (id TEXT PRIMARY KEY, v INTEGER);");
+    struct KeyRow {
+        std::string _id;
+        int64_t _v = 0;
+        static void DescribeColumns(RowMap<KeyRow>& map) { map.Field("_id", &KeyRow::_id).Field("_v", &KeyRow::_v); }
+    };
+    const std::vector<KeyRow> rows{{"a", 1}, {"b", 2}, {"a", 3}};
+    try {
+        db->ExecuteBatch(BatchInsert::Of("k", rows));
+        FAIL() << "the duplicate key should fail";
+    } catch (const SqliteException& error) {
+        EXPECT_NE(std::string(error.what()).find("INSERT INTO k (\"id\",\"v\")\nVALUES ('a',3)"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(db->Read<int64_t>("SELECT COUNT(*) FROM k;").front(), 0);
+    // The kept statement runs again once the rows are sound, and or-replace has its own.
+    EXPECT_EQ(db->ExecuteBatch(BatchInsert::Of("k", std::vector<KeyRow>{{"a", 1}, {"b", 2}})), 2);
+    EXPECT_EQ(db->ExecuteBatch(BatchInsert::Of("k", std::vector<KeyRow>{{"a", 9}}, true)), 1);
+    EXPECT_EQ(db->ReadStrings("SELECT id, v FROM k ORDER BY id;"), (std::vector<std::vector<std::string>>{{"a", "9"}, {"b", "2"}}));
+}
+
+}  // namespace
+}  // namespace Ledgerwick
