@@ -31,7 +31,7 @@
 #include "foundation/history/HistoryRecord.h"
 #include "progression/Currency.h"
 #include "progression/CurrencyManager.h"
-#include "simulation/FlightRow.h"
+#include "save/rows/FlightRow.h"
 #include "simulation/IFlight.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
@@ -340,40 +340,11 @@ bool DatabaseUserSave::AddFinancialOperations(const std::vector<FinancialOperati
 
 namespace {
 
-// The columns of a history row (the row itself is a plain record of the history log).
-struct HistoryColumns : HistoryRecordRow {
-    static void DescribeColumns(Ledgerwick::RowMap<HistoryColumns>& map) {
-        map.Field("recordId", &HistoryRecordRow::recordId).Rename("record_id");
-        map.Field("description", &HistoryRecordRow::description);
-        map.Field("gameDate", &HistoryRecordRow::gameDate).Rename("game_date");
-        map.Field("expirationDate", &HistoryRecordRow::expirationDate).Rename("expiration_date");
-        map.Field("isWarning", &HistoryRecordRow::isWarning).Rename("warning");
-    }
-};
-
-// The columns of a flight row, in the table's order.
-struct FlightColumns : FlightRow {
-    static void DescribeColumns(Ledgerwick::RowMap<FlightColumns>& map) {
-        map.Field("_flightId", &FlightRow::_flightId).Rename("flight_id");
-        map.Field("_contractId", &FlightRow::_contractId).Rename("contract_id");
-        map.Field("_rampUID", &FlightRow::_rampUID).Rename("ramp_uid");
-        map.Field("_startTime", &FlightRow::_startTime).Rename("start_datetime");
-        map.Field("_realStartTime", &FlightRow::_realStartTime).Rename("real_start_time");
-        map.Field("_realEndTime", &FlightRow::_realEndTime).Rename("real_end_time");
-        map.Field("_cancelled", &FlightRow::_cancelled).Rename("cancelled");
-        map.Field("_from", &FlightRow::_from).Rename("from");
-        map.Field("_to", &FlightRow::_to).Rename("to");
-        map.Field("_runwayWear", &FlightRow::_runwayWear).Rename("runway_wear");
-        map.Field("_taxiwayWear", &FlightRow::_taxiwayWear).Rename("taxiway_wear");
-        map.Field("_rampWear", &FlightRow::_rampWear).Rename("ramp_wear");
-    }
-};
-
-std::vector<FlightColumns> FlightRowsOf(const std::vector<IFlight*>& flights) {
-    std::vector<FlightColumns> rows;
+std::vector<FlightRow> FlightRowsOf(const std::vector<IFlight*>& flights) {
+    std::vector<FlightRow> rows;
     rows.reserve(flights.size());
     for (const IFlight* flight : flights)
-        if (flight) rows.push_back(FlightColumns{flight->CreateFlightSave()});
+        if (flight) rows.push_back(flight->CreateFlightSave());
     return rows;
 }
 
@@ -382,19 +353,19 @@ std::vector<FlightColumns> FlightRowsOf(const std::vector<IFlight*>& flights) {
 bool DatabaseUserSave::AddHistoryItem(const HistoryRecord& record) { return AddHistoryItems({record}); }
 
 bool DatabaseUserSave::AddHistoryItems(const std::vector<HistoryRecord>& records) {
-    std::vector<HistoryColumns> rows;
+    std::vector<HistoryRecordRow> rows;
     rows.reserve(records.size());
-    for (const HistoryRecord& record : records) rows.push_back(HistoryColumns{record.Save()});
+    for (const HistoryRecord& record : records) rows.push_back(record.Save());
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(HistoryTable, rows));
 }
 
 bool DatabaseUserSave::AddFlights(const std::vector<IFlight*>& flights) {
-    const std::vector<FlightColumns> rows = FlightRowsOf(flights);
+    const std::vector<FlightRow> rows = FlightRowsOf(flights);
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows));
 }
 
 bool DatabaseUserSave::UpdateFlights(const std::vector<IFlight*>& flights) {
-    const std::vector<FlightColumns> rows = FlightRowsOf(flights);
+    const std::vector<FlightRow> rows = FlightRowsOf(flights);
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows, true));
 }
 
