@@ -32,6 +32,8 @@
 #include "progression/Currency.h"
 #include "progression/CurrencyManager.h"
 #include "save/rows/FlightRow.h"
+#include "save/rows/ObjectiveRow.h"
+#include "save/rows/FlightPerformanceRow.h"
 #include "simulation/IFlight.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
@@ -348,7 +350,62 @@ std::vector<FlightRow> FlightRowsOf(const std::vector<IFlight*>& flights) {
     return rows;
 }
 
+// One batch of queued rows held by shared pointers; null entries are passed over.
+template <class Row>
+bool InsertQueued(DatabaseUserSave& save, const char* table, const std::vector<std::shared_ptr<Row>>& rows, bool orReplace = false) {
+    std::vector<const Row*> present;
+    present.reserve(rows.size());
+    for (const auto& row : rows)
+        if (row) present.push_back(row.get());
+    if (present.empty()) return true;
+    return save.TriggerUpdateRequest(
+        Ledgerwick::BatchInsert::OfRows<Row>(table, present.size(), [&present](size_t i) -> const Row& { return *present[i]; }, orReplace));
+}
+
 }  // namespace
+
+bool DatabaseUserSave::SaveDelays(const std::vector<std::shared_ptr<ContractDelayRow>>& delays) {
+    return InsertQueued(*this, ContractDelayTable, delays);
+}
+bool DatabaseUserSave::SaveFlightPerformances(const std::vector<std::shared_ptr<FlightPerformanceRow>>& rows) {
+    return InsertQueued(*this, FlightPerformanceTable, rows);
+}
+bool DatabaseUserSave::SaveFlightPerformanceObjectives(const std::vector<std::shared_ptr<FlightPerformanceObjectiveCompletionRow>>& rows) {
+    return InsertQueued(*this, FlightPerformanceObjectiveCompletionTable, rows);
+}
+bool DatabaseUserSave::SaveFlightPerformanceServiceSatisfactions(
+    const std::vector<std::shared_ptr<FlightPerformanceServiceSatisfactionRow>>& rows) {
+    return InsertQueued(*this, FlightPerformanceServiceSatisfactionTable, rows);
+}
+bool DatabaseUserSave::SaveFlightPerformancePaxThoughts(const std::vector<std::shared_ptr<FlightPerformancePaxThoughtRow>>& rows) {
+    return InsertQueued(*this, FlightPerformancePaxThoughtTable, rows);
+}
+bool DatabaseUserSave::SaveFlightPerformancePaxSpendings(const std::vector<std::shared_ptr<FlightPerformancePaxSpendingRow>>& rows) {
+    return InsertQueued(*this, FlightPerformancePaxSpendingTable, rows);
+}
+bool DatabaseUserSave::SaveFlightPerformancePaxNeeds(const std::vector<std::shared_ptr<FlightPerformancePaxNeedsRow>>& rows) {
+    return InsertQueued(*this, FlightPerformancePaxNeedsTable, rows);
+}
+
+bool DatabaseUserSave::UpdateContracts(const std::vector<std::shared_ptr<PlayerContractRow>>& contracts) {
+    return InsertQueued(*this, PlayerContractTable, contracts, true);
+}
+
+bool DatabaseUserSave::UpdateContractObjectiveProgress(const ContractObjectiveRow& row) {
+    return TriggerUpdateRequest(Ledgerwick::Update(PlayerContractObjectiveTable)
+                                    .Set("progress", row.Progress(), TypeAffinity::Real)
+                                    .Set("completed", row.Completed(), TypeAffinity::Text)
+                                    .Where(Ledgerwick::Where::Compare("contract_id", "=", row.ContractId(), TypeAffinity::Text)
+                                               .AndCompare("objective_id", "=", row.ObjectiveId(), TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::UpdateAirlineObjectiveProgress(const AirlineObjectiveRow& row) {
+    return TriggerUpdateRequest(Ledgerwick::Update(AirlineUnlockObjectiveTable)
+                                    .Set("progress", row.Progress(), TypeAffinity::Real)
+                                    .Set("completed", row.Completed(), TypeAffinity::Text)
+                                    .Where(Ledgerwick::Where::Compare("airline_id", "=", row.AirlineId(), TypeAffinity::Text)
+                                               .AndCompare("objective_id", "=", row.ObjectiveId(), TypeAffinity::Text)));
+}
 
 bool DatabaseUserSave::AddHistoryItem(const HistoryRecord& record) { return AddHistoryItems({record}); }
 

@@ -70,7 +70,15 @@ struct GameTimeSource {
     std::function<bool()> skippingTime;     // GameEngine.SkippingTime
 };
 
+class AirlineObjectiveRow;
 class ContractDelayRow;
+class ContractObjectiveRow;
+class FlightPerformanceObjectiveCompletionRow;
+class FlightPerformancePaxNeedsRow;
+class FlightPerformancePaxSpendingRow;
+class FlightPerformancePaxThoughtRow;
+class FlightPerformanceRow;
+class FlightPerformanceServiceSatisfactionRow;
 class PlayerContractRow;
 
 class DatabaseUserSave {
@@ -246,6 +254,22 @@ public:
     // Writes a contract's end (relationship, relationship change, cancelled flights count, end
     // date, state) to its row of "player_contract", through the write path.
     bool SaveContractEnd(const PlayerContractRow& contract);
+
+    // The offline replay's queued rows, each list inserted into its table in one batch (no rows,
+    // no write; null entries are passed over).
+    bool SaveDelays(const std::vector<std::shared_ptr<ContractDelayRow>>& delays);
+    bool SaveFlightPerformances(const std::vector<std::shared_ptr<FlightPerformanceRow>>& rows);
+    bool SaveFlightPerformanceObjectives(const std::vector<std::shared_ptr<FlightPerformanceObjectiveCompletionRow>>& rows);
+    bool SaveFlightPerformanceServiceSatisfactions(const std::vector<std::shared_ptr<FlightPerformanceServiceSatisfactionRow>>& rows);
+    bool SaveFlightPerformancePaxThoughts(const std::vector<std::shared_ptr<FlightPerformancePaxThoughtRow>>& rows);
+    bool SaveFlightPerformancePaxSpendings(const std::vector<std::shared_ptr<FlightPerformancePaxSpendingRow>>& rows);
+    bool SaveFlightPerformancePaxNeeds(const std::vector<std::shared_ptr<FlightPerformancePaxNeedsRow>>& rows);
+    // Inserts or replaces the player contract rows in one batch.
+    bool UpdateContracts(const std::vector<std::shared_ptr<PlayerContractRow>>& contracts);
+    // The progress and completed flag of one contract objective (by contract and objective id) or
+    // airline-unlock objective (by airline and objective id).
+    bool UpdateContractObjectiveProgress(const ContractObjectiveRow& row);
+    bool UpdateAirlineObjectiveProgress(const AirlineObjectiveRow& row);
 
     // Every row the select gives, filled by the row mapping. A row holding a value that its class
     // cannot read back (an enumeration text that names no member, a number its field cannot hold)

@@ -28,7 +28,11 @@
 #include "save/DatabaseUserSave.h"
 #include "save/SaveWriteException.h"
 #include "save/UserSaveManager.h"
+#include "save/rows/ContractDelayRow.h"
 #include "save/rows/FinancialOperationRow.h"
+#include "save/rows/FlightPerformanceRow.h"
+#include "save/rows/ObjectiveRow.h"
+#include "save/rows/PlayerContractRow.h"
 #include "simulation/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 #include "simulation/AircraftGenerator.h"
@@ -324,6 +328,14 @@ void RequireWriter(const char* rows, size_t count) {
         throw std::logic_error(std::to_string(count) + " queued " + rows + " have no save write yet");
 }
 
+template <class Key, class Row>
+std::vector<std::shared_ptr<Row>> QueuedRows(const KeyedWriteQueue<Key, Row>& queue) {
+    std::vector<std::shared_ptr<Row>> rows;
+    rows.reserve(queue.Count());
+    for (const auto& entry : queue.Entries()) rows.push_back(entry.second);
+    return rows;
+}
+
 size_t CountFlown(const std::vector<IFlight*>& flights, bool generalAviation) {
     size_t count = 0;
     for (const IFlight* flight : flights) {
@@ -404,8 +416,11 @@ engine::Routine SaveGameIfNeeded() {
     if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdatePlayerCurrencies(); })) co_return;
     ShowSaving("Loading/Simulation/SavingExperience");
     co_yield engine::NextFrame{};
-    // 4: the level and experience are written once the level manager holds the experience.
-    if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("player contract rows", r.ContractsToUpdate.Count()); }))
+    // 4: the level and experience are written once the level manager holds the experience; the
+    // objective progress pass runs once contracts hold their run-time objectives.
+    if (!group([](DatabaseUserSave& db, SimulationResult& r) {
+            if (r.ContractsToUpdate.Count() != 0) db.UpdateContracts(QueuedRows(r.ContractsToUpdate));
+        }))
         co_return;
     if (!result->NewFinancialOperations.empty()) {
         ShowSaving("Loading/Simulation/SavingFinancialOperations");
@@ -433,26 +448,27 @@ engine::Routine SaveGameIfNeeded() {
         ShowSaving("Loading/Simulation/SavingDelays");
         co_yield engine::NextFrame{};
         // 8
-        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("delay rows", r.DelaysToInsert.size()); })) co_return;
+        if (!group([](DatabaseUserSave& db, SimulationResult& r) { db.SaveDelays(r.DelaysToInsert); })) co_return;
     }
     ShowSaving("Loading/Simulation/SavingFlightPerformances");
     co_yield engine::NextFrame{};
     // 9
-    if (!group([](DatabaseUserSave&, SimulationResult& r) {
+    if (!group([](DatabaseUserSave& db, SimulationResult& r) {
             PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, "Simulation SaveFlightPerformances");
-            RequireWriter("flight performance rows", r.FlightPerformancesToInsert.size());
-            RequireWriter("flight performance objective rows", r.FlightPerformanceObjectivesToInsert.size());
-            RequireWriter("flight performance service satisfaction rows", r.FlightPerformanceServiceSatisfactionsToInsert.size());
-            RequireWriter("flight performance passenger thought rows", r.FlightPerformancePaxThoughtsToInsert.size());
-            RequireWriter("flight performance passenger spending rows", r.FlightPerformancePaxSpendingsToInsert.size());
-            RequireWriter("flight performance passenger needs rows", r.FlightPerformancePaxNeedsToInsert.size());
+            if (!r.FlightPerformancesToInsert.empty()) db.SaveFlightPerformances(r.FlightPerformancesToInsert);
+            if (!r.FlightPerformanceObjectivesToInsert.empty()) db.SaveFlightPerformanceObjectives(r.FlightPerformanceObjectivesToInsert);
+            if (!r.FlightPerformanceServiceSatisfactionsToInsert.empty())
+                db.SaveFlightPerformanceServiceSatisfactions(r.FlightPerformanceServiceSatisfactionsToInsert);
+            if (!r.FlightPerformancePaxThoughtsToInsert.empty()) db.SaveFlightPerformancePaxThoughts(r.FlightPerformancePaxThoughtsToInsert);
+            if (!r.FlightPerformancePaxSpendingsToInsert.empty()) db.SaveFlightPerformancePaxSpendings(r.FlightPerformancePaxSpendingsToInsert);
+            if (!r.FlightPerformancePaxNeedsToInsert.empty()) db.SaveFlightPerformancePaxNeeds(r.FlightPerformancePaxNeedsToInsert);
         }))
         co_return;
     if (result->ContractsToUpdate.Count() != 0) {
         ShowSaving("Loading/Simulation/SavingContracts");
         co_yield engine::NextFrame{};
         // 10
-        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("player contract rows", r.ContractsToUpdate.Count()); }))
+        if (!group([](DatabaseUserSave& db, SimulationResult& r) { db.UpdateContracts(QueuedRows(r.ContractsToUpdate)); }))
             co_return;
     }
     ShowSaving("Loading/Simulation/SavingSatisfaction");
@@ -461,9 +477,11 @@ engine::Routine SaveGameIfNeeded() {
     ShowSaving("Loading/Simulation/SavingObjectives");
     co_yield engine::NextFrame{};
     // 12
-    if (!group([](DatabaseUserSave&, SimulationResult& r) {
-            RequireWriter("contract objective rows", r.ContractObjectivesToUpdate.Count());
-            RequireWriter("airline objective rows", r.AirlineObjectivesToUpdate.Count());
+    if (!group([](DatabaseUserSave& db, SimulationResult& r) {
+            for (const auto& [key, row] : r.ContractObjectivesToUpdate.Entries())
+                if (row) db.UpdateContractObjectiveProgress(*row);
+            for (const auto& [key, row] : r.AirlineObjectivesToUpdate.Entries())
+                if (row) db.UpdateAirlineObjectiveProgress(*row);
         }))
         co_return;
     if (result->PlayerAirlinesToUpdate.Count() != 0) {

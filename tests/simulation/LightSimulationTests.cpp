@@ -23,9 +23,14 @@
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
+#include "airlines/ContractManager.h"
 #include "engine/Application.h"
 #include "foundation/GameInitializationStatus.h"
 #include "save/UserSaveManager.h"
+#include "save/rows/ContractDelayRow.h"
+#include "save/rows/FlightPerformanceRow.h"
+#include "save/rows/ObjectiveRow.h"
+#include "save/rows/PlayerContractRow.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
 
@@ -548,6 +553,30 @@ TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeep
     // The save goes on taking writes afterwards.
     EXPECT_TRUE(UserSaveManager::UserSave()->AddFlightsCommercialCount(3));
     EXPECT_EQ(db.Read<int64_t>("SELECT flights_commercial FROM totals;").front(), 3);
+}
+
+TEST_F(LightSimulationTest, TheSaveWritesTheQueuedDelaysPerformancesContractsAndObjectives) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    ContractInfo contract("C1", nullptr, "Blue Air", 100, 1.0, 10);
+    ContractManager::Register(&contract);
+    auto& db = UserSaveManager::UserSave()->Database();
+    db.ExecuteWrite("INSERT INTO player_contract_objective (objective_id, progress, completed, contract_id) VALUES ('on_time', 0, 'False', 'C1');");
+    Run(saved, now);
+    SimulationResult& result = *LightSimulation::GetSimulationResult();
+    result.DelaysToInsert.push_back(std::make_shared<ContractDelayRow>("C1", 45));
+    result.FlightPerformancePaxNeedsToInsert.push_back(std::make_shared<FlightPerformancePaxNeedsRow>("F1", "food", 0.75f));
+    result.ContractsToUpdate.AddOrReplace("C1", std::make_shared<PlayerContractRow>(contract, 20));
+    result.ContractObjectivesToUpdate.AddOrReplace({"C1", "on_time"}, std::make_shared<ContractObjectiveRow>("on_time", 0.5f, true, "C1"));
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    EXPECT_FALSE(GameInitializationStatus::Error().Value());
+    EXPECT_EQ(db.Read<int64_t>("SELECT delay FROM delay WHERE contract_id = 'C1';"), std::vector<int64_t>{45});
+    EXPECT_EQ(db.ReadStrings("SELECT service_tag FROM flight_performance_pax_needs WHERE flight_id = 'F1';").size(), 1u);
+    EXPECT_EQ(db.Read<int64_t>("SELECT relationship FROM player_contract WHERE contract_id = 'C1';"), std::vector<int64_t>{20});
+    const auto objective = db.ReadStrings("SELECT progress, completed FROM player_contract_objective WHERE contract_id = 'C1';");
+    ASSERT_EQ(objective.size(), 1u);
+    EXPECT_EQ(objective[0], (std::vector<std::string>{"0.5", "True"}));
+    // Saved, so emptied with the rest at the end of the replay.
+    EXPECT_TRUE(LightSimulation::GetSimulationResult()->DelaysToInsert.empty());
 }
 
 }  // namespace
