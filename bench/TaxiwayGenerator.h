@@ -2,7 +2,7 @@
 // Generated taxiway graphs for the route benchmarks: a long inbound spine with a dead-end branch
 // off every spine link, the branches pointing away from the spine's far end, so that a greedy
 // route towards a spine link walks the spine and passes a branch at every step. Every link
-// allows every haul. A starting-airport case can be added beside it from authored data.
+// allows every haul.
 #include <memory>
 #include <string>
 #include <vector>

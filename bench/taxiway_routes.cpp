@@ -1,4 +1,4 @@
-// Route planning over a generated taxiway of 2,000 links (a 400-link spine with a branch at every
+// Route planning over the starting airport's taxiway and a generated one of 2,000 links (a 400-link spine with a branch at every
 // step): FindShortestPath for routes of tens to hundreds of links, whose cost must grow with the
 // route length only (plus the scan for the start link); and one next-link choice, the step an
 // aircraft takes on the taxiway, which must not depend on the size of the graph.
@@ -9,7 +9,12 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "foundation/config/BuilderConfigInfo.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/DefaultBuildables.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
+#include "simulation/airside/StartingAirside.h"
 #include "TaxiwayGenerator.h"
 
 namespace {
@@ -58,5 +63,31 @@ void BM_NextLink(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(generated->taxiway.NextLink(from, TaxiwayLinkType::In, HaulType::GeneralAviation, target));
 }
 BENCHMARK(BM_NextLink)->Arg(200)->Arg(kLinks);
+
+// The starting airport's taxiway, from the default content pack: the inbound route from the
+// runway's default exit to the passenger ramp and the outbound one from the ramp to the runway.
+void BM_FindShortestPathStartingAirport(benchmark::State& state) {
+    RuntimeRegistry::ResetAll();
+    Quiet();
+    auto pack = ContentPack::Load(AIRPORT_SOURCE_CONTENT_DIR);
+    const DefaultBuildables& defaults = *pack->Get<BuilderConfigInfo>()->DefaultBuildables();
+    auto airside = StartingAirside::Build(defaults);
+    const DefaultBuildable& ramp = *defaults.OfKind(BuildableTemplateKind::Ramp).at(0);
+    const engine::Vector3 rampEntry = ramp.LocalToWorld(ramp.Template().Ramp()->EntryPoint.Position);
+    const EngineRunway& runway = *airside->Runway();
+    const bool inbound = state.range(0) == 0;
+    const engine::Vector3 start = inbound ? runway.Points().DefaultEnd.Position : ramp.DefaultPosition();
+    const engine::Vector3 target = inbound ? rampEntry : runway.Points().DefaultStart.Position;
+    std::vector<TaxiwayLink*> route;
+    for (auto _ : state) {
+        route.clear();
+        benchmark::DoNotOptimize(airside->Taxiway()->FindShortestPath(0, route, start, target,
+                                                                      inbound ? TaxiwayLinkType::In : TaxiwayLinkType::Out,
+                                                                      HaulType::ShortHaul));
+        benchmark::ClobberMemory();
+    }
+    state.counters["route_links"] = static_cast<double>(route.size());
+}
+BENCHMARK(BM_FindShortestPathStartingAirport)->Arg(0)->Arg(1);
 
 }  // namespace
