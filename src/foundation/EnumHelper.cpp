@@ -4,16 +4,7 @@
 
 namespace airport {
 
-bool EnumHelper::IsInteriorCategory(BuildableCategory category) {
-    switch (category) {
-        case BuildableCategory::TerminalService:
-        case BuildableCategory::DutyFree:
-        case BuildableCategory::PaxManagement:
-        case BuildableCategory::Decoration:
-        case BuildableCategory::Worksite: return true;
-        default: return false;
-    }
-}
+bool EnumHelper::IsInteriorCategory(BuildableCategory category) { return airport::IsInteriorCategory(category); }
 
 bool EnumHelper::IsExteriorCategory(BuildableCategory category) {
     switch (category) {

@@ -2,7 +2,7 @@
 // Buildable categories: interior or exterior, and their translated names.
 #include <string>
 
-#include "buildables/BuildableCategory.h"
+#include "foundation/config/BuildableCategory.h"
 
 namespace airport {
 

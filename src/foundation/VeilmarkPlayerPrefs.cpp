@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "base/RuntimeRegistry.h"
-#include "buildables/BuildableCategory.h"
+#include "foundation/config/BuildableCategory.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "rx/Subject.h"

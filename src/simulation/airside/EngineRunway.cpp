@@ -1,3 +1,4 @@
+#include "simulation/equipment/EngineEquipmentShared.h"
 #include "simulation/airside/EngineRunway.h"
 
 #include <algorithm>
@@ -128,15 +129,10 @@ void EngineRunway::Reset() {
     ClearRunwayReservations();
 }
 
-float EngineRunway::WearReductionValue() const {
-    const EngineEquipmentWearReduction* wearReduction = WearReduction();
-    return wearReduction ? wearReduction->GetReductionPercentage() : 0.0f;
-}
+float EngineRunway::WearReductionValue() const { return EngineEquipmentShared::WearReductionOf(WearReduction()); }
 
 int32_t EngineRunway::GetMaxWearResistance() const {
-    const int32_t base = EngineEquipment<EngineRunwayInfo>::GetMaxWearResistance();
-    const EngineEquipmentAsphalt* asphalt = Asphalt();
-    return asphalt ? UpgradeTexts::SaturatedAdd32(base, asphalt->GetResistanceBonus(GameEngine::GetTime())) : base;
+    return EngineEquipmentShared::ResistanceWithAsphalt(EngineEquipment<EngineRunwayInfo>::GetMaxWearResistance(), Asphalt(), GameEngine::GetTime());
 }
 
 void EngineRunway::InitializeUpgrades(std::function<void(int32_t)> upgradeCallback) {

@@ -1,3 +1,4 @@
+#include "simulation/equipment/EngineEquipmentShared.h"
 #include "simulation/airside/EngineTaxiway.h"
 
 #include <algorithm>
@@ -217,15 +218,10 @@ void EngineTaxiway::Reset() {
     for (TaxiwayLink* link : _taxiwayLinks) link->Reset();
 }
 
-float EngineTaxiway::WearReductionValue() const {
-    const EngineEquipmentWearReduction* wearReduction = WearReduction();
-    return wearReduction ? wearReduction->GetReductionPercentage() : 0.0f;
-}
+float EngineTaxiway::WearReductionValue() const { return EngineEquipmentShared::WearReductionOf(WearReduction()); }
 
 int32_t EngineTaxiway::GetMaxWearResistance() const {
-    const int32_t base = EngineEquipment<TaxiwayInfo>::GetMaxWearResistance();
-    const EngineEquipmentAsphalt* asphalt = Asphalt();
-    return asphalt ? UpgradeTexts::SaturatedAdd32(base, asphalt->GetResistanceBonus(GameEngine::GetTime())) : base;
+    return EngineEquipmentShared::ResistanceWithAsphalt(EngineEquipment<TaxiwayInfo>::GetMaxWearResistance(), Asphalt(), GameEngine::GetTime());
 }
 
 void EngineTaxiway::InitializeUpgrades(std::function<void(int32_t)> upgradeCallback) {

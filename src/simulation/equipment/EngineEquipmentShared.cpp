@@ -9,6 +9,9 @@
 #include "engine/Color.h"
 #include "foundation/StringExtensions.h"
 #include "foundation/history/PlayerHistoryData.h"
+#include "simulation/equipment/EngineEquipmentAsphalt.h"
+#include "simulation/equipment/EngineEquipmentWearReduction.h"
+#include "simulation/equipment/UpgradeTexts.h"
 
 namespace airport {
 namespace {
@@ -82,6 +85,14 @@ FinancialOperationId EngineEquipmentShared::DailyCostId(EngineBuildableKind kind
         case EngineBuildableKind::PlaneHangar: return FinancialOperationId::PlaneHangarExpenses;
         default: throw std::out_of_range("UID: equipment " + uid + " has no daily-cost id");
     }
+}
+
+float EngineEquipmentShared::WearReductionOf(const EngineEquipmentWearReduction* wearReduction) {
+    return wearReduction ? wearReduction->GetReductionPercentage() : 0.0f;
+}
+
+int32_t EngineEquipmentShared::ResistanceWithAsphalt(int32_t baseResistance, const EngineEquipmentAsphalt* asphalt, int64_t time) {
+    return asphalt ? UpgradeTexts::SaturatedAdd32(baseResistance, asphalt->GetResistanceBonus(time)) : baseResistance;
 }
 
 }  // namespace airport

@@ -14,6 +14,9 @@
 
 namespace airport {
 
+class EngineEquipmentAsphalt;
+class EngineEquipmentWearReduction;
+
 class EngineEquipmentShared {
 public:
     static constexpr const char* WearOutError = "This equipment can't wear out according to its configuration file";
@@ -33,6 +36,11 @@ public:
 
     // A fraction within [0, 1]; NaN counts as 0.
     static float ClampFraction(float value);
+
+    // Of the paved kinds (runway, taxiway, ramps): the wear-reduction upgrade's percentage (0
+    // without one), and the configured wear resistance raised by the asphalt's bonus at a time.
+    static float WearReductionOf(const EngineEquipmentWearReduction* wearReduction);
+    static int32_t ResistanceWithAsphalt(int32_t baseResistance, const EngineEquipmentAsphalt* asphalt, int64_t time);
 
     // The history text of a wear above 0.5: "{name} has a {notable|critical} wear level ({wear×100}%)",
     // critical (red) above 0.7; none at or below 0.5 (or NaN).
