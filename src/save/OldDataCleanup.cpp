@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "save/DatabaseUserSave.h"
+#include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/Database.h"
 #include "save/ledgerwick/detail/Connection.h"
 
@@ -18,8 +19,6 @@ namespace airport {
 namespace {
 
 using Ledgerwick::Database;
-using Ledgerwick::LoggingLevel;
-using Ledgerwick::SqliteException;
 
 using BoundValue = std::variant<std::nullptr_t, int64_t, std::string>;
 
@@ -33,86 +32,29 @@ constexpr int64_t kLatestDate = 253402300799;
 
 std::string Quoted(const char* name) { return std::string("\"") + name + "\""; }
 
-// One statement with bound values, prepared once and run as often as needed. Logged and failing
-// like the database's own runs: the SQL (with its placeholders) at VERBOSE, a failure at ERROR
-// and then thrown as SqliteException naming the SQL.
-class BoundStatement {
-public:
-    BoundStatement(Database& database, std::string sql) : database_(database), sql_(std::move(sql)) {
-        sqlite3* handle = Handle();
-        const int prepared = sqlite3_prepare_v2(handle, sql_.c_str(), static_cast<int>(sql_.size()), &statement_, nullptr);
-        if (prepared != SQLITE_OK) Fail(prepared);
+// Runs a statement with its values bound (kept prepared on the connection, see ExecuteBound).
+int Run(Database& database, const std::string& sql, const std::vector<BoundValue>& values,
+        const std::function<void(const Ledgerwick::DataReader&)>& onRow = {}) {
+    std::vector<Ledgerwick::BoundValue> bound;
+    bound.reserve(values.size());
+    for (const BoundValue& value : values) {
+        if (const auto* number = std::get_if<int64_t>(&value)) bound.push_back(Ledgerwick::BoundValue::Integer(*number));
+        else if (const auto* text = std::get_if<std::string>(&value)) bound.push_back(Ledgerwick::BoundValue::Text(*text));
+        else bound.emplace_back();
     }
-    ~BoundStatement() { sqlite3_finalize(statement_); }
-    BoundStatement(const BoundStatement&) = delete;
-    BoundStatement& operator=(const BoundStatement&) = delete;
-
-    // Runs the statement with the values bound in order; onRow sees each result row. Gives the
-    // number of rows a write changed.
-    int Run(const std::vector<BoundValue>& values, const std::function<void(sqlite3_stmt*)>& onRow = {}) {
-        database_.LogQuery(sql_);
-        sqlite3* handle = Handle();
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-        for (size_t i = 0; i < values.size(); ++i) {
-            const int index = static_cast<int>(i) + 1;
-            int bound = SQLITE_OK;
-            if (const auto* number = std::get_if<int64_t>(&values[i])) {
-                bound = sqlite3_bind_int64(statement_, index, *number);
-            } else if (const auto* text = std::get_if<std::string>(&values[i])) {
-                bound = sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-            } else {
-                bound = sqlite3_bind_null(statement_, index);
-            }
-            if (bound != SQLITE_OK) Fail(bound);
-        }
-        int step = SQLITE_ROW;
-        while ((step = sqlite3_step(statement_)) == SQLITE_ROW) {
-            if (onRow) onRow(statement_);
-        }
-        if (step != SQLITE_DONE) Fail(step);
-        const int changed = sqlite3_stmt_readonly(statement_) ? 0 : sqlite3_changes(handle);
-        sqlite3_reset(statement_);
-        if (changed > 0) database_.LogModifications(changed);
-        return changed;
-    }
-
-private:
-    sqlite3* Handle() {
-        sqlite3* handle = database_.ConnectionState() ? database_.ConnectionState()->handle : nullptr;
-        if (!handle) Throw("The database connection is closed", SQLITE_MISUSE);
-        return handle;
-    }
-    [[noreturn]] void Fail(int code) {
-        sqlite3* handle = database_.ConnectionState()->handle;
-        Throw(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(code), code);
-    }
-    [[noreturn]] void Throw(const std::string& message, int code) {
-        const std::string text = message + " (query: " + sql_ + ")";
-        database_.Log(text, LoggingLevel::ERROR);
-        if (statement_) sqlite3_reset(statement_);
-        throw SqliteException(text, code & 0xFF);
-    }
-
-    Database& database_;
-    std::string sql_;
-    sqlite3_stmt* statement_ = nullptr;
-};
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-    const int size = sqlite3_column_bytes(statement, column);
-    return bytes ? std::string(bytes, static_cast<size_t>(size)) : std::string();
+    return database.ExecuteBound(sql, bound, onRow);
 }
 
-std::optional<std::string> ColumnOptionalText(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return std::nullopt;
-    return ColumnText(statement, column);
+std::string ColumnText(const Ledgerwick::DataReader& row, int column) { return std::string(row.GetText(column)); }
+
+std::optional<std::string> ColumnOptionalText(const Ledgerwick::DataReader& row, int column) {
+    if (row.IsNull(column)) return std::nullopt;
+    return ColumnText(row, column);
 }
 
 std::vector<std::string> ReadTexts(Database& database, const std::string& sql, const std::vector<BoundValue>& values) {
     std::vector<std::string> texts;
-    BoundStatement(database, sql).Run(values, [&texts](sqlite3_stmt* row) { texts.push_back(ColumnText(row, 0)); });
+    Run(database, sql, values, [&texts](const Ledgerwick::DataReader& row) { texts.push_back(ColumnText(row, 0)); });
     return texts;
 }
 
@@ -124,7 +66,7 @@ size_t MaxBoundValues(Database& database) {
 
 // Runs "<head> IN (?, ...)" over the ids, as many ids per statement as the connection can bind.
 void RunForIds(Database& database, const std::string& head, const std::vector<std::string>& ids,
-               const std::function<void(sqlite3_stmt*)>& onRow = {}) {
+               const std::function<void(const Ledgerwick::DataReader&)>& onRow = {}) {
     const size_t chunk = MaxBoundValues(database);
     for (size_t start = 0; start < ids.size(); start += chunk) {
         const size_t count = std::min(chunk, ids.size() - start);
@@ -133,7 +75,7 @@ void RunForIds(Database& database, const std::string& head, const std::vector<st
         sql += ");";
         const std::vector<BoundValue> values(ids.begin() + static_cast<std::ptrdiff_t>(start),
                                              ids.begin() + static_cast<std::ptrdiff_t>(start + count));
-        BoundStatement(database, sql).Run(values, onRow);
+        Run(database, sql, values, onRow);
     }
 }
 
@@ -238,10 +180,11 @@ void DatabaseUserSave::RemoveOldData(int daysToKeep) {
     RemoveOldContracts(limit);
     AggregateFinancialOperations(limit);
 
-    BoundStatement(db, "DELETE FROM " + Quoted(FlightTable) + " WHERE " + Quoted("flight_id") + " LIKE ? AND " +
-                           Quoted("real_end_time") + " < ? AND " + Quoted("real_end_time") + " > 0;")
-        .Run({std::string(kGeneralAviationFlightPattern), GameSavedDate() - kGeneralAviationKeptSeconds});
-    BoundStatement(db, "DELETE FROM " + Quoted(HistoryTable) + " WHERE " + Quoted(GameDateColumn) + " < ?;").Run({limit});
+    Run(db,
+        "DELETE FROM " + Quoted(FlightTable) + " WHERE " + Quoted("flight_id") + " LIKE ? AND " + Quoted("real_end_time") +
+            " < ? AND " + Quoted("real_end_time") + " > 0;",
+        {std::string(kGeneralAviationFlightPattern), GameSavedDate() - kGeneralAviationKeptSeconds});
+    Run(db, "DELETE FROM " + Quoted(HistoryTable) + " WHERE " + Quoted(GameDateColumn) + " < ?;", {limit});
 
     // Outside any transaction: SQLite refuses to compact inside one.
     db.ExecuteWrite("VACUUM;");
@@ -267,7 +210,7 @@ void DatabaseUserSave::RemoveContracts(const std::vector<std::string>& contractI
     }
     std::vector<std::string> flightIds;
     RunForIds(db, "SELECT " + Quoted("flight_id") + " FROM " + Quoted(FlightTable) + " WHERE " + Quoted("contract_id"),
-              contractIdsToDelete, [&flightIds](sqlite3_stmt* row) { flightIds.push_back(ColumnText(row, 0)); });
+              contractIdsToDelete, [&flightIds](const Ledgerwick::DataReader& row) { flightIds.push_back(ColumnText(row, 0)); });
     for (const char* table : {FlightTable, FlightPerformanceTable, FlightPerformanceObjectiveCompletionTable,
                               FlightPerformanceServiceSatisfactionTable, FlightPerformancePaxThoughtTable,
                               FlightPerformancePaxSpendingTable, FlightPerformancePaxNeedsTable}) {
@@ -282,8 +225,8 @@ void DatabaseUserSave::AggregateFinancialOperations(int64_t limit) {
     Database::Transaction scope(db);
 
     std::optional<int64_t> archivedRead;
-    BoundStatement(db, "SELECT " + Quoted(FinancialOperationsArchivingMonthColumn) + " FROM " + Quoted(DateTable) + " LIMIT 1;")
-        .Run({}, [&archivedRead](sqlite3_stmt* row) { archivedRead = sqlite3_column_int64(row, 0); });
+    Run(db, "SELECT " + Quoted(FinancialOperationsArchivingMonthColumn) + " FROM " + Quoted(DateTable) + " LIMIT 1;",
+        {}, [&archivedRead](const Ledgerwick::DataReader& row) { archivedRead = row.GetInt64(0); });
     const int64_t archived = archivedRead.value_or(0);
     if (archived >= boundary) {  // the months before boundary are already merged
         scope.Commit();
@@ -294,12 +237,12 @@ void DatabaseUserSave::AggregateFinancialOperations(int64_t limit) {
     const int64_t from = std::max(archived, kEarliestDate);
     const std::string condition = " WHERE " + Quoted("date") + " >= ? AND " + Quoted("date") + " < ?";
     std::vector<LedgerRow> rows;
-    BoundStatement(db, "SELECT " + Quoted("operation_id") + ", " + Quoted("currency_id") + ", " + Quoted("date") + ", " +
-                           Quoted("value") + ", " + Quoted("category") + " FROM " + Quoted(FinancialOperationTable) + condition +
-                           " ORDER BY rowid;")
-        .Run({from, boundary}, [&rows](sqlite3_stmt* row) {
-            rows.push_back(LedgerRow{ColumnText(row, 0), ColumnOptionalText(row, 1), sqlite3_column_int64(row, 2),
-                                     sqlite3_column_int64(row, 3), ColumnOptionalText(row, 4)});
+    Run(db,
+        "SELECT " + Quoted("operation_id") + ", " + Quoted("currency_id") + ", " + Quoted("date") + ", " + Quoted("value") + ", " +
+            Quoted("category") + " FROM " + Quoted(FinancialOperationTable) + condition + " ORDER BY rowid;",
+        {from, boundary}, [&rows](const Ledgerwick::DataReader& row) {
+            rows.push_back(LedgerRow{ColumnText(row, 0), ColumnOptionalText(row, 1), row.GetInt64(2), row.GetInt64(3),
+                                     ColumnOptionalText(row, 4)});
         });
 
     if (!rows.empty()) {
@@ -315,18 +258,16 @@ void DatabaseUserSave::AggregateFinancialOperations(int64_t limit) {
         incomes.AppendTo(merged);
         spendings.AppendTo(merged);
 
-        BoundStatement(db, "DELETE FROM " + Quoted(FinancialOperationTable) + condition + ";").Run({from, boundary});
-        BoundStatement insert(db, "INSERT INTO " + Quoted(FinancialOperationTable) + " (" + Quoted("operation_id") + ", " +
-                                      Quoted("currency_id") + ", " + Quoted("date") + ", " + Quoted("value") + ", " +
-                                      Quoted("category") + ") VALUES (?, ?, ?, ?, ?);");
-        for (const auto& row : merged) {
-            insert.Run({row.operationId, TextOrNull(row.currencyId), row.date, row.value, TextOrNull(row.category)});
-        }
+        Run(db, "DELETE FROM " + Quoted(FinancialOperationTable) + condition + ";", {from, boundary});
+        const std::string insert = "INSERT INTO " + Quoted(FinancialOperationTable) + " (" + Quoted("operation_id") + ", " +
+                                   Quoted("currency_id") + ", " + Quoted("date") + ", " + Quoted("value") + ", " + Quoted("category") +
+                                   ") VALUES (?, ?, ?, ?, ?);";
+        for (const auto& row : merged)
+            Run(db, insert, {row.operationId, TextOrNull(row.currencyId), row.date, row.value, TextOrNull(row.category)});
     }
 
-    BoundStatement(db, "UPDATE " + Quoted(DateTable) + " SET " + Quoted(FinancialOperationsArchivingMonthColumn) + " = ? WHERE " +
-                           RowIdColumn + " = ?;")
-        .Run({boundary, static_cast<int64_t>(DefaultId)});
+    Run(db, "UPDATE " + Quoted(DateTable) + " SET " + Quoted(FinancialOperationsArchivingMonthColumn) + " = ? WHERE " + RowIdColumn + " = ?;",
+        {boundary, static_cast<int64_t>(DefaultId)});
     scope.Commit();
 }
 

@@ -375,6 +375,36 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
     }
 }
 
+int Database::ExecuteBound(const std::string& sql, const std::vector<BoundValue>& values,
+                           const std::function<void(const DataReader&)>& onRow) {
+    LogQuery(sql);
+    try {
+        sqlite3_stmt* statement = CachedStatement(*connection_, sql, sql);
+        sqlite3* db = connection_->handle;
+        // Unbound and reset whatever happens, so the kept statement never holds a stale value.
+        struct Rewind {
+            sqlite3_stmt* statement;
+            ~Rewind() {
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
+            }
+        } rewind{statement};
+        int code = SQLITE_OK;
+        for (size_t i = 0; i < values.size() && code == SQLITE_OK; ++i) code = BindCell(*connection_, statement, static_cast<int>(i) + 1, values[i]);
+        if (code != SQLITE_OK) ThrowSqlite(db, code, sql);
+        const StatementReader reader(statement);
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+            if (onRow) onRow(reader);
+        if (code != SQLITE_DONE) ThrowSqlite(db, code, sql);
+        const int changed = sqlite3_stmt_readonly(statement) ? 0 : sqlite3_changes(db);
+        if (changed > 0) LogModifications(changed);
+        return changed;
+    } catch (const std::exception& error) {
+        Log(error.what(), LoggingLevel::ERROR);
+        throw;
+    }
+}
+
 std::vector<std::vector<std::string>> Database::ReadStrings(const std::string& query) {
     std::vector<std::vector<std::string>> rows;
     ExecuteRead(query, [&rows](const DataReader& reader) {

@@ -109,6 +109,12 @@ public:
     // literal text of each row is logged at VERBOSE only. A failure rolls the batch back, is
     // logged at ERROR and thrown with the literal SQL of the failing row. Gives the rows changed.
     int ExecuteBatch(const BatchInsert& batch);
+    // Runs one statement with the values bound to its ? placeholders in order, prepared once and
+    // kept on the connection; onRow sees each result row. Logged like the other runs (the SQL with
+    // its placeholders at VERBOSE); a failure is logged at ERROR and thrown naming the SQL. Gives
+    // the rows a write changed.
+    int ExecuteBound(const std::string& sql, const std::vector<BoundValue>& values,
+                     const std::function<void(const DataReader&)>& onRow = {});
     // Runs a read now, calling onRow for each result row. A failure (also one thrown by onRow)
     // is logged at ERROR and thrown; rows handled before it stay handled.
     void ExecuteRead(const std::string& query, const std::function<void(const DataReader&)>& onRow);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "save/ledgerwick/BatchInsert.h"
+#include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/Database.h"
 #include "save/ledgerwick/InsertInto.h"
 #include "save/support/TempFolder.h"
@@ -130,6 +131,27 @@ TEST_F(BatchInsertTest, AFailingRowRollsTheBatchBackAndNamesItsLiteralSql) {
     EXPECT_EQ(db->ExecuteBatch(BatchInsert::Of("k", std::vector<KeyRow>{{"a", 1}, {"b", 2}})), 2);
     EXPECT_EQ(db->ExecuteBatch(BatchInsert::Of("k", std::vector<KeyRow>{{"a", 9}}, true)), 1);
     EXPECT_EQ(db->ReadStrings("SELECT id, v FROM k ORDER BY id;"), (std::vector<std::vector<std::string>>{{"a", "9"}, {"b", "2"}}));
+}
+
+TEST_F(BatchInsertTest, ABoundStatementReadsAndWritesItsValuesAsDataAndNamesItsSqlWhenItFails) {
+    db->ExecuteWrite("CREATE TABLE k (id TEXT PRIMARY KEY, v INTEGER);");
+    const std::string insert = "INSERT INTO k (id, v) VALUES (?, ?);";
+    EXPECT_EQ(db->ExecuteBound(insert, {BoundValue::Text("a' OR 1=1 --"), BoundValue::Integer(1)}), 1);
+    EXPECT_EQ(db->ExecuteBound(insert, {BoundValue::Text("b"), BoundValue{}}), 1);
+    try {
+        db->ExecuteBound(insert, {BoundValue::Text("b"), BoundValue::Integer(2)});
+        FAIL() << "the duplicate key should fail";
+    } catch (const SqliteException& error) {
+        EXPECT_NE(std::string(error.what()).find(insert), std::string::npos) << error.what();
+    }
+    // The kept statement is reset after the failure and runs again.
+    EXPECT_EQ(db->ExecuteBound(insert, {BoundValue::Text("c"), BoundValue::Integer(3)}), 1);
+    std::vector<std::string> read;
+    EXPECT_EQ(db->ExecuteBound("SELECT id FROM k WHERE v IS NULL OR v >= ? ORDER BY id;", {BoundValue::Integer(3)},
+                               [&read](const DataReader& row) { read.emplace_back(row.GetText(0)); }),
+              0);
+    EXPECT_EQ(read, (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(db->Read<int64_t>("SELECT COUNT(*) FROM k WHERE id = 'a'' OR 1=1 --';").front(), 1);
 }
 
 }  // namespace
