@@ -20,7 +20,7 @@
 #include "save/rows/FinancialOperationRow.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/IFlight.h"
-#include "simulation/FlightRow.h"
+#include "save/rows/FlightRow.h"
 
 #include <chrono>
 #include <memory>
@@ -179,7 +179,7 @@ class BenchFlight final : public airport::IFlight {
 public:
     explicit BenchFlight(int i) {
         row_._flightId = "F" + std::to_string(100000 + i);
-        row_._rampUID = "ramp_" + std::to_string(i % 40);
+        row_._rampId = "ramp_" + std::to_string(i % 40);
         row_._contractId = "contract_" + std::to_string(i % 300);
         row_._startTime = 1'700'000'000 + i * 600;
         row_._realStartTime = row_._startTime + 30;
@@ -191,13 +191,13 @@ public:
         row_._rampWear = 1.0f + static_cast<float>(i % 83) * 0.011f;
     }
     const std::string& FlightId() const override { return row_._flightId; }
-    const std::string& RampUID() const override { return row_._rampUID; }
+    const std::string& RampUID() const override { return row_._rampId; }
     int64_t TheoreticalLandingStartTime() const override { return row_._startTime; }
     void SetTheoreticalLandingStartTime(int64_t time) override { row_._startTime = time; }
     int64_t RealLandingStartTime() const override { return row_._realStartTime; }
     int64_t TheoreticalTaxiwayOutStartTime() const override { return row_._startTime; }
     int64_t RealTakeOffEndTime() const override { return row_._realEndTime; }
-    bool IsCancelled() const override { return row_._cancelled; }
+    bool IsCancelled() const override { return row_._isCancelled; }
     const std::string& From() const override { return row_._from; }
     const std::string& To() const override { return row_._to; }
     float RunwayWear() const override { return row_._runwayWear; }
@@ -249,11 +249,11 @@ void RawBatch(sqlite3* db) {
         const airport::FlightRow row = f->CreateFlightSave();
         sqlite3_bind_text(flight, 1, row._flightId.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(flight, 2, row._contractId.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(flight, 3, row._rampUID.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(flight, 3, row._rampId.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int64(flight, 4, row._startTime);
         sqlite3_bind_int64(flight, 5, row._realStartTime);
         sqlite3_bind_int64(flight, 6, row._realEndTime);
-        sqlite3_bind_text(flight, 7, row._cancelled ? "true" : "false", -1, SQLITE_STATIC);
+        sqlite3_bind_text(flight, 7, row._isCancelled ? "true" : "false", -1, SQLITE_STATIC);
         sqlite3_bind_text(flight, 8, row._from.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(flight, 9, row._to.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(flight, 10, row._runwayWear);
