@@ -6,6 +6,8 @@
 #include "engine/Debug.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/tinkerholt/Times.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/SimulationResult.h"
@@ -65,10 +67,15 @@ void PlayerHistoryData::Restore(const std::vector<HistoryRecordRow>& rows) {
     for (const HistoryRecordRow& row : rows) State()->records.emplace_back(row);
 }
 
-void PlayerHistoryData::AddHistoryItemToSave(const HistoryRecord&) {
+void PlayerHistoryData::AddHistoryItemToSave(const HistoryRecord& record) {
+    // A failed write is reported by the save layer; the lists stay as they are.
+    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) {
+        save->AddHistoryItem(record);
+        return;
+    }
     if (State()->toldNoSaveWrite) return;
     State()->toldNoSaveWrite = true;
-    engine::Debug::LogWarning("[History] The save has no history table write yet: history records stay in memory only");
+    engine::Debug::LogWarning("[History] No save is open: history records stay in memory only");
 }
 
 }  // namespace airport

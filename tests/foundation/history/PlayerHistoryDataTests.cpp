@@ -1,10 +1,15 @@
 // The player-history log: its three roads, its texts and its save rows.
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/history/HistoryEvent.h"
 #include "foundation/history/PlayerHistoryData.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/Database.h"
+#include "save/support/TempFolder.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/SimulationResult.h"
 
@@ -45,6 +50,22 @@ TEST_F(HistoryLog, LiveRecordsAreListedAndReplayRecordsAlsoGoToTheResult) {
     EXPECT_EQ(PlayerHistoryData::HistoryRecords().size(), 2u);
     ASSERT_EQ(LightSimulation::GetSimulationResult()->NewHistoryRecords.size(), 1u);
     EXPECT_EQ(LightSimulation::GetSimulationResult()->NewHistoryRecords[0].Description, "AF12 Landed in simulation");
+}
+
+TEST_F(HistoryLog, RecordsReachTheSaveAtOnceInPlayAndAfterLoadingButNotDuringTheReplay) {
+    testing::TempFolder folder;
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    DatabaseUserSave& save = UserSaveManager::OpenUserSave();
+    auto descriptions = [&save] { return save.Database().Read<std::string>("SELECT description FROM history ORDER BY rowid;"); };
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightLanded, "Save created", 0, false);
+    EXPECT_TRUE(descriptions().empty());  // waits for the loading
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    PlayerHistoryData::SaveAfterLoadingRecords();
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, "Game loaded", 0, false);
+    LightSimulation::SetSimulationResult(std::make_unique<SimulationResult>(0));
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightLanded, "In the replay", 0, false);
+    EXPECT_EQ(descriptions(), (std::vector<std::string>{"Save created", "Game loaded"}));
 }
 
 TEST_F(HistoryLog, TheExpirationArgumentHasNoEffectAndTheEmptyEntryPointRecordsNothing) {
