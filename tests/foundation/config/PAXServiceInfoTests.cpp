@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/config/ConfigReader.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/EngineSeatPackageInfo.h"
 #include "foundation/config/PAXServiceInfo.h"
