@@ -127,6 +127,8 @@ public:
     }
 
     // The averages, then the weights of the desks near this equipment (whatever its own kind).
+    // The weights hold the desks registered now; they are made again at the start of each
+    // offline simulation, during which no desk is placed or removed.
     void SetupForSimulation() override {
         SetAverageValues();
         if (!_otherEquipmentsDensityCoefficient) _otherEquipmentsDensityCoefficient.emplace();
