@@ -1,21 +1,60 @@
 #include "simulation/EngineShop.h"
 
+#include "base/NumberFormat.h"
+#include "foundation/BroadcastEvents.h"
+#include "foundation/SpriteAtlas.h"
+#include "platform/messenger/Messenger.h"
+#include "simulation/equipment/UpgradeTexts.h"
+
 namespace airport {
 
+int32_t EngineShop::DailyCost() const {
+    return UpgradeTexts::SaturatedAdd32(PAXServiceEngineEquipment<ShopInfo>::DailyCost(), StaffCharge());
+}
+
+int32_t EngineShop::UpgradeDailyCosts() const {
+    const EngineEquipmentSpeed* speed = EngineEquipmentPAXSpeed();
+    return speed ? speed->GetAdditionalDailyCosts() : 0;
+}
+
+void EngineShop::MakeInGamePurchase() {
+    DailyCustomers.SetValue(DailyCustomers.Value() + 1);
+    _isDirty = true;
+}
+
+void EngineShop::MakeSimulationPurchase(int64_t day) {
+    const int64_t income = IncomeByPaxAmount();
+    SimulationShopPurchases[day] += income;
+    SimulationShopPurchasesCount[day] += 1;
+    DailyCashEarned.SetValue(DailyCashEarned.Value() + income);
+    TotalCashEarned.SetValue(TotalCashEarned.Value() + income);
+    DailyCustomers.SetValue(DailyCustomers.Value() + 1);
+}
+
 void EngineShop::OnNewDay() {
-    TotalRentEarned.SetValue(TotalRentEarned.Value() + RentEarnings());
+    GiveDailyRent();
+    ResetDailyValues();
+}
+
+void EngineShop::GiveDailyRent() {
+    const int32_t rent = RentEarnings();
+    TotalRentEarned.SetValue(TotalRentEarned.Value() + rent);
+    platform::Messenger::Broadcast<int32_t>(BroadcastEvents::DutyFreeRentEarned, rent);
+}
+
+void EngineShop::ResetDailyValues() {
     DailyCashEarned.SetValue(0);
     DailyCustomers.SetValue(0);
 }
 
-void EngineShop::MakeSimulationPurchase(int64_t time, int64_t money) {
-    const int64_t dayStart = time - ((time % 86400) + 86400) % 86400;
-    SimulationShopPurchases[dayStart] += money;
-    SimulationShopPurchasesCount[dayStart] += 1;
+std::string EngineShop::GetFormattedAttractiveness() const { return NumberFormat::Format(Attractiveness(), "P"); }
+
+std::string EngineShop::GetFormattedDailyCustomers() const {
+    return NumberFormat::Format(DailyCustomers.Value()) + SpriteAtlasExtensions::ToSpriteTag(kPassengerSpriteKey, true);
 }
 
 void EngineShop::Reset() {
-    EngineEquipment<airport::EquipmentInfo>::Reset();
+    PAXServiceEngineEquipment<ShopInfo>::Reset();
     SimulationShopPurchases.clear();
     SimulationShopPurchasesCount.clear();
 }

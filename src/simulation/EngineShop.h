@@ -1,47 +1,73 @@
 #pragma once
-// A shop's simulation twin, as far as the daily processing and the replay use it: its rent, its
-// daily and total earnings and the purchases the offline replay made in it per day.
+// A shop's simulation twin: a passenger service of the gate area with its money. In play a
+// customer only counts (the placed shop adds the income to the uncollected earnings); in the
+// offline simulation each purchase books its income per day in two maps that the daily
+// processing reads. Each new game day books the rent of the shop's tiles and starts the day's
+// takings again. IsDirty tells the save code that values changed since they were last saved.
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "foundation/config/ShopInfo.h"
 #include "rx/ReactiveProperty.h"
-#include "foundation/config/EquipmentInfo.h"
-#include "simulation/equipment/EngineEquipment.h"
+#include "simulation/equipment/PAXServiceEngineEquipment.h"
 
 namespace airport {
 
-class EngineShop : public EngineEquipment<EquipmentInfo> {
+class EngineShop : public PAXServiceEngineEquipment<ShopInfo> {
 public:
-    static constexpr int32_t RentEarningPerTile = 100;
+    static constexpr int32_t RentEarningPerTile = ShopInfo::RentEarningPerTile;
 
     EngineBuildableKind Kind() const override { return EngineBuildableKind::Shop; }
     std::string TypeName() const override { return "EngineShop"; }
     std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
-    // The bought levels of its passenger speed (its staff charge comes with the shop's configuration).
-    int32_t UpgradeDailyCosts() const override {
-        const EngineEquipmentSpeed* speed = EngineEquipmentPAXSpeed();
-        return speed ? speed->GetAdditionalDailyCosts() : 0;
-    }
 
-    int32_t TileCount() const { return _tileCount; }
-    void SetTileCount(int32_t tiles) { _tileCount = tiles; }
-    int32_t RentEarnings() const { return _tileCount * RentEarningPerTile; }
-    // Books the day's rent and starts a new day of takings.
+    // The configuration's values (neutral ones without configuration).
+    float Attractiveness() const { return Config() ? Config()->Attractiveness() : 0.0f; }
+    // The income of one purchase (0 without configuration).
+    int64_t IncomeByPaxAmount() const { return Config() ? Config()->IncomeByPax().Value() : 0; }
+    int32_t TilesCount() const { return Config() ? Config()->TilesCount() : 0; }
+    int32_t StaffCount() const { return Config() ? Config()->StaffCount() : 0; }
+    int32_t StaffCharge() const { return Config() ? Config()->StaffCharge() : 0; }
+
+    int32_t RentEarnings() const { return TilesCount() * RentEarningPerTile; }
+    // The base daily cost with the upgrades, plus the staff.
+    int32_t DailyCost() const override;
+    // The bought levels of its passenger speed.
+    int32_t UpgradeDailyCosts() const override;
+
+    // One more customer today, bought by a passenger in play.
+    void MakeInGamePurchase();
+    // One purchase of the offline simulation on the day keyed `day` (its 00:00:00 game time).
+    void MakeSimulationPurchase(int64_t day);
+    // The rent, then a new day of takings.
     void OnNewDay();
-    // Records one offline purchase of the given money on the day of time (keyed by its 00:00:00).
-    void MakeSimulationPurchase(int64_t time, int64_t money);
+    // Earns the rent and announces it ("Duty Free Rent Earned", the rent as a 32-bit integer).
+    void GiveDailyRent();
+    void ResetDailyValues();
+    bool IsDirty() const { return _isDirty; }
+    void SetClean() { _isDirty = false; }
+
+    // "12.50 %"-style (the "P" format) / "<customers><passenger icon>".
+    std::string GetFormattedAttractiveness() const;
+    std::string GetFormattedDailyCustomers() const;
+
+    // The queued-equipment reset, nobody inside, and both offline maps emptied (a replay that
+    // left the counts would give the next one's daily processing customers without their cash).
     void Reset() override;
 
     rx::ReactiveProperty<int64_t> DailyCashEarned{0};
-    rx::ReactiveProperty<int64_t> DailyCustomers{0};
     rx::ReactiveProperty<int64_t> TotalCashEarned{0};
     rx::ReactiveProperty<int64_t> TotalRentEarned{0};
+    rx::ReactiveProperty<int64_t> DailyCustomers{0};
+    // Kept by the placed shop.
     rx::ReactiveProperty<int64_t> UncollectedEarnings{0};
     std::map<int64_t, int64_t> SimulationShopPurchases;
     std::map<int64_t, int64_t> SimulationShopPurchasesCount;
 
 private:
-    int32_t _tileCount = 0;
+    bool _isDirty = false;
 };
 
 }  // namespace airport

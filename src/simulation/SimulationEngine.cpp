@@ -19,6 +19,13 @@
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
+#include "simulation/equipment/EngineBoardingDesk.h"
+#include "simulation/equipment/EngineCheckInDesk.h"
+#include "simulation/equipment/EngineEntry.h"
+#include "simulation/equipment/EnginePAXService.h"
+#include "simulation/equipment/EnginePoliceControl.h"
+#include "simulation/equipment/EngineSeatPackage.h"
+#include "simulation/equipment/EngineSecurityGate.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
 
 namespace airport {
@@ -33,6 +40,7 @@ struct Registry {
     std::vector<std::string> waitingForLanding;
     std::vector<EnginePassenger*> passengers;
     std::vector<IEngineBuildable*> buildables;
+    std::vector<EngineEntry*> entries;
     std::array<std::vector<IEngineBuildable*>, kEngineBuildableKindCount> byKind;
     SimulationEngine::MoneyHandler pay;
     SimulationEngine::MoneyHandler earn;
@@ -99,6 +107,25 @@ std::vector<EngineShop*> SimulationEngine::EngineShops() { return OfKind<EngineS
 std::vector<EngineCateringBuilding*> SimulationEngine::EngineCateringBuildings() {
     return OfKind<EngineCateringBuilding>(EngineBuildableKind::CateringBuilding);
 }
+std::vector<EngineCheckInDesk*> SimulationEngine::EngineCheckInDesks() {
+    return OfKind<EngineCheckInDesk>(EngineBuildableKind::CheckInDesk);
+}
+std::vector<EngineSecurityGate*> SimulationEngine::EngineSecurityGates() {
+    return OfKind<EngineSecurityGate>(EngineBuildableKind::SecurityGate);
+}
+std::vector<EnginePoliceControl*> SimulationEngine::EnginePoliceControls() {
+    return OfKind<EnginePoliceControl>(EngineBuildableKind::PoliceControl);
+}
+std::vector<EngineBoardingDesk*> SimulationEngine::EngineBoardingDesks() {
+    return OfKind<EngineBoardingDesk>(EngineBuildableKind::BoardingDesk);
+}
+std::vector<EnginePAXService*> SimulationEngine::EnginePAXServices() {
+    return OfKind<EnginePAXService>(EngineBuildableKind::PAXService);
+}
+std::vector<EngineSeatPackage*> SimulationEngine::EngineSeatPackages() {
+    return OfKind<EngineSeatPackage>(EngineBuildableKind::SeatPackage);
+}
+std::vector<EngineEntry*>& SimulationEngine::EngineEntries() { return State()->entries; }
 size_t SimulationEngine::EngineATCCount() { return State()->byKind[static_cast<size_t>(EngineBuildableKind::ATC)].size(); }
 
 void SimulationEngine::AddNewEngineBuildable(IEngineBuildable* newEngineBuildable) {

@@ -15,9 +15,16 @@
 
 namespace airport {
 
+class EngineBoardingDesk;
 class EngineCateringBuilding;
+class EngineCheckInDesk;
+class EngineEntry;
+class EnginePAXService;
 class EnginePassenger;
+class EnginePoliceControl;
 class EngineRunway;
+class EngineSeatPackage;
+class EngineSecurityGate;
 class EngineShop;
 class EngineTaxiway;
 class IEngineAircraft;
@@ -50,6 +57,14 @@ public:
     static std::vector<EngineTaxiway*> EngineTaxiways();
     static std::vector<EngineShop*> EngineShops();
     static std::vector<EngineCateringBuilding*> EngineCateringBuildings();
+    static std::vector<EngineCheckInDesk*> EngineCheckInDesks();
+    static std::vector<EngineSecurityGate*> EngineSecurityGates();
+    static std::vector<EnginePoliceControl*> EnginePoliceControls();
+    static std::vector<EngineBoardingDesk*> EngineBoardingDesks();
+    static std::vector<EnginePAXService*> EnginePAXServices();
+    static std::vector<EngineSeatPackage*> EngineSeatPackages();
+    // The terminal entrances, filed by the starting airport's set-up; never among EngineBuildables.
+    static std::vector<EngineEntry*>& EngineEntries();
     static size_t EngineATCCount();
 
     // Files the buildable under its kind and in EngineBuildables. A buildable of no listed kind

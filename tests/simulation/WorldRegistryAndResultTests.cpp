@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Debug.h"
+#include "foundation/config/ShopInfo.h"
 #include "simulation/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 #include "simulation/support/GameClockTestSupport.h"
@@ -74,19 +75,27 @@ TEST(WorldRegistry, DailyCostsSkipFreeEquipmentAndClosedOnesAfterTheNextDay) {
     EXPECT_EQ(SimulationEngine::ProcessEquipmentDailyCost(paying, 0), -500);
 }
 
+ShopInfo& ShopOfTiles(ShopInfo& info, int32_t tiles) {
+    info.SetShop(0.5f, FinancialOperationConfig(), tiles, 0, 0);
+    return info;
+}
+
 TEST(WorldRegistry, AShopEarnsItsTileRentAndStartsANewDay) {
+    ShopInfo threeTiles;
+    ShopOfTiles(threeTiles, 3);
     EngineShop shop;
-    shop.SetTileCount(3);
+    shop.SetInfo(&threeTiles);
     shop.DailyCustomers.SetValue(7);
     struct PayingShop : EngineShop {
         int32_t TotalDailyCost() const override { return 50; }
     } paying;
-    paying.SetTileCount(3);
+    paying.SetInfo(&threeTiles);
     paying.DailyCustomers.SetValue(7);
     SimulationEngine::AddNewEngineBuildable(&shop);  // no daily cost: no rent either
     SimulationEngine::AddNewEngineBuildable(&paying);
     const int64_t time = Utc(2025, 6, 2, 23, 59);
-    paying.MakeSimulationPurchase(time, 40);
+    threeTiles.SetShop(0.5f, FinancialOperationConfig(FinancialOperationId::ShopSales, nullptr, 40), 3, 0, 0);
+    paying.MakeSimulationPurchase(Utc(2025, 6, 2));
     EXPECT_EQ(SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(time, true), 300);
     EXPECT_EQ(paying.TotalRentEarned.Value(), 300);
     EXPECT_EQ(shop.TotalRentEarned.Value(), 0);
@@ -101,7 +110,8 @@ TEST(WorldRegistry, DuringAReplayCostsAndRentsAreBookedInTheResult) {
     struct PayingShop : EngineShop {
         int32_t TotalDailyCost() const override { return 50; }
     } shop;
-    shop.SetTileCount(2);
+    ShopInfo twoTiles;
+    shop.SetInfo(&ShopOfTiles(twoTiles, 2));
     SimulationEngine::AddNewEngineBuildable(&desk);
     SimulationEngine::AddNewEngineBuildable(&shop);
     LightSimulation::SetSimulationResult(std::make_unique<SimulationResult>(0));

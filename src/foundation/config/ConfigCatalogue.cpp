@@ -41,6 +41,10 @@
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PaxDensityInfo.h"
 #include "foundation/config/PaxServiceConfig.h"
+#include "foundation/config/EngineSeatPackageInfo.h"
+#include "foundation/config/PAXServiceInfo.h"
+#include "foundation/config/QueueInfo.h"
+#include "foundation/config/ShopInfo.h"
 #include "foundation/config/PlayFabSaveUploadCronConfig.h"
 #include "foundation/config/ServerUpdatableConfig.h"
 #include "foundation/config/SimulationEngineInfo.h"
@@ -128,6 +132,10 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<EquipmentInfo>("EquipmentInfo");
         Add<TaxiwayInfo>("TaxiwayInfo");
         Add<EngineRunwayInfo>("EngineRunwayInfo");
+        Add<PAXServiceInfo>("PAXServiceInfo");
+        Add<ShopInfo>("ShopInfo");
+        Add<EngineSeatPackageInfo>("EngineSeatPackageInfo");
+        Add<QueueInfo>("QueueInfo");
         Add<CurrencyInfo>("CurrencyInfo");
         Add<CurrencySettings>("CurrencySettings");
         Add<LiveEventData>("LiveEventData");

@@ -1,0 +1,17 @@
+#include "foundation/config/EngineSeatPackageInfo.h"
+
+#include "foundation/config/ConfigReader.h"
+#include "foundation/config/PaxServiceConfig.h"
+
+namespace airport {
+
+void EngineSeatPackageInfo::Read(ConfigReader& reader) {
+    EngineBuildableInfo::Read(reader);
+    _paxServices.clear();
+    if (reader.Has("paxServices")) reader.ReferenceList("paxServices", _paxServices);
+    _ingameSecondsToSit = reader.Int("ingameSecondsToSit", Bound::NonNegative);
+    _attractiveness = reader.Int("attractiveness", Bound::NonNegative);
+    _maxUsagesPerPax = reader.Int("maxUsagesPerPax", 1, Bound::NonNegative);
+}
+
+}  // namespace airport

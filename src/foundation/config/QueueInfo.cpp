@@ -1,0 +1,13 @@
+#include "foundation/config/QueueInfo.h"
+
+#include "foundation/config/ConfigReader.h"
+
+namespace airport {
+
+void QueueInfo::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _queueCapacity = reader.Int("queueCapacity", Bound::NonNegative);
+    _distanceMaxToWaitingPointForPassengerToStop = reader.Float("distanceMaxToWaitingPointForPassengerToStop", Bound::NonNegative);
+}
+
+}  // namespace airport

@@ -1,0 +1,39 @@
+#include "simulation/equipment/QueueEstimateSettings.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "base/RuntimeRegistry.h"
+
+namespace airport {
+namespace {
+
+struct Settings {
+    float averageSpeed = 0.0f;
+    float densitySimulationDelta = QueueEstimateSettings::kNeutralDensitySimulationDelta;
+};
+Settings& State() {
+    static Settings settings;
+    return settings;
+}
+const RuntimeReset kReset("simulation.QueueEstimateSettings", [] { State() = Settings{}; });
+
+}  // namespace
+
+float QueueEstimateSettings::AveragePassengerSpeed() { return State().averageSpeed; }
+
+void QueueEstimateSettings::SetPassengerSpeedRange(float minimumSpeed, float maximumSpeed) {
+    if (!std::isfinite(minimumSpeed) || !std::isfinite(maximumSpeed) || !(minimumSpeed > 0.0f) || minimumSpeed > maximumSpeed)
+        throw std::invalid_argument("SetPassengerSpeedRange: speeds are finite, positive and minimum <= maximum");
+    State().averageSpeed = (minimumSpeed + maximumSpeed) * 0.5f;
+}
+
+float QueueEstimateSettings::DensitySimulationDelta() { return State().densitySimulationDelta; }
+
+void QueueEstimateSettings::SetDensitySimulationDelta(float densitySimulationDelta) {
+    if (!std::isfinite(densitySimulationDelta) || densitySimulationDelta < 0.0f)
+        throw std::invalid_argument("SetDensitySimulationDelta: the factor is finite and not negative");
+    State().densitySimulationDelta = densitySimulationDelta;
+}
+
+}  // namespace airport
