@@ -27,6 +27,7 @@
 #include "simulation/equipment/EngineSeatPackage.h"
 #include "simulation/equipment/EngineSecurityGate.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
+#include "simulation/passengers/EnginePassenger.h"
 
 namespace airport {
 namespace {
@@ -155,7 +156,12 @@ void SimulationEngine::RemoveAircraft(IEngineAircraft* engineAircraft) { Erase(S
 void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
     if (enginePassenger) State()->passengers.push_back(enginePassenger);
 }
-void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) { Erase(State()->passengers, enginePassenger); }
+void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
+    if (!enginePassenger) return;
+    // A passenger leaving the world also leaves the desk it was given.
+    enginePassenger->RemoveFromCurrentEquipment();
+    Erase(State()->passengers, enginePassenger);
+}
 
 std::vector<PAXFlight*> SimulationEngine::GetFlights(const DateTime& date) {
     std::vector<PAXFlight*> out;

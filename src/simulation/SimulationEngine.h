@@ -75,6 +75,7 @@ public:
     static void AddAircraft(IEngineAircraft* engineAircraft);
     static void RemoveAircraft(IEngineAircraft* engineAircraft);
     static void AddPassenger(EnginePassenger* enginePassenger);
+    // Takes the passenger out of its desk's current passengers, then out of the list.
     static void RemovePassenger(EnginePassenger* enginePassenger);
 
     // The passenger flights planned (theoretical landing start) on the UTC calendar day of date.

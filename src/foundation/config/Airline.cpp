@@ -1,6 +1,8 @@
 #include "foundation/config/Airline.h"
 
 #include "foundation/config/AircraftModel.h"
+#include "foundation/config/AirlinePaxSatisfaction.h"
+#include "foundation/config/PassengerVisualInfo.h"
 #include "foundation/config/ConfigReader.h"
 
 namespace airport {
@@ -15,6 +17,10 @@ void Airline::Read(ConfigReader& reader) {
         _aircraftModelProbabilities[i]._probability = entries[i].Float("probability", Bound::NonNegative);
         entries[i].CheckNoUnknownFields();
     }
+    _passengerVisual = nullptr;
+    _paxSatisfaction = nullptr;
+    if (reader.Has("passengerVisual")) reader.Reference("passengerVisual", _passengerVisual);
+    if (reader.Has("paxSatisfaction")) reader.Reference("paxSatisfaction", _paxSatisfaction);
 }
 
 }  // namespace airport

@@ -1,6 +1,7 @@
 #pragma once
-// An airline: the id and the aircraft models it flies with their weights, which the livery
-// registration reads. The rest of its configuration (contracts, relationship, pass) is not read yet.
+// An airline: the id, the aircraft models it flies with their weights, which the livery
+// registration reads, and what its passengers look like and expect. The rest of its configuration
+// (contracts, relationship, pass) is not read yet.
 #include <vector>
 
 #include "foundation/config/ServerUpdatableConfig.h"
@@ -8,6 +9,8 @@
 namespace airport {
 
 class AircraftModel;
+class AirlinePaxSatisfaction;
+class PassengerVisualInfo;
 
 // One weighted model of an airline (the passenger variant of the aircraft-model probability).
 struct PAXAircraftModelProbability {
@@ -23,10 +26,16 @@ public:
     const std::vector<PAXAircraftModelProbability>& AircraftModelProbabilities() const {
         return _aircraftModelProbabilities;
     }
+    // Null when the airline names none: its passengers then judge nothing (the passenger side
+    // reports it).
+    AirlinePaxSatisfaction* PaxSatisfaction() const { return _paxSatisfaction; }
+    PassengerVisualInfo* PassengerVisual() const { return _passengerVisual; }
     void Read(ConfigReader& reader) override;
 
 private:
     std::vector<PAXAircraftModelProbability> _aircraftModelProbabilities;
+    PassengerVisualInfo* _passengerVisual = nullptr;
+    AirlinePaxSatisfaction* _paxSatisfaction = nullptr;
 };
 
 }  // namespace airport

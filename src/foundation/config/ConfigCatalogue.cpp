@@ -5,6 +5,7 @@
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePassConfig.h"
+#include "foundation/config/AirlinePaxSatisfaction.h"
 #include "foundation/config/Blueprint.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableSkin.h"
@@ -39,13 +40,17 @@
 #include "foundation/config/Livery.h"
 #include "foundation/config/MissionData.h"
 #include "foundation/config/PAXAircraftType.h"
+#include "foundation/config/PassengerInfo.h"
+#include "foundation/config/PassengerVisualInfo.h"
 #include "foundation/config/PaxDensityInfo.h"
+#include "foundation/config/PaxSatisfactionConfig.h"
 #include "foundation/config/PaxServiceConfig.h"
 #include "foundation/config/EngineSeatPackageInfo.h"
 #include "foundation/config/PAXServiceInfo.h"
 #include "foundation/config/QueueInfo.h"
 #include "foundation/config/ShopInfo.h"
 #include "foundation/config/PlayFabSaveUploadCronConfig.h"
+#include "foundation/config/PlayerInfo.h"
 #include "foundation/config/ServerUpdatableConfig.h"
 #include "foundation/config/SimulationEngineInfo.h"
 #include "foundation/config/SpeedByWear.h"
@@ -117,6 +122,11 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<GenericAircraftType>("GenericAircraftType");
         Add<PAXAircraftType>("PAXAircraftType");
         Add<PaxDensityInfo>("PaxDensityInfo");
+        Add<PassengerInfo>("PassengerInfo");
+        Add<PassengerVisualInfo>("PassengerVisualInfo");
+        Add<PlayerInfo>("PlayerInfo");
+        Add<AirlinePaxSatisfaction>("AirlinePaxSatisfaction");
+        Add<PaxSatisfactionConfig>("PaxSatisfactionConfig");
         Add<GeneralAviationAircraftModel>("GeneralAviationAircraftModel");
         Add<AircraftSpeedInfo>("AircraftSpeedInfo");
         Add<AircraftFlowInfo>("AircraftFlowInfo");

@@ -271,6 +271,21 @@ std::vector<int32_t> ConfigReader::IntList(std::string_view key, Bound each, Ent
     return out;
 }
 
+std::vector<float> ConfigReader::FloatList(std::string_view key, Bound each, Entries entries) {
+    const json& v = List(key, "numbers", entries);
+    std::vector<float> out;
+    out.reserve(v.size());
+    for (size_t i = 0; i < v.size(); ++i) {
+        const std::string field = Indexed(key, i);
+        if (!v[i].is_number()) Fail(field, "expected a number, got " + Describe(v[i]));
+        const double value = v[i].get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+            Fail(field, "out of range for a 32-bit real: " + Describe(v[i]));
+        out.push_back(Checked(field, static_cast<float>(value), each));
+    }
+    return out;
+}
+
 std::vector<std::string> ConfigReader::StringList(std::string_view key, Entries entries) {
     const json& v = List(key, "texts", entries);
     std::vector<std::string> out;

@@ -93,6 +93,7 @@ public:
     std::vector<int32_t> IntList(std::string_view key, Bound each = Bound::Any, Entries entries = Entries::Any);
     std::vector<int64_t> LongList(std::string_view key, Bound each = Bound::Any, Entries entries = Entries::Any);
     std::vector<std::string> StringList(std::string_view key, Entries entries = Entries::Any);
+    std::vector<float> FloatList(std::string_view key, Bound each = Bound::Any, Entries entries = Entries::Any);
     // [r, g, b, a] (a may be left out: 1) with channels in 0..1.
     engine::Color Color(std::string_view key);
     // A pair of reals written [x, y].

@@ -148,6 +148,9 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
         {"GamePaxServices.json", "GamePaxServices"},
         {"GameBlueprints.json", "GameBlueprints"},
         {"BuilderConfigInfo.json", "BuilderConfigInfo"},
+        {"PassengerInfo.json", "PassengerInfo"},
+        {"PlayerInfo.json", "PlayerInfo"},
+        {"PaxSatisfactionConfig.json", "PaxSatisfactionConfig"},
     };
     return files;
 }

@@ -29,6 +29,9 @@ void PAXAircraftType::Read(ConfigReader& reader) {
     CheckStayFits(reader, "boardingDuration", int64_t{_disembarkationDuration} + _inspectionDuration + _waitDuration + _boardingDuration);
     _climbDuration = reader.Int("climbDuration", Bound::Positive);
     _boardingWavesCount = reader.Int("boardingWavesCount", Bound::Positive);
+    // Passengers count their wave by adding 1 / waves in floats: beyond this the sum loses the steps.
+    if (_boardingWavesCount > kMaximumBoardingWavesCount)
+        reader.Fail("boardingWavesCount", "must be at most " + std::to_string(kMaximumBoardingWavesCount));
     _boardingWaveDuration = reader.Int("boardingWaveDuration", Bound::NonNegative);
     _maxDelayBeforeLandingCancellation = reader.Int("maxDelayBeforeLandingCancellation", Bound::NonNegative);
     _inspectionDataAmount = reader.Int("inspectionDataAmount", Bound::NonNegative);

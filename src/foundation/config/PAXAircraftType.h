@@ -21,6 +21,7 @@ public:
     int32_t WaitDuration() const { return _waitDuration; }
     int32_t BoardingDuration() const { return _boardingDuration; }
     int32_t ClimbDuration() const { return _climbDuration; }
+    static constexpr int32_t kMaximumBoardingWavesCount = 1000;
     int32_t BoardingWavesCount() const { return _boardingWavesCount; }
     int32_t BoardingWaveDuration() const { return _boardingWaveDuration; }
     int32_t MaxDelayBeforeLandingCancellation() const { return _maxDelayBeforeLandingCancellation; }

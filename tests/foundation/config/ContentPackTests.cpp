@@ -249,7 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
                        std::filesystem::create_symlink("services", p.File("services"));
                    },
                    "config/services", "", "cannot be read"},
-        TamperCase{"AssetFolderIsAFile", [](const TestPack& p) { p.WriteText("airlines", "{}"); },
+        TamperCase{"AssetFolderIsAFile",
+                   [](const TestPack& p) {
+                       std::filesystem::remove_all(p.File("airlines"));
+                       p.WriteText("airlines", "{}");
+                   },
                    "config/airlines", "", "not a folder"}),
     [](const ::testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
 

@@ -43,8 +43,8 @@ json Seats() {
 json Queue() { return {{"$type", "QueueInfo"}, {"id", "desk_queue"}, {"queueCapacity", 12}, {"distanceMaxToWaitingPointForPassengerToStop", 2.5}}; }
 
 void WriteServices(const TestPack& pack) {
-    pack.Write("pax_services/shopping.json", {{"$type", "PaxServiceConfig"}, {"id", "shopping"}});
-    pack.Write("pax_services/rest.json", {{"$type", "PaxServiceConfig"}, {"id", "rest"}});
+    pack.Write("pax_services/shopping.json", {{"$type", "PaxServiceConfig"}, {"id", "shopping"}, {"diminishingReturnsPerSameBuildableUsed", {1.0}}});
+    pack.Write("pax_services/rest.json", {{"$type", "PaxServiceConfig"}, {"id", "rest"}, {"diminishingReturnsPerSameBuildableUsed", {1.0}}});
 }
 
 TEST(TerminalEquipmentConfig, ShopsSeatsServicesAndQueuesAreReadWithTheirReferences) {

@@ -1,0 +1,296 @@
+#pragma once
+// The simulation twin of one passenger: its flight, where it stands, the desks it was given, when
+// it reached and left each desk, how fast it walks and what it is doing. In play its scene object
+// calls InGameSimulation once per frame; the offline journey places it directly.
+//
+// Reproducible choices: every random draw of a passenger is preceded by a reseed of the shared
+// generator from "<flight id>_<passenger index>_<key>", so the same passenger of the same flight
+// draws the same values whenever it is created again (after an offline catch-up, in a second run).
+//
+// The desk steps, boarding and arrival, the gate area, the navigation destination and the
+// satisfaction record are brought by their own work; the record calls them where they belong in
+// the journey (see the hooks in EnginePassenger.cpp).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Vector3.h"
+#include "rx/Disposable.h"
+#include "rx/ReactiveDictionary.h"
+#include "rx/ReactiveProperty.h"
+#include "simulation/passengers/DestinationQuery.h"
+#include "simulation/passengers/EngineObjectWithRotation.h"
+
+namespace airport {
+
+namespace engine {
+class Transform;
+}
+
+class EngineAircraft;
+class EngineBoardingDesk;
+class EngineCheckInDesk;
+class EngineEntry;
+class EnginePassengerActionPoint;
+class EnginePoliceControl;
+class EngineRamp;
+class EngineSecurityGate;
+class IEngineEquipmentWithQueue;
+class PassengerInfo;
+class PAXFlight;
+
+// What the passenger is doing; the scene side animates by it and stops the navigation agent
+// whenever it is not Walking.
+enum class PassengerState { Idle = 0, Walking = 1, Action = 2, Sit = 3 };
+
+// The step a passenger is in at one queued desk. In progress: neither None nor Done.
+enum class EquipmentProcessStatus {
+    None = 0,
+    GoingToEntryPoint = 1,
+    GoingToWaitingPoint = 2,
+    GoingToActionPoint = 3,
+    InProgress = 4,
+    GoingToExitPoint = 5,
+    Done = 6,
+};
+
+class EnginePassenger : public EngineObjectWithRotation {
+public:
+    static constexpr const char* BoardingDeskSeedKey = "BoardingDesk";
+    static constexpr float GoToBoardingDeskEntryDelta = 1.05f;
+    static constexpr const char* CheckinDeskSeedKey = "CheckinDesk";
+    static constexpr float GoToCheckinDeskEntryDelta = 1.05f;
+    static constexpr int32_t SecondsBeforeBoardingToGiveUpSearch = 300;
+    static constexpr const char* PoliceControlSeedKey = "PoliceControl";
+    static constexpr float GoToPoliceControlEntryDelta = 1.05f;
+    static constexpr const char* SecurityGateSeedKey = "SecurityGate";
+    static constexpr float GoToSecurityGateEntryDelta = 1.06f;
+    static constexpr const char* SpeedSeedKey = "Speed";
+    static constexpr const char* EntrySeedKey = "Entry";
+    static constexpr const char* RandomWalkSeedKey = "RandomWalk";
+    // Horizontal distance under which an arriving passenger has reached its exit.
+    static constexpr float ExitReachedDistance = 1.0f;
+
+    // A departing passenger joins its flight's boarding list, gets its boarding wave and is set up
+    // for check-in. The flight must be given (std::invalid_argument otherwise).
+    EnginePassenger(const PassengerInfo& passengerInfo, PAXFlight* flight, int64_t spawnTime, bool onDeparture,
+                    engine::Vector3 position, int32_t passengerIndex, int32_t uniqueId);
+    ~EnginePassenger() override;
+    EnginePassenger(const EnginePassenger&) = delete;
+    EnginePassenger& operator=(const EnginePassenger&) = delete;
+
+    // The per-frame entry point: the position the navigation agent has taken the passenger to.
+    void InGameSimulation(engine::Vector3 newPosition);
+
+    void SetSpeed(const PassengerInfo& passengerInfo);
+    void InitRandomSeedBaseString();
+    void UpdateRandomSeed(const std::string& seedAdditionalKey) const;
+    const std::string& RandomSeedBaseString() const { return _randomSeedBaseString; }
+
+    void SetPassengerState(PassengerState state) { _state = state; }
+    void Walk() { SetPassengerState(PassengerState::Walking); }
+    bool IsWalking() const { return _state == PassengerState::Walking; }
+    bool IsStopped() const { return _state != PassengerState::Walking; }
+
+    // Writes LastExactDestination (an empty value clears it); the path trace that the design
+    // tools would show discards the line, so nothing is sent.
+    void SetLastExactDestination(std::optional<engine::Vector3> destination);
+
+    // Whole seconds to walk a distance, or between two points (horizontally), at Speed × factor:
+    // distance / Speed × factor rounded to the nearest, halves to even. A time that cannot be
+    // taken (no positive speed, a result beyond 64 bits) is reported and gives 0.
+    int64_t TimeToGoTo(float distance, float factor) const;
+    int64_t TimeToGoTo(engine::Vector3 startPoint, engine::Vector3 endPoint, float factor) const;
+    int64_t TimeToGoTo(const engine::Transform& startPoint, const engine::Transform& endPoint, float factor) const;
+
+    // Leaves the world: marks the passenger finished, takes it out of the engine world (and its
+    // desk's passengers), stops its pending measurements and frees its action point.
+    void DestroyPassenger(bool flightMissed);
+    void RemoveFromCurrentEquipment();
+
+    // Desk queries: a process is in progress when its status is neither None nor Done.
+    static bool ProcessIsInProgress(EquipmentProcessStatus status);
+    bool CheckInIsInprogress() const { return ProcessIsInProgress(_checkInProcessStatus); }
+    bool SecurityGateProcessIsInProgress() const { return ProcessIsInProgress(_securityGateProcessStatus); }
+    bool PoliceControlIsInProgress() const { return ProcessIsInProgress(_policeControlProcessStatus); }
+    bool BoardingProcessIsInProgress() const { return ProcessIsInProgress(_boardingDeskProcessStatus); }
+    bool PoliceControlProcessIsNotDone() const { return _policeControlProcessStatus != EquipmentProcessStatus::Done; }
+    bool BoardingDeskProcessIsDone() const { return _boardingDeskProcessStatus == EquipmentProcessStatus::Done; }
+
+    // The journey's steps, which their own work fills (see EnginePassenger.cpp).
+    void InitCheckInProcess();
+    void CheckInProcess();
+    void SecurityGateProcess();
+    void BoardingProcess();
+    void ManageBoardingAfterBoardingDesk();
+    void PoliceControlProcess();
+    void WarpInsideAirportIfNeeded();
+    void ManageInGameGate();
+
+    // Read-only record.
+    PAXFlight* Flight() const { return _flight; }
+    int64_t SpawnTime() const { return _spawnTime; }
+    const rx::ReactiveProperty<bool>& OnDeparture() const { return _onDeparture; }
+    const rx::ReactiveProperty<bool>& PassedBoardingDesk() const { return _passedBoardingDesk; }
+    rx::ReactiveProperty<bool>& PassedBoardingDesk() { return _passedBoardingDesk; }
+    int32_t PassengerIndex() const { return _passengerIndex; }
+    int32_t UniqueId() const { return _uniqueId; }
+    int64_t BoardingWaveDelay() const { return _boardingWaveDelay; }
+    EquipmentProcessStatus CheckInProcessStatus() const { return _checkInProcessStatus; }
+    EquipmentProcessStatus SecurityGateProcessStatus() const { return _securityGateProcessStatus; }
+    EquipmentProcessStatus PoliceControlProcessStatus() const { return _policeControlProcessStatus; }
+    EquipmentProcessStatus BoardingDeskProcessStatus() const { return _boardingDeskProcessStatus; }
+    int64_t CheckinDeskEntryTime() const { return _checkInDeskEntryTime; }
+    int64_t CheckInDeskGoToActionPointStartTime() const { return _checkInDeskGoToActionPointStartTime; }
+    int64_t CheckInActionProcessStartTime() const { return _checkInActionProcessStartTime; }
+    int64_t CheckInDeskLeaveActionPointTime() const { return _checkInDeskLeaveActionPointTime; }
+    int64_t CheckinDeskExitTime() const { return _checkinDeskExitTime; }
+    int64_t SecurityGateEntryTime() const { return _securityGateEntryTime; }
+    int64_t SecurityGateGoToActionPointStartTime() const { return _securityGateGoToActionPointStartTime; }
+    int64_t SecurityGateActionProcessStartTime() const { return _securityGateActionProcessStartTime; }
+    int64_t SecurityGateLeaveActionPointTime() const { return _securityGateLeaveActionPointTime; }
+    int64_t SecurityGateExitTime() const { return _securityGateExitTime; }
+    int64_t PoliceControlEntryTime() const { return _policeControlEntryTime; }
+    int64_t PoliceControlGoToActionPointStartTime() const { return _policeControlGoToActionPointStartTime; }
+    int64_t PoliceControlActionProcessStartTime() const { return _policeControlActionProcessStartTime; }
+    int64_t PoliceControlLeaveActionPointTime() const { return _policeControlLeaveActionPointTime; }
+    int64_t PoliceControlExitTime() const { return _policeControlExitTime; }
+    int64_t BoardingDeskEntryTime() const { return _boardingDeskEntryTime; }
+    int64_t BoardingDeskActionProcessStartTime() const { return _boardingDeskActionProcessStartTime; }
+    int64_t BoardingDeskExitTime() const { return _boardingDeskExitTime; }
+    const airport::DestinationQuery& DestinationQuery() const { return _destinationQuery; }
+    airport::DestinationQuery& DestinationQuery() { return _destinationQuery; }
+    rx::ReactiveDictionary<std::string, int32_t>& SpendingsByServiceTag() { return _spendingsByServiceTag; }
+
+    bool PassedCheckInDesk() const { return _checkInProcessStatus == EquipmentProcessStatus::Done; }
+    bool PassedSecurityGate() const { return _securityGateProcessStatus == EquipmentProcessStatus::Done; }
+    bool PassedPoliceControl() const { return _policeControlProcessStatus == EquipmentProcessStatus::Done; }
+    // Horizontal distance from Position to the current navigation destination.
+    float RemainingDistance() const;
+
+    // The desk the passenger was last given; set by the desk choice, which also puts the
+    // passenger in that desk's current passengers.
+    IEngineEquipmentWithQueue* CurrentEquipmentUsed() const { return _currentEquipmentUsed; }
+    void SetCurrentEquipmentUsed(IEngineEquipmentWithQueue* equipment) { _currentEquipmentUsed = equipment; }
+
+    // Read-write record.
+    airport::EngineCheckInDesk* EngineCheckInDesk() const { return _engineCheckInDesk; }
+    void SetEngineCheckInDesk(airport::EngineCheckInDesk* value) { _engineCheckInDesk = value; }
+    airport::EngineSecurityGate* EngineSecurityGate() const { return _engineSecurityGate; }
+    void SetEngineSecurityGate(airport::EngineSecurityGate* value) { _engineSecurityGate = value; }
+    airport::EnginePoliceControl* EnginePoliceControl() const { return _enginePoliceControl; }
+    void SetEnginePoliceControl(airport::EnginePoliceControl* value) { _enginePoliceControl = value; }
+    airport::EngineBoardingDesk* EngineBoardingDesk() const { return _engineBoardingDesk; }
+    void SetEngineBoardingDesk(airport::EngineBoardingDesk* value) { _engineBoardingDesk = value; }
+    airport::EngineAircraft* EngineAircraft() const { return _engineAircraft; }
+    void SetEngineAircraft(airport::EngineAircraft* value) { _engineAircraft = value; }
+    airport::EngineRamp* EngineRamp() const { return _engineRamp; }
+    void SetEngineRamp(airport::EngineRamp* value) { _engineRamp = value; }
+    airport::EngineEntry* EngineEntry() const { return _engineEntry; }
+    void SetEngineEntry(airport::EngineEntry* value) { _engineEntry = value; }
+    int64_t RampExitTime() const { return _rampExitTime; }
+    void SetRampExitTime(int64_t value) { _rampExitTime = value; }
+    bool CountAsBoarded() const { return _countAsBoarded; }
+    void SetCountAsBoarded(bool value) { _countAsBoarded = value; }
+    int64_t BoardingTheoreticalStartTime() const { return _boardingTheoreticalStartTime; }
+    void SetBoardingTheoreticalStartTime(int64_t value) { _boardingTheoreticalStartTime = value; }
+    int64_t BoardingRealStartTime() const { return _boardingRealStartTime; }
+    void SetBoardingRealStartTime(int64_t value) { _boardingRealStartTime = value; }
+    bool FlightMissed() const { return _flightMissed; }
+    void SetFlightMissed(bool value) { _flightMissed = value; }
+    bool NeedsDestroy() const { return _needsDestroy; }
+    void SetNeedsDestroy(bool value) { _needsDestroy = value; }
+    PassengerState State() const { return _state; }
+    void SetState(PassengerState value) { _state = value; }
+    EnginePassengerActionPoint* CurrentActionPoint() const { return _currentActionPoint; }
+    void SetCurrentActionPoint(EnginePassengerActionPoint* value) { _currentActionPoint = value; }
+    const std::optional<engine::Vector3>& LastExactDestination() const { return _lastExactDestination; }
+    bool NeedsWarp() const { return _needsWarp; }
+    void SetNeedsWarp(bool value) { _needsWarp = value; }
+    float Speed() const { return _speed; }
+    void SetSpeed(float value) { _speed = value; }
+    float AngularSpeed() const { return _angularSpeed; }
+    void SetAngularSpeed(float value) { _angularSpeed = value; }
+    float Acceleration() const { return _acceleration; }
+    void SetAcceleration(float value) { _acceleration = value; }
+    bool Shopping() const { return _shopping; }
+    void SetShopping(bool value) { _shopping = value; }
+    bool NeedsRotationUpdate() const { return _needsRotationUpdate; }
+    void SetNeedsRotationUpdate(bool value) { _needsRotationUpdate = value; }
+
+private:
+    // Tests set desk statuses that only the desk steps would reach.
+    friend struct EnginePassengerTestAccess;
+
+    // Step 5 of the construction of a departing passenger: the wave of its position in the
+    // flight's boarding list.
+    void ComputeBoardingWave();
+
+    rx::ReactiveProperty<bool> _passedBoardingDesk{false};
+    int64_t _boardingDeskActionProcessStartTime = 0;
+    int64_t _boardingDeskEntryTime = 0;
+    int64_t _boardingDeskExitTime = 0;
+    int64_t _boardingDeskGoToActionPointStartTime = 0;
+    int64_t _boardingDeskLeaveActionPointTime = 0;
+    EquipmentProcessStatus _boardingDeskProcessStatus = EquipmentProcessStatus::None;
+    int64_t _boardingWaveDelay = 0;
+    EquipmentProcessStatus _checkInProcessStatus = EquipmentProcessStatus::None;
+    int64_t _checkInDeskEntryTime = 0;
+    int64_t _checkInDeskGoToActionPointStartTime = 0;
+    int64_t _checkInActionProcessStartTime = 0;
+    int64_t _checkInDeskLeaveActionPointTime = 0;
+    int64_t _checkinDeskExitTime = 0;
+    PAXFlight* _flight = nullptr;
+    int64_t _spawnTime = 0;
+    rx::ReactiveProperty<bool> _onDeparture{false};
+    int32_t _passengerIndex = 0;
+    int32_t _uniqueId = 0;
+    IEngineEquipmentWithQueue* _currentEquipmentUsed = nullptr;
+    // The gate area's state (current roll and service equipment, search and roll times, cell,
+    // seat, roaming index) is added by the gate-area behaviour.
+    EquipmentProcessStatus _currentServiceStatus = EquipmentProcessStatus::None;
+    rx::Disposable _timeToDelayWarning;
+    airport::DestinationQuery _destinationQuery;
+    EquipmentProcessStatus _policeControlProcessStatus = EquipmentProcessStatus::None;
+    int64_t _policeControlEntryTime = 0;
+    int64_t _policeControlGoToActionPointStartTime = 0;
+    int64_t _policeControlActionProcessStartTime = 0;
+    int64_t _policeControlLeaveActionPointTime = 0;
+    int64_t _policeControlExitTime = 0;
+    std::string _randomSeedBaseString;
+    // The satisfaction record (PAXSatisfaction) is added by the satisfaction work.
+    rx::Disposable _densityCheckDisposable;
+    int64_t _securityGateActionProcessStartTime = 0;
+    int64_t _securityGateEntryTime = 0;
+    int64_t _securityGateExitTime = 0;
+    int64_t _securityGateGoToActionPointStartTime = 0;
+    int64_t _securityGateLeaveActionPointTime = 0;
+    EquipmentProcessStatus _securityGateProcessStatus = EquipmentProcessStatus::None;
+    rx::Disposable _currentServiceDisposable;
+    rx::ReactiveDictionary<std::string, int32_t> _spendingsByServiceTag;
+    // The read-write record.
+    airport::EngineCheckInDesk* _engineCheckInDesk = nullptr;
+    airport::EngineSecurityGate* _engineSecurityGate = nullptr;
+    airport::EnginePoliceControl* _enginePoliceControl = nullptr;
+    airport::EngineBoardingDesk* _engineBoardingDesk = nullptr;
+    airport::EngineAircraft* _engineAircraft = nullptr;
+    airport::EngineRamp* _engineRamp = nullptr;
+    airport::EngineEntry* _engineEntry = nullptr;
+    int64_t _rampExitTime = 0;
+    bool _countAsBoarded = false;
+    int64_t _boardingTheoreticalStartTime = 0;
+    int64_t _boardingRealStartTime = 0;
+    bool _flightMissed = false;
+    bool _needsDestroy = false;
+    PassengerState _state = PassengerState::Idle;
+    EnginePassengerActionPoint* _currentActionPoint = nullptr;
+    std::optional<engine::Vector3> _lastExactDestination;
+    bool _needsWarp = false;
+    float _speed = 0.0f;
+    float _angularSpeed = 0.0f;
+    float _acceleration = 0.0f;
+    bool _shopping = false;
+    bool _needsRotationUpdate = false;
+};
+
+}  // namespace airport
