@@ -11,8 +11,10 @@ namespace airport::engine {
 
 namespace {
 
-// A warp finds its point this close to the requested one.
+// A warp lands on the mesh point under the requested one: at most this far across, and within
+// kWarpReach in all (the mesh surface lies a little above or below the floor it was built from).
 constexpr float kWarpTolerance = 0.1f;
+constexpr float kWarpReach = 1.0f;
 
 }  // namespace
 
@@ -58,7 +60,9 @@ void NavMeshAgent::ResetPath() {
 bool NavMeshAgent::Warp(Vector3 position) {
     if (!IsActiveAndEnabled()) return false;
     NavMeshHit hit;
-    if (!NavMesh::SamplePosition(position, hit, kWarpTolerance, NavMesh::AllAreas)) return false;
+    if (!NavMesh::SamplePosition(position, hit, kWarpReach, NavMesh::AllAreas)) return false;
+    const float dx = hit.position.x - position.x, dz = hit.position.z - position.z;
+    if (dx * dx + dz * dz > kWarpTolerance * kWarpTolerance) return false;
     transform()->SetPosition(hit.position);
     ResetPath();
     return true;
