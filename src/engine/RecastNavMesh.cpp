@@ -172,8 +172,10 @@ RecastNavMesh::BuildResult RecastNavMesh::Build(const std::vector<NavMeshBuildSo
         rcMarkConvexPolyArea(&context, poly.data(), 4, source.center.y - settings.agentClimb,
                              source.center.y + source.height, RC_NULL_AREA, *compact);
     }
-    if (!rcErodeWalkableArea(&context, walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
-        !rcBuildRegions(&context, *compact, 0, 8 * 8, 20 * 20)) {
+    // Monotone regions: no distance field, several times faster on large open halls, and the
+    // longer polygons they give make no difference to the straightened paths.
+    if (!rcErodeWalkableArea(&context, walkableRadius, *compact) ||
+        !rcBuildRegionsMonotone(&context, *compact, 0, 8 * 8, 20 * 20)) {
         return Refuse("cannot build the walkable regions");
     }
     RecastPtr<rcContourSet> contours(rcAllocContourSet());
