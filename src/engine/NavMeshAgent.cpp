@@ -41,10 +41,10 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
     path_ = path;
     pathStatus_ = path.Status();
     hasPath_ = true;
+    // From the first corner on: an agent standing on it passes it at once, one standing elsewhere
+    // walks there first.
     nextCorner_ = 0;
     destination_ = path.Corners().back();
-    // The first corner is where the path starts: the agent stands there (or next to it) already.
-    if (path_.Corners().size() > 1) nextCorner_ = 1;
     return true;
 }
 

@@ -156,6 +156,19 @@ TEST(NavMeshAgentTests, WarpStopAndRefusedPaths) {
     EXPECT_FALSE(agent->Warp({5, 0, 5}));
 }
 
+TEST(NavMeshAgentTests, AGivenPathIsWalkedFromItsFirstCorner) {
+    NavMesh::SetSurface(std::make_shared<StraightLineNavMesh>());
+    NavMeshAgent* agent = MakeAgent({0, 0, 0});
+    NavMeshPath path;
+    path.Set({{2, 0, 0}, {2, 0, 2}}, NavMeshPathStatus::PathComplete);
+    ASSERT_TRUE(agent->SetPath(path));
+    EXPECT_FLOAT_EQ(agent->RemainingDistance(), 4.0f);
+    std::vector<Vector3> walked = Walk(agent, 60 * 10);
+    for (Vector3 p : walked) ASSERT_LT(DistanceToPath(p, {{0, 0, 0}, {2, 0, 0}, {2, 0, 2}}), 1e-5f);
+    EXPECT_EQ(walked.back().x, 2.0f);
+    EXPECT_EQ(walked.back().z, 2.0f);
+}
+
 TEST(NavMeshAgentTests, PartialPathEndsAtTheReachablePointNearestTheTarget) {
     auto result = RecastNavMesh::Build({{Shape::Floor, {0, 0, 0}, {10, 10}, 0.0f, 0.0f},
                                         {Shape::Floor, {30, 0, 0}, {10, 10}, 0.0f, 0.0f}});
