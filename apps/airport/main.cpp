@@ -24,6 +24,9 @@
 #include "foundation/Utils.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
+#include "foundation/config/GridInfo.h"
+#include "engine/NavMesh.h"
+#include "simulation/passengers/TerminalFloor.h"
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
@@ -187,6 +190,25 @@ int main(int argc, char** argv) {
         engine::Debug::Log("[Airport] Placed the starting airside: " + airside->Describe());
     }
 
+    // Until the building grid rebuilds it from placed buildables, passengers walk on the starting
+    // terminal's floor. A pack whose terminal gives no walkable floor stops start-up.
+    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
+        const GridInfo* grid = ContentPack::Current()->Get<GridInfo>();
+        auto terminal = grid ? TerminalFloor::BuildStartingTerminal(*builder->DefaultBuildables(), *grid)
+                             : engine::RecastNavMesh::BuildResult{nullptr, "navigation mesh: no GridInfo"};
+        if (!terminal.mesh) {
+            engine::Debug::LogError("[Airport] Cannot build the terminal: " + terminal.error);
+            std::cerr << "airport: cannot build the terminal: " << terminal.error << "\n";
+            airside.reset();
+            UserSaveManager::SetUserSave(nullptr);
+            engine::Debug::CloseLogFile();
+            return kExitStartFailed;
+        }
+        engine::Debug::Log("[Airport] Built the terminal navigation mesh: " + std::to_string(terminal.mesh->PolygonCount()) +
+                           " polygons");
+        engine::NavMesh::SetSurface(std::move(terminal.mesh));
+    }
+
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");
     engine::HeadlessRunner runner(60.0);
@@ -194,6 +216,7 @@ int main(int argc, char** argv) {
     engine::Application::Quit();
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
+    engine::NavMesh::RemoveAllNavMeshData();
     airside.reset();
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();

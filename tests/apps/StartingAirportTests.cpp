@@ -30,6 +30,7 @@ TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndPlacesTheAirside)
     EXPECT_NE(run.err.find(" taxiway links"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[Airport] Placed the starting airside: runway runway_0, taxiway taxiway_1 with "), std::string::npos)
         << run.err;
+    EXPECT_NE(run.err.find("[Airport] Built the terminal navigation mesh: "), std::string::npos) << run.err;
 }
 
 TEST(StartingAirport, ARunwayPointNamingAMissingTaxiwayLinkStopsStartUp) {

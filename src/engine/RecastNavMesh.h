@@ -1,0 +1,73 @@
+#pragma once
+// A navigation mesh built with Recast from walkable floor pieces and obstacles, queried with
+// Detour. The build is deterministic: the same sources and settings give the same mesh, and the
+// same queries the same points, bit for bit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/NavMeshSurface.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace airport::engine {
+
+struct NavMeshBuildSettings {
+    float agentRadius = 0.5f;   // walkable area keeps this far from edges and obstacles
+    float agentHeight = 2.0f;   // clearance needed above the floor
+    float agentClimb = 0.4f;    // highest step walked over
+    float agentSlope = 45.0f;   // steepest walkable slope, degrees
+    float voxelSize = 0.25f;    // horizontal cell of the build
+    float voxelHeight = 0.1f;
+    int maxCellsPerSide = 4096;  // a larger floor is refused (the build is one tile)
+};
+
+enum class NavMeshBuildSourceShape { Floor = 0, Obstacle = 1 };
+
+// A rectangle of floor (walkable at center.y) or a box that blocks the floor under it, turned
+// by yawDegrees about the vertical axis.
+struct NavMeshBuildSource {
+    NavMeshBuildSourceShape shape = NavMeshBuildSourceShape::Floor;
+    Vector3 center;
+    Vector2 size;  // x: width along the local x axis, y: depth along the local z axis
+    float yawDegrees = 0.0f;
+    float height = 2.0f;  // obstacle only: from center.y upwards
+
+    // The four corners on the ground, turned, in order around the rectangle.
+    std::vector<Vector3> Corners() const;
+};
+
+class RecastNavMesh final : public INavMeshSurface {
+public:
+    struct BuildResult {
+        std::shared_ptr<RecastNavMesh> mesh;  // null on failure
+        std::string error;
+    };
+    // Builds the mesh; refuses (null and a reason) no floor, non-finite or non-positive sizes, a
+    // floor larger than the settings allow and a floor that leaves nothing walkable.
+    static BuildResult Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings = {});
+
+    ~RecastNavMesh() override;
+    RecastNavMesh(const RecastNavMesh&) = delete;
+    RecastNavMesh& operator=(const RecastNavMesh&) = delete;
+
+    bool CalculatePath(Vector3 source, Vector3 target, NavMeshPath& path) const override;
+    bool SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance) const override;
+    bool IsOnNavMesh(Vector3 position) const override;
+
+    int PolygonCount() const { return polygonCount_; }
+    const NavMeshBuildSettings& Settings() const { return settings_; }
+
+private:
+    RecastNavMesh() = default;
+
+    NavMeshBuildSettings settings_;
+    dtNavMesh* mesh_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;
+    int polygonCount_ = 0;
+};
+
+}  // namespace airport::engine

@@ -1,0 +1,29 @@
+#pragma once
+// The walkable floor of the starting airport's terminal, from the content's default buildables:
+// one hall that holds every interior buildable's footprint (width x depth grid cells of
+// GridInfo's unit size, turned with the buildable) and every point passengers walk to (desk,
+// entry, gate-area and seat points, the passenger ramps' inside warp points), with a margin.
+// Nothing in the default terminal blocks the floor: passengers walk into the desks up to their
+// action points. The building grid rebuilds the floor from placed buildables when they change.
+#include <vector>
+
+#include "engine/RecastNavMesh.h"
+
+namespace airport {
+
+class DefaultBuildables;
+class GridInfo;
+
+class TerminalFloor {
+public:
+    static constexpr float kMarginUnits = 2.0f;  // grid units of floor around the outermost piece
+
+    // No floor (empty) when the set has no interior buildable.
+    static std::vector<engine::NavMeshBuildSource> FromDefaultBuildables(const DefaultBuildables& defaults,
+                                                                         const GridInfo& grid);
+    // The starting terminal's navigation mesh, or the reason it cannot be built.
+    static engine::RecastNavMesh::BuildResult BuildStartingTerminal(const DefaultBuildables& defaults,
+                                                                    const GridInfo& grid);
+};
+
+}  // namespace airport

@@ -1,0 +1,91 @@
+// The shared path store: one path per pair of ground points, emptied when full, complete paths
+// only.
+#include <gtest/gtest.h>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "engine/NavMesh.h"
+#include "engine/RecastNavMesh.h"
+#include "simulation/passengers/PathHolder.h"
+
+namespace airport {
+namespace {
+
+using engine::NavMesh;
+using engine::Vector3;
+
+void UseStraightLines() { NavMesh::SetSurface(std::make_shared<engine::StraightLineNavMesh>()); }
+
+TEST(PathHolderTests, PassengersBetweenTheSamePointsShareOnePath) {
+    UseStraightLines();
+    PathHolder& store = PathHolder::Instance();
+    auto first = store.GetOrCreatePath({1, 0, 2}, {10, 0, 20});
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Status(), engine::NavMeshPathStatus::PathComplete);
+    // Heights take no part in the key.
+    EXPECT_EQ(store.GetOrCreatePath({1, 5, 2}, {10, -3, 20}), first);
+    EXPECT_EQ(store.GetOrCreatePath({-0.0f, 0, 0}, {1, 0, 1}), store.GetOrCreatePath({0.0f, 0, 0}, {1, 0, 1}));
+    EXPECT_EQ(store.Count(), 2u);
+    // The other direction, or another point, is another path.
+    EXPECT_NE(store.GetOrCreatePath({10, 0, 20}, {1, 0, 2}), first);
+    EXPECT_NE(store.GetOrCreatePath({1, 0, 2}, {10, 0, 20.001f}), first);
+    EXPECT_EQ(store.Count(), 4u);
+    // CreatePath computes without storing.
+    EXPECT_TRUE(store.CreatePath({7, 0, 7}, {8, 0, 8}));
+    EXPECT_EQ(store.Count(), 4u);
+}
+
+TEST(PathHolderTests, AFullStoreIsEmptiedBeforeTheNextRequest) {
+    UseStraightLines();
+    PathHolder& store = PathHolder::Instance();
+    for (int i = 0; i < PathHolder::MaximumKeys - 1; ++i) ASSERT_TRUE(store.GetOrCreatePath({0, 0, 0}, {float(i), 0, 1}));
+    EXPECT_EQ(store.Count(), 4999u);
+    // At 4999 the next new path is still added.
+    auto last = store.GetOrCreatePath({0, 0, 0}, {-1, 0, 1});
+    EXPECT_EQ(store.Count(), 5000u);
+    // At 5000 every request empties the store first, even one for a stored path.
+    auto again = store.GetOrCreatePath({0, 0, 0}, {-1, 0, 1});
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, last);
+    EXPECT_EQ(store.Count(), 1u);
+    // A path handed out stays valid after the store lets it go.
+    EXPECT_EQ(last->Corners().size(), 2u);
+}
+
+TEST(PathHolderTests, OnlyCompletePathsAreStored) {
+    // Two rooms with no way between them.
+    auto built = engine::RecastNavMesh::Build({{engine::NavMeshBuildSourceShape::Floor, {0, 0, 0}, {10, 10}, 0.0f, 0.0f},
+                                               {engine::NavMeshBuildSourceShape::Floor, {30, 0, 0}, {10, 10}, 0.0f, 0.0f}});
+    ASSERT_TRUE(built.mesh) << built.error;
+    NavMesh::SetSurface(built.mesh);
+    PathHolder& store = PathHolder::Instance();
+    engine::LogCapture log;
+
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {30, 0, 0}));  // partial
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {0, 0, 50}));  // off the mesh
+    EXPECT_EQ(log.Messages(engine::LogType::Error),
+              (std::vector<std::string>{"Invalid path: (0.00, 0.00), (30.00, 0.00)",
+                                        "Invalid path: (0.00, 0.00), (0.00, 50.00)"}));
+    EXPECT_EQ(store.Count(), 0u);
+    EXPECT_FALSE(store.CreatePath({0, 0, 0}, {0, 0, 50}));
+
+    auto inside = store.GetOrCreatePath({-3, 0, -3}, {3, 0, 3});
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(store.Count(), 1u);
+}
+
+TEST(PathHolderTests, ClearPathsAndTheRuntimeResetEmptyTheStore) {
+    UseStraightLines();
+    PathHolder& store = PathHolder::Instance();
+    store.GetOrCreatePath({0, 0, 0}, {1, 0, 1});
+    store.ClearPaths();
+    EXPECT_EQ(store.Count(), 0u);
+    store.GetOrCreatePath({0, 0, 0}, {1, 0, 1});
+    RuntimeRegistry::ResetAll();
+    EXPECT_EQ(store.Count(), 0u);
+    // Without a mesh no path exists.
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {1, 0, 1}));
+}
+
+}  // namespace
+}  // namespace airport
