@@ -20,6 +20,8 @@ namespace airport {
 namespace {
 
 using airport::testing::TestPack;
+using airport::testing::With;
+using airport::testing::Without;
 using nlohmann::json;
 
 json Upgrade(const std::string& type, const std::string& id, json level) {
@@ -90,30 +92,13 @@ struct RefusedAirside {
 
 void PrintTo(const RefusedAirside& c, std::ostream* out) { *out << c.name; }
 
-json Without(json base, const std::string& key) {
-    base.erase(key);
-    return base;
-}
-
-json With(json base, const std::string& key, json value) {
-    base[key] = std::move(value);
-    return base;
-}
-
 class AirsideInfoRefusal : public ::testing::TestWithParam<RefusedAirside> {};
 
 TEST_P(AirsideInfoRefusal, NamesTheFileTheFieldAndTheReason) {
     const RefusedAirside& c = GetParam();
     TestPack pack;
     WriteAirside(pack, c.taxiway, c.runway);
-    try {
-        ContentPack::Load(pack.Root());
-        FAIL() << "loaded";
-    } catch (const ContentPackError& error) {
-        EXPECT_NE(error.File().find(c.file), std::string::npos) << error.what();
-        EXPECT_EQ(error.Field(), c.field) << error.what();
-        EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.what();
-    }
+    pack.ExpectRefused(c.field, c.reason, c.file);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,13 +123,7 @@ TEST(AirsideInfoConfig, AnUpgradeOfTheTaxiwayWithoutLevelsIsRefused) {
     TestPack pack;
     WriteAirside(pack, Taxiway(), Runway());
     pack.Edit("upgrades/test_road_markings.json", [](json& value) { value["upgradeLevels"] = json::array(); });
-    try {
-        ContentPack::Load(pack.Root());
-        FAIL() << "loaded";
-    } catch (const ContentPackError& error) {
-        EXPECT_EQ(error.Field(), "upgradeLevels");
-        EXPECT_NE(error.Reason().find("must not be empty"), std::string::npos);
-    }
+    pack.ExpectRefused("upgradeLevels", "must not be empty");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ namespace airport {
 namespace {
 
 using airport::testing::TestPack;
+using airport::testing::With;
+using airport::testing::Without;
 using nlohmann::json;
 
 json Table(int positive, int negative) { return {{"positiveWaitThreshold", positive}, {"negativeWaitThreshold", negative}}; }
@@ -85,11 +87,6 @@ struct RefusedEquipment {
 
 void PrintTo(const RefusedEquipment& c, std::ostream* out) { *out << c.name; }
 
-json With(json base, const std::string& key, json value) {
-    base[key] = std::move(value);
-    return base;
-}
-
 class EquipmentInfoRefusal : public ::testing::TestWithParam<RefusedEquipment> {};
 
 TEST_P(EquipmentInfoRefusal, NamesTheFieldAndTheReason) {
@@ -97,13 +94,7 @@ TEST_P(EquipmentInfoRefusal, NamesTheFieldAndTheReason) {
     TestPack pack;
     WriteSpeed(pack);
     pack.Write("equipment/broken.json", c.equipment);
-    try {
-        ContentPack::Load(pack.Root());
-        FAIL() << "loaded";
-    } catch (const ContentPackError& error) {
-        EXPECT_EQ(error.Field(), c.field);
-        EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.what();
-    }
+    pack.ExpectRefused(c.field, c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

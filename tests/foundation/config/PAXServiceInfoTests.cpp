@@ -21,6 +21,8 @@ namespace airport {
 namespace {
 
 using airport::testing::TestPack;
+using airport::testing::With;
+using airport::testing::Without;
 using nlohmann::json;
 
 json Shop() {
@@ -100,16 +102,6 @@ struct RefusedConfig {
 
 void PrintTo(const RefusedConfig& c, std::ostream* out) { *out << c.name; }
 
-json With(json base, const std::string& key, json value) {
-    base[key] = std::move(value);
-    return base;
-}
-
-json Without(json base, const std::string& key) {
-    base.erase(key);
-    return base;
-}
-
 class TerminalEquipmentConfigRefusal : public ::testing::TestWithParam<RefusedConfig> {};
 
 TEST_P(TerminalEquipmentConfigRefusal, NamesTheFieldAndTheReason) {
@@ -117,13 +109,7 @@ TEST_P(TerminalEquipmentConfigRefusal, NamesTheFieldAndTheReason) {
     TestPack pack;
     WriteServices(pack);
     pack.Write("equipment/broken.json", c.config);
-    try {
-        ContentPack::Load(pack.Root());
-        FAIL() << "loaded";
-    } catch (const ContentPackError& error) {
-        EXPECT_EQ(error.Field(), c.field);
-        EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.what();
-    }
+    pack.ExpectRefused(c.field, c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -88,14 +88,7 @@ TEST_P(UpgradeConfigRefusal, NamesTheFileTheEntryAndTheReason) {
     const RefusedUpgrade& c = GetParam();
     TestPack pack;
     pack.Write("upgrades/broken.json", c.upgrade);
-    try {
-        ContentPack::Load(pack.Root());
-        FAIL() << "loaded";
-    } catch (const ContentPackError& error) {
-        EXPECT_EQ(error.File(), "config/upgrades/broken.json");
-        EXPECT_EQ(error.Field(), c.field);
-        EXPECT_NE(error.Reason().find(c.reason), std::string::npos) << error.what();
-    }
+    pack.ExpectRefused(c.field, c.reason, "config/upgrades/broken.json");
 }
 
 INSTANTIATE_TEST_SUITE_P(

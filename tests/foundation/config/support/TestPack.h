@@ -6,7 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "foundation/config/ConfigReader.h"
+#include "foundation/config/ContentPack.h"
 
 #include "support/TempFolder.h"
 
@@ -44,8 +48,33 @@ public:
         Write(relative, value);
     }
 
+    // Loads the pack, which must refuse it: the error names the field and holds the reason, and
+    // names a file holding `file` when one is given.
+    void ExpectRefused(const std::string& field, const std::string& reason, const std::string& file = {}) const {
+        try {
+            ContentPack::Load(Root());
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentPackError& error) {
+            if (!file.empty()) {
+                EXPECT_NE(error.File().find(file), std::string::npos) << error.what();
+            }
+            EXPECT_EQ(error.Field(), field) << error.what();
+            EXPECT_NE(error.Reason().find(reason), std::string::npos) << error.what();
+        }
+    }
+
 private:
     engine::testing::TempFolder folder_;
 };
+
+// A copy of a configuration with one field set or taken away, for tables of broken entries.
+inline nlohmann::json With(nlohmann::json base, const std::string& key, nlohmann::json value) {
+    base[key] = std::move(value);
+    return base;
+}
+inline nlohmann::json Without(nlohmann::json base, const std::string& key) {
+    base.erase(key);
+    return base;
+}
 
 }  // namespace airport::testing
