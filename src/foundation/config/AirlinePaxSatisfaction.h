@@ -100,6 +100,9 @@ public:
     void Read(ConfigReader& reader) override;
 
 private:
+    // Tests build expectation tables without a content pack.
+    friend struct AirlinePaxSatisfactionTestAccess;
+
     int32_t _pointsTotal = 0;
     int32_t _pointsTerminal = 0;
     int32_t _pointsServices = 0;

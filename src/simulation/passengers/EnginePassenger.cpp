@@ -8,8 +8,11 @@
 #include "engine/Transform.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/AirlinePaxSatisfaction.h"
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PassengerInfo.h"
+#include "simulation/GameEngine.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationUtils.h"
@@ -49,9 +52,30 @@ EnginePassenger::EnginePassenger(const PassengerInfo& passengerInfo, PAXFlight* 
         ComputeBoardingWave();
         InitCheckInProcess();
     }
-    // Step 6, the satisfaction record (PAXSatisfaction of the flight airline's settings, with the
-    // unique id, spawn time, current game time and departing flag), is created here by the
-    // satisfaction work; its draws follow the check-in desk's reseed.
+    // The satisfaction record's draws follow the check-in desk's reseed (the desk choice draws
+    // nothing); an arriving passenger's simplified record draws nothing from the shared sequence.
+    const Airline* airline = _flight->GetAirline();
+    const AirlinePaxSatisfaction* expectations = airline ? airline->PaxSatisfaction() : nullptr;
+    if (expectations) {
+        _satisfaction = std::make_unique<PAXSatisfaction>(*expectations, uniqueId, spawnTime, GameEngine::GetTime(), onDeparture);
+    } else {
+        Report("Passenger " + std::to_string(_passengerIndex) + " of flight " + _flight->FlightId() +
+               " has no satisfaction record: its airline has no passenger satisfaction settings");
+    }
+}
+
+float EnginePassenger::GetExpectationSatisfaction(int32_t best, int32_t worst, float value) {
+    if (std::isnan(value)) return 0.0f;
+    const auto b = static_cast<float>(best);
+    const auto w = static_cast<float>(worst);
+    if (w < b) {
+        if (value >= b) return 1.0f;
+        if (value <= w) return 0.0f;
+        return (value - w) / (b - w);
+    }
+    if (value <= b) return 1.0f;
+    if (value >= w) return 0.0f;
+    return (w - value) / (w - b);
 }
 
 EnginePassenger::~EnginePassenger() {

@@ -11,6 +11,7 @@
 // satisfaction record are brought by their own work; the record calls them where they belong in
 // the journey (see the hooks in EnginePassenger.cpp).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,7 @@
 #include "rx/ReactiveProperty.h"
 #include "simulation/passengers/DestinationQuery.h"
 #include "simulation/passengers/EngineObjectWithRotation.h"
+#include "simulation/passengers/PAXSatisfaction.h"
 
 namespace airport {
 
@@ -127,6 +129,14 @@ public:
     void WarpInsideAirportIfNeeded();
     void ManageInGameGate();
 
+    // The passenger's satisfaction record; null when its flight's airline has no satisfaction
+    // settings (reported at creation) or once the offline run has released it.
+    PAXSatisfaction* Satisfaction() const { return _satisfaction.get(); }
+
+    // The 0..1 satisfaction of a value against a best and a worst value: linear in between,
+    // higher being better when worst < best, lower being better otherwise (also when equal).
+    static float GetExpectationSatisfaction(int32_t best, int32_t worst, float value);
+
     // Read-only record.
     PAXFlight* Flight() const { return _flight; }
     int64_t SpawnTime() const { return _spawnTime; }
@@ -226,6 +236,7 @@ private:
     // flight's boarding list.
     void ComputeBoardingWave();
 
+    std::unique_ptr<PAXSatisfaction> _satisfaction;
     rx::ReactiveProperty<bool> _passedBoardingDesk{false};
     int64_t _boardingDeskActionProcessStartTime = 0;
     int64_t _boardingDeskEntryTime = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -11,9 +12,12 @@
 #include "airlines/ContractInfo.h"
 #include "engine/Random.h"
 #include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/AirlinePaxSatisfaction.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/PassengerInfo.h"
 #include "foundation/config/support/TestPack.h"
+#include "simulation/GameEngine.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationUtils.h"
@@ -46,20 +50,24 @@ public:
         loaded_ = ContentPack::Load(pack_.Root());
         model_ = dynamic_cast<AircraftModel*>(loaded_->Find("aircraft_model_regional_72"));
         info_ = loaded_->Get<PassengerInfo>();
-        contract_ = std::make_unique<ContractInfo>("contract", model_, "Airline", 100, 5.0, 10);
+        airline_ = loaded_->Get<Airline>();
+        contract_ = std::make_unique<ContractInfo>("contract", model_, "Airline", 100, 5.0, 10, airline_);
     }
 
     PAXFlight& NewFlight(const std::string& id) {
         flights_.push_back(std::make_unique<PAXFlight>(id, "ramp", contract_.get(), 100000, 0, 0));
         return *flights_.back();
     }
-    EnginePassenger& NewPassenger(PAXFlight& flight, int32_t index, bool departing, Vector3 position = {}) {
-        passengers_.push_back(std::make_unique<EnginePassenger>(*info_, &flight, 5000, departing, position, index, next_++));
+    EnginePassenger& NewPassenger(PAXFlight& flight, int32_t index, bool departing, Vector3 position = {},
+                                  int64_t spawnTime = 5000) {
+        passengers_.push_back(std::make_unique<EnginePassenger>(*info_, &flight, spawnTime, departing, position, index, next_++));
         return *passengers_.back();
     }
     const PassengerInfo& Info() const { return *info_; }
+    Airline* GetAirline() const { return airline_; }
 
 private:
+    Airline* airline_ = nullptr;
     testing::TestPack pack_;
     std::unique_ptr<ContentPack> loaded_;
     AircraftModel* model_ = nullptr;
@@ -304,6 +312,60 @@ TEST(EnginePassenger, RemovingFromADeskThatDoesNotHoldThePassengerChangesNothing
 TEST(EnginePassenger, NeedsAFlight) {
     PassengerWorld world(100, 4);
     EXPECT_THROW(EnginePassenger(world.Info(), nullptr, 0, true, {}, 0, 0), std::invalid_argument);
+}
+
+TEST(EnginePassenger, SatisfactionRecordDrawsFromTheCheckInReseedAndRepeatsForTheSamePassenger) {
+    PassengerWorld world(40, 2);
+    ASSERT_NE(world.GetAirline(), nullptr);
+    ASSERT_NE(world.GetAirline()->PaxSatisfaction(), nullptr);
+    PAXFlight& flight = world.NewFlight("F");
+    // Spawned now: the full record, with its draws.
+    EnginePassenger& first = world.NewPassenger(flight, 3, true, {}, GameEngine::GetTime());
+    ASSERT_NE(first.Satisfaction(), nullptr);
+    EXPECT_TRUE(first.Satisfaction()->IsFullMode());
+    EXPECT_FALSE(first.Satisfaction()->ServiceRolls().empty());
+
+    // The same draws as a record made right after the passenger's check-in reseed.
+    SimulationUtils::UpdateRandomSeed(first.RandomSeedBaseString(), EnginePassenger::CheckinDeskSeedKey);
+    PAXSatisfaction expected(*world.GetAirline()->PaxSatisfaction(), first.UniqueId(), first.SpawnTime(),
+                             GameEngine::GetTime(), true);
+    const auto& rolls = first.Satisfaction()->ServiceRolls();
+    ASSERT_EQ(rolls.size(), expected.ServiceRolls().size());
+    for (size_t i = 0; i < rolls.size(); ++i)
+        EXPECT_EQ(rolls[i]->TargetPaxService, expected.ServiceRolls()[i]->TargetPaxService) << i;
+    EXPECT_FLOAT_EQ(first.Satisfaction()->SpeedRatio, expected.SpeedRatio);
+
+    EnginePassenger& arriving = world.NewPassenger(flight, 4, false, {}, GameEngine::GetTime());
+    ASSERT_NE(arriving.Satisfaction(), nullptr);
+    EXPECT_FALSE(arriving.Satisfaction()->IsFullMode());
+    EXPECT_TRUE(arriving.Satisfaction()->ServiceRolls().empty());
+}
+
+TEST(EnginePassenger, ExpectationSatisfactionIsLinearBetweenBestAndWorstEitherWayRound) {
+    struct Case {
+        int32_t best;
+        int32_t worst;
+        float value;
+        float expected;
+    };
+    for (const Case& c : {
+             Case{5, 15, 10.0f, 0.5f},   // lower is better: half way
+             Case{5, 15, 4.0f, 1.0f},    // better than best
+             Case{5, 15, 15.0f, 0.0f},   // at worst
+             Case{5, 15, 7.5f, 0.75f},
+             Case{20, 5, 20.0f, 1.0f},   // higher is better: at best
+             Case{20, 5, 8.0f, 0.2f},
+             Case{20, 5, 5.0f, 0.0f},
+             Case{20, 5, 2.0f, 0.0f},
+             Case{10, 10, 10.0f, 1.0f},  // best = worst: at best, then nothing
+             Case{10, 10, 10.5f, 0.0f},
+             Case{10, 10, 9.0f, 1.0f},
+             Case{0, 0, 0.0f, 1.0f},
+             Case{5, 15, std::numeric_limits<float>::quiet_NaN(), 0.0f},
+         }) {
+        EXPECT_FLOAT_EQ(EnginePassenger::GetExpectationSatisfaction(c.best, c.worst, c.value), c.expected)
+            << c.best << " " << c.worst << " " << c.value;
+    }
 }
 
 }  // namespace
