@@ -68,6 +68,19 @@ double Rounding::Floor(double value) { return std::floor(value); }
 double Rounding::Ceiling(double value) { return std::ceil(value); }
 double Rounding::Truncate(double value) { return std::trunc(value); }
 
+int32_t Rounding::SaturateToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+int32_t Rounding::SaturateToInt32(int64_t value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
 int32_t Rounding::CastToInt32(double value) {
     // The open interval (-2^31 - 1, 2^31) truncates into range; everything else (and NaN) is INT32_MIN.
     if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;

@@ -47,6 +47,10 @@ public:
     // out-of-range values to the hardware (int.MinValue on x86); here they are defined to give
     // INT32_MIN / INT64_MIN.
     static int32_t CastToInt32(double value);
+    // Toward zero like the cast, but clamped to the 32-bit limits; NaN gives 0. For figures that
+    // must neither wrap nor turn into INT32_MIN (money columns, walking and service times).
+    static int32_t SaturateToInt32(double value);
+    static int32_t SaturateToInt32(int64_t value);
     static int64_t CastToInt64(double value);
 
     // Convert.ToInt32(double) / Convert.ToInt64(double): nearest integer, halves to even; NaN or

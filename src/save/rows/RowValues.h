@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Rounding.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "foundation/tinkerholt/Strings.h"
@@ -33,17 +34,8 @@ std::optional<std::string> CheckStored(const char* column, const std::string& te
 }
 
 // Money as a 32-bit column: clamped to the int32 range instead of wrapping; NaN gives 0.
-inline int32_t SaturateToInt32(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
+inline int32_t SaturateToInt32(int64_t value) { return Rounding::SaturateToInt32(value); }
 // The whole part (toward zero) of a double, clamped the same way.
-inline int32_t SaturateToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
+inline int32_t SaturateToInt32(double value) { return Rounding::SaturateToInt32(value); }
 
 }  // namespace airport::RowValues

@@ -6,16 +6,6 @@
 #include "base/Rounding.h"
 
 namespace airport::queued_equipment {
-namespace {
-
-int32_t Saturate(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
-}  // namespace
 
 float FlatDistance(engine::Vector3 from, engine::Vector3 to) {
     const float dx = to.x - from.x;
@@ -30,9 +20,9 @@ float SquaredDistance(engine::Vector3 from, engine::Vector3 to) {
     return dx * dx + dy * dy + dz * dz;
 }
 
-int32_t RoundToInt32(float value) { return Saturate(Rounding::Round(value)); }
+int32_t RoundToInt32(float value) { return Rounding::SaturateToInt32(static_cast<double>(Rounding::Round(value))); }
 
-int32_t TruncateToInt32(float value) { return Saturate(std::trunc(value)); }
+int32_t TruncateToInt32(float value) { return Rounding::SaturateToInt32(static_cast<double>(std::trunc(value))); }
 
 int32_t TimeToGoTo(engine::Vector3 from, engine::Vector3 to, float speed) {
     if (!(speed > 0.0f)) return 0;

@@ -18,17 +18,11 @@
 #include "simulation/SimulationUtils.h"
 #include "simulation/equipment/EnginePassengerActionPoint.h"
 #include "simulation/equipment/IEngineEquipmentWithQueue.h"
+#include "simulation/equipment/QueuedEquipmentMath.h"
 #include "simulation/passengers/PassengerCustomException.h"
 
 namespace airport {
 namespace {
-
-// Horizontal (x and z) distance: heights never count in the terminal.
-float FlatDistance(engine::Vector3 a, engine::Vector3 b) {
-    const float dx = a.x - b.x;
-    const float dz = a.z - b.z;
-    return std::sqrt(dx * dx + dz * dz);
-}
 
 void Report(const std::string& reason) {
     DebugUtils::ReportIssue(PassengerCustomException(DebugUtils::CreateDebugMessage(reason)));
@@ -175,7 +169,7 @@ int64_t EnginePassenger::TimeToGoTo(float distance, float factor) const {
 }
 
 int64_t EnginePassenger::TimeToGoTo(engine::Vector3 startPoint, engine::Vector3 endPoint, float factor) const {
-    return TimeToGoTo(FlatDistance(startPoint, endPoint), factor);
+    return TimeToGoTo(queued_equipment::FlatDistance(startPoint, endPoint), factor);
 }
 
 int64_t EnginePassenger::TimeToGoTo(const engine::Transform& startPoint, const engine::Transform& endPoint, float factor) const {
@@ -205,7 +199,7 @@ bool EnginePassenger::ProcessIsInProgress(EquipmentProcessStatus status) {
     return status != EquipmentProcessStatus::None && status != EquipmentProcessStatus::Done;
 }
 
-float EnginePassenger::RemainingDistance() const { return FlatDistance(Position(), _destinationQuery.Destination()); }
+float EnginePassenger::RemainingDistance() const { return queued_equipment::FlatDistance(Position(), _destinationQuery.Destination()); }
 
 void EnginePassenger::InitCheckInProcess() {
     // EngineRamp: the first engine ramp whose UID is the flight's RampUID, set once the world
