@@ -30,6 +30,8 @@
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
+#include "simulation/equipment/QueueEstimateSettings.h"
+#include "simulation/equipment/StartingTerminal.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -163,6 +165,10 @@ int main(int argc, char** argv) {
         return kExitStartFailed;
     }
 
+    // Until the passenger generator and the satisfaction holder exist, the queue estimates take
+    // their passenger settings straight from the loaded pack.
+    QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
+
     // The engine comes before the save: a new save starts with the values the game holds from the
     // loaded content (the engine's start date first).
     GameEngine* gameEngine = GameEngine::CreateInScene();
@@ -182,12 +188,15 @@ int main(int argc, char** argv) {
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     gameEngine->LogStatusEveryGameHour();
 
-    // Until placed buildables exist, the starting airport's airside twins are built from the
-    // content's default buildables and live as long as the run.
+    // Until placed buildables exist, the starting airport's airside and terminal twins are built
+    // from the content's default buildables, active from the start date, and live as long as the run.
     std::unique_ptr<StartingAirside> airside;
+    std::unique_ptr<StartingTerminal> terminalTwins;
     if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
         airside = StartingAirside::Build(*builder->DefaultBuildables());
         engine::Debug::Log("[Airport] Placed the starting airside: " + airside->Describe());
+        terminalTwins = StartingTerminal::Build(*builder->DefaultBuildables(), GameEngine::GetTime());
+        engine::Debug::Log("[Airport] Placed the starting terminal: " + terminalTwins->Describe());
     }
 
     // Until the building grid rebuilds it from placed buildables, passengers walk on the starting
@@ -199,6 +208,7 @@ int main(int argc, char** argv) {
         if (!terminal.mesh) {
             engine::Debug::LogError("[Airport] Cannot build the terminal: " + terminal.error);
             std::cerr << "airport: cannot build the terminal: " << terminal.error << "\n";
+            terminalTwins.reset();
             airside.reset();
             UserSaveManager::SetUserSave(nullptr);
             engine::Debug::CloseLogFile();
@@ -217,6 +227,7 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     engine::NavMesh::RemoveAllNavMeshData();
+    terminalTwins.reset();
     airside.reset();
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();

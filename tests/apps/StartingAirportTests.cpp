@@ -1,5 +1,6 @@
-// The starting airport loads with the content pack: the executable logs what it holds, and a
-// broken entry stops start-up with exit code 1 naming the file, the entry and the reason.
+// The starting airport loads with the content pack: the executable logs what it holds and the
+// airside and terminal twins it placed, and a broken entry stops start-up with exit code 1 naming
+// the file, the entry and the reason.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,14 @@ TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndPlacesTheAirside)
     EXPECT_NE(run.err.find(" taxiway links"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[Airport] Placed the starting airside: runway runway_0, taxiway taxiway_1 with "), std::string::npos)
         << run.err;
+    EXPECT_NE(run.err.find("[Airport] Placed the starting terminal: entries: entry_4; check-in desks: checkin_desk_5; "
+                           "security gates: security_gate_6; police controls: police_control_7; passenger services: pax_service_10; "
+                           "shops: shop_9; seat packages: seat_package_11 with 4 seats"),
+              std::string::npos)
+        << run.err;
     EXPECT_NE(run.err.find("[Airport] Built the terminal navigation mesh: "), std::string::npos) << run.err;
+    // The desks entered the simulation with the pack's passenger speed: no complaint of a missing one.
+    EXPECT_EQ(run.err.find("No passenger speed yet"), std::string::npos) << run.err;
 }
 
 TEST(StartingAirport, ARunwayPointNamingAMissingTaxiwayLinkStopsStartUp) {

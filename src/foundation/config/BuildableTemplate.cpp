@@ -6,6 +6,9 @@
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/EngineRunwayInfo.h"
+#include "foundation/config/EngineSeatPackageInfo.h"
+#include "foundation/config/QueueInfo.h"
+#include "foundation/config/ShopInfo.h"
 #include "foundation/config/TaxiwayInfo.h"
 #include "foundation/config/VehicleInfo.h"
 
@@ -219,11 +222,20 @@ void ReadRamp(ConfigReader& reader, RampPoints& ramp, bool passengerRamp) {
     }
 }
 
-void ReadQueued(ConfigReader& reader, QueuedEquipmentPoints& queued) {
+// Shops and passenger services count the passengers inside, never the queue: their queue
+// settings may be left out.
+bool QueueSettingsRequired(BuildableTemplateKind kind) {
+    return kind != BuildableTemplateKind::Shop && kind != BuildableTemplateKind::PAXService;
+}
+
+void ReadQueued(ConfigReader& reader, QueuedEquipmentPoints& queued, BuildableTemplateKind kind) {
     queued._entryPoint = OptionalPoint(reader, "entryPoint");
     queued._waitingPoint = Point(reader, "waitingPoint");
     queued._actionPoints = Transforms(reader, "actionPoints");
     queued._exitPoint = OptionalPoint(reader, "exitPoint");
+    queued._warpToActionPoint = reader.Bool("warpToActionPoint", false);
+    reader.Reference("equipmentInfo", queued.Info);
+    if (QueueSettingsRequired(kind) || reader.Has("queueInfo")) reader.Reference("queueInfo", queued.Queue);
 }
 
 void ReadVehicles(ConfigReader& reader, std::vector<VehicleInfo*>& vehicles) {
@@ -284,11 +296,14 @@ void BuildableTemplate::Read(ConfigReader& reader) {
         case BuildableTemplateKind::Shop:
         case BuildableTemplateKind::PAXService: {
             QueuedEquipmentPoints& queued = points_.emplace<QueuedEquipmentPoints>();
-            ReadQueued(reader, queued);
+            ReadQueued(reader, queued, kind_);
             entryPoint_ = queued._entryPoint;
             break;
         }
         case BuildableTemplateKind::Entry:
+            reader.Reference("equipmentInfo", points_.emplace<EntryPoints>().Info);
+            entryPoint_ = OptionalPoint(reader, "entryPoint");
+            break;
         case BuildableTemplateKind::FuelDepot:
             points_.emplace<std::monostate>();
             entryPoint_ = OptionalPoint(reader, "entryPoint");
@@ -296,7 +311,12 @@ void BuildableTemplate::Read(ConfigReader& reader) {
         case BuildableTemplateKind::GateArea:
             points_.emplace<GateAreaPoints>().GateCells = reader.Vector3List("gateCells", kMaxCoordinate, Entries::AtLeastOne);
             break;
-        case BuildableTemplateKind::SeatPackage: points_.emplace<SeatPackagePoints>()._seats = Transforms(reader, "seats"); break;
+        case BuildableTemplateKind::SeatPackage: {
+            SeatPackagePoints& seats = points_.emplace<SeatPackagePoints>();
+            seats._seats = Transforms(reader, "seats");
+            reader.Reference("equipmentInfo", seats.Info);
+            break;
+        }
         case BuildableTemplateKind::VehicleDepot: {
             VehicleDepotPoints& depot = points_.emplace<VehicleDepotPoints>();
             depot.parkingSpots = Transforms(reader, "parkingSpots");
@@ -322,6 +342,16 @@ void BuildableTemplate::Read(ConfigReader& reader) {
 }
 
 void BuildableTemplate::CheckReferences(const std::string& file) const {
+    if (const QueuedEquipmentPoints* queued = QueuedEquipment(); queued && queued->Info) {
+        const bool fits = kind_ == BuildableTemplateKind::Shop         ? dynamic_cast<const ShopInfo*>(queued->Info) != nullptr
+                          : kind_ == BuildableTemplateKind::PAXService ? dynamic_cast<const PAXServiceInfo*>(queued->Info) != nullptr
+                                                                       : true;
+        if (!fits)
+            throw ContentPackError(file, "template.equipmentInfo",
+                                   "'" + queued->Info->Id() + "' (" + queued->Info->Path() + ") is not a " +
+                                       (kind_ == BuildableTemplateKind::Shop ? "ShopInfo" : "PAXServiceInfo") + ", which a " +
+                                       EnumNames<BuildableTemplateKind>::Name(kind_) + " needs");
+    }
     if (const RampPoints* ramp = Ramp()) {
         for (size_t i = 0; i < ramp->_boardingDeskBuildableZones.size(); ++i) {
             const BuildableConfiguration* desk = ramp->_boardingDeskBuildableZones[i].BoardingDesk;

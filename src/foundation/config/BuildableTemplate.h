@@ -25,9 +25,14 @@
 //     [{"position", "rotation", "boardingDesk": catalogue id}], at least one.
 //   CheckInDesk, SecurityGate, PoliceControl, BoardingDesk, Shop, PAXService: "entryPoint",
 //     "exitPoint" (vectors, optional), "waitingPoint" (vector), "actionPoints": transforms, at
-//     least one.
-//   Entry, FuelDepot: "entryPoint" (optional).
-//   GateArea: "gateCells": vectors, at least one. SeatPackage: "seats": transforms, at least one.
+//     least one; "warpToActionPoint" (default false); "equipmentInfo": the equipment's settings
+//     (a ShopInfo for a shop, a PAXServiceInfo for a passenger service, an EquipmentInfo
+//     otherwise); "queueInfo": its QueueInfo (required for the four desks, optional for shops and
+//     passenger services, whose queue never counts as full).
+//   Entry: "entryPoint" (optional), "equipmentInfo": its EquipmentInfo. FuelDepot: "entryPoint"
+//     (optional).
+//   GateArea: "gateCells": vectors, at least one. SeatPackage: "seats": transforms, at least one;
+//     "equipmentInfo": its EngineSeatPackageInfo.
 //   VehicleDepot: "parkingSpots": transforms, at least one; "defaultParkingSpot": transform;
 //     "defaultVehicles": ids of the vehicles a new depot houses.
 //   FuelStation, CateringBuilding, InspectionBuilding: "actionPoints": [{"position", "rotation",
@@ -60,6 +65,9 @@ namespace airport {
 class BuildableConfiguration;
 class ConfigReader;
 class EngineRunwayInfo;
+class EngineSeatPackageInfo;
+class EquipmentInfo;
+class QueueInfo;
 class TaxiwayInfo;
 class VehicleInfo;
 
@@ -172,12 +180,20 @@ struct RampPoints {
     std::vector<BoardingDeskBuildableZone> _boardingDeskBuildableZones;
 };
 
-// Desks, shops and passenger services: the points of a queue.
+// Desks, shops and passenger services: the points of a queue and the equipment's settings.
 struct QueuedEquipmentPoints {
     std::optional<engine::Vector3> _entryPoint;
     engine::Vector3 _waitingPoint;
     std::vector<AuthoredTransform> _actionPoints;
     std::optional<engine::Vector3> _exitPoint;
+    bool _warpToActionPoint = false;
+    EquipmentInfo* Info = nullptr;  // a ShopInfo for a shop, a PAXServiceInfo for a passenger service
+    QueueInfo* Queue = nullptr;     // absent on a shop or passenger service authored without one
+};
+
+// A terminal entrance (its entry point is the template's EntryPoint()).
+struct EntryPoints {
+    EquipmentInfo* Info = nullptr;
 };
 
 struct GateAreaPoints {
@@ -186,6 +202,7 @@ struct GateAreaPoints {
 
 struct SeatPackagePoints {
     std::vector<AuthoredTransform> _seats;
+    EngineSeatPackageInfo* Info = nullptr;
 };
 
 struct VehicleDepotPoints {
@@ -219,6 +236,7 @@ public:
     const TaxiwayPoints* Taxiway() const { return std::get_if<TaxiwayPoints>(&points_); }
     const RampPoints* Ramp() const { return std::get_if<RampPoints>(&points_); }
     const QueuedEquipmentPoints* QueuedEquipment() const { return std::get_if<QueuedEquipmentPoints>(&points_); }
+    const EntryPoints* Entry() const { return std::get_if<EntryPoints>(&points_); }
     const GateAreaPoints* GateArea() const { return std::get_if<GateAreaPoints>(&points_); }
     const SeatPackagePoints* SeatPackage() const { return std::get_if<SeatPackagePoints>(&points_); }
     const VehicleDepotPoints* VehicleDepot() const { return std::get_if<VehicleDepotPoints>(&points_); }
@@ -231,14 +249,15 @@ public:
     // them, so the template must not move until then. Checks the vehicle kinds afterwards with
     // CheckReferences.
     void Read(ConfigReader& reader);
-    // After the pack resolved the references: a service building's vehicles are of its kind.
-    // Throws ContentPackError naming `file`.
+    // After the pack resolved the references: a service building's vehicles are of its kind, a
+    // shop's settings are a ShopInfo and a passenger service's a PAXServiceInfo. Throws
+    // ContentPackError naming `file`.
     void CheckReferences(const std::string& file) const;
 
 private:
     BuildableTemplateKind kind_ = BuildableTemplateKind::None;
     std::optional<engine::Vector3> entryPoint_;
-    std::variant<std::monostate, AuthoredRunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, GateAreaPoints,
+    std::variant<std::monostate, AuthoredRunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, EntryPoints, GateAreaPoints,
                  SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints>
         points_;
 };

@@ -44,6 +44,11 @@ std::vector<const DefaultBuildable*> DefaultBuildables::OfKind(BuildableTemplate
     return out;
 }
 
+std::string DefaultBuildables::Uid(const DefaultBuildable& item) const {
+    const std::string id = item.Configuration() ? item.Configuration()->Id() : std::string();
+    return id + "_" + std::to_string(&item - _defaultBuildables.data());
+}
+
 std::string DefaultBuildables::Describe() const {
     std::map<BuildableTemplateKind, size_t> counts;
     for (const DefaultBuildable& item : _defaultBuildables) ++counts[item.Kind()];

@@ -48,6 +48,9 @@ public:
     const std::vector<DefaultBuildable>& Items() const { return _defaultBuildables; }
     // The default buildables whose configuration makes the kind, in list order.
     std::vector<const DefaultBuildable*> OfKind(BuildableTemplateKind kind) const;
+    // The uid of one of this set's buildables (its catalogue id and its place in the set), which
+    // its twin carries until placed buildables number their own.
+    std::string Uid(const DefaultBuildable& item) const;
     // What the set holds, for the log: the count per kind and the taxiway's links.
     std::string Describe() const;
 

@@ -38,11 +38,7 @@ std::unique_ptr<TaxiwayLink> MakeLink(const AuthoredTaxiwayLink& authored, engin
     return link;
 }
 
-// The uid of a default buildable: its catalogue id and its place in the default set.
-std::string Uid(const DefaultBuildables& defaults, const DefaultBuildable& item) {
-    const auto* first = defaults.Items().data();
-    return item.Configuration()->Id() + "_" + std::to_string(&item - first);
-}
+std::string Uid(const DefaultBuildables& defaults, const DefaultBuildable& item) { return defaults.Uid(item); }
 
 }  // namespace
 

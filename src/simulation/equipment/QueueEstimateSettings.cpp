@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/PassengerInfo.h"
+#include "foundation/config/PaxSatisfactionConfig.h"
 
 namespace airport {
 namespace {
@@ -20,12 +23,20 @@ const RuntimeReset kReset("simulation.QueueEstimateSettings", [] { State() = Set
 
 }  // namespace
 
+void QueueEstimateSettings::LoadConfiguration(const ContentPack& pack) {
+    if (const PassengerInfo* passenger = pack.Get<PassengerInfo>())
+        SetPassengerSpeedRange(passenger->MinimumSpeed(), passenger->MaximumSpeed());
+    if (const PaxSatisfactionConfig* satisfaction = pack.Get<PaxSatisfactionConfig>())
+        SetDensitySimulationDelta(satisfaction->DensitySimulationDelta());
+}
+
 float QueueEstimateSettings::AveragePassengerSpeed() { return State().averageSpeed; }
 
 void QueueEstimateSettings::SetPassengerSpeedRange(float minimumSpeed, float maximumSpeed) {
     if (!std::isfinite(minimumSpeed) || !std::isfinite(maximumSpeed) || !(minimumSpeed > 0.0f) || minimumSpeed > maximumSpeed)
         throw std::invalid_argument("SetPassengerSpeedRange: speeds are finite, positive and minimum <= maximum");
-    State().averageSpeed = (minimumSpeed + maximumSpeed) * 0.5f;
+    // Summed in double: two speeds near the float limit would otherwise add up to infinity.
+    State().averageSpeed = static_cast<float>((static_cast<double>(minimumSpeed) + maximumSpeed) * 0.5);
 }
 
 float QueueEstimateSettings::DensitySimulationDelta() { return State().densitySimulationDelta; }

@@ -1,0 +1,199 @@
+#include "simulation/equipment/StartingTerminal.h"
+
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "foundation/DebugUtils.h"
+#include "foundation/config/BuildableConfiguration.h"
+#include "foundation/config/BuildableTemplate.h"
+#include "foundation/config/DefaultBuildables.h"
+#include "foundation/config/EngineSeatPackageInfo.h"
+#include "foundation/config/EquipmentInfo.h"
+#include "foundation/config/PAXServiceInfo.h"
+#include "foundation/config/QueueInfo.h"
+#include "foundation/config/ShopInfo.h"
+#include "simulation/EngineShop.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/equipment/EngineCheckInDesk.h"
+#include "simulation/equipment/EngineEntry.h"
+#include "simulation/equipment/EnginePAXService.h"
+#include "simulation/equipment/EnginePoliceControl.h"
+#include "simulation/equipment/EngineSeatPackage.h"
+#include "simulation/equipment/EngineSecurityGate.h"
+#include "simulation/passengers/EnginePoint.h"
+
+namespace airport {
+namespace {
+
+void ReportMissing(const std::string& uid, const std::string& missing) {
+    DebugUtils::ReportIssue(
+        StartingTerminalCustomException(DebugUtils::CreateDebugMessage(StartingTerminalCustomException::Reason(uid, missing))));
+}
+
+// The twin's configuration class (T of its EngineBuildable<T>).
+template <class Twin>
+using ConfigOf = std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<const Twin&>().Info())>>;
+
+// Settings, uid, place and entry point, as every placed equipment sets them before its upgrades.
+// Null (reported) when the settings are missing or not of the twin's class.
+template <class Twin>
+std::unique_ptr<Twin> MakeEquipment(const DefaultBuildables& defaults, const DefaultBuildable& item, const EquipmentInfo* info,
+                                    std::vector<std::unique_ptr<EnginePoint>>& entryPoints) {
+    const std::string uid = defaults.Uid(item);
+    const auto* config = dynamic_cast<const ConfigOf<Twin>*>(info);
+    if (!config) {
+        ReportMissing(uid, "equipment settings of its kind");
+        return nullptr;
+    }
+    auto twin = std::make_unique<Twin>();
+    twin->SetInfo(config);
+    twin->SetUID(uid);
+    twin->SetPosition(item.DefaultPosition());
+    twin->SetRotation(item.WorldRotation());
+    if (const std::optional<engine::Vector3> entry = item.Template().EntryPoint()) {
+        entryPoints.push_back(std::make_unique<EnginePoint>(item.LocalToWorld(*entry)));
+        twin->SetEntryPoint(entryPoints.back().get());
+    }
+    return twin;
+}
+
+// A starting airport's equipment is bought with the airport: its upgrades start at level 0 and it
+// works from the start.
+template <class Twin>
+void Activate(Twin& twin, int64_t activationDate) {
+    twin.InitializeUpgrades([](int32_t) {});
+    twin.SetActivationDate(activationDate);
+}
+
+// A desk, shop or passenger service: its queue's points in world space, then registered with its
+// averages (a placed queued equipment computes them once it enters the simulation).
+template <class Twin>
+void BuildQueued(const DefaultBuildables& defaults, const DefaultBuildable& item, int64_t activationDate,
+                 std::vector<std::unique_ptr<EnginePoint>>& entryPoints, std::vector<std::unique_ptr<Twin>>& out) {
+    const QueuedEquipmentPoints* points = item.Template().QueuedEquipment();
+    if (!points) {
+        ReportMissing(defaults.Uid(item), "queue points");
+        return;
+    }
+    std::unique_ptr<Twin> twin = MakeEquipment<Twin>(defaults, item, points->Info, entryPoints);
+    if (!twin) return;
+    std::vector<EnginePassengerActionPoint> actionPoints;
+    actionPoints.reserve(points->_actionPoints.size());
+    for (const AuthoredTransform& local : points->_actionPoints) {
+        const WorldTransform world = item.LocalToWorld(local);
+        actionPoints.emplace_back(world.Position, world.Rotation);
+    }
+    std::optional<EnginePoint> exitPoint;
+    if (points->_exitPoint) exitPoint.emplace(item.LocalToWorld(*points->_exitPoint));
+    twin->SetPoints(EnginePoint(item.LocalToWorld(points->_waitingPoint)), std::move(actionPoints), exitPoint,
+                    points->_warpToActionPoint);
+    twin->SetQueueInfo(points->Queue);
+    Activate(*twin, activationDate);
+    SimulationEngine::AddNewEngineBuildable(twin.get());
+    twin->SetAverageValues();
+    out.push_back(std::move(twin));
+}
+
+void BuildEntry(const DefaultBuildables& defaults, const DefaultBuildable& item, int64_t activationDate,
+                std::vector<std::unique_ptr<EnginePoint>>& entryPoints, std::vector<std::unique_ptr<EngineEntry>>& out) {
+    const EntryPoints* points = item.Template().Entry();
+    std::unique_ptr<EngineEntry> entry = MakeEquipment<EngineEntry>(defaults, item, points ? points->Info : nullptr, entryPoints);
+    if (!entry) return;
+    Activate(*entry, activationDate);
+    // Entrances have a list of their own, outside the registry of buildables.
+    SimulationEngine::EngineEntries().push_back(entry.get());
+    out.push_back(std::move(entry));
+}
+
+void BuildSeatPackage(const DefaultBuildables& defaults, const DefaultBuildable& item,
+                      std::vector<std::unique_ptr<EngineSeatPackage>>& out) {
+    const SeatPackagePoints* points = item.Template().SeatPackage();
+    if (!points || !points->Info) {
+        ReportMissing(defaults.Uid(item), "seat package settings");
+        return;
+    }
+    auto package = std::make_unique<EngineSeatPackage>();
+    package->SetInfo(points->Info);
+    package->SetUID(defaults.Uid(item));
+    package->SetPosition(item.DefaultPosition());
+    package->SetRotation(item.WorldRotation());
+    // The seats read the package's settings: added once it has them.
+    for (const AuthoredTransform& local : points->_seats) {
+        const WorldTransform world = item.LocalToWorld(local);
+        package->AddSeat(world.Position, world.Rotation);
+    }
+    SimulationEngine::AddNewEngineBuildable(package.get());
+    out.push_back(std::move(package));
+}
+
+template <class Twin>
+void Unregister(const std::vector<std::unique_ptr<Twin>>& twins) {
+    for (const auto& twin : twins) SimulationEngine::RemoveEquipment(twin.get());
+}
+
+template <class Twin>
+std::string Uids(const char* label, const std::vector<std::unique_ptr<Twin>>& twins) {
+    std::string text = std::string(label) + ": ";
+    if (twins.empty()) return text + "none";
+    for (size_t i = 0; i < twins.size(); ++i) text += (i ? ", " : "") + twins[i]->UID();
+    return text;
+}
+
+}  // namespace
+
+std::unique_ptr<StartingTerminal> StartingTerminal::Build(const DefaultBuildables& defaults, int64_t activationDate) {
+    std::unique_ptr<StartingTerminal> terminal(new StartingTerminal());
+    for (const DefaultBuildable& item : defaults.Items()) {
+        switch (item.Kind()) {
+            case BuildableTemplateKind::Entry:
+                BuildEntry(defaults, item, activationDate, terminal->entryPoints_, terminal->entries_);
+                break;
+            case BuildableTemplateKind::CheckInDesk:
+                BuildQueued(defaults, item, activationDate, terminal->entryPoints_, terminal->checkInDesks_);
+                break;
+            case BuildableTemplateKind::SecurityGate:
+                BuildQueued(defaults, item, activationDate, terminal->entryPoints_, terminal->securityGates_);
+                break;
+            case BuildableTemplateKind::PoliceControl:
+                BuildQueued(defaults, item, activationDate, terminal->entryPoints_, terminal->policeControls_);
+                break;
+            case BuildableTemplateKind::PAXService:
+                BuildQueued(defaults, item, activationDate, terminal->entryPoints_, terminal->paxServices_);
+                break;
+            case BuildableTemplateKind::Shop:
+                BuildQueued(defaults, item, activationDate, terminal->entryPoints_, terminal->shops_);
+                break;
+            case BuildableTemplateKind::SeatPackage: BuildSeatPackage(defaults, item, terminal->seatPackages_); break;
+            // Boarding desks are built with the ramp that holds them; the airside and the service
+            // buildings have their own set-up; the gate area is floor.
+            default: break;
+        }
+    }
+    return terminal;
+}
+
+StartingTerminal::~StartingTerminal() {
+    Unregister(seatPackages_);
+    Unregister(shops_);
+    Unregister(paxServices_);
+    Unregister(policeControls_);
+    Unregister(securityGates_);
+    Unregister(checkInDesks_);
+    std::vector<EngineEntry*>& registered = SimulationEngine::EngineEntries();
+    for (const auto& entry : entries_) {
+        auto found = std::find(registered.begin(), registered.end(), entry.get());
+        if (found != registered.end()) registered.erase(found);
+    }
+}
+
+std::string StartingTerminal::Describe() const {
+    size_t seats = 0;
+    for (const auto& package : seatPackages_) seats += package->EngineWaitingPoints().size();
+    return Uids("entries", entries_) + "; " + Uids("check-in desks", checkInDesks_) + "; " + Uids("security gates", securityGates_) +
+           "; " + Uids("police controls", policeControls_) + "; " + Uids("passenger services", paxServices_) + "; " +
+           Uids("shops", shops_) + "; " + Uids("seat packages", seatPackages_) + " with " + std::to_string(seats) + " seats";
+}
+
+}  // namespace airport
