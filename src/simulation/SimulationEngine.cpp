@@ -163,6 +163,21 @@ void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     Erase(State()->passengers, enginePassenger);
 }
 
+int32_t SimulationEngine::PassengersCountAroundPosition(engine::Vector3 position, int32_t radius) {
+    if (radius < 0) return 0;
+    // Compared squared, so that no square root is taken per passenger.
+    const float limit = static_cast<float>(radius) * static_cast<float>(radius);
+    int32_t count = 0;
+    for (const EnginePassenger* passenger : State()->passengers) {
+        if (!passenger) continue;
+        const engine::Vector3 other = passenger->Position();
+        const float dx = other.x - position.x;
+        const float dz = other.z - position.z;
+        if (dx * dx + dz * dz <= limit) ++count;
+    }
+    return count;
+}
+
 std::vector<PAXFlight*> SimulationEngine::GetFlights(const DateTime& date) {
     std::vector<PAXFlight*> out;
     const int64_t day = FloorDay((date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);

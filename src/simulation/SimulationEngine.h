@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "engine/Vector3.h"
 #include "save/rows/FinancialOperationRow.h"
 #include "simulation/IEngineBuildable.h"
 
@@ -77,6 +78,9 @@ public:
     static void AddPassenger(EnginePassenger* enginePassenger);
     // Takes the passenger out of its desk's current passengers, then out of the list.
     static void RemovePassenger(EnginePassenger* enginePassenger);
+    // The engine passengers at most radius away from position, horizontally (heights ignored); a
+    // passenger asking about its own position counts itself when it is in the list.
+    static int32_t PassengersCountAroundPosition(engine::Vector3 position, int32_t radius);
 
     // The passenger flights planned (theoretical landing start) on the UTC calendar day of date.
     static std::vector<PAXFlight*> GetFlights(const DateTime& date);

@@ -21,6 +21,7 @@ void Airline::Read(ConfigReader& reader) {
     _paxSatisfaction = nullptr;
     if (reader.Has("passengerVisual")) reader.Reference("passengerVisual", _passengerVisual);
     if (reader.Has("paxSatisfaction")) reader.Reference("paxSatisfaction", _paxSatisfaction);
+    _subsidiaryType = reader.Has("subsidiaryType") ? reader.Enum<Subsidiary>("subsidiaryType") : Subsidiary::LowCost;
 }
 
 }  // namespace airport

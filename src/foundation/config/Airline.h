@@ -4,6 +4,7 @@
 // (contracts, relationship, pass) is not read yet.
 #include <vector>
 
+#include "foundation/Subsidiary.h"
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {
@@ -30,12 +31,15 @@ public:
     // reports it).
     AirlinePaxSatisfaction* PaxSatisfaction() const { return _paxSatisfaction; }
     PassengerVisualInfo* PassengerVisual() const { return _passengerVisual; }
+    // Which waiting-time list of the desks its passengers count in; LowCost when not named.
+    Subsidiary SubsidiaryType() const { return _subsidiaryType; }
     void Read(ConfigReader& reader) override;
 
 private:
     std::vector<PAXAircraftModelProbability> _aircraftModelProbabilities;
     PassengerVisualInfo* _passengerVisual = nullptr;
     AirlinePaxSatisfaction* _paxSatisfaction = nullptr;
+    Subsidiary _subsidiaryType = Subsidiary::LowCost;
 };
 
 }  // namespace airport

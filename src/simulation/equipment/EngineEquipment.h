@@ -170,10 +170,11 @@ public:
     }
     FinancialOperationId GetDailyCostId() const { return Shared::DailyCostId(this->Kind(), DailyCostRampHaul(), this->UID()); }
 
-    // Waiting times (only with a rating system).
+    // Waiting times (only with a rating system), in minutes. A wait of 0 (served at once) counts;
+    // a negative or non-numeric one is refused.
     void AddWaitingTime(float waitingTime, Subsidiary subsidiary) {
         if (!HasRatingSystem()) return;
-        if (!(waitingTime > 0.0f)) {
+        if (!(waitingTime >= 0.0f)) {
             engine::Debug::LogError(Shared::NegativeWaitingTimeError);
             return;
         }

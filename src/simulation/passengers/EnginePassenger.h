@@ -7,15 +7,19 @@
 // generator from "<flight id>_<passenger index>_<key>", so the same passenger of the same flight
 // draws the same values whenever it is created again (after an offline catch-up, in a second run).
 //
-// The desk steps, boarding and arrival, the gate area, the navigation destination and the
-// satisfaction record are brought by their own work; the record calls them where they belong in
-// the journey (see the hooks in EnginePassenger.cpp).
+// The desk steps (with PassengerProcessInEquipmentWithQueue) and the satisfaction measured at the
+// desks are here; boarding and arrival, the gate area and the scene side of the navigation are
+// brought by their own work, and the record calls them where they belong in the journey (see the
+// hooks in EnginePassenger.cpp).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Vector3.h"
+#include "foundation/Area.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveDictionary.h"
 #include "rx/ReactiveProperty.h"
@@ -38,6 +42,10 @@ class EnginePoliceControl;
 class EngineRamp;
 class EngineSecurityGate;
 class IEngineEquipmentWithQueue;
+class AirlinePaxSatisfactionTerminalExpectation;
+class EquipmentInfo;
+template <class T>
+class EngineEquipmentWithQueue;
 class PassengerInfo;
 class PAXFlight;
 
@@ -74,7 +82,8 @@ public:
     static constexpr float ExitReachedDistance = 1.0f;
 
     // A departing passenger joins its flight's boarding list, gets its boarding wave and is set up
-    // for check-in. The flight must be given (std::invalid_argument otherwise).
+    // for check-in; with no open check-in desk it is destroyed at once (NeedsDestroy), and its
+    // creator leaves it out of the world. The flight must be given (std::invalid_argument otherwise).
     EnginePassenger(const PassengerInfo& passengerInfo, PAXFlight* flight, int64_t spawnTime, bool onDeparture,
                     engine::Vector3 position, int32_t passengerIndex, int32_t uniqueId);
     ~EnginePassenger() override;
@@ -119,15 +128,90 @@ public:
     bool PoliceControlProcessIsNotDone() const { return _policeControlProcessStatus != EquipmentProcessStatus::Done; }
     bool BoardingDeskProcessIsDone() const { return _boardingDeskProcessStatus == EquipmentProcessStatus::Done; }
 
-    // The journey's steps, which their own work fills (see EnginePassenger.cpp).
+    // The only way the journey sets a destination: a precise point from a known exact point takes
+    // its path from the shared store. State becomes Walking.
+    void ChangeDestination(engine::Vector3 destination, bool destinationIsPrecisePoint);
+
+    // Desk choice: among allEquipments, the open desks activated strictly before dateToCompare
+    // (and passing additionalCondition when given), those with room in their queue first, the
+    // one with the fewest current passengers (the first listed on a tie); with none usable, the
+    // first open desk whatever its activation date. Reseeds with randomSeed, draws nothing. The
+    // passenger joins the chosen desk's current passengers. Null when no desk is open.
+    template <class T>
+    T* AffectEquipmentWithQueue(const std::vector<T*>& allEquipments, int64_t dateToCompare, const std::string& randomSeed,
+                                const std::function<bool(const T&)>& additionalCondition = {});
+    // The engine world's desks of the kind that accept the flight's haul type, in list order.
+    std::vector<airport::EngineCheckInDesk*> AuthorizedCheckInDesks() const;
+    std::vector<airport::EnginePoliceControl*> AuthorizedPoliceControls() const;
+
+    // Set-up of the desks. A departing passenger is given ramp, entry and check-in desk at
+    // construction. When no desk of the kind is open the passenger cannot go on: it is reported
+    // and destroyed (not missed).
     void InitCheckInProcess();
+    void InitSecurityGateProcess();
+    void InitEnginePoliceControlProcess();
+    // Walks to the desk's entry point, or straight to its waiting point when it has none.
+    void GoToEquipment(EngineEquipmentWithQueue<airport::EquipmentInfo>* engineEquipment, EquipmentProcessStatus& equipmentProcessStatus,
+                       bool useCache);
+    void GoToCheckInDesk();
+    // Choose, then walk.
+    void GoToSecurityGate();
+    void GoToPoliceControl();
+
+    // Per-frame desk steps.
     void CheckInProcess();
     void SecurityGateProcess();
+    void PoliceControlProcess();
+    // After check-in: the security gate, the walk to it, "PAX Checked In".
+    void OnCheckInCompleted();
+
+    // The steps of the stages around the desks, which their own work fills (see EnginePassenger.cpp).
     void BoardingProcess();
     void ManageBoardingAfterBoardingDesk();
-    void PoliceControlProcess();
     void WarpInsideAirportIfNeeded();
     void ManageInGameGate();
+    void BeginGateProcess();
+    void DirectlyGoToBoardingDesk(int64_t now, bool fromSecurityGate);
+    void GoToExit();
+    // The game times at which the hand-overs above were asked for (0: not yet); the gate area,
+    // boarding and the exit walk replace what they record.
+    int64_t BeginGateProcessTime() const { return _beginGateProcessTime; }
+    int64_t DirectlyGoToBoardingDeskTime() const { return _directlyGoToBoardingDeskTime; }
+    int64_t GoToExitTime() const { return _goToExitTime; }
+
+    // The current desk: the first of check-in, security, police control, boarding desk whose
+    // status is neither None nor Done. Without one, the setters below do nothing.
+    void SetCurrentEquipmentProcessStatus(EquipmentProcessStatus status);
+    // Stamps of the current desk, at the current game time. The entry also subscribes the delay
+    // warning of the desk's area (none at police control); the exit first disposes it.
+    void SetCurrentEquipmentEntryTime();
+    void SetCurrentEquipmentGoToActionPointStartTime();
+    void SetCurrentEquipmentActionStartTime();
+    // The current desk's action start; with no desk in progress, "Unknown equipment process!!" is
+    // reported and 0 given.
+    int64_t GetCurrentEquipmentActionStartTime() const;
+    void SetCurrentEquipmentLeavingActionPointTime();
+    void SetCurrentEquipmentProcessExitTime();
+
+    // A one-shot DelayWarning event after best + threshold × (worst − best) game minutes of the
+    // area's speed expectation. An empty handle when the airline has no such expectation
+    // (reported once per airline and area) or there is no game clock or settings.
+    rx::Disposable SubscribeDelayWarning(Area area);
+    // Records a waiting time (game seconds) with the desk, in minutes (seconds / 60), for the
+    // flight airline's subsidiary. A wait of 0 is recorded; a negative one is refused by the desk.
+    template <class T>
+    void UpdateEquipmentWaitingTime(T* engineEquipment, int64_t waitingTime);
+
+    // Satisfaction measured at the desks. Live: the density check scheduled when the passenger
+    // joins a queue, the speed at a desk's exit; offline: the same from computed times.
+    void PrepareDensitySatisfaction();
+    void SetDensitySatisfaction();
+    void UpdateSatisfaction();
+    void SetHygieneSatisfaction();
+    void SimulationSetSpeedSatisfaction(Area area);
+    void SimulationSetDensitySatisfaction(Area area);
+    // Once the offline run has finished the flight: the record is released.
+    void SimulationFlightProcessed();
 
     // The passenger's satisfaction record; null when its flight's airline has no satisfaction
     // settings (reported at creation) or once the offline run has released it.
@@ -236,6 +320,26 @@ private:
     // flight's boarding list.
     void ComputeBoardingWave();
 
+    // The fields of the current desk; all null when no desk is in progress.
+    struct CurrentDesk {
+        EquipmentProcessStatus* status = nullptr;
+        int64_t* entryTime = nullptr;
+        int64_t* goToActionPointStartTime = nullptr;
+        int64_t* actionStartTime = nullptr;
+        int64_t* leaveActionPointTime = nullptr;
+        int64_t* exitTime = nullptr;
+        Area area = Area::CheckIn;
+        bool warns = false;
+    };
+    CurrentDesk GetCurrentDesk();
+    CurrentDesk GetCurrentDesk() const { return const_cast<EnginePassenger*>(this)->GetCurrentDesk(); }
+    // The airline's first expectation of the area in its speed or density list; null (reported
+    // once per airline, list and area) when there is none or no satisfaction settings.
+    const AirlinePaxSatisfactionTerminalExpectation* SpeedExpectation(Area area) const;
+    const AirlinePaxSatisfactionTerminalExpectation* DensityExpectation(Area area) const;
+    // No desk of a kind is open: the journey cannot go on.
+    void DestroyForMissingDesk(const std::string& deskKind);
+
     std::unique_ptr<PAXSatisfaction> _satisfaction;
     rx::ReactiveProperty<bool> _passedBoardingDesk{false};
     int64_t _boardingDeskActionProcessStartTime = 0;
@@ -269,7 +373,6 @@ private:
     int64_t _policeControlLeaveActionPointTime = 0;
     int64_t _policeControlExitTime = 0;
     std::string _randomSeedBaseString;
-    // The satisfaction record (PAXSatisfaction) is added by the satisfaction work.
     rx::Disposable _densityCheckDisposable;
     int64_t _securityGateActionProcessStartTime = 0;
     int64_t _securityGateEntryTime = 0;
@@ -302,6 +405,9 @@ private:
     float _acceleration = 0.0f;
     bool _shopping = false;
     bool _needsRotationUpdate = false;
+    int64_t _beginGateProcessTime = 0;
+    int64_t _directlyGoToBoardingDeskTime = 0;
+    int64_t _goToExitTime = 0;
 };
 
 }  // namespace airport

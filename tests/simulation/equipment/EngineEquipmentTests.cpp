@@ -422,14 +422,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 50.0f, Ranking::B}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EngineEquipmentWaitingTimes, NonPositiveTimesAreRefusedAndClearingEmptiesTheLists) {
+TEST(EngineEquipmentWaitingTimes, NegativeTimesAreRefusedZeroCountsAndClearingEmptiesTheLists) {
     auto info = MakeEquipmentInfo("Desk");
     info->SetRatingSystem(true, Rating());
     TestEquipment desk(info.get());
     LogCapture log;
-    for (float wait : {0.0f, -3.0f, std::nanf("")}) desk.AddWaitingTime(wait, Subsidiary::Domestic);
+    for (float wait : {-0.01f, -3.0f, std::nanf("")}) desk.AddWaitingTime(wait, Subsidiary::Domestic);
     EXPECT_TRUE(desk.DomesticWaitingTimes().empty());
     EXPECT_EQ(log.Messages(LogType::Error), std::vector<std::string>(3, Shared::NegativeWaitingTimeError));
+    desk.AddWaitingTime(0.0f, Subsidiary::Domestic);  // served without waiting
+    EXPECT_EQ(desk.DomesticWaitingTimes(), std::vector<float>{0.0f});
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 3u);
+    desk.ClearWaitingTimes();
     desk.AddWaitingTime(1.0f, Subsidiary::LowCost);
     desk.AddWaitingTime(1.0f, Subsidiary::Domestic);
     desk.AddWaitingTime(1.0f, Subsidiary::International);

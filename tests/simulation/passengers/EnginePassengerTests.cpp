@@ -15,6 +15,7 @@
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePaxSatisfaction.h"
 #include "foundation/config/ContentPack.h"
+#include "foundation/config/EquipmentInfo.h"
 #include "foundation/config/PassengerInfo.h"
 #include "foundation/config/support/TestPack.h"
 #include "simulation/GameEngine.h"
@@ -25,13 +26,9 @@
 #include "simulation/equipment/EnginePassengerActionPoint.h"
 #include "simulation/equipment/IEngineEquipmentWithQueue.h"
 #include "simulation/passengers/EnginePassenger.h"
+#include "simulation/passengers/support/EnginePassengerTestAccess.h"
 
 namespace airport {
-
-struct EnginePassengerTestAccess {
-    static void SetPoliceControl(EnginePassenger& p, EquipmentProcessStatus s) { p._policeControlProcessStatus = s; }
-    static void SetCheckIn(EnginePassenger& p, EquipmentProcessStatus s) { p._checkInProcessStatus = s; }
-};
 
 namespace {
 
@@ -234,12 +231,22 @@ TEST(EnginePassenger, ShoppingAndDeparturesNeverTakeTheArrivalExit) {
     shopping.InGameSimulation({0, 0, 0});
     EXPECT_FALSE(shopping.NeedsDestroy());
 
+    // An open check-in desk for the departing passenger, who would leave without one.
+    EquipmentInfo deskInfo;
+    deskInfo.SetAuthorizedHauls({flight.GetHaulType()});
+    EngineCheckInDesk desk;
+    desk.SetUID("desk");
+    desk.SetInfo(&deskInfo);
+    SimulationEngine::AddNewEngineBuildable(&desk);
     EnginePassenger& departing = world.NewPassenger(flight, 1, true, {5, 0, 5});
+    ASSERT_EQ(departing.EngineCheckInDesk(), &desk);
     EnginePassengerTestAccess::SetCheckIn(departing, EquipmentProcessStatus::Done);
     departing.InGameSimulation({0, 0, 0});
     EXPECT_FALSE(departing.NeedsDestroy());
     EXPECT_TRUE(departing.PassedCheckInDesk());
     EXPECT_FALSE(departing.CheckInIsInprogress());
+    departing.RemoveFromCurrentEquipment();
+    SimulationEngine::RemoveEquipment(&desk);
 }
 
 TEST(EnginePassenger, ProcessInProgressIsNeitherNoneNorDone) {

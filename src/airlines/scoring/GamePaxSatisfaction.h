@@ -1,0 +1,49 @@
+#pragma once
+// The terminal's hygiene holder: the passenger-satisfaction settings (PaxSatisfactionConfig) the
+// passengers' measurements read, and the terminal's total dirtiness with the part of it solved by
+// cleanliness, whose ratio is the overall hygiene a boarding passenger judges.
+//
+// The totals are the terminal grid's: its per-cell hygiene and the buildables' hygiene effects
+// (OnBuildableAdded, OnBuildableRemoved, UpdateTotals) come with the terminal grid, which then
+// sets the totals here; until then they are what SetDirtiness was told (0 and 0 at start).
+#include <cstdint>
+
+#include "foundation/tinkerholt/Singleton.h"
+#include "rx/ReactiveProperty.h"
+
+namespace airport {
+
+class PaxSatisfactionConfig;
+
+class GamePaxSatisfaction : public Tinkerholt::Singleton<GamePaxSatisfaction> {
+public:
+    // A new scene object "GamePaxSatisfaction" holding the settings (the current content pack's
+    // when none is given).
+    static GamePaxSatisfaction* CreateInScene(const PaxSatisfactionConfig* config = nullptr);
+
+    // Null when the content pack has none (the passengers then report and measure nothing).
+    const PaxSatisfactionConfig* Config() const { return _config; }
+    // Also hands the crowding factor to the offline density estimate.
+    void SetConfig(const PaxSatisfactionConfig* config);
+
+    const rx::ReactiveProperty<int32_t>& SolvedDirtiness() const { return _solvedDirtiness; }
+    const rx::ReactiveProperty<int32_t>& TotalDirtiness() const { return _totalDirtiness; }
+    // The totals as the terminal grid counts them. A pair outside 0 <= solved <= total is refused
+    // (std::invalid_argument) and changes nothing.
+    void SetDirtiness(int32_t totalDirtiness, int32_t solvedDirtiness);
+    // Back to a clean terminal: no dirtiness.
+    void ResetDirtiness();
+
+    // Solved over total dirtiness, in single precision; 1 when there is no dirtiness.
+    float GetOverallHygiene() const;
+
+protected:
+    void Awake() override;
+
+private:
+    const PaxSatisfactionConfig* _config = nullptr;
+    rx::ReactiveProperty<int32_t> _solvedDirtiness{0};
+    rx::ReactiveProperty<int32_t> _totalDirtiness{0};
+};
+
+}  // namespace airport
