@@ -1,6 +1,7 @@
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 
 #include "simulation/GameEngine.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/aircraft/detail/PlannedStayReplay.h"
 
 namespace airport {
@@ -28,6 +29,13 @@ void GeneralAviationEngineAircraft::InGameSimulation(int64_t currentDate) {
     ManageInGameStepsFromPushback(currentDate);
 }
 
-bool GeneralAviationEngineAircraft::RunLightSimulation(int64_t, int64_t now) { return detail::ReplayPlannedStay(*this, now); }
+int64_t GeneralAviationEngineAircraft::LightSimulationLandingDelay() const { return LightSimulation::GeneralAviationFlightDefaultDelay(); }
+
+bool GeneralAviationEngineAircraft::RunLightSimulation(int64_t saveTime, int64_t now) {
+    if (_flight->IsCancelled() || IsHeldApproaching()) return false;
+    if (LightSimulateLanding(saveTime, now)) return true;
+    if (_flight->IsCancelled() || IsApproaching()) return false;
+    return detail::ReplayPlannedStay(*this, now);
+}
 
 }  // namespace airport
