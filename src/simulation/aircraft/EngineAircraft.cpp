@@ -7,13 +7,22 @@
 #include "airlines/ContractInfo.h"
 #include "engine/Mathf.h"
 #include "simulation/GameEngine.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "simulation/aircraft/AircraftFlowDelay.h"
 #include "simulation/aircraft/detail/PlannedStayReplay.h"
 
 namespace airport {
 
 EngineAircraft::EngineAircraft(PAXFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position)
-    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {}
+    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {
+    // The flight's ramp, by its UID (none when no such ramp is registered).
+    for (airport::EngineRamp* ramp : SimulationEngine::EngineRamps())
+        if (ramp && ramp->UID() == flight.RampUID()) {
+            SetEngineRamp(ramp);
+            break;
+        }
+}
 
 PAXAircraftType* EngineAircraft::AircraftType() const { return _aircraftModel ? _aircraftModel->AircraftType() : nullptr; }
 

@@ -1,6 +1,8 @@
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 
 #include "simulation/GameEngine.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/aircraft/detail/PlannedStayReplay.h"
 
@@ -8,7 +10,14 @@ namespace airport {
 
 GeneralAviationEngineAircraft::GeneralAviationEngineAircraft(GeneralAviationFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo,
                                                              engine::Vector3 position)
-    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {}
+    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {
+    // The flight's ramp, by its UID (none when no such ramp is registered).
+    for (EngineGeneralAviationRamp* ramp : SimulationEngine::EngineGeneralAviationRamps())
+        if (ramp && ramp->UID() == flight.RampUID()) {
+            SetEngineRamp(ramp);
+            break;
+        }
+}
 
 GenericAircraftType* GeneralAviationEngineAircraft::AircraftType() const {
     return _aircraftModel ? _aircraftModel->AircraftType() : nullptr;

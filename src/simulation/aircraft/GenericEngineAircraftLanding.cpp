@@ -28,6 +28,7 @@
 #include "save/UserSaveManager.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GeneralAviationFlight.h"
+#include "simulation/IEngineEquipment.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/aircraft/AircraftFlowDelay.h"
 #include "simulation/airside/AirsideCustomExceptions.h"
@@ -57,6 +58,9 @@ std::string PositionText(engine::Vector3 p) {
 void SaveWears(const IFlight& flight) {
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->UpdateWears(flight);
 }
+
+// A surface that cannot wear out has no wear (its wear is not even readable).
+float WearOf(const IEngineEquipment& equipment) { return equipment.CanWearOut() ? equipment.WearPercentage().Value() : 0.0f; }
 
 template <class TEquipment>
 void WearBy(TEquipment* equipment, const IAircraftModel* model, bool instantSave) {
@@ -302,7 +306,7 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateLanding(int64_
 template <class TFlight, class TAircraftModel>
 void GenericEngineAircraft<TFlight, TAircraftModel>::OnRunwayPassed(bool leaving, bool instantSave) {
     if (!_engineRunway) return;
-    const float wear = _engineRunway->WearPercentage().Value();
+    const float wear = WearOf(*_engineRunway);
     _flight->SetRunwayWear(leaving ? (_flight->RunwayWear() + wear) / 2.0f : wear);
     if (instantSave) SaveWears(*_flight);
     WearBy(_engineRunway, _aircraftModel, instantSave);
@@ -311,7 +315,7 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::OnRunwayPassed(bool leaving
 template <class TFlight, class TAircraftModel>
 void GenericEngineAircraft<TFlight, TAircraftModel>::OnTaxiwayPassed(bool leaving, bool instantSave) {
     if (!_engineTaxiway) return;
-    const float wear = _engineTaxiway->WearPercentage().Value();
+    const float wear = WearOf(*_engineTaxiway);
     _flight->SetTaxiwayWear(leaving ? (_flight->TaxiwayWear() + wear) / 2.0f : wear);
     if (instantSave) SaveWears(*_flight);
     WearBy(_engineTaxiway, _aircraftModel, instantSave);

@@ -136,7 +136,9 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::InitTaxiwayInLinks(int64_t 
     if (exit) _taxiwayLinks.insert(_taxiwayLinks.begin(), exit);
     TaxiwayLink* entry = RampEntryTaxiwayLink();
     engine::Vector3 rampPosition;
-    if (!entry || !RampPosition(rampPosition)) return;
+    // A route that already ends at the ramp's link keeps it once: a link held twice would count
+    // this aircraft twice.
+    if (!entry || !RampPosition(rampPosition) || (!_taxiwayLinks.empty() && _taxiwayLinks.back() == entry)) return;
     if (!_taxiwayLinks.empty() && engine::Vector3::Distance(_taxiwayLinks.back()->Position(), rampPosition) <
                                       engine::Vector3::Distance(entry->Position(), rampPosition))
         _taxiwayLinks.back() = entry;
