@@ -66,6 +66,15 @@ TEST_F(TaxiingTest, AnAircraftTaxisInLinkByLinkHoldingOneLinkAtATimeAndParksAfte
     EXPECT_EQ(aircraft->Position(), field.rampEntry.Position());
 }
 
+// A ramp entry link on the taxiway graph ends the planned route itself: it is kept once, or the
+// aircraft would hold it twice.
+TEST_F(TaxiingTest, ARouteEndingAtTheRampsLinkKeepsItOnce) {
+    field.holding->SetNextLinksIn({field.entryLink});
+    field.taxiway.SetTaxiwayLinks({field.graph.links[1].get(), field.holding, field.entryLink});
+    auto aircraft = TaxiingIn("F1");
+    EXPECT_EQ(testing::Ids(aircraft->TaxiwayLinks()), (std::vector<std::string>{"X", "A", "H", "E"}));
+}
+
 TEST_F(TaxiingTest, ANewRouteReleasesNothingItDoesNotHold) {
     field.exit->IncrementAircraftCount();  // another aircraft heads for the exit
     auto aircraft = TaxiingIn("F1");
