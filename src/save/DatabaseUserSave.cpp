@@ -431,6 +431,20 @@ bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
         Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
 }
 
+bool DatabaseUserSave::UpdateRealEndTime(const IFlight& flight) {
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
+                                    .Set("real_end_time", flight.RealTakeOffEndTime(), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::UpdateWears(const IFlight& flight) {
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
+                                    .Set("runway_wear", flight.RunwayWear(), TypeAffinity::Real)
+                                    .Set("taxiway_wear", flight.TaxiwayWear(), TypeAffinity::Real)
+                                    .Set("ramp_wear", flight.RampWear(), TypeAffinity::Real)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+}
+
 bool DatabaseUserSave::AddFlightsCommercialCount(int32_t count) {
     Ledgerwick::Expression sum(Ledgerwick::Sql("flights_commercial + "));
     sum.Append(count, TypeAffinity::Integer);

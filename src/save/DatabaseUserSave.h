@@ -238,6 +238,10 @@ public:
     bool AddFlights(const std::vector<IFlight*>& flights);
     bool UpdateFlights(const std::vector<IFlight*>& flights);
     bool RemoveFlight(const std::string& flightId);
+    // One flight's real take-off end ("real_end_time") / its runway, taxiway and ramp wears, in
+    // the row of its flight id, through the write path.
+    bool UpdateRealEndTime(const IFlight& flight);
+    bool UpdateWears(const IFlight& flight);
     // Adds count to the flown commercial / general-aviation total of the one row of "totals".
     bool AddFlightsCommercialCount(int32_t count);
     bool AddFlightsGeneralAviationCount(int32_t count);
