@@ -1,8 +1,7 @@
 #pragma once
-// Travel along straight polylines of world positions: how long a path takes at a speed, and where
-// an object travelling it at constant speed is at a given time. The offline steps use these to
-// time and place aircraft without frames. Other path helpers of the same family (position tests,
-// flat distances) join here when their callers need them.
+// The position and travel-time arithmetic of the aircraft and vehicles: horizontal arrival tests,
+// straight and polyline travel times in whole game seconds (nearest, halves to even) and the point
+// reached on a polyline travelled at constant speed.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -13,17 +12,20 @@ namespace airport {
 
 class Pathfinding {
 public:
-    // The polyline's total length divided by speed, in single precision, rounded to the nearest
-    // whole game second (halves to even). Fewer than two positions give a length of 0. A speed
-    // that makes the time infinite or not a number throws std::overflow_error.
+    // |a.x - b.x| < delta and |a.z - b.z| < delta; the height is ignored.
+    static bool EqualsPosition(engine::Vector3 a, engine::Vector3 b, float delta);
+    // sqrt(dx² + dz²).
+    static float FlatDistanceTo(engine::Vector3 from, engine::Vector3 to);
+    // The polyline's length / speed; fewer than two points have no length. A speed that is not
+    // positive gives 0 (the content pack refuses such speeds), and a time beyond the 64-bit range
+    // its limit.
     static int64_t GetPathDuration(const std::vector<engine::Vector3>& positions, float speed);
-
-    // Where an object is at `now` that left positions[0] at startTime and covers the whole
-    // polyline in totalDuration at constant speed: (segment index, position). The covered distance
-    // is the total length × (now − startTime) / totalDuration; the segment is the first whose end
-    // lies at or beyond it (0 = the first), and the position is interpolated on it with the
-    // fraction clamped to [0, 1]. Past the end: the last segment's end. A zero duration counts as
-    // the whole path covered. A single position gives (0, that position); none gives (0, origin).
+    // The straight 3D distance / speed, as GetPathDuration.
+    static int64_t TimeToGoTo(engine::Vector3 from, engine::Vector3 to, float speed);
+    // (segment index, position) on the polyline travelled at constant speed from startTime so that
+    // its whole length takes totalDuration: the first segment whose end lies at or beyond the
+    // distance covered, the position interpolated on it (fraction clamped to 0..1). A path without
+    // a segment gives (0, its only point or the origin); a duration that is not positive, the end.
     static std::pair<int, engine::Vector3> GetObjectPositionInPath(int64_t now, int64_t startTime, int64_t totalDuration,
                                                                    const std::vector<engine::Vector3>& positions);
 };

@@ -426,9 +426,10 @@ bool DatabaseUserSave::UpdateFlights(const std::vector<IFlight*>& flights) {
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows, true));
 }
 
-bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
-    return TriggerUpdateRequest(
-        Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
+bool DatabaseUserSave::UpdateRealStartTime(const IFlight& flight) {
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
+                                    .Set("real_start_time", flight.RealLandingStartTime(), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
 }
 
 bool DatabaseUserSave::UpdateRealEndTime(const IFlight& flight) {
@@ -443,6 +444,11 @@ bool DatabaseUserSave::UpdateWears(const IFlight& flight) {
                                     .Set("taxiway_wear", flight.TaxiwayWear(), TypeAffinity::Real)
                                     .Set("ramp_wear", flight.RampWear(), TypeAffinity::Real)
                                     .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
+    return TriggerUpdateRequest(
+        Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
 }
 
 bool DatabaseUserSave::AddFlightsCommercialCount(int32_t count) {

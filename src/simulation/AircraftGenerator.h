@@ -25,8 +25,7 @@ public:
     // does).
     static engine::Vector3 AircraftStartPosition();
     static void SetAircraftStartPosition(engine::Vector3 position);
-    // Where departing aircraft disappear at the end of their climb; the scene's generator sets it
-    // (the world origin until it does).
+    // Where departing aircraft disappear; set like the start position.
     static engine::Vector3 AircraftEndPosition();
     static void SetAircraftEndPosition(engine::Vector3 position);
 };

@@ -1,7 +1,6 @@
 // Travel along polylines: the time a path takes at a speed and the position along it at a time.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <vector>
 
 #include "foundation/Pathfinding.h"
@@ -33,8 +32,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PathDuration,
                                            DurationCase{"one point: no length", {{5, 5, 5}}, 10, 0},
                                            DurationCase{"no point: no length", {}, 10, 0}));
 
-TEST(PathDurationLimits, AZeroSpeedOverALengthIsRefused) {
-    EXPECT_THROW(Pathfinding::GetPathDuration({{0, 0, 0}, {0, 0, 10}}, 0.0f), std::overflow_error);
+TEST(PathDurationLimits, ASpeedThatIsNotPositiveTimesNothing) {
+    // The content pack refuses such speeds; a path is never timed as infinite.
+    EXPECT_EQ(Pathfinding::GetPathDuration({{0, 0, 0}, {0, 0, 10}}, 0.0f), 0);
+    EXPECT_EQ(Pathfinding::GetPathDuration({{0, 0, 0}, {0, 0, 10}}, -5.0f), 0);
 }
 
 struct PositionCase {

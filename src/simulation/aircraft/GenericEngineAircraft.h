@@ -221,10 +221,6 @@ public:
     // the runway holding position, before the runway), facing the runway end as a pure yaw; the
     // taxiway wear is taken.
     void StartTakeOffOnRunway(int64_t currentDate);
-    // Roll time (the piecewise formula below over RunwayDistance()) + climb time (the straight leg
-    // from the runway end to the departure end point timed at LandingSpeed, as the offline
-    // schedule has always counted it, although in play that leg is flown at TakeOffSpeed).
-    int64_t TakeOffDuration() const;
     // The roll split into stepsCount equal pieces, each timed at the mean of the curve at its two
     // ends × maxSpeed; the single-precision sum rounded to the nearest second, halves to even.
     // stepsCount < 1 gives 0; a sum that is not finite (a zero speed) throws std::overflow_error.
@@ -232,11 +228,23 @@ public:
                                             int stepsCount);
     // Euclidean distance from Position to the runway end.
     float RemainingTakeOffDistance() const;
+    int64_t AtcClearanceTime() const { return _atcClearanceTime; }
+    bool WaitingForAtcClearance() const { return _waitingForAtcClearance; }
+
+    // Shared with the landing and the taxiing (defined with the take-off until those steps bring
+    // theirs).
+    // Roll time (the piecewise formula above over RunwayDistance()) + climb time (the straight leg
+    // from the runway end to the departure end point timed at LandingSpeed, as the offline
+    // schedule counts it, although in play that leg is flown at TakeOffSpeed).
+    int64_t TakeOffDuration() const;
     // Euclidean distance between the two runway positions; ComputeRunwayDistance stores it.
     float RunwayDistance() const;
     void ComputeRunwayDistance();
-    int64_t AtcClearanceTime() const { return _atcClearanceTime; }
-    bool WaitingForAtcClearance() const { return _waitingForAtcClearance; }
+    // Wear hooks: the flight takes the surface's wear (leaving: the mean of its stored wear and the
+    // surface's; a surface that cannot wear out has none), written at once with instantSave, then
+    // the surface wears by the model's type.
+    virtual void OnRunwayPassed(bool leaving, bool instantSave);
+    virtual void OnTaxiwayPassed(bool leaving, bool instantSave);
 
 protected:
     void CheckAtcClearance(int64_t currentDate);
@@ -262,10 +270,6 @@ protected:
     void DestroyAircraft();
     void SetAircraftAsCurrentlyTakingOff(int64_t now, int64_t takeOffDuration);
     void SimulationTakeOffEndOperations(int64_t time);
-    // Wear hooks: the flight takes the surface's wear (leaving: the mean of its stored wear and the
-    // surface's), written at once with instantSave, then the surface wears by the model's type.
-    virtual void OnRunwayPassed(bool leaving, bool instantSave);
-    virtual void OnTaxiwayPassed(bool leaving, bool instantSave);
 
     // Fields, in the record's order. The ramp's parking and pushback curves join the parking and
     // pushback steps that follow them.

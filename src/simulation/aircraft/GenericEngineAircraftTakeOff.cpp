@@ -192,27 +192,8 @@ int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffDurationInSeconds
 }
 
 template <class TFlight, class TAircraftModel>
-int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffDuration() const {
-    const int64_t roll =
-        TakeOffDurationInSeconds(_aircraftSpeedInfo->TakeOffSpeedCurve(), _aircraftSpeedInfo->TakeOffSpeed(), RunwayDistance(), TakeOffStepsCount);
-    const int64_t climb =
-        Pathfinding::GetPathDuration({_runwayEndPosition, AircraftGenerator::AircraftEndPosition()}, _aircraftSpeedInfo->LandingSpeed());
-    return roll + climb;
-}
-
-template <class TFlight, class TAircraftModel>
 float GenericEngineAircraft<TFlight, TAircraftModel>::RemainingTakeOffDistance() const {
     return engine::Vector3::Distance(Position(), _runwayEndPosition);
-}
-
-template <class TFlight, class TAircraftModel>
-float GenericEngineAircraft<TFlight, TAircraftModel>::RunwayDistance() const {
-    return engine::Vector3::Distance(_runwayStartPosition, _runwayEndPosition);
-}
-
-template <class TFlight, class TAircraftModel>
-void GenericEngineAircraft<TFlight, TAircraftModel>::ComputeRunwayDistance() {
-    _runwayDistance = RunwayDistance();
 }
 
 // ---- offline ----
@@ -265,7 +246,26 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::SimulationTakeOffEndOperati
     OnRunwayPassed(true, false);
 }
 
-// ---- wear ----
+// ---- shared with the landing and the taxiing ----
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffDuration() const {
+    const int64_t roll =
+        TakeOffDurationInSeconds(_aircraftSpeedInfo->TakeOffSpeedCurve(), _aircraftSpeedInfo->TakeOffSpeed(), RunwayDistance(), TakeOffStepsCount);
+    const int64_t climb =
+        Pathfinding::GetPathDuration({_runwayEndPosition, AircraftGenerator::AircraftEndPosition()}, _aircraftSpeedInfo->LandingSpeed());
+    return roll + climb;
+}
+
+template <class TFlight, class TAircraftModel>
+float GenericEngineAircraft<TFlight, TAircraftModel>::RunwayDistance() const {
+    return engine::Vector3::Distance(_runwayStartPosition, _runwayEndPosition);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::ComputeRunwayDistance() {
+    _runwayDistance = RunwayDistance();
+}
 
 template <class TFlight, class TAircraftModel>
 void GenericEngineAircraft<TFlight, TAircraftModel>::OnRunwayPassed(bool leaving, bool instantSave) {
@@ -309,18 +309,22 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::OnTaxiwayPassed(bool leavin
     template void GenericEngineAircraft<F, M>::RecordHistory();                                                            \
     template void GenericEngineAircraft<F, M>::DestroyAircraft();                                                          \
     template int64_t GenericEngineAircraft<F, M>::TakeOffDurationInSeconds(const engine::AnimationCurve&, float, float, int); \
-    template int64_t GenericEngineAircraft<F, M>::TakeOffDuration() const;                                                 \
     template float GenericEngineAircraft<F, M>::RemainingTakeOffDistance() const;                                          \
-    template float GenericEngineAircraft<F, M>::RunwayDistance() const;                                                    \
-    template void GenericEngineAircraft<F, M>::ComputeRunwayDistance();                                                    \
     template bool GenericEngineAircraft<F, M>::LightSimulateTakeOffProcess(int64_t, int64_t);                              \
     template void GenericEngineAircraft<F, M>::SetAircraftAsCurrentlyTakingOff(int64_t, int64_t);                          \
-    template void GenericEngineAircraft<F, M>::SimulationTakeOffEndOperations(int64_t);                                    \
+    template void GenericEngineAircraft<F, M>::SimulationTakeOffEndOperations(int64_t);
+#define AIRPORT_SHARED_MEMBERS(F, M)                                                                                        \
+    template int64_t GenericEngineAircraft<F, M>::TakeOffDuration() const;                                                 \
+    template float GenericEngineAircraft<F, M>::RunwayDistance() const;                                                    \
+    template void GenericEngineAircraft<F, M>::ComputeRunwayDistance();                                                    \
     template void GenericEngineAircraft<F, M>::OnRunwayPassed(bool, bool);                                                 \
     template void GenericEngineAircraft<F, M>::OnTaxiwayPassed(bool, bool);
 
 AIRPORT_TAKE_OFF_MEMBERS(PAXFlight, AircraftModel)
 AIRPORT_TAKE_OFF_MEMBERS(GeneralAviationFlight, GeneralAviationAircraftModel)
+AIRPORT_SHARED_MEMBERS(PAXFlight, AircraftModel)
+AIRPORT_SHARED_MEMBERS(GeneralAviationFlight, GeneralAviationAircraftModel)
 #undef AIRPORT_TAKE_OFF_MEMBERS
+#undef AIRPORT_SHARED_MEMBERS
 
 }  // namespace airport
