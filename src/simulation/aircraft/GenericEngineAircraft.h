@@ -11,9 +11,10 @@
 // chains the offline steps (LightSimulateFromLandingToParking, the kind's own steps,
 // LightSimulateFromPushbackToTakeOff) and stops at the first one still under way at `now`.
 //
-// The landing (play and offline) and the taxiing in play are here (GenericEngineAircraftLanding.cpp,
-// GenericEngineAircraftTaxiway.cpp). The bodies of parking, pushback, take-off and offline taxiing
-// are filled by those steps' own code; until then the per-frame ones leave the aircraft where it is
+// The landing (play and offline), the taxiing in play and the take-off (play and offline) are
+// here (GenericEngineAircraftLanding.cpp, GenericEngineAircraftTaxiway.cpp,
+// GenericEngineAircraftTakeOff.cpp). The bodies of parking, pushback and offline taxiing are
+// filled by those steps' own code; until then the per-frame ones leave the aircraft where it is
 // and the offline ones throw std::logic_error rather than answer for a step nobody computed.
 //
 // An aircraft made while the simulation has no runway or no taxiway network cannot fly: it is
@@ -301,7 +302,8 @@ protected:
     // The per-frame steps. Filled by the landing (ManageInGameLanding, ManageInGameLandingOnRunway),
     // the taxiway movement (ManageInGameTaxiwayIn, ManageInGameTaxiwayOut), the parking and
     // pushback (ManageInGameParking, ManageInGamePushback) and the take-off
-    // (ManageInGameTakeOffOnRunway, ManageInGameTakeOff); until then the aircraft stays put.
+    // (ManageInGameTakeOffOnRunway, ManageInGameTakeOff); a step not built yet leaves the aircraft
+    // where it is.
     virtual void ManageInGameLanding();
     virtual void ManageInGameLandingOnRunway(int64_t currentDate);
     virtual void ManageInGameTaxiwayIn(int64_t currentDate);
@@ -327,7 +329,7 @@ public:
     // held for WaitForAtcClearanceDuration (no control-tower test here: the tower's rule acts at
     // the runway holding position, before the runway), facing the runway end as a pure yaw; the
     // taxiway wear is taken.
-    void StartTakeOffOnRunway(int64_t currentDate);
+    virtual void StartTakeOffOnRunway(int64_t currentDate);
     // The roll split into stepsCount equal pieces, each timed at the mean of the curve at its two
     // ends × maxSpeed; the single-precision sum rounded to the nearest second, halves to even.
     // stepsCount < 1 gives 0; a sum that is not finite (a zero speed) throws std::overflow_error.
