@@ -30,6 +30,7 @@
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
+#include "airlines/scoring/GamePaxSatisfaction.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/equipment/StartingTerminal.h"
 
@@ -165,13 +166,15 @@ int main(int argc, char** argv) {
         return kExitStartFailed;
     }
 
-    // Until the passenger generator and the satisfaction holder exist, the queue estimates take
-    // their passenger settings straight from the loaded pack.
+    // Until the passenger generator exists, the queue estimates take their passenger speeds
+    // straight from the loaded pack.
     QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
 
     // The engine comes before the save: a new save starts with the values the game holds from the
     // loaded content (the engine's start date first).
     GameEngine* gameEngine = GameEngine::CreateInScene();
+    // The passengers' satisfaction settings and the terminal's hygiene.
+    GamePaxSatisfaction::CreateInScene();
 
     // Until the save loader exists, start-up only makes sure a complete save is there.
     const auto save = UserSaveManager::OpenOrCreateAtStartup(NewSaveValues::FromGame());
