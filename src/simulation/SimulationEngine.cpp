@@ -16,6 +16,8 @@
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
@@ -103,6 +105,10 @@ const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildablesOfKind(E
 std::vector<EngineRunway*> SimulationEngine::EngineRunways() { return OfKind<EngineRunway>(EngineBuildableKind::Runway); }
 std::vector<EngineTaxiway*> SimulationEngine::EngineTaxiways() {
     return OfKind<EngineTaxiway>(EngineBuildableKind::Taxiway);
+}
+std::vector<EngineRamp*> SimulationEngine::EngineRamps() { return OfKind<EngineRamp>(EngineBuildableKind::Ramp); }
+std::vector<EngineGeneralAviationRamp*> SimulationEngine::EngineGeneralAviationRamps() {
+    return OfKind<EngineGeneralAviationRamp>(EngineBuildableKind::GeneralAviationRamp);
 }
 std::vector<EngineShop*> SimulationEngine::EngineShops() { return OfKind<EngineShop>(EngineBuildableKind::Shop); }
 std::vector<EngineCateringBuilding*> SimulationEngine::EngineCateringBuildings() {

@@ -19,9 +19,11 @@ class EngineBoardingDesk;
 class EngineCateringBuilding;
 class EngineCheckInDesk;
 class EngineEntry;
+class EngineGeneralAviationRamp;
 class EnginePAXService;
 class EnginePassenger;
 class EnginePoliceControl;
+class EngineRamp;
 class EngineRunway;
 class EngineSeatPackage;
 class EngineSecurityGate;
@@ -55,6 +57,9 @@ public:
     static const std::vector<IEngineBuildable*>& EngineBuildablesOfKind(EngineBuildableKind kind);
     static std::vector<EngineRunway*> EngineRunways();
     static std::vector<EngineTaxiway*> EngineTaxiways();
+    // In registration order.
+    static std::vector<EngineRamp*> EngineRamps();
+    static std::vector<EngineGeneralAviationRamp*> EngineGeneralAviationRamps();
     static std::vector<EngineShop*> EngineShops();
     static std::vector<EngineCateringBuilding*> EngineCateringBuildings();
     static std::vector<EngineCheckInDesk*> EngineCheckInDesks();

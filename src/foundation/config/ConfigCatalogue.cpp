@@ -72,6 +72,8 @@
 #include "foundation/config/EquipmentInfo.h"
 #include "foundation/config/EngineRunwayInfo.h"
 #include "foundation/config/TaxiwayInfo.h"
+#include "foundation/config/GeneralAviationRampInfo.h"
+#include "foundation/config/RampInfo.h"
 #include "foundation/config/SupplyLimitInfo.h"
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
@@ -142,6 +144,8 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<EquipmentInfo>("EquipmentInfo");
         Add<TaxiwayInfo>("TaxiwayInfo");
         Add<EngineRunwayInfo>("EngineRunwayInfo");
+        Add<RampInfo>("RampInfo");
+        Add<GeneralAviationRampInfo>("GeneralAviationRampInfo");
         Add<PAXServiceInfo>("PAXServiceInfo");
         Add<ShopInfo>("ShopInfo");
         Add<EngineSeatPackageInfo>("EngineSeatPackageInfo");
