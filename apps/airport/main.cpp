@@ -30,6 +30,7 @@
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
+#include "simulation/vehicles/StartingVehicles.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -185,9 +186,11 @@ int main(int argc, char** argv) {
     // Until placed buildables exist, the starting airport's airside twins are built from the
     // content's default buildables and live as long as the run.
     std::unique_ptr<StartingAirside> airside;
+    std::unique_ptr<StartingVehicles> startingVehicles;
     if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
         airside = StartingAirside::Build(*builder->DefaultBuildables());
         engine::Debug::Log("[Airport] Placed the starting airside: " + airside->Describe());
+        startingVehicles = StartingVehicles::Build(*builder->DefaultBuildables());
     }
 
     // Until the building grid rebuilds it from placed buildables, passengers walk on the starting
@@ -199,6 +202,7 @@ int main(int argc, char** argv) {
         if (!terminal.mesh) {
             engine::Debug::LogError("[Airport] Cannot build the terminal: " + terminal.error);
             std::cerr << "airport: cannot build the terminal: " << terminal.error << "\n";
+            startingVehicles.reset();
             airside.reset();
             UserSaveManager::SetUserSave(nullptr);
             engine::Debug::CloseLogFile();
@@ -217,6 +221,7 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     engine::NavMesh::RemoveAllNavMeshData();
+    startingVehicles.reset();
     airside.reset();
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();
