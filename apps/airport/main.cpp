@@ -19,6 +19,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/Utils.h"
@@ -27,12 +28,15 @@
 #include "foundation/config/GridInfo.h"
 #include "engine/NavMesh.h"
 #include "simulation/passengers/TerminalFloor.h"
+#include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
 #include "airlines/scoring/GamePaxSatisfaction.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/equipment/StartingTerminal.h"
+#include "simulation/vehicles/GlobalUpgradesManager.h"
+#include "simulation/vehicles/StartingVehicles.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -191,15 +195,26 @@ int main(int argc, char** argv) {
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     gameEngine->LogStatusEveryGameHour();
 
-    // Until placed buildables exist, the starting airport's airside and terminal twins are built
-    // from the content's default buildables, active from the start date, and live as long as the run.
+    // The airport-wide truck levels: a new save starts every kind at level 1, an existing one
+    // takes its purchases from its rows (the save loader takes this over).
+    engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*ContentPack::Current());
+    if (save.created)
+        GlobalUpgradesManager::Initialize();
+    else if (DatabaseUserSave* userSave = UserSaveManager::UserSave())
+        GlobalUpgradesManager::Restore(*userSave);
+
+    // Until placed buildables exist, the starting airport's airside and terminal twins and its
+    // built-in pushback truck are built from the content's default buildables, active from the
+    // start date, and live as long as the run.
     std::unique_ptr<StartingAirside> airside;
     std::unique_ptr<StartingTerminal> terminalTwins;
+    std::unique_ptr<StartingVehicles> startingVehicles;
     if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
         airside = StartingAirside::Build(*builder->DefaultBuildables());
         engine::Debug::Log("[Airport] Placed the starting airside: " + airside->Describe());
         terminalTwins = StartingTerminal::Build(*builder->DefaultBuildables(), GameEngine::GetTime());
         engine::Debug::Log("[Airport] Placed the starting terminal: " + terminalTwins->Describe());
+        startingVehicles = StartingVehicles::Build(*builder->DefaultBuildables());
     }
 
     // Until the building grid rebuilds it from placed buildables, passengers walk on the starting
@@ -211,6 +226,7 @@ int main(int argc, char** argv) {
         if (!terminal.mesh) {
             engine::Debug::LogError("[Airport] Cannot build the terminal: " + terminal.error);
             std::cerr << "airport: cannot build the terminal: " << terminal.error << "\n";
+            startingVehicles.reset();
             terminalTwins.reset();
             airside.reset();
             UserSaveManager::SetUserSave(nullptr);
@@ -230,6 +246,7 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     engine::NavMesh::RemoveAllNavMeshData();
+    startingVehicles.reset();
     terminalTwins.reset();
     airside.reset();
     UserSaveManager::SetUserSave(nullptr);

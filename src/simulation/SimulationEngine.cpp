@@ -9,7 +9,6 @@
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"
-#include "simulation/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 #include "simulation/IEngineEquipment.h"
 #include "simulation/IFlight.h"
@@ -24,12 +23,18 @@
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineCheckInDesk.h"
 #include "simulation/equipment/EngineEntry.h"
+#include "simulation/equipment/EngineFuelDepot.h"
 #include "simulation/equipment/EnginePAXService.h"
 #include "simulation/equipment/EnginePoliceControl.h"
 #include "simulation/equipment/EngineSeatPackage.h"
 #include "simulation/equipment/EngineSecurityGate.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
 #include "simulation/passengers/EnginePassenger.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineFuelStation.h"
+#include "simulation/vehicles/EngineInspectionBuilding.h"
+#include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineStairTruck.h"
 
 namespace airport {
 namespace {
@@ -47,6 +52,7 @@ struct Registry {
     std::array<std::vector<IEngineBuildable*>, kEngineBuildableKindCount> byKind;
     SimulationEngine::MoneyHandler pay;
     SimulationEngine::MoneyHandler earn;
+    EnginePushbackTruck* defaultPushbackTruck = nullptr;
 };
 std::unique_ptr<Registry>& State() {
     static auto registry = std::make_unique<Registry>();
@@ -110,6 +116,11 @@ std::vector<EngineRamp*> SimulationEngine::EngineRamps() { return OfKind<EngineR
 std::vector<EngineGeneralAviationRamp*> SimulationEngine::EngineGeneralAviationRamps() {
     return OfKind<EngineGeneralAviationRamp>(EngineBuildableKind::GeneralAviationRamp);
 }
+std::vector<EngineFuelStation*> SimulationEngine::EngineFuelStations() { return OfKind<EngineFuelStation>(EngineBuildableKind::FuelStation); }
+std::vector<EngineInspectionBuilding*> SimulationEngine::EngineInspectionBuildings() {
+    return OfKind<EngineInspectionBuilding>(EngineBuildableKind::InspectionBuilding);
+}
+std::vector<EngineFuelDepot*> SimulationEngine::EngineFuelDepots() { return OfKind<EngineFuelDepot>(EngineBuildableKind::FuelDepot); }
 std::vector<EngineShop*> SimulationEngine::EngineShops() { return OfKind<EngineShop>(EngineBuildableKind::Shop); }
 std::vector<EngineCateringBuilding*> SimulationEngine::EngineCateringBuildings() {
     return OfKind<EngineCateringBuilding>(EngineBuildableKind::CateringBuilding);
@@ -272,8 +283,21 @@ void SimulationEngine::SetMoneyHandlers(MoneyHandler pay, MoneyHandler earn) {
 void SimulationEngine::BookEarning(FinancialOperationRow operation) { Book(operation, false); }
 void SimulationEngine::BookPayment(FinancialOperationRow operation) { Book(operation, true); }
 
+EnginePushbackTruck* SimulationEngine::DefaultPushbackTruck() { return State()->defaultPushbackTruck; }
+
+void SimulationEngine::SetDefaultPushbackTruck(EnginePushbackTruck* truck) { State()->defaultPushbackTruck = truck; }
+
+std::vector<EngineStairTruck*> SimulationEngine::GetAllUsableStairTrucks() { return {}; }
+
+std::vector<EnginePushbackTruck*> SimulationEngine::GetAllUsablePushbackTrucks() {
+    std::vector<EnginePushbackTruck*> trucks;
+    if (EnginePushbackTruck* truck = State()->defaultPushbackTruck) trucks.push_back(truck);
+    return trucks;
+}
+
 void SimulationEngine::ResetGlobalTrucks() {
-    // No vehicle depot or default pushback truck is simulated yet: nothing to reset.
+    for (EngineStairTruck* truck : GetAllUsableStairTrucks()) truck->Reset();
+    for (EnginePushbackTruck* truck : GetAllUsablePushbackTrucks()) truck->Reset();
 }
 
 void SimulationEngine::ResetFlights() {

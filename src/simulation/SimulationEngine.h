@@ -20,14 +20,19 @@ class EngineBoardingDesk;
 class EngineCateringBuilding;
 class EngineCheckInDesk;
 class EngineEntry;
+class EngineFuelDepot;
+class EngineFuelStation;
 class EngineGeneralAviationRamp;
+class EngineInspectionBuilding;
 class EnginePAXService;
 class EnginePassenger;
+class EnginePushbackTruck;
 class EnginePoliceControl;
 class EngineRamp;
 class EngineRunway;
 class EngineSeatPackage;
 class EngineSecurityGate;
+class EngineStairTruck;
 class EngineShop;
 class EngineTaxiway;
 class IEngineAircraft;
@@ -63,6 +68,9 @@ public:
     static std::vector<EngineGeneralAviationRamp*> EngineGeneralAviationRamps();
     static std::vector<EngineShop*> EngineShops();
     static std::vector<EngineCateringBuilding*> EngineCateringBuildings();
+    static std::vector<EngineFuelStation*> EngineFuelStations();
+    static std::vector<EngineInspectionBuilding*> EngineInspectionBuildings();
+    static std::vector<EngineFuelDepot*> EngineFuelDepots();
     static std::vector<EngineCheckInDesk*> EngineCheckInDesks();
     static std::vector<EngineSecurityGate*> EngineSecurityGates();
     static std::vector<EnginePoliceControl*> EnginePoliceControls();
@@ -112,6 +120,16 @@ public:
     static void BookEarning(FinancialOperationRow operation);
     static void BookPayment(FinancialOperationRow operation);
 
+    // The airport's built-in pushback truck (not owned; null until the start-up builds it).
+    static EnginePushbackTruck* DefaultPushbackTruck();
+    static void SetDefaultPushbackTruck(EnginePushbackTruck* truck);
+    // The stair trucks of the vehicle depots that have their required agents (the depots' trucks
+    // join once the vehicle depots hold them: empty until then).
+    static std::vector<EngineStairTruck*> GetAllUsableStairTrucks();
+    // The same for the pushback trucks, followed by the default pushback truck.
+    static std::vector<EnginePushbackTruck*> GetAllUsablePushbackTrucks();
+
+    // Reset on every usable pushback and stair truck.
     static void ResetGlobalTrucks();
     static void ResetFlights();
     static void ResetEquipments();

@@ -74,6 +74,8 @@
 #include "foundation/config/TaxiwayInfo.h"
 #include "foundation/config/GeneralAviationRampInfo.h"
 #include "foundation/config/RampInfo.h"
+#include "foundation/config/EngineFuelDepotInfo.h"
+#include "foundation/config/ServiceInfo.h"
 #include "foundation/config/SupplyLimitInfo.h"
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
@@ -146,6 +148,8 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<EngineRunwayInfo>("EngineRunwayInfo");
         Add<RampInfo>("RampInfo");
         Add<GeneralAviationRampInfo>("GeneralAviationRampInfo");
+        Add<ServiceInfo>("ServiceInfo");
+        Add<EngineFuelDepotInfo>("EngineFuelDepotInfo");
         Add<PAXServiceInfo>("PAXServiceInfo");
         Add<ShopInfo>("ShopInfo");
         Add<EngineSeatPackageInfo>("EngineSeatPackageInfo");
