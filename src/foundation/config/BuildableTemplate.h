@@ -30,7 +30,7 @@
 //   Entry, FuelDepot: "entryPoint" (optional); a FuelDepot names its "equipmentInfo" (EngineFuelDepotInfo).
 //   GateArea: "gateCells": vectors, at least one. SeatPackage: "seats": transforms, at least one.
 //   VehicleDepot: "parkingSpots": transforms, at least one; "defaultParkingSpot": transform;
-//     "defaultVehicles": ids of the vehicles a new depot houses.
+//     "defaultVehicles": ids of the vehicles a new depot houses; "equipmentInfo": its VehicleDepotInfo.
 //   FuelStation, CateringBuilding, InspectionBuilding: "actionPoints": [{"position", "rotation",
 //     "waitingPoints": vectors}], at least one; "defaultVehicles": ids of the vehicles of the
 //     building's kind assigned to it from the start; "equipmentInfo": its ServiceInfo (a catering
@@ -66,6 +66,7 @@ class EngineRunwayInfo;
 class GenericRampInfo;
 class ServiceInfo;
 class TaxiwayInfo;
+class VehicleDepotInfo;
 class VehicleInfo;
 
 enum class BuildableTemplateKind {
@@ -198,6 +199,7 @@ struct VehicleDepotPoints {
     std::vector<AuthoredTransform> parkingSpots;
     AuthoredTransform defaultParkingSpot;
     std::vector<VehicleInfo*> DefaultVehicles;  // the vehicles a new depot comes with
+    VehicleDepotInfo* Info = nullptr;           // the depot's equipment settings
 };
 
 struct ServiceActionPoint {
