@@ -20,6 +20,8 @@
 #include "simulation/aircraft/EngineRamp.h"
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineFuelDepot.h"
+#include "simulation/equipment/EngineVehicleDepot.h"
+#include "foundation/config/VehicleDepotInfo.h"
 #include "simulation/equipment/QueuedEquipmentMath.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/vehicles/EngineFuelStation.h"
@@ -233,6 +235,15 @@ void StartingAirside::BuildServiceBuildings(const DefaultBuildables& defaults) {
             list.push_back(std::move(building));
         }
     };
+    for (const DefaultBuildable* placed : defaults.OfKind(BuildableTemplateKind::VehicleDepot)) {
+        auto depot = std::make_unique<EngineVehicleDepot>();
+        Place(*depot, defaults, *placed, placed->Template().VehicleDepot()->Info);
+        depot->InitializeUpgrades([](int32_t) {});
+        // A new depot has its initial slots; buying more goes through SetParkingSlotsUnlocked.
+        depot->ParkingSlotsUnlocked.SetValue(depot->InitialParkingSlotsAmount());
+        SimulationEngine::AddNewEngineBuildable(depot.get());
+        vehicleDepots_.push_back(std::move(depot));
+    }
     for (const DefaultBuildable* placed : defaults.OfKind(BuildableTemplateKind::FuelDepot)) {
         auto depot = std::make_unique<EngineFuelDepot>();
         Place(*depot, defaults, *placed, placed->Template().FuelDepot()->Info);
@@ -261,6 +272,7 @@ StartingAirside::~StartingAirside() {
     Unregister(cateringBuildings_);
     Unregister(fuelStations_);
     Unregister(fuelDepots_);
+    Unregister(vehicleDepots_);
     Unregister(generalAviationRamps_);
     Unregister(ramps_);
     Unregister(boardingDesks_);
@@ -300,7 +312,8 @@ std::string StartingAirside::Describe() const {
     size_t desks = 0;
     for (const auto& ramp : ramps_) desks += ramp->BoardingDesks.size();
     text += ", " + std::to_string(ramps_.size()) + " passenger ramps with " + std::to_string(desks) + " boarding desks, " +
-            std::to_string(generalAviationRamps_.size()) + " general-aviation ramps, " + std::to_string(fuelDepots_.size()) +
+            std::to_string(generalAviationRamps_.size()) + " general-aviation ramps, " + std::to_string(vehicleDepots_.size()) +
+            " vehicle depots, " + std::to_string(fuelDepots_.size()) +
             " fuel depots, " + std::to_string(fuelStations_.size()) + " fuel stations, " + std::to_string(cateringBuildings_.size()) +
             " catering buildings, " + std::to_string(inspectionBuildings_.size()) + " inspection buildings";
     return text;

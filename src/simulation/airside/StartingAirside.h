@@ -6,8 +6,8 @@
 // registered with the simulation. Placed buildables take this over once they exist; until then
 // the owner of this object keeps the twins alive.
 //
-// The service buildings start without vehicles: the refilling vehicles (and the vehicle depot
-// that houses them) assign their default vehicles once they exist.
+// The vehicle depot and the service buildings start without vehicles: the vehicle model houses
+// and assigns their default vehicles once the vehicles are built from the content.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,6 +29,7 @@ class EnginePoint;
 class EngineRamp;
 class EngineRunway;
 class EngineTaxiway;
+class EngineVehicleDepot;
 class TaxiwayEngineExpansion;
 class TaxiwayLink;
 
@@ -49,6 +50,7 @@ public:
     const std::vector<std::unique_ptr<EngineGeneralAviationRamp>>& GeneralAviationRamps() const { return generalAviationRamps_; }
     // The passenger ramps' boarding desks (each ramp lists its own).
     const std::vector<std::unique_ptr<EngineBoardingDesk>>& BoardingDesks() const { return boardingDesks_; }
+    const std::vector<std::unique_ptr<EngineVehicleDepot>>& VehicleDepots() const { return vehicleDepots_; }
     const std::vector<std::unique_ptr<EngineFuelDepot>>& FuelDepots() const { return fuelDepots_; }
     const std::vector<std::unique_ptr<EngineFuelStation>>& FuelStations() const { return fuelStations_; }
     const std::vector<std::unique_ptr<EngineCateringBuilding>>& CateringBuildings() const { return cateringBuildings_; }
@@ -75,6 +77,7 @@ private:
     std::vector<std::unique_ptr<EngineBoardingDesk>> boardingDesks_;
     std::vector<std::unique_ptr<EngineRamp>> ramps_;
     std::vector<std::unique_ptr<EngineGeneralAviationRamp>> generalAviationRamps_;
+    std::vector<std::unique_ptr<EngineVehicleDepot>> vehicleDepots_;
     std::vector<std::unique_ptr<EngineFuelDepot>> fuelDepots_;
     std::vector<std::unique_ptr<EngineFuelStation>> fuelStations_;
     std::vector<std::unique_ptr<EngineCateringBuilding>> cateringBuildings_;

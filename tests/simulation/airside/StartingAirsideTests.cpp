@@ -22,6 +22,7 @@
 #include "simulation/aircraft/EngineRamp.h"
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineFuelDepot.h"
+#include "simulation/equipment/EngineVehicleDepot.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/vehicles/EngineFuelStation.h"
 #include "simulation/vehicles/EngineInspectionBuilding.h"
@@ -195,8 +196,14 @@ TEST_F(StartingAirsideTest, TheServiceBuildingsAndTheFuelDepotAreBuiltAndLinked)
     EXPECT_NE(catering.EngineCateringCapacity(), nullptr);
     EXPECT_NE(station.Flow(), nullptr);
 
+    ASSERT_EQ(airside_->VehicleDepots().size(), 1u);
+    EngineVehicleDepot& vehicleDepot = *airside_->VehicleDepots().front();
+    EXPECT_EQ(SimulationEngine::EngineVehicleDepots(), std::vector<EngineVehicleDepot*>{&vehicleDepot});
+    EXPECT_EQ(vehicleDepot.ParkingSlotsUnlocked.Value(), vehicleDepot.InitialParkingSlotsAmount());
+    EXPECT_GT(vehicleDepot.MaximumParkingSlots(), 0);
+
     const std::string line = airside_->Describe();
-    EXPECT_NE(line.find("1 passenger ramps with 1 boarding desks, 1 general-aviation ramps, 1 fuel depots, 1 fuel stations, "
+    EXPECT_NE(line.find("1 passenger ramps with 1 boarding desks, 1 general-aviation ramps, 1 vehicle depots, 1 fuel depots, 1 fuel stations, "
                         "1 catering buildings, 1 inspection buildings"),
               std::string::npos)
         << line;
