@@ -114,6 +114,11 @@ std::vector<EngineTaxiway*> SimulationEngine::EngineTaxiways() {
     return OfKind<EngineTaxiway>(EngineBuildableKind::Taxiway);
 }
 std::vector<EngineRamp*> SimulationEngine::EngineRamps() { return OfKind<EngineRamp>(EngineBuildableKind::Ramp); }
+EngineRamp* SimulationEngine::FindEngineRamp(const std::string& uid) {
+    for (EngineRamp* ramp : EngineRamps())
+        if (ramp && ramp->UID() == uid) return ramp;
+    return nullptr;
+}
 std::vector<EngineGeneralAviationRamp*> SimulationEngine::EngineGeneralAviationRamps() {
     return OfKind<EngineGeneralAviationRamp>(EngineBuildableKind::GeneralAviationRamp);
 }

@@ -66,6 +66,8 @@ public:
     static std::vector<EngineTaxiway*> EngineTaxiways();
     // In registration order.
     static std::vector<EngineRamp*> EngineRamps();
+    // The first registered passenger ramp with that UID; null when there is none.
+    static EngineRamp* FindEngineRamp(const std::string& uid);
     static std::vector<EngineGeneralAviationRamp*> EngineGeneralAviationRamps();
     static std::vector<EngineShop*> EngineShops();
     static std::vector<EngineCateringBuilding*> EngineCateringBuildings();

@@ -17,11 +17,7 @@ namespace airport {
 EngineAircraft::EngineAircraft(PAXFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position)
     : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {
     // The flight's ramp, by its UID (none when no such ramp is registered).
-    for (airport::EngineRamp* ramp : SimulationEngine::EngineRamps())
-        if (ramp && ramp->UID() == flight.RampUID()) {
-            SetEngineRamp(ramp);
-            break;
-        }
+    if (airport::EngineRamp* ramp = SimulationEngine::FindEngineRamp(flight.RampUID())) SetEngineRamp(ramp);
 }
 
 PAXAircraftType* EngineAircraft::AircraftType() const { return _aircraftModel ? _aircraftModel->AircraftType() : nullptr; }

@@ -329,8 +329,7 @@ void EnginePassenger::DestroyForMissingDesk(const std::string& deskKind) {
 }
 
 void EnginePassenger::InitCheckInProcess() {
-    // EngineRamp: the first engine ramp whose UID is the flight's RampUID, set here once the
-    // world registry lists the ramps.
+    _engineRamp = SimulationEngine::FindEngineRamp(_flight->RampUID());
     UpdateRandomSeed(EntrySeedKey);
     const std::vector<airport::EngineEntry*>& entries = SimulationEngine::EngineEntries();
     if (entries.empty()) {

@@ -16,6 +16,7 @@
 #include "platform/crashreport/CrashReporter.h"
 #include "platform/messenger/Messenger.h"
 #include "simulation/SimulationUtils.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/passengers/PassengerProcessInEquipmentWithQueue.h"
 #include "simulation/passengers/support/EnginePassengerTestAccess.h"
@@ -175,6 +176,21 @@ TEST(DeskChoice, ADepartingPassengerDrawsItsEntranceAfterTheEntryReseed) {
         EXPECT_EQ(p.EngineEntry(), SimulationEngine::EngineEntries()[engine::Random::Range(0, 3)]) << i;
         EXPECT_EQ(p.EngineCheckInDesk(), i % 2 == 0 ? &terminal.checkInA : &terminal.checkInB) << "least busy, first on a tie";
     }
+}
+
+TEST(DeskChoice, ADepartingPassengerKnowsTheRampOfItsFlightOrNone) {
+    FixtureTerminal terminal;
+    EngineRamp other;
+    other.SetUID("other");
+    EngineRamp ramp;
+    ramp.SetUID("ramp");  // the fixture's flights stand at "ramp"
+    SimulationEngine::AddNewEngineBuildable(&other);
+    SimulationEngine::AddNewEngineBuildable(&ramp);
+    PAXFlight& flight = terminal.NewFlight("F");
+    EXPECT_EQ(terminal.Spawn(flight, 0).EngineRamp(), &ramp);
+    SimulationEngine::RemoveEquipment(&ramp);
+    EXPECT_EQ(terminal.Spawn(flight, 1).EngineRamp(), nullptr) << "no registered ramp of that UID";
+    SimulationEngine::RemoveEquipment(&other);
 }
 
 // --- One desk, step by step ---------------------------------------------------------------------
