@@ -311,11 +311,12 @@ std::string StartingAirside::Describe() const {
     }
     size_t desks = 0;
     for (const auto& ramp : ramps_) desks += ramp->BoardingDesks.size();
-    text += ", " + std::to_string(ramps_.size()) + " passenger ramps with " + std::to_string(desks) + " boarding desks, " +
-            std::to_string(generalAviationRamps_.size()) + " general-aviation ramps, " + std::to_string(vehicleDepots_.size()) +
-            " vehicle depots, " + std::to_string(fuelDepots_.size()) +
-            " fuel depots, " + std::to_string(fuelStations_.size()) + " fuel stations, " + std::to_string(cateringBuildings_.size()) +
-            " catering buildings, " + std::to_string(inspectionBuildings_.size()) + " inspection buildings";
+    // "1 fuel depot", "2 fuel depots".
+    const auto count = [](size_t n, const std::string& name) { return std::to_string(n) + " " + name + (n == 1 ? "" : "s"); };
+    text += ", " + count(ramps_.size(), "passenger ramp") + " with " + count(desks, "boarding desk") + ", " +
+            count(generalAviationRamps_.size(), "general-aviation ramp") + ", " + count(vehicleDepots_.size(), "vehicle depot") + ", " +
+            count(fuelDepots_.size(), "fuel depot") + ", " + count(fuelStations_.size(), "fuel station") + ", " +
+            count(cateringBuildings_.size(), "catering building") + ", " + count(inspectionBuildings_.size(), "inspection building");
     return text;
 }
 

@@ -203,8 +203,8 @@ TEST_F(StartingAirsideTest, TheServiceBuildingsAndTheFuelDepotAreBuiltAndLinked)
     EXPECT_GT(vehicleDepot.MaximumParkingSlots(), 0);
 
     const std::string line = airside_->Describe();
-    EXPECT_NE(line.find("1 passenger ramps with 1 boarding desks, 1 general-aviation ramps, 1 vehicle depots, 1 fuel depots, 1 fuel stations, "
-                        "1 catering buildings, 1 inspection buildings"),
+    EXPECT_NE(line.find("1 passenger ramp with 1 boarding desk, 1 general-aviation ramp, 1 vehicle depot, 1 fuel depot, 1 fuel station, "
+                        "1 catering building, 1 inspection building"),
               std::string::npos)
         << line;
     airside_.reset();
