@@ -462,6 +462,10 @@ bool DatabaseUserSave::AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRo
     return TriggerUpdateRequest(Ledgerwick::InsertInto(EquipmentUpgradeTable).Entities(upgrades));
 }
 
+std::vector<UpgradeRow> DatabaseUserSave::RequestGlobalUpgradesFromSave() {
+    return ReadRows<UpgradeRow>(Ledgerwick::Select::Of<UpgradeRow>().From(GlobalUpgradeTable));
+}
+
 bool DatabaseUserSave::AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades) {
     if (upgrades.empty()) return true;
     return TriggerUpdateRequest(Ledgerwick::InsertInto(GlobalUpgradeTable).Entities(upgrades));

@@ -247,6 +247,8 @@ public:
     // Inserts the rows into "equipment_upgrade" / "global_upgrade", through the write path; no rows, no write.
     bool AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades);
     bool AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades);
+    // Every row of "global_upgrade", in insertion order.
+    std::vector<UpgradeRow> RequestGlobalUpgradesFromSave();
     // Sets one flight's "flight_completion_status" text in "flight_performance", through the write path.
     bool SetFlightCompletionStatus(const std::string& flightId, const std::string& status);
     // Inserts one contract delay row into "delay", through the write path.

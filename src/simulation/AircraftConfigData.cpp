@@ -4,6 +4,7 @@
 #include "foundation/config/AircraftFlowInfo.h"
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/ContentPack.h"
+#include "engine/Random.h"
 #include "foundation/config/GeneralAviationInfo.h"
 
 namespace airport {
@@ -31,6 +32,28 @@ T* OrFromPack(T* held) {
 GeneralAviationInfo* AircraftConfigData::GetGeneralAviationInfo() { return OrFromPack(State().generalAviation); }
 AircraftFlowInfo* AircraftConfigData::GetAircraftFlowInfo() { return OrFromPack(State().flow); }
 AircraftSpeedInfo* AircraftConfigData::GetAircraftSpeedInfo() { return OrFromPack(State().speed); }
+
+GeneralAviationAircraftModel* AircraftConfigData::GetRandomGeneralAviationAircraftModel() {
+    const GeneralAviationInfo* info = GetGeneralAviationInfo();
+    if (!info) return nullptr;
+    float total = 0.0f;
+    GeneralAviationAircraftModel* last = nullptr;
+    for (const GeneralAviationAircraftModelProbability& entry : info->GeneralAviationAircraftModels()) {
+        if (!entry.Model() || !(entry.Probability() > 0.0f)) continue;
+        total += entry.Probability();
+        last = entry.Model();
+    }
+    if (!last) return nullptr;
+    const float draw = engine::Random::Range(0.0f, total);
+    float reached = 0.0f;
+    for (const GeneralAviationAircraftModelProbability& entry : info->GeneralAviationAircraftModels()) {
+        if (!entry.Model() || !(entry.Probability() > 0.0f)) continue;
+        reached += entry.Probability();
+        if (draw < reached) return entry.Model();
+    }
+    // A draw of the total itself (closed range) goes to the last model.
+    return last;
+}
 
 void AircraftConfigData::Set(GeneralAviationInfo* generalAviation, AircraftFlowInfo* flow, AircraftSpeedInfo* speed) {
     State() = Held{generalAviation, flow, speed};

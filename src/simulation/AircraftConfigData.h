@@ -5,6 +5,7 @@ namespace airport {
 
 class AircraftFlowInfo;
 class AircraftSpeedInfo;
+class GeneralAviationAircraftModel;
 class GeneralAviationInfo;
 
 class AircraftConfigData {
@@ -12,6 +13,9 @@ public:
     static GeneralAviationInfo* GetGeneralAviationInfo();
     static AircraftFlowInfo* GetAircraftFlowInfo();
     static AircraftSpeedInfo* GetAircraftSpeedInfo();
+    // A general-aviation model drawn from the shared generator by the configured probabilities
+    // (one draw); null when no model has a positive probability.
+    static GeneralAviationAircraftModel* GetRandomGeneralAviationAircraftModel();
     static void Set(GeneralAviationInfo* generalAviation, AircraftFlowInfo* flow, AircraftSpeedInfo* speed);
 };
 

@@ -48,4 +48,18 @@ std::vector<FlightRow> FlightTable::ContractFlights(const std::string& contractI
     return rows;
 }
 
+int64_t FlightTable::CountRampFlights(const std::string& rampUID) {
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    if (!save || save->IsDisposed()) return 0;
+    int64_t count = 0;
+    const std::string sql = std::string("SELECT COUNT(*) FROM ") + DatabaseUserSave::FlightTable + " WHERE ramp_uid = ?";
+    try {
+        save->Database().ExecuteBound(sql, {Ledgerwick::BoundValue::Text(rampUID)},
+                                      [&count](const Ledgerwick::DataReader& reader) { count = reader.IsNull(0) ? 0 : reader.GetInt64(0); });
+    } catch (const std::exception&) {
+        return 0;
+    }
+    return count;
+}
+
 }  // namespace airport

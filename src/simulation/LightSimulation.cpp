@@ -33,7 +33,7 @@
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
 #include "save/rows/PlayerContractRow.h"
-#include "simulation/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"

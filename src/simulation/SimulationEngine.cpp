@@ -9,25 +9,30 @@
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"
-#include "simulation/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 #include "simulation/IEngineEquipment.h"
 #include "simulation/IFlight.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationResult.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineCheckInDesk.h"
 #include "simulation/equipment/EngineEntry.h"
+#include "simulation/equipment/EngineFuelDepot.h"
 #include "simulation/equipment/EnginePAXService.h"
 #include "simulation/equipment/EnginePoliceControl.h"
 #include "simulation/equipment/EngineSeatPackage.h"
 #include "simulation/equipment/EngineSecurityGate.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
 #include "simulation/passengers/EnginePassenger.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineFuelStation.h"
+#include "simulation/vehicles/EngineInspectionBuilding.h"
 
 namespace airport {
 namespace {
@@ -104,6 +109,15 @@ std::vector<EngineRunway*> SimulationEngine::EngineRunways() { return OfKind<Eng
 std::vector<EngineTaxiway*> SimulationEngine::EngineTaxiways() {
     return OfKind<EngineTaxiway>(EngineBuildableKind::Taxiway);
 }
+std::vector<EngineRamp*> SimulationEngine::EngineRamps() { return OfKind<EngineRamp>(EngineBuildableKind::Ramp); }
+std::vector<EngineGeneralAviationRamp*> SimulationEngine::EngineGeneralAviationRamps() {
+    return OfKind<EngineGeneralAviationRamp>(EngineBuildableKind::GeneralAviationRamp);
+}
+std::vector<EngineFuelStation*> SimulationEngine::EngineFuelStations() { return OfKind<EngineFuelStation>(EngineBuildableKind::FuelStation); }
+std::vector<EngineInspectionBuilding*> SimulationEngine::EngineInspectionBuildings() {
+    return OfKind<EngineInspectionBuilding>(EngineBuildableKind::InspectionBuilding);
+}
+std::vector<EngineFuelDepot*> SimulationEngine::EngineFuelDepots() { return OfKind<EngineFuelDepot>(EngineBuildableKind::FuelDepot); }
 std::vector<EngineShop*> SimulationEngine::EngineShops() { return OfKind<EngineShop>(EngineBuildableKind::Shop); }
 std::vector<EngineCateringBuilding*> SimulationEngine::EngineCateringBuildings() {
     return OfKind<EngineCateringBuilding>(EngineBuildableKind::CateringBuilding);

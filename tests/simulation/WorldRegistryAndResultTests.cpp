@@ -6,7 +6,7 @@
 
 #include "engine/Debug.h"
 #include "foundation/config/ShopInfo.h"
-#include "simulation/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GeneralAviationFlight.h"
@@ -152,7 +152,7 @@ TEST(WorldRegistry, ResetGameResetsEveryListedObjectAndKeepsTheCounts) {
     EXPECT_EQ(SimulationEngine::EngineBuildables().size(), 2u);
     EXPECT_EQ(SimulationEngine::FlightList().size(), 2u);
     SimulationEngine::RefillCateringBuildings(1000, 4600);
-    EXPECT_EQ(catering.RefilledSeconds(), 3600);
+    EXPECT_FLOAT_EQ(catering.CurrentMeals().Value(), 0.0f) << "no capacity configured: nothing to fill";
 }
 
 struct Row {

@@ -5,9 +5,13 @@
 
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/ConfigReader.h"
+#include "foundation/config/EngineFuelDepotInfo.h"
 #include "foundation/config/EngineRunwayInfo.h"
 #include "foundation/config/EngineSeatPackageInfo.h"
+#include "foundation/config/GeneralAviationRampInfo.h"
 #include "foundation/config/QueueInfo.h"
+#include "foundation/config/RampInfo.h"
+#include "foundation/config/ServiceInfo.h"
 #include "foundation/config/ShopInfo.h"
 #include "foundation/config/TaxiwayInfo.h"
 #include "foundation/config/VehicleInfo.h"
@@ -205,6 +209,7 @@ void ReadRamp(ConfigReader& reader, RampPoints& ramp, bool passengerRamp) {
     ramp._fuelHookPoint = Point(reader, "fuelHookPoint");
     ramp.EntryPoint = LinkPoint(reader, "entryPoint");
     ramp.CenterTaxiwayLinkId = LinkId(reader, "centerTaxiwayLink");
+    reader.Reference("equipmentInfo", ramp.Info);
     if (!passengerRamp) return;
     ramp._cateringHookPoint = Point(reader, "cateringHookPoint");
     ramp._inspectionHookPoint = Point(reader, "inspectionHookPoint");
@@ -305,7 +310,7 @@ void BuildableTemplate::Read(ConfigReader& reader) {
             entryPoint_ = OptionalPoint(reader, "entryPoint");
             break;
         case BuildableTemplateKind::FuelDepot:
-            points_.emplace<std::monostate>();
+            reader.Reference("equipmentInfo", points_.emplace<FuelDepotPoints>().Info);
             entryPoint_ = OptionalPoint(reader, "entryPoint");
             break;
         case BuildableTemplateKind::GateArea:
@@ -336,6 +341,7 @@ void BuildableTemplate::Read(ConfigReader& reader) {
                 building._actionPoints.push_back(std::move(point));
             }
             ReadVehicles(reader, building.DefaultVehicles);
+            reader.Reference("equipmentInfo", building.Info);
             break;
         }
     }
@@ -353,6 +359,11 @@ void BuildableTemplate::CheckReferences(const std::string& file) const {
                                        EnumNames<BuildableTemplateKind>::Name(kind_) + " needs");
     }
     if (const RampPoints* ramp = Ramp()) {
+        // The ramp's kind decides its settings' class (its haul type, its daily-cost id).
+        const bool passenger = kind_ == BuildableTemplateKind::Ramp;
+        if (ramp->Info && passenger != (dynamic_cast<const RampInfo*>(ramp->Info) != nullptr))
+            throw ContentPackError(file, "template.equipmentInfo",
+                                   "'" + ramp->Info->Id() + "' is not a " + (passenger ? "RampInfo" : "GeneralAviationRampInfo"));
         for (size_t i = 0; i < ramp->_boardingDeskBuildableZones.size(); ++i) {
             const BuildableConfiguration* desk = ramp->_boardingDeskBuildableZones[i].BoardingDesk;
             if (desk && desk->Kind() != BuildableTemplateKind::BoardingDesk)

@@ -22,7 +22,8 @@
 //     "centerTaxiwayLink": link id. A passenger ramp adds "cateringHookPoint",
 //     "inspectionHookPoint", "pushbackHookPoint", "stairTruckHookPoint" (vectors),
 //     "outsideWarpPoint", "insideWarpPoint" (transforms) and "boardingDeskBuildableZones":
-//     [{"position", "rotation", "boardingDesk": catalogue id}], at least one.
+//     [{"position", "rotation", "boardingDesk": catalogue id}], at least one. Both ramps name their
+//     "equipmentInfo": a RampInfo for a passenger ramp, a GeneralAviationRampInfo for the other.
 //   CheckInDesk, SecurityGate, PoliceControl, BoardingDesk, Shop, PAXService: "entryPoint",
 //     "exitPoint" (vectors, optional), "waitingPoint" (vector), "actionPoints": transforms, at
 //     least one; "warpToActionPoint" (default false); "equipmentInfo": the equipment's settings
@@ -30,14 +31,15 @@
 //     otherwise); "queueInfo": its QueueInfo (required for the four desks, optional for shops and
 //     passenger services, whose queue never counts as full).
 //   Entry: "entryPoint" (optional), "equipmentInfo": its EquipmentInfo. FuelDepot: "entryPoint"
-//     (optional).
+//     (optional), "equipmentInfo": its EngineFuelDepotInfo.
 //   GateArea: "gateCells": vectors, at least one. SeatPackage: "seats": transforms, at least one;
 //     "equipmentInfo": its EngineSeatPackageInfo.
 //   VehicleDepot: "parkingSpots": transforms, at least one; "defaultParkingSpot": transform;
 //     "defaultVehicles": ids of the vehicles a new depot houses.
 //   FuelStation, CateringBuilding, InspectionBuilding: "actionPoints": [{"position", "rotation",
 //     "waitingPoints": vectors}], at least one; "defaultVehicles": ids of the vehicles of the
-//     building's kind assigned to it from the start.
+//     building's kind assigned to it from the start; "equipmentInfo": its ServiceInfo (a catering
+//     building's with the meal settings).
 // Link ids are unique in a taxiway; a next link names another link of the same taxiway whose type
 // serves that direction (In or InAndOut for next links in, Out or InAndOut for next links out);
 // neither direction may loop; a link with next links both ways is InAndOut; a next link comes
@@ -64,10 +66,13 @@ namespace airport {
 
 class BuildableConfiguration;
 class ConfigReader;
+class EngineFuelDepotInfo;
 class EngineRunwayInfo;
 class EngineSeatPackageInfo;
 class EquipmentInfo;
+class GenericRampInfo;
 class QueueInfo;
+class ServiceInfo;
 class TaxiwayInfo;
 class VehicleInfo;
 
@@ -178,6 +183,7 @@ struct RampPoints {
     AuthoredTransform _outsideWarpPoint;
     AuthoredTransform _insideWarpPoint;
     std::vector<BoardingDeskBuildableZone> _boardingDeskBuildableZones;
+    GenericRampInfo* Info = nullptr;  // the ramp's equipment settings, of its kind
 };
 
 // Desks, shops and passenger services: the points of a queue and the equipment's settings.
@@ -220,6 +226,11 @@ struct ServiceActionPoint {
 struct ServiceBuildingPoints {
     std::vector<ServiceActionPoint> _actionPoints;
     std::vector<VehicleInfo*> DefaultVehicles;  // assigned to the building from the start
+    ServiceInfo* Info = nullptr;                 // the building's equipment settings
+};
+
+struct FuelDepotPoints {
+    EngineFuelDepotInfo* Info = nullptr;  // the depot's equipment settings
 };
 
 class BuildableTemplate {
@@ -241,6 +252,7 @@ public:
     const SeatPackagePoints* SeatPackage() const { return std::get_if<SeatPackagePoints>(&points_); }
     const VehicleDepotPoints* VehicleDepot() const { return std::get_if<VehicleDepotPoints>(&points_); }
     const ServiceBuildingPoints* ServiceBuilding() const { return std::get_if<ServiceBuildingPoints>(&points_); }
+    const FuelDepotPoints* FuelDepot() const { return std::get_if<FuelDepotPoints>(&points_); }
 
     // The vehicle kind a service building's vehicles must be (None for the other kinds).
     static VehicleType ServiceVehicleType(BuildableTemplateKind kind);
@@ -258,7 +270,7 @@ private:
     BuildableTemplateKind kind_ = BuildableTemplateKind::None;
     std::optional<engine::Vector3> entryPoint_;
     std::variant<std::monostate, AuthoredRunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, EntryPoints, GateAreaPoints,
-                 SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints>
+                 SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints, FuelDepotPoints>
         points_;
 };
 

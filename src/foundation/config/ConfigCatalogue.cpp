@@ -72,6 +72,10 @@
 #include "foundation/config/EquipmentInfo.h"
 #include "foundation/config/EngineRunwayInfo.h"
 #include "foundation/config/TaxiwayInfo.h"
+#include "foundation/config/GeneralAviationRampInfo.h"
+#include "foundation/config/RampInfo.h"
+#include "foundation/config/EngineFuelDepotInfo.h"
+#include "foundation/config/ServiceInfo.h"
 #include "foundation/config/SupplyLimitInfo.h"
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
@@ -142,6 +146,10 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<EquipmentInfo>("EquipmentInfo");
         Add<TaxiwayInfo>("TaxiwayInfo");
         Add<EngineRunwayInfo>("EngineRunwayInfo");
+        Add<RampInfo>("RampInfo");
+        Add<GeneralAviationRampInfo>("GeneralAviationRampInfo");
+        Add<ServiceInfo>("ServiceInfo");
+        Add<EngineFuelDepotInfo>("EngineFuelDepotInfo");
         Add<PAXServiceInfo>("PAXServiceInfo");
         Add<ShopInfo>("ShopInfo");
         Add<EngineSeatPackageInfo>("EngineSeatPackageInfo");

@@ -17,7 +17,8 @@ void GeneralAviationInfo::Read(ConfigReader& reader) {
     _parkingFee = reader.Int("parkingFee", Bound::NonNegative);
     _minDelta = reader.Int("minDelta", Bound::NonNegative);
     _maxDelta = reader.Int("maxDelta", Bound::NonNegative);
-    if (_maxDelta <= _minDelta) reader.Fail("maxDelta", "needs minDelta < maxDelta");
+    // Equal bounds give that delay exactly.
+    if (_maxDelta < _minDelta) reader.Fail("maxDelta", "needs minDelta <= maxDelta");
     waitingTimeBeforeParkingOut = reader.Double("waitingTimeBeforeParkingOut", Bound::NonNegative);
 }
 

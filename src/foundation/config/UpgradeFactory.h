@@ -7,8 +7,8 @@
 //
 // TUpgrade is the class asked for (an equipment upgrade); the object is made from the info's own
 // class (UpgradeFactoryCatalogue), and a configuration of another class is a configuration fault:
-// std::out_of_range naming "info". The airport-wide vehicle levels (GlobalUpgradeInstance) are made
-// by the global upgrades manager's factories, which come with that manager.
+// std::out_of_range naming "info". The airport-wide vehicle levels are made by the global upgrades
+// manager's factories with GlobalUpgradeInstance, from the factory's own configuration class.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -67,6 +67,17 @@ public:
         made.release();
         _upgrade.reset(typed);
         return typed;
+    }
+
+    // The airport-wide upgrade, made on first request from the configuration and the purchase
+    // times and counted in the list of global upgrades (TUpgrade::OnGlobalInstanceMade); null
+    // without a configuration (or a destroyed one).
+    TUpgrade* GlobalUpgradeInstance() {
+        if (!engine::IsAlive(_info)) return nullptr;
+        if (_upgrade) return _upgrade.get();
+        _upgrade = std::make_unique<TUpgrade>(_info, _upgradeTimes);
+        TUpgrade::OnGlobalInstanceMade(*_upgrade);
+        return _upgrade.get();
     }
 
     TInfo* Info() const { return _info; }

@@ -1,8 +1,7 @@
 #pragma once
 // An airport-wide upgrade (the level of a vehicle kind): the upgrade model without a buildable.
-// Each purchase is saved as one row of "global_upgrade". The global upgrades manager, which holds
-// one such upgrade per vehicle kind and the list of their purchase counts, refreshes that list on
-// each purchase once it is part of the game.
+// Each purchase is saved as one row of "global_upgrade", and the global upgrades manager's list of
+// purchase counts (GlobalUpgradesManager::GlobalUpgrades) follows every upgrade made and bought.
 #include <string>
 #include <vector>
 
@@ -12,6 +11,11 @@
 #include "simulation/equipment/Upgrade.h"
 
 namespace airport {
+
+// Sets the one (id, count) pair of the global upgrades manager's list for that configuration id.
+void SetGlobalUpgradeCount(const std::string& upgradeId, int32_t purchases);
+// Appends (id, count) to that list, as a level object made on first use does.
+void AddGlobalUpgradeCount(const std::string& upgradeId, int32_t purchases);
 
 template <class T, class U>
 class GlobalUpgrade : public Upgrade<T, U> {
@@ -23,6 +27,8 @@ public:
         return std::string();
     }
 
+    static void OnGlobalInstanceMade(const GlobalUpgrade& upgrade) { AddGlobalUpgradeCount(upgrade.Id(), upgrade.Level()); }
+
     // One row per purchase, in order: (configuration id, index + 1, time).
     std::vector<UpgradeRow> Save() const {
         std::vector<UpgradeRow> rows;
@@ -33,8 +39,10 @@ public:
     }
 
 protected:
-    // Saves only the level just bought. Without an open save the purchase stays in memory.
+    // Refreshes the purchase count and saves only the level just bought. Without an open save the
+    // purchase stays in memory.
     void OnUpgradePerformed() override {
+        SetGlobalUpgradeCount(this->Id(), this->Level());
         DatabaseUserSave* save = UserSaveManager::UserSave();
         if (!save || save->IsDisposed()) return;
         std::vector<UpgradeRow> rows = Save();

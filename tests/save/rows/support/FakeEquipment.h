@@ -6,7 +6,7 @@
 
 #include "buildables/core/IEquipment.h"
 #include "engine/GameObject.h"
-#include "simulation/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 
 namespace airport::testing {

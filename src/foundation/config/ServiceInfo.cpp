@@ -1,0 +1,39 @@
+#include "foundation/config/ServiceInfo.h"
+
+#include "foundation/config/AoEInfo.h"
+#include "foundation/config/CapacityInfo.h"
+#include "foundation/config/ConfigReader.h"
+#include "foundation/config/EngineFuelDepotInfo.h"
+#include "foundation/config/FlowUpgradeInfo.h"
+#include "foundation/config/ItemProductionInfo.h"
+#include "foundation/config/Service.h"
+#include "foundation/config/SupplyLimitInfo.h"
+
+namespace airport {
+
+void ServiceInfo::Read(ConfigReader& reader) {
+    EquipmentInfo::Read(reader);
+    reader.Reference("service", _service);
+    reader.Reference("flow", _flow);
+    _maxVehicles = reader.Int("maxVehicles", Bound::NonNegative);
+    _vehicleMaintenanceCost = reader.Int("vehicleMaintenanceCost", Bound::NonNegative);
+    _vehiclesNeedToGoThroughWaitingPoint = reader.Bool("vehiclesNeedToGoThroughWaitingPoint", false);
+    const bool catering = reader.Has("startingMeals") || reader.Has("storageCostMultiplier") || reader.Has("capacity") ||
+                          reader.Has("productionInfo");
+    if (!catering) return;
+    // A meal stock needs all four: a capacity to stop at, a production, a start and its upkeep.
+    _startingMeals = reader.Int("startingMeals", Bound::NonNegative);
+    _storageCostMultiplier = reader.Float("storageCostMultiplier", Bound::NonNegative);
+    reader.Reference("capacity", _capacity);
+    reader.Reference("productionInfo", _productionInfo);
+}
+
+void EngineFuelDepotInfo::Read(ConfigReader& reader) {
+    EquipmentInfo::Read(reader);
+    reader.Reference("aoEInfo", _aoEInfo);
+    reader.Reference("capacityInfo", _capacityInfo);
+    if (reader.Has("supplyLimitInfo")) reader.Reference("supplyLimitInfo", _supplyLimitInfo);
+    _fuelTaxPerKl = reader.Int("fuelTaxPerKl", 0, Bound::NonNegative);
+}
+
+}  // namespace airport
