@@ -32,6 +32,7 @@
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/equipment/StartingTerminal.h"
+#include "simulation/vehicles/StartingVehicles.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -192,11 +193,13 @@ int main(int argc, char** argv) {
     // from the content's default buildables, active from the start date, and live as long as the run.
     std::unique_ptr<StartingAirside> airside;
     std::unique_ptr<StartingTerminal> terminalTwins;
+    std::unique_ptr<StartingVehicles> startingVehicles;
     if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
         airside = StartingAirside::Build(*builder->DefaultBuildables());
         engine::Debug::Log("[Airport] Placed the starting airside: " + airside->Describe());
         terminalTwins = StartingTerminal::Build(*builder->DefaultBuildables(), GameEngine::GetTime());
         engine::Debug::Log("[Airport] Placed the starting terminal: " + terminalTwins->Describe());
+        startingVehicles = StartingVehicles::Build(*builder->DefaultBuildables());
     }
 
     // Until the building grid rebuilds it from placed buildables, passengers walk on the starting
@@ -208,6 +211,7 @@ int main(int argc, char** argv) {
         if (!terminal.mesh) {
             engine::Debug::LogError("[Airport] Cannot build the terminal: " + terminal.error);
             std::cerr << "airport: cannot build the terminal: " << terminal.error << "\n";
+            startingVehicles.reset();
             terminalTwins.reset();
             airside.reset();
             UserSaveManager::SetUserSave(nullptr);
@@ -227,6 +231,7 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     engine::NavMesh::RemoveAllNavMeshData();
+    startingVehicles.reset();
     terminalTwins.reset();
     airside.reset();
     UserSaveManager::SetUserSave(nullptr);

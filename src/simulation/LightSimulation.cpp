@@ -45,6 +45,8 @@
 #include "simulation/SimulationResult.h"
 #include "simulation/aircraft/EngineAircraft.h"
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
+#include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineStairTruck.h"
 
 namespace airport {
 namespace {
@@ -535,6 +537,8 @@ engine::Routine SaveGameIfNeeded() {
     if (!group([flightsAddedAtStep6](DatabaseUserSave& db, SimulationResult& r) {
             // The service vehicles are put back in their depots here once the vehicle depots exist.
             for (IEngineBuildable* depot : SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind::VehicleDepot)) (void)depot;
+            for (EnginePushbackTruck* truck : SimulationEngine::GetAllUsablePushbackTrucks()) truck->SetFinalPositionAfterSimulation();
+            for (EngineStairTruck* truck : SimulationEngine::GetAllUsableStairTrucks()) truck->SetFinalPositionAfterSimulation();
             // Each open idle general-aviation ramp creates its next flight for now here once the
             // ramps' twins plan flights. A flight queued after step 6 (such as those) is inserted
             // now, since the end of the chunk empties the queue.

@@ -33,6 +33,8 @@
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/vehicles/EngineFuelStation.h"
 #include "simulation/vehicles/EngineInspectionBuilding.h"
+#include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineStairTruck.h"
 
 namespace airport {
 namespace {
@@ -50,6 +52,7 @@ struct Registry {
     std::array<std::vector<IEngineBuildable*>, kEngineBuildableKindCount> byKind;
     SimulationEngine::MoneyHandler pay;
     SimulationEngine::MoneyHandler earn;
+    EnginePushbackTruck* defaultPushbackTruck = nullptr;
 };
 std::unique_ptr<Registry>& State() {
     static auto registry = std::make_unique<Registry>();
@@ -265,8 +268,21 @@ void SimulationEngine::SetMoneyHandlers(MoneyHandler pay, MoneyHandler earn) {
 void SimulationEngine::BookEarning(FinancialOperationRow operation) { Book(operation, false); }
 void SimulationEngine::BookPayment(FinancialOperationRow operation) { Book(operation, true); }
 
+EnginePushbackTruck* SimulationEngine::DefaultPushbackTruck() { return State()->defaultPushbackTruck; }
+
+void SimulationEngine::SetDefaultPushbackTruck(EnginePushbackTruck* truck) { State()->defaultPushbackTruck = truck; }
+
+std::vector<EngineStairTruck*> SimulationEngine::GetAllUsableStairTrucks() { return {}; }
+
+std::vector<EnginePushbackTruck*> SimulationEngine::GetAllUsablePushbackTrucks() {
+    std::vector<EnginePushbackTruck*> trucks;
+    if (EnginePushbackTruck* truck = State()->defaultPushbackTruck) trucks.push_back(truck);
+    return trucks;
+}
+
 void SimulationEngine::ResetGlobalTrucks() {
-    // No vehicle depot or default pushback truck is simulated yet: nothing to reset.
+    for (EngineStairTruck* truck : GetAllUsableStairTrucks()) truck->Reset();
+    for (EnginePushbackTruck* truck : GetAllUsablePushbackTrucks()) truck->Reset();
 }
 
 void SimulationEngine::ResetFlights() {

@@ -25,11 +25,13 @@ class EngineGeneralAviationRamp;
 class EngineInspectionBuilding;
 class EnginePAXService;
 class EnginePassenger;
+class EnginePushbackTruck;
 class EnginePoliceControl;
 class EngineRamp;
 class EngineRunway;
 class EngineSeatPackage;
 class EngineSecurityGate;
+class EngineStairTruck;
 class EngineShop;
 class EngineTaxiway;
 class IEngineAircraft;
@@ -114,6 +116,16 @@ public:
     static void BookEarning(FinancialOperationRow operation);
     static void BookPayment(FinancialOperationRow operation);
 
+    // The airport's built-in pushback truck (not owned; null until the start-up builds it).
+    static EnginePushbackTruck* DefaultPushbackTruck();
+    static void SetDefaultPushbackTruck(EnginePushbackTruck* truck);
+    // The stair trucks of the vehicle depots that have their required agents (the depots' trucks
+    // join once the vehicle depots hold them: empty until then).
+    static std::vector<EngineStairTruck*> GetAllUsableStairTrucks();
+    // The same for the pushback trucks, followed by the default pushback truck.
+    static std::vector<EnginePushbackTruck*> GetAllUsablePushbackTrucks();
+
+    // Reset on every usable pushback and stair truck.
     static void ResetGlobalTrucks();
     static void ResetFlights();
     static void ResetEquipments();

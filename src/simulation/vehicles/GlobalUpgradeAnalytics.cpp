@@ -1,41 +1,69 @@
 #include "simulation/vehicles/GlobalUpgradeAnalytics.h"
 
 #include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 
 namespace airport::global_upgrade_analytics {
 
+namespace {
+
 using M = GlobalUpgradesManager;
+
+int32_t Count(EngineBuildableKind kind) { return static_cast<int32_t>(SimulationEngine::EngineBuildablesOfKind(kind).size()); }
+
+int32_t RampsOfHaul(HaulType haul) {
+    int32_t count = 0;
+    for (const EngineRamp* ramp : SimulationEngine::EngineRamps())
+        if (ramp && ramp->HaulType() == haul) ++count;
+    return count;
+}
+
+// The vehicles assigned to the service buildings of a kind: the service buildings hold no
+// vehicles yet (they join with the service buildings' vehicle lists), so there are none to count.
+int32_t AssignedVehicles(EngineBuildableKind) { return 0; }
+
+// The signed contracts that need a service, by haul: the contract registry does not list its
+// contracts nor test their haul yet; the count is filled from the registry and the player's
+// contract rows once it does.
+int32_t SignedContractsNeeding(const char*, HaulType) { return 0; }
+int32_t SignedFuelContracts() { return 0; }
+
+}  // namespace
 
 std::vector<AnalyticsParameter> CateringTruckParameters(int32_t cateringTruckLevel) {
     return {
-        {M::kCateringTruckAmount, int32_t{0}},
+        {M::kCateringTruckAmount, AssignedVehicles(EngineBuildableKind::CateringBuilding)},
         {M::kCateringBuildingAmount, static_cast<int32_t>(SimulationEngine::EngineCateringBuildings().size())},
         {M::kCateringTruckLevel, cateringTruckLevel},
-        {M::kRampAmount, int32_t{0}},
-        {M::kCateringShContractSigned, int32_t{0}},
-        {M::kCateringMhContractSigned, int32_t{0}},
-        {M::kCateringLhContractSigned, int32_t{0}},
+        {M::kRampAmount, static_cast<int32_t>(SimulationEngine::EngineRamps().size())},
+        {M::kCateringShContractSigned, SignedContractsNeeding("catering", HaulType::ShortHaul)},
+        {M::kCateringMhContractSigned, SignedContractsNeeding("catering", HaulType::MediumHaul)},
+        {M::kCateringLhContractSigned, SignedContractsNeeding("catering", HaulType::LongHaul)},
     };
 }
 
 std::vector<AnalyticsParameter> FuelTruckParameters(int32_t fuelTruckLevel) {
     return {
-        {M::kFuelTruckAmount, int32_t{0}}, {M::kFuelBuildingAmount, int32_t{0}}, {M::kFuelTruckLevel, fuelTruckLevel},
-        {M::kShRampAmount, int32_t{0}},    {M::kMhRampAmount, int32_t{0}},       {M::kLhRampAmount, int32_t{0}},
-        {M::kFuelContractSigned, int32_t{0}},
+        {M::kFuelTruckAmount, AssignedVehicles(EngineBuildableKind::FuelStation)},
+        {M::kFuelBuildingAmount, Count(EngineBuildableKind::FuelStation)},
+        {M::kFuelTruckLevel, fuelTruckLevel},
+        {M::kShRampAmount, RampsOfHaul(HaulType::ShortHaul)},
+        {M::kMhRampAmount, RampsOfHaul(HaulType::MediumHaul)},
+        {M::kLhRampAmount, RampsOfHaul(HaulType::LongHaul)},
+        {M::kFuelContractSigned, SignedFuelContracts()},
     };
 }
 
 std::vector<AnalyticsParameter> InspectionCarParameters(int32_t inspectionCarLevel) {
     return {
-        {M::kInspectionCarAmount, int32_t{0}},
-        {M::kInspectionBuildingAmount, int32_t{0}},
+        {M::kInspectionCarAmount, AssignedVehicles(EngineBuildableKind::InspectionBuilding)},
+        {M::kInspectionBuildingAmount, Count(EngineBuildableKind::InspectionBuilding)},
         {M::kInspectionCarLevel, inspectionCarLevel},
-        {M::kRampAmount, int32_t{0}},
-        {M::kInspectionShContractSigned, int32_t{0}},
-        {M::kInspectionMhContractSigned, int32_t{0}},
-        {M::kInspectionLhContractSigned, int32_t{0}},
+        {M::kRampAmount, static_cast<int32_t>(SimulationEngine::EngineRamps().size())},
+        {M::kInspectionShContractSigned, SignedContractsNeeding("inspection", HaulType::ShortHaul)},
+        {M::kInspectionMhContractSigned, SignedContractsNeeding("inspection", HaulType::MediumHaul)},
+        {M::kInspectionLhContractSigned, SignedContractsNeeding("inspection", HaulType::LongHaul)},
     };
 }
 

@@ -1,11 +1,24 @@
 #include "simulation/vehicles/detail/RampHookPoints.h"
 
+#include "simulation/aircraft/EngineRamp.h"
+#include "simulation/aircraft/IEngineRamp.h"
+
 namespace airport::vehicle_detail {
 
-// The ramp twin's hook points are read here once the ramp declares them.
-std::optional<engine::Vector3> StairTruckHookPoint(const IEngineRamp*) { return std::nullopt; }
-std::optional<engine::Vector3> PushbackHookPoint(const IEngineRamp*) { return std::nullopt; }
-engine::Vector3 RampPosition(const IEngineRamp*) { return engine::Vector3(); }
-std::string RampUid(const IEngineRamp*) { return std::string(); }
+std::optional<engine::Vector3> StairTruckHookPoint(const IEngineRamp* ramp) {
+    const auto* passengerRamp = dynamic_cast<const EngineRamp*>(ramp);
+    if (!passengerRamp) return std::nullopt;
+    return passengerRamp->StairTruckHookPoint();
+}
+
+std::optional<engine::Vector3> PushbackHookPoint(const IEngineRamp* ramp) {
+    const auto* passengerRamp = dynamic_cast<const EngineRamp*>(ramp);
+    if (!passengerRamp) return std::nullopt;
+    return passengerRamp->PushbackHookPoint();
+}
+
+engine::Vector3 RampPosition(const IEngineRamp* ramp) { return ramp ? ramp->Position() : engine::Vector3(); }
+
+std::string RampUid(const IEngineRamp* ramp) { return ramp ? ramp->UID() : std::string(); }
 
 }  // namespace airport::vehicle_detail

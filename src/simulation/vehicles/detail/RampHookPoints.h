@@ -1,6 +1,6 @@
 #pragma once
-// What the stair and pushback trucks read of a ramp: its position, its id and its two hook points
-// (either may be missing).
+// What the stair and pushback trucks read of a ramp: its position, its id and its two hook points.
+// Only passenger ramps have the hooks; any other ramp (a general-aviation one) has none.
 #include <optional>
 #include <string>
 
