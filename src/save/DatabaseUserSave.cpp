@@ -426,6 +426,26 @@ bool DatabaseUserSave::UpdateFlights(const std::vector<IFlight*>& flights) {
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows, true));
 }
 
+bool DatabaseUserSave::UpdateRealStartTime(const IFlight& flight) {
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
+                                    .Set("real_start_time", flight.RealLandingStartTime(), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::UpdateRealEndTime(const IFlight& flight) {
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
+                                    .Set("real_end_time", flight.RealTakeOffEndTime(), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+}
+
+bool DatabaseUserSave::UpdateWears(const IFlight& flight) {
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
+                                    .Set("runway_wear", flight.RunwayWear(), TypeAffinity::Real)
+                                    .Set("taxiway_wear", flight.TaxiwayWear(), TypeAffinity::Real)
+                                    .Set("ramp_wear", flight.RampWear(), TypeAffinity::Real)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+}
+
 bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
     return TriggerUpdateRequest(
         Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));

@@ -238,6 +238,11 @@ public:
     bool AddFlights(const std::vector<IFlight*>& flights);
     bool UpdateFlights(const std::vector<IFlight*>& flights);
     bool RemoveFlight(const std::string& flightId);
+    // One flight row's real landing start ("real_start_time"), real take-off end ("real_end_time")
+    // or wears ("runway_wear", "taxiway_wear", "ramp_wear"), by flight id.
+    bool UpdateRealStartTime(const IFlight& flight);
+    bool UpdateRealEndTime(const IFlight& flight);
+    bool UpdateWears(const IFlight& flight);
     // Adds count to the flown commercial / general-aviation total of the one row of "totals".
     bool AddFlightsCommercialCount(int32_t count);
     bool AddFlightsGeneralAviationCount(int32_t count);

@@ -14,6 +14,7 @@ namespace {
 struct State {
     AircraftGenerator::LandingHandler handler;
     engine::Vector3 startPosition;
+    engine::Vector3 endPosition;
 };
 State& Get() {
     static State state;
@@ -44,5 +45,7 @@ std::unique_ptr<IEngineAircraft> AircraftGenerator::CreateEngineAircraft(IFlight
 
 engine::Vector3 AircraftGenerator::AircraftStartPosition() { return Get().startPosition; }
 void AircraftGenerator::SetAircraftStartPosition(engine::Vector3 position) { Get().startPosition = position; }
+engine::Vector3 AircraftGenerator::AircraftEndPosition() { return Get().endPosition; }
+void AircraftGenerator::SetAircraftEndPosition(engine::Vector3 position) { Get().endPosition = position; }
 
 }  // namespace airport

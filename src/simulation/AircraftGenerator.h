@@ -25,6 +25,9 @@ public:
     // does).
     static engine::Vector3 AircraftStartPosition();
     static void SetAircraftStartPosition(engine::Vector3 position);
+    // Where departing aircraft disappear; set like the start position.
+    static engine::Vector3 AircraftEndPosition();
+    static void SetAircraftEndPosition(engine::Vector3 position);
 };
 
 }  // namespace airport

@@ -2,15 +2,27 @@
 
 #include <cmath>
 
+#include <algorithm>
+
+#include "airlines/ContractInfo.h"
 #include "engine/Mathf.h"
 #include "simulation/GameEngine.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "simulation/aircraft/AircraftFlowDelay.h"
 #include "simulation/aircraft/detail/PlannedStayReplay.h"
 
 namespace airport {
 
 EngineAircraft::EngineAircraft(PAXFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position)
-    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {}
+    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {
+    // The flight's ramp, by its UID (none when no such ramp is registered).
+    for (airport::EngineRamp* ramp : SimulationEngine::EngineRamps())
+        if (ramp && ramp->UID() == flight.RampUID()) {
+            SetEngineRamp(ramp);
+            break;
+        }
+}
 
 PAXAircraftType* EngineAircraft::AircraftType() const { return _aircraftModel ? _aircraftModel->AircraftType() : nullptr; }
 
@@ -33,12 +45,24 @@ float EngineAircraft::PushbackPercentage() const {
     return engine::Mathf::Clamp01(done / static_cast<float>(PushbackDuration));
 }
 
+bool EngineAircraft::CanRefuel() const {
+    const ContractInfo* contract = _flight->GetContractInfo();
+    if (!contract) return false;
+    const std::vector<std::string>& services = contract->NecessaryServicesIds();
+    return std::find(services.begin(), services.end(), "fuel") != services.end();
+}
+
 void EngineAircraft::InGameSimulation(int64_t currentDate) {
     if (ManageInGameStepsUntilParking(currentDate)) return;
     // The passenger aircraft's steps after parking join here with its simulation.
     ManageInGameStepsFromPushback(currentDate);
 }
 
-bool EngineAircraft::RunLightSimulation(int64_t, int64_t now) { return detail::ReplayPlannedStay(*this, now); }
+bool EngineAircraft::RunLightSimulation(int64_t saveTime, int64_t now) {
+    if (_flight->IsCancelled() || IsHeldApproaching()) return false;
+    if (LightSimulateLanding(saveTime, now)) return true;
+    if (_flight->IsCancelled() || IsApproaching()) return false;
+    return detail::ReplayPlannedStay(*this, now);
+}
 
 }  // namespace airport

@@ -2,8 +2,9 @@
 // The simulation twin of the aircraft of a passenger flight. It has its record, its status texts,
 // its popup lines and its delay (AircraftFlowDelay) now; its own steps after parking
 // (disembarking, inspection, waiting, boarding, the pushback-truck request) come with the
-// passenger aircraft's simulation, and until its offline steps exist its replay moves it from its
-// planned landing straight to its planned take-off end (detail/PlannedStayReplay.h).
+// passenger aircraft's simulation. Its replay runs the offline landing, then, until its later
+// offline steps exist, moves it from its landing straight to its planned take-off end
+// (detail/PlannedStayReplay.h).
 #include <cstdint>
 
 #include "foundation/config/AircraftModel.h"
@@ -32,6 +33,12 @@ public:
     float PushbackPercentage() const override;
     // The flight's TheoreticalTaxiwayOutStartTime.
     int64_t ServicesEndTime() const override { return _flight->TheoreticalTaxiwayOutStartTime(); }
+
+    // A passenger flight may be cancelled by a late landing; it waits at most the type's
+    // MaxDelayBeforeLandingCancellation; it is refuelled when its contract asks for "fuel".
+    bool FlightCanBeCancelled() const override { return true; }
+    int64_t LightSimulationLandingDelay() const override { return _flight->MaxDelayBeforeFlightCancellation(); }
+    bool CanRefuel() const override;
 
     void InGameSimulation(int64_t currentDate) override;
     bool RunLightSimulation(int64_t saveTime, int64_t now) override;

@@ -1,13 +1,23 @@
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 
 #include "simulation/GameEngine.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/aircraft/detail/PlannedStayReplay.h"
 
 namespace airport {
 
 GeneralAviationEngineAircraft::GeneralAviationEngineAircraft(GeneralAviationFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo,
                                                              engine::Vector3 position)
-    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {}
+    : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {
+    // The flight's ramp, by its UID (none when no such ramp is registered).
+    for (EngineGeneralAviationRamp* ramp : SimulationEngine::EngineGeneralAviationRamps())
+        if (ramp && ramp->UID() == flight.RampUID()) {
+            SetEngineRamp(ramp);
+            break;
+        }
+}
 
 GenericAircraftType* GeneralAviationEngineAircraft::AircraftType() const {
     return _aircraftModel ? _aircraftModel->AircraftType() : nullptr;
@@ -28,6 +38,13 @@ void GeneralAviationEngineAircraft::InGameSimulation(int64_t currentDate) {
     ManageInGameStepsFromPushback(currentDate);
 }
 
-bool GeneralAviationEngineAircraft::RunLightSimulation(int64_t, int64_t now) { return detail::ReplayPlannedStay(*this, now); }
+int64_t GeneralAviationEngineAircraft::LightSimulationLandingDelay() const { return LightSimulation::GeneralAviationFlightDefaultDelay(); }
+
+bool GeneralAviationEngineAircraft::RunLightSimulation(int64_t saveTime, int64_t now) {
+    if (_flight->IsCancelled() || IsHeldApproaching()) return false;
+    if (LightSimulateLanding(saveTime, now)) return true;
+    if (_flight->IsCancelled() || IsApproaching()) return false;
+    return detail::ReplayPlannedStay(*this, now);
+}
 
 }  // namespace airport

@@ -1,9 +1,9 @@
 #pragma once
 // The simulation twin of a general-aviation aircraft. It has its record, its status texts and its
 // popup lines now; its own steps after parking (the parked stay as its inspection, the wait for
-// the player's tap, the pushback) come with the general-aviation simulation, and until its
-// offline steps exist its replay moves it from its planned landing straight to its planned
-// take-off end (detail/PlannedStayReplay.h).
+// the player's tap, the pushback) come with the general-aviation simulation. Its replay runs the
+// offline landing, then, until its later offline steps exist, moves it from its landing straight
+// to its planned take-off end (detail/PlannedStayReplay.h).
 #include <cstdint>
 
 #include "foundation/config/GeneralAviationAircraftModel.h"
@@ -33,6 +33,12 @@ public:
     // (now - PushbackStartTime) / PushbackDuration, not clamped.
     float PushbackPercentage() const override;
     int64_t ServicesEndTime() const override { return _taxiwayOutStartTime; }
+
+    // A general-aviation flight is never cancelled by a late landing: it waits by the simulation's
+    // default delay; it asks for no fuel.
+    bool FlightCanBeCancelled() const override { return false; }
+    int64_t LightSimulationLandingDelay() const override;
+    bool CanRefuel() const override { return false; }
 
     void InGameSimulation(int64_t currentDate) override;
     bool RunLightSimulation(int64_t saveTime, int64_t now) override;

@@ -66,12 +66,6 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::HoldApproaching(const std::
 }
 
 template <class TFlight, class TAircraftModel>
-void GenericEngineAircraft<TFlight, TAircraftModel>::StartLanding(int64_t) {
-    if (_heldApproaching) return;
-    // The landing start is filled by the landing step.
-}
-
-template <class TFlight, class TAircraftModel>
 void GenericEngineAircraft<TFlight, TAircraftModel>::CancelFlight() {
     _flight->SetIsCancelled(true);
 }
@@ -167,10 +161,6 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateFromPushbackTo
     return LightSimulateTakeOffProcess(saveTime, now);
 }
 
-template <class TFlight, class TAircraftModel>
-bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateLanding(int64_t, int64_t) {
-    OfflineStepMissing("LightSimulateLanding");
-}
 template <class TFlight, class TAircraftModel>
 bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayIn(int64_t, int64_t) {
     OfflineStepMissing("LightSimulateTaxiwayIn");

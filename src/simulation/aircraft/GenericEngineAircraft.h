@@ -11,9 +11,10 @@
 // chains the offline steps (LightSimulateFromLandingToParking, the kind's own steps,
 // LightSimulateFromPushbackToTakeOff) and stops at the first one still under way at `now`.
 //
-// The per-frame and offline bodies of landing, taxiing, parking, pushback and take-off are filled
-// by those steps' own code; until then the per-frame ones leave the aircraft where it is and the
-// offline ones throw std::logic_error rather than answer for a step nobody computed.
+// The landing (play and offline) and the taxiing in play are here (GenericEngineAircraftLanding.cpp,
+// GenericEngineAircraftTaxiway.cpp). The bodies of parking, pushback, take-off and offline taxiing
+// are filled by those steps' own code; until then the per-frame ones leave the aircraft where it is
+// and the offline ones throw std::logic_error rather than answer for a step nobody computed.
 //
 // An aircraft made while the simulation has no runway or no taxiway network cannot fly: it is
 // reported (DebugUtils::ReportIssue) and stays Approaching (its landing never starts, in play or
@@ -26,6 +27,9 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "engine/AnimationCurve.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "foundation/HaulType.h"
@@ -74,11 +78,22 @@ public:
     airport::EngineRunway* EngineRunway() const override { return _engineRunway; }
     airport::EngineTaxiway* EngineTaxiway() const override { return _engineTaxiway; }
     IEngineRamp* EngineRamp() const override { return _engineRamp; }
-    // A held aircraft stays Approaching. The landing itself (runway positions, the runway tagged
-    // as used, the flight's real landing start, status Landing) is filled by the landing step.
+    // The landing in play: times, status Landing, runway positions, the runway tagged as used for
+    // LandingDuration(), the aircraft facing the touch-down point, "Flight Landed", the history line
+    // and the flight's real start written. A held aircraft stays Approaching. A failing runway query
+    // is reported and passed on after the times and the status are set.
     void StartLanding(int64_t currentTime) override;
+    bool IsOnTaxiway() const override { return OnTaxiwayIn() || OnTaxiwayOut(); }
     std::vector<TaxiwayLink*>& TaxiwayLinks() override { return _taxiwayLinks; }
+    // While parking the link before the last; otherwise the step link (index clamped); null
+    // without links.
+    TaxiwayLink* CurrentTaxiwayLink() const override;
     int64_t TaxiwayInStartTime() const override { return _taxiwayInStartTime; }
+    // Sum of the whole-second segment times from the step link to the last link (the partial way
+    // to the step link is not counted); t selects the taxi speed.
+    int64_t RemainingTimeOnTaxiway(int64_t t) const override;
+    int64_t RemainingTimeOnTaxilaneIn(int64_t t) const override { return RemainingTimeOnTaxiway(t); }
+    int64_t RemainingTimeOnTaxilaneOut(int64_t t) const override;
     bool IsParking() const override { return Is(AircraftStatus::Parking); }
     bool IsPushback() const override { return Is(AircraftStatus::Pushback); }
     const rx::IReadOnlyReactiveProperty<int64_t>& EndOfParking() const override { return _endOfParking; }
@@ -109,6 +124,98 @@ public:
     virtual float PushbackPercentage() const = 0;
     // Sets the flight's IsCancelled; the passenger aircraft adds its own work.
     virtual void CancelFlight();
+    // Whether the offline landing may cancel the flight, and the delay it waits for (seconds).
+    virtual bool FlightCanBeCancelled() const = 0;
+    virtual int64_t LightSimulationLandingDelay() const = 0;
+    virtual bool CanRefuel() const = 0;
+
+    // Wear met on leaving a surface (instantSave in play): the flight's wear of that surface
+    // becomes the surface's (after landing / taxiing in), or the mean of both (after take-off /
+    // taxiing out), written at once with instantSave; then the surface wears by the model's type.
+    virtual void OnRunwayPassed(bool leaving, bool instantSave);
+    virtual void OnTaxiwayPassed(bool leaving, bool instantSave);
+    // The ramp's wear becomes the flight's; the ramp wears by the model's type.
+    virtual void OnRampPassed(bool instantSave);
+
+    // ---- landing ----
+    // Approach (straight from the aircraft start point to the touch-down point at LandingSpeed) +
+    // roll (LandingOnTaxiwayDurationInSeconds over RunwayDistance(), LandingStepsCount pieces).
+    int64_t LandingDuration() const;
+    // The roll split in stepsCount equal pieces, each at the mean of the curve at its two ends ×
+    // maxSpeed; the float sum rounded to whole seconds, halves to even. stepsCount < 1 gives 0; a
+    // speed or a piece whose mean speed is not positive cannot be timed: reported, 0.
+    static int64_t LandingOnTaxiwayDurationInSeconds(const engine::AnimationCurve& curve, float maxSpeed, float totalDistance,
+                                                     int stepsCount);
+    float RunwayDistance() const;
+    void ComputeRunwayDistance() { _runwayDistance = RunwayDistance(); }
+    float RemainingLandingOnTaxiwayDistance() const;
+    void UpdateRunwayStartAndEndPositionsInGame(int64_t currentDate);
+    void UpdateRunwayStartAndEndPositionsSimulation(int64_t currentDate);
+    void UpdateRunwayStartPosition(engine::Vector3 position) { _runwayStartPosition = position; }
+    void UpdateRunwayEndPosition(engine::Vector3 position) { _runwayEndPosition = position; }
+    engine::Vector3 RunwayStartPosition() const { return _runwayStartPosition; }
+    engine::Vector3 RunwayEndPosition() const { return _runwayEndPosition; }
+    float StoredRunwayDistance() const { return _runwayDistance; }
+    // Within 1.0 (3D) of the touch-down point.
+    bool ShouldLandOnRunway() const;
+    // Within 0.5 of the runway exit on x and on z (height ignored).
+    bool ShouldGoToRampViaTaxiway() const;
+    void Land();
+    void LandOnRunway();
+    void StartLandingOnRunway();
+    void SetRunwayAsUnavailableForLanding(int64_t runwayAvailability);
+    bool TaxiwayIsTotallySaturatedAtLanding() const;
+    void SetAircraftAsCurrentlyLanding(int64_t now, int64_t landingDuration);
+
+    // ---- taxiing ----
+    // Step change: the old step link loses this aircraft (not for step 0, which starts a route),
+    // the new one gains it, and the aircraft in front is looked for again.
+    void SetTaxiwayStep(int step);
+    int TaxiwayStepIndex() const { return _taxiwayStepIndex; }
+    engine::Vector3 NextTaxiwayStepPosition() const { return _nextTaxiwayStepPosition; }
+    bool HasTaxilaneHoldingPoint() const;
+    // Index of the first taxilane holding position; -1 (reported) when the route has none.
+    int GetIndexOfTaxilaneHoldingPoint() const;
+    std::string PrintTaxiwayLinks() const;
+    void InitTaxiwayInLinks(int64_t currentTime);
+    void InitTaxiwayOutLinks(int64_t currentTime);
+    void StartTaxiwayIn(int64_t currentDate);
+    virtual void StartGoToRunway(int64_t currentDate);
+    bool WaitingAtHoldingPosition() const { return _waitingAtHoldingPosition; }
+    bool WaitingForNextLinkToBeFreed() const { return _waitingForNextLinkToBeFreed; }
+    void SetWaitingForNextLinkToBeFreed(bool waiting) { _waitingForNextLinkToBeFreed = waiting; }
+    int64_t TakeOffAuthorizedTime() const { return _takeOffAuthorizedTime; }
+    void SetTakeOffAuthorizedTime(int64_t time) { _takeOffAuthorizedTime = time; }
+    bool OnTaxilane() const { return _onTaxilane; }
+    void SetOnTaxilane(bool onTaxilane) { _onTaxilane = onTaxilane; }
+    // Within TaxiwayMinDistanceBetweenAircraft + half the model's length (3D) of the aircraft in front.
+    bool AircraftInFrontIsTooClose() const;
+    // The nearest aircraft ahead on this route among those taxiing, parking or in pushback, and
+    // the three subscriptions that keep it current.
+    void SetClosestAircraft();
+    bool AircraftIsInFrontAndInTheSamePath(IEngineAircraft& other);
+    bool ShouldWaitAtHoldingPositionForTaxilane() const;
+    virtual bool ShouldWaitAtHoldingOutPosition(int64_t currentDate) const;
+    void CheckIfAuthorizationIsNowGranted(int64_t currentDate);
+    void TagRunwayAsUsedForTakeOff(int64_t currentDate);
+    // The take-off's runway time: the roll (TakeOffSpeedCurve at TakeOffSpeed over RunwayDistance(),
+    // TakeOffStepsCount pieces) + the climb to the departure end point timed at LandingSpeed.
+    int64_t TakeOffDuration() const;
+
+    // Taxi times (whole game seconds; t selects the taxi speed).
+    float CurrentSpeedOnTaxiway(int64_t date) const;
+    int64_t TimeToGoToNextLink(engine::Vector3 from, engine::Vector3 to, int64_t time) const;
+    int64_t TimeToGoToNextLink(int64_t time) const;
+    int64_t RemainingTimeToTaxilane(int64_t t) const;
+    // Up to and including the segment that leaves the first link of exactly that kind.
+    template <class TKind>
+    int64_t TimeToAGivenType(int64_t t) const;
+    // From the first link of exactly that kind (indices step .. count - 2) to the last link.
+    template <class TKind>
+    int64_t TimeFromAGivenTypeToTheEnd(int64_t t) const;
+    int64_t TimeToHoldingPointForTaxilane(int64_t t) const;
+    int64_t TimeToHoldingPointForRunway(int64_t t) const;
+    int64_t TimeFromHoldingPointForRunwayToTheEnd(int64_t t) const;
 
     // ---- record ----
     TFlight* Flight() const { return _flight; }
@@ -192,12 +299,12 @@ protected:
     // the taxiway movement (ManageInGameTaxiwayIn, ManageInGameTaxiwayOut), the parking and
     // pushback (ManageInGameParking, ManageInGamePushback) and the take-off
     // (ManageInGameTakeOffOnRunway, ManageInGameTakeOff); until then the aircraft stays put.
-    virtual void ManageInGameLanding() {}
-    virtual void ManageInGameLandingOnRunway(int64_t) {}
-    virtual void ManageInGameTaxiwayIn(int64_t) {}
+    virtual void ManageInGameLanding();
+    virtual void ManageInGameLandingOnRunway(int64_t currentDate);
+    virtual void ManageInGameTaxiwayIn(int64_t currentDate);
     virtual void ManageInGameParking(int64_t) {}
     virtual void ManageInGamePushback(int64_t) {}
-    virtual void ManageInGameTaxiwayOut(int64_t) {}
+    virtual void ManageInGameTaxiwayOut(int64_t currentDate);
     virtual void ManageInGameTakeOffOnRunway(int64_t) {}
     virtual void ManageInGameTakeOff() {}
 
@@ -210,6 +317,41 @@ protected:
     virtual bool LightSimulatePushback(int64_t saveTime, int64_t now);
     virtual bool LightSimulateTaxiwayOut(int64_t saveTime, int64_t now);
     virtual bool LightSimulateTakeOffProcess(int64_t saveTime, int64_t now);
+
+    // The calls into the steps that follow the taxiing. The parking start (status Parking, the
+    // taxiway-in end, the taxilane list left) is filled by the parking step, the service requests
+    // by the service step, the take-off roll start by the take-off step, and the offline fuel
+    // service by the offline service computers; until then they do nothing.
+    virtual void StartParking(int64_t) {}
+    virtual void AskForServices(int64_t) {}
+    virtual void StartTakeOffOnRunway(int64_t) {}
+    virtual void LightSimulateFuelService(int64_t, int64_t) {}
+
+    // Taxiing steps of one frame.
+    bool Waiting();
+    bool RampIsUsedAndTooClose() const;
+    void GoToRampViaTaxiway(int64_t currentDate);
+    void TryToGoToNextLinkIn(int64_t currentDate);
+    void IncrementTaxilaneInOccupation();
+    void CheckIfCanGoToRamp();
+    void CheckIfNextLinkIsNowFreed();
+    void GoToRunwayViaTaxiway(int64_t currentDate);
+    void TryToGoToNextLinkOut(int64_t currentDate);
+    void InitRequestTakeOffAuthorizationIfNeeded(int64_t currentDate);
+    void TaxiwayMovement(int64_t currentDate, const std::function<void()>& goToNextLinkAction);
+    void TryToGoToNextLink(const std::function<void()>& afterTaxiwayAction, engine::Vector3 afterTaxiwayPosition,
+                           const std::function<bool()>& shouldWaitAtHoldingPositionAction,
+                           const std::function<void()>& holdingPointTriggerAdditionalAction);
+    void UpdatePositionAndRotationDuringTaxiwayProcess(int64_t currentDate);
+    // What the taxiing reads of the ramp: its entry point's position (false without a ramp or an
+    // entry point), its position, its entry link, its "in use" flag, whether it lies on the
+    // taxilane, its UID. Without a ramp: no point, no link, not used, not on the taxilane, "".
+    bool RampEntryPosition(engine::Vector3& position) const;
+    bool RampPosition(engine::Vector3& position) const;
+    TaxiwayLink* RampEntryTaxiwayLink() const;
+    bool RampIsCurrentlyUsed() const;
+    bool RampIsOnTaxilane() const;
+    std::string RampUID() const;
 
     // Fields, in the record's order. The ramp's parking and pushback curves join the parking and
     // pushback steps that follow them.
@@ -272,6 +414,12 @@ protected:
     rx::Disposable _currentLinkForDistancingDisposable;
 
 private:
+    TaxiwayLink* StepLink() const;
+    bool _reportedNoRampEntry = false;
+    // The segment sum from the step link, stopping after the segment for which `stopAfter(start
+    // link, end link)` answers true.
+    int64_t SegmentTimesFromStep(int64_t t, const std::function<bool(const TaxiwayLink&, const TaxiwayLink&)>& stopAfter) const;
+
     bool _heldApproaching = false;
 };
 

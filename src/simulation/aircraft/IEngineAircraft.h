@@ -1,8 +1,7 @@
 #pragma once
 // Any simulated aircraft, passenger or general aviation, as the vehicles, the equipment, the
-// taxiway, the registry and the offline simulation hold it. The taxiway queries (current link,
-// remaining taxi times), the service quantities and the save interface join with the taxiway
-// movement, the services and the current-flight rows.
+// taxiway, the registry and the offline simulation hold it. The service quantities and the save
+// interface join with the services and the current-flight rows.
 #include <cstdint>
 #include <vector>
 
@@ -37,8 +36,17 @@ public:
     virtual IEngineRamp* EngineRamp() const = 0;
     // Begins the landing in play (the scheduled landing action calls it).
     virtual void StartLanding(int64_t currentTime) = 0;
+    // Status TaxiwayIn or TaxiwayOut.
+    virtual bool IsOnTaxiway() const = 0;
     virtual std::vector<TaxiwayLink*>& TaxiwayLinks() = 0;
+    // The link the aircraft is heading for (null without links).
+    virtual TaxiwayLink* CurrentTaxiwayLink() const = 0;
     virtual int64_t TaxiwayInStartTime() const = 0;
+    // Estimated game seconds of taxiing left from the current link: to the end of the route, the
+    // same for the taxilane inbound, and to the end of the outbound taxilane; t selects the speed.
+    virtual int64_t RemainingTimeOnTaxiway(int64_t t) const = 0;
+    virtual int64_t RemainingTimeOnTaxilaneIn(int64_t t) const = 0;
+    virtual int64_t RemainingTimeOnTaxilaneOut(int64_t t) const = 0;
     virtual bool IsParking() const = 0;
     virtual bool IsPushback() const = 0;
     virtual const rx::IReadOnlyReactiveProperty<int64_t>& EndOfParking() const = 0;

@@ -28,4 +28,15 @@ std::string RunwayCustomException::NoLongHaulStartReason() {
     return "The runway has no start for long-haul aircraft: the default start is used";
 }
 
+AircraftMovementCustomException::AircraftMovementCustomException(const std::string& message, std::exception_ptr innerException)
+    : CustomException(message, innerException, StackTraces::Current()) {}
+
+std::string AircraftMovementCustomException::NoPositiveSpeedReason(std::string_view what) {
+    return std::string(what) + " has a piece without positive speed: it is not timed";
+}
+
+std::string AircraftMovementCustomException::NoTaxilaneHoldingPointReason(std::string_view flightId) {
+    return "The route of flight " + std::string(flightId) + " has no taxilane holding position";
+}
+
 }  // namespace airport

@@ -196,7 +196,8 @@ public:
 TEST(GenericEngineAircraftTest, AnOfflineStepWithoutItsComputationRefusesToAnswer) {
     Airside airside;
     UncomputedAircraft aircraft(*airside.flight, airside.Speeds(), {});
-    EXPECT_THROW(aircraft.LightSimulateFromLandingToParking(0, Airside::kLanding), std::logic_error);
+    // The landing is computed; the taxiing in that follows it is not.
+    EXPECT_THROW(aircraft.LightSimulateFromLandingToParking(0, Airside::kLanding + 100000), std::logic_error);
     EXPECT_THROW(aircraft.LightSimulateFromPushbackToTakeOff(0, Airside::kLanding), std::logic_error);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The offline replay of an aircraft until its kind's offline steps exist: it moves from its
-// planned landing (or its real one, when later) straight to the end of its planned stay, with no
-// step in between. Still approaching at now: Approaching, not on the airport (false). Inside the
+// The offline replay of an aircraft after its offline landing, until its kind's later offline
+// steps exist: it moves from its landing (the planned one, or the real one when later) straight to
+// the end of its planned stay, with no step in between. Still approaching at now: Approaching, not on the airport (false). Inside the
 // stay: landed (TaxiwayIn) and on the airport (true). After it: the flight's real take-off end is
 // recorded and the aircraft is Gone (false). A cancelled flight, or an aircraft that cannot use
 // the airside (it stays approaching), is left as it is (false).

@@ -1,0 +1,73 @@
+// What the aircraft reads of its ramp, and the wear it meets there.
+#include "simulation/aircraft/GenericEngineAircraft.h"
+
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/GeneralAviationAircraftModel.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "simulation/GeneralAviationFlight.h"
+#include "simulation/IEngineEquipment.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/aircraft/IEngineRamp.h"
+#include "simulation/passengers/EnginePoint.h"
+
+namespace airport {
+namespace {
+
+// Every ramp twin is an equipment: its entry point and wear are the equipment's.
+const IEngineEquipment* AsEquipment(const IEngineRamp* ramp) { return dynamic_cast<const IEngineEquipment*>(ramp); }
+
+}  // namespace
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::RampEntryPosition(engine::Vector3& position) const {
+    const IEngineEquipment* equipment = AsEquipment(_engineRamp);
+    const EnginePoint* entry = equipment ? equipment->EntryPoint() : nullptr;
+    if (!entry) return false;
+    position = entry->Position();
+    return true;
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::RampPosition(engine::Vector3& position) const {
+    if (!_engineRamp) return false;
+    position = _engineRamp->Position();
+    return true;
+}
+
+template <class TFlight, class TAircraftModel>
+TaxiwayLink* GenericEngineAircraft<TFlight, TAircraftModel>::RampEntryTaxiwayLink() const {
+    return _engineRamp ? _engineRamp->EntryTaxiwayLink() : nullptr;
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::RampIsCurrentlyUsed() const {
+    return _engineRamp && _engineRamp->IsCurrentlyUsed().Value();
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::RampIsOnTaxilane() const {
+    return _engineRamp && _engineRamp->IsOnTaxilane();
+}
+
+template <class TFlight, class TAircraftModel>
+std::string GenericEngineAircraft<TFlight, TAircraftModel>::RampUID() const {
+    return _engineRamp ? _engineRamp->UID() : std::string();
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::OnRampPassed(bool instantSave) {
+    if (!_engineRamp) return;
+    // A ramp that cannot wear out has no wear (its wear is not even readable).
+    if (const IEngineEquipment* equipment = AsEquipment(_engineRamp))
+        _flight->SetRampWear(equipment->CanWearOut() ? equipment->WearPercentage().Value() : 0.0f);
+    if (instantSave)
+        if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->UpdateWears(*_flight);
+    std::vector<WearType*> wearTypes{_aircraftModel ? _aircraftModel->GetWearType() : nullptr};
+    _engineRamp->IncreaseWearIfNeeded(wearTypes, instantSave);
+}
+
+template class GenericEngineAircraft<PAXFlight, AircraftModel>;
+template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;
+
+}  // namespace airport

@@ -1,0 +1,546 @@
+// The taxiing of an aircraft in play: the route planned over the taxiway graph, the movement link
+// by link, the holds at the taxilane and runway holding positions, the distance kept behind the
+// aircraft in front, the runway tagged for the take-off, and the taxi time estimates.
+#include "simulation/aircraft/GenericEngineAircraft.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/Debug.h"
+#include "foundation/CustomExceptions.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/Pathfinding.h"
+#include "foundation/config/AircraftFlowInfo.h"
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/AircraftSpeedInfo.h"
+#include "foundation/config/GeneralAviationAircraftModel.h"
+#include "rx/Scheduler.h"
+#include "rx/TimeOperators.h"
+#include "simulation/AircraftGenerator.h"
+#include "simulation/GameEngine.h"
+#include "simulation/GeneralAviationFlight.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/airside/AirsideCustomExceptions.h"
+#include "simulation/airside/EngineRunway.h"
+#include "simulation/airside/EngineTaxiway.h"
+
+namespace airport {
+namespace {
+
+constexpr float kLinkReachedDelta = 0.5f;
+
+bool IsHoldingPosition(const TaxiwayLink& link) { return dynamic_cast<const TaxiwayHoldingPosition*>(&link) != nullptr; }
+
+template <class TKind>
+bool IsExactly(const TaxiwayLink& link) {
+    return dynamic_cast<const TKind*>(&link) != nullptr;
+}
+
+// The aircraft's position; every aircraft of the registry is a simulation object.
+bool PositionOf(const IEngineAircraft& aircraft, engine::Vector3& position) {
+    const auto* object = dynamic_cast<const EngineObject*>(&aircraft);
+    if (!object) return false;
+    position = object->Position();
+    return true;
+}
+
+// The statuses in which the aircraft in front still counts (a), and in which this aircraft still
+// keeps its distance (c).
+bool StillInFront(AircraftStatus s) {
+    return s == AircraftStatus::TaxiwayIn || s == AircraftStatus::Parking || s == AircraftStatus::Pushback ||
+           s == AircraftStatus::TaxiwayOut;
+}
+bool StillDistancing(AircraftStatus s) {
+    return s == AircraftStatus::TaxiwayIn || s == AircraftStatus::Pushback || s == AircraftStatus::TaxiwayOut;
+}
+
+int64_t SaturatedSum(int64_t a, int64_t b) {
+    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
+    return a + b;
+}
+
+}  // namespace
+
+// ---- links ----
+
+template <class TFlight, class TAircraftModel>
+TaxiwayLink* GenericEngineAircraft<TFlight, TAircraftModel>::CurrentTaxiwayLink() const {
+    if (_taxiwayLinks.empty()) return nullptr;
+    const int last = static_cast<int>(_taxiwayLinks.size()) - 1;
+    if (IsParking()) return _taxiwayLinks[static_cast<size_t>(std::max(0, last - 1))];
+    return _taxiwayLinks[static_cast<size_t>(std::clamp(_taxiwayStepIndex, 0, last))];
+}
+
+template <class TFlight, class TAircraftModel>
+TaxiwayLink* GenericEngineAircraft<TFlight, TAircraftModel>::StepLink() const {
+    if (_taxiwayStepIndex < 0 || _taxiwayStepIndex >= static_cast<int>(_taxiwayLinks.size())) return nullptr;
+    return _taxiwayLinks[static_cast<size_t>(_taxiwayStepIndex)];
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::SetTaxiwayStep(int step) {
+    if (step != 0)
+        if (TaxiwayLink* old = StepLink()) old->DecrementAircraftCount();
+    _taxiwayStepIndex = step;
+    if (TaxiwayLink* link = StepLink()) {
+        _nextTaxiwayStepPosition = link->Position();
+        link->IncrementAircraftCount();
+    } else if (_taxiwayLinks.empty()) {
+        // No route: the aircraft is where its route would end.
+        _nextTaxiwayStepPosition = Position();
+    }
+    SetClosestAircraft();
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::HasTaxilaneHoldingPoint() const {
+    return std::any_of(_taxiwayLinks.begin(), _taxiwayLinks.end(),
+                       [](const TaxiwayLink* link) { return link && IsExactly<TaxiwayHoldingPositionForTaxilane>(*link); });
+}
+
+template <class TFlight, class TAircraftModel>
+int GenericEngineAircraft<TFlight, TAircraftModel>::GetIndexOfTaxilaneHoldingPoint() const {
+    for (size_t i = 0; i < _taxiwayLinks.size(); ++i)
+        if (_taxiwayLinks[i] && IsExactly<TaxiwayHoldingPositionForTaxilane>(*_taxiwayLinks[i])) return static_cast<int>(i);
+    DebugUtils::ReportIssue(AircraftMovementCustomException(
+        DebugUtils::CreateDebugMessage(AircraftMovementCustomException::NoTaxilaneHoldingPointReason(_flight->FlightId()))));
+    return -1;
+}
+
+template <class TFlight, class TAircraftModel>
+std::string GenericEngineAircraft<TFlight, TAircraftModel>::PrintTaxiwayLinks() const {
+    if (_taxiwayLinks.empty()) return "No taxiway links registered";
+    std::string text;
+    for (size_t i = 0; i < _taxiwayLinks.size(); ++i) {
+        if (i > 0) text += " | ";
+        text += _taxiwayLinks[i] ? _taxiwayLinks[i]->TaxiwayLinkId() : std::string("null");
+    }
+    return text;
+}
+
+// ---- planning ----
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::InitTaxiwayInLinks(int64_t currentTime) {
+    _taxiwayLinks.clear();
+    _taxiwayStepIndex = 0;
+    if (!_engineTaxiway || !_engineRunway) return;
+    engine::Vector3 target;
+    if (!RampEntryPosition(target)) target = _runwayEndPosition;
+    TaxiwayLink* exit = _engineRunway->ClosestRunwayEndLink(target, currentTime, GetHaulType(), _landingStartTime);
+    _engineTaxiway->FindShortestPath(currentTime, _taxiwayLinks, exit ? exit->Position() : _runwayEndPosition, target,
+                                     TaxiwayLinkType::In, GetHaulType());
+    if (exit) _taxiwayLinks.insert(_taxiwayLinks.begin(), exit);
+    TaxiwayLink* entry = RampEntryTaxiwayLink();
+    engine::Vector3 rampPosition;
+    // A route that already ends at the ramp's link keeps it once: a link held twice would count
+    // this aircraft twice.
+    if (!entry || !RampPosition(rampPosition) || (!_taxiwayLinks.empty() && _taxiwayLinks.back() == entry)) return;
+    if (!_taxiwayLinks.empty() && engine::Vector3::Distance(_taxiwayLinks.back()->Position(), rampPosition) <
+                                      engine::Vector3::Distance(entry->Position(), rampPosition))
+        _taxiwayLinks.back() = entry;
+    else
+        _taxiwayLinks.push_back(entry);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::InitTaxiwayOutLinks(int64_t currentTime) {
+    UpdateRunwayStartAndEndPositionsSimulation(currentTime);
+    _taxiwayStepIndex = 0;
+    _taxiwayLinks.clear();
+    if (!_engineTaxiway || !_engineRunway) return;
+    engine::Vector3 rampPosition = Position();
+    RampPosition(rampPosition);
+    _engineTaxiway->FindShortestPath(currentTime, _taxiwayLinks, rampPosition, _runwayStartPosition, TaxiwayLinkType::Out,
+                                     GetHaulType());
+    const engine::Vector3 last = _taxiwayLinks.empty() ? rampPosition : _taxiwayLinks.back()->Position();
+    if (TaxiwayLink* entry = _engineRunway->ClosestRunwayStartLink(last, currentTime, GetHaulType())) {
+        _taxiwayLinks.push_back(entry);
+        UpdateRunwayStartPosition(entry->Position());
+    }
+}
+
+// ---- inbound ----
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::StartTaxiwayIn(int64_t currentDate) {
+    _taxiwayInStartTime = currentDate;
+    _flight->SetRealTaxiwayInStartTime(currentDate);
+    _landingEndTime = currentDate;
+    _status.SetValue(AircraftStatus::TaxiwayIn);
+    if (_engineRunway) _engineRunway->SetIsCurrentlyUsed(false);
+    InitTaxiwayInLinks(currentDate);
+    SetTaxiwayStep(0);
+    OnRunwayPassed(false, true);
+    AskForServices(currentDate);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::ManageInGameTaxiwayIn(int64_t currentDate) {
+    if (Waiting()) return;
+    if (RampIsUsedAndTooClose()) return;
+    GoToRampViaTaxiway(currentDate);
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::Waiting() {
+    if (_waitingAtHoldingPosition) {
+        CheckIfCanGoToRamp();
+        return true;
+    }
+    if (_waitingForNextLinkToBeFreed) {
+        CheckIfNextLinkIsNowFreed();
+        return true;
+    }
+    return false;
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::CheckIfCanGoToRamp() {
+    if (!ShouldWaitAtHoldingPositionForTaxilane()) _waitingAtHoldingPosition = false;
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::CheckIfNextLinkIsNowFreed() {
+    const size_t next = static_cast<size_t>(_taxiwayStepIndex) + 1;
+    if (_taxiwayStepIndex < 0 || next >= _taxiwayLinks.size() || !_taxiwayLinks[next]->IsOccupied())
+        _waitingForNextLinkToBeFreed = false;
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::RampIsUsedAndTooClose() const {
+    engine::Vector3 rampPosition;
+    if (!RampIsCurrentlyUsed() || !RampPosition(rampPosition)) return false;
+    const float length = _aircraftModel ? _aircraftModel->Length() : 0.0f;
+    const float minimum = aircraftFlowInfo ? aircraftFlowInfo->MinDistanceBetweenAircraftAndOccupiedRamp() : 0.0f;
+    return engine::Vector3::Distance(Position(), rampPosition) <= minimum + length * 0.5f;
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::GoToRampViaTaxiway(int64_t currentDate) {
+    TaxiwayMovement(currentDate, [this, currentDate] { TryToGoToNextLinkIn(currentDate); });
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::TryToGoToNextLinkIn(int64_t currentDate) {
+    engine::Vector3 entry;
+    if (!RampEntryPosition(entry)) {
+        // An authoring error: the aircraft has nowhere to go and stays where it is.
+        if (!_reportedNoRampEntry)
+            DebugUtils::ReportIssue(TryToGoToNextLinkInCustomException(
+                DebugUtils::CreateDebugMessage(TryToGoToNextLinkInCustomException::Reason(RampUID(), _flight->FlightId()))));
+        _reportedNoRampEntry = true;
+        return;
+    }
+    TryToGoToNextLink([this, currentDate] { StartParking(currentDate); }, entry, [this] { return ShouldWaitAtHoldingPositionForTaxilane(); },
+                      [this] { IncrementTaxilaneInOccupation(); });
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::ShouldWaitAtHoldingPositionForTaxilane() const {
+    if (!_engineTaxiway) return false;
+    if (_engineTaxiway->IsAircraftFluxExpansionUnlocked(GameEngine::GetTime())) return false;
+    if (_engineTaxiway->CanUseTaxilaneIn()) return RampIsCurrentlyUsed();
+    return true;
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::IncrementTaxilaneInOccupation() {
+    if (_engineTaxiway && RampIsOnTaxilane() && !_onTaxilane) _engineTaxiway->MovingOnTaxilaneInAircraftList().push_back(this);
+}
+
+// ---- outbound ----
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::StartGoToRunway(int64_t currentDate) {
+    _status.SetValue(AircraftStatus::TaxiwayOut);
+    _taxiwayOutStartTime = currentDate;
+    OnRampPassed(true);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::ManageInGameTaxiwayOut(int64_t currentDate) {
+    const TaxiwayLink* step = StepLink();
+    if (_waitingAtHoldingPosition && step && IsExactly<TaxiwayHoldingPositionForRunway>(*step)) {
+        CheckIfAuthorizationIsNowGranted(currentDate);
+        return;
+    }
+    if (_waitingForNextLinkToBeFreed) {
+        CheckIfNextLinkIsNowFreed();
+        return;
+    }
+    GoToRunwayViaTaxiway(currentDate);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::GoToRunwayViaTaxiway(int64_t currentDate) {
+    TaxiwayMovement(currentDate, [this, currentDate] { TryToGoToNextLinkOut(currentDate); });
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::TryToGoToNextLinkOut(int64_t currentDate) {
+    InitRequestTakeOffAuthorizationIfNeeded(currentDate);
+    TryToGoToNextLink([this, currentDate] { StartTakeOffOnRunway(currentDate); }, _runwayStartPosition,
+                      [this, currentDate] { return ShouldWaitAtHoldingOutPosition(currentDate); }, nullptr);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::InitRequestTakeOffAuthorizationIfNeeded(int64_t currentDate) {
+    const TaxiwayLink* step = StepLink();
+    if (_takeOffAuthorizedTime != 0 || !step || !IsExactly<TaxiwayHoldingPositionForRunway>(*step)) return;
+    _takeOffAuthorizedTime = currentDate + (aircraftFlowInfo ? aircraftFlowInfo->RequestTakeOffDuration() : 0);
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::ShouldWaitAtHoldingOutPosition(int64_t currentDate) const {
+    const TaxiwayLink* step = StepLink();
+    if (step && IsExactly<TaxiwayHoldingPositionForTaxilane>(*step)) return _engineTaxiway && !_engineTaxiway->CanUseTaxilaneIn();
+    return currentDate < _takeOffAuthorizedTime;
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::CheckIfAuthorizationIsNowGranted(int64_t currentDate) {
+    if (currentDate < _takeOffAuthorizedTime) return;
+    // With a control tower, a waiting landing goes first: the take-off waits until the landing
+    // aircraft holds the runway's end link.
+    const TaxiwayLink* runwayEnd = _engineRunway ? _engineRunway->RunwayEndLink() : nullptr;
+    if (SimulationEngine::EngineATCCount() > 0 && !SimulationEngine::AircraftWaitingForLanding().empty() &&
+        !(runwayEnd && runwayEnd->IsOccupied()))
+        return;
+    _waitingAtHoldingPosition = false;
+    TagRunwayAsUsedForTakeOff(currentDate);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::TagRunwayAsUsedForTakeOff(int64_t currentDate) {
+    if (!_engineRunway) return;
+    int64_t duration = RemainingTimeOnTaxiway(currentDate);
+    if (aircraftFlowInfo)
+        duration = SaturatedSum(SaturatedSum(duration, aircraftFlowInfo->WaitForAtcClearanceDuration()),
+                                aircraftFlowInfo->MinTimeBetweenTwoTakeOffs());
+    _engineRunway->TagAsUsed(currentDate, SaturatedSum(duration, TakeOffDuration()));
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffDuration() const {
+    if (!_aircraftSpeedInfo) return 0;
+    const int64_t roll = LandingOnTaxiwayDurationInSeconds(_aircraftSpeedInfo->TakeOffSpeedCurve(), _aircraftSpeedInfo->TakeOffSpeed(),
+                                                           RunwayDistance(), TakeOffStepsCount);
+    const int64_t climb =
+        Pathfinding::GetPathDuration({_runwayEndPosition, AircraftGenerator::AircraftEndPosition()}, _aircraftSpeedInfo->LandingSpeed());
+    return SaturatedSum(roll, climb);
+}
+
+// ---- shared movement ----
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::TaxiwayMovement(int64_t currentDate, const std::function<void()>& goToNextLinkAction) {
+    if (AircraftInFrontIsTooClose()) return;
+    UpdatePositionAndRotationDuringTaxiwayProcess(currentDate);
+    if (Pathfinding::EqualsPosition(Position(), _nextTaxiwayStepPosition, kLinkReachedDelta)) goToNextLinkAction();
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::UpdatePositionAndRotationDuringTaxiwayProcess(int64_t currentDate) {
+    MoveTo(_nextTaxiwayStepPosition, CurrentSpeedOnTaxiway(currentDate), true);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::TryToGoToNextLink(const std::function<void()>& afterTaxiwayAction,
+                                                                       engine::Vector3 afterTaxiwayPosition,
+                                                                       const std::function<bool()>& shouldWaitAtHoldingPositionAction,
+                                                                       const std::function<void()>& holdingPointTriggerAdditionalAction) {
+    const int s = _taxiwayStepIndex;
+    const int n = static_cast<int>(_taxiwayLinks.size());
+    if (s + 1 > n) {
+        afterTaxiwayAction();
+        return;
+    }
+    if (s + 1 == n) {
+        if (TaxiwayLink* last = StepLink()) last->DecrementAircraftCount();
+        _taxiwayStepIndex = n;
+        _nextTaxiwayStepPosition = afterTaxiwayPosition;
+        return;
+    }
+    TaxiwayLink* link = _taxiwayLinks[static_cast<size_t>(s)];
+    const bool holding = IsHoldingPosition(*link);
+    if (holding && shouldWaitAtHoldingPositionAction && shouldWaitAtHoldingPositionAction()) {
+        _waitingAtHoldingPosition = true;
+        return;
+    }
+    SetTaxiwayStep(s + 1);
+    if (holding && holdingPointTriggerAdditionalAction) holdingPointTriggerAdditionalAction();
+    if (_onTaxilane && IsExactly<TaxiwayEndOfTaxilaneOutLink>(*link) && _engineTaxiway) {
+        auto& list = _engineTaxiway->MovingOnTaxilaneOutAircraftList();
+        list.erase(std::remove(list.begin(), list.end(), static_cast<IEngineAircraft*>(this)), list.end());
+        _onTaxilane = false;
+    }
+}
+
+// ---- keeping distance ----
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::AircraftInFrontIsTooClose() const {
+    engine::Vector3 other;
+    if (!_closestAircraftInFront || !PositionOf(*_closestAircraftInFront, other)) return false;
+    const float length = _aircraftModel ? _aircraftModel->Length() : 0.0f;
+    const float minimum = aircraftFlowInfo ? aircraftFlowInfo->TaxiwayMinDistanceBetweenAircraft() : 0.0f;
+    return engine::Vector3::Distance(Position(), other) <= minimum + length * 0.5f;
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::AircraftIsInFrontAndInTheSamePath(IEngineAircraft& other) {
+    TaxiwayLink* otherLink = nullptr;
+    try {
+        otherLink = other.CurrentTaxiwayLink();
+        TaxiwayLink* mine = CurrentTaxiwayLink();
+        if (!otherLink || !mine) throw std::logic_error("an aircraft without current taxiway link");
+        if (mine != otherLink) {
+            const auto from = _taxiwayLinks.begin() + std::clamp<std::ptrdiff_t>(_taxiwayStepIndex, 0, std::ssize(_taxiwayLinks));
+            return std::find(from, _taxiwayLinks.end(), otherLink) != _taxiwayLinks.end();
+        }
+        engine::Vector3 otherPosition;
+        if (!PositionOf(other, otherPosition)) throw std::logic_error("an aircraft without position");
+        return engine::Vector3::Distance(Position(), mine->Position()) > engine::Vector3::Distance(otherPosition, mine->Position());
+    } catch (const std::exception& error) {
+        std::vector<std::string> ids;
+        ids.reserve(_taxiwayLinks.size());
+        for (const TaxiwayLink* link : _taxiwayLinks) ids.push_back(link ? link->TaxiwayLinkId() : std::string("null"));
+        DebugUtils::ReportIssue(AircraftIsInFrontAndInTheSamePathCustomException(
+            DebugUtils::CreateDebugMessage(AircraftIsInFrontAndInTheSamePathCustomException::Reason(
+                error.what(), _taxiwayStepIndex, otherLink ? otherLink->TaxiwayLinkId() : std::string("null"), ids)),
+            std::current_exception()));
+        return false;
+    }
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::SetClosestAircraft() {
+    IEngineAircraft* closest = nullptr;
+    float closestDistance = std::numeric_limits<float>::infinity();
+    for (IEngineAircraft* other : SimulationEngine::EngineAircraftList()) {
+        if (!other || other == this) continue;
+        if (!(other->IsOnTaxiway() || other->IsParking() || other->IsPushback())) continue;
+        if (!AircraftIsInFrontAndInTheSamePath(*other)) continue;
+        engine::Vector3 position;
+        if (!PositionOf(*other, position)) continue;
+        const float distance = engine::Vector3::Distance(Position(), position);
+        if (distance < closestDistance) {
+            closest = other;
+            closestDistance = distance;
+        }
+    }
+    _closestAircraftInFront = closest;
+
+    _closestAircraftInFrontDisposable.Dispose();
+    _currentLinkForDistancingDisposable.Dispose();
+    _currentStatusForDistancingDisposable.Dispose();
+    if (closest)
+        _closestAircraftInFrontDisposable = closest->Status()
+                                                .Skip(1)
+                                                .Where([](AircraftStatus s) { return !StillInFront(s); })
+                                                .First()
+                                                .Subscribe([this](AircraftStatus) { SetClosestAircraft(); });
+    if (TaxiwayLink* link = CurrentTaxiwayLink())
+        _currentLinkForDistancingDisposable = link->AircraftCount()
+                                                  .Skip(1)
+                                                  .ObserveOn(rx::Scheduler::MainThreadEndOfFrame())
+                                                  .Subscribe([this](int32_t) { SetClosestAircraft(); });
+    _currentStatusForDistancingDisposable = _status.Skip(1)
+                                                .Where([](AircraftStatus s) { return !StillDistancing(s); })
+                                                .First()
+                                                .Subscribe([this](AircraftStatus) {
+                                                    _closestAircraftInFrontDisposable.Dispose();
+                                                    _currentLinkForDistancingDisposable.Dispose();
+                                                });
+}
+
+// ---- taxi times ----
+
+template <class TFlight, class TAircraftModel>
+float GenericEngineAircraft<TFlight, TAircraftModel>::CurrentSpeedOnTaxiway(int64_t date) const {
+    const float base = _aircraftSpeedInfo ? _aircraftSpeedInfo->BaseTaxiwaySpeed() : 0.0f;
+    return _engineTaxiway ? _engineTaxiway->GetTaxiwaySpeed(base, date) : base;
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeToGoToNextLink(engine::Vector3 from, engine::Vector3 to, int64_t time) const {
+    return Pathfinding::TimeToGoTo(from, to, CurrentSpeedOnTaxiway(time));
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeToGoToNextLink(int64_t time) const {
+    const size_t s = static_cast<size_t>(std::max(0, _taxiwayStepIndex));
+    if (s + 1 >= _taxiwayLinks.size()) return 0;
+    return TimeToGoToNextLink(_taxiwayLinks[s]->Position(), _taxiwayLinks[s + 1]->Position(), time);
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::SegmentTimesFromStep(
+    int64_t t, const std::function<bool(const TaxiwayLink&, const TaxiwayLink&)>& stopAfter) const {
+    int64_t total = 0;
+    for (size_t i = static_cast<size_t>(std::max(0, _taxiwayStepIndex)); i + 1 < _taxiwayLinks.size(); ++i) {
+        const TaxiwayLink& from = *_taxiwayLinks[i];
+        const TaxiwayLink& to = *_taxiwayLinks[i + 1];
+        total = SaturatedSum(total, TimeToGoToNextLink(from.Position(), to.Position(), t));
+        if (stopAfter && stopAfter(from, to)) break;
+    }
+    return total;
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::RemainingTimeOnTaxiway(int64_t t) const {
+    return SegmentTimesFromStep(t, nullptr);
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::RemainingTimeToTaxilane(int64_t t) const {
+    return SegmentTimesFromStep(t, [](const TaxiwayLink&, const TaxiwayLink& to) { return IsExactly<TaxiwayHoldingPositionForTaxilane>(to); });
+}
+
+template <class TFlight, class TAircraftModel>
+template <class TKind>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeToAGivenType(int64_t t) const {
+    return SegmentTimesFromStep(t, [](const TaxiwayLink& from, const TaxiwayLink&) { return IsExactly<TKind>(from); });
+}
+
+template <class TFlight, class TAircraftModel>
+template <class TKind>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeFromAGivenTypeToTheEnd(int64_t t) const {
+    int64_t total = 0;
+    bool found = false;
+    for (size_t i = static_cast<size_t>(std::max(0, _taxiwayStepIndex)); i + 1 < _taxiwayLinks.size(); ++i) {
+        if (!found && !IsExactly<TKind>(*_taxiwayLinks[i])) continue;
+        found = true;
+        total = SaturatedSum(total, TimeToGoToNextLink(_taxiwayLinks[i]->Position(), _taxiwayLinks[i + 1]->Position(), t));
+    }
+    return total;
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeToHoldingPointForTaxilane(int64_t t) const {
+    return TimeToAGivenType<TaxiwayHoldingPositionForTaxilane>(t);
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::RemainingTimeOnTaxilaneOut(int64_t t) const {
+    return TimeToAGivenType<TaxiwayEndOfTaxilaneOutLink>(t);
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeToHoldingPointForRunway(int64_t t) const {
+    return TimeToAGivenType<TaxiwayHoldingPositionForRunway>(t);
+}
+
+template <class TFlight, class TAircraftModel>
+int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeFromHoldingPointForRunwayToTheEnd(int64_t t) const {
+    return TimeFromAGivenTypeToTheEnd<TaxiwayHoldingPositionForRunway>(t);
+}
+
+template class GenericEngineAircraft<PAXFlight, AircraftModel>;
+template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;
+
+}  // namespace airport
