@@ -48,5 +48,68 @@ TEST(PathfindingTest, ThePositionOnThePathFollowsTheTimeAndStaysOnThePath) {
     EXPECT_EQ(Pathfinding::GetObjectPositionInPath(5, 0, 0, path).second, Vector3(10, 0, 10)) << "no duration: the end";
 }
 
+using Path = std::vector<engine::Vector3>;
+
+struct DurationCase {
+    const char* name;
+    Path path;
+    float speed;
+    int64_t expected;
+};
+
+class PathDuration : public ::testing::TestWithParam<DurationCase> {};
+
+TEST_P(PathDuration, IsTheLengthOverTheSpeedRoundedHalvesToEven) {
+    const DurationCase& c = GetParam();
+    EXPECT_EQ(Pathfinding::GetPathDuration(c.path, c.speed), c.expected) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PathDuration,
+                         ::testing::Values(DurationCase{"two legs add up", {{0, 0, 0}, {0, 0, 300}, {400, 0, 300}}, 10, 70},
+                                           DurationCase{"3D length", {{0, 0, 0}, {0, 30, 40}}, 10, 5},
+                                           DurationCase{"2.5 rounds to 2", {{0, 0, 0}, {0, 0, 25}}, 10, 2},
+                                           DurationCase{"3.5 rounds to 4", {{0, 0, 0}, {0, 0, 35}}, 10, 4},
+                                           DurationCase{"one point: no length", {{5, 5, 5}}, 10, 0},
+                                           DurationCase{"no point: no length", {}, 10, 0}));
+
+TEST(PathDurationLimits, ASpeedThatIsNotPositiveTimesNothing) {
+    // The content pack refuses such speeds; a path is never timed as infinite.
+    EXPECT_EQ(Pathfinding::GetPathDuration({{0, 0, 0}, {0, 0, 10}}, 0.0f), 0);
+    EXPECT_EQ(Pathfinding::GetPathDuration({{0, 0, 0}, {0, 0, 10}}, -5.0f), 0);
+}
+
+struct PositionCase {
+    const char* name;
+    int64_t now;
+    int expectedSegment;
+    engine::Vector3 expectedPosition;
+};
+
+class PositionInPath : public ::testing::TestWithParam<PositionCase> {};
+
+// 100 along z, then 300 along x: 400 units in 40 s from t = 1000.
+TEST_P(PositionInPath, CoversThePathAtConstantSpeed) {
+    const PositionCase& c = GetParam();
+    const auto [segment, position] = Pathfinding::GetObjectPositionInPath(c.now, 1000, 40, {{0, 0, 0}, {0, 0, 100}, {300, 0, 100}});
+    EXPECT_EQ(segment, c.expectedSegment) << c.name;
+    EXPECT_NEAR(position.x, c.expectedPosition.x, 1e-3f) << c.name;
+    EXPECT_NEAR(position.y, c.expectedPosition.y, 1e-3f) << c.name;
+    EXPECT_NEAR(position.z, c.expectedPosition.z, 1e-3f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PositionInPath,
+                         ::testing::Values(PositionCase{"at the start", 1000, 0, {0, 0, 0}},
+                                           PositionCase{"on the first leg", 1005, 0, {0, 0, 50}},
+                                           PositionCase{"exactly at the corner: still the first leg", 1010, 0, {0, 0, 100}},
+                                           PositionCase{"on the second leg", 1020, 1, {100, 0, 100}},
+                                           PositionCase{"at the end", 1040, 1, {300, 0, 100}},
+                                           PositionCase{"past the end: held at the end", 1100, 1, {300, 0, 100}}));
+
+TEST(PositionInPathLimits, ShortPathsAndAZeroDurationGiveTheirOnlyOrLastPoint) {
+    EXPECT_EQ(Pathfinding::GetObjectPositionInPath(5, 0, 10, {}), (std::pair<int, engine::Vector3>{0, engine::Vector3::zero()}));
+    EXPECT_EQ(Pathfinding::GetObjectPositionInPath(5, 0, 10, {{1, 2, 3}}), (std::pair<int, engine::Vector3>{0, {1, 2, 3}}));
+    EXPECT_EQ(Pathfinding::GetObjectPositionInPath(5, 0, 0, {{0, 0, 0}, {0, 0, 10}}), (std::pair<int, engine::Vector3>{0, {0, 0, 10}}));
+}
+
 }  // namespace
 }  // namespace airport

@@ -6,6 +6,8 @@
 namespace airport {
 namespace {
 
+constexpr int kTakeOffCurveSamples = 18;
+
 engine::AnimationCurve ReadCurve(ConfigReader& reader, const char* key) {
     std::vector<engine::Keyframe> keys;
     for (ConfigReader& key_ : reader.Children(key, Entries::AtLeastOne)) {
@@ -28,6 +30,12 @@ void AircraftSpeedInfo::Read(ConfigReader& reader) {
     _rotationDistance = reader.Float("rotationDistance", Bound::NonNegative);
     _landingSpeedCurve = ReadCurve(reader, "landingSpeedCurve");
     _takeOffSpeedCurve = ReadCurve(reader, "takeOffSpeedCurve");
+    // The take-off roll moves at TakeOffSpeed × this factor from a standstill, and its offline
+    // duration divides by it at 19 points (18 pieces): a factor of 0 would hold the aircraft on the
+    // runway for ever and give no duration.
+    for (int i = 0; i <= kTakeOffCurveSamples; ++i)
+        if (!(_takeOffSpeedCurve.Evaluate(static_cast<float>(i) / static_cast<float>(kTakeOffCurveSamples)) > 0.0f))
+            reader.Fail("takeOffSpeedCurve", "must be above 0 from time 0 to 1");
 }
 
 }  // namespace airport

@@ -42,6 +42,11 @@ public:
 
     void InGameSimulation(int64_t currentDate) override;
     bool RunLightSimulation(int64_t saveTime, int64_t now) override;
+    // The take-off payment (the contract's payment per take-off, an aircraft-charges operation in
+    // the haul type's category) is booked here once the passenger aircraft earns its money
+    // through the currency manager; until then the offline replay books it for the flights it
+    // flies (LightSimulation) and a take-off in play books nothing.
+    void EarnTakeOffMoney(int64_t, bool) override {}
 
     int64_t DisembarkationStartTime() const { return _disembarkationStartTime; }
     void SetDisembarkationStartTime(int64_t time) { _disembarkationStartTime = time; }

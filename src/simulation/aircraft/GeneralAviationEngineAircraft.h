@@ -42,6 +42,11 @@ public:
 
     void InGameSimulation(int64_t currentDate) override;
     bool RunLightSimulation(int64_t saveTime, int64_t now) override;
+    // The take-off payment (GeneralAviationInfo's PaymentPerTakeOff, a general-aviation
+    // operation at the current game time) is booked here once the general-aviation aircraft earns
+    // its money through the currency manager; until then the offline replay books it for the
+    // flights it flies (LightSimulation) and a take-off in play books nothing.
+    void EarnTakeOffMoney(int64_t, bool) override {}
 };
 
 }  // namespace airport

@@ -177,10 +177,6 @@ template <class TFlight, class TAircraftModel>
 bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayOut(int64_t, int64_t) {
     OfflineStepMissing("LightSimulateTaxiwayOut");
 }
-template <class TFlight, class TAircraftModel>
-bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTakeOffProcess(int64_t, int64_t) {
-    OfflineStepMissing("LightSimulateTakeOffProcess");
-}
 
 template class GenericEngineAircraft<PAXFlight, AircraftModel>;
 template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;

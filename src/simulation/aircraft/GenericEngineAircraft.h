@@ -41,6 +41,9 @@
 #include "views/AircraftPopupStatus.h"
 
 namespace airport {
+namespace engine {
+class AnimationCurve;
+}
 
 class AircraftFlowInfo;
 class AircraftSpeedInfo;
@@ -305,8 +308,8 @@ protected:
     virtual void ManageInGameParking(int64_t) {}
     virtual void ManageInGamePushback(int64_t) {}
     virtual void ManageInGameTaxiwayOut(int64_t currentDate);
-    virtual void ManageInGameTakeOffOnRunway(int64_t) {}
-    virtual void ManageInGameTakeOff() {}
+    virtual void ManageInGameTakeOffOnRunway(int64_t currentDate);
+    virtual void ManageInGameTakeOff();
 
     // The offline steps, each true when `now` falls inside its step. Filled by the landing, the
     // offline taxiing, the parking and pushback and the take-off; until then they throw
@@ -320,11 +323,10 @@ protected:
 
     // The calls into the steps that follow the taxiing. The parking start (status Parking, the
     // taxiway-in end, the taxilane list left) is filled by the parking step, the service requests
-    // by the service step, the take-off roll start by the take-off step, and the offline fuel
+    // by the service step, and the offline fuel
     // service by the offline service computers; until then they do nothing.
     virtual void StartParking(int64_t) {}
     virtual void AskForServices(int64_t) {}
-    virtual void StartTakeOffOnRunway(int64_t) {}
     virtual void LightSimulateFuelService(int64_t, int64_t) {}
 
     // Taxiing steps of one frame.
@@ -352,6 +354,48 @@ protected:
     bool RampIsCurrentlyUsed() const;
     bool RampIsOnTaxilane() const;
     std::string RampUID() const;
+
+    // ---- take-off and departure end (GenericEngineAircraftTakeOff.cpp) ----
+public:
+    // The taxiway movement calls it when the aircraft enters the runway: status TakingOffOnRunway,
+    // held for WaitForAtcClearanceDuration (no control-tower test here: the tower's rule acts at
+    // the runway holding position, before the runway), facing the runway end as a pure yaw; the
+    // taxiway wear is taken.
+    void StartTakeOffOnRunway(int64_t currentDate);
+    // The roll split into stepsCount equal pieces, each timed at the mean of the curve at its two
+    // ends × maxSpeed; the single-precision sum rounded to the nearest second, halves to even.
+    // stepsCount < 1 gives 0; a sum that is not finite (a zero speed) throws std::overflow_error.
+    static int64_t TakeOffDurationInSeconds(const engine::AnimationCurve& curve, float maxSpeed, float totalDistance,
+                                            int stepsCount);
+    // Euclidean distance from Position to the runway end.
+    float RemainingTakeOffDistance() const;
+    int64_t AtcClearanceTime() const { return _atcClearanceTime; }
+    bool WaitingForAtcClearance() const { return _waitingForAtcClearance; }
+
+protected:
+    void CheckAtcClearance(int64_t currentDate);
+    // Within RotationDistance of the runway end, or on it (so that a rotation distance of 0 still
+    // lifts off rather than standing at the end for ever).
+    bool ShouldTakeOff() const;
+    void TakeOffOnRunway();
+    void StartTakeOff();
+    void TakeOff();
+    // Within 1.0 of the departure end point.
+    bool TakeOffIsOver() const;
+    // The end of the stay in play: times, runway freed, "Flight Took Off", the end operations,
+    // Gone, history, removal from the world and the flight row's real end time.
+    void TakeOffEnd();
+    // Take-off money, runway wear (averaged into the flight and saved), "flight_takeOff". The
+    // kinds add their own after these.
+    virtual void InGameTakeOffEndOperations(int64_t time, bool notify);
+    virtual void EarnTakeOffMoney(int64_t time, bool notify) = 0;
+    void RecordHistory();
+    // "The flight {id} ({model}) took off at {HH:mm UTC}", the time red while the delay is notable.
+    std::string TakeOffHistoryDescription() const;
+    // Disposes the subscriptions and removes the aircraft from the world (it is not released).
+    void DestroyAircraft();
+    void SetAircraftAsCurrentlyTakingOff(int64_t now, int64_t takeOffDuration);
+    void SimulationTakeOffEndOperations(int64_t time);
 
     // Fields, in the record's order. The ramp's parking and pushback curves join the parking and
     // pushback steps that follow them.

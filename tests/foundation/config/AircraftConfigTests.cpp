@@ -230,7 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "must not be negative"},
         BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "parkingSpeed", -3, "parkingSpeed", "must be above 0"},
         BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "takeOffSpeedCurve",
-                     json::array({json{{"time", 0}, {"value", -0.2}}}), "takeOffSpeedCurve[0].value", "must not be negative"}));
+                     json::array({json{{"time", 0}, {"value", -0.2}}}), "takeOffSpeedCurve[0].value", "must not be negative"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "takeOffSpeedCurve",
+                     json::array({json{{"time", 0}, {"value", 0}}, json{{"time", 1}, {"value", 1}}}), "takeOffSpeedCurve",
+                     "must be above 0 from time 0 to 1"},
+        BadValueCase{"aircraft_models/settings/aircraft_speed_info.json", "takeOffSpeedCurve",
+                     json::array({json{{"time", 0}, {"value", 1}}, json{{"time", 0.5}, {"value", 0}}, json{{"time", 1}, {"value", 1}}}),
+                     "takeOffSpeedCurve", "must be above 0 from time 0 to 1"}));
 
 TEST(ConfigAircraft, LiveriesIsOneLiveSequenceEvaluatedAsItIsWalked) {
     TestPack pack;

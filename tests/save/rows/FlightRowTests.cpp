@@ -55,5 +55,24 @@ TEST_F(FlightRowTest, AFlightsRowComesBackFieldByField) {
     EXPECT_EQ(Query("SELECT cancelled FROM flight ORDER BY flight_id;"), (std::vector<std::vector<std::string>>{{"false"}, {"true"}}));
 }
 
+TEST_F(FlightRowTest, TheRealEndTimeAndTheWearsAreWrittenToTheFlightsOwnRowOnly) {
+    ContractInfo contract("C1", pack_.Model("aircraft_model_narrowbody_180"), "Blue Air", 700, 2.5, 3);
+    PAXFlight flight("F-1", "ramp_1", &contract, 86'400, 86'460, 0);
+    PAXFlight other("F-2", "ramp_1", &contract, 172'800, 0, 0);
+    ASSERT_TRUE(Write(DatabaseUserSave::FlightTable, std::vector<FlightRow>{FlightRow(flight), FlightRow(other)}));
+    const std::string from = flight.From();
+
+    flight.SetRealTakeOffEndTime(90'000);
+    flight.SetRunwayWear(0.25f);
+    flight.SetTaxiwayWear(0.5f);
+    flight.SetRampWear(0.125f);
+    flight.SetFrom("changed, but not written");
+    ASSERT_TRUE(Save().UpdateRealEndTime(flight));
+    ASSERT_TRUE(Save().UpdateWears(flight));
+
+    EXPECT_EQ(Query("SELECT flight_id, real_end_time, runway_wear, taxiway_wear, ramp_wear, \"from\" FROM flight ORDER BY flight_id;"),
+              (std::vector<std::vector<std::string>>{{"F-1", "90000", "0.25", "0.5", "0.125", from}, {"F-2", "0", "0", "0", "0", other.From()}}));
+}
+
 }  // namespace
 }  // namespace airport
