@@ -451,6 +451,12 @@ bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
         Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
 }
 
+bool DatabaseUserSave::UpdateParkingSlotsUnlockedCount(const std::string& depotUid, int32_t parkingSlotsUnlocked) {
+    return TriggerUpdateRequest(Ledgerwick::Update(VehicleDepotTable)
+                                    .Set("parking_slots_unlocked", parkingSlotsUnlocked, TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("buildable_uid", "=", depotUid, TypeAffinity::Text)));
+}
+
 bool DatabaseUserSave::AddFlightsCommercialCount(int32_t count) {
     Ledgerwick::Expression sum(Ledgerwick::Sql("flights_commercial + "));
     sum.Append(count, TypeAffinity::Integer);

@@ -243,6 +243,8 @@ public:
     bool UpdateRealStartTime(const IFlight& flight);
     bool UpdateRealEndTime(const IFlight& flight);
     bool UpdateWears(const IFlight& flight);
+    // Sets "parking_slots_unlocked" of the vehicle depot's row of "vehicle_depot", through the write path.
+    bool UpdateParkingSlotsUnlockedCount(const std::string& depotUid, int32_t parkingSlotsUnlocked);
     // Adds count to the flown commercial / general-aviation total of the one row of "totals".
     bool AddFlightsCommercialCount(int32_t count);
     bool AddFlightsGeneralAviationCount(int32_t count);

@@ -24,6 +24,7 @@
 #include "simulation/equipment/EngineCheckInDesk.h"
 #include "simulation/equipment/EngineEntry.h"
 #include "simulation/equipment/EngineFuelDepot.h"
+#include "simulation/equipment/EngineVehicleDepot.h"
 #include "simulation/equipment/EnginePAXService.h"
 #include "simulation/equipment/EnginePoliceControl.h"
 #include "simulation/equipment/EngineSeatPackage.h"
@@ -119,6 +120,9 @@ std::vector<EngineGeneralAviationRamp*> SimulationEngine::EngineGeneralAviationR
 std::vector<EngineFuelStation*> SimulationEngine::EngineFuelStations() { return OfKind<EngineFuelStation>(EngineBuildableKind::FuelStation); }
 std::vector<EngineInspectionBuilding*> SimulationEngine::EngineInspectionBuildings() {
     return OfKind<EngineInspectionBuilding>(EngineBuildableKind::InspectionBuilding);
+}
+std::vector<EngineVehicleDepot*> SimulationEngine::EngineVehicleDepots() {
+    return OfKind<EngineVehicleDepot>(EngineBuildableKind::VehicleDepot);
 }
 std::vector<EngineFuelDepot*> SimulationEngine::EngineFuelDepots() { return OfKind<EngineFuelDepot>(EngineBuildableKind::FuelDepot); }
 std::vector<EngineShop*> SimulationEngine::EngineShops() { return OfKind<EngineShop>(EngineBuildableKind::Shop); }

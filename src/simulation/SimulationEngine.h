@@ -34,6 +34,7 @@ class EngineSecurityGate;
 class EngineStairTruck;
 class EngineShop;
 class EngineTaxiway;
+class EngineVehicleDepot;
 class IEngineAircraft;
 class IEngineEquipment;
 class IFlight;
@@ -70,6 +71,7 @@ public:
     static std::vector<EngineFuelStation*> EngineFuelStations();
     static std::vector<EngineInspectionBuilding*> EngineInspectionBuildings();
     static std::vector<EngineFuelDepot*> EngineFuelDepots();
+    static std::vector<EngineVehicleDepot*> EngineVehicleDepots();
     static std::vector<EngineCheckInDesk*> EngineCheckInDesks();
     static std::vector<EngineSecurityGate*> EngineSecurityGates();
     static std::vector<EnginePoliceControl*> EnginePoliceControls();

@@ -13,6 +13,7 @@
 #include "foundation/config/RampInfo.h"
 #include "foundation/config/ServiceInfo.h"
 #include "foundation/config/ShopInfo.h"
+#include "foundation/config/VehicleDepotInfo.h"
 #include "foundation/config/TaxiwayInfo.h"
 #include "foundation/config/VehicleInfo.h"
 
@@ -327,6 +328,7 @@ void BuildableTemplate::Read(ConfigReader& reader) {
             depot.parkingSpots = Transforms(reader, "parkingSpots");
             depot.defaultParkingSpot = Transform(reader, "defaultParkingSpot");
             ReadVehicles(reader, depot.DefaultVehicles);
+            reader.Reference("equipmentInfo", depot.Info);
             break;
         }
         case BuildableTemplateKind::FuelStation:

@@ -35,7 +35,7 @@
 //   GateArea: "gateCells": vectors, at least one. SeatPackage: "seats": transforms, at least one;
 //     "equipmentInfo": its EngineSeatPackageInfo.
 //   VehicleDepot: "parkingSpots": transforms, at least one; "defaultParkingSpot": transform;
-//     "defaultVehicles": ids of the vehicles a new depot houses.
+//     "defaultVehicles": ids of the vehicles a new depot houses; "equipmentInfo": its VehicleDepotInfo.
 //   FuelStation, CateringBuilding, InspectionBuilding: "actionPoints": [{"position", "rotation",
 //     "waitingPoints": vectors}], at least one; "defaultVehicles": ids of the vehicles of the
 //     building's kind assigned to it from the start; "equipmentInfo": its ServiceInfo (a catering
@@ -74,6 +74,7 @@ class GenericRampInfo;
 class QueueInfo;
 class ServiceInfo;
 class TaxiwayInfo;
+class VehicleDepotInfo;
 class VehicleInfo;
 
 enum class BuildableTemplateKind {
@@ -215,6 +216,7 @@ struct VehicleDepotPoints {
     std::vector<AuthoredTransform> parkingSpots;
     AuthoredTransform defaultParkingSpot;
     std::vector<VehicleInfo*> DefaultVehicles;  // the vehicles a new depot comes with
+    VehicleDepotInfo* Info = nullptr;           // the depot's equipment settings
 };
 
 struct ServiceActionPoint {

@@ -76,6 +76,7 @@
 #include "foundation/config/RampInfo.h"
 #include "foundation/config/EngineFuelDepotInfo.h"
 #include "foundation/config/ServiceInfo.h"
+#include "foundation/config/VehicleDepotInfo.h"
 #include "foundation/config/SupplyLimitInfo.h"
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
@@ -150,6 +151,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<GeneralAviationRampInfo>("GeneralAviationRampInfo");
         Add<ServiceInfo>("ServiceInfo");
         Add<EngineFuelDepotInfo>("EngineFuelDepotInfo");
+        Add<VehicleDepotInfo>("VehicleDepotInfo");
         Add<PAXServiceInfo>("PAXServiceInfo");
         Add<ShopInfo>("ShopInfo");
         Add<EngineSeatPackageInfo>("EngineSeatPackageInfo");

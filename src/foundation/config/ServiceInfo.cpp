@@ -37,3 +37,21 @@ void EngineFuelDepotInfo::Read(ConfigReader& reader) {
 }
 
 }  // namespace airport
+
+#include "foundation/config/VehicleDepotInfo.h"
+
+namespace airport {
+
+void VehicleDepotInfo::Read(ConfigReader& reader) {
+    EquipmentInfo::Read(reader);
+    _initialParkingSlots = reader.Int("initialParkingSlots", Bound::NonNegative);
+    _maximumParkingSlots = reader.Int("maximumParkingSlots", Bound::NonNegative);
+    if (_maximumParkingSlots < _initialParkingSlots) reader.Fail("maximumParkingSlots", "needs initialParkingSlots <= maximumParkingSlots");
+    _additionalParkingSlotPrice = reader.Long("additionalParkingSlotPrice", Bound::NonNegative);
+    _dailyCostForNeededAgent = reader.Int("dailyCostForNeededAgent", Bound::NonNegative);
+    _costPerAgent = reader.Int("costPerAgent", Bound::Positive);
+    _optimalAdditionalAgentPercentage = reader.Float("optimalAdditionalAgentPercentage", Bound::Positive);
+    if (_optimalAdditionalAgentPercentage > 1.0f) reader.Fail("optimalAdditionalAgentPercentage", "must be at most 1");
+}
+
+}  // namespace airport

@@ -1,9 +1,13 @@
 #pragma once
 // The airside a new airport starts with: the runway and taxiway twins built straight from the
 // content's default buildables (their authored points in world space, the taxiway's links wired
-// and the base links installed, every expansion present and locked) and registered with the
-// simulation. Placed buildables take this over once they exist; until then the owner of this
-// object keeps the twins alive.
+// and the base links installed, every expansion present and locked), the ramps with their
+// boarding desks, and the fuel depots, fuel stations, catering and inspection buildings, all
+// registered with the simulation. Placed buildables take this over once they exist; until then
+// the owner of this object keeps the twins alive.
+//
+// The vehicle depot and the service buildings start without vehicles: the vehicle model houses
+// and assigns their default vehicles once the vehicles are built from the content.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,8 +19,17 @@
 namespace airport {
 
 class DefaultBuildables;
+class EngineBoardingDesk;
+class EngineCateringBuilding;
+class EngineFuelDepot;
+class EngineFuelStation;
+class EngineGeneralAviationRamp;
+class EngineInspectionBuilding;
+class EnginePoint;
+class EngineRamp;
 class EngineRunway;
 class EngineTaxiway;
+class EngineVehicleDepot;
 class TaxiwayEngineExpansion;
 class TaxiwayLink;
 
@@ -32,6 +45,16 @@ public:
 
     EngineRunway* Runway() const { return runway_.get(); }
     EngineTaxiway* Taxiway() const { return taxiway_.get(); }
+    // In the order of the default set.
+    const std::vector<std::unique_ptr<EngineRamp>>& Ramps() const { return ramps_; }
+    const std::vector<std::unique_ptr<EngineGeneralAviationRamp>>& GeneralAviationRamps() const { return generalAviationRamps_; }
+    // The passenger ramps' boarding desks (each ramp lists its own).
+    const std::vector<std::unique_ptr<EngineBoardingDesk>>& BoardingDesks() const { return boardingDesks_; }
+    const std::vector<std::unique_ptr<EngineVehicleDepot>>& VehicleDepots() const { return vehicleDepots_; }
+    const std::vector<std::unique_ptr<EngineFuelDepot>>& FuelDepots() const { return fuelDepots_; }
+    const std::vector<std::unique_ptr<EngineFuelStation>>& FuelStations() const { return fuelStations_; }
+    const std::vector<std::unique_ptr<EngineCateringBuilding>>& CateringBuildings() const { return cateringBuildings_; }
+    const std::vector<std::unique_ptr<EngineInspectionBuilding>>& InspectionBuildings() const { return inspectionBuildings_; }
     // Every link the taxiway has, installed or waiting for its expansion, in authored order.
     const std::vector<std::unique_ptr<TaxiwayLink>>& Links() const { return links_; }
     TaxiwayLink* FindLink(std::string_view id) const;
@@ -42,12 +65,23 @@ public:
     std::string Describe() const;
 
 private:
-    StartingAirside() = default;
+    StartingAirside();
+    void BuildRamps(const DefaultBuildables& defaults);
+    void BuildServiceBuildings(const DefaultBuildables& defaults);
 
     std::vector<std::unique_ptr<TaxiwayLink>> links_;
     std::vector<std::unique_ptr<TaxiwayEngineExpansion>> expansions_;
     std::unique_ptr<EngineTaxiway> taxiway_;
     std::unique_ptr<EngineRunway> runway_;
+    std::vector<std::unique_ptr<EnginePoint>> entryPoints_;
+    std::vector<std::unique_ptr<EngineBoardingDesk>> boardingDesks_;
+    std::vector<std::unique_ptr<EngineRamp>> ramps_;
+    std::vector<std::unique_ptr<EngineGeneralAviationRamp>> generalAviationRamps_;
+    std::vector<std::unique_ptr<EngineVehicleDepot>> vehicleDepots_;
+    std::vector<std::unique_ptr<EngineFuelDepot>> fuelDepots_;
+    std::vector<std::unique_ptr<EngineFuelStation>> fuelStations_;
+    std::vector<std::unique_ptr<EngineCateringBuilding>> cateringBuildings_;
+    std::vector<std::unique_ptr<EngineInspectionBuilding>> inspectionBuildings_;
 };
 
 }  // namespace airport

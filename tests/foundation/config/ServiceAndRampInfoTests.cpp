@@ -87,7 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "must not be negative"},
         RefusedEntry{"StationWithoutFlow", "equipment/fuel_station_info.json", [](json& j) { j.erase("flow"); }, "flow", "missing"},
         RefusedEntry{"DepotWithoutCapacity", "equipment/fuel_depot_info.json", [](json& j) { j.erase("capacityInfo"); }, "capacityInfo",
-                     "missing"}),
+                     "missing"},
+        RefusedEntry{"VehicleDepotFreeAgents", "equipment/vehicle_depot_info.json", [](json& j) { j["costPerAgent"] = 0; }, "costPerAgent",
+                     "must be above 0"},
+        RefusedEntry{"VehicleDepotNoOptimalExtra", "equipment/vehicle_depot_info.json",
+                     [](json& j) { j["optimalAdditionalAgentPercentage"] = 0; }, "optimalAdditionalAgentPercentage", "must be above 0"},
+        RefusedEntry{"VehicleDepotOptimalExtraAboveAll", "equipment/vehicle_depot_info.json",
+                     [](json& j) { j["optimalAdditionalAgentPercentage"] = 1.5; }, "optimalAdditionalAgentPercentage", "at most 1"},
+        RefusedEntry{"VehicleDepotFewerSlotsThanItStarts", "equipment/vehicle_depot_info.json", [](json& j) { j["maximumParkingSlots"] = 2; },
+                     "maximumParkingSlots", "initialParkingSlots <= maximumParkingSlots"},
+        RefusedEntry{"VehicleDepotWithoutSettings", "buildables/vehicle_depot.json", [](json& j) { j["template"].erase("equipmentInfo"); },
+                     "template.equipmentInfo", "missing"}),
     [](const ::testing::TestParamInfo<RefusedEntry>& info) { return std::string(info.param.name); });
 
 }  // namespace

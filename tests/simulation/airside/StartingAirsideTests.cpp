@@ -18,6 +18,14 @@
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/airside/TaxiwayLink.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
+#include "simulation/aircraft/EngineRamp.h"
+#include "simulation/equipment/EngineBoardingDesk.h"
+#include "simulation/equipment/EngineFuelDepot.h"
+#include "simulation/equipment/EngineVehicleDepot.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineFuelStation.h"
+#include "simulation/vehicles/EngineInspectionBuilding.h"
 
 namespace airport {
 namespace {
@@ -127,6 +135,80 @@ TEST_F(StartingAirsideTest, TheRunwayChoosesARapidExitOnlyOnceItWasBoughtBeforeT
     EXPECT_EQ(runway.ClosestRunwayEndLink(gaRamp, 1000, HaulType::GeneralAviation, 500), runway.Points().DefaultEnd.Link);
     // Medium-haul aircraft keep the default exit.
     EXPECT_EQ(runway.ClosestRunwayEndLink(gaRamp, 1000, HaulType::MediumHaul, 900), runway.Points().DefaultEnd.Link);
+}
+
+TEST_F(StartingAirsideTest, TheRampsAreBuiltWithTheirPointsLinksSettingsAndBoardingDesks) {
+    ASSERT_EQ(airside_->Ramps().size(), 1u);
+    EngineRamp& ramp = *airside_->Ramps().front();
+    EXPECT_EQ(SimulationEngine::EngineRamps(), std::vector<EngineRamp*>{&ramp});
+    const DefaultBuildable& placed = One(Kind::Ramp);
+    const RampPoints& points = *placed.Template().Ramp();
+    EXPECT_EQ(ramp.Position(), placed.DefaultPosition());
+    EXPECT_LT(Vector3::Distance(ramp.AircraftPathCurve().GetPoint(0.0f), RampEntry(Kind::Ramp)), 1e-3f);
+    EXPECT_LT(Vector3::Distance(ramp.StairTruckHookPoint(), placed.LocalToWorld(points._stairTruckHookPoint)), 1e-3f);
+    EXPECT_LT(Vector3::Distance(ramp.InsideWarpPoint().Position(), placed.LocalToWorld(points._insideWarpPoint.Position)), 1e-3f);
+    ASSERT_NE(ramp.EntryTaxiwayLink(), nullptr);
+    EXPECT_EQ(ramp.EntryTaxiwayLink()->TaxiwayLinkId(), RampEntryLink(Kind::Ramp));
+    ASSERT_NE(ramp.CenterTaxiwayLink(), nullptr);
+    EXPECT_EQ(ramp.CenterTaxiwayLink()->TaxiwayLinkId(), points.CenterTaxiwayLinkId);
+    EXPECT_EQ(ramp.HaulType(), HaulType::ShortHaul);
+    EXPECT_NE(ramp.Asphalt(), nullptr);
+    EXPECT_TRUE(ramp.CanWearOut());
+    EXPECT_EQ(ramp.GetDailyCostId(), FinancialOperationId::ShortHaulRampCosts);
+    // The zone's desk of the set, registered and linked to the ramp.
+    ASSERT_EQ(ramp.BoardingDesks.size(), 1u);
+    EXPECT_EQ(SimulationEngine::EngineBoardingDesks(), ramp.BoardingDesks);
+    EXPECT_EQ(ramp.BoardingDesks[0]->Position(), One(Kind::BoardingDesk).DefaultPosition());
+    EXPECT_FALSE(ramp.BoardingDesks[0]->ActionPoints().empty());
+
+    ASSERT_EQ(airside_->GeneralAviationRamps().size(), 1u);
+    EngineGeneralAviationRamp& generalAviation = *airside_->GeneralAviationRamps().front();
+    EXPECT_EQ(SimulationEngine::EngineGeneralAviationRamps(), std::vector<EngineGeneralAviationRamp*>{&generalAviation});
+    ASSERT_NE(generalAviation.EntryTaxiwayLink(), nullptr);
+    EXPECT_EQ(generalAviation.EntryTaxiwayLink()->TaxiwayLinkId(), RampEntryLink(Kind::GeneralAviationRamp));
+    EXPECT_NE(generalAviation.CenterTaxiwayLink(), nullptr);
+    EXPECT_FALSE(generalAviation.HasFlights);
+}
+
+TEST_F(StartingAirsideTest, TheServiceBuildingsAndTheFuelDepotAreBuiltAndLinked) {
+    ASSERT_EQ(airside_->FuelDepots().size(), 1u);
+    ASSERT_EQ(airside_->FuelStations().size(), 1u);
+    ASSERT_EQ(airside_->CateringBuildings().size(), 1u);
+    ASSERT_EQ(airside_->InspectionBuildings().size(), 1u);
+    EngineFuelDepot& depot = *airside_->FuelDepots().front();
+    EngineFuelStation& station = *airside_->FuelStations().front();
+    EngineCateringBuilding& catering = *airside_->CateringBuildings().front();
+    EXPECT_EQ(SimulationEngine::EngineFuelDepots(), std::vector<EngineFuelDepot*>{&depot});
+    EXPECT_EQ(SimulationEngine::EngineFuelStations(), std::vector<EngineFuelStation*>{&station});
+    EXPECT_EQ(SimulationEngine::EngineCateringBuildings(), std::vector<EngineCateringBuilding*>{&catering});
+    EXPECT_EQ(SimulationEngine::EngineInspectionBuildings(), std::vector<EngineInspectionBuilding*>{airside_->InspectionBuildings().front().get()});
+    // The default depot is within reach of the default station.
+    EXPECT_EQ(station.FuelDepots(), std::vector<EngineFuelDepot*>{&depot});
+    EXPECT_NE(depot.EngineFuelDepotCapacity(), nullptr);
+    // Action points and waiting places from the template, in the world.
+    const ServiceBuildingPoints& points = *One(Kind::CateringBuilding).Template().ServiceBuilding();
+    ASSERT_EQ(catering.ActionPoints().size(), points._actionPoints.size());
+    EXPECT_EQ(catering.ActionPoints()[0]->WaitingPoints().size(), points._actionPoints[0]._waitingPoints.size());
+    EXPECT_LT(Vector3::Distance(catering.ActionPoints()[0]->Position(), One(Kind::CateringBuilding).LocalToWorld(points._actionPoints[0].Point.Position)),
+              1e-3f);
+    EXPECT_FLOAT_EQ(catering.CurrentMeals().Value(), static_cast<float>(catering.GetServiceInfo()->StartingMeals()));
+    EXPECT_FALSE(catering.IsDirty());
+    EXPECT_NE(catering.EngineCateringCapacity(), nullptr);
+    EXPECT_NE(station.Flow(), nullptr);
+
+    ASSERT_EQ(airside_->VehicleDepots().size(), 1u);
+    EngineVehicleDepot& vehicleDepot = *airside_->VehicleDepots().front();
+    EXPECT_EQ(SimulationEngine::EngineVehicleDepots(), std::vector<EngineVehicleDepot*>{&vehicleDepot});
+    EXPECT_EQ(vehicleDepot.ParkingSlotsUnlocked.Value(), vehicleDepot.InitialParkingSlotsAmount());
+    EXPECT_GT(vehicleDepot.MaximumParkingSlots(), 0);
+
+    const std::string line = airside_->Describe();
+    EXPECT_NE(line.find("1 passenger ramps with 1 boarding desks, 1 general-aviation ramps, 1 vehicle depots, 1 fuel depots, 1 fuel stations, "
+                        "1 catering buildings, 1 inspection buildings"),
+              std::string::npos)
+        << line;
+    airside_.reset();
+    EXPECT_TRUE(SimulationEngine::EngineBuildables().empty());
 }
 
 }  // namespace

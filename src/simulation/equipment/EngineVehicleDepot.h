@@ -1,0 +1,63 @@
+#pragma once
+// The simulation twin of a vehicle depot: the ground vehicles it houses, its parking slots, and the
+// maintenance agents that keep the vehicles running, whose daily cost and the vehicles' repair
+// cost it books.
+//
+// The refilling vehicles (fuel and catering trucks, inspection cars) are listed as any vehicle
+// until their classes exist. The maintenance-agent level and count upgrades join with their
+// configurations: until then the repair cost has no diminishing factor and the depot's upgrades
+// cost nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/config/VehicleDepotInfo.h"
+#include "rx/ReactiveCollection.h"
+#include "rx/ReactiveProperty.h"
+#include "simulation/equipment/EngineEquipment.h"
+
+namespace airport {
+
+class EnginePushbackTruck;
+class EngineStairTruck;
+class IEngineVehicle;
+
+class EngineVehicleDepot : public EngineEquipment<VehicleDepotInfo> {
+public:
+    EngineBuildableKind Kind() const override { return EngineBuildableKind::VehicleDepot; }
+    std::string TypeName() const override { return "EngineVehicleDepot"; }
+    std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
+
+    int32_t MaximumParkingSlots() const { return Config() ? Config()->MaximumParkingSlots() : 0; }
+    int32_t InitialParkingSlotsAmount() const { return Config() ? Config()->InitialParkingSlots() : 0; }
+    int64_t AdditionalSlotPrice() const { return Config() ? Config()->AdditionalParkingSlotPrice() : 0; }
+    // Sets the count and writes it to the save at once.
+    void SetParkingSlotsUnlocked(int32_t count);
+    void LoadMaintenanceAgentsAssignedFromSave(int32_t count) { MaintenanceAgentsAssigned.SetValue(count); }
+
+    // The agents every housed vehicle requires, summed.
+    int32_t GetNeededAgents() const;
+    // 0 while closed; the needed agents assigned at their cost, the extra ones at the agent cost.
+    int32_t GetAgentsDailyCost() const;
+    // The vehicles' repair cost: lower with every extra agent assigned.
+    int32_t RepairDailyCost() const override;
+    int32_t DailyCost() const override;
+    int32_t UpgradeDailyCosts() const override { return 0; }
+    // The base cost, the agents, then each housed kind's share of the repair cost.
+    std::vector<FinancialOperation> DailyCostFinancialOperations(int64_t time) const override;
+    FinancialOperation GetFinancialOperationForVehicles(FinancialOperationCategory category, int32_t totalVehicleCost, int32_t vehicleCount,
+                                                        int32_t totalVehicleCount, int64_t time) const;
+
+    rx::ReactiveCollection<IEngineVehicle*> FuelTrucks;
+    rx::ReactiveCollection<IEngineVehicle*> CateringTrucks;
+    rx::ReactiveCollection<IEngineVehicle*> InspectionCars;
+    rx::ReactiveCollection<EnginePushbackTruck*> PushbackTrucks;
+    rx::ReactiveCollection<EngineStairTruck*> StairTrucks;
+    rx::ReactiveProperty<int32_t> ParkingSlotsUnlocked{0};
+    rx::ReactiveProperty<int32_t> MaintenanceAgentsAssigned{0};
+
+private:
+    int32_t BaseDailyCost() const { return EngineEquipment<VehicleDepotInfo>::DailyCost(); }
+};
+
+}  // namespace airport
