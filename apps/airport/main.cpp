@@ -19,6 +19,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
 #include "foundation/Utils.h"
@@ -27,11 +28,13 @@
 #include "foundation/config/GridInfo.h"
 #include "engine/NavMesh.h"
 #include "simulation/passengers/TerminalFloor.h"
+#include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/equipment/StartingTerminal.h"
+#include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/vehicles/StartingVehicles.h"
 
 namespace fs = std::filesystem;
@@ -188,6 +191,14 @@ int main(int argc, char** argv) {
     // Until the save loader restores the date, a run starts at the configured start date.
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     gameEngine->LogStatusEveryGameHour();
+
+    // The airport-wide truck levels: a new save starts every kind at level 1, an existing one
+    // takes its purchases from its rows (the save loader takes this over).
+    engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*ContentPack::Current());
+    if (save.created)
+        GlobalUpgradesManager::Initialize();
+    else if (DatabaseUserSave* userSave = UserSaveManager::UserSave())
+        GlobalUpgradesManager::Restore(*userSave);
 
     // Until placed buildables exist, the starting airport's airside and terminal twins are built
     // from the content's default buildables, active from the start date, and live as long as the run.

@@ -3,6 +3,7 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/EngineRamp.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
+#include "simulation/vehicles/IEngineServiceEquipment.h"
 
 namespace airport::global_upgrade_analytics {
 
@@ -19,9 +20,14 @@ int32_t RampsOfHaul(HaulType haul) {
     return count;
 }
 
-// The vehicles assigned to the service buildings of a kind: the service buildings hold no
-// vehicles yet (they join with the service buildings' vehicle lists), so there are none to count.
-int32_t AssignedVehicles(EngineBuildableKind) { return 0; }
+// The vehicles assigned to the registered service buildings of a kind.
+int32_t AssignedVehicles(EngineBuildableKind kind) {
+    int32_t count = 0;
+    for (IEngineBuildable* buildable : SimulationEngine::EngineBuildablesOfKind(kind))
+        if (const auto* building = dynamic_cast<const IEngineServiceEquipment*>(buildable))
+            count += static_cast<int32_t>(building->GetEngineVehicles().size());
+    return count;
+}
 
 // The signed contracts that need a service, by haul: the contract registry does not list its
 // contracts nor test their haul yet; the count is filled from the registry and the player's

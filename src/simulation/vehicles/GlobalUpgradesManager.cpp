@@ -5,6 +5,7 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Object.h"
+#include "foundation/config/ContentPack.h"
 #include "rx/CompositeDisposable.h"
 #include "save/DatabaseUserSave.h"
 #include "services/Analytics.h"
@@ -55,6 +56,12 @@ void GlobalUpgradesManager::SetLevelInfos(TruckLevelUpgradeInfo* fuelTruck, Truc
     _inspectionCarLevelInfo = inspectionCar;
     _pushbackTruckLevelInfo = pushbackTruck;
     _stairTruckLevelInfo = stairTruck;
+}
+
+void GlobalUpgradesManager::SetLevelInfosFrom(const ContentPack& pack) {
+    auto find = [&pack](const char* id) { return dynamic_cast<TruckLevelUpgradeInfo*>(pack.Find(id)); };
+    SetLevelInfos(find(kFuelTruckLevelId), find(kCateringTruckLevelId), find(kInspectionCarLevelId), find(kPushbackTruckLevelId),
+                  find(kStairTruckLevelId));
 }
 
 GlobalUpgradesManager::TruckLevelFactory& GlobalUpgradesManager::FuelTruckLevelFactory() { return *Statics().fuel; }

@@ -6,8 +6,8 @@
 // catering-truck or inspection-car level logs its analytics event; the pushback and stair truck
 // levels log none.
 //
-// The scene's instance holds the five configurations (SetLevelInfos); the static operations read
-// them from the registered instance.
+// The scene's instance holds the five configurations (SetLevelInfos, or SetLevelInfosFrom a
+// content pack by the ids below); the static operations read them from the registered instance.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -22,6 +22,7 @@
 
 namespace airport {
 
+class ContentPack;
 class DatabaseUserSave;
 
 class GlobalUpgradesManager : public Tinkerholt::Singleton<GlobalUpgradesManager> {
@@ -52,9 +53,17 @@ public:
     static constexpr const char* kInspectionMhContractSigned = "inspection_MH_contract_signed";
     static constexpr const char* kInspectionLhContractSigned = "inspection_LH_contract_signed";
 
+    static constexpr const char* kFuelTruckLevelId = "fuel_truck_level";
+    static constexpr const char* kCateringTruckLevelId = "catering_truck_level";
+    static constexpr const char* kInspectionCarLevelId = "inspection_car_level";
+    static constexpr const char* kPushbackTruckLevelId = "pushback_truck_level";
+    static constexpr const char* kStairTruckLevelId = "stair_truck_level";
+
     // The scene's five level configurations (any may be null: that kind then has no level object).
     void SetLevelInfos(TruckLevelUpgradeInfo* fuelTruck, TruckLevelUpgradeInfo* cateringTruck, TruckLevelUpgradeInfo* inspectionCar,
                        TruckLevelUpgradeInfo* pushbackTruck, TruckLevelUpgradeInfo* stairTruck);
+    // The pack's truck-level configurations of the five ids (one missing: that kind has none).
+    void SetLevelInfosFrom(const ContentPack& pack);
 
     static TruckLevelFactory& FuelTruckLevelFactory();
     static TruckLevelFactory& CateringTruckLevelFactory();

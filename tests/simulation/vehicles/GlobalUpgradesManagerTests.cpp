@@ -156,5 +156,15 @@ TEST_F(GlobalUpgradesManagerTest, ALevelDescriptionOutsideTheLevelsIsRefused) {
     EXPECT_NO_THROW(GlobalUpgradesManager::StairTruckLevel()->GetDescription(0));
 }
 
+TEST_F(GlobalUpgradesManagerTest, TheDefaultPackGivesEveryKindLevelsOfItsOwnVehicles) {
+    airport_.managerObject->GetComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*airport_.airside.pack.pack);
+    GlobalUpgradesManager::Initialize();
+    EXPECT_NE(GlobalUpgradesManager::FuelTruckLevel()->GetVehicleInfo<FuelTruckInfo>(), nullptr);
+    EXPECT_NE(GlobalUpgradesManager::CateringTruckLevel()->GetVehicleInfo<CateringTruckInfo>(), nullptr);
+    EXPECT_NE(GlobalUpgradesManager::InspectionCarLevel()->GetVehicleInfo<InspectionCarInfo>(), nullptr);
+    EXPECT_NE(GlobalUpgradesManager::PushbackTruckLevel()->GetVehicleInfo<PushBackTruckInfo>(), nullptr);
+    EXPECT_NE(GlobalUpgradesManager::StairTruckLevel()->GetVehicleInfo<StairTruckInfo>(), nullptr);
+}
+
 }  // namespace
 }  // namespace airport
