@@ -266,8 +266,8 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateLanding(int64_
         const int64_t delay = LightSimulationLandingDelay();
         if (delay <= 0 && !FlightCanBeCancelled()) {
             // No delay to wait by: the landing could never leave a saturation that lasts; it lands as booked.
-            DebugUtils::ReportIssue(AircraftMovementCustomException(DebugUtils::CreateDebugMessage(
-                AircraftMovementCustomException::NoPositiveSpeedReason("The landing delay of flight " + _flight->FlightId()))));
+            DebugUtils::ReportIssue(AircraftMovementCustomException(
+                DebugUtils::CreateDebugMessage(AircraftMovementCustomException::NoLandingDelayReason(_flight->FlightId()))));
         } else {
             while (true) {
                 _landingStartTime += delay;

@@ -35,6 +35,10 @@ std::string AircraftMovementCustomException::NoPositiveSpeedReason(std::string_v
     return std::string(what) + " has a piece without positive speed: it is not timed";
 }
 
+std::string AircraftMovementCustomException::NoLandingDelayReason(std::string_view flightId) {
+    return "Flight " + std::string(flightId) + " has no landing delay to wait for a saturated taxiway: it lands as booked";
+}
+
 std::string AircraftMovementCustomException::NoTaxilaneHoldingPointReason(std::string_view flightId) {
     return "The route of flight " + std::string(flightId) + " has no taxilane holding position";
 }

@@ -27,13 +27,14 @@ public:
     static std::string NoLongHaulStartReason();
 };
 
-// An aircraft movement that cannot be timed (no positive speed) or steered (a route without the
-// link it needs).
+// An aircraft movement that cannot be timed (no positive speed), steered (a route without the
+// link it needs) or postponed (no delay to wait by).
 class AircraftMovementCustomException : public CustomException {
 public:
     explicit AircraftMovementCustomException(const std::string& message, std::exception_ptr innerException = nullptr);
     static std::string NoPositiveSpeedReason(std::string_view what);
     static std::string NoTaxilaneHoldingPointReason(std::string_view flightId);
+    static std::string NoLandingDelayReason(std::string_view flightId);
 };
 
 }  // namespace airport

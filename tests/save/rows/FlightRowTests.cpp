@@ -74,5 +74,24 @@ TEST_F(FlightRowTest, TheRealEndTimeAndTheWearsAreWrittenToTheFlightsOwnRowOnly)
               (std::vector<std::vector<std::string>>{{"F-1", "90000", "0.25", "0.5", "0.125", from}, {"F-2", "0", "0", "0", "0", other.From()}}));
 }
 
+TEST_F(FlightRowTest, TheAircraftWriteTheRealTimesAndTheWearsOfTheirFlightsRowOnly) {
+    ContractInfo contract("C1", pack_.Model("aircraft_model_narrowbody_180"), "Blue Air", 700, 2.5, 3);
+    PAXFlight flight("F-1", "ramp_1", &contract, 86'400, 0, 0);
+    PAXFlight other("F-2", "ramp_1", &contract, 86'400, 0, 0);
+    ASSERT_TRUE(Write(DatabaseUserSave::FlightTable, std::vector<FlightRow>{FlightRow(flight), FlightRow(other)}));
+    flight.SetRealLandingStartTime(86'430);
+    flight.SetRealTakeOffEndTime(99'000);
+    flight.SetRunwayWear(0.25f);
+    flight.SetTaxiwayWear(0.5f);
+    flight.SetRampWear(0.75f);
+    other.SetRealLandingStartTime(1);
+    EXPECT_TRUE(Save().UpdateRealStartTime(flight));
+    EXPECT_TRUE(Save().UpdateRealEndTime(flight));
+    EXPECT_TRUE(Save().UpdateWears(flight));
+    EXPECT_EQ(Query("SELECT flight_id, real_start_time, real_end_time, runway_wear, taxiway_wear, ramp_wear FROM flight ORDER BY "
+                    "flight_id;"),
+              (std::vector<std::vector<std::string>>{{"F-1", "86430", "99000", "0.25", "0.5", "0.75"}, {"F-2", "0", "0", "0", "0", "0"}}));
+}
+
 }  // namespace
 }  // namespace airport

@@ -123,8 +123,10 @@ TEST(OfflineLandingTest, ABookedRunwayDelaysPostponesOrCancelsTheLanding) {
 }
 
 struct OfflineRig {
-    OfflineRig() {
-        simulationInfo = testing::MakeConfig<SimulationEngineInfo>(testing::SimulationFields({3600}));
+    explicit OfflineRig(int generalAviationDelay = 300) {
+        nlohmann::json fields = testing::SimulationFields({3600});
+        fields["generalAviationFlightDefaultDelay"] = generalAviationDelay;
+        simulationInfo = testing::MakeConfig<SimulationEngineInfo>(fields);
         LightSimulation::Init(simulationInfo.get());
     }
     std::unique_ptr<SimulationEngineInfo> simulationInfo;
@@ -171,6 +173,21 @@ TEST(OfflineLandingTest, ASaturatedTaxiwayPostponesAGeneralAviationFlight) {
 
     EXPECT_FALSE(late.LightSimulateLanding(L - 100, L + 99999));
     EXPECT_EQ(late.LandingStartTime(), L + 900) << "L + 300 and L + 600 saturated, L + 900 free";
+}
+
+// Without a delay to wait by, a flight that may not be cancelled could never leave a lasting
+// saturation: it is reported and lands as booked rather than retrying forever.
+TEST(OfflineLandingTest, ASaturatedTaxiwayWithoutLandingDelayLetsTheLandingGoAhead) {
+    OfflineRig rig(0);
+    Airfield field;
+    field.ApproachOnly(100);
+    for (int i = 0; i < 12; ++i) TaxiwayTrafficComputer::RegisterAircraftEnteredTaxiwayIn(L - 1);
+    GeneralAviationFlight flight("GA1", "GR1", 0, field.pack.GaModel(), L, 0, 0);
+    testing::TestGeneralAviationAircraft aircraft(flight, AircraftConfigData::GetAircraftSpeedInfo(), {});
+    EXPECT_FALSE(aircraft.LightSimulateLanding(L - 100, L + 99999));
+    EXPECT_EQ(aircraft.LandingStartTime(), L);
+    EXPECT_EQ(flight.RealLandingStartTime(), L);
+    EXPECT_EQ(testing::ReportsOf("AircraftMovementCustomException"), 1u);
 }
 
 TEST(OfflineLandingTest, TheMessagesGoOutOnlyForALandingAfterTheSave) {

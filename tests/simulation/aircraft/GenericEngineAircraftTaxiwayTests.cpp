@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/EngineLoop.h"
+#include "foundation/Pathfinding.h"
 #include "foundation/config/AircraftFlowInfo.h"
 #include "simulation/GameEngine.h"
 #include "simulation/aircraft/support/AirfieldTestSupport.h"
@@ -64,6 +65,15 @@ TEST_F(TaxiingTest, AnAircraftTaxisInLinkByLinkHoldingOneLinkAtATimeAndParksAfte
     ASSERT_EQ(aircraft->hooks.size(), 2u);
     EXPECT_EQ(aircraft->hooks[1].rfind("StartParking@", 0), 0u) << "parks only once past the last link, at the ramp entry";
     EXPECT_EQ(aircraft->Position(), field.rampEntry.Position());
+}
+
+// A ramp entry link on the taxiway graph ends the planned route itself: it is kept once, or the
+// aircraft would hold it twice.
+TEST_F(TaxiingTest, ARouteEndingAtTheRampsLinkKeepsItOnce) {
+    field.holding->SetNextLinksIn({field.entryLink});
+    field.taxiway.SetTaxiwayLinks({field.graph.links[1].get(), field.holding, field.entryLink});
+    auto aircraft = TaxiingIn("F1");
+    EXPECT_EQ(testing::Ids(aircraft->TaxiwayLinks()), (std::vector<std::string>{"X", "A", "H", "E"}));
 }
 
 TEST_F(TaxiingTest, ANewRouteReleasesNothingItDoesNotHold) {
@@ -253,6 +263,47 @@ TEST_F(TaxiingTest, AnAircraftPastItsAuthorizationTimePassesTheHoldingPositionWi
     EXPECT_EQ(aircraft->NextTaxiwayStepPosition(), aircraft->RunwayStartPosition());
     aircraft->TryToGoToNextLinkOut(L + 1);
     EXPECT_EQ(aircraft->hooks, std::vector<std::string>{"StartTakeOffOnRunway@" + std::to_string(L + 1)});
+}
+
+// Outbound: from the ramp over the Out links to the runway holding position, where the take-off
+// is requested and waited for, then on to the runway entry, the take-off start.
+TEST_F(TaxiingTest, AnAircraftTaxisOutFromItsRampAndWaitsAtTheRunwayHoldingPositionForItsAuthorization) {
+    const AircraftFlowInfo* flow = AircraftConfigData::GetAircraftFlowInfo();
+    TaxiwayLink& o1 = field.graph.Add("O1", {640, 0, 60}, TaxiwayLinkType::Out);
+    TaxiwayLink& hold = field.graph.Add<TaxiwayHoldingPositionForRunway>("RH", {600, 0, 20}, TaxiwayLinkType::Out);
+    TaxiwayLink& entry = field.graph.Add("RS", {0, 0, 0}, TaxiwayLinkType::Out);
+    o1.SetNextLinksOut({&hold});
+    field.taxiway.SetTaxiwayLinks({field.graph.links[1].get(), field.holding, &o1, &hold});
+    RunwayPoints points = field.runway.Points();
+    points.DefaultStart.Link = &entry;
+    field.runway.SetPoints(points);
+    field.runway.UpdateCurrentEntryAndExitPoints();
+
+    auto aircraft = field.Aircraft(field.Flight("F1"), {680, 0, 80});
+    aircraft->InitTaxiwayOutLinks(L);
+    ASSERT_EQ(testing::Ids(aircraft->TaxiwayLinks()), (std::vector<std::string>{"O1", "RH", "RS"}));
+    EXPECT_EQ(aircraft->RunwayStartPosition(), entry.Position()) << "the entry link is the take-off start";
+    aircraft->SetTaxiwayStep(0);
+    aircraft->StartGoToRunway(L);
+    EXPECT_TRUE(aircraft->OnTaxiwayOut());
+    EXPECT_EQ(aircraft->TaxiwayOutStartTime(), L);
+
+    int64_t t = L;
+    for (int i = 0; i < 100 && !aircraft->WaitingAtHoldingPosition(); ++i) Frame(*aircraft, ++t);
+    ASSERT_TRUE(aircraft->WaitingAtHoldingPosition());
+    EXPECT_TRUE(Pathfinding::EqualsPosition(aircraft->Position(), hold.Position(), 0.5f)) << "held on arrival at the link";
+    const int64_t authorized = aircraft->TakeOffAuthorizedTime();
+    EXPECT_EQ(authorized, t + flow->RequestTakeOffDuration());
+    while (t < authorized - 1) Frame(*aircraft, ++t);
+    EXPECT_TRUE(aircraft->WaitingAtHoldingPosition());
+    EXPECT_FALSE(field.runway.IsCurrentlyUsed().Value());
+    Frame(*aircraft, ++t);
+    EXPECT_FALSE(aircraft->WaitingAtHoldingPosition());
+    EXPECT_TRUE(field.runway.IsCurrentlyUsed().Value()) << "tagged for the take-off";
+    for (int i = 0; i < 200 && aircraft->hooks.empty(); ++i) Frame(*aircraft, ++t);
+    EXPECT_EQ(aircraft->hooks, std::vector<std::string>{"StartTakeOffOnRunway@" + std::to_string(t)});
+    EXPECT_TRUE(Pathfinding::EqualsPosition(aircraft->Position(), entry.Position(), 0.5f));
+    EXPECT_EQ(hold.AircraftCount().Value() + entry.AircraftCount().Value(), 0);
 }
 
 struct EstimateCase {
