@@ -118,13 +118,6 @@ TEST(PathfindingTest, EqualsPositionComparesXAndZStrictlyAndIgnoresTheHeight) {
     EXPECT_FLOAT_EQ(Pathfinding::FlatDistanceTo({0, 7, 0}, {3, -2, 4}), 5.0f);
 }
 
-struct DurationCase {
-    const char* name;
-    std::vector<Vector3> path;
-    float speed;
-    int64_t expected;
-};
-
 TEST(PathfindingTest, TravelTimesAreTheLengthOverTheSpeedRoundedHalvesToEven) {
     const std::vector<DurationCase> cases{
         {"2.5 s gives 2", {{0, 0, 0}, {5, 0, 0}}, 2, 2},
