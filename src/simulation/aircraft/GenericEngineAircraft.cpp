@@ -166,14 +166,6 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayIn(int6
     OfflineStepMissing("LightSimulateTaxiwayIn");
 }
 template <class TFlight, class TAircraftModel>
-bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateParking(int64_t) {
-    OfflineStepMissing("LightSimulateParking");
-}
-template <class TFlight, class TAircraftModel>
-bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulatePushback(int64_t, int64_t) {
-    OfflineStepMissing("LightSimulatePushback");
-}
-template <class TFlight, class TAircraftModel>
 bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayOut(int64_t, int64_t) {
     OfflineStepMissing("LightSimulateTaxiwayOut");
 }

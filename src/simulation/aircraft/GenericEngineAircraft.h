@@ -11,11 +11,11 @@
 // chains the offline steps (LightSimulateFromLandingToParking, the kind's own steps,
 // LightSimulateFromPushbackToTakeOff) and stops at the first one still under way at `now`.
 //
-// The landing (play and offline), the taxiing in play and the take-off (play and offline) are
-// here (GenericEngineAircraftLanding.cpp, GenericEngineAircraftTaxiway.cpp,
-// GenericEngineAircraftTakeOff.cpp). The bodies of parking, pushback and offline taxiing are
-// filled by those steps' own code; until then the per-frame ones leave the aircraft where it is
-// and the offline ones throw std::logic_error rather than answer for a step nobody computed.
+// The landing (play and offline) and the taxiing in play are here (GenericEngineAircraftLanding.cpp,
+// GenericEngineAircraftTaxiway.cpp), the parking, service requests and pushback
+// (GenericEngineAircraftParking.cpp) and the take-off (GenericEngineAircraftTakeOff.cpp). The offline
+// taxiing is filled by its own code; until then it throws std::logic_error rather than answer for
+// a step nobody computed.
 //
 // An aircraft made while the simulation has no runway or no taxiway network cannot fly: it is
 // reported (DebugUtils::ReportIssue) and stays Approaching (its landing never starts, in play or
@@ -31,6 +31,8 @@
 #include <functional>
 
 #include "engine/AnimationCurve.h"
+#include "engine/BezierCurve.h"
+#include "foundation/history/HistoryRecordId.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "foundation/HaulType.h"
@@ -49,6 +51,7 @@ class AnimationCurve;
 class AircraftFlowInfo;
 class AircraftSpeedInfo;
 class EnginePushbackTruck;
+class IEngineServiceEquipment;
 class GenericAircraftType;
 
 template <class TFlight, class TAircraftModel>
@@ -307,8 +310,8 @@ protected:
     virtual void ManageInGameLanding();
     virtual void ManageInGameLandingOnRunway(int64_t currentDate);
     virtual void ManageInGameTaxiwayIn(int64_t currentDate);
-    virtual void ManageInGameParking(int64_t) {}
-    virtual void ManageInGamePushback(int64_t) {}
+    virtual void ManageInGameParking(int64_t currentDate);
+    virtual void ManageInGamePushback(int64_t currentDate);
     virtual void ManageInGameTaxiwayOut(int64_t currentDate);
     virtual void ManageInGameTakeOffOnRunway(int64_t currentDate);
     virtual void ManageInGameTakeOff();
@@ -364,14 +367,6 @@ protected:
     void DestroyAircraft();
     void SetAircraftAsCurrentlyTakingOff(int64_t now, int64_t takeOffDuration);
     void SimulationTakeOffEndOperations(int64_t time);
-    // The calls into the steps that follow the taxiing. The parking start (status Parking, the
-    // taxiway-in end, the taxilane list left) is filled by the parking step, the service requests
-    // by the service step, and the offline fuel
-    // service by the offline service computers; until then they do nothing.
-    virtual void StartParking(int64_t) {}
-    virtual void AskForServices(int64_t) {}
-    virtual void LightSimulateFuelService(int64_t, int64_t) {}
-
     // Taxiing steps of one frame.
     bool Waiting();
     bool RampIsUsedAndTooClose() const;
@@ -398,8 +393,73 @@ protected:
     bool RampIsOnTaxilane() const;
     std::string RampUID() const;
 
-    // Fields, in the record's order. The ramp's parking and pushback curves join the parking and
-    // pushback steps that follow them.
+    // ---- parking, service requests and pushback (GenericEngineAircraftParking.cpp) ----
+public:
+    static constexpr const char* kFuelServiceId = "fuel";
+    static constexpr const char* kNoEquipmentKey = "Menus/PopupInfos/Aircraft/Status/NoEquipment";
+    static constexpr const char* kNoTruckKey = "Menus/PopupInfos/Aircraft/Status/NoTruck";
+    static constexpr const char* kTooFewFuelTrucksKey = "Logs/History/TooFewFuelTrucks";
+    static constexpr int64_t kNotEnoughTrucksHistoryExpiration = 600;
+
+    // The taxiway movement calls it at the ramp entry: status Parking for ParkingDuration, the
+    // ramp in use, its parking curve taken, the inbound taxilane list left, the taxiway's wear.
+    virtual void StartParking(int64_t currentDate);
+    // Status Parking and currentDate >= parking start + ParkingDuration.
+    bool ShouldStartStepAfterParking(int64_t currentDate) const;
+    // At the ramp's position facing (ramp yaw - 180) as a pure yaw, with that status; the ramp in use.
+    void WarpToRampParkingAndUpdateStatus(AircraftStatus newStatus);
+    virtual void StartInspection(int64_t currentDate);
+    // Offline: the two actions are the kind's (its inspection start, its data at the end). True
+    // while inspected at now (then shown parked, BeingInspected).
+    bool LightSimulateInspection(int64_t now, const std::function<void()>& setInspectionStartTime,
+                                 const std::function<void()>& setInspectionEndDataAction);
+
+    // Service requests. AskForServices runs when taxiing in starts; the base asks for fuel.
+    virtual void AskForServices(int64_t currentDate);
+    // Asks at once when some depot holds fuel; otherwise waits for the first depot to receive
+    // fuel or for the pending fuel order to be delivered, whichever comes first.
+    void TryToAskForFuel(int64_t currentDate);
+    void AskForFuel(int64_t currentDate);
+    // The request of one service to the vehicles of its buildings: the first free vehicle with its
+    // agents is enqueued and started; else (a history line) the one available first is enqueued;
+    // no building or no vehicle with its agents tags the failure. Nothing when canUseService is false.
+    void AskForService(int64_t currentDate, const std::function<bool()>& canUseService,
+                       const std::vector<IEngineServiceEquipment*>& equipments, const std::string& serviceId,
+                       HistoryRecordId idNotEnoughTrucks, const std::string& descriptionNotEnoughTrucks);
+
+    // Pushback. The truck: the nearest free usable one, else the usable one available first.
+    void RequestPushbackTruck(int64_t currentDate);
+    // Index in `trucks` of the one RequestPushbackTruck takes, and whether it is free; -1 for none.
+    static int ChoosePushbackTruck(const std::vector<EnginePushbackTruck*>& trucks, engine::Vector3 rampPosition, bool& isFree);
+    // Plans the way out; pushes back at once when the link behind the ramp is free, otherwise
+    // WaitingForPushback until it is (the start then runs at the end of that frame).
+    void TryStartPushback(int64_t currentDate);
+    void StartPushback(int64_t currentDate);
+    // At the start of the pushback curve, nose against its direction, with that status.
+    void WarpToStartOfPushbackAndUpdateStatus(AircraftStatus newStatus, int64_t currentDate);
+
+    int64_t ParkingStartTime() const { return _parkingStartTime; }
+    float ParkingProgress() const { return _parkingProgress; }
+    float PushbackProgress() const { return _pushbackProgress; }
+    int64_t TaxiwayInEndTime() const { return _taxiwayInEndTime; }
+    void SetTaxiwayInEndTime(int64_t time) { _taxiwayInEndTime = time; }
+
+protected:
+    // The kind's steps around these (disembarking or inspection after parking; the end of the
+    // pushback). StartStepAfterParking is filled by the passenger and general-aviation aircraft's
+    // own steps; until then the parked aircraft stays Parking at the end of its curve.
+    virtual void StartStepAfterParking(int64_t) {}
+    // Both kinds end the pushback PushbackDuration after its start (strictly later).
+    virtual bool ShouldStartTaxiwayOut(int64_t currentDate) const { return _pushbackStartTime + PushbackDuration < currentDate; }
+    void Park();
+    void Pushback();
+    // Offline fuel service; see its definition.
+    virtual void LightSimulateFuelService(int64_t saveTime, int64_t now);
+
+    engine::BezierCurve _parkingPath;
+    engine::BezierCurve _pushbackPath;
+
+    // Fields, in the record's order.
     const AircraftFlowInfo* aircraftFlowInfo = nullptr;
     const AircraftSpeedInfo* _aircraftSpeedInfo = nullptr;
     TFlight* _flight = nullptr;

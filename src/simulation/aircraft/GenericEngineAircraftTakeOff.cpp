@@ -1,7 +1,6 @@
 // The take-off steps of GenericEngineAircraft: the wait for air traffic clearance and the roll
 // (TakingOffOnRunway), the climb to the departure end point (TakingOff) and the end of the stay
-// (Gone), frame by frame in play and in closed form offline; and the runway and taxiway wear
-// hooks the aircraft calls when it leaves those surfaces.
+// (Gone), frame by frame in play and in closed form offline.
 #include <cmath>
 #include <string>
 #include <vector>

@@ -198,7 +198,9 @@ TEST(GenericEngineAircraftTest, AnOfflineStepWithoutItsComputationRefusesToAnswe
     UncomputedAircraft aircraft(*airside.flight, airside.Speeds(), {});
     // The landing is computed; the taxiing in that follows it is not.
     EXPECT_THROW(aircraft.LightSimulateFromLandingToParking(0, Airside::kLanding + 100000), std::logic_error);
-    EXPECT_THROW(aircraft.LightSimulateFromPushbackToTakeOff(0, Airside::kLanding), std::logic_error);
+    // The pushback is computed: with no truck called yet the aircraft stays parked, boarding.
+    EXPECT_TRUE(aircraft.LightSimulateFromPushbackToTakeOff(0, Airside::kLanding));
+    EXPECT_EQ(aircraft.Status().Value(), AircraftStatus::Boarding);
 }
 
 TEST(GenericEngineAircraftTest, ResetClearsTheRunStateAndEndsTheWaitsButKeepsStatusAndTimes) {
