@@ -333,9 +333,8 @@ public:
     // the runway holding position, before the runway), facing the runway end as a pure yaw; the
     // taxiway wear is taken.
     virtual void StartTakeOffOnRunway(int64_t currentDate);
-    // The roll split into stepsCount equal pieces, each timed at the mean of the curve at its two
-    // ends × maxSpeed; the single-precision sum rounded to the nearest second, halves to even.
-    // stepsCount < 1 gives 0; a sum that is not finite (a zero speed) throws std::overflow_error.
+    // The roll timed as LandingOnTaxiwayDurationInSeconds times the landing roll (the content pack
+    // refuses take-off curves that are not above 0).
     static int64_t TakeOffDurationInSeconds(const engine::AnimationCurve& curve, float maxSpeed, float totalDistance,
                                             int stepsCount);
     // Euclidean distance from Position to the runway end.

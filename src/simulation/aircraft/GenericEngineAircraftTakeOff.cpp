@@ -170,19 +170,11 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::DestroyAircraft() {
 
 // ---- durations and distances ----
 
+// The take-off roll is timed as the landing roll is: the same piecewise formula over its own curve.
 template <class TFlight, class TAircraftModel>
 int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffDurationInSeconds(const engine::AnimationCurve& curve, float maxSpeed,
                                                                                  float totalDistance, int stepsCount) {
-    if (stepsCount < 1) return 0;
-    const auto steps = static_cast<float>(stepsCount);
-    const float pieceLength = totalDistance / steps;
-    float total = 0.0f;
-    for (int i = 0; i < stepsCount; ++i) {
-        const float meanSpeed =
-            (curve.Evaluate(static_cast<float>(i) / steps) + curve.Evaluate(static_cast<float>(i + 1) / steps)) * maxSpeed * 0.5f;
-        total += pieceLength / meanSpeed;
-    }
-    return Rounding::RoundToInt64(total);
+    return LandingOnTaxiwayDurationInSeconds(curve, maxSpeed, totalDistance, stepsCount);
 }
 
 template <class TFlight, class TAircraftModel>

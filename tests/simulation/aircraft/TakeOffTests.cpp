@@ -92,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         DurationCase{"no pieces give 0", kFull, 10, 1800, 0, 0},
         DurationCase{"a negative piece count gives 0", kFull, 10, 1800, -3, 0}));
 
-TEST(TakeOffDurationFormulaLimits, AZeroSpeedIsRefusedRatherThanGivenATime) {
-    EXPECT_THROW(Aircraft::TakeOffDurationInSeconds(kFull, 0.0f, 100, 18), std::overflow_error);
+TEST(TakeOffDurationFormulaLimits, AZeroSpeedIsReportedAndTimedZeroRatherThanForever) {
+    EXPECT_EQ(Aircraft::TakeOffDurationInSeconds(kFull, 0.0f, 100, 18), 0);
 }
 
 // ---- play ----
