@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/Rounding.h"
 #include "engine/AnimationCurve.h"
 #include "engine/Debug.h"
 #include "foundation/BroadcastEvents.h"
