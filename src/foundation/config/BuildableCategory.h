@@ -2,6 +2,7 @@
 // The builder's categories and sub-categories of buildables, with their numbers as the
 // configuration and the save use them. A category lies inside the terminal (interior) or on the
 // airfield (exterior); None carries neither mark.
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -64,6 +65,35 @@ enum class BuildableSubCategory {
     Stash = 37,
 };
 
+// The marks of categories and sub-categories, as a class tree: a mark is an instance of its class
+// or of one derived from it, so a sub-category marked InteriorSubCategoryDutyFree is also interior.
+namespace category_marks {
+
+struct Category {
+    virtual ~Category() = default;
+};
+struct InteriorCategory : Category {};
+struct ExteriorCategory : Category {};
+struct InteriorSubCategory : InteriorCategory {};
+struct ExteriorSubCategory : ExteriorCategory {};
+struct InteriorSubCategoryTerminalService : InteriorSubCategory {};
+struct InteriorSubCategoryDutyFree : InteriorSubCategory {};
+struct InteriorSubCategoryPaxManagement : InteriorSubCategory {};
+struct InteriorSubCategoryDecoration : InteriorSubCategory {};
+struct InteriorSubCategoryWorksite : InteriorSubCategory {};
+struct ExteriorSubCategoryTarmac : ExteriorSubCategory {};
+struct ExteriorSubCategoryService : ExteriorSubCategory {};
+struct ExteriorSubCategorySecurity : ExteriorSubCategory {};
+struct ExteriorSubCategoryPublic : ExteriorSubCategory {};
+struct ExteriorSubCategoryWorksite : ExteriorSubCategory {};
+
+}  // namespace category_marks
+
+// The mark of a category (interior or exterior), null for None.
+const category_marks::Category* MarkOf(BuildableCategory category);
+// The mark of a sub-category (the group of its category), null for None and Stash.
+const category_marks::Category* MarkOf(BuildableSubCategory subCategory);
+
 // Whether the category carries the interior mark (None carries none).
 constexpr bool IsInteriorCategory(BuildableCategory category) {
     switch (category) {
@@ -75,6 +105,20 @@ constexpr bool IsInteriorCategory(BuildableCategory category) {
         default: return false;
     }
 }
+// Whether the category carries the exterior mark (None carries none).
+constexpr bool IsExteriorCategory(BuildableCategory category) {
+    return category != BuildableCategory::None && !IsInteriorCategory(category);
+}
+
+// Whether the sub-category's mark belongs to the category's group (Worksite takes Worksite, not
+// WorksiteExterior). None and Stash belong to no category.
+bool SubCategoryBelongsTo(BuildableSubCategory subCategory, BuildableCategory category);
+
+struct BuildableCategoryMethods {
+    // The name of the category's builder icon sprite: "Icons/SP_Icon_Category_" and the category's
+    // name; the scene layer's sprite loader falls back to the no-icon sprite.
+    static std::string GetAssociatedSprite(BuildableCategory category);
+};
 
 }  // namespace airport
 

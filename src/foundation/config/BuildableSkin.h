@@ -1,9 +1,38 @@
 #pragma once
-// A skin of a buildable: only its id is read so far.
+// A skin of a buildable: the scene layer's look by name, its miniature sprite, and the live event
+// it belongs to when it is event content.
+//
+// Content-pack form ("$type": "BuildableSkin"): "id", "miniature" (the miniature sprite's name,
+// required), "isEventContent" (default false) and "event" (LiveEventData id, required for event
+// content).
+#include <string>
+
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {
 
-class BuildableSkin : public ServerUpdatableConfig {};
+class LiveEventData;
+
+class BuildableSkin : public ServerUpdatableConfig {
+public:
+    const std::string& Miniature() const { return _miniature; }
+    bool IsEventContent() const { return _isEventContent; }
+    LiveEventData* Event() const { return _event; }
+
+    void Read(ConfigReader& reader) override;
+
+    // For skins built in code (tests, skins of downloadable content).
+    void Set(std::string id, std::string miniature, LiveEventData* event = nullptr, bool isEventContent = false) {
+        _id = std::move(id);
+        _miniature = std::move(miniature);
+        _event = event;
+        _isEventContent = isEventContent;
+    }
+
+private:
+    std::string _miniature;
+    bool _isEventContent = false;
+    LiveEventData* _event = nullptr;
+};
 
 }  // namespace airport

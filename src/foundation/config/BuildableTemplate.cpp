@@ -4,6 +4,7 @@
 #include <set>
 
 #include "foundation/config/BuildableConfiguration.h"
+#include "foundation/config/BuildableViewInfo.h"
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/EngineFuelDepotInfo.h"
 #include "foundation/config/EngineRunwayInfo.h"
@@ -284,6 +285,8 @@ VehicleType BuildableTemplate::ServiceVehicleType(BuildableTemplateKind kind) {
 void BuildableTemplate::Read(ConfigReader& reader) {
     kind_ = reader.Enum<BuildableTemplateKind>("kind");
     entryPoint_.reset();
+    viewInfo_ = nullptr;
+    if (reader.Has("viewInfo")) reader.Reference("viewInfo", viewInfo_);
     switch (kind_) {
         case BuildableTemplateKind::None: reader.Fail("kind", "a template makes some kind of buildable");
         case BuildableTemplateKind::Runway: ReadRunway(reader, points_.emplace<AuthoredRunwayPoints>()); break;

@@ -8,6 +8,7 @@
 // (y is height); a transform is {"position": [x, y, z], "rotation": [x, y, z]} with the rotation
 // in Euler degrees, 0 when left out. Coordinates lie within -kMaxCoordinate..kMaxCoordinate and
 // angles within -360..360.
+//   Every kind: "viewInfo" (optional): the BuildableViewInfo id of its look.
 //   Runway: "defaultStart", "startForMediumHaul", "startForHoldingGeneralAviation", "defaultEnd",
 //     "endForRapidExit", "endForRapidExit2": {"position", "taxiwayLink": link id};
 //     "aircraftStartPosition", "aircraftEndPosition": vectors (where arriving aircraft appear and
@@ -64,6 +65,7 @@
 
 namespace airport {
 
+class BuildableViewInfo;
 class BuildableConfiguration;
 class ConfigReader;
 class EngineFuelDepotInfo;
@@ -241,6 +243,9 @@ public:
     static constexpr float kMaxDegrees = 360.0f;
 
     BuildableTemplateKind Kind() const { return kind_; }
+    // The look of what the template makes (name, skins, the kind's id in the save); null when the
+    // template names none.
+    BuildableViewInfo* ViewInfo() const { return viewInfo_; }
     // The equipment's entry point, for the kinds that may have one (ramps: EntryPoint of Ramp()).
     std::optional<engine::Vector3> EntryPoint() const { return entryPoint_; }
 
@@ -270,6 +275,7 @@ public:
 
 private:
     BuildableTemplateKind kind_ = BuildableTemplateKind::None;
+    BuildableViewInfo* viewInfo_ = nullptr;
     std::optional<engine::Vector3> entryPoint_;
     std::variant<std::monostate, AuthoredRunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, EntryPoints, GateAreaPoints,
                  SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints, FuelDepotPoints>

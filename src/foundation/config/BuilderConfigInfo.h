@@ -1,8 +1,18 @@
 #pragma once
-// The builder's settings. Of them the content pack holds so far the buildables a new airport starts
-// with; the workers and the feel of dragging come with the builder.
+// The builder's settings, copied into the builder's static settings at start: the workers available
+// inside and outside at start, the feel of holding and dragging a buildable, and the buildables a
+// new airport starts with.
 //
-// Content-pack form (config/BuilderConfigInfo.json): "id", "defaultBuildables": DefaultBuildables id.
+// Content-pack form (config/BuilderConfigInfo.json): "id", "startingWorkersInterior",
+// "startingWorkersExterior" (>= 0), "hoveredDelayBeforeInfrastructureEdit" (seconds >= 0),
+// "infrastructureMoveTowardsFingerSpeed" (> 0), "tweenInfrastructureSelectionAfterHold" and
+// "tweenInfrastructureSpawn" ([x, y, z]), "tweenDurationInfrastructureSelectionAfterHold" and
+// "tweenDurationInfrastructureSpawn" (seconds >= 0), "defaultBuildables": DefaultBuildables id.
+// The buildable level reward table (buildables unlocked and build limits by player level) is
+// added with the progression's level rewards, which define it.
+#include <cstdint>
+
+#include "engine/Vector3.h"
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {
@@ -11,11 +21,30 @@ class DefaultBuildables;
 
 class BuilderConfigInfo : public ServerUpdatableConfig {
 public:
+    // The largest tween vector part: an animation offset in metres or a scale factor.
+    static constexpr float kMaxTweenPart = 100.0f;
+
+    int32_t StartingWorkersInterior() const { return startingWorkersInterior; }
+    int32_t StartingWorkersExterior() const { return startingWorkersExterior; }
+    float HoveredDelayBeforeInfrastructureEdit() const { return hoveredDelayBeforeInfrastructureEdit; }
+    float InfrastructureMoveTowardsFingerSpeed() const { return infrastructureMoveTowardsFingerSpeed; }
+    engine::Vector3 TweenInfrastructureSelectionAfterHold() const { return tweenInfrastructureSelectionAfterHold; }
+    float TweenDurationInfrastructureSelectionAfterHold() const { return tweenDurationInfrastructureSelectionAfterHold; }
+    engine::Vector3 TweenInfrastructureSpawn() const { return tweenInfrastructureSpawn; }
+    float TweenDurationInfrastructureSpawn() const { return tweenDurationInfrastructureSpawn; }
     airport::DefaultBuildables* DefaultBuildables() const { return _defaultBuildables; }
 
     void Read(ConfigReader& reader) override;
 
 private:
+    int32_t startingWorkersInterior = 0;
+    int32_t startingWorkersExterior = 0;
+    float hoveredDelayBeforeInfrastructureEdit = 0;
+    float infrastructureMoveTowardsFingerSpeed = 0;
+    engine::Vector3 tweenInfrastructureSelectionAfterHold;
+    float tweenDurationInfrastructureSelectionAfterHold = 0;
+    engine::Vector3 tweenInfrastructureSpawn;
+    float tweenDurationInfrastructureSpawn = 0;
     airport::DefaultBuildables* _defaultBuildables = nullptr;
 };
 

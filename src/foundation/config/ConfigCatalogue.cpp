@@ -8,7 +8,9 @@
 #include "foundation/config/AirlinePaxSatisfaction.h"
 #include "foundation/config/Blueprint.h"
 #include "foundation/config/BuildableConfiguration.h"
+#include "foundation/config/BuildableParticlesInfo.h"
 #include "foundation/config/BuildableSkin.h"
+#include "foundation/config/BuildableViewInfo.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/CateringService.h"
 #include "foundation/config/ContractObjectiveData.h"
@@ -143,6 +145,9 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PaxServiceConfig>("PaxServiceConfig");
         Add<Blueprint>("Blueprint");
         Add<BuildableSkin>("BuildableSkin");
+        Add<BuildableViewInfo>("BuildableViewInfo");
+        Add<BuildableParticlesInfo>("BuildableParticlesInfo");
+        Add<BuildableParticlesStateInfo>("BuildableParticlesStateInfo");
         Add<WearType>("WearType");
         Add<EquipmentInfo>("EquipmentInfo");
         Add<TaxiwayInfo>("TaxiwayInfo");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/config/BuildableConfiguration.h"
+#include "foundation/config/BuildableViewInfo.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/ContentPack.h"
@@ -148,6 +149,55 @@ TEST_F(StartingAirport, PointsSitOnTheirLinksAndFitTheWorldLayout) {
     EXPECT_TRUE(taxiway_->LinksOf(TaxiwayExpansionType::TakeOffHold).empty());
 }
 
+TEST_F(StartingAirport, EntriesAreCompleteCatalogueEntriesWithTheirLooks) {
+    for (const DefaultBuildable& item : set_->Items()) {
+        const BuildableConfiguration& entry = *item.Configuration();
+        SCOPED_TRACE(entry.Id());
+        EXPECT_EQ(entry.Completion(), 100);
+        EXPECT_FALSE(entry.Description().empty());
+        EXPECT_EQ(entry.AreaTag(), entry.IsInterior() ? "Terminal" : "Exterior");
+        EXPECT_NE(entry.FinancialOperationCategory(), FinancialOperationCategory::Default);
+        // Every look names the kind by the entry's id and has a default skin with its miniature.
+        const BuildableViewInfo* view = entry.Template().ViewInfo();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->TemplateId(), entry.Id());
+        ASSERT_NE(view->DefaultSkin(), nullptr);
+        EXPECT_TRUE(view->IsDefaultSkin(view->Skins().at(0)));
+        EXPECT_FALSE(view->GetInitialMiniature().empty());
+    }
+
+    const BuildableConfiguration& runway = *One(Kind::Runway).Configuration();
+    EXPECT_TRUE(runway.Uneditable());
+    EXPECT_FALSE(runway.CanRotate());
+    EXPECT_EQ(runway.SellPercentage(), 0.0f);
+    const BuildableConfiguration& desk = *One(Kind::CheckInDesk).Configuration();
+    EXPECT_EQ(desk.Description(), "Buildables/checkin_desk/Description");
+    EXPECT_TRUE(desk.CanRotate());
+    EXPECT_TRUE(desk.CantSellLast());
+    EXPECT_TRUE(desk.CloseToMove());
+    EXPECT_EQ(desk.ConstructionTime(), 60);
+    EXPECT_FLOAT_EQ(desk.SellPercentage(), 0.5f);
+    EXPECT_EQ(desk.Price().Value(), 2000);
+    const BuildableConfiguration& shop = *One(Kind::Shop).Configuration();
+    EXPECT_EQ(shop.PlacementExtraConditions(), std::vector<PlacementExtraCondition>{PlacementExtraCondition::FaceAreaEntry});
+    EXPECT_TRUE(shop.CloseToSell());
+    EXPECT_FALSE(shop.HasAoe());
+    EXPECT_EQ(shop.BaseAreaOfEffectRadius(), 0);
+    // The fuel depot's area of effect starts at its first level's radius.
+    const BuildableConfiguration& depot = *One(Kind::FuelDepot).Configuration();
+    EXPECT_TRUE(depot.HasAoe());
+    ASSERT_NE(depot.AreaOfEffectInfo(), nullptr);
+    EXPECT_EQ(depot.BaseAreaOfEffectRadius(), 150);
+
+    const BuilderConfigInfo& builder = *pack_->Get<BuilderConfigInfo>();
+    EXPECT_EQ(builder.StartingWorkersInterior(), 2);
+    EXPECT_EQ(builder.StartingWorkersExterior(), 2);
+    EXPECT_FLOAT_EQ(builder.HoveredDelayBeforeInfrastructureEdit(), 0.4f);
+    EXPECT_FLOAT_EQ(builder.InfrastructureMoveTowardsFingerSpeed(), 12.0f);
+    ExpectNear(builder.TweenInfrastructureSpawn(), {1.1f, 1.1f, 1.1f});
+    EXPECT_FLOAT_EQ(builder.TweenDurationInfrastructureSelectionAfterHold(), 0.2f);
+}
+
 TEST(BuildableTransform, LocalPointsTurnWithTheBuildableInTheEnginesEulerOrder) {
     // Rotating up about x first gives forward, and only then about y gives right.
     ExpectNear(BuildableTransform::LocalToWorld({10, 0, 20}, {90, 90, 0}, {0, 2, 0}), {12, 0, 20});
@@ -195,7 +245,11 @@ auto Template(const std::string& file, std::function<void(json&)> edit) {
 auto DefaultSet(std::function<void(json&)> edit) {
     return [edit](const TestPack& p) { p.Edit("builder/default_buildables.json", [&](json& j) { edit(j["defaultBuildables"]); }); };
 }
+auto Entry(const std::string& file, std::function<void(json&)> edit) {
+    return [file, edit](const TestPack& p) { p.Edit("buildables/" + file, edit); };
+}
 const std::string kTaxiway = "config/buildables/taxiway.json";
+const std::string kShop = "config/buildables/shop.json";
 const std::string kDefaultSet = "config/builder/default_buildables.json";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -251,7 +305,61 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEntry{"SecondTaxiway", DefaultSet([](json& s) { s.push_back(s[1]); }), kDefaultSet, "defaultBuildables[18].buildableConfiguration",
                     "a second taxiway"},
         BrokenEntry{"UnknownTemplateField", Template("shop.json", [](json& t) { t["seats"] = json::array(); }), "config/buildables/shop.json",
-                    "template.seats", "unknown field"}),
+                    "template.seats", "unknown field"},
+        // The authoring checks and the catalogue entry's values.
+        BrokenEntry{"CategoryNone", Entry("shop.json", [](json& j) { j["buildableCategory"] = "None"; }), kShop, "buildableCategory",
+                    "must be set"},
+        BrokenEntry{"CategoryMissing", Entry("shop.json", [](json& j) { j.erase("buildableCategory"); }), kShop, "buildableCategory",
+                    "must be set"},
+        BrokenEntry{"SubCategoryOfAnotherCategory", Entry("shop.json", [](json& j) { j["buildableSubCategory"] = "CheckIn"; }), kShop,
+                    "buildableSubCategory", "'CheckIn' is not a sub-category of 'DutyFree'"},
+        BrokenEntry{"SubCategoryOfTheOtherSide", Entry("shop.json", [](json& j) { j["buildableSubCategory"] = "Ramp"; }), kShop,
+                    "buildableSubCategory", "'Ramp' is not a sub-category of 'DutyFree'"},
+        BrokenEntry{"StashSubCategory", Entry("runway.json", [](json& j) { j["buildableSubCategory"] = 37; }),
+                    "config/buildables/runway.json", "buildableSubCategory", "'Stash' is not a sub-category of 'Tarmac'"},
+        BrokenEntry{"UnknownSubCategoryNumber", Entry("shop.json", [](json& j) { j["buildableSubCategory"] = 38; }), kShop,
+                    "buildableSubCategory", "unknown value '38'"},
+        BrokenEntry{"DescriptionMissing", Entry("shop.json", [](json& j) { j.erase("description"); }), kShop, "description",
+                    "must not be empty"},
+        BrokenEntry{"DescriptionEmpty", Entry("shop.json", [](json& j) { j["description"] = ""; }), kShop, "description",
+                    "must not be empty"},
+        BrokenEntry{"UnconfirmedDefaultSize", Entry("shop.json", [](json& j) { j["width"] = 2; j["depth"] = 2; }), kShop,
+                    "overrideDefaultSizeInGridProtection", "2 by 2 cells must be confirmed"},
+        BrokenEntry{"AreaTagMissing", Entry("shop.json", [](json& j) { j.erase("areaTag"); }), kShop, "areaTag", "must not be empty"},
+        BrokenEntry{"SellShareAboveOne", Entry("shop.json", [](json& j) { j["sellPercentage"] = 1.5; }), kShop, "sellPercentage",
+                    "between 0 and 1"},
+        BrokenEntry{"ConstructionTooLong", Entry("shop.json", [](json& j) { j["constructionTime"] = 200001; }), kShop,
+                    "constructionTime", "within 0..200000"},
+        BrokenEntry{"NegativeConstructionTime", Entry("shop.json", [](json& j) { j["constructionTime"] = -1; }), kShop,
+                    "constructionTime", "within 0..200000"},
+        BrokenEntry{"NegativeWorkers", Entry("shop.json", [](json& j) { j["workersNeeded"] = -1; }), kShop, "workersNeeded",
+                    "must not be negative"},
+        BrokenEntry{"CompletionAbove100", Entry("shop.json", [](json& j) { j["completion"] = 101; }), kShop, "completion",
+                    "within 0..100"},
+        BrokenEntry{"HiddenAndFeatured", Entry("shop.json", [](json& j) { j["hidden"] = true; j["featured"] = true; }), kShop,
+                    "featured", "a hidden entry is never featured"},
+        BrokenEntry{"BlueprintNeededButNotNamed", Entry("shop.json", [](json& j) { j["needsBlueprint"] = true; }), kShop, "blueprint",
+                    "must name it"},
+        BrokenEntry{"UnknownBlueprint", Entry("shop.json", [](json& j) { j["blueprint"] = "no_blueprint"; }), kShop, "blueprint",
+                    "unknown reference 'no_blueprint'"},
+        BrokenEntry{"UnknownAirline", Entry("shop.json", [](json& j) { j["airline"] = "no_airline"; }), kShop, "airline",
+                    "unknown reference 'no_airline'"},
+        BrokenEntry{"EventContentWithoutEvent", Entry("shop.json", [](json& j) { j["isEventContent"] = true; }), kShop, "event",
+                    "must name its live event"},
+        BrokenEntry{"AreaOfEffectWithoutLevels", Entry("fuel_depot.json", [](json& j) { j.erase("areaOfEffectInfo"); }),
+                    "config/buildables/fuel_depot.json", "areaOfEffectInfo", "must name its levels"},
+        BrokenEntry{"AreaOfEffectOfAnotherType", Entry("fuel_depot.json", [](json& j) { j["areaOfEffectInfo"] = "shop_info"; }),
+                    "config/buildables/fuel_depot.json", "areaOfEffectInfo", "is not a AoEInfo"},
+        BrokenEntry{"UnknownPlacementCondition", Entry("shop.json", [](json& j) { j["extraConditionsList"] = {"NextToWalls", "Floating"}; }),
+                    kShop, "extraConditionsList[1]", "unknown value 'Floating'"},
+        BrokenEntry{"EmptyDependentId", Entry("shop.json", [](json& j) { j["dependentBuildableIds"] = {"pax_service", ""}; }), kShop,
+                    "dependentBuildableIds[1]", "must not be empty"},
+        BrokenEntry{"NegativeCooldown", Entry("shop.json", [](json& j) { j["cooldownInZarvoMinutes"] = -0.5; }), kShop,
+                    "cooldownInZarvoMinutes", "must not be negative"},
+        BrokenEntry{"MisspeltField", Entry("shop.json", [](json& j) { j["cantSellLastt"] = true; }), kShop, "cantSellLastt",
+                    "unknown field"},
+        BrokenEntry{"UnknownViewInfo", Template("shop.json", [](json& t) { t["viewInfo"] = "no_view"; }), kShop, "template.viewInfo",
+                    "unknown reference 'no_view'"}),
     [](const ::testing::TestParamInfo<BrokenEntry>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "foundation/config/BuildableSkin.h"
+
+#include "foundation/config/ConfigReader.h"
+#include "liveops/LiveEventData.h"
+
+namespace airport {
+
+void BuildableSkin::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _miniature = reader.String("miniature");
+    if (_miniature.empty()) reader.Fail("miniature", "must not be empty (the miniature sprite's name)");
+    _isEventContent = reader.Bool("isEventContent", false);
+    _event = nullptr;
+    if (reader.Has("event")) reader.Reference("event", _event);
+    if (_isEventContent && !reader.Has("event")) reader.Fail("event", "event content must name its live event");
+}
+
+}  // namespace airport
