@@ -2,10 +2,9 @@
 // (30 check-in desks, 10 security gates, each with an entry, a waiting point, service positions
 // and an exit), over the straight-line navigation surface with the shared path store.
 //
-// Passengers of successive flights (72 seats each) come in through three entrances; each frame the
-// game clock moves one game second (60 frames a second at game speed 60), every passenger's agent
-// walks it along its cached path (or straight to its destination) by speed × dt, and its twin runs
-// InGameSimulation. A passenger leaving security is handed to the gate area, which is not part of
+// Passengers of successive flights (72 seats each) come in through three entrances. Each frame the
+// game clock moves one game second, every passenger's agent walks it along its cached path (or
+// straight to its destination) by speed × dt, and its twin runs InGameSimulation. A passenger leaving security is handed to the gate area, which is not part of
 // this measure: it leaves the world and a new one comes in, so that the population stays N. The
 // desks' service positions grow with N (the service takes 60 s at the default speed) so that the
 // passengers are spread over every step rather than all standing before full queues; the counters
