@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -42,12 +44,31 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
 
+// The passengers' ground positions sorted by grid cell, for the crowd counts of one moment: the
+// density checks due in a frame all ask before anyone moves, so one index serves them all.
+struct CrowdIndex {
+    struct Entry {
+        int64_t key;
+        float x, z;
+    };
+    uint64_t positionsVersion = 0;
+    uint64_t registryVersion = 0;
+    int32_t radius = -1;
+    int queriesAtVersion = 0;
+    bool built = false;
+    float cell = 1.0f;
+    std::vector<Entry> entries;  // by key
+    std::vector<Entry> outside;  // positions off the grid (not finite, or too far): always tested
+};
+
 struct Registry {
     std::vector<IEngineAircraft*> aircraft;
     std::vector<IFlight*> flights;
     uint64_t flightListVersion = 0;
     std::vector<std::string> waitingForLanding;
     std::vector<EnginePassenger*> passengers;
+    uint64_t passengersVersion = 0;
+    CrowdIndex crowd;
     std::vector<IEngineBuildable*> buildables;
     std::vector<EngineEntry*> entries;
     std::array<std::vector<IEngineBuildable*>, kEngineBuildableKindCount> byKind;
@@ -103,7 +124,10 @@ std::vector<IFlight*>& SimulationEngine::FlightList() {
 const std::vector<IFlight*>& SimulationEngine::Flights() { return State()->flights; }
 uint64_t SimulationEngine::FlightListVersion() { return State()->flightListVersion; }
 std::vector<std::string>& SimulationEngine::AircraftWaitingForLanding() { return State()->waitingForLanding; }
-std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() { return State()->passengers; }
+std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() {
+    ++State()->passengersVersion;  // the list may be changed through this reference
+    return State()->passengers;
+}
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildables() { return State()->buildables; }
 
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind kind) {
@@ -180,26 +204,96 @@ void SimulationEngine::AddAircraft(IEngineAircraft* engineAircraft) {
 }
 void SimulationEngine::RemoveAircraft(IEngineAircraft* engineAircraft) { Erase(State()->aircraft, engineAircraft); }
 void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
-    if (enginePassenger) State()->passengers.push_back(enginePassenger);
+    if (!enginePassenger) return;
+    State()->passengers.push_back(enginePassenger);
+    ++State()->passengersVersion;
 }
 void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
     // A passenger leaving the world also leaves the desk it was given.
     enginePassenger->RemoveFromCurrentEquipment();
     Erase(State()->passengers, enginePassenger);
+    ++State()->passengersVersion;
 }
+
+namespace {
+
+// Compared squared, so that no square root is taken per passenger; one function for the scan and
+// the index, so that both give the same count.
+bool WithinRadius(float x, float z, engine::Vector3 position, float limit) {
+    const float dx = x - position.x;
+    const float dz = z - position.z;
+    return dx * dx + dz * dz <= limit;
+}
+
+constexpr double kMaxCell = 1e9;  // cell coordinates beyond this stay off the grid
+
+bool CellOf(float value, float cell, int64_t& out) {
+    const double c = std::floor(static_cast<double>(value) / static_cast<double>(cell));
+    if (!(std::abs(c) <= kMaxCell)) return false;
+    out = static_cast<int64_t>(c);
+    return true;
+}
+
+int64_t CellKey(int64_t cx, int64_t cz) { return cz * (int64_t{1} << 32) + cx; }
+
+void BuildCrowdIndex(CrowdIndex& index, const std::vector<EnginePassenger*>& passengers, int32_t radius) {
+    index.cell = static_cast<float>(std::max(radius, 1));
+    index.entries.clear();
+    index.outside.clear();
+    for (const EnginePassenger* passenger : passengers) {
+        if (!passenger) continue;
+        const engine::Vector3 p = passenger->Position();
+        int64_t cx = 0, cz = 0;
+        if (CellOf(p.x, index.cell, cx) && CellOf(p.z, index.cell, cz))
+            index.entries.push_back({CellKey(cx, cz), p.x, p.z});
+        else
+            index.outside.push_back({0, p.x, p.z});
+    }
+    std::sort(index.entries.begin(), index.entries.end(), [](const CrowdIndex::Entry& a, const CrowdIndex::Entry& b) { return a.key < b.key; });
+    index.built = true;
+}
+
+}  // namespace
 
 int32_t SimulationEngine::PassengersCountAroundPosition(engine::Vector3 position, int32_t radius) {
     if (radius < 0) return 0;
-    // Compared squared, so that no square root is taken per passenger.
     const float limit = static_cast<float>(radius) * static_cast<float>(radius);
+    Registry& state = *State();
+    CrowdIndex& index = state.crowd;
+    // A second question at the same moment (nobody moved, same list and radius) builds the index;
+    // a lone question scans, which costs less than building.
+    if (index.positionsVersion != EngineObject::PositionsVersion() || index.registryVersion != state.passengersVersion ||
+        index.radius != radius) {
+        index.positionsVersion = EngineObject::PositionsVersion();
+        index.registryVersion = state.passengersVersion;
+        index.radius = radius;
+        index.queriesAtVersion = 0;
+        index.built = false;
+    }
+    int64_t qx0 = 0, qx1 = 0, qz0 = 0, qz1 = 0;
+    const float r = static_cast<float>(radius);
+    const bool onGrid = CellOf(position.x - r, std::max(r, 1.0f), qx0) && CellOf(position.x + r, std::max(r, 1.0f), qx1) &&
+                        CellOf(position.z - r, std::max(r, 1.0f), qz0) && CellOf(position.z + r, std::max(r, 1.0f), qz1);
+    if (onGrid && !index.built && ++index.queriesAtVersion >= 2) BuildCrowdIndex(index, state.passengers, radius);
     int32_t count = 0;
-    for (const EnginePassenger* passenger : State()->passengers) {
-        if (!passenger) continue;
-        const engine::Vector3 other = passenger->Position();
-        const float dx = other.x - position.x;
-        const float dz = other.z - position.z;
-        if (dx * dx + dz * dz <= limit) ++count;
+    if (!onGrid || !index.built) {
+        for (const EnginePassenger* passenger : state.passengers) {
+            if (!passenger) continue;
+            const engine::Vector3 other = passenger->Position();
+            if (WithinRadius(other.x, other.z, position, limit)) ++count;
+        }
+        return count;
+    }
+    for (const CrowdIndex::Entry& e : index.outside)
+        if (WithinRadius(e.x, e.z, position, limit)) ++count;
+    // One cell more on each side: a passenger a rounding beyond the radius may still compare within it.
+    for (int64_t cz = qz0 - 1; cz <= qz1 + 1; ++cz) {
+        const int64_t first = CellKey(qx0 - 1, cz), last = CellKey(qx1 + 1, cz);
+        auto it = std::lower_bound(index.entries.begin(), index.entries.end(), first,
+                                   [](const CrowdIndex::Entry& e, int64_t key) { return e.key < key; });
+        for (; it != index.entries.end() && it->key <= last; ++it)
+            if (WithinRadius(it->x, it->z, position, limit)) ++count;
     }
     return count;
 }

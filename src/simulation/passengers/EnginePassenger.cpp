@@ -80,6 +80,7 @@ EnginePassenger::EnginePassenger(const PassengerInfo& passengerInfo, PAXFlight* 
     _flight = flight;
     _spawnTime = spawnTime;
     _onDeparture.SetValue(onDeparture);
+    _departing = onDeparture;
     SetPosition(position);
     if (position.SqrMagnitude() >= 1e-10f) _lastExactDestination = position;
     _passengerIndex = passengerIndex;
@@ -159,7 +160,7 @@ void EnginePassenger::InGameSimulation(engine::Vector3 newPosition) {
         ManageInGameGate();
         return;
     }
-    if (_onDeparture.Value()) {
+    if (_departing) {
         if (CheckInIsInprogress())
             CheckInProcess();
         else if (SecurityGateProcessIsInProgress())

@@ -340,6 +340,21 @@ private:
     // No desk of a kind is open: the journey cannot go on.
     void DestroyForMissingDesk(const std::string& deskKind);
 
+    // Read by every frame's step: kept together at the front, so that a frame touches few cache
+    // lines of each passenger. _departing mirrors _onDeparture (set once, at construction) without
+    // the property's separate allocation.
+    bool _departing = false;
+    bool _needsDestroy = false;
+    PassengerState _state = PassengerState::Idle;
+    float _speed = 0.0f;
+    bool _shopping = false;
+    EquipmentProcessStatus _boardingDeskProcessStatus = EquipmentProcessStatus::None;
+    EquipmentProcessStatus _checkInProcessStatus = EquipmentProcessStatus::None;
+    EquipmentProcessStatus _policeControlProcessStatus = EquipmentProcessStatus::None;
+    EquipmentProcessStatus _securityGateProcessStatus = EquipmentProcessStatus::None;
+    airport::DestinationQuery _destinationQuery;
+    airport::EngineCheckInDesk* _engineCheckInDesk = nullptr;
+    airport::EngineSecurityGate* _engineSecurityGate = nullptr;
     std::unique_ptr<PAXSatisfaction> _satisfaction;
     rx::ReactiveProperty<bool> _passedBoardingDesk{false};
     int64_t _boardingDeskActionProcessStartTime = 0;
@@ -347,9 +362,7 @@ private:
     int64_t _boardingDeskExitTime = 0;
     int64_t _boardingDeskGoToActionPointStartTime = 0;
     int64_t _boardingDeskLeaveActionPointTime = 0;
-    EquipmentProcessStatus _boardingDeskProcessStatus = EquipmentProcessStatus::None;
     int64_t _boardingWaveDelay = 0;
-    EquipmentProcessStatus _checkInProcessStatus = EquipmentProcessStatus::None;
     int64_t _checkInDeskEntryTime = 0;
     int64_t _checkInDeskGoToActionPointStartTime = 0;
     int64_t _checkInActionProcessStartTime = 0;
@@ -365,8 +378,6 @@ private:
     // seat, roaming index) is added by the gate-area behaviour.
     EquipmentProcessStatus _currentServiceStatus = EquipmentProcessStatus::None;
     rx::Disposable _timeToDelayWarning;
-    airport::DestinationQuery _destinationQuery;
-    EquipmentProcessStatus _policeControlProcessStatus = EquipmentProcessStatus::None;
     int64_t _policeControlEntryTime = 0;
     int64_t _policeControlGoToActionPointStartTime = 0;
     int64_t _policeControlActionProcessStartTime = 0;
@@ -379,12 +390,9 @@ private:
     int64_t _securityGateExitTime = 0;
     int64_t _securityGateGoToActionPointStartTime = 0;
     int64_t _securityGateLeaveActionPointTime = 0;
-    EquipmentProcessStatus _securityGateProcessStatus = EquipmentProcessStatus::None;
     rx::Disposable _currentServiceDisposable;
     rx::ReactiveDictionary<std::string, int32_t> _spendingsByServiceTag;
     // The read-write record.
-    airport::EngineCheckInDesk* _engineCheckInDesk = nullptr;
-    airport::EngineSecurityGate* _engineSecurityGate = nullptr;
     airport::EnginePoliceControl* _enginePoliceControl = nullptr;
     airport::EngineBoardingDesk* _engineBoardingDesk = nullptr;
     airport::EngineAircraft* _engineAircraft = nullptr;
@@ -395,15 +403,11 @@ private:
     int64_t _boardingTheoreticalStartTime = 0;
     int64_t _boardingRealStartTime = 0;
     bool _flightMissed = false;
-    bool _needsDestroy = false;
-    PassengerState _state = PassengerState::Idle;
     EnginePassengerActionPoint* _currentActionPoint = nullptr;
     std::optional<engine::Vector3> _lastExactDestination;
     bool _needsWarp = false;
-    float _speed = 0.0f;
     float _angularSpeed = 0.0f;
     float _acceleration = 0.0f;
-    bool _shopping = false;
     bool _needsRotationUpdate = false;
     int64_t _beginGateProcessTime = 0;
     int64_t _directlyGoToBoardingDeskTime = 0;

@@ -3,6 +3,7 @@
 // estimates, the reset, the four desk kinds and the terminal entrance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -49,6 +50,55 @@ TEST(QueuedEquipmentQueue, KeepsArrivalOrderAndRemovesOnlyTheFirstOccurrence) {
     desk.AddCurrentPassenger(p[4]);
     desk.RemoveCurrentPassenger(p[3]);
     EXPECT_EQ(desk.CurrentPassengers(), (std::vector<EnginePassenger*>{p[4]}));
+}
+
+// Places while passengers leave from the head, the middle and the back, join, and one joins
+// twice: each place is the one a search of the queue from the front gives.
+TEST(QueuedEquipmentQueue, PlacesFollowArrivalsAndDeparturesAnywhereInTheQueue) {
+    EngineCheckInDesk desk;
+    Passengers p;
+    std::vector<EnginePassenger*> model;
+    auto expectPlaces = [&](const char* step) {
+        ASSERT_EQ(desk.WaitingPassengers(), model) << step;
+        for (int i = 0; i < 6; ++i) {
+            auto found = std::find(model.begin(), model.end(), p[i]);
+            const int32_t place = found == model.end() ? -1 : static_cast<int32_t>(found - model.begin());
+            EXPECT_EQ(desk.GetPassengerIndexInWaitingPassengers(p[i]), place) << step << " passenger " << i;
+        }
+    };
+    auto add = [&](int i) {
+        desk.AddWaitingPassenger(p[i]);
+        model.push_back(p[i]);
+    };
+    auto remove = [&](int i) {
+        desk.RemoveWaitingPassenger(p[i]);
+        if (auto found = std::find(model.begin(), model.end(), p[i]); found != model.end()) model.erase(found);
+    };
+    for (int i = 0; i < 5; ++i) add(i);
+    expectPlaces("five in");
+    remove(0);
+    expectPlaces("head left");
+    remove(2);
+    remove(4);
+    expectPlaces("middle and back left");
+    add(5);
+    add(0);
+    remove(1);
+    expectPlaces("joined and left");
+    add(3);  // a second time
+    expectPlaces("one twice");
+    remove(3);
+    expectPlaces("first of the two left");
+    while (!model.empty())
+        for (int i = 0; i < 6; ++i)
+            if (!model.empty() && model.front() == p[i]) remove(i);
+    expectPlaces("empty");
+    add(2);
+    add(1);
+    expectPlaces("again");
+    desk.Reset();
+    model.clear();
+    expectPlaces("reset");
 }
 
 struct StopCase {

@@ -2,6 +2,7 @@
 // density, hygiene, the counting of passengers around a point and the release of the record.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,47 @@ TEST(PassengersAround, CountsHorizontallyWithinTheRadiusIncludingTheAsker) {
     EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(asker.Position(), 0), 1);
     EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition({100, 0, 100}, 3), 0);
     EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(asker.Position(), -1), 0);
+}
+
+// Several questions at one moment share an index of the positions: each gives what a scan of
+// every passenger gives, also on cell borders, for positions off the grid, and after a move.
+TEST(PassengersAround, RepeatedQuestionsAtOneMomentCountAsAScanDoes) {
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector3> positions = {{0, 0, 0},     {3, 0, 0},      {-3, 0, 0},  {0, 0, 3},        {0, 0, -3.0001f}, {2.9999f, 0, 0},
+                                            {6, 0, 6},     {-5.5f, 0, 2},  {1e12f, 0, 0}, {nan, 0, 0},    {-0.0f, 0, -0.0f}, {2.12132f, 0, 2.12132f},
+                                            {9, 0, -2.5f}, {4.5f, 0, 4.5f}};
+    std::vector<EnginePassenger*> spawned;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        spawned.push_back(&terminal.Spawn(flight, static_cast<int32_t>(i), false));
+        spawned.back()->SetPosition(positions[i]);
+    }
+    auto scan = [&](Vector3 at, int32_t radius) {
+        int32_t count = 0;
+        const float limit = static_cast<float>(radius) * static_cast<float>(radius);
+        for (EnginePassenger* p : spawned) {
+            const float dx = p->Position().x - at.x, dz = p->Position().z - at.z;
+            if (dx * dx + dz * dz <= limit) ++count;
+        }
+        return count;
+    };
+    const std::vector<Vector3> questions = {{0, 0, 0}, {3, 0, 3}, {-3, 0, 0}, {6, 0, 3}, {1e12f, 0, 0}, {nan, 0, 0}, {4.5f, 0, 1.5f}};
+    for (int32_t radius : {0, 1, 3, 4}) {
+        for (int round = 0; round < 2; ++round)
+            for (Vector3 at : questions)
+                EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(at, radius), scan(at, radius)) << at.x << "," << at.z << " r" << radius;
+        // A move between questions is seen by the next one.
+        spawned[1]->SetPosition({0.5f, 0, 0.5f});
+        EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition({0, 0, 0}, radius), scan({0, 0, 0}, radius));
+        spawned[1]->SetPosition({3, 0, 0});
+    }
+    // So is a passenger leaving the world.
+    EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition({0, 0, 0}, 3), scan({0, 0, 0}, 3));
+    SimulationEngine::RemovePassenger(spawned[0]);
+    spawned.erase(spawned.begin());
+    EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition({0, 0, 0}, 3), scan({0, 0, 0}, 3));
+    EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition({0, 0, 0}, 3), scan({0, 0, 0}, 3));
 }
 
 TEST(LiveDensity, MeasuredSecondsToDensityCheckAfterJoiningTheQueueInTheDeskThenInProgress) {
