@@ -22,15 +22,19 @@
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
+#include "simulation/equipment/EngineATC.h"
+#include "simulation/equipment/EngineAdministrativeBuilding.h"
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineCheckInDesk.h"
 #include "simulation/equipment/EngineEntry.h"
 #include "simulation/equipment/EngineFuelDepot.h"
 #include "simulation/equipment/EngineVehicleDepot.h"
 #include "simulation/equipment/EnginePAXService.h"
+#include "simulation/equipment/EnginePlaneHangar.h"
 #include "simulation/equipment/EnginePoliceControl.h"
 #include "simulation/equipment/EngineSeatPackage.h"
 #include "simulation/equipment/EngineSecurityGate.h"
+#include "simulation/equipment/EngineWorksite.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
 #include "simulation/passengers/EnginePassenger.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
@@ -178,6 +182,14 @@ std::vector<EngineSeatPackage*> SimulationEngine::EngineSeatPackages() {
 }
 std::vector<EngineEntry*>& SimulationEngine::EngineEntries() { return State()->entries; }
 size_t SimulationEngine::EngineATCCount() { return State()->byKind[static_cast<size_t>(EngineBuildableKind::ATC)].size(); }
+std::vector<EngineATC*> SimulationEngine::EngineATCList() { return OfKind<EngineATC>(EngineBuildableKind::ATC); }
+std::vector<EngineAdministrativeBuilding*> SimulationEngine::EngineAdministrativeBuildings() {
+    return OfKind<EngineAdministrativeBuilding>(EngineBuildableKind::AdministrativeBuilding);
+}
+std::vector<EngineWorksite*> SimulationEngine::EngineWorksites() { return OfKind<EngineWorksite>(EngineBuildableKind::Worksite); }
+std::vector<EnginePlaneHangar*> SimulationEngine::EnginePlaneHangars() {
+    return OfKind<EnginePlaneHangar>(EngineBuildableKind::PlaneHangar);
+}
 
 void SimulationEngine::AddNewEngineBuildable(IEngineBuildable* newEngineBuildable) {
     if (!newEngineBuildable) return;

@@ -16,6 +16,8 @@
 
 namespace airport {
 
+class EngineAdministrativeBuilding;
+class EngineATC;
 class EngineBoardingDesk;
 class EngineCateringBuilding;
 class EngineCheckInDesk;
@@ -26,6 +28,7 @@ class EngineGeneralAviationRamp;
 class EngineInspectionBuilding;
 class EnginePAXService;
 class EnginePassenger;
+class EnginePlaneHangar;
 class EnginePushbackTruck;
 class EnginePoliceControl;
 class EngineRamp;
@@ -36,6 +39,7 @@ class EngineStairTruck;
 class EngineShop;
 class EngineTaxiway;
 class EngineVehicleDepot;
+class EngineWorksite;
 class IEngineAircraft;
 class IEngineEquipment;
 class IFlight;
@@ -84,6 +88,10 @@ public:
     // The terminal entrances, filed by the starting airport's set-up; never among EngineBuildables.
     static std::vector<EngineEntry*>& EngineEntries();
     static size_t EngineATCCount();
+    static std::vector<EngineATC*> EngineATCList();
+    static std::vector<EngineAdministrativeBuilding*> EngineAdministrativeBuildings();
+    static std::vector<EngineWorksite*> EngineWorksites();
+    static std::vector<EnginePlaneHangar*> EnginePlaneHangars();
 
     // Files the buildable under its kind and in EngineBuildables. A buildable of no listed kind
     // throws std::logic_error (not implemented) and is registered nowhere.

@@ -84,6 +84,12 @@
 #include "foundation/config/TruckCountUpgradeInfo.h"
 #include "foundation/config/TruckLevelUpgradeInfo.h"
 #include "foundation/config/WearReductionInfo.h"
+#include "foundation/config/AdministrativeBuildingInfo.h"
+#include "foundation/config/EngineWorksiteInfo.h"
+#include "foundation/config/MaintenanceAgentCountInfo.h"
+#include "foundation/config/MaintenanceAgentLevelInfo.h"
+#include "foundation/config/PlaneHangarHaulTypeUpgradeInfo.h"
+#include "foundation/config/PlaneHangarInfo.h"
 #include "liveops/LiveEventData.h"
 #include "progression/CurrencyInfo.h"
 #include "progression/CurrencySettings.h"
@@ -180,6 +186,12 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<TruckCountUpgradeInfo>("TruckCountUpgradeInfo");
         Add<TruckLevelUpgradeInfo>("TruckLevelUpgradeInfo");
         Add<WearReductionInfo>("WearReductionInfo");
+        Add<MaintenanceAgentLevelInfo>("MaintenanceAgentLevelInfo");
+        Add<MaintenanceAgentCountInfo>("MaintenanceAgentCountInfo");
+        Add<PlaneHangarHaulTypeUpgradeInfo>("PlaneHangarHaulTypeUpgradeInfo");
+        Add<AdministrativeBuildingInfo>("AdministrativeBuildingInfo");
+        Add<EngineWorksiteInfo>("EngineWorksiteInfo");
+        Add<PlaneHangarInfo>("PlaneHangarInfo");
         Add<BuildableConfiguration>("BuildableConfiguration");
         Add<DefaultBuildables>("DefaultBuildables");
         Add<BuilderConfigInfo>("BuilderConfigInfo");

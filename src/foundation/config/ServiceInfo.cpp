@@ -38,6 +38,8 @@ void EngineFuelDepotInfo::Read(ConfigReader& reader) {
 
 }  // namespace airport
 
+#include "foundation/config/MaintenanceAgentCountInfo.h"
+#include "foundation/config/MaintenanceAgentLevelInfo.h"
 #include "foundation/config/VehicleDepotInfo.h"
 
 namespace airport {
@@ -52,6 +54,10 @@ void VehicleDepotInfo::Read(ConfigReader& reader) {
     _costPerAgent = reader.Int("costPerAgent", Bound::Positive);
     _optimalAdditionalAgentPercentage = reader.Float("optimalAdditionalAgentPercentage", Bound::Positive);
     if (_optimalAdditionalAgentPercentage > 1.0f) reader.Fail("optimalAdditionalAgentPercentage", "must be at most 1");
+    maintenanceAgentLevelInfo = nullptr;
+    _maintenanceAgentCountInfo = nullptr;
+    if (reader.Has("maintenanceAgentLevelInfo")) reader.Reference("maintenanceAgentLevelInfo", maintenanceAgentLevelInfo);
+    if (reader.Has("maintenanceAgentCountInfo")) reader.Reference("maintenanceAgentCountInfo", _maintenanceAgentCountInfo);
 }
 
 }  // namespace airport

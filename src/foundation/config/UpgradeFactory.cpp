@@ -16,6 +16,9 @@
 #include "simulation/equipment/EngineServiceFlow.h"
 #include "simulation/equipment/EngineTaxiwayRoadMarkings.h"
 #include "simulation/equipment/EngineTruckCount.h"
+#include "simulation/equipment/EngineVehicleDepotMaintenanceAgentCountUpgrade.h"
+#include "simulation/equipment/EngineVehicleDepotMaintenanceAgentLevelUpgrade.h"
+#include "simulation/equipment/PlaneHangarHaulTypeUpgrade.h"
 
 namespace airport {
 namespace {
@@ -34,8 +37,7 @@ std::unique_ptr<IUpgrade> UpgradeFactoryCatalogue::CreateEquipmentUpgrade(Upgrad
                                                                           const rx::ReactiveCollection<int64_t>& upgradeTimes,
                                                                           const std::string& buildableId) {
     if (!info) throw std::out_of_range("info: no upgrade configuration");
-    // In this order; the vehicle depot's agent upgrades and the plane hangar's haul-type upgrade
-    // are added with those buildings.
+    // In this order.
     using Maker = std::unique_ptr<IUpgrade> (*)(UpgradeInfo*, const rx::ReactiveCollection<int64_t>&, const std::string&);
     const Maker capacity = buildableId.find("catering") != std::string::npos ? &MakeIf<EngineCateringCapacity, CapacityInfo>
                                                                              : &MakeIf<EngineFuelDepotCapacity, CapacityInfo>;
@@ -54,6 +56,9 @@ std::unique_ptr<IUpgrade> UpgradeFactoryCatalogue::CreateEquipmentUpgrade(Upgrad
         &MakeIf<EngineAdministrativeBuildingContractUpgrade, ContractsToGenerateInfo>,
         &MakeIf<EngineAdministrativeBuildingContractRefreshUpgrade, ContractRefreshInfo>,
         &MakeIf<EngineAdministrativeBuildingContractSignLimitUpgrade, ContractsToSignLimitInfo>,
+        &MakeIf<EngineVehicleDepotMaintenanceAgentLevelUpgrade, MaintenanceAgentLevelInfo>,
+        &MakeIf<EngineVehicleDepotMaintenanceAgentCountUpgrade, MaintenanceAgentCountInfo>,
+        &MakeIf<PlaneHangarHaulTypeUpgrade, PlaneHangarHaulTypeUpgradeInfo>,
     };
     for (Maker make : makers)
         if (std::unique_ptr<IUpgrade> upgrade = make(info, upgradeTimes, buildableId)) return upgrade;

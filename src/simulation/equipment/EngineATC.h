@@ -1,6 +1,8 @@
 #pragma once
-// A control tower: while one is placed, passenger landings go before general-aviation ones due at
-// the same second.
+// The simulation twin of the control tower, with no state of its own. While one is registered,
+// passenger landings go before general-aviation ones due at the same second, a waiting landing
+// goes before a take-off, and the taxiway traffic delay takes the tower's saturation multiplier
+// (all read through SimulationEngine::EngineATCCount). No upgrade costs a day.
 #include <string>
 #include <vector>
 

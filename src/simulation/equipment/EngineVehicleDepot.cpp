@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "save/DatabaseUserSave.h"
+#include "simulation/GameEngine.h"
 #include "save/UserSaveManager.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/vehicles/EngineStairTruck.h"
@@ -55,9 +56,44 @@ int32_t EngineVehicleDepot::RepairDailyCost() const {
     const float k = (1.0f - p * 0.5f + std::sqrt(1.0f - p)) / (2.0f * c * a * a);
     const float r = 1.0f / (1.0f / (4.0f * c * n) + k * e);
     const int32_t rounded = Rounding::SaturateToInt32(Rounding::Round(static_cast<double>(r), MidpointRounding::ToEven));
-    // The maintenance-agent level upgrade's diminishing factor comes off here once it exists.
-    const float factor = 0.0f;
+    const EngineVehicleDepotMaintenanceAgentLevelUpgrade* level = MaintenanceAgentLevelUpgrade();
+    const float factor = level ? level->GetMaintenanceAgentRepairCostDiminishingFactor(GameEngine::GetTime()) : 0.0f;
     return rounded - static_cast<int32_t>(std::trunc(factor * static_cast<float>(rounded)));
+}
+
+int32_t EngineVehicleDepot::UpgradeDailyCosts() const {
+    int32_t sum = 0;
+    if (const EngineVehicleDepotMaintenanceAgentLevelUpgrade* level = MaintenanceAgentLevelUpgrade())
+        sum = UpgradeTexts::SaturatedAdd32(sum, level->GetAdditionalDailyCosts());
+    if (const EngineVehicleDepotMaintenanceAgentCountUpgrade* count = MaintenanceAgentCountUpgrade())
+        sum = UpgradeTexts::SaturatedAdd32(sum, count->GetAdditionalDailyCosts());
+    return sum;
+}
+
+void EngineVehicleDepot::InitializeUpgrades(std::function<void(int32_t)> upgradeCallback) {
+    EngineEquipment<VehicleDepotInfo>::InitializeUpgrades(upgradeCallback);
+    if (!Config()) return;
+    if (Config()->GetMaintenanceAgentLevelInfo()) _maintenanceAgentLevelUpgradeFactory.Initialize(Config()->GetMaintenanceAgentLevelInfo(), UID());
+    if (Config()->GetMaintenanceAgentCountInfo()) _maintenanceAgentCountUpgradeFactory.Initialize(Config()->GetMaintenanceAgentCountInfo(), UID());
+    if (!upgradeCallback) return;
+    // Each later purchase passes the new level count on (the placed depot's upgrade hook).
+    auto subscribe = [&](auto* upgrade) {
+        if (upgrade)
+            _upgradeSubscriptions.Add(upgrade->UpgradeTimes().ObserveCountChanged().Subscribe([upgradeCallback](const int& count) {
+                upgradeCallback(count);
+            }));
+    };
+    subscribe(MaintenanceAgentLevelUpgrade());
+    subscribe(MaintenanceAgentCountUpgrade());
+}
+
+void EngineVehicleDepot::RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& row) {
+    EngineEquipment<VehicleDepotInfo>::RestoreUpgrades(row);
+    if (!Config()) return;
+    if (const MaintenanceAgentLevelInfo* level = Config()->GetMaintenanceAgentLevelInfo())
+        _maintenanceAgentLevelUpgradeFactory.SetUpgradeTimes(SavedTimesOf(row, level->Id()));
+    if (const MaintenanceAgentCountInfo* count = Config()->GetMaintenanceAgentCountInfo())
+        _maintenanceAgentCountUpgradeFactory.SetUpgradeTimes(SavedTimesOf(row, count->Id()));
 }
 
 int32_t EngineVehicleDepot::DailyCost() const { return UpgradeTexts::SaturatedAdd32(BaseDailyCost(), GetAgentsDailyCost()); }

@@ -4,17 +4,23 @@
 // cost it books.
 //
 // The refilling vehicles (fuel and catering trucks, inspection cars) are listed as any vehicle
-// until their classes exist. The maintenance-agent level and count upgrades join with their
-// configurations: until then the repair cost has no diminishing factor and the depot's upgrades
-// cost nothing.
+// until their classes exist. The maintenance-agent level upgrade takes its share off the repair
+// cost; the count upgrade bounds the agents the placed depot may assign.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "foundation/config/MaintenanceAgentCountInfo.h"
+#include "foundation/config/MaintenanceAgentLevelInfo.h"
+#include "foundation/config/UpgradeFactory.h"
 #include "foundation/config/VehicleDepotInfo.h"
+#include "rx/CompositeDisposable.h"
 #include "rx/ReactiveCollection.h"
 #include "rx/ReactiveProperty.h"
 #include "simulation/equipment/EngineEquipment.h"
+#include "simulation/equipment/EngineVehicleDepotMaintenanceAgentCountUpgrade.h"
+#include "simulation/equipment/EngineVehicleDepotMaintenanceAgentLevelUpgrade.h"
 
 namespace airport {
 
@@ -24,6 +30,10 @@ class IEngineVehicle;
 
 class EngineVehicleDepot : public EngineEquipment<VehicleDepotInfo> {
 public:
+    using LevelFactory =
+        UpgradeFactory<EngineVehicleDepotMaintenanceAgentLevelUpgrade, MaintenanceAgentLevelInfo, MaintenanceAgentUpgradeLevel>;
+    using CountFactory = UpgradeFactory<EngineVehicleDepotMaintenanceAgentCountUpgrade, MaintenanceAgentCountInfo, MaintenanceAgentCount>;
+
     EngineBuildableKind Kind() const override { return EngineBuildableKind::VehicleDepot; }
     std::string TypeName() const override { return "EngineVehicleDepot"; }
     std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
@@ -42,11 +52,23 @@ public:
     // The vehicles' repair cost: lower with every extra agent assigned.
     int32_t RepairDailyCost() const override;
     int32_t DailyCost() const override;
-    int32_t UpgradeDailyCosts() const override { return 0; }
+    // The two agent upgrades' daily costs.
+    int32_t UpgradeDailyCosts() const override;
     // The base cost, the agents, then each housed kind's share of the repair cost.
     std::vector<FinancialOperation> DailyCostFinancialOperations(int64_t time) const override;
     FinancialOperation GetFinancialOperationForVehicles(FinancialOperationCategory category, int32_t totalVehicleCost, int32_t vehicleCount,
                                                         int32_t totalVehicleCount, int64_t time) const;
+
+    // Null without their configuration.
+    EngineVehicleDepotMaintenanceAgentLevelUpgrade* MaintenanceAgentLevelUpgrade() const {
+        return _maintenanceAgentLevelUpgradeFactory.UpgradeInstance(UID());
+    }
+    EngineVehicleDepotMaintenanceAgentCountUpgrade* MaintenanceAgentCountUpgrade() const {
+        return _maintenanceAgentCountUpgradeFactory.UpgradeInstance(UID());
+    }
+    void InitializeUpgrades(std::function<void(int32_t)> upgradeCallback) override;
+    void RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& row) override;
+    ~EngineVehicleDepot() override { _upgradeSubscriptions.Dispose(); }
 
     rx::ReactiveCollection<IEngineVehicle*> FuelTrucks;
     rx::ReactiveCollection<IEngineVehicle*> CateringTrucks;
@@ -58,6 +80,10 @@ public:
 
 private:
     int32_t BaseDailyCost() const { return EngineEquipment<VehicleDepotInfo>::DailyCost(); }
+
+    mutable LevelFactory _maintenanceAgentLevelUpgradeFactory;
+    mutable CountFactory _maintenanceAgentCountUpgradeFactory;
+    rx::CompositeDisposable _upgradeSubscriptions;
 };
 
 }  // namespace airport

@@ -23,6 +23,9 @@
 #include "simulation/equipment/EngineServiceFlow.h"
 #include "simulation/equipment/EngineTaxiwayRoadMarkings.h"
 #include "simulation/equipment/EngineTruckCount.h"
+#include "simulation/equipment/EngineVehicleDepotMaintenanceAgentCountUpgrade.h"
+#include "simulation/equipment/EngineVehicleDepotMaintenanceAgentLevelUpgrade.h"
+#include "simulation/equipment/PlaneHangarHaulTypeUpgrade.h"
 #include "simulation/equipment/support/UpgradeTestSupport.h"
 #include "simulation/vehicles/EngineVehicleLevel.h"
 
@@ -188,6 +191,27 @@ std::vector<KindCase> Cases() {
                  [](auto& u, int64_t t) { return std::to_string(u.GetContractSignLimit(t)); });
          },
          {"3", "5", "Value #VARIABLE", true}},
+        {"MaintenanceAgentLevel",
+         [] {
+             return Observe<EngineVehicleDepotMaintenanceAgentLevelUpgrade, MaintenanceAgentLevelInfo>(
+                 {MaintenanceAgentUpgradeLevel(0.0f), MaintenanceAgentUpgradeLevel(0.25f)},
+                 [](auto& u, int64_t t) { return Text(u.GetMaintenanceAgentRepairCostDiminishingFactor(t)); });
+         },
+         {"0", "0.25", "Value #VARIABLE", true}},
+        {"MaintenanceAgentCount",
+         [] {
+             return Observe<EngineVehicleDepotMaintenanceAgentCountUpgrade, MaintenanceAgentCountInfo>(
+                 {MaintenanceAgentCount(4), MaintenanceAgentCount(9)}, [](auto& u, int64_t t) { return std::to_string(u.GetMaxAgentCount(t)); });
+         },
+         {"4", "9", "Value #VARIABLE", true}},
+        // The hangar screen shows the hauls themselves: no description at any level.
+        {"PlaneHangarHaulType",
+         [] {
+             return Observe<PlaneHangarHaulTypeUpgrade, PlaneHangarHaulTypeUpgradeInfo>(
+                 {PlaneHangarHaulTypeUpgradeLevel(HaulType::ShortHaul), PlaneHangarHaulTypeUpgradeLevel(HaulType::LongHaul)},
+                 [](auto& u, int64_t t) { return std::to_string(static_cast<int>(u.GetHaulType(t))); });
+         },
+         {"0", "2", "", false}},
         {"VehicleLevel",
          [] {
              auto first = engine::ScriptableObject::CreateInstance<FuelTruckInfo>();

@@ -1,0 +1,42 @@
+#pragma once
+// The simulation twin of a plane hangar: its haul-type upgrade, whose levels name the hauls of
+// the aircraft the hangar can hold.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/config/PlaneHangarHaulTypeUpgradeInfo.h"
+#include "foundation/config/PlaneHangarInfo.h"
+#include "foundation/config/UpgradeFactory.h"
+#include "rx/CompositeDisposable.h"
+#include "simulation/equipment/EngineEquipment.h"
+#include "simulation/equipment/PlaneHangarHaulTypeUpgrade.h"
+
+namespace airport {
+
+class EnginePlaneHangar : public EngineEquipment<PlaneHangarInfo> {
+public:
+    using HaulTypeFactory = UpgradeFactory<PlaneHangarHaulTypeUpgrade, PlaneHangarHaulTypeUpgradeInfo, PlaneHangarHaulTypeUpgradeLevel>;
+
+    EngineBuildableKind Kind() const override { return EngineBuildableKind::PlaneHangar; }
+    std::string TypeName() const override { return "EnginePlaneHangar"; }
+    std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
+
+    // Null without its configuration.
+    PlaneHangarHaulTypeUpgrade* HaulType() const { return _haulType.UpgradeInstance(UID()); }
+
+    int32_t UpgradeDailyCosts() const override {
+        const PlaneHangarHaulTypeUpgrade* haulType = HaulType();
+        return haulType ? haulType->GetAdditionalDailyCosts() : 0;
+    }
+    void InitializeUpgrades(std::function<void(int32_t)> upgradeCallback) override;
+    void RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& row) override;
+    ~EnginePlaneHangar() override { _upgradeSubscriptions.Dispose(); }
+
+private:
+    mutable HaulTypeFactory _haulType;
+    rx::CompositeDisposable _upgradeSubscriptions;
+};
+
+}  // namespace airport
