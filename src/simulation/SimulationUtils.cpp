@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "foundation/CustomException.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/PAXAircraftType.h"
+#include "foundation/config/PaxDensityInfo.h"
+#include "simulation/PAXFlight.h"
 
 namespace airport {
 namespace {
@@ -37,7 +43,45 @@ std::vector<uint16_t> ToUtf16(std::string_view text) {
     return units;
 }
 
+void ReportMissingConfiguration(const PAXFlight& flight, const char* what) {
+    DebugUtils::ReportIssue(CustomException(
+        DebugUtils::CreateDebugMessage("Flight " + flight.FlightId() + " has no " + what + ": default passenger flow used"),
+        nullptr, ""));
+}
+
 }  // namespace
+
+Pellumbra::PassengerFlowComputerOnDeparture SimulationUtils::GetPassengerFlowComputerOnDeparture(const PAXFlight& flight) {
+    Pellumbra::PassengerFlowComputerOnDeparture::Parameters parameters;
+    const PAXAircraftType* type = flight.AircraftType();
+    const PaxDensityInfo* density = type != nullptr ? type->GetPaxDensityInfo() : nullptr;
+    if (density != nullptr) {
+        parameters.EarlyPassengersPrc = density->EarlyPassengersPrc();
+        parameters.LatePassengersPrc = density->LatePassengersPrc();
+        parameters.EarlyPeriodPrc = density->EarlyPeriodPrc();
+        parameters.LatePeriodPrc = density->LatePeriodPrc();
+        parameters.SpawnDurationRelativeToFlightParkingTime = density->SpawnDurationRelativeToFlightParkingTime();
+        parameters.StartToArriveBeforeLandingSec = density->StartToArriveBeforeLandingInSec();
+    } else {
+        ReportMissingConfiguration(flight, "pax density info");
+    }
+    return Pellumbra::PassengerFlowComputerOnDeparture(parameters, Pellumbra::Flight(flight));
+}
+
+Pellumbra::PassengerFlow SimulationUtils::GetPassengerFlowOnDeparture(const PAXFlight& flight, int64_t startDate, int64_t endDate) {
+    return GetPassengerFlowComputerOnDeparture(flight).GetPassengerDepartureFlow(startDate, endDate);
+}
+
+Pellumbra::PassengerFlowComputerOnArrival SimulationUtils::GetPassengerFlowComputerOnArrival(const PAXFlight& flight) {
+    Pellumbra::PassengerFlowComputerOnArrival::Parameters parameters;
+    if (const AircraftModel* model = flight.AircraftModel()) {
+        parameters.MinDisembarkationDuration = model->MinDisembarkationDuration();
+        parameters.MaxDisembarkationDuration = model->MaxDisembarkationDuration();
+    } else {
+        ReportMissingConfiguration(flight, "aircraft model");
+    }
+    return Pellumbra::PassengerFlowComputerOnArrival(parameters, Pellumbra::Flight(flight), false);
+}
 
 int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
     uint32_t lane1 = 5381;

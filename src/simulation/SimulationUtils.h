@@ -1,15 +1,34 @@
 #pragma once
 // Reproducible randomness of the simulation: a draw preceded by UpdateRandomSeed with the same
-// subject and step gives the same value live and in the offline replay. (The passenger flows
-// that draw from it are not built yet.)
+// subject and step gives the same value live and in the offline replay. Also builds the flow
+// model's computers and flows of a planned passenger flight from its configuration.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "simulation/PassengerFlow.h"
+#include "simulation/PassengerFlowComputerOnArrival.h"
+#include "simulation/PassengerFlowComputerOnDeparture.h"
+
 namespace airport {
+
+class PAXFlight;
 
 class SimulationUtils {
 public:
+    // Parameters from the pax density info of the flight's aircraft type (the defaults, reported,
+    // when the flight has no type or the type no density info).
+    static Pellumbra::PassengerFlowComputerOnDeparture GetPassengerFlowComputerOnDeparture(const PAXFlight& flight);
+    // The departure flow from startDate to endDate, both included.
+    static Pellumbra::PassengerFlow GetPassengerFlowOnDeparture(const PAXFlight& flight, int64_t startDate, int64_t endDate);
+    // Parameters from the flight's aircraft model (the defaults, reported, without one); no
+    // precomputed times.
+    static Pellumbra::PassengerFlowComputerOnArrival GetPassengerFlowComputerOnArrival(const PAXFlight& flight);
+    // GetPassengerFlowOnArrival(flight, engineAircraft), the disembarking EnginePassengerFlow,
+    // needs the passenger generator of the scene views to create each arriving passenger; it is
+    // added with that generator. Its spawn times are already
+    // GetPassengerFlowComputerOnArrival(flight).GetArrivalSpawnTimes(aircraft's DisembarkationStartTime).
+
     // Reseeds the engine's shared generator from the stable hash of base + "_" + key.
     static void UpdateRandomSeed(const std::string& randomSeedBaseString, const std::string& seedAdditionalKey);
     // Two-lane djb2 hash over the UTF-16 code units of the text (a NUL ends it), as a signed 32-bit value.

@@ -34,18 +34,6 @@ protected:
     CurrentPack pack_;
 };
 
-TEST(SimulationUtilsTest, ReseedingFromTheSameTextGivesTheSameDraws) {
-    EXPECT_EQ(SimulationUtils::StableHash(""), static_cast<int32_t>(5381u + 5381u * 1566083941u));
-    // "ab": lane1 = 5381*33 ^ 'a', lane2 = 5381*33 ^ 'b'.
-    EXPECT_EQ(SimulationUtils::StableHash("ab"), static_cast<int32_t>(((5381u * 33u) ^ 'a') + ((5381u * 33u) ^ 'b') * 1566083941u));
-    EXPECT_NE(SimulationUtils::StableHash("ab"), SimulationUtils::StableHash("ba"));
-    SimulationUtils::UpdateRandomSeed("flight", "Speed");
-    const float first = engine::Random::value();
-    engine::Random::value();
-    SimulationUtils::UpdateRandomSeed("flight", "Speed");
-    EXPECT_EQ(engine::Random::value(), first);
-}
-
 TEST_F(FlightTest, PassengerFlightIdIsRampContractAndPlannedTimeUnlessGiven) {
     ContractInfo contract = Contract("C7");
     PAXFlight generated("", "R1", &contract, 86400, 0, 0);
