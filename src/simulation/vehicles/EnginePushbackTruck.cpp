@@ -50,22 +50,11 @@ int64_t EnginePushbackTruck::TimeForTheoreticalFullProcess(IEngineAircraft* engi
     return drive + airport::EngineAircraft::PushbackDuration + lead;
 }
 
-void EnginePushbackTruck::StartProcess() {
-    StartGoToRampProcess();
-    _servingAircraft.SetValue(true);
-}
+void EnginePushbackTruck::StartProcess() { StartServingAtRamp(); }
 
-void EnginePushbackTruck::InGameSimulation() {
-    switch (_status.Value()) {
-        case VehicleStatus::BackToParkingPosition: GoToVehicleDepot(); break;
-        case VehicleStatus::GoingToRamp: GoToRamp(); break;
-        default: break;
-    }
-}
+void EnginePushbackTruck::InGameSimulation() { DriveToRampOrDepot(); }
 
-void EnginePushbackTruck::CheckIfNeedsToBeUsed() {
-    if (!_engineAircraftQueue.empty()) StartGoToRampProcess();
-}
+void EnginePushbackTruck::CheckIfNeedsToBeUsed() { GoToRampIfQueued(); }
 
 engine::Vector3 EnginePushbackTruck::GetRampHookPoint(IEngineRamp* ramp) const {
     if (!ramp) {

@@ -42,22 +42,11 @@ int64_t EngineStairTruck::TimeForTheoreticalFullProcess(IEngineAircraft* engineA
     return drive + (type ? type->BoardingDuration() : 0) + (flow ? flow->StairTruckRequestBeforeBoarding() : 0);
 }
 
-void EngineStairTruck::StartProcess() {
-    StartGoToRampProcess();
-    _servingAircraft.SetValue(true);
-}
+void EngineStairTruck::StartProcess() { StartServingAtRamp(); }
 
-void EngineStairTruck::InGameSimulation() {
-    switch (_status.Value()) {
-        case VehicleStatus::BackToParkingPosition: GoToVehicleDepot(); break;
-        case VehicleStatus::GoingToRamp: GoToRamp(); break;
-        default: break;
-    }
-}
+void EngineStairTruck::InGameSimulation() { DriveToRampOrDepot(); }
 
-void EngineStairTruck::CheckIfNeedsToBeUsed() {
-    if (!_engineAircraftQueue.empty()) StartGoToRampProcess();
-}
+void EngineStairTruck::CheckIfNeedsToBeUsed() { GoToRampIfQueued(); }
 
 engine::Vector3 EngineStairTruck::GetRampHookPoint(IEngineRamp* ramp) const {
     if (!ramp) return Position();

@@ -191,6 +191,22 @@ public:
     void GoToVehicleDepot() {
         MoveToWithAngle(VehicleStatus::Available, [this] { BackAtVehicleDepot(); }, false);
     }
+    // The ramp trucks' (stair, pushback) steps: off to the ramp, serving; one frame of the drive
+    // there or back; off again when aircraft wait in the queue.
+    void StartServingAtRamp() {
+        StartGoToRampProcess();
+        _servingAircraft.SetValue(true);
+    }
+    void DriveToRampOrDepot() {
+        switch (_status.Value()) {
+            case VehicleStatus::BackToParkingPosition: GoToVehicleDepot(); break;
+            case VehicleStatus::GoingToRamp: GoToRamp(); break;
+            default: break;
+        }
+    }
+    void GoToRampIfQueued() {
+        if (!_engineAircraftQueue.empty()) StartGoToRampProcess();
+    }
     void BackAtVehicleDepot() {
         SetRotation(ParkingRotation());
         if (!_engineAircraftQueue.empty()) StartProcess();
