@@ -73,15 +73,10 @@ void EnginePushbackTruck::SetIsDefaultPushback(bool isDefault) {
     RefreshOperational();
 }
 
-void EnginePushbackTruck::StartProcess(int64_t now, IEngineAircraft* engineAircraft) {
-    EnqueueAircraft(now, engineAircraft);
-    StartProcess();
-}
+void EnginePushbackTruck::StartProcess(int64_t now, IEngineAircraft* engineAircraft) { EnqueueAndStartServing(now, engineAircraft); }
 
 void EnginePushbackTruck::StartProcessSimulation(int64_t now, IEngineAircraft* engineAircraft, std::optional<ReservationReason> reason) {
-    SimulationEnqueueAircraft(now, engineAircraft, reason);
-    SetRampAsDestination();
-    _servingAircraft.SetValue(true);
+    EnqueueForRampOffline(now, engineAircraft, reason);
 }
 
 void EnginePushbackTruck::StartPushback() { _status.SetValue(VehicleStatus::ActionAtRamp); }

@@ -64,15 +64,10 @@ engine::Vector3 EngineStairTruck::GetHookPoint(IEngineRamp* ramp, IEngineAircraf
 
 void EngineStairTruck::StartActionAtRamp(int64_t) { DoRotationAtRamp(); }
 
-void EngineStairTruck::StartProcess(int64_t now, IEngineAircraft* engineAircraft) {
-    EnqueueAircraft(now, engineAircraft);
-    StartProcess();
-}
+void EngineStairTruck::StartProcess(int64_t now, IEngineAircraft* engineAircraft) { EnqueueAndStartServing(now, engineAircraft); }
 
 void EngineStairTruck::StartProcessSimulation(int64_t now, IEngineAircraft* engineAircraft, std::optional<ReservationReason> reason) {
-    SimulationEnqueueAircraft(now, engineAircraft, reason);
-    SetRampAsDestination();
-    _servingAircraft.SetValue(true);
+    EnqueueForRampOffline(now, engineAircraft, reason);
 }
 
 void EngineStairTruck::StartActionAtRamp() {

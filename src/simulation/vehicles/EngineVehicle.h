@@ -207,6 +207,17 @@ public:
     void GoToRampIfQueued() {
         if (!_engineAircraftQueue.empty()) StartGoToRampProcess();
     }
+    // A ramp truck asked for an aircraft: queued and started in play; queued with its reservation
+    // and headed for the ramp offline.
+    void EnqueueAndStartServing(int64_t now, IEngineAircraft* engineAircraft) {
+        EnqueueAircraft(now, engineAircraft);
+        StartProcess();
+    }
+    void EnqueueForRampOffline(int64_t now, IEngineAircraft* engineAircraft, std::optional<ReservationReason> reason) {
+        SimulationEnqueueAircraft(now, engineAircraft, reason);
+        SetRampAsDestination();
+        _servingAircraft.SetValue(true);
+    }
     void BackAtVehicleDepot() {
         SetRotation(ParkingRotation());
         if (!_engineAircraftQueue.empty()) StartProcess();
