@@ -30,6 +30,7 @@
 #include "simulation/passengers/TerminalFloor.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
+#include "services/FirstLoadingMethods.h"
 #include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
 #include "airlines/scoring/GamePaxSatisfaction.h"
@@ -162,10 +163,17 @@ int main(int argc, char** argv) {
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
     engine::PlayerPrefs::Load();
 
-    const auto content = LoadContentPackIntoGameData();
+    const auto content = LoadContentPack();
     if (!content.ok) {
         engine::Debug::LogError("[Airport] Cannot load the content pack: " + content.error);
         std::cerr << "airport: cannot load the content pack: " << content.error << "\n";
+        engine::Debug::CloseLogFile();
+        return kExitStartFailed;
+    }
+    // The game-data chain: configuration into GameData, remote content, the initial templates.
+    if (const auto gameData = FirstLoadingMethods::RunGameDataInitialization(); !gameData.ok) {
+        engine::Debug::LogError("[Airport] Cannot load the game data: " + gameData.error);
+        std::cerr << "airport: cannot load the game data: " << gameData.error << "\n";
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }

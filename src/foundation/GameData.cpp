@@ -6,6 +6,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/GameDataInitializer.h"
+#include "services/GameAssetCache.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePassConfig.h"
@@ -94,6 +95,8 @@ void GameData::SetAllFunnelIds(const std::vector<std::string>* funnelIds) { Stat
 const std::map<HaulType, std::vector<std::string>>* GameData::AllDestinationTablesByHaulType() {
     return State()->hasDestinations ? &State()->destinations : nullptr;
 }
+
+std::vector<BuildableConfiguration*> GameData::AllBuildables() { return GameAssetCache::GetBuildables(); }
 
 std::vector<Airline*> GameData::UnlockableAirlines() { return AirlinesIn(GameDataInitializer::UnlockableAirlineIds()); }
 std::vector<Airline*> GameData::FarmableAirlines() { return AirlinesIn(GameDataInitializer::FarmableAirlineIds()); }

@@ -21,6 +21,7 @@ class Airline;
 class AircraftModel;
 class AirlinePassConfig;
 class Blueprint;
+class BuildableConfiguration;
 class BuildableSkin;
 class ContentPack;
 class ContractObjectiveData;
@@ -48,6 +49,9 @@ public:
     static void SetAllFunnelIds(const std::vector<std::string>* funnelIds);
     // Absent (null) until the configuration is loaded.
     static const std::map<HaulType, std::vector<std::string>>* AllDestinationTablesByHaulType();
+
+    // The loaded buildable templates (GameAssetCache) not marked uneditable, evaluated on each call.
+    static std::vector<BuildableConfiguration*> AllBuildables();
 
     // Filters of AllAirlines by the initializer's current id lists, evaluated on each call.
     static std::vector<Airline*> UnlockableAirlines();

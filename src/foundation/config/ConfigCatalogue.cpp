@@ -27,6 +27,7 @@
 #include "foundation/config/GameBuildables.h"
 #include "foundation/config/GameContractObjectives.h"
 #include "foundation/config/GameContractPrerequisites.h"
+#include "foundation/config/GameDataInitializerInfo.h"
 #include "foundation/config/GameEngineInfo.h"
 #include "foundation/config/GameEngineSpeedValues.h"
 #include "foundation/config/GameFeatureIds.h"
@@ -195,6 +196,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<BuildableConfiguration>("BuildableConfiguration");
         Add<DefaultBuildables>("DefaultBuildables");
         Add<BuilderConfigInfo>("BuilderConfigInfo");
+        Add<GameDataInitializerInfo>("GameDataInitializerInfo");
         return true;
     }();
     (void)registered;

@@ -151,6 +151,7 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
         {"PassengerInfo.json", "PassengerInfo"},
         {"PlayerInfo.json", "PlayerInfo"},
         {"PaxSatisfactionConfig.json", "PaxSatisfactionConfig"},
+        {"GameDataInitializerInfo.json", "GameDataInitializerInfo"},
     };
     return files;
 }
@@ -273,9 +274,9 @@ ContentPackLoadResult Refuse(const ContentPackError& e) {
 }
 }  // namespace
 
-ContentPackLoadResult LoadContentPackIntoGameData() { return LoadContentPackIntoGameData(engine::Application::ContentPath()); }
+ContentPackLoadResult LoadContentPack() { return LoadContentPack(engine::Application::ContentPath()); }
 
-ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot) {
+ContentPackLoadResult LoadContentPack(const std::string& contentRoot) {
     std::unique_ptr<ContentPack> pack;
     try {
         pack = ContentPack::Load(contentRoot);
@@ -286,13 +287,21 @@ ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot
         return Refuse(ContentPackError(std::string(ContentPack::kConfigFolder), "", std::string("cannot be loaded: ") + e.what()));
     }
     ContentPack::SetCurrent(std::move(pack));
-    GameData::LoadConfiguration(*ContentPack::Current());
     engine::Debug::Log("[ContentPack] Loaded " + std::to_string(ContentPack::Current()->Count()) + " configuration assets");
     // The starting airport is checked with the pack; what it holds is placed when a game starts.
     if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables())
         engine::Debug::Log("[ContentPack] Starting airport: " + builder->DefaultBuildables()->Describe());
-    GameInitializationStatus::ConfigurationLoaded().Raise();
     return {true, {}};
+}
+
+ContentPackLoadResult LoadContentPackIntoGameData() { return LoadContentPackIntoGameData(engine::Application::ContentPath()); }
+
+ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot) {
+    ContentPackLoadResult result = LoadContentPack(contentRoot);
+    if (!result.ok) return result;
+    GameData::LoadConfiguration(*ContentPack::Current());
+    GameInitializationStatus::ConfigurationLoaded().Raise();
+    return result;
 }
 
 }  // namespace airport

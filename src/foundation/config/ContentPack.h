@@ -73,9 +73,13 @@ private:
     std::vector<std::unique_ptr<ServerUpdatableConfig>> assets_;
 };
 
-// Start-up: loads the pack from Application::ContentPath() (or the given folder), makes it the
-// current pack, fills GameData and raises ConfigurationLoaded. On failure logs the error, stores it
-// in GameInitializationStatus::Error and leaves the current pack and GameData as they were.
+// Start-up: loads the pack from Application::ContentPath() (or the given folder) and makes it the
+// current pack; the game-data initializer then copies it into GameData. On failure logs the
+// error, stores it in GameInitializationStatus::Error and leaves the current pack as it was.
+ContentPackLoadResult LoadContentPack();
+ContentPackLoadResult LoadContentPack(const std::string& contentRoot);
+// LoadContentPack, then the configuration copied into GameData and ConfigurationLoaded raised at
+// once, without the rest of the game-data chain (for tools and tests that need no content loads).
 ContentPackLoadResult LoadContentPackIntoGameData();
 ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot);
 

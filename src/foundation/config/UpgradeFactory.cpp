@@ -1,5 +1,6 @@
 #include "foundation/config/UpgradeFactory.h"
 
+#include "foundation/config/TruckLevelUpgradeInfo.h"
 #include "simulation/GameEngine.h"
 #include "simulation/equipment/EngineAdministrativeBuildingContractRefreshUpgrade.h"
 #include "simulation/equipment/EngineAdministrativeBuildingContractSignLimitUpgrade.h"
@@ -29,7 +30,19 @@ std::unique_ptr<IUpgrade> MakeIf(UpgradeInfo* info, const rx::ReactiveCollection
     return nullptr;
 }
 
+template <class... TInfos>
+bool IsOneOf(const UpgradeInfo& info) {
+    return (... || (dynamic_cast<const TInfos*>(&info) != nullptr));
+}
+
 }  // namespace
+
+bool UpgradeFactoryCatalogue::MakesUpgradeFor(const UpgradeInfo& info) {
+    return IsOneOf<AsphaltInfo, WearReductionInfo, RoadMarkingsInfo, SpeedInfo, CapacityInfo, SupplyLimitInfo, AoEInfo,
+                   TruckCountUpgradeInfo, FlowUpgradeInfo, ItemProductionInfo, HaulTypeCompatibilityInfo, ContractsToGenerateInfo,
+                   ContractRefreshInfo, ContractsToSignLimitInfo, MaintenanceAgentLevelInfo, MaintenanceAgentCountInfo,
+                   PlaneHangarHaulTypeUpgradeInfo, TruckLevelUpgradeInfo>(info);
+}
 
 int64_t UpgradeFactoryCatalogue::Now() { return GameEngine::GetTime(); }
 

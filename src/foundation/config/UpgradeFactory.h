@@ -30,6 +30,9 @@ public:
     // EngineFuelDepotCapacity. Another class (TimerUpgradeInfo among them) throws std::out_of_range.
     static std::unique_ptr<IUpgrade> CreateEquipmentUpgrade(UpgradeInfo* info, const rx::ReactiveCollection<int64_t>& upgradeTimes,
                                                             const std::string& buildableId);
+    // Whether a factory makes an upgrade of the info's class: one of the equipment upgrades above,
+    // or an airport-wide vehicle level (TruckLevelUpgradeInfo, through GlobalUpgradeInstance).
+    static bool MakesUpgradeFor(const UpgradeInfo& info);
     // The current game time, the first purchase time of a new upgrade.
     static int64_t Now();
 };

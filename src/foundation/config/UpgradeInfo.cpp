@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "foundation/config/BuildableSkin.h"
+#include "foundation/config/UpgradeFactory.h"
 #include "foundation/tinkerholt/Numbers.h"
 #include "liveops/LiveEventData.h"
 #include "progression/CurrencyInfo.h"
@@ -39,6 +40,11 @@ void UpgradeInfo::Read(ConfigReader& reader) {
     _titleKey = reader.String("titleKey");
     _descriptionKey = reader.String("descriptionKey");
     _upgradeDescriptionKey = reader.String("upgradeDescriptionKey");
+}
+
+void UpgradeInfo::CheckReferences() const {
+    if (!UpgradeFactoryCatalogue::MakesUpgradeFor(*this))
+        throw ContentPackError(Path(), "$type", "no upgrade is made for the upgrade '" + Id() + "' of this class");
 }
 
 }  // namespace airport

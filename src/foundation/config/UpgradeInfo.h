@@ -64,6 +64,9 @@ public:
     const std::string& UpgradeDescriptionKey() const { return _upgradeDescriptionKey; }
 
     void Read(ConfigReader& reader) override;
+    // An upgrade of a class that no upgrade factory makes (TimerUpgradeInfo) would fail when its
+    // equipment sets up its upgrades: it is refused with the pack, naming the asset.
+    void CheckReferences() const override;
 
     // For configurations built in code (tests, defaults).
     void SetTexts(std::string id, std::string titleKey, std::string descriptionKey, std::string upgradeDescriptionKey) {

@@ -2,22 +2,38 @@
 // live-event levels, values that divide or count checked at load, and the display of each level.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "base/CultureInfo.h"
+#include "foundation/config/AoEInfo.h"
 #include "foundation/config/AsphaltInfo.h"
+#include "foundation/config/CapacityInfo.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/ContractRefreshInfo.h"
+#include "foundation/config/ContractsToGenerateInfo.h"
+#include "foundation/config/ContractsToSignLimitInfo.h"
 #include "foundation/config/FlowUpgradeInfo.h"
 #include "foundation/config/HaulTypeCompatibilityInfo.h"
 #include "foundation/config/ItemProductionInfo.h"
+#include "foundation/config/MaintenanceAgentCountInfo.h"
+#include "foundation/config/MaintenanceAgentLevelInfo.h"
+#include "foundation/config/RoadMarkingsInfo.h"
 #include "foundation/config/SpeedInfo.h"
+#include "foundation/config/SupplyLimitInfo.h"
+#include "foundation/config/TimerUpgradeInfo.h"
+#include "foundation/config/TruckCountUpgradeInfo.h"
+#include "foundation/config/TruckLevelUpgradeInfo.h"
+#include "foundation/config/UpgradeFactory.h"
+#include "foundation/config/WearReductionInfo.h"
 #include "foundation/config/support/TestPack.h"
 #include "liveops/LiveEventData.h"
 #include "platform/localization/Localization.h"
 #include "progression/CurrencyInfo.h"
+#include "simulation/equipment/IUpgrade.h"
 
 namespace airport {
 namespace {
@@ -51,6 +67,18 @@ TEST(UpgradeConfig, TheDefaultPackHasRunwayUpgradesPricedInItsCurrencies) {
     EXPECT_EQ(medium.CompatibleHaulTypes(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
     EXPECT_NE(dynamic_cast<AsphaltInfo*>(pack->Find("runway_asphalt")), nullptr);
     EXPECT_NE(dynamic_cast<CurrencyInfo*>(pack->Find("hard_currency")), nullptr);
+}
+
+TEST(UpgradeConfig, EveryUpgradeOfTheDefaultPackIsMadeIntoItsUpgrade) {
+    auto pack = ContentPack::Load(testing::DefaultContentRoot().string());
+    const std::vector<UpgradeInfo*> infos = pack->All<UpgradeInfo>();
+    ASSERT_FALSE(infos.empty());
+    for (UpgradeInfo* info : infos) {
+        if (dynamic_cast<TruckLevelUpgradeInfo*>(info)) continue;  // the airport-wide levels, made by their own factories
+        EXPECT_NO_THROW(EXPECT_NE(UpgradeFactoryCatalogue::CreateEquipmentUpgrade(info, rx::ReactiveCollection<int64_t>{0}, info->Id()),
+                                  nullptr))
+            << info->Id();
+    }
 }
 
 TEST(UpgradeConfig, AnUpgradeBelongsToALiveEventWithItsOwnLevels) {
@@ -127,6 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedUpgrade{"UnknownHaulType",
                        Upgrade("HaulTypeCompatibilityInfo", "a", {Level({{"compatibleHaulTypes", {"ShortHaul", "Rocket"}}})}),
                        "upgradeLevels[0].compatibleHaulTypes[1]", "unknown value 'Rocket'"},
+        // No equipment can set up an upgrade of this class: refused with the pack, naming the asset.
+        RefusedUpgrade{"NoUpgradeIsMadeOfTheClass", Upgrade("TimerUpgradeInfo", "worksite_timer", {Level({{"timerInMinutes", 30}})}),
+                       "$type", "'worksite_timer'"},
         RefusedUpgrade{"MisspeltField", Upgrade("AoEInfo", "a", {Level({{"aoeRadius", 5}, {"aoeRaduis", 6}})}),
                        "upgradeLevels[0].aoeRaduis", "unknown field"}),
     [](const ::testing::TestParamInfo<RefusedUpgrade>& info) { return std::string(info.param.name); });
@@ -145,6 +176,58 @@ TEST(UpgradeLevelDisplay, ShowsEachKindsValueAsDesigned) {
     EXPECT_EQ(ItemProductionUpgradeLevel(3e38f, 1).GetFormattedValue(), "9,223,372,036,854,775,807");
     EXPECT_EQ(ContractRefreshUpgradeLevel(3e38f).GetFormattedValue(), "2h 48 min");
 }
+
+struct LevelText {
+    const char* name;
+    std::function<std::string()> text;
+    std::string expected;
+};
+void PrintTo(const LevelText& c, std::ostream* out) { *out << c.name; }
+
+class UpgradeLevelText : public ::testing::TestWithParam<LevelText> {};
+
+// In the English culture the display tables are written for.
+TEST_P(UpgradeLevelText, IsTheDesignedDisplayOfTheValue) {
+    CultureInfo::SetCurrentCulture("en-US");
+    platform::Localization::LoadFromJson("English", R"({"Config": {"AircraftTypes": {"SH": "SH", "MH": "MH", "LH": "LH"}}})");
+    EXPECT_EQ(GetParam().text(), GetParam().expected);
+}
+
+std::vector<LevelText> LevelTexts() {
+    return {
+        {"AoERadius", [] { return AoEUpgradeLevel(12).GetFormattedValue(); }, "12"},
+        {"AsphaltShowsTheResistance", [] { return AsphaltUpgradeLevel(0.5f, 7).GetFormattedValue(); }, "7"},
+        {"CapacityWithSeparators", [] { return CapacityUpgradeLevel(12000, 1).GetFormattedValue(); }, "12,000"},
+        {"RefreshUnderAnHour", [] { return ContractRefreshUpgradeLevel(45.0f).GetFormattedValue(); }, "45 min"},
+        {"RefreshJustUnderAnHour", [] { return ContractRefreshUpgradeLevel(59.5f).GetFormattedValue(); }, "59 min"},
+        {"RefreshOfAnHour", [] { return ContractRefreshUpgradeLevel(60.0f).GetFormattedValue(); }, "1h 0 min"},
+        {"RefreshOverAnHour", [] { return ContractRefreshUpgradeLevel(90.0f).GetFormattedValue(); }, "1h 30 min"},
+        {"RefreshOverADayShowsTheHoursPart", [] { return ContractRefreshUpgradeLevel(1530.0f).GetFormattedValue(); }, "1h 30 min"},
+        {"ContractsToGenerate", [] { return ContractsToGenerateUpgradeLevel(3).GetFormattedValue(); }, "3"},
+        {"ContractsToSign", [] { return ContractsToSignLimitUpgradeLevel(4).GetFormattedValue(); }, "4"},
+        {"FlowPerMinuteOneDecimal", [] { return FlowUpgradeLevel(0.01f).GetFormattedValue(); }, "0.6"},
+        {"FlowPerMinute", [] { return FlowUpgradeLevel(1.5f).GetFormattedValue(); }, "90.0"},
+        {"Hauls", [] { return HaulTypeCompatibilityUpgradeLevel(std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}).GetFormattedValue(); },
+         "SH, MH"},
+        {"NoHauls", [] { return HaulTypeCompatibilityUpgradeLevel(std::vector<HaulType>{}).GetFormattedValue(); }, ""},
+        {"ItemsPerDay", [] { return ItemProductionUpgradeLevel(0.5f, 1).GetFormattedValue(); }, "43,200"},
+        {"ItemsPerDayHalfToEvenDown", [] { return ItemProductionUpgradeLevel(2.5f / 86400.0f, 1).GetFormattedValue(); }, "2"},
+        {"ItemsPerDayHalfToEvenUp", [] { return ItemProductionUpgradeLevel(1.5f / 86400.0f, 1).GetFormattedValue(); }, "2"},
+        {"RoadMarkings", [] { return RoadMarkingsUpgradeLevel(0.25f).GetFormattedValue(); }, "0.25"},
+        {"PassengersPerHour", [] { return SpeedUpgradeLevel(0.5f, 3).GetFormattedValue(); }, "90"},
+        {"PassengersPerHourHalfAwayFromZero", [] { return SpeedUpgradeLevel(2.5f / 60.0f, 1).GetFormattedValue(); }, "3"},
+        {"SupplyLimit", [] { return SupplyLimitUpgradeLevel(500).GetFormattedValue(); }, "500"},
+        {"Timer", [] { return TimerUpgradeLevel(30).GetFormattedValue(); }, "30"},
+        {"TruckCount", [] { return TruckCountUpgradeLevel(2).GetFormattedValue(); }, "2"},
+        {"TruckLevel", [] { return TruckLevelUpgradeLevel(nullptr, 3).GetFormattedValue(); }, "3"},
+        {"WearReductionPercentage", [] { return WearReductionUpgradeLevel(0.25f).GetFormattedValue(); }, "25 %"},
+        {"MaintenanceAgentFactor", [] { return MaintenanceAgentUpgradeLevel(0.1f).GetFormattedValue(); }, "10 %"},
+        {"MaintenanceAgentCount", [] { return MaintenanceAgentCount(5).GetFormattedValue(); }, "5"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UpgradeLevelText, ::testing::ValuesIn(LevelTexts()),
+                         [](const ::testing::TestParamInfo<LevelText>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace airport

@@ -1,0 +1,37 @@
+#pragma once
+// The loaded templates that the game instantiates: buildables, taxiway blocks and trucks. They come
+// from the content pack: the loading routines, spread over frames (one template a frame), put every
+// template of their kind into the cache, then deliver one empty value and complete on the observer
+// they are given (or fail it when no content pack is loaded). Loading the same template again
+// keeps one entry.
+//
+// The pack has no taxiway-block templates of their own yet (the taxiway is one buildable): that
+// routine ends in its first frame with none. The truck templates are the vehicle configurations.
+#include <string_view>
+#include <vector>
+
+#include "engine/Routine.h"
+#include "rx/Observer.h"
+#include "rx/Unit.h"
+
+namespace airport {
+
+class BuildableConfiguration;
+class VehicleInfo;
+
+class GameAssetCache {
+public:
+    static engine::Routine LoadBuildables(rx::ObserverPtr<rx::Unit> done);
+    static engine::Routine LoadTaxiwayBlocks(rx::ObserverPtr<rx::Unit> done);
+    static engine::Routine LoadTrucks(rx::ObserverPtr<rx::Unit> done);
+
+    // Every loaded buildable template, in load order.
+    static const std::vector<BuildableConfiguration*>& LoadedBuildables();
+    // The loaded buildable templates whose configuration is not marked uneditable, evaluated now.
+    static std::vector<BuildableConfiguration*> GetBuildables();
+    // The loaded buildable template with that id, or null.
+    static BuildableConfiguration* GetBuildable(std::string_view id);
+    static const std::vector<VehicleInfo*>& LoadedTrucks();
+};
+
+}  // namespace airport
