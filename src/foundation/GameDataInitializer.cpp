@@ -242,7 +242,7 @@ rx::Observable<rx::Unit> GameDataInitializer::LoadInitialAssets() {
 }
 
 void GameDataInitializer::OnInitialAssetsLoaded() {
-    engine::Debug::Log(kInitialContentLoaded);
+    engine::Debug::Log(std::string("[GameDataInitializer] ") + kInitialContentLoaded);
     try {
         GameInitializationStatus::ContentLoaded().Raise();
     } catch (const std::exception& e) {

@@ -10,7 +10,7 @@
 //   UpdateRemoteContent    the update of the remote airlines' content, to its end
 //   LoadInitialAssets      the buildable, taxiway-block and truck loads side by side
 //                          (LoadBuildables, LoadTaxiwayBlocks, LoadTrucks), in any order
-// Then "Initial content loaded" is logged, ContentLoaded rises (its subscribers run then, before
+// Then "Initial content loaded" is logged (tagged), ContentLoaded rises (its subscribers run then, before
 // the template skins are appended to GameData.AllBuildableSkins) and OnContentLoaded runs.
 //
 // No stage waits for ever: every waiting stage (each loader for itself) has the content pack's

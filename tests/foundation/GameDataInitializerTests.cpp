@@ -129,7 +129,7 @@ TEST_P(GameDataInitializerOrder, ContentIsLoadedOnceTheLastLoadEnds) {
     }
     EXPECT_TRUE(GameInitializationStatus::ContentLoaded().Value());
     EXPECT_EQ(GameInitializationStatus::Error().Value(), nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, GameDataInitializer::kInitialContentLoaded));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[GameDataInitializer] Initial content loaded"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, GameDataInitializerOrder,

@@ -21,6 +21,7 @@
 #include "foundation/config/ItemProductionInfo.h"
 #include "foundation/config/MaintenanceAgentCountInfo.h"
 #include "foundation/config/MaintenanceAgentLevelInfo.h"
+#include "foundation/config/PlaneHangarHaulTypeUpgradeInfo.h"
 #include "foundation/config/RoadMarkingsInfo.h"
 #include "foundation/config/SpeedInfo.h"
 #include "foundation/config/SupplyLimitInfo.h"
@@ -78,6 +79,38 @@ TEST(UpgradeConfig, EveryUpgradeOfTheDefaultPackIsMadeIntoItsUpgrade) {
         EXPECT_NO_THROW(EXPECT_NE(UpgradeFactoryCatalogue::CreateEquipmentUpgrade(info, rx::ReactiveCollection<int64_t>{0}, info->Id()),
                                   nullptr))
             << info->Id();
+    }
+}
+
+// The kinds the default pack does not use yet load as well, each with its own values.
+TEST(UpgradeConfig, EveryKindLoadsFromThePackAndIsMadeIntoItsUpgrade) {
+    TestPack pack;
+    pack.Write("upgrades/t_refresh.json", Upgrade("ContractRefreshInfo", "t_refresh", {Level({{"contractRefreshTimerInMinutes", 90.0}})}));
+    pack.Write("upgrades/t_generate.json", Upgrade("ContractsToGenerateInfo", "t_generate", {Level({{"additionalContracts", 2}})}));
+    pack.Write("upgrades/t_sign.json", Upgrade("ContractsToSignLimitInfo", "t_sign", {Level({{"contractsToSignLimit", 3}})}));
+    pack.Write("upgrades/t_supply.json", Upgrade("SupplyLimitInfo", "t_supply", {Level({{"supplyLimit", 40}})}));
+    pack.Write("upgrades/t_trucks.json", Upgrade("TruckCountUpgradeInfo", "t_trucks", {Level({{"truckCount", 2}})}));
+    pack.Write("upgrades/t_hangar.json", Upgrade("PlaneHangarHaulTypeUpgradeInfo", "t_hangar", {Level({{"haulType", "LongHaul"}})}));
+    json flow = Upgrade("FlowUpgradeInfo", "t_flow", {Level({{"flow", 2.0}})});
+    flow["type"] = "FixedTimeInSeconds";
+    pack.Write("upgrades/t_flow.json", flow);
+    auto loaded = ContentPack::Load(pack.Root());
+
+    const auto* refresh = dynamic_cast<ContractRefreshInfo*>(loaded->Find("t_refresh"));
+    ASSERT_NE(refresh, nullptr);
+    EXPECT_FLOAT_EQ(refresh->UpgradeLevels()[0].ContractRefreshTimer(), 90.0f);
+    EXPECT_EQ(dynamic_cast<ContractsToGenerateInfo*>(loaded->Find("t_generate"))->UpgradeLevels()[0].GetFormattedValue(), "2");
+    EXPECT_EQ(dynamic_cast<ContractsToSignLimitInfo*>(loaded->Find("t_sign"))->UpgradeLevels()[0].GetFormattedValue(), "3");
+    EXPECT_EQ(dynamic_cast<SupplyLimitInfo*>(loaded->Find("t_supply"))->UpgradeLevels()[0].SupplyLimit(), 40);
+    EXPECT_EQ(dynamic_cast<TruckCountUpgradeInfo*>(loaded->Find("t_trucks"))->UpgradeLevels()[0].TruckCount(), 2);
+    EXPECT_EQ(dynamic_cast<PlaneHangarHaulTypeUpgradeInfo*>(loaded->Find("t_hangar"))->UpgradeLevels()[0].HaulType(), HaulType::LongHaul);
+    const auto* loadedFlow = dynamic_cast<FlowUpgradeInfo*>(loaded->Find("t_flow"));
+    ASSERT_NE(loadedFlow, nullptr);
+    EXPECT_EQ(loadedFlow->FlowType(), FlowType::FixedTimeInSeconds);
+    for (const char* id : {"t_refresh", "t_generate", "t_sign", "t_supply", "t_trucks", "t_hangar", "t_flow"}) {
+        auto* info = dynamic_cast<UpgradeInfo*>(loaded->Find(id));
+        ASSERT_NE(info, nullptr) << id;
+        EXPECT_NE(UpgradeFactoryCatalogue::CreateEquipmentUpgrade(info, rx::ReactiveCollection<int64_t>{0}, "equipment_1"), nullptr) << id;
     }
 }
 
