@@ -270,6 +270,16 @@ void GameEngine::SkipTime(DatabaseUserSave& userSave, int64_t secondsToSkip) {
     });
 }
 
+PaxDensityProgress* GameEngine::CreatePaxDensityProgress(PAXFlight& flight, Pellumbra::PassengerFlow passengerFlow) {
+    GameEngine* engine = Instance();
+    if (!engine) return nullptr;
+    return &engine->_paxDensityManager->CreatePaxDensityProgress(flight, std::move(passengerFlow));
+}
+
+void GameEngine::RemovePaxDensity(const PAXFlight& flight) {
+    if (GameEngine* engine = Instance()) engine->_paxDensityManager->RemovePaxDensity(flight);
+}
+
 void GameEngine::ResetGame() {
     ResetPassengers();
     ResetAircraftList();

@@ -30,7 +30,12 @@ class GameEngineBuildableManager;
 class GameEngineGlobalVehiclesManager;
 class GameEngineInfo;
 class Passenger;
+class PAXFlight;
 class PaxDensityManager;
+struct PaxDensityProgress;
+namespace Pellumbra {
+class PassengerFlow;
+}
 class SimulationEngineInfo;
 
 class GameEngine : public Tinkerholt::Singleton<GameEngine> {
@@ -96,6 +101,11 @@ public:
     // second skip while one runs is ignored. Without an open save it logs an error and does nothing.
     void SkipTime(int64_t secondsToSkip);
     void SkipTime(DatabaseUserSave& userSave, int64_t secondsToSkip);
+
+    // Passed on to the passenger density manager; without an engine nothing is created (null).
+    static PaxDensityProgress* CreatePaxDensityProgress(PAXFlight& flight, Pellumbra::PassengerFlow passengerFlow);
+    static void RemovePaxDensity(const PAXFlight& flight);
+    PaxDensityManager& DensityManager() { return *_paxDensityManager; }
 
     // Empties the live world before a catch-up.
     void ResetGame();

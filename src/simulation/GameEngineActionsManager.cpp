@@ -14,6 +14,7 @@
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/SimulationUtils.h"
 #include "simulation/airside/EngineRunway.h"
 
 namespace airport {
@@ -152,8 +153,12 @@ void GameEngineActionsManager::ExecuteNextActionIfNeeded() {
 }
 
 GameEngineAction::Result GameEngineActionsManager::StartPassengersArrival(PAXFlight& flight) {
-    // The departure flow and the density progress that spawns from it are missing (passenger flows).
-    engine::Debug::Log(std::string(kStartArrivalLog) + flight.FlightId());
+    PAXAircraftType* type = flight.AircraftType();
+    const int64_t before = type && type->GetPaxDensityInfo() ? type->GetPaxDensityInfo()->StartToArriveBeforeLandingInSec() : 0;
+    Pellumbra::PassengerFlow flow =
+        SimulationUtils::GetPassengerFlowOnDeparture(flight, flight.TheoreticalLandingStartTime() - before, flight.TheoreticalTakeOffEndTime());
+    engine::Debug::Log(std::string(kStartArrivalLog) + flow.ToString());
+    GameEngine::CreatePaxDensityProgress(flight, std::move(flow));
     return {true, 0};
 }
 

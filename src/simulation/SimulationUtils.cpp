@@ -9,6 +9,8 @@
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PaxDensityInfo.h"
 #include "simulation/PAXFlight.h"
+#include "simulation/aircraft/EngineAircraft.h"
+#include "views/PassengerGenerator.h"
 
 namespace airport {
 namespace {
@@ -81,6 +83,24 @@ Pellumbra::PassengerFlowComputerOnArrival SimulationUtils::GetPassengerFlowCompu
         ReportMissingConfiguration(flight, "aircraft model");
     }
     return Pellumbra::PassengerFlowComputerOnArrival(parameters, Pellumbra::Flight(flight), false);
+}
+
+Pellumbra::EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(PAXFlight& flight, const EngineAircraft& engineAircraft) {
+    const std::vector<int64_t> spawnTimes =
+        GetPassengerFlowComputerOnArrival(flight).GetArrivalSpawnTimes(engineAircraft.DisembarkationStartTime());
+    Pellumbra::EnginePassengerFlow flow;
+    if (!PassengerGenerator::Instance()) {
+        DebugUtils::ReportIssue(CustomException(
+            DebugUtils::CreateDebugMessage("No passenger generator: no passenger leaves the aircraft of flight " + flight.FlightId()), nullptr,
+            ""));
+        return flow;
+    }
+    for (size_t i = 0; i < spawnTimes.size(); ++i) {
+        EnginePassenger* passenger =
+            PassengerGenerator::CreateEnginePassenger(&flight, spawnTimes[i], false, static_cast<int32_t>(i), engine::Vector3(0, 0, 0));
+        if (passenger) flow.AddPassenger(spawnTimes[i], passenger);
+    }
+    return flow;
 }
 
 int32_t SimulationUtils::StableHash(std::string_view utf8Text) {

@@ -12,6 +12,7 @@
 
 namespace airport {
 
+class EngineAircraft;
 class PAXFlight;
 
 class SimulationUtils {
@@ -24,10 +25,11 @@ public:
     // Parameters from the flight's aircraft model (the defaults, reported, without one); no
     // precomputed times.
     static Pellumbra::PassengerFlowComputerOnArrival GetPassengerFlowComputerOnArrival(const PAXFlight& flight);
-    // GetPassengerFlowOnArrival(flight, engineAircraft), the disembarking EnginePassengerFlow,
-    // needs the passenger generator of the scene views to create each arriving passenger; it is
-    // added with that generator. Its spawn times are already
-    // GetPassengerFlowComputerOnArrival(flight).GetArrivalSpawnTimes(aircraft's DisembarkationStartTime).
+    // The disembarking passengers: one new arriving passenger per seat of the model (made by the
+    // passenger generator, at the origin, index i), at the arrival computer's spawn times from the
+    // aircraft's disembarkation start, in ascending time order. A passenger the generator cannot
+    // make is left out (it reports why).
+    static Pellumbra::EnginePassengerFlow GetPassengerFlowOnArrival(PAXFlight& flight, const EngineAircraft& engineAircraft);
 
     // Reseeds the engine's shared generator from the stable hash of base + "_" + key.
     static void UpdateRandomSeed(const std::string& randomSeedBaseString, const std::string& seedAdditionalKey);

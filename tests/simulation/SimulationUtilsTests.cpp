@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "airlines/ContractInfo.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PaxDensityInfo.h"
@@ -12,7 +13,11 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/PellumbraUtils.h"
 #include "simulation/SimulationUtils.h"
+#include "simulation/aircraft/EngineAircraft.h"
+#include "simulation/passengers/EnginePassenger.h"
+#include "simulation/support/FixtureTerminal.h"
 #include "simulation/support/SimulationTestSupport.h"
+#include "views/PassengerGenerator.h"
 
 namespace airport {
 namespace {
@@ -137,6 +142,61 @@ struct RefusedDensity {
     json value;
     const char* reason;
 };
+
+TEST(SimulationUtilsArrivalTest, ArrivingPassengersAreMadeAtTheArrivalComputersTimesOnePerSeat) {
+    for (const int32_t seats : {0, 1, 72}) {
+        SCOPED_TRACE(seats);
+        testing::FixtureTerminal terminal([seats](testing::TestPack& pack) {
+            pack.Edit("aircraft_models/aircraft_model_regional_72.json", [seats](json& j) { j["pax"] = seats; });
+        });
+        PassengerGenerator* generator = PassengerGenerator::CreateInScene(&terminal.Info());
+        PAXFlight& flight = terminal.NewFlight("F1");
+        EngineAircraft aircraft(flight, nullptr, engine::Vector3(5, 0, 5));
+        const int64_t start = testing::FixtureTerminal::Start() + 7200;
+        aircraft.SetDisembarkationStartTime(start);
+        const int32_t firstId = PassengerGenerator::NextUniquePassengerId();
+
+        const Pellumbra::EnginePassengerFlow flow = SimulationUtils::GetPassengerFlowOnArrival(flight, aircraft);
+        const std::vector<int64_t> times = SimulationUtils::GetPassengerFlowComputerOnArrival(flight).GetArrivalSpawnTimes(start);
+        ASSERT_EQ(flow.N(), seats);
+        ASSERT_EQ(times.size(), static_cast<size_t>(seats));
+        const auto parameters = SimulationUtils::GetPassengerFlowComputerOnArrival(flight).GetParameters();
+        int64_t previous = start;
+        for (int i = 0; i < flow.N(); ++i) {
+            const auto& element = flow.Get(i);
+            const EnginePassenger& passenger = *element.Value;
+            EXPECT_EQ(element.Time, times[static_cast<size_t>(i)]);
+            EXPECT_EQ(passenger.SpawnTime(), element.Time);
+            EXPECT_GE(element.Time - previous, static_cast<int64_t>(parameters.MinDisembarkationDuration));
+            EXPECT_LE(element.Time - previous, static_cast<int64_t>(parameters.MaxDisembarkationDuration));
+            previous = element.Time;
+            EXPECT_EQ(passenger.PassengerIndex(), i);
+            EXPECT_EQ(passenger.UniqueId(), firstId + i);
+            EXPECT_FALSE(passenger.OnDeparture().Value());
+            EXPECT_EQ(passenger.Flight(), &flight);
+            EXPECT_EQ(passenger.Position(), engine::Vector3(0, 0, 0));
+        }
+        // Not in the world until they leave the aircraft.
+        EXPECT_TRUE(SimulationEngine::EnginePassengers().empty());
+        // Every model flight has number 0, so another flight of the model leaves at the same intervals.
+        PAXFlight& other = terminal.NewFlight("F2");
+        EngineAircraft otherAircraft(other, nullptr, engine::Vector3());
+        otherAircraft.SetDisembarkationStartTime(start + 100);
+        const Pellumbra::EnginePassengerFlow otherFlow = SimulationUtils::GetPassengerFlowOnArrival(other, otherAircraft);
+        ASSERT_EQ(otherFlow.N(), flow.N());
+        for (int i = 0; i < flow.N(); ++i) EXPECT_EQ(otherFlow.Get(i).Time, flow.Get(i).Time + 100);
+        engine::Object::DestroyImmediate(generator->gameObject());
+    }
+}
+
+TEST(SimulationUtilsArrivalTest, WithoutAPassengerGeneratorNoArrivingPassengerIsMade) {
+    testing::FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F1");
+    EngineAircraft aircraft(flight, nullptr, engine::Vector3());
+    const size_t before = platform::CrashReporter::Reports().size();
+    EXPECT_EQ(SimulationUtils::GetPassengerFlowOnArrival(flight, aircraft).N(), 0);
+    EXPECT_EQ(platform::CrashReporter::Reports().size(), before + 1);
+}
 
 TEST(SimulationUtilsPackTest, DensityValuesThatWouldBreakTheFlowAreRefusedAtLoad) {
     const RefusedDensity cases[] = {

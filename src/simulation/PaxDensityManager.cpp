@@ -1,0 +1,110 @@
+#include "simulation/PaxDensityManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/CustomException.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/config/AircraftModel.h"
+#include "simulation/GameEngine.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/equipment/EngineEntry.h"
+#include "simulation/passengers/EnginePassenger.h"
+#include "views/PassengerGenerator.h"
+
+namespace airport {
+namespace {
+
+void Report(const std::string& reason) {
+    DebugUtils::ReportIssue(CustomException(DebugUtils::CreateDebugMessage(reason), nullptr, ""));
+}
+
+EngineEntry* FirstEntry() {
+    const std::vector<EngineEntry*>& entries = SimulationEngine::EngineEntries();
+    return entries.empty() ? nullptr : entries.front();
+}
+
+}  // namespace
+
+PaxDensityProgress& PaxDensityManager::CreatePaxDensityProgress(PAXFlight& flight, Pellumbra::PassengerFlow passengerFlow) {
+    auto progress = std::make_unique<PaxDensityProgress>();
+    progress->Flight = &flight;
+    progress->PassengerFlow = std::move(passengerFlow);
+    const AircraftModel* model = flight.AircraftModel();
+    if (!model) Report("Flight " + flight.FlightId() + " has no aircraft model: none of its passengers arrive");
+    progress->TotalPax = model ? model->Pax() : 0;
+    _paxDensityProgressList.push_back(std::move(progress));
+    return *_paxDensityProgressList.back();
+}
+
+void PaxDensityManager::RemovePaxDensity(const PAXFlight& flight) {
+    const auto it = std::find_if(_paxDensityProgressList.begin(), _paxDensityProgressList.end(),
+                                 [&flight](const auto& progress) { return progress->Flight == &flight; });
+    if (it != _paxDensityProgressList.end()) _paxDensityProgressList.erase(it);
+}
+
+bool PaxDensityManager::AllPaxIsInTerminal(const PaxDensityProgress& paxDensityProgress) {
+    return paxDensityProgress.PaxAlreadyInTerminal >= paxDensityProgress.TotalPax;
+}
+
+bool PaxDensityManager::ShouldSpawnPassengers(const PaxDensityProgress& paxDensityProgress) {
+    const auto& values = paxDensityProgress.PassengerFlow.Values();
+    return !values.empty() && values.front()->Time <= GameEngine::GetTime();
+}
+
+bool PaxDensityManager::CanSpawn() {
+    const bool entry = FirstEntry() != nullptr;
+    const bool generator = PassengerGenerator::Instance() != nullptr;
+    if (entry && generator) {
+        _cannotSpawnReported = false;
+        return true;
+    }
+    if (!_cannotSpawnReported) {
+        _cannotSpawnReported = true;
+        Report(!entry ? "No terminal entrance: arriving departing passengers are held until one exists"
+                      : "No passenger generator: arriving departing passengers are held until one exists");
+    }
+    return false;
+}
+
+void PaxDensityManager::SpawnNewPassenger(PaxDensityProgress& paxDensityProgress) {
+    auto& values = paxDensityProgress.PassengerFlow.Values();
+    if (values.empty() || !CanSpawn()) return;
+    const int64_t spawnTime = GameEngine::GetTime();
+    const int32_t index = paxDensityProgress.PaxAlreadyInTerminal;
+    EnginePassenger* passenger = PassengerGenerator::CreateEnginePassenger(paxDensityProgress.Flight, spawnTime, true, index,
+                                                                           FirstEntry()->Position());
+    // A passenger with no open check-in desk is destroyed as it is made and stays out of the world;
+    // it still counts as arrived, so that the flow moves on.
+    if (passenger && !passenger->NeedsDestroy()) {
+        passenger->GoToCheckInDesk();
+        SimulationEngine::AddPassenger(passenger);
+    }
+    ++paxDensityProgress.PaxAlreadyInTerminal;
+    values.erase(values.begin());
+}
+
+void PaxDensityManager::PaxDensityManagement() {
+    std::vector<PaxDensityProgress*> finished;
+    bool blocked = false;
+    // Indexed: a passenger's creation does not touch this list, but stay safe if it ever does.
+    for (size_t i = 0; i < _paxDensityProgressList.size(); ++i) {
+        PaxDensityProgress& progress = *_paxDensityProgressList[i];
+        if (AllPaxIsInTerminal(progress) || progress.PassengerFlow.N() == 0) {
+            finished.push_back(&progress);
+            continue;
+        }
+        while (!blocked && ShouldSpawnPassengers(progress)) {
+            if (!CanSpawn()) {
+                blocked = true;
+                break;
+            }
+            SpawnNewPassenger(progress);
+        }
+    }
+    for (PaxDensityProgress* progress : finished)
+        std::erase_if(_paxDensityProgressList, [progress](const auto& entry) { return entry.get() == progress; });
+}
+
+}  // namespace airport
