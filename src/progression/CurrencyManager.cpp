@@ -169,6 +169,18 @@ bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notE
     return true;
 }
 
+void CurrencyManager::Earn(const FinancialOperation& operation, const std::string& packName) {
+    if (Currency* dollar = GetCurrency(CurrencyType::Dollar))
+        AddAmount(dollar, operation.Value());
+    else
+        engine::Debug::LogError("[CurrencyManager] Earning without a dollar currency: " + std::to_string(operation.Value()));
+    SaveOperation(operation, packName);
+    if (Offline()) {
+        if (SimulationResult* result = LightSimulation::GetSimulationResult())
+            result->Income = SaturatingAdd(result->Income, operation.Value());
+    }
+}
+
 void CurrencyManager::SaveOperation(const FinancialOperation& operation, const std::string& packName) {
     (void)packName;  // read by the per-operation analytics event
     if (Offline()) {

@@ -5,7 +5,7 @@
 // only). Static; main thread only.
 //
 // Present today: set-up from the settings, lookups, the affordability check, plain credits and
-// debits, payments with their ledger entry, and dollar conversion. Earnings, purchases through
+// debits, earnings and payments with their ledger entry, and dollar conversion. Purchases through
 // custom behaviours, restoring balances from the save, downloaded currencies, the not-enough-funds
 // popup, the floating notices and the per-operation analytics are missing; the progression screens
 // and the save loader will add them.
@@ -61,6 +61,10 @@ public:
     // (offline it also counts as the replay's loss), the operation's value becomes -|value| in
     // place and it is recorded; true. An operation in a currency that is not registered is refused.
     static bool Pay(FinancialOperation& operation, const std::string& notEnoughFundsError, bool fundsNeededToPay);
+    // A dollar income (flight charges, service and shop revenues): the value goes to the dollar
+    // balance whatever the operation's currency, the operation is recorded with the pack name and,
+    // offline, the value counts as the replay's income.
+    static void Earn(const FinancialOperation& operation, const std::string& packName);
     // The ledger entry: offline, queued in the replay's result; else a row of "financial_operation".
     static void SaveOperation(const FinancialOperation& operation, const std::string& packName);
 

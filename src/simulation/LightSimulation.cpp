@@ -29,6 +29,7 @@
 #include "save/SaveWriteException.h"
 #include "save/UserSaveManager.h"
 #include "save/rows/ContractDelayRow.h"
+#include "save/rows/CurrentFlightStateRow.h"
 #include "save/rows/FinancialOperationRow.h"
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
@@ -83,6 +84,7 @@ struct State {
     std::vector<EnginePassenger*> onArrival;
     std::vector<EnginePassenger*> onDeparture;
     std::vector<std::unique_ptr<IEngineAircraft>> handedOver;
+    std::vector<CurrentFlightStateRow> currentFlightRows;
 
     // The replay's index of the flight list, so that a chunk's set-up visits only the flights its
     // window brings and those the previous chunk took, never the whole list again. It relies on
@@ -674,6 +676,7 @@ void LightSimulation::UpdatePassengersToSimulateCount() {
     Get()->passengersToSimulateCount = static_cast<int32_t>(Get()->onArrival.size() + Get()->onDeparture.size());
 }
 const std::vector<std::unique_ptr<IEngineAircraft>>& LightSimulation::HandedOverAircraft() { return Get()->handedOver; }
+std::vector<CurrentFlightStateRow>& LightSimulation::CurrentFlightRows() { return Get()->currentFlightRows; }
 
 std::vector<int64_t> LightSimulation::CountedLandingTimes(int64_t gameSavedDate, int64_t now) {
     std::vector<int64_t> times;

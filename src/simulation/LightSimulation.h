@@ -33,6 +33,7 @@ class GeneralAviationEngineAircraft;
 class IEngineAircraft;
 class SimulationEngineInfo;
 class SimulationResult;
+class CurrentFlightStateRow;
 
 class LightSimulation {
 public:
@@ -91,6 +92,9 @@ public:
     static void UpdatePassengersToSimulateCount();
     // The aircraft the last chunk handed to the live registry (kept alive here until the next replay).
     static const std::vector<std::unique_ptr<IEngineAircraft>>& HandedOverAircraft();
+    // The saved service progress of the flights on the ground at the save ("current_flight"):
+    // the save loader fills it before the catch-up; empty until then.
+    static std::vector<CurrentFlightStateRow>& CurrentFlightRows();
 
     // Sets the progress text, with " (k/n)" when asked and there is more than one chunk.
     static void UpdateSimulationText(const std::string& text, bool showSimulationsCount);

@@ -129,14 +129,14 @@ public:
 
     // ---- queue ----
     // Reports setting none, and still sets it.
-    void SetCurrentAircraft(IEngineAircraft* engineAircraft) {
+    virtual void SetCurrentAircraft(IEngineAircraft* engineAircraft) {
         if (!engineAircraft)
             DebugUtils::ReportIssue(DequeueEmptyVehicleException(
                 DebugUtils::CreateDebugMessage(DequeueEmptyVehicleException::kNullAircraftReason)));
         _currentAircraft.SetValue(engineAircraft);
     }
     // Takes the head off; an empty queue is reported and the vehicle stays usable.
-    void DequeueAircraft() {
+    virtual void DequeueAircraft() {
         if (_engineAircraftQueue.empty()) {
             IEngineAircraft* current = _currentAircraft.Value();
             if (current && current->GetFlight()) {

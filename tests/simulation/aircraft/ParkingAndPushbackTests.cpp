@@ -26,6 +26,7 @@
 #include "simulation/vehicles/EngineFuelStation.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/vehicles/IEngineServiceVehicle.h"
+#include "ui/screens/ServiceFlow.h"
 #include "simulation/vehicles/support/FakeVehicle.h"
 
 namespace airport {
@@ -68,7 +69,17 @@ struct ServiceVehicle : testing::FakeVehicle, IEngineServiceVehicle {
     bool HasRequiredAgents() const override { return withAgents; }
     void EnqueueAircraft(int64_t now, IEngineAircraft* aircraft) override { enqueued.push_back({now, aircraft}); }
     void StartProcess() override { ++started; }
+    rx::Disposable& EnqueueDisposable() override { return enqueueWait; }
+    void SetEnqueueDisposable(rx::Disposable disposable) override { enqueueWait = std::move(disposable); }
+    rx::Subject<IEngineAircraft*>& OnEndServiceAction() override { return ended; }
+    rx::ReactiveProperty<IEngineServiceEquipment*>& AssociatedServiceEquipment() override { return building; }
+    void SetBuildingFlow(ServiceFlow) override {}
+    bool VehicleIsAvailableForSimulation(IEngineAircraft*, int64_t, int64_t) override { return false; }
+    void LightSimulate(int64_t, int64_t, int64_t, IEngineAircraft*, float) override {}
 
+    rx::Disposable enqueueWait;
+    rx::Subject<IEngineAircraft*> ended;
+    rx::ReactiveProperty<IEngineServiceEquipment*> building{nullptr};
     bool withAgents;
     int64_t nextTime;
     std::vector<std::pair<int64_t, IEngineAircraft*>> enqueued;
