@@ -7,6 +7,7 @@
 #include "foundation/DebugUtils.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerContractData.h"
+#include "save/rows/PlayerContractRow.h"
 
 namespace airport {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 struct State {
     std::map<std::string, ContractInfo*, std::less<>> contracts;
     std::set<std::string> cancelled;
+    std::vector<std::shared_ptr<PlayerContractRow>> records;
 };
 State& Get() {
     static State state;
@@ -42,5 +44,12 @@ ContractInfo* ContractManager::GetContract(const std::string& contractId) {
 }
 
 std::set<std::string>& PlayerContractData::CancelledContracts() { return Get().cancelled; }
+std::vector<std::shared_ptr<PlayerContractRow>>& PlayerContractData::Contracts() { return Get().records; }
+
+PlayerContractRow* PlayerContractData::GetContractSaveById(const std::string& contractId) {
+    for (const auto& record : Get().records)
+        if (record && record->ContractId() == contractId) return record.get();
+    return nullptr;
+}
 
 }  // namespace airport

@@ -1,13 +1,23 @@
 #pragma once
-// The player's cancelled contracts by id, as far as the flights read them.
+// The player's contracts as far as the flights and the estimates read them: the cancelled ones by
+// id and the player's records of the signed ones. Loading the records from the save and adding
+// them at signing come with the contract model.
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace airport {
+
+class PlayerContractRow;
 
 class PlayerContractData {
 public:
     static std::set<std::string>& CancelledContracts();
+    // The player's records of signed contracts, in the order they were added.
+    static std::vector<std::shared_ptr<PlayerContractRow>>& Contracts();
+    // The first record of the contract, or null when the id is not known.
+    static PlayerContractRow* GetContractSaveById(const std::string& contractId);
 };
 
 }  // namespace airport

@@ -18,4 +18,10 @@ const LiveEventData* LiveEventManager::MainEventData() {
     return manager->_mainEvent.Value()->Data();
 }
 
+std::vector<std::shared_ptr<LiveEvent>> LiveEventManager::Events() {
+    const LiveEventManager* manager = Instance();
+    if (!manager || !manager->_mainEvent.Value()) return {};
+    return {manager->_mainEvent.Value()};
+}
+
 }  // namespace airport

@@ -4,6 +4,7 @@
 // events and the saved list of started events come with live operations; that fetch sets the main
 // event through SetMainEvent.
 #include <memory>
+#include <vector>
 
 #include "foundation/tinkerholt/Singleton.h"
 #include "rx/IReadOnlyReactiveProperty.h"
@@ -24,6 +25,9 @@ public:
     static bool MainEventInProgress();
     // The definition of the running main event (in progress or not), or null.
     static const LiveEventData* MainEventData();
+    // The events the manager holds, in its order: the main event when one is set (the secondary
+    // events join the list when live operations build them); empty without a manager.
+    static std::vector<std::shared_ptr<LiveEvent>> Events();
 
 private:
     rx::ReactiveProperty<std::shared_ptr<LiveEvent>> _mainEvent{std::shared_ptr<LiveEvent>()};

@@ -230,7 +230,7 @@ void GameEngineActionsManager::CancelOrDelayFlight(GameEngineAction& action, IFl
                 if (held.get() == &action) return held;
             return std::shared_ptr<GameEngineAction>();
         }();
-        FlightExtensions::CancelAndRemoveAssociatedPassengers(flight, true);
+        FlightExtensions::CancelAndRemoveAssociatedPassengers(*pax, true);
         RemoveWaiting(flight.FlightId());
         RemoveAction(&action);
         // The flight's row is not rewritten yet; the save's flight updates will do it.

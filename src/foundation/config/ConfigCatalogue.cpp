@@ -4,8 +4,10 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/Airline.h"
+#include "foundation/config/AirlineObjectiveData.h"
 #include "foundation/config/AirlinePassConfig.h"
 #include "foundation/config/AirlinePaxSatisfaction.h"
+#include "foundation/config/AirlineRelationshipInfo.h"
 #include "foundation/config/Blueprint.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableParticlesInfo.h"
@@ -42,6 +44,7 @@
 #include "foundation/config/InspectionService.h"
 #include "foundation/config/Livery.h"
 #include "foundation/config/MissionData.h"
+#include "foundation/config/MissionSettings.h"
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PassengerInfo.h"
 #include "foundation/config/PassengerVisualInfo.h"
@@ -148,7 +151,10 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<AirlinePassConfig>("AirlinePassConfig");
         Add<ContractObjectiveData>("ContractObjectiveData");
         Add<ContractPrerequisite>("ContractPrerequisite");
+        Add<AirlineObjectiveData>("AirlineObjectiveData");
+        Add<AirlineRelationshipInfo>("AirlineRelationshipInfo");
         Add<MissionData>("MissionData");
+        Add<MissionSettings>("MissionSettings");
         Add<PaxServiceConfig>("PaxServiceConfig");
         Add<Blueprint>("Blueprint");
         Add<BuildableSkin>("BuildableSkin");

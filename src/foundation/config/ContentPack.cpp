@@ -137,6 +137,7 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
         {"TruckLineRendererInfo.json", "TruckLineRendererInfo"},
         {"GameServices.json", "GameServices"},
         {"GameAirlines.json", "GameAirlines"},
+        {"AirlineRelationshipInfo.json", "AirlineRelationshipInfo"},
         {"GameAircraftModels.json", "GameAircraftModels"},
         {"GameAirlinePasses.json", "GameAirlinePasses"},
         {"GameBuildables.json", "GameBuildables"},

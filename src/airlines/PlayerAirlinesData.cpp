@@ -1,0 +1,50 @@
+#include "airlines/PlayerAirlinesData.h"
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/AirlineRelationshipInfo.h"
+#include "foundation/config/ContentPack.h"
+#include "save/rows/PlayerAirlineRow.h"
+
+namespace airport {
+namespace {
+
+struct State {
+    const AirlineRelationshipInfo* relationshipInfo = nullptr;
+    std::vector<std::shared_ptr<PlayerAirlineRow>> airlines;
+};
+
+State& Held() {
+    static State state;
+    return state;
+}
+const RuntimeReset kReset("airlines.PlayerAirlinesData", [] { Held() = State(); });
+
+}  // namespace
+
+const AirlineRelationshipInfo* PlayerAirlinesData::RelationshipInfo() {
+    if (Held().relationshipInfo) return Held().relationshipInfo;
+    const ContentPack* pack = ContentPack::Current();
+    return pack ? pack->Get<AirlineRelationshipInfo>() : nullptr;
+}
+
+void PlayerAirlinesData::SetRelationshipInfo(const AirlineRelationshipInfo* info) { Held().relationshipInfo = info; }
+
+std::vector<std::shared_ptr<PlayerAirlineRow>>& PlayerAirlinesData::Airlines() { return Held().airlines; }
+
+PlayerAirlineRow* PlayerAirlinesData::GetAirlinePlayerData(const Airline* airline) {
+    if (!airline) return nullptr;
+    for (const auto& row : Held().airlines)
+        if (row && row->AirlineId() == airline->Id()) return row.get();
+    return nullptr;
+}
+
+int32_t PlayerAirlinesData::GetAirlineRelationship(const Airline* airline) {
+    if (PlayerAirlineRow* row = GetAirlinePlayerData(airline)) return row->Relationship();
+    engine::Debug::LogWarning("[Airlines] No player record of airline " + (airline ? airline->Id() : std::string("(none)")) +
+                              "; its relationship counts 0");
+    return 0;
+}
+
+}  // namespace airport
