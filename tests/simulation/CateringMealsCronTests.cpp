@@ -43,7 +43,7 @@ struct CronRig {
         auto save = std::make_unique<DatabaseUserSave>(folder / "UserSave.db");
         save->Initialize(NewSaveValues());
         save->Database().ExecuteWrite(
-            "INSERT INTO catering_building (buildable_uid, prefab_id, currrent_meals) VALUES ('catering_1', 'catering', 0)");
+            "INSERT INTO catering_building (buildable_uid, prefab_id, stashed, currrent_meals) VALUES ('catering_1', 'catering', 'False', 0)");
         UserSaveManager::SetUserSave(std::move(save));
         GameInitializationStatus::SaveFileLoaded().Raise();
         building.SetUID("catering_1");
@@ -76,7 +76,8 @@ struct CronRig {
             [&](const Ledgerwick::DataReader& reader) { meals = reader.GetDouble(0); });
         return meals;
     }
-    static void Seconds(double seconds) { engine::EngineLoop::Step(static_cast<int>(seconds * 2), 0.5); }
+    // Frames of a quarter second (the engine caps a frame's delta time).
+    static void Seconds(double seconds) { engine::EngineLoop::Step(static_cast<int>(seconds * 4), 0.25); }
 };
 
 struct PeriodCase {
@@ -100,10 +101,10 @@ TEST_P(CateringMealsCronPeriod, AChangeIsWrittenOnePeriodLaterAndTheSpeedAtGameR
 
     cron.Change();
     EXPECT_TRUE(cron.Job().IsRunning());
-    CronRig::Seconds(c.expectedPeriod - 0.5);
+    CronRig::Seconds(c.expectedPeriod - 0.25);
     EXPECT_EQ(cron.writes, 0);
     EXPECT_TRUE(cron.building.IsDirty());
-    CronRig::Seconds(0.5);
+    CronRig::Seconds(0.25);
     EXPECT_EQ(cron.writes, 1);
     EXPECT_FALSE(cron.building.IsDirty());
     EXPECT_EQ(cron.SavedMeals(), 0.0);
@@ -127,9 +128,9 @@ TEST(CateringMealsCron, TwoChangesTenSecondsApartAreOneWriteOnePeriodAfterTheFir
     CronRig::Seconds(10);
     cron.building.SetCurrentMeals(7);
     cron.building.RemoveFromCapacity(1);
-    CronRig::Seconds(49.5);
+    CronRig::Seconds(49.75);
     EXPECT_EQ(cron.writes, 0);
-    CronRig::Seconds(0.5);
+    CronRig::Seconds(0.25);
     EXPECT_EQ(cron.writes, 1);
     EXPECT_EQ(cron.SavedMeals(), 0.0);
     // The next change starts a new period.

@@ -57,11 +57,11 @@ TEST_P(GameCatchUpEnd, RunsAtTheMultipliedSpeedUntilTheTargetThenRestoresTheDefa
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GameCatchUpEnd,
-    ::testing::Values(EndCase{"ThirtySecondsAtTenTimesSixty", 0, 30, 10, 1.0, 3},  // 600 a frame to +1800
-                      EndCase{"EndsAtTheFirstFrameAtOrAfterTheTarget", 0, 30, 10, 0.7, 5},  // 420 a frame: 2100
-                      EndCase{"AlreadyPastTheTargetEndsAtTheFirstCheck", 5000, 30, 10, 1.0, 1},
-                      EndCase{"NoAbsenceEndsAtTheFirstCheck", 0, 0, 10, 1.0, 1},
-                      EndCase{"AnotherMultiplier", 0, 30, 3, 1.0, 10}),  // 180 a frame
+    ::testing::Values(EndCase{"ThirtySecondsAtTenTimesSixty", 0, 30, 10, 0.25, 12},  // 150 a frame to +1800
+                      EndCase{"EndsAtTheFirstFrameAtOrAfterTheTarget", 0, 30, 10, 0.32, 10},  // 192 a frame: 1920
+                      EndCase{"AlreadyPastTheTargetEndsAtTheFirstCheck", 5000, 30, 10, 0.25, 1},
+                      EndCase{"NoAbsenceEndsAtTheFirstCheck", 0, 0, 10, 0.25, 1},
+                      EndCase{"AnotherMultiplier", 0, 30, 3, 0.25, 40}),  // 45 a frame
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 TEST(GameCatchUp, StartingOneWhileOneRunsEndsTheFirstAndItsCompletionNeverRuns) {
@@ -69,10 +69,11 @@ TEST(GameCatchUp, StartingOneWhileOneRunsEndsTheFirstAndItsCompletionNeverRuns) 
     GameFocusManager::GameIsPaused().SetValue(true);
     GameCatchUp::RunGameCatchUp(focus.Save(), 10, 10);  // target +600
     GameCatchUp::RunGameCatchUp(focus.Save(), 20, 10);  // target +1200
-    engine::EngineLoop::Step(1, 1.0);
+    engine::EngineLoop::Step(4, 0.25);                  // 150 a frame
+    EXPECT_EQ(GameEngine::GetTime(), FocusRig::kSaved + 600);
     EXPECT_EQ(GameEngine::Speed(), 600) << "the first target passed without ending the second";
     EXPECT_TRUE(GameFocusManager::GameIsPaused().Value());
-    engine::EngineLoop::Step(1, 1.0);
+    engine::EngineLoop::Step(4, 0.25);
     EXPECT_EQ(GameEngine::Speed(), 60);
     EXPECT_FALSE(GameFocusManager::GameIsPaused().Value());
 }

@@ -46,13 +46,13 @@ TEST(GlobalVehicles, TheDefaultPushbackIsMarkedPlacedListedRegisteredAndUsableWi
     ASSERT_EQ(manager.PushbackTrucks().size(), 1u);
     EXPECT_EQ(manager.PushbackTrucks()[0].Get(), truck);
     EXPECT_EQ(SimulationEngine::DefaultPushbackTruck(), &builtIn);
-    EXPECT_FALSE(builtIn.AssignedAgentsCount().Value() > 0);
+    EXPECT_EQ(builtIn.AssignedAgentsCount().Value(), 0);
 
-    // A depot's trucks without their agents are listed but not usable.
+    // The depots' trucks follow, in the order added (these need no agent).
     manager.PushbackTrucks().emplace_back(MakeTruck<PushbackTruck>("DepotPushback", depotPushback, Vector3()));
     manager.StairTrucks().emplace_back(MakeTruck<StairTruck>("DepotStairs", depotStairs, Vector3()));
-    EXPECT_EQ(rig.engine->GetAllUsablePushbackTrucks(), std::vector<EnginePushbackTruck*>{&builtIn});
-    EXPECT_TRUE(rig.engine->GetAllUsableStairTrucks().empty());
+    EXPECT_EQ(rig.engine->GetAllUsablePushbackTrucks(), (std::vector<EnginePushbackTruck*>{&builtIn, &depotPushback}));
+    EXPECT_EQ(rig.engine->GetAllUsableStairTrucks(), std::vector<EngineStairTruck*>{&depotStairs});
 
     // Setting it again lists it once.
     manager.SetDefaultPushback(truck);

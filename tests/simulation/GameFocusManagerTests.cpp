@@ -21,16 +21,19 @@ namespace {
 
 using testing::FocusRig;
 
+// Recorded as a history item (waiting for the save to load, as in these tests, or recorded).
 bool Recorded(const std::string& description) {
-    const auto& records = PlayerHistoryData::HistoryRecords();
-    return std::any_of(records.begin(), records.end(), [&](const HistoryRecord& r) { return r.Description == description; });
+    auto has = [&](const std::vector<HistoryRecord>& records) {
+        return std::any_of(records.begin(), records.end(), [&](const HistoryRecord& r) { return r.Description == description; });
+    };
+    return has(PlayerHistoryData::HistoryRecords()) || has(PlayerHistoryData::RecordsToSaveAfterLoading());
 }
 
 TEST(GameFocus, LeavingPausesAndWritesNothingReturningWithoutAPauseDoesNothing) {
     FocusRig focus;
     GameFocusManager::SetSaveTheGameOnUnfocus(false);
     const int64_t irlSaved = focus.Save().IrlSavedDate();
-    engine::EngineLoop::Step(60, 1.0);  // the game moves on an hour
+    engine::EngineLoop::Step(240, 0.25);  // the game moves on an hour
     FocusRig::Leave();
     EXPECT_TRUE(GameFocusManager::GameIsPaused().Value());
     EXPECT_TRUE(GameFocusManager::SaveTheGameOnUnfocus()) << "every loss of focus sets it again";
@@ -98,20 +101,23 @@ TEST(GameFocus, ANegativeAbsenceIsReportedAndTakenAsThreeHundredSeconds) {
 TEST(GameFocus, AReturnDuringAFastForwardEndsItAndRoutesTheWholeAbsenceWithoutOverlap) {
     FocusRig focus;
     FocusRig::AwayFor(30);  // target: saved + 1800
-    engine::EngineLoop::Step(1, 1.0);
+    engine::EngineLoop::Step(4, 0.25);  // 150 a frame
     EXPECT_EQ(GameEngine::GetTime(), FocusRig::kSaved + 600);
 
     FocusRig::Leave();
-    FocusRig::ReturnAfter(10);  // 40 s since the save: target saved + 2400
+    FocusRig::ReturnAfter(10);  // 41 s of device time since the save (the frames count): target saved + 2460
     EXPECT_TRUE(GameCatchUp::CatchUpIsRunning().Value());
     EXPECT_EQ(GameEngine::Speed(), 600);
-    engine::EngineLoop::Step(2, 1.0);  // saved + 1800: the first target, whose completion is gone
+    engine::EngineLoop::Step(8, 0.25);  // saved + 1800: the first target, whose completion is gone
     EXPECT_EQ(GameEngine::GetTime(), FocusRig::kSaved + 1800);
     EXPECT_EQ(GameEngine::Speed(), 600);
     EXPECT_TRUE(GameFocusManager::GameIsPaused().Value());
     EXPECT_TRUE(InGameLoading::InProgress().Value());
-    engine::EngineLoop::Step(1, 1.0);
+    engine::EngineLoop::Step(4, 0.25);
     EXPECT_EQ(GameEngine::GetTime(), FocusRig::kSaved + 2400);
+    EXPECT_EQ(GameEngine::Speed(), 600);
+    engine::EngineLoop::Step(1, 0.25);
+    EXPECT_EQ(GameEngine::GetTime(), FocusRig::kSaved + 2550);
     EXPECT_EQ(GameEngine::Speed(), 60);
     EXPECT_FALSE(GameCatchUp::CatchUpIsRunning().Value());
     EXPECT_FALSE(GameFocusManager::GameIsPaused().Value());
@@ -121,7 +127,7 @@ TEST(GameFocus, AReturnDuringAFastForwardEndsItAndRoutesTheWholeAbsenceWithoutOv
 TEST(GameFocus, AReturnDuringAFastForwardIntoALongAbsenceEndsItBeforeTheReplay) {
     FocusRig focus;
     FocusRig::AwayFor(30);
-    engine::EngineLoop::Step(1, 1.0);
+    engine::EngineLoop::Step(4, 0.25);
     FocusRig::Leave();
     FocusRig::ReturnAfter(3600);
     EXPECT_FALSE(GameCatchUp::CatchUpIsRunning().Value());
@@ -130,7 +136,7 @@ TEST(GameFocus, AReturnDuringAFastForwardIntoALongAbsenceEndsItBeforeTheReplay) 
     EXPECT_TRUE(LightSimulation::SimulationIsRunning().Value());
     ASSERT_GT(testing::StepUntilReplayEnds(), 0);
     EXPECT_FALSE(GameFocusManager::GameIsPaused().Value());
-    engine::EngineLoop::Step(10, 1.0);
+    engine::EngineLoop::Step(40, 0.25);
     EXPECT_EQ(GameEngine::Speed(), 60);
 }
 
@@ -158,7 +164,7 @@ TEST(GameFocus, AFunnelOnAReturnDuringAFastForwardEndsItForGood) {
     EXPECT_EQ(GameEngine::Speed(), 60);
     EXPECT_FALSE(GameCatchUp::CatchUpIsRunning().Value());
     EXPECT_FALSE(InGameLoading::InProgress().Value());
-    engine::EngineLoop::Step(120, 1.0);  // far past the first target
+    engine::EngineLoop::Step(200, 0.25);  // far past the first target
     EXPECT_TRUE(GameFocusManager::GameIsPaused().Value()) << "the ended fast-forward's completion never runs";
 }
 
@@ -175,7 +181,7 @@ TEST_P(GameFocusQuit, WritesTheSaveOnlyWhenReadyAndTheLocalSaveWasNotReplaced) {
     const QuitCase c = GetParam();
     FocusRig focus(c.gameReady);
     GameInitializationStatus::SaveFileLoaded().Raise();
-    engine::EngineLoop::Step(60, 1.0);
+    engine::EngineLoop::Step(240, 0.25);
     GameFocusManager::SetSaveTheGameOnUnfocus(c.saveOnUnfocus);
     engine::Application::Quit();
     EXPECT_EQ(focus.Save().GameSavedDate(), c.written ? FocusRig::kSaved + 3600 : FocusRig::kSaved);
