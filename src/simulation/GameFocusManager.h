@@ -19,7 +19,7 @@ public:
     static constexpr int64_t kNegativeAbsenceReplacement = 300;
     static constexpr const char* kRunCatchUpHistory = "Run catchup";
     static constexpr const char* kRunSimulationHistory = "Run simulation from refocus";
-    static constexpr const char* kSavedOnQuitLog = "[GameFocusManager] The game is saved on quit";
+    static constexpr const char* kSavedOnQuitLog = "[GameFocusManager] Quit: running the manual save";
     static constexpr const char* kNotSavedOnQuitLog = "[GameFocusManager] Quit without saving: the local save was replaced";
 
     // True at first and after every loss of focus; the flows that delete or replace the local

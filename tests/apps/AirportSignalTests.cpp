@@ -18,7 +18,7 @@
 namespace airport::testing {
 namespace {
 
-constexpr const char* kSavedOnQuit = "[GameFocusManager] The game is saved on quit";
+constexpr const char* kSavedOnQuit = "[GameFocusManager] Quit: running the manual save";
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
