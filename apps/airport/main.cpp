@@ -31,7 +31,10 @@
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
 #include "services/FirstLoadingMethods.h"
+#include "foundation/GameInitializationStatus.h"
+#include "simulation/CronManager.h"
 #include "simulation/GameEngine.h"
+#include "simulation/GameFocusManager.h"
 #include "simulation/airside/StartingAirside.h"
 #include "airlines/scoring/GamePaxSatisfaction.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
@@ -245,6 +248,15 @@ int main(int argc, char** argv) {
                            " polygons");
         engine::NavMesh::SetSurface(std::move(terminal.mesh));
     }
+
+    // Start-up is complete: the focus and quit handler and the periodic jobs join, and the game is
+    // ready (the start-up sequence takes this over). A stop signal only asks the runner to stop, so
+    // the quit path runs once, on the main thread, with Application::Quit after the run; a stop
+    // asked for during start-up ends the run as before, without the quit path's save.
+    engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
+    gameServices->AddComponent<GameFocusManager>();
+    gameServices->AddComponent<CronManager>();
+    if (!engine::HeadlessRunner::StopRequested()) GameInitializationStatus::TagGameAsReady();
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");

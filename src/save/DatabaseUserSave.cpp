@@ -37,6 +37,8 @@
 #include "simulation/IFlight.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
 
 namespace airport {
 namespace {
@@ -449,6 +451,17 @@ bool DatabaseUserSave::UpdateWears(const IFlight& flight) {
 bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
     return TriggerUpdateRequest(
         Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
+}
+
+void DatabaseUserSave::UpdateMealsForCateringBuildingsNeeded() {
+    for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) {
+        if (!building || !building->IsDirty()) continue;
+        const bool written = TriggerUpdateRequest(
+            Ledgerwick::Update(CateringBuildingTable)
+                .Set("currrent_meals", building->CurrentMeals().Value(), TypeAffinity::Real)
+                .Where(Ledgerwick::Where::Compare("buildable_uid", "=", building->UID(), TypeAffinity::Text)));
+        if (written) building->SetClean();
+    }
 }
 
 bool DatabaseUserSave::UpdateParkingSlotsUnlockedCount(const std::string& depotUid, int32_t parkingSlotsUnlocked) {

@@ -243,6 +243,11 @@ public:
     bool UpdateRealStartTime(const IFlight& flight);
     bool UpdateRealEndTime(const IFlight& flight);
     bool UpdateWears(const IFlight& flight);
+    // For each simulation catering building whose meal stock changed since it was last written:
+    // its "currrent_meals" in "catering_building" (by "buildable_uid"), through the write path, and
+    // the building marked clean once written (a failed write leaves it dirty for the next try).
+    // Nothing when none is dirty.
+    void UpdateMealsForCateringBuildingsNeeded();
     // Sets "parking_slots_unlocked" of the vehicle depot's row of "vehicle_depot", through the write path.
     bool UpdateParkingSlotsUnlockedCount(const std::string& depotUid, int32_t parkingSlotsUnlocked);
     // Adds count to the flown commercial / general-aviation total of the one row of "totals".

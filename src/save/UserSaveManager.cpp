@@ -18,6 +18,9 @@
 #include "foundation/GameInitializationStatus.h"
 #include "save/SaveSchema.h"
 #include "save/ledgerwick/Database.h"
+#include "foundation/DebugUtils.h"
+#include "save/SaveWriteException.h"
+#include "simulation/CronManager.h"
 #include "simulation/GameCatchUp.h"
 #include "simulation/LightSimulation.h"
 
@@ -404,6 +407,18 @@ bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::stri
         }
         return false;
     }
+}
+
+void UserSaveManager::ManualSave() {
+    DatabaseUserSave* userSave = UserSave();
+    if (!userSave) return;
+    try {
+        // Until the save is loaded, its date is the loader's: a save created by this run is the exception.
+        if (GameInitializationStatus::SaveFileLoaded().Value() || userSave->CreatedWhenOpened()) userSave->UpdateEngineDate();
+    } catch (const std::exception& error) {
+        DebugUtils::ReportIssue(SaveWriteException(std::string("Save date write failed: ") + error.what(), std::current_exception()));
+    }
+    if (CronManager* cron = CronManager::Instance()) cron->SaveOnPause();
 }
 
 bool UserSaveManager::CanSave() {

@@ -46,6 +46,13 @@ public:
     // the backup is put back and the save stays closed.
     static bool ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup);
     static bool CanSave();
+    // Writes at once what the running game does not write as it changes: the engine date (once
+    // the save is loaded, or when this run created it), then the periodic jobs' save on pause
+    // (CronManager). Nothing without an open save; a failed write is reported and the rest still runs. The table of flights in progress, the fuel of
+    // the marked depots and the uncollected earnings of the marked shops join here once the save
+    // offers those writes (UpdateCurrentFlightTable, UpdateFuelForTaggedDepots,
+    // UpdateUncollectedEarningsForTaggedShops).
+    static void ManualSave();
 
     struct StartupResult {
         bool ok = false;

@@ -13,6 +13,8 @@
 #include "progression/CurrencyType.h"
 #include "progression/PlayerLevelManager.h"
 #include "rx/Disposable.h"
+#include "simulation/IEngineEquipment.h"
+#include "simulation/SimulationEngine.h"
 
 namespace airport {
 namespace {
@@ -95,6 +97,29 @@ void Analytics::LogEvent(const std::string& eventName, bool mandatoryOnPlayFab, 
         eventBody.emplace_back(kPlayerHardCurrency, CurrencyManager::GetAmount(CurrencyType::HardCurrency));
     }
     SendWhenServiceReady({eventName, std::move(eventBody)});
+}
+
+namespace {
+
+float AverageWear(EngineBuildableKind kind) {
+    const std::vector<IEngineBuildable*>& buildables = SimulationEngine::EngineBuildablesOfKind(kind);
+    if (buildables.empty()) return 0.0f;
+    float total = 0.0f;
+    for (IEngineBuildable* buildable : buildables) {
+        const auto* equipment = dynamic_cast<const IEngineEquipment*>(buildable);
+        if (equipment && equipment->CanWearOut()) total += equipment->WearPercentage().Value();
+    }
+    return total / static_cast<float>(buildables.size());
+}
+
+}  // namespace
+
+void Analytics::LogUnfocusAnalytics() {
+    LogEvent(kAverageWearEvent, false, false,
+             {{"runway_wear", AverageWear(EngineBuildableKind::Runway)},
+              {"taxiway_wear", AverageWear(EngineBuildableKind::Taxiway)},
+              {"ramp_ga_wear", AverageWear(EngineBuildableKind::GeneralAviationRamp)},
+              {"ramp_commercial_wear", AverageWear(EngineBuildableKind::Ramp)}});
 }
 
 }  // namespace airport

@@ -33,6 +33,12 @@ public:
     // How a parameter reaches the analytics service: integers in decimal, "True"/"False", floats in
     // their shortest round-trip text (invariant culture), texts as they are.
     static std::string ToServiceText(const AnalyticsValue& value);
+
+    static constexpr const char* kAverageWearEvent = "average_wear";
+    // "average_wear": the mean wear fraction of the simulated runways, taxiways, general-aviation
+    // ramps and commercial ramps (0 for a kind with none; equipment that cannot wear counts 0).
+    // Sent when the game loses focus and when it quits.
+    static void LogUnfocusAnalytics();
 };
 
 }  // namespace airport

@@ -3,18 +3,86 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "engine/Object.h"
+#include "platform/localization/Localization.h"
+#include "save/DatabaseUserSave.h"
+#include "services/InGameLoading.h"
+#include "simulation/GameEngine.h"
+#include "simulation/GameFocusManager.h"
 
 namespace airport {
 namespace {
 
-std::unique_ptr<rx::ReactiveProperty<bool>>& State() {
-    static auto flag = std::make_unique<rx::ReactiveProperty<bool>>(false);
-    return flag;
+// Runs the fast-forward's routine over frames and across scene loads.
+class GameCatchUpRunner : public engine::MonoBehaviour {};
+
+struct State {
+    rx::ReactiveProperty<bool> catchUpIsRunning{false};
+    engine::Ref<GameCatchUpRunner> runner;
+    engine::Coroutine routine;
+    bool active = false;  // a fast-forward started here and not ended yet
+    int normalSpeed = 0;
+};
+std::unique_ptr<State>& Get() {
+    static auto state = std::make_unique<State>();
+    return state;
 }
-const RuntimeReset kReset("simulation.GameCatchUp", [] { State() = std::make_unique<rx::ReactiveProperty<bool>>(false); });
+const RuntimeReset kReset("simulation.GameCatchUp", [] { Get() = std::make_unique<State>(); });
+
+GameCatchUpRunner* Runner() {
+    if (GameCatchUpRunner* runner = Get()->runner.Get()) return runner;
+    engine::GameObject* object = engine::GameObject::Create("GameCatchUp");
+    engine::Object::DontDestroyOnLoad(object);
+    auto* runner = object->AddComponent<GameCatchUpRunner>();
+    Get()->runner = engine::Ref<GameCatchUpRunner>(runner);
+    return runner;
+}
+
+// What both ends share: the default speed, the flag and the overlay.
+void Finish() {
+    State& s = *Get();
+    s.routine = engine::Coroutine();
+    s.active = false;
+    GameEngine::UpdateGameSpeed(s.normalSpeed);
+    InGameLoading::Hide(InGameLoadingIds::CatchUp);
+    s.catchUpIsRunning.SetValue(false);
+}
+
+engine::Routine RunToTarget(int64_t target) {
+    co_yield GameCatchUp::GameCatchUpRoutine(target);
+    Finish();
+    GameFocusManager::GameIsPaused().SetValue(false);
+}
 
 }  // namespace
 
-rx::ReactiveProperty<bool>& GameCatchUp::CatchUpIsRunning() { return *State(); }
+rx::ReactiveProperty<bool>& GameCatchUp::CatchUpIsRunning() { return Get()->catchUpIsRunning; }
+
+void GameCatchUp::RunGameCatchUp(DatabaseUserSave& userSave, int64_t timePassedSinceLastSession, int catchUpSpeedMultiplier) {
+    EndCatchUp();
+    State& s = *Get();
+    InGameLoading::Show(InGameLoadingIds::CatchUp, platform::Localization::Translate(kCatchUpTextKey));
+    s.catchUpIsRunning.SetValue(true);
+    s.active = true;
+    s.normalSpeed = GameEngine::DefaultSpeed();
+    const int64_t target = userSave.GameSavedDate() + timePassedSinceLastSession * s.normalSpeed;
+    GameEngine::UpdateGameSpeed(catchUpSpeedMultiplier * s.normalSpeed);
+    s.routine = Runner()->StartCoroutine(RunToTarget(target));
+}
+
+engine::Routine GameCatchUp::GameCatchUpRoutine(int64_t currentRealTime) {
+    do {
+        co_yield engine::NextFrame{};
+    } while (GameEngine::GetTime() < currentRealTime);
+}
+
+void GameCatchUp::EndCatchUp() {
+    State& s = *Get();
+    if (!s.active) return;
+    if (GameCatchUpRunner* runner = s.runner.Get(); runner && s.routine.IsRunning()) runner->StopCoroutine(s.routine);
+    Finish();
+}
 
 }  // namespace airport

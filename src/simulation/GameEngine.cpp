@@ -29,7 +29,11 @@
 #include "simulation/SimulationEngine.h"
 #include "ui/UIManager.h"
 #include "views/Aircraft.h"
+#include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineStairTruck.h"
 #include "views/Passenger.h"
+#include "views/PushbackTruck.h"
+#include "views/StairTruck.h"
 
 namespace airport {
 namespace {
@@ -280,6 +284,10 @@ void GameEngine::RemovePaxDensity(const PAXFlight& flight) {
     if (GameEngine* engine = Instance()) engine->_paxDensityManager->RemovePaxDensity(flight);
 }
 
+void GameEngine::RunGameCatchUp(DatabaseUserSave& userSave, int64_t timePassedSinceLastSession) {
+    GameCatchUp::RunGameCatchUp(userSave, timePassedSinceLastSession, CatchUpSpeedMultiplier());
+}
+
 void GameEngine::ResetGame() {
     ResetPassengers();
     ResetAircraftList();
@@ -301,15 +309,40 @@ void GameEngine::ResetAircraftList() {
         const int expected = aircraftList_.Count() - 1;
         Aircraft* last = aircraftList_.Get(aircraftList_.Count() - 1);
         if (last) last->RemoveFromSimulation();
+        // Part of the removal: an aircraft whose scene object has not left the list yet (its
+        // destruction may be deferred) is taken out here, so that the loop always ends.
+        if (aircraftList_.Count() > 0 && aircraftList_.Get(aircraftList_.Count() - 1) == last &&
+            aircraftList_.Count() > expected)
+            aircraftList_.RemoveAt(aircraftList_.Count() - 1);
         const int actual = aircraftList_.Count();
         if (actual != expected) {
             DebugUtils::ReportIssue(AircraftListDuplicateCustomException(DebugUtils::CreateDebugMessage(
                 AircraftListDuplicateCustomException::MultipleRemovedReason(expected, actual))));
-            // The aircraft did not leave the list: take it out here so that the loop ends.
-            if (actual > expected && actual > 0) aircraftList_.RemoveAt(actual - 1);
+            // Whatever else stayed in the list is still emptied: the count never grows here.
+            if (actual > expected) aircraftList_.RemoveAt(actual - 1);
         }
     }
     aircraftList_.Clear();
+}
+
+std::vector<EnginePushbackTruck*> GameEngine::GetAllUsablePushbackTrucks() const {
+    std::vector<EnginePushbackTruck*> trucks;
+    if (!_globalVehiclesManager) return trucks;
+    for (const auto& truck : _globalVehiclesManager->PushbackTrucks()) {
+        EnginePushbackTruck* twin = truck.Get() ? truck.Get()->EngineVehicle() : nullptr;
+        if (twin && (twin->IsDefaultPushback() || twin->HasRequiredAgents())) trucks.push_back(twin);
+    }
+    return trucks;
+}
+
+std::vector<EngineStairTruck*> GameEngine::GetAllUsableStairTrucks() const {
+    std::vector<EngineStairTruck*> trucks;
+    if (!_globalVehiclesManager) return trucks;
+    for (const auto& truck : _globalVehiclesManager->StairTrucks()) {
+        EngineStairTruck* twin = truck.Get() ? truck.Get()->EngineVehicle() : nullptr;
+        if (twin && twin->HasRequiredAgents()) trucks.push_back(twin);
+    }
+    return trucks;
 }
 
 std::string GameEngine::StatusLine() {

@@ -24,6 +24,8 @@ namespace airport {
 class Aircraft;
 class DatabaseUserSave;
 class DateInfo;
+class EnginePushbackTruck;
+class EngineStairTruck;
 class GameDate;
 class GameEngineActionsManager;
 class GameEngineBuildableManager;
@@ -106,6 +108,8 @@ public:
     static PaxDensityProgress* CreatePaxDensityProgress(PAXFlight& flight, Pellumbra::PassengerFlow passengerFlow);
     static void RemovePaxDensity(const PAXFlight& flight);
     PaxDensityManager& DensityManager() { return *_paxDensityManager; }
+    // The fast-forward after a short absence, at the configured CatchUpSpeedMultiplier.
+    static void RunGameCatchUp(DatabaseUserSave& userSave, int64_t timePassedSinceLastSession);
 
     // Empties the live world before a catch-up.
     void ResetGame();
@@ -115,6 +119,11 @@ public:
     rx::ReactiveCollection<Aircraft*>& AircraftList() { return aircraftList_; }
     rx::ReactiveCollection<Passenger*>& Passengers() { return passengers_; }
     GameEngineTimeManager& TimeManager() { return *_timeManager; }
+    GameEngineGlobalVehiclesManager* GlobalVehiclesManager() const { return _globalVehiclesManager; }
+    // The twins of the global vehicles manager's trucks, in its order: the pushback trucks that
+    // are the default one or have their required agents, and the stair trucks that have theirs.
+    std::vector<EnginePushbackTruck*> GetAllUsablePushbackTrucks() const;
+    std::vector<EngineStairTruck*> GetAllUsableStairTrucks() const;
     GameEngineActionsManager& ActionsManager() { return *_actionsManager; }
 
     // "Game date 2025-06-02 07:00:00 (Monday), speed 60": the line the executable prints.

@@ -1,13 +1,38 @@
 #pragma once
-// The airport's pushback and stair trucks as the engine manages them. It holds none yet: the
-// built-in pushback truck is built at start-up (StartingVehicles) and registered as
-// SimulationEngine::DefaultPushbackTruck, and the depots' trucks join with the vehicle depots;
-// this component takes both over once it lists the trucks. It exists so that the engine finds its
-// five managers.
+// The pushback and stair trucks of the whole airport, on the engine's scene object. The vehicle
+// depots append each pushback or stair truck they receive; the airport's built-in pushback truck
+// (the default pushback, placed by start-up) is taken over when it is set: its twin is marked as
+// the default one, placed at the truck's scene position, listed among the pushback trucks and
+// registered as SimulationEngine::DefaultPushbackTruck. The engine's truck queries read the lists.
+#include <vector>
+
 #include "engine/MonoBehaviour.h"
+#include "engine/Object.h"
 
 namespace airport {
 
-class GameEngineGlobalVehiclesManager : public engine::MonoBehaviour {};
+class PushbackTruck;
+class StairTruck;
+
+class GameEngineGlobalVehiclesManager : public engine::MonoBehaviour {
+public:
+    // Takes the default pushback over (see above); a second one replaces the first in the
+    // registry and in the list. A null or twinless truck is refused with an error.
+    void SetDefaultPushback(PushbackTruck* defaultPushback);
+    PushbackTruck* DefaultPushback() const { return _defaultPushback.Get(); }
+
+    // In the order added; a destroyed truck reads as null.
+    std::vector<engine::Ref<PushbackTruck>>& PushbackTrucks() { return pushbackTrucks_; }
+    std::vector<engine::Ref<StairTruck>>& StairTrucks() { return stairTrucks_; }
+
+protected:
+    // The default pushback's registration ends with the manager.
+    void OnDestroy() override;
+
+private:
+    engine::Ref<PushbackTruck> _defaultPushback;
+    std::vector<engine::Ref<PushbackTruck>> pushbackTrucks_;
+    std::vector<engine::Ref<StairTruck>> stairTrucks_;
+};
 
 }  // namespace airport

@@ -749,6 +749,14 @@ void LightSimulation::RunSimulations(int64_t gameSavedDate, int64_t now, std::fu
     Runner()->StartCoroutine(RunNextSimulation());
 }
 
+void LightSimulation::StopSimulation() {
+    State& s = *Get();
+    if (!s.simulationIsRunning.Value()) return;
+    if (LightSimulationRunner* runner = s.runner.Get()) runner->StopAllCoroutines();
+    s.simulationCompletedAction = nullptr;
+    s.simulationIsRunning.SetValue(false);
+}
+
 void LightSimulation::UpdateSimulationText(const std::string& text, bool showSimulationsCount) {
     State& s = *Get();
     std::string shown = text;

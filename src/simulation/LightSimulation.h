@@ -67,6 +67,10 @@ public:
     // while a replay runs is ignored (and logged).
     static void RunSimulations(int64_t gameSavedDate, int64_t now, std::function<void()> onSimulationCompleted);
 
+    // Abandons the replay under way (its remaining steps and its completion never run) and lowers
+    // SimulationIsRunning. Nothing when none runs.
+    static void StopSimulation();
+
     // The chunk ends of a replay of [gameSavedDate, now] with the given passenger-flight landing
     // times (sorted or not) and total device memory: ascending, the last one is now.
     static std::vector<int64_t> PlanChunkEndDates(int64_t gameSavedDate, int64_t now, std::vector<int64_t> landingTimes,

@@ -39,7 +39,10 @@ TEST(NewSave, AFirstStartSavesTheGameStartingOnThePacksStartDate) {
     const int64_t after = NowSeconds();
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string save = dataDir + "/UserSave.db";
-    EXPECT_EQ(ReadSql(save, "SELECT game_date FROM date;"), std::to_string(PackStartDate()));
+    // Quitting writes the game date the run reached: a tenth of a second at the pack's speed.
+    const int64_t gameDate = std::stoll(ReadSql(save, "SELECT game_date FROM date;"));
+    EXPECT_GE(gameDate, PackStartDate());
+    EXPECT_LE(gameDate, PackStartDate() + 60);
     const int64_t irl = std::stoll(ReadSql(save, "SELECT irl_date FROM date;"));
     EXPECT_GE(irl, before);
     EXPECT_LE(irl, after);

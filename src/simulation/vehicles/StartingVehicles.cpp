@@ -6,8 +6,10 @@
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "simulation/GameEngine.h"
+#include "simulation/GameEngineGlobalVehiclesManager.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
+#include "views/PushbackTruck.h"
 
 namespace airport {
 
@@ -23,14 +25,25 @@ std::unique_ptr<StartingVehicles> StartingVehicles::Build(const DefaultBuildable
     vehicles->parkingSpot_ = engine::GameObject::Create("DefaultPushbackTruckParking");
     vehicles->parkingSpot_->transform()->SetPositionAndRotation(spot.Position, spot.Rotation);
     vehicles->pushbackTruck_ = std::make_unique<EnginePushbackTruck>();
-    vehicles->pushbackTruck_->SetIsDefaultPushback(true);
-    vehicles->pushbackTruck_->Init(vehicles->parkingSpot_->transform(), GameEngine::GetTime());
-    SimulationEngine::SetDefaultPushbackTruck(vehicles->pushbackTruck_.get());
+    EnginePushbackTruck* twin = vehicles->pushbackTruck_.get();
+    twin->Init(vehicles->parkingSpot_->transform(), GameEngine::GetTime());
+    vehicles->truckObject_ = engine::GameObject::Create("DefaultPushbackTruck");
+    vehicles->truckObject_->transform()->SetPositionAndRotation(spot.Position, spot.Rotation);
+    auto* truck = vehicles->truckObject_->AddComponent<PushbackTruck>();
+    truck->SetEngineVehicle(twin);
+    GameEngine* gameEngine = GameEngine::Instance();
+    if (GameEngineGlobalVehiclesManager* manager = gameEngine ? gameEngine->GlobalVehiclesManager() : nullptr) {
+        manager->SetDefaultPushback(truck);
+    } else {
+        twin->SetIsDefaultPushback(true);
+        SimulationEngine::SetDefaultPushbackTruck(twin);
+    }
     return vehicles;
 }
 
 StartingVehicles::~StartingVehicles() {
     if (SimulationEngine::DefaultPushbackTruck() == pushbackTruck_.get()) SimulationEngine::SetDefaultPushbackTruck(nullptr);
+    if (engine::IsAlive(truckObject_)) engine::Object::DestroyImmediate(truckObject_);
     pushbackTruck_.reset();
     if (engine::IsAlive(parkingSpot_)) engine::Object::DestroyImmediate(parkingSpot_);
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The vehicles a new airport starts with outside any depot: the built-in pushback truck, parked on
 // the default vehicle depot's default parking spot (or at the world origin for a set without a
-// depot), marked IsDefaultPushback and registered as SimulationEngine::DefaultPushbackTruck, so
-// that a pushback request always finds a truck. The global vehicles manager takes it over once it
-// holds the airport's trucks; until then the owner of this object keeps the truck alive.
+// depot), so that a pushback request always finds a truck. Its scene object (PushbackTruck) is
+// handed to the engine's global vehicles manager as the default pushback, which marks its twin
+// IsDefaultPushback, lists it and registers it as SimulationEngine::DefaultPushbackTruck (without
+// an engine, this does the marking and the registration itself). The owner of this object keeps
+// the truck alive.
 #include <memory>
 
 namespace airport {
@@ -30,6 +32,7 @@ private:
     StartingVehicles() = default;
 
     engine::GameObject* parkingSpot_ = nullptr;
+    engine::GameObject* truckObject_ = nullptr;
     std::unique_ptr<EnginePushbackTruck> pushbackTruck_;
 };
 

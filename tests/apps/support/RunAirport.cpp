@@ -22,9 +22,10 @@ void Drain(int fd, std::string& into, bool& open) {
     else if (n == 0 || errno != EINTR) open = false;
 }
 
-// `signal` (when not 0) is sent once, as soon as `trigger` exists.
+// `signal` (when not 0) is sent once, as soon as `trigger` exists (or, with `onLog`, as soon as
+// standard error holds it).
 AirportRun Run(const std::vector<std::string>& args, double timeoutSeconds, std::optional<uid_t> asUser, int signal,
-               const std::string& trigger) {
+               const std::string& trigger, bool onLog = false) {
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -63,7 +64,7 @@ AirportRun Run(const std::vector<std::string>& args, double timeoutSeconds, std:
             killed = true;
             break;
         }
-        if (toSignal && std::filesystem::exists(trigger)) {
+        if (toSignal && (onLog ? run.err.find(trigger) != std::string::npos : std::filesystem::exists(trigger))) {
             ::kill(pid, signal);
             toSignal = false;
         }
@@ -95,6 +96,11 @@ AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSecond
 AirportRun RunAirportSignalled(const std::vector<std::string>& args, int signal, const std::string& trigger,
                                double timeoutSeconds) {
     return Run(args, timeoutSeconds, std::nullopt, signal, trigger);
+}
+
+AirportRun RunAirportSignalledOnLog(const std::vector<std::string>& args, int signal, const std::string& line,
+                                    double timeoutSeconds) {
+    return Run(args, timeoutSeconds, std::nullopt, signal, line, true);
 }
 
 std::string SourceContentDir() { return AIRPORT_SOURCE_CONTENT_DIR; }

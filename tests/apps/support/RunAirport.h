@@ -29,6 +29,11 @@ constexpr uid_t kNobody = 65534;
 AirportRun RunAirportSignalled(const std::vector<std::string>& args, int signal, const std::string& trigger,
                                double timeoutSeconds = 60.0);
 
+// As RunAirport, and sends `signal` once to the child as soon as its standard error holds `line`
+// (for example a log line written once start-up is complete).
+AirportRun RunAirportSignalledOnLog(const std::vector<std::string>& args, int signal, const std::string& line,
+                                    double timeoutSeconds = 60.0);
+
 // The default content pack of the source tree, to copy and break in tests.
 std::string SourceContentDir();
 
