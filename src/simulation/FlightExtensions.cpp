@@ -11,6 +11,7 @@
 #include "foundation/config/Service.h"
 #include "foundation/tinkerholt/LogUtils.h"
 #include "save/rows/PlayerContractRow.h"
+#include "simulation/GameEngine.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
@@ -55,7 +56,7 @@ void FlightExtensions::CancelAndRemoveAssociatedPassengers(PAXFlight& flight, bo
 
     auto& waiting = SimulationEngine::AircraftWaitingForLanding();
     waiting.erase(std::remove(waiting.begin(), waiting.end(), flight.FlightId()), waiting.end());
-    // The flight's density entry is dropped by the passenger-density manager once it holds entries.
+    GameEngine::RemovePaxDensity(flight);
     GameEngineActionsManager* actions = GameEngineActionsManager::Current();
     if (!actions) return;
     bool hadLanding = false;

@@ -17,7 +17,9 @@
 #include "save/rows/PlayerAirlineRow.h"
 #include "save/rows/PlayerContractRow.h"
 #include "simulation/FlightExtensions.h"
+#include "simulation/GameEngine.h"
 #include "simulation/GameEngineActionsManager.h"
+#include "simulation/PaxDensityManager.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
@@ -56,6 +58,8 @@ TEST(FlightCancel, DropsItsPassengersItsArrivalAndItsLandingButNotAnotherFlights
     actions.AddStartPassengersArrivalAction(kept);
     actions.AddTriggerLandingAction(kept);
     SimulationEngine::AircraftWaitingForLanding().push_back("F1");
+    ASSERT_NE(GameEngine::CreatePaxDensityProgress(cancelled, Pellumbra::PassengerFlow()), nullptr);
+    ASSERT_NE(GameEngine::CreatePaxDensityProgress(kept, Pellumbra::PassengerFlow()), nullptr);
 
     engine::LogCapture logs;
     FlightExtensions::CancelAndRemoveAssociatedPassengers(cancelled, false);
@@ -67,6 +71,9 @@ TEST(FlightCancel, DropsItsPassengersItsArrivalAndItsLandingButNotAnotherFlights
     EXPECT_TRUE(HasActionOf("F2"));
     EXPECT_EQ(actions.Actions().size(), 2u);
     EXPECT_TRUE(SimulationEngine::AircraftWaitingForLanding().empty());
+    const auto& densities = GameEngine::Instance()->DensityManager().PaxDensityProgressList();
+    ASSERT_EQ(densities.size(), 1u);
+    EXPECT_EQ(densities.front()->Flight, &kept);
     EXPECT_TRUE(logs.Contains(engine::LogType::Log, std::string(GameEngineActionsManager::kRemoveArrivalLog) + "F1"));
     EXPECT_TRUE(logs.Messages(engine::LogType::Error).empty());
     EXPECT_TRUE(logs.Contains(engine::LogType::Log, "<color=#CC2222>Flight F1 cancelled</color>"));
