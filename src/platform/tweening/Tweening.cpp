@@ -10,6 +10,9 @@
 namespace airport::platform {
 namespace {
 
+// The history keeps the most recent tweens only, so a long game does not hold every tween it made.
+constexpr size_t kHistoryLimit = 2048;
+
 struct State {
     std::vector<std::shared_ptr<Tween>> playing;
     std::vector<std::shared_ptr<Tween>> history;
@@ -43,6 +46,7 @@ std::shared_ptr<Tween> Tweening::Make(TweenKind kind, engine::Object* target) {
 
 void Tweening::Play(const std::shared_ptr<Tween>& tween) {
     State& s = S();
+    if (s.history.size() >= kHistoryLimit) s.history.erase(s.history.begin(), s.history.begin() + kHistoryLimit / 2);
     s.history.push_back(tween);
     s.playing.push_back(tween);
     if (!s.driven) {

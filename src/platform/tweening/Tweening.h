@@ -28,7 +28,8 @@ public:
     static int Kill(const engine::Object* target, bool complete = false);
     // The playing tweens of that target, oldest first.
     static std::vector<std::shared_ptr<Tween>> TweensOf(const engine::Object* target);
-    // Every tween and sequence made since the last reset, in creation order, killed ones too.
+    // The tweens and sequences made since the last reset, in creation order, killed ones too (the
+    // oldest are dropped past a thousand or two).
     static const std::vector<std::shared_ptr<Tween>>& History();
     static int PlayingCount();
 
