@@ -3,12 +3,14 @@
 #include <optional>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/Shader.h"
 
 namespace airport {
 namespace {
 
 struct State {
     rx::ReactiveProperty<bool> isExteriorView{false};
+    rx::ReactiveProperty<bool> isGreyMode{false};
     std::optional<GenericFeedbackPopup> feedback;
     Buildable* selection = nullptr;
     Buildable* speedUp = nullptr;
@@ -31,6 +33,13 @@ void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/) {
 }
 
 rx::ReactiveProperty<bool>& UIManager::IsExteriorView() { return S().isExteriorView; }
+
+void UIManager::ActivateGlobalGreyMode(bool enable) {
+    engine::Shader::SetGlobalFloat(kGreyscaleGlobal, enable ? 1.0f : 0.0f);
+    S().isGreyMode.SetValue(enable);
+}
+
+const rx::IReadOnlyReactiveProperty<bool>& UIManager::IsGreyMode() { return S().isGreyMode; }
 
 void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, Sprite* feedbackIcon) {
     S().feedback = GenericFeedbackPopup{feedbackText, feedbackIcon};

@@ -25,6 +25,12 @@ public:
     // True while the camera shows the airfield instead of the terminal.
     static rx::ReactiveProperty<bool>& IsExteriorView();
 
+    // Grey mode, while the player places or moves a buildable: the global shader value
+    // "_Greyscale" (1 on, 0 off) that every material reads, and the flag the views follow.
+    static constexpr const char* kGreyscaleGlobal = "_Greyscale";
+    static void ActivateGlobalGreyMode(bool enable);
+    static const rx::IReadOnlyReactiveProperty<bool>& IsGreyMode();
+
     // Fills the generic feedback popup with the text and the icon (may be none) and opens it.
     static void OpenGenericFeedbackPopup(const std::string& feedbackText, Sprite* feedbackIcon = nullptr);
     static bool GenericFeedbackPopupIsVisible();

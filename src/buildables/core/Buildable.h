@@ -41,6 +41,7 @@ class Transform;
 
 class AreaOfEffectVisual;
 class BuildableAnimations;
+class BuildableParticles;
 class BuildableConfiguration;
 class BuildableRow;
 class BuildableSkin;
@@ -140,6 +141,8 @@ public:
     // From the view controller's view; null without a view (defined with the view classes).
     airport::GreyScaleRenderer* GreyScaleRenderer();
     airport::EquipmentStateManager* EquipmentStateManager();
+    // The particle flash, made on first use (defined with the view classes).
+    airport::BuildableParticles& BuildableParticles();
     // The leveling data (GameEngineBuildableManager::GetLevelingData) comes with the level reward
     // table of the builder configuration.
 
@@ -316,6 +319,7 @@ private:
     engine::Transform* _buildableConstructionSite = nullptr;
     engine::Transform* _alternateSelectionPoint = nullptr;
     std::shared_ptr<BuildableAnimations> _buildableAnimations;  // created on first use
+    std::shared_ptr<airport::BuildableParticles> _buildableParticles;  // created on first use
     BuilderArea* _associatedArea = nullptr;
     TimeSpan _constructionTimeSpanLeft;
     std::array<BuildableRay, 4> _snappingRays{};

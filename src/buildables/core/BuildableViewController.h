@@ -43,6 +43,17 @@ public:
     // Called by the BuildableView of a model being instantiated under this controller.
     void OnViewLoaded(BuildableView* view);
 
+    // Wires a new view to its buildable: its grey-scale renderer follows the buildable's status;
+    // for equipment (the only kinds that close), the state manager collects its meshes and then
+    // shows the twin's Closed flag, current value first; the view follows grey mode. Every
+    // subscription ends with the view's object.
+    void InitializeView(BuildableView* view);
+    // While a buildable of this one's kind is being moved, this one stays in colour in grey mode.
+    void OnGreyModeChanged(bool isGreyMode);
+    // Sets the wear on every wear view of the current view; a missing view, or a wear view without
+    // renderer or material, is reported (that wear view is skipped).
+    void UpdateWearViews(float wearPercentage);
+
 private:
     Buildable* _buildable = nullptr;
     BuildableView* _view = nullptr;

@@ -1,50 +1,73 @@
 // The steps of a Buildable that the objects of its view carry out: the animations of each
-// builder status and the equipment state display. They are kept here, apart from the rest of the
-// buildable, because they go through the view classes (BuildableAnimations, BuildableView,
-// EquipmentStateManager, GreyScaleRenderer).
-//
-// Until those classes exist the status steps show and hide the construction site and the arrow
-// at once (no tweens), and there is no state display: GreyScaleRenderer() and
-// EquipmentStateManager() find none, as for a buildable without a view.
+// builder status (BuildableAnimations) and the equipment state display (EquipmentStateManager,
+// GreyScaleRenderer). They are kept here, apart from the rest of the buildable, because they go
+// through the view classes.
 #include "buildables/core/Buildable.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "buildables/core/BuildableAnimations.h"
+#include "buildables/core/BuildableParticles.h"
+#include "buildables/core/BuildableView.h"
+#include "buildables/core/BuildableViewController.h"
+#include "buildables/core/EquipmentStateManager.h"
+#include "buildables/core/GreyScaleRenderer.h"
 
 namespace airport {
 
-namespace {
-
-void SetShown(engine::Transform* transform, bool shown) {
-    if (engine::IsAlive(transform)) transform->gameObject()->SetActive(shown);
-}
-
-}  // namespace
-
 void Buildable::LaunchStatusAnimations(BuilderStatus status) {
+    BuildableAnimations& animations = BuildableAnimations::Of(*this);
     switch (status) {
         case BuilderStatus::Active:
-            SetShown(ArrowTransform(), false);
-            SetShown(ConstructionSite(), false);
+            animations.KillReadyToActivateAnimation();
+            animations.LaunchActiveAnimation();
+            animations.LaunchOrStopArrowAnimation(false);
+            animations.SetConstructionSite(false);
             break;
+        case BuilderStatus::Inactive: animations.KillReadyToActivateAnimation(); break;
         case BuilderStatus::BeingPlaced:
-            SetShown(ArrowTransform(), true);
-            SetShown(ConstructionSite(), false);
+            animations.LaunchBeingPlacedAnimation();
+            animations.LaunchOrStopArrowAnimation(true);
+            animations.SetConstructionSite(false);
             break;
         case BuilderStatus::BeingConstructed:
-            SetShown(ArrowTransform(), false);
-            SetShown(ConstructionSite(), true);
+            animations.LaunchActiveAnimation();
+            animations.LaunchOrStopArrowAnimation(false);
+            animations.SetConstructionSite(true);
             break;
-        case BuilderStatus::ReadyToActivate: SetShown(ConstructionSite(), true); break;
+        case BuilderStatus::ReadyToActivate:
+            animations.SetConstructionSite(true);
+            animations.LaunchReadyToActivateAnimation();
+            break;
         default: break;
     }
 }
 
-airport::GreyScaleRenderer* Buildable::GreyScaleRenderer() { return nullptr; }
-airport::EquipmentStateManager* Buildable::EquipmentStateManager() { return nullptr; }
+airport::BuildableParticles& Buildable::BuildableParticles() {
+    if (!_buildableParticles) _buildableParticles = std::make_shared<airport::BuildableParticles>(this);
+    return *_buildableParticles;
+}
 
-void Buildable::ShowConstructionState() {}
-void Buildable::ShowValidatedState() {}
-void Buildable::ShowSaleState() {}
-void Buildable::ShowSelectedState() {}
+airport::GreyScaleRenderer* Buildable::GreyScaleRenderer() {
+    BuildableViewController* controller = ViewController();
+    BuildableView* view = controller ? controller->View() : nullptr;
+    return view ? view->GreyScaleRenderer() : nullptr;
+}
+
+airport::EquipmentStateManager* Buildable::EquipmentStateManager() {
+    BuildableViewController* controller = ViewController();
+    BuildableView* view = controller ? controller->View() : nullptr;
+    return view ? view->EquipmentStateManager() : nullptr;
+}
+
+void Buildable::ShowConstructionState() {
+    if (airport::EquipmentStateManager* manager = EquipmentStateManager()) manager->Construct(*this);
+}
+void Buildable::ShowValidatedState() {
+    if (airport::EquipmentStateManager* manager = EquipmentStateManager()) manager->Validate(*this);
+}
+void Buildable::ShowSaleState() {
+    if (airport::EquipmentStateManager* manager = EquipmentStateManager()) manager->Sell(*this);
+}
+void Buildable::ShowSelectedState() {
+    if (airport::EquipmentStateManager* manager = EquipmentStateManager()) manager->Select();
+}
 
 }  // namespace airport
