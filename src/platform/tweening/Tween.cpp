@@ -111,7 +111,7 @@ void Tween::Finish() {
 
 void Tween::Advance(float dt) {
     if (killed_) return;
-    if (target_.WasSet() && !target_) {
+    if (TargetGone()) {
         Kill();
         return;
     }
@@ -136,6 +136,16 @@ Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
     return *this;
 }
 
+bool Sequence::TargetGone() const {
+    bool anyMember = false;
+    for (const Entry& e : entries_) {
+        if (!e.tween) continue;
+        anyMember = true;
+        if (!e.tween->TargetGone()) return false;
+    }
+    return anyMember;
+}
+
 Sequence& Sequence::AppendInterval(float seconds) {
     entries_.push_back({nullptr, std::max(seconds, 0.0f)});
     return *this;
@@ -153,7 +163,7 @@ void Sequence::Apply(float p) {
     for (const Entry& e : entries_) {
         if (e.tween && !e.tween->killed_ && t >= offset) {
             Tween& member = *e.tween;
-            if (member.target_.WasSet() && !member.target_) {
+            if (member.TargetGone()) {
                 member.killed_ = true;  // its target is gone: the rest of the sequence plays on
             } else {
                 const float local = std::min(t - offset, e.length);

@@ -65,6 +65,8 @@ protected:
     friend class Sequence;
     Tween() = default;
 
+    // Whether what it animates is gone (its target destroyed; for a sequence, every member).
+    virtual bool TargetGone() const { return target_.WasSet() && !target_; }
     // Reads the start value.
     virtual void Begin();
     // Sets the value at progress p (0..1) of one loop.
@@ -100,6 +102,7 @@ protected:
 
 // Tweens and pauses played one after another. Appending takes a tween out of Tweening's own
 // playing list: the sequence plays it. A sequence has no ease; its loops restart every member.
+// A member whose target is destroyed stops; once every member has stopped so, the sequence ends.
 class Sequence final : public Tween {
 public:
     Sequence& Append(const std::shared_ptr<Tween>& tween);
@@ -115,6 +118,7 @@ public:
 private:
     friend class Tweening;
     Sequence();
+    bool TargetGone() const override;
     void Begin() override {}
     void Apply(float p) override;
     std::vector<Entry> entries_;

@@ -152,12 +152,15 @@ TEST(BuildableAnimationsTest, ObstacleHighlightsAndTheEndOfItRestoresTheStatusLo
 }
 
 TEST(BuildableAnimationsTest, TweensEndWithTheirBuildable) {
-    ViewFixture f;
-    f.buildable->SetBuilderStatus(BuilderStatus::BeingPlaced, false);
-    EXPECT_GT(Tweening::PlayingCount(), 0);
-    engine::Object::DestroyImmediate(f.object);
-    Tweening::Update(0.1f);
-    EXPECT_EQ(Tweening::PlayingCount(), 0);
+    for (BuilderStatus status : {BuilderStatus::BeingPlaced, BuilderStatus::ReadyToActivate}) {
+        RuntimeRegistry::ResetAll();
+        ViewFixture f;
+        f.buildable->SetBuilderStatus(status, false);
+        EXPECT_GT(Tweening::PlayingCount(), 0);
+        engine::Object::DestroyImmediate(f.object);
+        Tweening::Update(0.1f);
+        EXPECT_EQ(Tweening::PlayingCount(), 0) << static_cast<int>(status);
+    }
 }
 
 }  // namespace

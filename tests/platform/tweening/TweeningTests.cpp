@@ -125,6 +125,19 @@ TEST(TweeningTest, PunchSequenceWithPauseRepeatsAndEndsEachPunchAtTheStartScale)
     EXPECT_FALSE(sequence->IsActive());
 }
 
+TEST(TweeningTest, ASequenceEndsWhenEveryMemberLostItsTarget) {
+    GameObject* site = GameObject::Create("Site");
+    auto sequence = Tweening::CreateSequence();
+    sequence->Append(Tweening::PunchScale(site->transform(), {0, 1, 0}, 0.5f)).AppendInterval(1.0f);
+    sequence->SetLoops(-1);
+    Tweening::Update(0.1f);
+    EXPECT_TRUE(sequence->IsActive());
+    engine::Object::DestroyImmediate(site);
+    Tweening::Update(0.1f);
+    EXPECT_FALSE(sequence->IsActive());
+    EXPECT_EQ(Tweening::PlayingCount(), 0);
+}
+
 TEST(TweeningTest, FloatTweensAMaterialParameterAndFramesDriveTweens) {
     engine::Material material("M");
     const int id = engine::Shader::PropertyToID("_Validate");
