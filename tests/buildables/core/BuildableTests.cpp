@@ -275,6 +275,7 @@ TEST(BuildableVisuals, WaitForTheGameToBeReadyThenFollowTheStatus) {
     desk->SetNavMeshObstacles({obstacle});
     desk->Initialize();
     desk->AddToSave();
+    desk->SetSkinAndApply(rig.skin.get());  // the site and the view swap once the skin's model is ready
     desk->AddInactiveToGameEngine();
     desk->StartConstruction();
 
