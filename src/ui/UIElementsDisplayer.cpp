@@ -17,6 +17,7 @@ struct BuildableMarkers {
     std::unordered_map<const Buildable*, BuildableConstructionElement> constructionElements;
     std::unordered_map<const Buildable*, bool> microInfo;
     std::unordered_map<const Buildable*, bool> greyModeBubbles;
+    std::unordered_map<const Buildable*, engine::Color> aoeWarnings;
     std::optional<AdGaugeAnimation> lastAdGauge;
 };
 BuildableMarkers& Markers() {
@@ -82,6 +83,20 @@ void UIElementsDisplayer::HideBuildableFocusHint(const Buildable* /*buildable*/)
     // No focus hint is shown by anything yet (the tutorial shows it); nothing to hide.
 }
 
+void UIElementsDisplayer::UpdateAoeWarningElement(const Buildable* buildable, bool enable, engine::Color color) {
+    if (!buildable) return;
+    if (enable)
+        Markers().aoeWarnings[buildable] = color;
+    else
+        Markers().aoeWarnings.erase(buildable);
+}
+
+std::optional<engine::Color> UIElementsDisplayer::AoeWarningShown(const Buildable* buildable) {
+    const auto found = Markers().aoeWarnings.find(buildable);
+    if (found == Markers().aoeWarnings.end()) return std::nullopt;
+    return found->second;
+}
+
 void UIElementsDisplayer::PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill) {
     if (!buildable || !Markers().constructionElements.contains(buildable)) return;
     Markers().lastAdGauge = AdGaugeAnimation{buildable, fromFill, toFill};
@@ -94,6 +109,7 @@ void UIElementsDisplayer::ForgetBuildable(const Buildable* buildable) {
     m.constructionElements.erase(buildable);
     m.microInfo.erase(buildable);
     m.greyModeBubbles.erase(buildable);
+    m.aoeWarnings.erase(buildable);
     if (m.lastAdGauge && m.lastAdGauge->buildable == buildable) m.lastAdGauge.reset();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "buildables/core/BuilderStatus.h"
+#include "engine/Color.h"
 
 namespace airport {
 
@@ -44,6 +45,9 @@ public:
     static void ShowGreyModeBuildableInfoBubble(bool enable, const Buildable* buildable, bool autoKill);
     static bool GreyModeBubbleShown(const Buildable* buildable);
     static void HideBuildableFocusHint(const Buildable* buildable);
+    // Shows (enable) the area-of-effect warning colour over the buildable, or hides it.
+    static void UpdateAoeWarningElement(const Buildable* buildable, bool enable, engine::Color color);
+    static std::optional<engine::Color> AoeWarningShown(const Buildable* buildable);
     static void PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill);
     static std::optional<AdGaugeAnimation> LastAdGaugeAnimation();
     // Drops every marker of the buildable (its scene object is going).

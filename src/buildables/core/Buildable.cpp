@@ -405,6 +405,8 @@ bool Buildable::AreaOfEffectContainsBuildable(Buildable* other) {
     return _associatedGrid->BuildablesInAoEContains(this, other, GetBuildablePosition(), AoeRadius());
 }
 
+void Buildable::WarningFeedback(bool enable, engine::Color color) { UIElementsDisplayer::UpdateAoeWarningElement(this, enable, color); }
+
 // ---- Builder status, activation, selection ----
 
 void Buildable::SetBuilderStatus(BuilderStatus newBuilderStatus, bool updateDatabase) {

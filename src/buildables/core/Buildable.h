@@ -25,6 +25,7 @@
 #include "buildables/core/IBuildable.h"
 #include "buildables/core/ISkinnable.h"
 #include "buildables/core/ISpeedUpAble.h"
+#include "engine/Color.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Vector3.h"
 #include "foundation/config/BuildableCategory.h"
@@ -215,6 +216,8 @@ public:
     void ShowAoeOutline();
     void HideAoeOutline();
     bool AreaOfEffectContainsBuildable(Buildable* other);
+    // Shows or hides the area-of-effect warning colour over the buildable.
+    void WarningFeedback(bool enable, engine::Color color);
     AreaOfEffectVisual* GetAreaOfEffectVisual() const { return _areaOfEffectVisual.get(); }
     BuildableSurfaceVisual* GetSurfaceVisual() const { return _surfaceVisual.get(); }
 

@@ -31,7 +31,8 @@ void BuildableViewController::SwitchView(BuildableSkin* skin) {
     engine::GameObject* model = nullptr;
     const auto found = _viewTemplates.find(skin->Id());
     if (found == _viewTemplates.end() || !found->second.IsValid()) {
-        engine::Debug::LogError("No view template for the skin " + skin->Id() + " of " + Name());
+        if (_warnedSkins.insert(skin->Id()).second)
+            engine::Debug::LogWarning("No view template for the skin " + skin->Id() + " of " + Name() + ": its model is empty");
         model = engine::GameObject::Create(skin->Id(), transform());
     } else {
         // The headless engine builds the whole model during Instantiate, so it is loaded here.

@@ -8,6 +8,7 @@
 // while the template is instantiated; a model without one leaves View() null.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
@@ -37,7 +38,8 @@ public:
 
     // SkinReady false; instantiates the skin's view template under the controller, waits until it
     // is loaded, destroys the old model, initialises the new view and sets SkinReady true. A null
-    // skin changes nothing; a skin without a template is reported and shows an empty model.
+    // skin changes nothing; a skin without a template shows an empty model (warned once per skin:
+    // the headless game has no models yet).
     void SwitchView(BuildableSkin* skin);
 
     // Called by the BuildableView of a model being instantiated under this controller.
@@ -61,6 +63,7 @@ private:
     BuildableView* _loadingView = nullptr;
     bool _loading = false;
     std::unordered_map<std::string, engine::Prefab> _viewTemplates;
+    std::unordered_set<std::string> _warnedSkins;
 };
 
 }  // namespace airport

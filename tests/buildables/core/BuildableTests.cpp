@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "buildables/core/support/BuildableTestSupport.h"
+#include "builder/AreaOfEffectVisual.h"
+#include "builder/BuildableSurfaceVisual.h"
 #include "builder/BuilderArea.h"
 #include "builder/DynamicNavMeshObstacle.h"
 #include "engine/Debug.h"
@@ -304,6 +306,38 @@ TEST(BuildableVisuals, WaitForTheGameToBeReadyThenFollowTheStatus) {
     desk->OnBeingMoved();
     EXPECT_TRUE(arrow->ActiveSelf());
     EXPECT_FALSE(obstacle->Enabled());
+}
+
+TEST(BuildableVisuals, TheFootprintAndTheOutlineTakeTheBuildablesSize) {
+    BuildableRig rig;
+    TestKind* desk = rig.Spawn();  // 4 by 3 cells
+    desk->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    desk->ShowPlacementSurfaceVisual();
+    BuildableSurfaceVisual* surface = desk->GetSurfaceVisual();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->Quad()->Name(), "# Surface Renderer");
+    EXPECT_EQ(surface->Quad()->transform()->LocalScale(), engine::Vector3(3.0f, 4.0f, 1.0f));  // turned a quarter
+    EXPECT_FLOAT_EQ(surface->Quad()->transform()->LocalPosition().y, 0.2f);
+    desk->UpdateSurfaceVisual(false);
+    EXPECT_EQ(surface->BaseColor(), BuildableSurfaceVisual::kNotPlaceableColor);
+    desk->UpdateSurfaceVisual(true);
+    EXPECT_EQ(surface->BaseColor(), BuildableSurfaceVisual::kPlaceableColor);
+    desk->HidePlacementSurfaceVisual();
+    EXPECT_FALSE(surface->Enabled());
+
+    desk->ShowAoeOutline();
+    AreaOfEffectVisual* outline = desk->GetAreaOfEffectVisual();
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->Radius(), engine::Vector2(9.0f, 8.0f));
+    EXPECT_EQ(outline->MaterialName(), "M_Aoe");
+    EXPECT_TRUE(outline->Enabled());
+    desk->HideAoeOutline();
+    EXPECT_FALSE(outline->Enabled());
+
+    desk->WarningFeedback(true, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(UIElementsDisplayer::AoeWarningShown(desk), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    desk->WarningFeedback(false, engine::Color());
+    EXPECT_FALSE(UIElementsDisplayer::AoeWarningShown(desk).has_value());
 }
 
 TEST(BuildableVisuals, ABuildableWithoutObstaclesLogsItsId) {
