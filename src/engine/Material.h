@@ -1,0 +1,41 @@
+#pragma once
+// A material: the parameter values a shader reads for one renderer, kept as state (float and
+// colour parameters by shader id) for the renderer that draws the scene and for tests.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/Color.h"
+#include "engine/Object.h"
+#include "engine/Shader.h"
+
+namespace airport::engine {
+
+class Material final : public Object {
+public:
+    explicit Material(std::string name = "Default-Material") : Object(std::move(name)) {}
+    std::string TypeName() const override { return "Material"; }
+
+    void SetFloat(int id, float value) { floats_[id] = value; }
+    void SetFloat(std::string_view name, float value) { SetFloat(Shader::PropertyToID(name), value); }
+    // 0 for a parameter never set.
+    float GetFloat(int id) const {
+        auto it = floats_.find(id);
+        return it == floats_.end() ? 0.0f : it->second;
+    }
+    float GetFloat(std::string_view name) const { return GetFloat(Shader::PropertyToID(name)); }
+    bool HasFloat(int id) const { return floats_.contains(id); }
+
+    void SetColor(int id, Color value) { colors_[id] = value; }
+    void SetColor(std::string_view name, Color value) { SetColor(Shader::PropertyToID(name), value); }
+    Color GetColor(int id) const {
+        auto it = colors_.find(id);
+        return it == colors_.end() ? Color(0, 0, 0, 0) : it->second;
+    }
+
+private:
+    std::unordered_map<int, float> floats_;
+    std::unordered_map<int, Color> colors_;
+};
+
+}  // namespace airport::engine

@@ -1,0 +1,58 @@
+#pragma once
+// What draws an object: its materials (owned, one instance per renderer, as the engine's
+// renderer.materials) and whether it is shown. Headless: the window that draws the scene reads
+// this state later; game code only sets it.
+//
+// MeshRenderer draws the mesh of the MeshFilter on the same object; MeshFilter names that mesh.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Material.h"
+
+namespace airport::engine {
+
+class Renderer : public Component {
+public:
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+
+    // The first material, or null when the renderer has none.
+    Material* GetMaterial() const { return materials_.empty() ? nullptr : materials_.front().get(); }
+    std::vector<Material*> Materials() const;
+    // Appends a new material instance and gives it.
+    Material* AddMaterial(std::string name = "Default-Material");
+    // Drops every material (a renderer with a missing material).
+    void ClearMaterials() { materials_.clear(); }
+
+    std::string TypeName() const override { return "Renderer"; }
+
+protected:
+    Renderer() = default;
+
+private:
+    std::vector<std::unique_ptr<Material>> materials_;
+    bool enabled_ = true;
+};
+
+class MeshRenderer : public Renderer {
+public:
+    MeshRenderer() = default;
+    std::string TypeName() const override { return "MeshRenderer"; }
+};
+
+class MeshFilter : public Component {
+public:
+    MeshFilter() = default;
+    explicit MeshFilter(std::string mesh) : mesh_(std::move(mesh)) {}
+    // The mesh by the name the scene layer loads; empty when none is set.
+    const std::string& SharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::string mesh) { mesh_ = std::move(mesh); }
+    std::string TypeName() const override { return "MeshFilter"; }
+
+private:
+    std::string mesh_;
+};
+
+}  // namespace airport::engine

@@ -1,0 +1,47 @@
+#pragma once
+// The tween player: makes tweens of transforms and material parameters, plays them each frame
+// on scaled frame time (after the components' Update), and keeps every tween made since the last
+// runtime reset so tests can read what was asked (History). Update(dt) steps them by hand.
+// Main thread only.
+#include <memory>
+#include <vector>
+
+#include "engine/Material.h"
+#include "engine/Transform.h"
+#include "platform/tweening/Tween.h"
+
+namespace airport::platform {
+
+class Tweening {
+public:
+    static std::shared_ptr<Tween> LocalMove(engine::Transform* target, engine::Vector3 to, float duration);
+    static std::shared_ptr<Tween> Scale(engine::Transform* target, engine::Vector3 to, float duration);
+    // Shakes the scale by `punch` and back to where it started; `vibrato` swings, and
+    // `elasticity` (0..1) how far each swing goes back past the start.
+    static std::shared_ptr<Tween> PunchScale(engine::Transform* target, engine::Vector3 punch, float duration,
+                                             int vibrato = 10, float elasticity = 1.0f);
+    // Animates the float shader parameter `propertyId` of the material.
+    static std::shared_ptr<Tween> Float(engine::Material* target, int propertyId, float to, float duration);
+    static std::shared_ptr<Sequence> CreateSequence();
+
+    // Kills the playing tweens (not those inside sequences) of that target; gives their number.
+    static int Kill(const engine::Object* target, bool complete = false);
+    // The playing tweens of that target, oldest first.
+    static std::vector<std::shared_ptr<Tween>> TweensOf(const engine::Object* target);
+    // The tweens and sequences made since the last reset, in creation order, killed ones too (the
+    // oldest are dropped past a thousand or two).
+    static const std::vector<std::shared_ptr<Tween>>& History();
+    static int PlayingCount();
+
+    // Advances every playing tween by dt seconds (tweens made meanwhile start with the next step).
+    static void Update(float dt);
+
+private:
+    static void Play(const std::shared_ptr<Tween>& tween);
+    static std::shared_ptr<Tween> Make(TweenKind kind, engine::Object* target);
+    friend class Tween;
+    friend class Sequence;
+    static void Unlist(const Tween* tween);
+};
+
+}  // namespace airport::platform
