@@ -16,7 +16,9 @@
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/QueryElement.h"
 #include "save/ledgerwick/RowMapping.h"
+#include "save/ledgerwick/Select.h"
 #include "save/rows/CurrencyRow.h"
+#include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
 #include "save/rows/FinancialOperationRow.h"
 #include "save/rows/UpgradeRow.h"
@@ -32,7 +34,9 @@ class AlterTable;
 namespace airport {
 
 class BatchTransactionScope;
+class EquipmentRow;
 class HistoryRecord;
+class IEquipment;
 class IFlight;
 
 // The values a new save starts with, as the game holds them when the save is created. Dates are
@@ -251,6 +255,37 @@ public:
     // Inserts or replaces the row of every registered currency balance (one batch).
     bool UpdatePlayerCurrencies();
 
+    // The equipment columns of a placed equipment's row in its kind's table, by "buildable_uid"
+    // (DatabaseUserSaveEquipment.cpp). Each runs as one request through the write path.
+    // Activation: "activation_game_date", "builder_status", "default_buildable", "closed",
+    // "closed_date", "wear_percentage", "wear_resistance", "performance_ranking" and
+    // "equipment_index" from the row, then the insert of the expansion rows when there are any.
+    bool ActivateEquipment(const std::string& tableName, const EquipmentRow& row, const std::vector<EquipmentExpansionRow>& expansions);
+    // "closed" and "closed_date" from the equipment's twin.
+    bool UpdateIsBuildableClosed(const std::string& tableName, const IEquipment& equipment);
+    // "performance_ranking" (text), "wear_percentage" and "wear_resistance" from the row.
+    bool SavePerformanceRating(const std::string& tableName, const EquipmentRow& row);
+    bool SaveCurrentWear(const std::string& tableName, const EquipmentRow& row);
+    bool SaveWearResistance(const std::string& tableName, const EquipmentRow& row);
+    // The stashed rows of one equipment table, oldest stash date first, each with its upgrade and
+    // expansion rows attached.
+    template <class Row>
+    std::vector<Row> FetchStashedEquipments(const std::string& tableName) {
+        const std::vector<EquipmentUpgradeRow> upgrades = RequestEquipmentUpgradesFromSave();
+        const std::vector<EquipmentExpansionRow> expansions = RequestEquipmentExpansionsFromSave();
+        std::vector<Row> rows = ReadRows<Row>(StashedRowsSelect(Ledgerwick::Select::Of<Row>(), tableName));
+        for (Row& row : rows) {
+            for (const EquipmentUpgradeRow& upgrade : upgrades)
+                if (upgrade.BuildableUid() == row.UID()) row.Upgrades.push_back(upgrade);
+            for (const EquipmentExpansionRow& expansion : expansions)
+                if (expansion.BuildableUid() == row.UID()) row.Expansions.push_back(expansion);
+        }
+        return rows;
+    }
+    // Every row of "equipment_upgrade" / "equipment_expansion", in insertion order.
+    std::vector<EquipmentUpgradeRow> RequestEquipmentUpgradesFromSave();
+    std::vector<EquipmentExpansionRow> RequestEquipmentExpansionsFromSave();
+
     // Inserts the rows into "equipment_upgrade" / "global_upgrade", through the write path; no rows, no write.
     bool AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades);
     bool AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades);
@@ -360,6 +395,8 @@ public:
 private:
     DatabaseUserSave(const std::string& path, std::unique_ptr<Ledgerwick::Database> database);
     int64_t ReadDateColumn(const char* column);
+    // The select narrowed to the rows marked stashed ('True' or 'true'), oldest stash date first.
+    static Ledgerwick::Select StashedRowsSelect(Ledgerwick::Select select, const std::string& tableName);
     void ForEachResultRow(const Ledgerwick::IQueryElement& select, const std::function<void(const Ledgerwick::DataReader&)>& onRow);
     static void ReportUnreadableRow(const Ledgerwick::DataReader& reader, const std::exception& error);
 
