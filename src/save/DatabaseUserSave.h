@@ -17,7 +17,6 @@
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/QueryElement.h"
 #include "save/ledgerwick/RowMapping.h"
-#include "save/ledgerwick/Select.h"
 #include "save/rows/CurrencyRow.h"
 #include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
@@ -271,20 +270,9 @@ public:
     bool SaveCurrentWear(const std::string& tableName, const EquipmentRow& row);
     bool SaveWearResistance(const std::string& tableName, const EquipmentRow& row);
     // The stashed rows of one equipment table, oldest stash date first, each with its upgrade and
-    // expansion rows attached.
+    // expansion rows attached. Defined in save/DatabaseUserSaveEquipment.h.
     template <class Row>
-    std::vector<Row> FetchStashedEquipments(const std::string& tableName) {
-        const std::vector<EquipmentUpgradeRow> upgrades = RequestEquipmentUpgradesFromSave();
-        const std::vector<EquipmentExpansionRow> expansions = RequestEquipmentExpansionsFromSave();
-        std::vector<Row> rows = ReadRows<Row>(StashedRowsSelect(Ledgerwick::Select::Of<Row>(), tableName));
-        for (Row& row : rows) {
-            for (const EquipmentUpgradeRow& upgrade : upgrades)
-                if (upgrade.BuildableUid() == row.UID()) row.Upgrades.push_back(upgrade);
-            for (const EquipmentExpansionRow& expansion : expansions)
-                if (expansion.BuildableUid() == row.UID()) row.Expansions.push_back(expansion);
-        }
-        return rows;
-    }
+    std::vector<Row> FetchStashedEquipments(const std::string& tableName);
     // Every row of "equipment_upgrade" / "equipment_expansion", in insertion order.
     std::vector<EquipmentUpgradeRow> RequestEquipmentUpgradesFromSave();
     std::vector<EquipmentExpansionRow> RequestEquipmentExpansionsFromSave();
@@ -426,8 +414,6 @@ public:
 private:
     DatabaseUserSave(const std::string& path, std::unique_ptr<Ledgerwick::Database> database);
     int64_t ReadDateColumn(const char* column);
-    // The select narrowed to the rows marked stashed ('True' or 'true'), oldest stash date first.
-    static Ledgerwick::Select StashedRowsSelect(Ledgerwick::Select select, const std::string& tableName);
     void ForEachResultRow(const Ledgerwick::IQueryElement& select, const std::function<void(const Ledgerwick::DataReader&)>& onRow);
     static void ReportUnreadableRow(const Ledgerwick::DataReader& reader, const std::exception& error);
 

@@ -8,6 +8,7 @@
 #include "save/DatabaseUserSave.h"
 #include "save/ledgerwick/Expression.h"
 #include "save/ledgerwick/InsertInto.h"
+#include "save/ledgerwick/Select.h"
 #include "save/ledgerwick/Update.h"
 #include "save/rows/EquipmentRow.h"
 
@@ -88,13 +89,6 @@ std::vector<EquipmentUpgradeRow> DatabaseUserSave::RequestEquipmentUpgradesFromS
 
 std::vector<EquipmentExpansionRow> DatabaseUserSave::RequestEquipmentExpansionsFromSave() {
     return ReadRows<EquipmentExpansionRow>(Ledgerwick::Select::Of<EquipmentExpansionRow>().From(EquipmentExpansionTable));
-}
-
-Ledgerwick::Select DatabaseUserSave::StashedRowsSelect(Ledgerwick::Select select, const std::string& tableName) {
-    select.From(tableName)
-        .Where(Ledgerwick::Sql("stashed = 'True' OR stashed = 'true'"))
-        .OrderBy("stashed_date", Ledgerwick::OrderType::Ascending);
-    return select;
 }
 
 }  // namespace airport
