@@ -246,6 +246,24 @@ TEST_F(EquipmentCore, ATowerIsSavedAndRestoredThroughItsEquipmentRow) {
     EXPECT_EQ(restored->Twin().Position(), engine::Vector3(-12.5f, 0, 44));
 }
 
+TEST_F(EquipmentCore, ActivationWritesTheExpansionsAndAStashedTowerComesBackWithItsUpgradesAndExpansions) {
+    TestTower* tower = Placed();
+    ASSERT_TRUE(save->ActivateEquipment("atc", ATCRow(*tower), {EquipmentExpansionRow("tower_wing", tower->UID(), 777)}));
+    ASSERT_TRUE(save->AddEquipmentUpgrades({EquipmentUpgradeRow("tower_speed", tower->UID(), 1, 555)}));
+    EXPECT_EQ(Column("builder_status || ' ' || equipment_index", *tower), "Active 1");
+    tower->Stash();
+
+    const auto stashed = tower->GetStashedBuildablesOfSameType();
+    ASSERT_EQ(stashed.size(), 1u);
+    const auto* row = dynamic_cast<const ATCRow*>(stashed[0].get());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Expansions.size(), 1u);
+    EXPECT_EQ(row->Expansions[0].ExpansionId(), "tower_wing");
+    EXPECT_EQ(row->Expansions[0].UnlockDate(), 777);
+    ASSERT_EQ(row->Upgrades.size(), 1u);
+    EXPECT_EQ(row->Upgrades[0].Timestamp(), 555);
+}
+
 TEST_F(EquipmentCore, ASavedRatingIsReadIgnoringCaseAndAMissingOrUnknownOneIsA) {
     TestTower* tower = Placed();
     tower->ActivateInSave();
