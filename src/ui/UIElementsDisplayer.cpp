@@ -18,6 +18,7 @@ struct BuildableMarkers {
     std::unordered_map<const Buildable*, bool> microInfo;
     std::unordered_map<const Buildable*, bool> greyModeBubbles;
     std::unordered_map<const Buildable*, engine::Color> aoeWarnings;
+    std::unordered_map<const Buildable*, bool> hygieneBubbles;
     std::optional<AdGaugeAnimation> lastAdGauge;
 };
 BuildableMarkers& Markers() {
@@ -96,6 +97,15 @@ std::optional<engine::Color> UIElementsDisplayer::AoeWarningShown(const Buildabl
     if (found == Markers().aoeWarnings.end()) return std::nullopt;
     return found->second;
 }
+void UIElementsDisplayer::ShowHygieneBubble(bool show, const Buildable* buildable) {
+    if (!buildable) return;
+    if (show)
+        Markers().hygieneBubbles[buildable] = true;
+    else
+        Markers().hygieneBubbles.erase(buildable);
+}
+
+bool UIElementsDisplayer::HygieneBubbleShown(const Buildable* buildable) { return Markers().hygieneBubbles.contains(buildable); }
 
 void UIElementsDisplayer::PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill) {
     if (!buildable || !Markers().constructionElements.contains(buildable)) return;
@@ -110,6 +120,7 @@ void UIElementsDisplayer::ForgetBuildable(const Buildable* buildable) {
     m.microInfo.erase(buildable);
     m.greyModeBubbles.erase(buildable);
     m.aoeWarnings.erase(buildable);
+    m.hygieneBubbles.erase(buildable);
     if (m.lastAdGauge && m.lastAdGauge->buildable == buildable) m.lastAdGauge.reset();
 }
 

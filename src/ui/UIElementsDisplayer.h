@@ -48,6 +48,9 @@ public:
     // Shows (enable) the area-of-effect warning colour over the buildable, or hides it.
     static void UpdateAoeWarningElement(const Buildable* buildable, bool enable, engine::Color color);
     static std::optional<engine::Color> AoeWarningShown(const Buildable* buildable);
+    // Shows or hides the hygiene bubble over the buildable.
+    static void ShowHygieneBubble(bool show, const Buildable* buildable);
+    static bool HygieneBubbleShown(const Buildable* buildable);
     static void PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill);
     static std::optional<AdGaugeAnimation> LastAdGaugeAnimation();
     // Drops every marker of the buildable (its scene object is going).
