@@ -11,6 +11,7 @@
 #include "foundation/config/BuildableParticlesInfo.h"
 #include "foundation/config/BuildableSkin.h"
 #include "foundation/config/BuildableViewInfo.h"
+#include "foundation/config/BuildableLevelRewardTable.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/CateringService.h"
 #include "foundation/config/ContractObjectiveData.h"
@@ -195,6 +196,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<BuildableConfiguration>("BuildableConfiguration");
         Add<DefaultBuildables>("DefaultBuildables");
         Add<BuilderConfigInfo>("BuilderConfigInfo");
+        Add<BuildableLevelRewardTable>("BuildableLevelRewardTable");
         return true;
     }();
     (void)registered;
