@@ -124,16 +124,17 @@ int64_t Utils::Median(const std::vector<int64_t>& values) {
     return static_cast<int64_t>((static_cast<__int128>(values[n / 2]) + values[(n - 1) / 2]) / 2);
 }
 
-int32_t Utils::GetSpeedUpCost(int64_t timeLeft) {
-    if (timeLeft <= 0 || FunnelInProgress()) return 0;
+int32_t Utils::GetSpeedUpCost(double timeLeft) {
+    if (!(timeLeft > 0) || FunnelInProgress()) return 0;
     if (timeLeft <= 60) return 1;
     constexpr size_t kLast = std::size(kSpeedUpPrices) - 1;
     for (size_t i = 0; i < std::size(kSpeedUpPrices); ++i) {
         const PriceSegment& s = kSpeedUpPrices[i];
-        if (s.to > timeLeft || (i == kLast && s.to == timeLeft)) {
+        const double to = static_cast<double>(s.to);
+        if (to > timeLeft || (i == kLast && to == timeLeft)) {
             const float price = static_cast<float>(s.priceFrom) +
                                 static_cast<float>(s.priceTo - s.priceFrom) / static_cast<float>(s.to - s.from) *
-                                    static_cast<float>(timeLeft - s.from);
+                                    static_cast<float>(timeLeft - static_cast<double>(s.from));
             return static_cast<int32_t>(Rounding::Round(static_cast<double>(price)));
         }
     }

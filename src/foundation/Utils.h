@@ -55,8 +55,9 @@ public:
     // (v[n/2] + v[(n-1)/2]) / 2 in integer arithmetic over a sorted, non-empty list
     // (std::invalid_argument when empty).
     static int64_t Median(const std::vector<int64_t>& values);
-    // The hard-currency price of finishing timeLeft seconds at once (0 while a tutorial funnel runs).
-    static int32_t GetSpeedUpCost(int64_t timeLeft);
+    // The hard-currency price of finishing timeLeft seconds (fractions count) at once (0 while a
+    // tutorial funnel runs, and for no time or NaN).
+    static int32_t GetSpeedUpCost(double timeLeft);
     // The earliest start at or after requestTime for a reservation of `duration` among the
     // reservations (sorted by start).
     static int64_t FindFirstAvailabilityInReservations(const std::vector<SimulationReservation>& reservations,

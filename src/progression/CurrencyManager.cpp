@@ -1,5 +1,6 @@
 #include "progression/CurrencyManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -144,6 +145,26 @@ int64_t CurrencyManager::AddAmount(Currency* currency, int64_t amount) {
 int64_t CurrencyManager::RemoveAmount(Currency* currency, int64_t amount) {
     if (!currency) return 0;
     return SetAmount(currency, SaturatingSubtract(currency->Value(), amount));
+}
+
+int64_t CurrencyManager::AddAmount(const FinancialOperation& operation) {
+    if (operation.Value() < 0) return RemoveAmount(operation);
+    Currency* currency = GetCurrency(operation.Currency());
+    if (!currency) return 0;
+    SaveOperation(operation, "none");
+    AddAmount(currency, operation.Value());
+    return currency->Value();
+}
+
+int64_t CurrencyManager::RemoveAmount(const FinancialOperation& operation) {
+    Currency* currency = GetCurrency(operation.Currency());
+    if (!currency) return 0;
+    FinancialOperation recorded = operation;
+    recorded.SetValue(NegatedMagnitude(operation.Value()));
+    SaveOperation(recorded, "none");
+    RemoveAmount(currency, static_cast<int64_t>(std::min<uint64_t>(Magnitude(operation.Value()),
+                                                                   static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))));
+    return currency->Value();
 }
 
 bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notEnoughFundsError, bool fundsNeededToPay) {

@@ -55,6 +55,13 @@ public:
     // Plain credit / debit, without a ledger entry; the sums saturate at the limits of a 64-bit value.
     static int64_t AddAmount(Currency* currency, int64_t amount);
     static int64_t RemoveAmount(Currency* currency, int64_t amount);
+    // An earning: records the operation and raises its currency's balance by the value (a
+    // negative value is removed instead); gives the new balance (0 for a currency that is not
+    // registered, and nothing is recorded).
+    static int64_t AddAmount(const FinancialOperation& operation);
+    // An expense without an affordability check: records a copy valued -|value| and lowers the
+    // balance by |value|; gives the new balance (0 for a currency that is not registered).
+    static int64_t RemoveAmount(const FinancialOperation& operation);
 
     // An expense. With fundsNeededToPay, an unaffordable one is refused: notEnoughFundsError goes
     // to the log, nothing changes, false. Otherwise the amount leaves the operation's currency

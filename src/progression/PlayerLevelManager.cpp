@@ -1,5 +1,7 @@
 #include "progression/PlayerLevelManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
@@ -7,14 +9,29 @@
 namespace airport {
 namespace {
 
-std::unique_ptr<rx::ReactiveProperty<int>>& State() {
-    static auto level = std::make_unique<rx::ReactiveProperty<int>>(1);
-    return level;
+struct State {
+    rx::ReactiveProperty<int> level{1};
+    rx::ReactiveProperty<int64_t> experience{0};
+};
+
+std::unique_ptr<State>& S() {
+    static auto state = std::make_unique<State>();
+    return state;
 }
-const RuntimeReset kReset("progression.PlayerLevelManager", [] { State() = std::make_unique<rx::ReactiveProperty<int>>(1); });
+const RuntimeReset kReset("progression.PlayerLevelManager", [] { S() = std::make_unique<State>(); });
 
 }  // namespace
 
-rx::ReactiveProperty<int>& PlayerLevelManager::CurrentLevel() { return *State(); }
+rx::ReactiveProperty<int>& PlayerLevelManager::CurrentLevel() { return S()->level; }
+rx::ReactiveProperty<int64_t>& PlayerLevelManager::Experience() { return S()->experience; }
+
+int64_t PlayerLevelManager::GrantExperience(int64_t experience, LevelingOperation /*operation*/) {
+    if (experience <= 0) return 0;
+    const int64_t current = S()->experience.Value();
+    // Saturates: the cap below the maximum experience comes with the level settings.
+    const int64_t granted = std::min(experience, std::numeric_limits<int64_t>::max() - current);
+    S()->experience.SetValue(current + granted);
+    return granted;
+}
 
 }  // namespace airport

@@ -1,6 +1,11 @@
 #pragma once
-// The player's level, as far as the foundation and the simulation host need it: the current level
-// (from 1). Experience and level-ups are missing; the progression's level manager adds them.
+// The player's level and experience, as far as the foundation, the simulation host and the
+// buildables need them: the current level (from 1) and the experience earned. The level-ups, the
+// maximum experience of the level settings and the saved progress are missing; the progression's
+// level manager adds them.
+#include <cstdint>
+
+#include "progression/LevelingOperation.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport {
@@ -9,6 +14,10 @@ class PlayerLevelManager {
 public:
     // Starts at 1; a subscriber gets the current value at once.
     static rx::ReactiveProperty<int>& CurrentLevel();
+    // Starts at 0.
+    static rx::ReactiveProperty<int64_t>& Experience();
+    // Raises the experience by a positive amount; gives the amount granted (0 for none or less).
+    static int64_t GrantExperience(int64_t experience, LevelingOperation operation);
 };
 
 }  // namespace airport

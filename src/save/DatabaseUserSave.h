@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "buildables/core/BuilderStatus.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/Observable.h"
 #include "save/ledgerwick/DataReader.h"
@@ -32,7 +33,9 @@ class AlterTable;
 namespace airport {
 
 class BatchTransactionScope;
+class BuildableRow;
 class HistoryRecord;
+class IBuildable;
 class IFlight;
 
 // The values a new save starts with, as the game holds them when the save is created. Dates are
@@ -310,6 +313,34 @@ public:
         });
         return rows;
     }
+
+    // The tables of placed buildables, one per kind, rows keyed by "buildable_uid". Each kind's
+    // save hooks call these with its table name and a row built from the buildable at that moment.
+    // Insert or replace of the row, then its upgrade rows when there are any. Defined in
+    // save/DatabaseUserSaveBuildables.h (with FetchStashedBuildables).
+    template <class Row>
+    bool AddBuildable(const std::string& tableName, const Row& row, const std::vector<EquipmentUpgradeRow>& upgrades = {});
+    // "activation_game_date", "builder_status" and "default_buildable" of the row's uid.
+    bool ActivateBuildable(const std::string& tableName, const BuildableRow& row);
+    // Position and rotation columns of the row's uid.
+    bool MoveBuildable(const std::string& tableName, const BuildableRow& row);
+    // Deletes the row of the row's uid.
+    bool RemoveBuildable(const std::string& tableName, const BuildableRow& row);
+    // "builder_status" (the member name) of the uid.
+    bool SaveBuilderStatus(const std::string& tableName, const std::string& uid, BuilderStatus status);
+    // Both construction columns (Unix seconds) of the row's uid, without refreshing the saved dates.
+    bool SetConstructionTimes(const std::string& tableName, const BuildableRow& row);
+    // "construction_irl_end_time" from the buildable's end time (Unix seconds).
+    bool SetConstructionEndTime(const std::string& tableName, const IBuildable& buildable);
+    // "skin_id" from the buildable's skin (NULL without one).
+    bool UpdateSkin(const std::string& tableName, const IBuildable& buildable);
+    // "stashed" ('True'/'False') and "stashed_date" (game seconds, as text) of the uid; each runs
+    // before the call returns.
+    bool SetStashed(const std::string& tableName, const std::string& uid, bool stashed);
+    bool SetStashDate(const std::string& tableName, const std::string& uid, int64_t date);
+    // The rows marked stashed ('True' or 'true'), oldest stash first.
+    template <class Row>
+    std::vector<Row> FetchStashedBuildables(const std::string& tableName);
 
     // Writes has_been_used of one feature of "used_feature", through the write path.
     bool SetHasBeenUsed(const std::string& featureId, bool hasBeenUsed);

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
+#include "buildables/core/Buildable.h"
+#include "buildables/core/IEquipment.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "foundation/CustomExceptions.h"
@@ -89,9 +91,9 @@ void GameEngine::Awake() {
     _timeManager = GetComponent<GameEngineTimeManager>();
     _actionsManager = GetComponent<GameEngineActionsManager>();
     _paxDensityManager = GetComponent<PaxDensityManager>();
-    BuildableManager = GetComponent<GameEngineBuildableManager>();
+    _buildableManager = GetComponent<GameEngineBuildableManager>();
     _globalVehiclesManager = GetComponent<GameEngineGlobalVehiclesManager>();
-    if (!_timeManager || !_actionsManager || !_paxDensityManager || !BuildableManager || !_globalVehiclesManager)
+    if (!_timeManager || !_actionsManager || !_paxDensityManager || !_buildableManager || !_globalVehiclesManager)
         engine::Debug::LogError("[GameEngine] A manager is missing on the engine's object");
     LightSimulation::Init(_simulationEngineConfig);
     State().speed = DefaultSpeed();
@@ -143,6 +145,21 @@ DateTime GameEngine::GameStartOriginalDate() {
 int64_t GameEngine::GetTime() {
     GameDate* date = GetGameDate();
     return Utils::DateTimeToTimestamp(date ? date->Date.Value() : DateTime());
+}
+
+int GameEngine::GetActiveBuildableCount(const std::string& buildableId, bool includeClosed) {
+    GameEngine* e = Engine();
+    if (!e || !e->_buildableManager) return 0;
+    int count = 0;
+    for (Buildable* buildable : e->_buildableManager->Buildables()) {
+        if (!buildable || buildable->BuildableId() != buildableId) continue;
+        if (!includeClosed) {
+            const auto* equipment = dynamic_cast<const IEquipment*>(buildable);
+            if (equipment && equipment->EngineEquipment().Closed().Value()) continue;
+        }
+        ++count;
+    }
+    return count;
 }
 
 DateTime GameEngine::GetIrlDateTime(DateTime gameDate, DateTimeKind kind) {

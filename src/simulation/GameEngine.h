@@ -106,6 +106,12 @@ public:
     rx::ReactiveCollection<Passenger*>& Passengers() { return passengers_; }
     GameEngineTimeManager& TimeManager() { return *_timeManager; }
     GameEngineActionsManager& ActionsManager() { return *_actionsManager; }
+    GameEngineBuildableManager* BuildableManager() const { return _buildableManager; }
+
+    // How many active registered buildables have the configuration id; 0 without an engine.
+    // Without includeClosed, equipment whose twin is closed is not counted; other buildables
+    // always count.
+    static int GetActiveBuildableCount(const std::string& buildableId, bool includeClosed);
 
     // "Game date 2025-06-02 07:00:00 (Monday), speed 60": the line the executable prints.
     static std::string StatusLine();
@@ -122,7 +128,7 @@ private:
     GameEngineTimeManager* _timeManager = nullptr;
     GameEngineActionsManager* _actionsManager = nullptr;
     PaxDensityManager* _paxDensityManager = nullptr;
-    GameEngineBuildableManager* BuildableManager = nullptr;
+    GameEngineBuildableManager* _buildableManager = nullptr;
     GameEngineGlobalVehiclesManager* _globalVehiclesManager = nullptr;
     rx::ReactiveCollection<Aircraft*> aircraftList_;
     rx::ReactiveCollection<Passenger*> passengers_;

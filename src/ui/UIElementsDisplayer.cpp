@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/RuntimeRegistry.h"
+#include "buildables/core/Buildable.h"
 
 namespace airport {
 namespace {
@@ -12,7 +13,20 @@ std::unordered_map<const IEngineAircraft*, int64_t>& Shown() {
     static std::unordered_map<const IEngineAircraft*, int64_t> shown;
     return shown;
 }
-const RuntimeReset kReset("ui.UIElementsDisplayer", [] { Shown().clear(); });
+struct BuildableMarkers {
+    std::unordered_map<const Buildable*, BuildableConstructionElement> constructionElements;
+    std::unordered_map<const Buildable*, bool> microInfo;
+    std::unordered_map<const Buildable*, bool> greyModeBubbles;
+    std::optional<AdGaugeAnimation> lastAdGauge;
+};
+BuildableMarkers& Markers() {
+    static BuildableMarkers markers;
+    return markers;
+}
+const RuntimeReset kReset("ui.UIElementsDisplayer", [] {
+    Shown().clear();
+    Markers() = BuildableMarkers{};
+});
 
 }  // namespace
 
@@ -28,6 +42,59 @@ std::optional<int64_t> UIElementsDisplayer::AircraftDelayShown(const IEngineAirc
     const auto found = Shown().find(aircraft);
     if (found == Shown().end()) return std::nullopt;
     return found->second;
+}
+
+}  // namespace airport
+
+namespace airport {
+
+void UIElementsDisplayer::SetBuildableConstructionElement(const Buildable* buildable, BuilderStatus status, const std::string& timerText,
+                                                          float fill) {
+    if (!buildable) return;
+    Markers().constructionElements[buildable] = BuildableConstructionElement{status, timerText, fill};
+}
+
+std::optional<BuildableConstructionElement> UIElementsDisplayer::ConstructionElementShown(const Buildable* buildable) {
+    const auto found = Markers().constructionElements.find(buildable);
+    if (found == Markers().constructionElements.end()) return std::nullopt;
+    return found->second;
+}
+
+void UIElementsDisplayer::MicroInfoBuilder(const Buildable* buildable) {
+    if (buildable) Markers().microInfo[buildable] = true;
+}
+
+bool UIElementsDisplayer::MicroInfoBuilderShown(const Buildable* buildable) { return Markers().microInfo.contains(buildable); }
+
+void UIElementsDisplayer::ShowGreyModeBuildableInfoBubble(bool enable, const Buildable* buildable, bool /*autoKill*/) {
+    if (!buildable) return;
+    if (!enable) {
+        Markers().greyModeBubbles.erase(buildable);
+        return;
+    }
+    if (Markers().greyModeBubbles.contains(buildable) || !buildable->GetGreyModeBubbleInfoText().empty())
+        Markers().greyModeBubbles[buildable] = true;
+}
+
+bool UIElementsDisplayer::GreyModeBubbleShown(const Buildable* buildable) { return Markers().greyModeBubbles.contains(buildable); }
+
+void UIElementsDisplayer::HideBuildableFocusHint(const Buildable* /*buildable*/) {
+    // No focus hint is shown by anything yet (the tutorial shows it); nothing to hide.
+}
+
+void UIElementsDisplayer::PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill) {
+    if (!buildable || !Markers().constructionElements.contains(buildable)) return;
+    Markers().lastAdGauge = AdGaugeAnimation{buildable, fromFill, toFill};
+}
+
+std::optional<AdGaugeAnimation> UIElementsDisplayer::LastAdGaugeAnimation() { return Markers().lastAdGauge; }
+
+void UIElementsDisplayer::ForgetBuildable(const Buildable* buildable) {
+    BuildableMarkers& m = Markers();
+    m.constructionElements.erase(buildable);
+    m.microInfo.erase(buildable);
+    m.greyModeBubbles.erase(buildable);
+    if (m.lastAdGauge && m.lastAdGauge->buildable == buildable) m.lastAdGauge.reset();
 }
 
 }  // namespace airport

@@ -1,6 +1,7 @@
 #pragma once
-// A placed buildable as the builder, the screens and the save reach it without knowing its kind.
-// This holds what the buildable's save row reads; the scene buildable implements it.
+// A placed buildable as the builder, the screens, the tutorial and the save reach it without
+// knowing its kind: what its save row reads, and the operations the screens run on it. The scene
+// buildable (Buildable) implements it.
 #include <cstdint>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "engine/Transform.h"
 
 namespace airport {
+
+class Buildable;
 
 class IBuildable {
 public:
@@ -28,6 +31,16 @@ public:
     virtual BuilderStatus CurrentBuilderStatus() const = 0;
     virtual bool IsDefaultBuildable() const = 0;
     virtual bool IsStashed() const = 0;
+
+    // The configuration's construction time in real seconds; 0: built at once.
+    virtual int32_t ConstructionTime() const = 0;
+    // The scene buildable itself.
+    virtual Buildable* GetBuildable() = 0;
+    // Once, for a newly bought object before it is first saved: gives it its unique id.
+    virtual void Initialize() = 0;
+    virtual void Select() = 0;
+    virtual bool CanStash() = 0;
+    virtual void Stash() = 0;
 };
 
 }  // namespace airport

@@ -26,6 +26,13 @@ public:
     BuilderStatus CurrentBuilderStatus() const override { return status; }
     bool IsDefaultBuildable() const override { return isDefault; }
     bool IsStashed() const override { return isStashed; }
+    // The operations of a scene buildable are not what a row reads.
+    int32_t ConstructionTime() const override { return 0; }
+    Buildable* GetBuildable() override { return nullptr; }
+    void Initialize() override {}
+    void Select() override {}
+    bool CanStash() override { return false; }
+    void Stash() override {}
 
     const IEngineBuildable& EngineEquipment() const override { return *twin; }
     int32_t Index() const override { return index; }

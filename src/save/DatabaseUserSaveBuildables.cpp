@@ -1,0 +1,85 @@
+// The operations on the tables of placed buildables (declared in DatabaseUserSave.h).
+#include "save/DatabaseUserSaveBuildables.h"
+
+#include "buildables/core/IBuildable.h"
+#include "foundation/Utils.h"
+#include "foundation/tinkerholt/EnumNames.h"
+#include "save/ledgerwick/Update.h"
+#include "save/rows/BuildableRow.h"
+
+namespace airport {
+
+using Ledgerwick::TypeAffinity;
+
+namespace {
+
+Ledgerwick::Where ByUid(const std::string& uid) { return Ledgerwick::Where::Compare("buildable_uid", "=", uid, TypeAffinity::Text); }
+
+std::string StatusName(BuilderStatus status) {
+    return std::string(Tinkerholt::Extensions::EnumNames<BuilderStatus>::Name(status));
+}
+
+}  // namespace
+
+bool DatabaseUserSave::ActivateBuildable(const std::string& tableName, const BuildableRow& row) {
+    return TriggerUpdateRequest(Ledgerwick::Update(tableName)
+                                    .Set("activation_game_date", row.ActivationDate(), TypeAffinity::Integer)
+                                    .Set("builder_status", StatusName(row.BuilderStatus()), TypeAffinity::Text)
+                                    .Set("default_buildable", row.IsDefaultBuildable(), TypeAffinity::Text)
+                                    .Where(ByUid(row.UID())));
+}
+
+bool DatabaseUserSave::MoveBuildable(const std::string& tableName, const BuildableRow& row) {
+    const engine::Vector3 position = row.GetPosition();
+    return TriggerUpdateRequest(Ledgerwick::Update(tableName)
+                                    .Set("position_x", position.x, TypeAffinity::Real)
+                                    .Set("position_y", position.y, TypeAffinity::Real)
+                                    .Set("position_z", position.z, TypeAffinity::Real)
+                                    .Set("rotation_x", row.RotationX(), TypeAffinity::Real)
+                                    .Set("rotation_y", row.RotationY(), TypeAffinity::Real)
+                                    .Set("rotation_z", row.RotationZ(), TypeAffinity::Real)
+                                    .Where(ByUid(row.UID())));
+}
+
+bool DatabaseUserSave::RemoveBuildable(const std::string& tableName, const BuildableRow& row) {
+    return TriggerUpdateRequest(Ledgerwick::Delete(tableName).Where(ByUid(row.UID())));
+}
+
+bool DatabaseUserSave::SaveBuilderStatus(const std::string& tableName, const std::string& uid, BuilderStatus status) {
+    return TriggerUpdateRequest(Ledgerwick::Update(tableName).Set("builder_status", StatusName(status), TypeAffinity::Text).Where(ByUid(uid)));
+}
+
+bool DatabaseUserSave::SetConstructionTimes(const std::string& tableName, const BuildableRow& row) {
+    return TriggerUpdateRequest(Ledgerwick::Update(tableName)
+                                    .Set("construction_irl_end_time", row.ConstructionIrlEndTime(), TypeAffinity::Integer)
+                                    .Set("construction_irl_start_time", row.ConstructionIrlStartTime(), TypeAffinity::Integer)
+                                    .Where(ByUid(row.UID())),
+                                false);
+}
+
+bool DatabaseUserSave::SetConstructionEndTime(const std::string& tableName, const IBuildable& buildable) {
+    return TriggerUpdateRequest(
+        Ledgerwick::Update(tableName)
+            .Set("construction_irl_end_time", Utils::DateTimeToTimestamp(buildable.ConstructionIrlEndTime()), TypeAffinity::Integer)
+            .Where(ByUid(buildable.UID())));
+}
+
+bool DatabaseUserSave::UpdateSkin(const std::string& tableName, const IBuildable& buildable) {
+    const std::string skinId = buildable.SkinId();
+    Ledgerwick::Update update(tableName);
+    if (skinId.empty())
+        update.Set("skin_id", Ledgerwick::Value(), TypeAffinity::Text);
+    else
+        update.Set("skin_id", skinId, TypeAffinity::Text);
+    return TriggerUpdateRequest(update.Where(ByUid(buildable.UID())));
+}
+
+bool DatabaseUserSave::SetStashed(const std::string& tableName, const std::string& uid, bool stashed) {
+    return TriggerUpdateRequest(Ledgerwick::Update(tableName).Set("stashed", stashed, TypeAffinity::Text).Where(ByUid(uid)));
+}
+
+bool DatabaseUserSave::SetStashDate(const std::string& tableName, const std::string& uid, int64_t date) {
+    return TriggerUpdateRequest(Ledgerwick::Update(tableName).Set("stashed_date", std::to_string(date), TypeAffinity::Text).Where(ByUid(uid)));
+}
+
+}  // namespace airport

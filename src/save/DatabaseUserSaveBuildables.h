@@ -1,0 +1,29 @@
+#pragma once
+// The row-typed operations on the tables of placed buildables (see DatabaseUserSave.h). Included
+// by the kinds' save hooks and by the buildable manager's restore.
+#include <string>
+#include <vector>
+
+#include "save/DatabaseUserSave.h"
+#include "save/ledgerwick/InsertInto.h"
+#include "save/ledgerwick/Select.h"
+
+namespace airport {
+
+template <class Row>
+bool DatabaseUserSave::AddBuildable(const std::string& tableName, const Row& row, const std::vector<EquipmentUpgradeRow>& upgrades) {
+    const bool written = TriggerUpdateRequest(Ledgerwick::InsertInto(tableName).OrReplace().Entities(std::vector<Row>{row}));
+    if (upgrades.empty()) return written;
+    return AddEquipmentUpgrades(upgrades) && written;
+}
+
+template <class Row>
+std::vector<Row> DatabaseUserSave::FetchStashedBuildables(const std::string& tableName) {
+    return ReadRows<Row>(Ledgerwick::Select::Of<Row>()
+                             .From(tableName)
+                             .Where(Ledgerwick::Where::Compare("stashed", "=", std::string("True"), Ledgerwick::TypeAffinity::Text)
+                                        .OrCompare("stashed", "=", std::string("true"), Ledgerwick::TypeAffinity::Text))
+                             .OrderBy("stashed_date", Ledgerwick::OrderType::Ascending));
+}
+
+}  // namespace airport
