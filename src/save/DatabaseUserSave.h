@@ -18,6 +18,7 @@
 #include "save/ledgerwick/QueryElement.h"
 #include "save/ledgerwick/RowMapping.h"
 #include "save/rows/CurrencyRow.h"
+#include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
 #include "save/rows/FinancialOperationRow.h"
 #include "save/rows/UpgradeRow.h"
@@ -34,8 +35,10 @@ namespace airport {
 
 class BatchTransactionScope;
 class BuildableRow;
+class EquipmentRow;
 class HistoryRecord;
 class IBuildable;
+class IEquipment;
 class IFlight;
 
 // The values a new save starts with, as the game holds them when the save is created. Dates are
@@ -262,6 +265,26 @@ public:
     bool AddFlightsGeneralAviationCount(int32_t count);
     // Inserts or replaces the row of every registered currency balance (one batch).
     bool UpdatePlayerCurrencies();
+
+    // The equipment columns of a placed equipment's row in its kind's table, by "buildable_uid"
+    // (DatabaseUserSaveEquipment.cpp). Each runs as one request through the write path.
+    // Activation: "activation_game_date", "builder_status", "default_buildable", "closed",
+    // "closed_date", "wear_percentage", "wear_resistance", "performance_ranking" and
+    // "equipment_index" from the row, then the insert of the expansion rows when there are any.
+    bool ActivateEquipment(const std::string& tableName, const EquipmentRow& row, const std::vector<EquipmentExpansionRow>& expansions);
+    // "closed" and "closed_date" from the equipment's twin.
+    bool UpdateIsBuildableClosed(const std::string& tableName, const IEquipment& equipment);
+    // "performance_ranking" (text), "wear_percentage" and "wear_resistance" from the row.
+    bool SavePerformanceRating(const std::string& tableName, const EquipmentRow& row);
+    bool SaveCurrentWear(const std::string& tableName, const EquipmentRow& row);
+    bool SaveWearResistance(const std::string& tableName, const EquipmentRow& row);
+    // The stashed rows of one equipment table, oldest stash date first, each with its upgrade and
+    // expansion rows attached. Defined in save/DatabaseUserSaveEquipment.h.
+    template <class Row>
+    std::vector<Row> FetchStashedEquipments(const std::string& tableName);
+    // Every row of "equipment_upgrade" / "equipment_expansion", in insertion order.
+    std::vector<EquipmentUpgradeRow> RequestEquipmentUpgradesFromSave();
+    std::vector<EquipmentExpansionRow> RequestEquipmentExpansionsFromSave();
 
     // Inserts the rows into "equipment_upgrade" / "global_upgrade", through the write path; no rows, no write.
     bool AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades);

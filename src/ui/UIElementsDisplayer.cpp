@@ -17,6 +17,7 @@ struct BuildableMarkers {
     std::unordered_map<const Buildable*, BuildableConstructionElement> constructionElements;
     std::unordered_map<const Buildable*, bool> microInfo;
     std::unordered_map<const Buildable*, bool> greyModeBubbles;
+    std::unordered_map<const Buildable*, bool> hygieneBubbles;
     std::optional<AdGaugeAnimation> lastAdGauge;
 };
 BuildableMarkers& Markers() {
@@ -82,6 +83,16 @@ void UIElementsDisplayer::HideBuildableFocusHint(const Buildable* /*buildable*/)
     // No focus hint is shown by anything yet (the tutorial shows it); nothing to hide.
 }
 
+void UIElementsDisplayer::ShowHygieneBubble(bool show, const Buildable* buildable) {
+    if (!buildable) return;
+    if (show)
+        Markers().hygieneBubbles[buildable] = true;
+    else
+        Markers().hygieneBubbles.erase(buildable);
+}
+
+bool UIElementsDisplayer::HygieneBubbleShown(const Buildable* buildable) { return Markers().hygieneBubbles.contains(buildable); }
+
 void UIElementsDisplayer::PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill) {
     if (!buildable || !Markers().constructionElements.contains(buildable)) return;
     Markers().lastAdGauge = AdGaugeAnimation{buildable, fromFill, toFill};
@@ -94,6 +105,7 @@ void UIElementsDisplayer::ForgetBuildable(const Buildable* buildable) {
     m.constructionElements.erase(buildable);
     m.microInfo.erase(buildable);
     m.greyModeBubbles.erase(buildable);
+    m.hygieneBubbles.erase(buildable);
     if (m.lastAdGauge && m.lastAdGauge->buildable == buildable) m.lastAdGauge.reset();
 }
 

@@ -44,6 +44,9 @@ public:
     static void ShowGreyModeBuildableInfoBubble(bool enable, const Buildable* buildable, bool autoKill);
     static bool GreyModeBubbleShown(const Buildable* buildable);
     static void HideBuildableFocusHint(const Buildable* buildable);
+    // Shows or hides the hygiene bubble over the buildable.
+    static void ShowHygieneBubble(bool show, const Buildable* buildable);
+    static bool HygieneBubbleShown(const Buildable* buildable);
     static void PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill);
     static std::optional<AdGaugeAnimation> LastAdGaugeAnimation();
     // Drops every marker of the buildable (its scene object is going).

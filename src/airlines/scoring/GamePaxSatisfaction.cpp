@@ -49,4 +49,22 @@ float GamePaxSatisfaction::GetOverallHygiene() const {
     return static_cast<float>(_solvedDirtiness.Value()) / static_cast<float>(total);
 }
 
+void GamePaxSatisfaction::OnBuildableAdded(const IBuildable* buildable, bool hygieneUnderneath, bool hygieneEffect,
+                                           int32_t hygieneValue, int32_t width, int32_t depth) {
+    if (!buildable) return;
+    const HygieneContribution contribution{buildable, hygieneUnderneath, hygieneEffect, hygieneValue, width, depth};
+    for (HygieneContribution& existing : _hygieneContributions) {
+        if (existing.buildable == buildable) {
+            existing = contribution;
+            return;
+        }
+    }
+    _hygieneContributions.push_back(contribution);
+}
+
+void GamePaxSatisfaction::OnBuildableRemoved(const IBuildable* buildable, bool /*hygieneUnderneath*/, bool /*hygieneEffect*/,
+                                             int32_t /*hygieneValue*/, int32_t /*width*/, int32_t /*depth*/) {
+    std::erase_if(_hygieneContributions, [buildable](const HygieneContribution& c) { return c.buildable == buildable; });
+}
+
 }  // namespace airport

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/config/ConfigReader.h"
+#include "foundation/config/Service.h"
 #include "foundation/config/SpeedInfo.h"
 #include "foundation/config/WearType.h"
 
@@ -21,6 +22,14 @@ void EquipmentInfo::Read(ConfigReader& reader) {
     _canWearOut = reader.Bool("canWearOut", false);
     _canBeRepaired = reader.Bool("canBeRepaired", false);
     _wearResistance = reader.Int("wearResistance", 0, Bound::NonNegative);
+    _repairCostPerWearPercent = reader.Int("repairCostPerWearPercent", 0, Bound::NonNegative);
+    if (_repairCostPerWearPercent > kMaxRepairCostPerWearPercent)
+        reader.Fail("repairCostPerWearPercent", "must not be above " + std::to_string(kMaxRepairCostPerWearPercent) +
+                                                    " (a whole repair would not fit a 32-bit amount)");
+    _canExpand = reader.Bool("canExpand", false);
+    _isRelatedToService = reader.Bool("isRelatedToService", false);
+    _relatedService = nullptr;
+    if (reader.Has("relatedService")) reader.Reference("relatedService", _relatedService);
     _wearByType.clear();
     if (reader.Has("wearByType")) {
         std::vector<ConfigReader> entries = reader.Children("wearByType");

@@ -4,11 +4,15 @@
 //
 // Content-pack form (besides EngineBuildableInfo's; all optional):
 //   "canWearOut", "canBeRepaired" (booleans), "wearResistance" (wear events absorbed, >= 0),
+//   "repairCostPerWearPercent" (dollars per percent of wear, 0..kMaxRepairCostPerWearPercent so
+//   that a whole repair stays a 32-bit amount), "canExpand" (boolean),
+//   "isRelatedToService" (boolean) with "relatedService" (Service id, optional),
 //   "wearByType": [{"type": WearType id, "wearIncrease": percent >= 0}],
 //   "speedInfo": SpeedInfo id, "baseDailyCost": dollars >= 0,
 //   "hasRatingSystem" (boolean) with "ratingSystem" (required when true),
 //   "hasRatePercentage", "hasPeakTime", "canBeClosed", "hasFlightPerformance" (booleans),
 //   "authorizedHauls": HaulType names.
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -19,14 +23,24 @@
 
 namespace airport {
 
+class Service;
 class SpeedInfo;
 class WearType;
 
 class EquipmentInfo : public EngineBuildableInfo {
 public:
+    // 100 percent of wear at this cost per percent is the largest 32-bit repair amount.
+    static constexpr int32_t kMaxRepairCostPerWearPercent = INT32_MAX / 100;
+
     bool CanWearOut() const { return _canWearOut; }
     bool CanBeRepaired() const { return _canBeRepaired; }
     int32_t WearResistance() const { return _wearResistance; }
+    int32_t RepairCostPerWearPercent() const { return _repairCostPerWearPercent; }
+    bool CanExpand() const { return _canExpand; }
+    // Whether the equipment gives an aircraft service, and which. A service building's settings
+    // (ServiceInfo) answer with the service they give.
+    virtual bool IsRelatedToService() const { return _isRelatedToService; }
+    virtual airport::Service* Service() const { return _relatedService; }
     const std::vector<WearByType>& WearByTypes() const { return _wearByType; }
     SpeedInfo* GetSpeedInfo() const { return _speedInfo; }
     int32_t BaseDailyCost() const { return _baseDailyCost; }
@@ -46,6 +60,12 @@ public:
 
     // For configurations built in code.
     void SetWear(bool canWearOut, bool canBeRepaired, int32_t wearResistance, std::vector<WearByType> wearByType);
+    void SetRepair(int32_t repairCostPerWearPercent) { _repairCostPerWearPercent = repairCostPerWearPercent; }
+    void SetCanExpand(bool canExpand) { _canExpand = canExpand; }
+    void SetRelatedService(bool isRelatedToService, airport::Service* relatedService) {
+        _isRelatedToService = isRelatedToService;
+        _relatedService = relatedService;
+    }
     void SetSpeedInfo(SpeedInfo* speedInfo) { _speedInfo = speedInfo; }
     void SetBaseDailyCost(int32_t baseDailyCost) { _baseDailyCost = baseDailyCost; }
     void SetRatingSystem(bool hasRatingSystem, BuildableWaitingTimesRankingInfo ratingSystem);
@@ -56,6 +76,10 @@ private:
     bool _canWearOut = false;
     bool _canBeRepaired = false;
     int32_t _wearResistance = 0;
+    int32_t _repairCostPerWearPercent = 0;
+    bool _canExpand = false;
+    bool _isRelatedToService = false;
+    airport::Service* _relatedService = nullptr;
     std::vector<WearByType> _wearByType;
     SpeedInfo* _speedInfo = nullptr;
     int32_t _baseDailyCost = 0;

@@ -8,6 +8,7 @@
 
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/EquipmentInfo.h"
+#include "foundation/config/Service.h"
 #include "foundation/config/SpeedInfo.h"
 #include "foundation/config/WearType.h"
 #include "foundation/config/support/TestPack.h"
@@ -37,6 +38,10 @@ json Desk() {
             {"canWearOut", true},
             {"canBeRepaired", true},
             {"wearResistance", 3},
+            {"repairCostPerWearPercent", 4},
+            {"canExpand", true},
+            {"isRelatedToService", true},
+            {"relatedService", "fuel"},
             {"wearByType", json::array({{{"type", "wear_heavy"}, {"wearIncrease", 12.5}}})},
             {"speedInfo", "desk_speed"},
             {"baseDailyCost", 150},
@@ -66,6 +71,11 @@ TEST(EquipmentInfoConfig, AnEquipmentIsReadWithItsReferences) {
     EXPECT_EQ(desk->HygieneAoeWidth(), 2);
     EXPECT_TRUE(desk->CanWearOut());
     EXPECT_EQ(desk->WearResistance(), 3);
+    EXPECT_EQ(desk->RepairCostPerWearPercent(), 4);
+    EXPECT_TRUE(desk->CanExpand());
+    EXPECT_TRUE(desk->IsRelatedToService());
+    ASSERT_NE(desk->Service(), nullptr);
+    EXPECT_EQ(desk->Service()->Id(), "fuel");
     EXPECT_EQ(desk->GetWearIncrease(dynamic_cast<WearType*>(loaded->Find("wear_heavy"))), 12.5f);
     EXPECT_EQ(desk->GetWearIncrease(dynamic_cast<WearType*>(loaded->Find("wear_light"))), 0.0f);
     ASSERT_NE(desk->GetSpeedInfo(), nullptr);
@@ -103,6 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEquipment{"NegativeResistance", With(Desk(), "wearResistance", -1), "wearResistance", "must not be negative"},
         RefusedEquipment{"NegativeWearIncrease", With(Desk(), "wearByType", json::array({{{"type", "wear_heavy"}, {"wearIncrease", -5}}})),
                          "wearByType[0].wearIncrease", "must not be negative"},
+        RefusedEquipment{"NegativeRepairCost", With(Desk(), "repairCostPerWearPercent", -1), "repairCostPerWearPercent",
+                         "must not be negative"},
+        RefusedEquipment{"RepairCostBeyondA32BitRepair", With(Desk(), "repairCostPerWearPercent", 21474837), "repairCostPerWearPercent",
+                         "must not be above 21474836"},
+        RefusedEquipment{"RelatedServiceOfAnotherKind", With(Desk(), "relatedService", "wear_heavy"), "relatedService", "is not a Service"},
         RefusedEquipment{"NegativeDailyCost", With(Desk(), "baseDailyCost", -10), "baseDailyCost", "must not be negative"},
         RefusedEquipment{"NegativeHygieneArea", With(Desk(), "hygieneAoeDepth", -1), "hygieneAoeDepth", "must not be negative"},
         RefusedEquipment{"RatingWithoutItsSystem", [] {

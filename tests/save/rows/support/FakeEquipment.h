@@ -42,6 +42,28 @@ public:
     bool HasPerformanceRating() const override { return hasRating; }
     Ranking GetPerformanceRating() const override { return rating; }
 
+    // What the save row does not read.
+    bool ToggleClose(bool, int64_t) override { return false; }
+    const EquipmentInfo* Info() const override { return nullptr; }
+    bool IsRelatedToService() const override { return false; }
+    bool IsOperative() const override { return true; }
+    void SetIndex(int32_t value) override { index = value; }
+    void InitIndex() override {}
+    int32_t DailyCost() const override { return 0; }
+    int32_t RepairDailyCost() const override { return 0; }
+    void SetWearResistance(int32_t value, bool) override { wearResistance = value; }
+    void SetWearPercentage(float value, bool) override { wearPercentage = value; }
+    int32_t RepairCost() const override { return 0; }
+    bool RepairEquipment() override { return false; }
+    bool CanExpand() const override { return false; }
+    void SetUnlockedExpansions(const std::vector<EquipmentExpansionRow>&) override {}
+    void SetPerformanceRating(Ranking value) override { rating = value; }
+    airport::Service* Service() const override { return nullptr; }
+    std::string GetFormattedPerformanceDetail() const override { return {}; }
+    bool IsUsed() const override { return false; }
+    std::vector<EquipmentUpgradeRow> SaveUpgrades() const override { return {}; }
+    std::vector<EquipmentExpansionRow> SaveExpansions() const override { return {}; }
+
     engine::GameObject* object;
     std::unique_ptr<IEngineBuildable> twin;
     std::string uid = "checkin_7f3c2a10-1b2c-4d5e-8f90-a1b2c3d4e5f6";
