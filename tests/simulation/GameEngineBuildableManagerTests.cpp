@@ -217,13 +217,14 @@ TEST_F(BuildableRegistry, ASavedAirportIsRestoredKindByKindWithRampsBeforeTheirD
 TEST_F(BuildableRegistry, ARowOfAnUnknownTemplateIsLoggedAndSkippedAndTheNextRowStillLoads) {
     Registry().AddDefaultBuildablesToGame();
     // A second desk of a kind no loaded template has, saved before the real one's copy.
-    Query("INSERT INTO checkin_desk (buildable_uid, prefab_id, builder_status) VALUES ('ghost_1', 'ghost_desk', 'Active');");
-    Query("INSERT INTO checkin_desk SELECT * FROM checkin_desk WHERE prefab_id = 'checkin_desk';");
-    Query("UPDATE checkin_desk SET buildable_uid = 'checkin_desk_copy' WHERE rowid = (SELECT MAX(rowid) FROM checkin_desk);");
+    Query("CREATE TEMP TABLE copy AS SELECT * FROM checkin_desk;");
+    Query("UPDATE copy SET buildable_uid = 'ghost_1', prefab_id = 'ghost_desk';");
+    Query("INSERT INTO checkin_desk SELECT * FROM copy;");
+    Query("UPDATE copy SET buildable_uid = 'checkin_desk_copy', prefab_id = 'checkin_desk';");
+    Query("INSERT INTO checkin_desk SELECT * FROM copy;");
     // A stashed desk stays in the inventory.
-    Query("INSERT INTO checkin_desk SELECT * FROM checkin_desk WHERE buildable_uid = 'checkin_desk_copy';");
-    Query("UPDATE checkin_desk SET buildable_uid = 'checkin_desk_stashed', stashed = 'True' "
-          "WHERE rowid = (SELECT MAX(rowid) FROM checkin_desk);");
+    Query("UPDATE copy SET buildable_uid = 'checkin_desk_stashed', stashed = 'True';");
+    Query("INSERT INTO checkin_desk SELECT * FROM copy;");
 
     Restart();
     engine::LogCapture log;

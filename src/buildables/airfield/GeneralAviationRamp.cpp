@@ -14,7 +14,7 @@ std::vector<IEquipment*> GeneralAviationRamp::GetListOfSameEquipments() const {
 
 void GeneralAviationRamp::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpGeneralAviationRamp(Twin(), placed_kinds::PlacedTemplate(*this), UID(), Taxiway::FirstLinkLookup(), points_);
+        StartingAirside::SetUpGeneralAviationRamp(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), Taxiway::FirstLinkLookup(), points_);
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

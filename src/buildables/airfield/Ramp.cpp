@@ -17,7 +17,7 @@ std::vector<IEquipment*> Ramp::GetListOfSameEquipments() const {
 
 void Ramp::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpRamp(Twin(), placed_kinds::PlacedTemplate(*this), UID(), Taxiway::FirstLinkLookup(), points_);
+        StartingAirside::SetUpRamp(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), Taxiway::FirstLinkLookup(), points_);
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

@@ -20,7 +20,7 @@ void Runway::InitializeFromSave(BuilderStatus status) {
 }
 
 void Runway::LinkToTaxiway() {
-    StartingAirside::SetUpRunway(Twin(), placed_kinds::PlacedTemplate(*this), UID(), Taxiway::FirstLinkLookup());
+    StartingAirside::SetUpRunway(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), Taxiway::FirstLinkLookup());
 }
 
 }  // namespace airport

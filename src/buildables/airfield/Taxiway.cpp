@@ -12,7 +12,7 @@ std::vector<IEquipment*> Taxiway::GetListOfSameEquipments() const {
 
 void Taxiway::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpTaxiway(Twin(), placed_kinds::PlacedTemplate(*this), UID(), links_, expansions_);
+        StartingAirside::SetUpTaxiway(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), links_, expansions_);
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

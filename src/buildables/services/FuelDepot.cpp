@@ -14,7 +14,7 @@ std::vector<IEquipment*> FuelDepot::GetListOfSameEquipments() const {
 
 void FuelDepot::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpFuelDepot(Twin(), placed_kinds::PlacedTemplate(*this), UID());
+        StartingAirside::SetUpFuelDepot(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

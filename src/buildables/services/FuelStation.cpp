@@ -13,7 +13,7 @@ std::vector<IEquipment*> FuelStation::GetListOfSameEquipments() const {
 
 void FuelStation::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpServiceBuilding(Twin(), placed_kinds::PlacedTemplate(*this), UID());
+        StartingAirside::SetUpServiceBuilding(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

@@ -12,7 +12,7 @@ std::vector<IEquipment*> InspectionBuilding::GetListOfSameEquipments() const {
 
 void InspectionBuilding::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpServiceBuilding(Twin(), placed_kinds::PlacedTemplate(*this), UID());
+        StartingAirside::SetUpServiceBuilding(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

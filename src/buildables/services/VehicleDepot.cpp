@@ -12,7 +12,7 @@ std::vector<IEquipment*> VehicleDepot::GetListOfSameEquipments() const {
 
 void VehicleDepot::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpVehicleDepot(Twin(), placed_kinds::PlacedTemplate(*this), UID());
+        StartingAirside::SetUpVehicleDepot(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

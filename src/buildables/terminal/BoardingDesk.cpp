@@ -16,7 +16,7 @@ BoardingDeskRow BoardingDesk::Row() const { return BoardingDeskRow(*this, linked
 
 void BoardingDesk::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpBoardingDesk(Twin(), placed_kinds::PlacedTemplate(*this), UID(), points_);
+        StartingAirside::SetUpBoardingDesk(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), points_);
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);

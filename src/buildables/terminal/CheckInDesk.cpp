@@ -12,7 +12,7 @@ std::vector<IEquipment*> CheckInDesk::GetListOfSameEquipments() const {
 }
 
 void CheckInDesk::InitializeFromSave(BuilderStatus status) {
-    if (!twinSetUp_) twinSetUp_ = StartingTerminal::SetUpQueued(Twin(), placed_kinds::PlacedTemplate(*this), UID(), points_);
+    if (!twinSetUp_) twinSetUp_ = StartingTerminal::SetUpQueued(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), points_);
     Equipment::InitializeFromSave(status);
 }
 

@@ -11,7 +11,7 @@ namespace airport {
 
 void SeatPackage::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        twinSetUp_ = StartingTerminal::SetUpSeatPackage(Twin(), placed_kinds::PlacedTemplate(*this), UID());
+        twinSetUp_ = StartingTerminal::SetUpSeatPackage(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
         for (const auto& point : Twin().EngineWaitingPoints()) {
             engine::GameObject* seat = engine::GameObject::Create("Seat " + std::to_string(_seats.size()), transform());
             seat->transform()->SetPosition(point->Position());
