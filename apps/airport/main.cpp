@@ -27,7 +27,6 @@
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/GridInfo.h"
 #include "engine/NavMesh.h"
-#include "simulation/passengers/TerminalFloor.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
 #include "services/FirstLoadingMethods.h"
@@ -35,10 +34,9 @@
 #include "simulation/CronManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/GameFocusManager.h"
-#include "simulation/airside/StartingAirside.h"
+#include "simulation/GameEngineBuildableManager.h"
 #include "airlines/scoring/GamePaxSatisfaction.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
-#include "simulation/equipment/StartingTerminal.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/vehicles/StartingVehicles.h"
 
@@ -214,39 +212,29 @@ int main(int argc, char** argv) {
     else if (DatabaseUserSave* userSave = UserSaveManager::UserSave())
         GlobalUpgradesManager::Restore(*userSave);
 
-    // Until placed buildables exist, the starting airport's airside and terminal twins and its
-    // built-in pushback truck are built from the content's default buildables, active from the
-    // start date, and live as long as the run.
-    std::unique_ptr<StartingAirside> airside;
-    std::unique_ptr<StartingTerminal> terminalTwins;
+    // A new game places its default buildables, a saved one restores its placed buildables (their
+    // twins join the simulation with them); either way the terminal floor is then built from them.
+    // The built-in pushback truck lives as long as the run. A pack whose terminal gives no
+    // walkable floor stops start-up.
     std::unique_ptr<StartingVehicles> startingVehicles;
     if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
-        airside = StartingAirside::Build(*builder->DefaultBuildables());
-        engine::Debug::Log("[Airport] Placed the starting airside: " + airside->Describe());
-        terminalTwins = StartingTerminal::Build(*builder->DefaultBuildables(), GameEngine::GetTime());
-        engine::Debug::Log("[Airport] Placed the starting terminal: " + terminalTwins->Describe());
+        GameEngineBuildableManager* buildables = gameEngine->BuildableManager();
+        DatabaseUserSave* userSave = UserSaveManager::UserSave();
+        if (save.created || !userSave)
+            buildables->AddDefaultBuildablesToGame();
+        else
+            buildables->LoadBuildablesFromSave(*userSave);
+        engine::Debug::Log(std::string("[Airport] ") + (save.created ? "Placed the default buildables: " : "Restored the placed buildables: ") +
+                           buildables->Describe());
         startingVehicles = StartingVehicles::Build(*builder->DefaultBuildables());
-    }
-
-    // Until the building grid rebuilds it from placed buildables, passengers walk on the starting
-    // terminal's floor. A pack whose terminal gives no walkable floor stops start-up.
-    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
-        const GridInfo* grid = ContentPack::Current()->Get<GridInfo>();
-        auto terminal = grid ? TerminalFloor::BuildStartingTerminal(*builder->DefaultBuildables(), *grid)
-                             : engine::RecastNavMesh::BuildResult{nullptr, "navigation mesh: no GridInfo"};
-        if (!terminal.mesh) {
-            engine::Debug::LogError("[Airport] Cannot build the terminal: " + terminal.error);
-            std::cerr << "airport: cannot build the terminal: " << terminal.error << "\n";
+        if (!engine::NavMesh::Surface()) {
+            engine::Debug::LogError("[Airport] Cannot build the terminal: no walkable floor");
+            std::cerr << "airport: cannot build the terminal: no walkable floor\n";
             startingVehicles.reset();
-            terminalTwins.reset();
-            airside.reset();
             UserSaveManager::SetUserSave(nullptr);
             engine::Debug::CloseLogFile();
             return kExitStartFailed;
         }
-        engine::Debug::Log("[Airport] Built the terminal navigation mesh: " + std::to_string(terminal.mesh->PolygonCount()) +
-                           " polygons");
-        engine::NavMesh::SetSurface(std::move(terminal.mesh));
     }
 
     // Start-up is complete: the focus and quit handler and the periodic jobs join, and the game is
@@ -267,8 +255,6 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     engine::NavMesh::RemoveAllNavMeshData();
     startingVehicles.reset();
-    terminalTwins.reset();
-    airside.reset();
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();
     return 0;

@@ -18,6 +18,7 @@
 #include "foundation/config/GameAircraftModels.h"
 #include "foundation/config/GameAirlinePasses.h"
 #include "foundation/config/GameAirlines.h"
+#include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/GameBlueprints.h"
 #include "foundation/config/GameContractObjectives.h"
 #include "foundation/config/GameContractPrerequisites.h"
@@ -40,6 +41,7 @@ struct Lists {
     std::vector<AircraftModel*> aircraftModels;
     std::vector<AirlinePassConfig*> airlinePasses;
     std::vector<BuildableSkin*> buildableSkins;
+    std::vector<BuildableConfiguration*> buildableTemplates;
     std::vector<MissionData*> missions;
     std::vector<std::string> featureIds;
     // Until loaded these point at the empty lists below; then at the registries' own lists.
@@ -86,6 +88,7 @@ std::vector<AircraftModel*>& GameData::AllAircraftModels() { return State()->air
 std::vector<AirlinePassConfig*>& GameData::AllAirlinePasses() { return State()->airlinePasses; }
 std::vector<Blueprint*>& GameData::AllBlueprints() { return *State()->blueprints; }
 std::vector<BuildableSkin*>& GameData::AllBuildableSkins() { return State()->buildableSkins; }
+std::vector<BuildableConfiguration*>& GameData::AllBuildableTemplates() { return State()->buildableTemplates; }
 std::vector<PaxServiceConfig*>& GameData::AllPaxServices() { return *State()->paxServices; }
 std::vector<MissionData*>& GameData::AllMissions() { return State()->missions; }
 std::vector<std::string>& GameData::AllFeatureIds() { return State()->featureIds; }
@@ -125,6 +128,9 @@ AirlinePassConfig* GameData::GetAirlinePass(std::string_view airlineId) {
 
 Blueprint* GameData::GetBlueprint(std::string_view id) { return FirstWithId(*State()->blueprints, id); }
 BuildableSkin* GameData::GetBuildableSkin(std::string_view id) { return FirstWithId(State()->buildableSkins, id); }
+BuildableConfiguration* GameData::GetBuildableTemplate(std::string_view buildableId) {
+    return FirstWithId(State()->buildableTemplates, buildableId);
+}
 AircraftModel* GameData::GetAircraft(std::string_view id) { return FirstWithId(State()->aircraftModels, id); }
 
 void GameData::AddRemoteLivery(Livery* livery) {
@@ -167,6 +173,8 @@ void GameData::LoadConfiguration(const ContentPack& pack) {
     if (auto* registry = pack.Get<GamePaxServices>()) lists.paxServices = &registry->PaxServices();
     if (auto* registry = pack.Get<GameMissions>()) lists.missions = registry->Missions();
     if (auto* registry = pack.Get<GameFeatureIds>()) lists.featureIds = registry->FeatureIds();
+    // Every catalogue entry carries its template (its kind and authored points): the loaded templates.
+    lists.buildableTemplates = pack.All<BuildableConfiguration>();
     if (auto* registry = pack.Get<GameFlightDestinations>()) {
         lists.destinations = {{HaulType::ShortHaul, registry->ShortHaulDestinations()},
                               {HaulType::MediumHaul, registry->MediumHaulDestinations()},

@@ -41,6 +41,9 @@ public:
     static std::vector<AirlinePassConfig*>& AllAirlinePasses();
     static std::vector<Blueprint*>& AllBlueprints();
     static std::vector<BuildableSkin*>& AllBuildableSkins();
+    // The loaded buildable templates: every catalogue entry of the pack, which carries its kind and
+    // authored points (there are no scene templates to load).
+    static std::vector<BuildableConfiguration*>& AllBuildableTemplates();
     static std::vector<PaxServiceConfig*>& AllPaxServices();
     static std::vector<MissionData*>& AllMissions();
     static std::vector<std::string>& AllFeatureIds();
@@ -66,6 +69,8 @@ public:
     static AirlinePassConfig* GetAirlinePass(std::string_view airlineId);
     static Blueprint* GetBlueprint(std::string_view id);
     static BuildableSkin* GetBuildableSkin(std::string_view id);
+    // The loaded template of that buildable id; null for an id the loaded templates do not include.
+    static BuildableConfiguration* GetBuildableTemplate(std::string_view buildableId);
     static AircraftModel* GetAircraft(std::string_view id);
 
     // Registers a downloaded livery with its aircraft model (and the model of its airline's

@@ -196,6 +196,15 @@ public:
     const std::string& BuildableTableName(const std::string& rowType) const;
     // One ALTER TABLE per buildable table, in map order (migrations add a column to all of them).
     std::vector<Ledgerwick::AlterTable> AlterAllBuildableTables() const;
+    // The placed buildables of a kind (row types of BuildableKindRows.h), in table order, from the
+    // table of their row type. Without includeStashed only the rows whose stashed flag is empty,
+    // "False" or "false" (a stashed buildable stays in the inventory). FetchEquipments attaches to
+    // each row its saved upgrades and expansions. Rows that cannot be read back are reported and
+    // skipped, as ReadRows does. Defined in BuildableTableOperations.cpp for each row type.
+    template <class TRow>
+    std::vector<TRow> FetchBuildables(bool includeStashed);
+    template <class TRow>
+    std::vector<TRow> FetchEquipments(bool includeStashed);
 
     // "PRAGMA journal_mode = TRUNCATE" when enabled, "= OFF" when not.
     void SetJournalModeEnabled(bool enabled);

@@ -1,6 +1,6 @@
 // The starting airport loads with the content pack: the executable logs what it holds and the
-// airside and terminal twins it placed, and a broken entry stops start-up with exit code 1 naming
-// the file, the entry and the reason.
+// buildables it placed (or restored from the save of an earlier run), and a broken entry stops
+// start-up with exit code 1 naming the file, the entry and the reason.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,16 +29,28 @@ TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndPlacesTheAirside)
     EXPECT_NE(run.err.find("[ContentPack] Starting airport: 18 default buildables (1 Runway, 1 Taxiway, 1 Ramp,"), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find(" taxiway links"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("[Airport] Placed the starting airside: runway runway_0, taxiway taxiway_1 with "), std::string::npos)
-        << run.err;
-    EXPECT_NE(run.err.find("[Airport] Placed the starting terminal: entries: entry_4; check-in desks: checkin_desk_5; "
-                           "security gates: security_gate_6; police controls: police_control_7; passenger services: pax_service_10; "
-                           "shops: shop_9; seat packages: seat_package_11 with 4 seats"),
+    // A new save: the default buildables placed with their twins, the floor built from them.
+    EXPECT_NE(run.err.find("[Airport] Placed the default buildables: 16 active (runway, taxiway, ramp_short_haul, "
+                           "ramp_general_aviation, checkin_desk, security_gate, police_control, shop, pax_service, seat_package, "
+                           "boarding_desk_simple, vehicle_depot, fuel_depot, fuel_station, catering_building, inspection_building), "
+                           "0 inactive, 4 seats"),
               std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("[Airport] Built the terminal navigation mesh: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[GameEngine] Built the terminal navigation mesh: "), std::string::npos) << run.err;
     // The desks entered the simulation with the pack's passenger speed: no complaint of a missing one.
     EXPECT_EQ(run.err.find("No passenger speed yet"), std::string::npos) << run.err;
+}
+
+TEST(StartingAirport, ASecondRunRestoresThePlacedBuildablesFromTheSave) {
+    TempFolder folder;
+    fs::copy(SourceContentDir(), folder.Path() / "content", fs::copy_options::recursive);
+    ASSERT_EQ(RunWithContent(folder).exitCode, 0);
+    const AirportRun run = RunWithContent(folder);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("[Airport] Restored the placed buildables: 16 active (shop, runway, taxiway, fuel_depot, "),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("Tried to load a building"), std::string::npos) << run.err;
 }
 
 TEST(StartingAirport, ARunwayPointNamingAMissingTaxiwayLinkStopsStartUp) {

@@ -136,6 +136,7 @@ public:
         overrideDefaultSizeInGridProtection = overrideDefaultSize;
     }
     void SetAreaTag(std::string tag) { areaTag = std::move(tag); }
+    void SetNeedsBlueprint(bool needsBlueprint) { _needsBlueprint = needsBlueprint; }
 
 private:
     int32_t completion = 0;

@@ -1,5 +1,6 @@
 #include "foundation/config/BuilderConfigInfo.h"
 
+#include "foundation/config/BuildableLevelRewardTable.h"
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/DefaultBuildables.h"
 
@@ -17,6 +18,7 @@ void BuilderConfigInfo::Read(ConfigReader& reader) {
     tweenInfrastructureSpawn = reader.Vector3("tweenInfrastructureSpawn", kMaxTweenPart);
     tweenDurationInfrastructureSpawn = reader.Float("tweenDurationInfrastructureSpawn", Bound::NonNegative);
     reader.Reference("defaultBuildables", _defaultBuildables);
+    if (reader.Has("levelingData")) reader.Reference("levelingData", _levelingData);
 }
 
 }  // namespace airport

@@ -7,9 +7,8 @@
 // "startingWorkersExterior" (>= 0), "hoveredDelayBeforeInfrastructureEdit" (seconds >= 0),
 // "infrastructureMoveTowardsFingerSpeed" (> 0), "tweenInfrastructureSelectionAfterHold" and
 // "tweenInfrastructureSpawn" ([x, y, z]), "tweenDurationInfrastructureSelectionAfterHold" and
-// "tweenDurationInfrastructureSpawn" (seconds >= 0), "defaultBuildables": DefaultBuildables id.
-// The buildable level reward table (buildables unlocked and build limits by player level) is
-// added with the progression's level rewards, which define it.
+// "tweenDurationInfrastructureSpawn" (seconds >= 0), "defaultBuildables": DefaultBuildables id,
+// "levelingData": BuildableLevelRewardTable id (optional: without it no buildable has leveling data).
 #include <cstdint>
 
 #include "engine/Vector3.h"
@@ -17,6 +16,7 @@
 
 namespace airport {
 
+class BuildableLevelRewardTable;
 class DefaultBuildables;
 
 class BuilderConfigInfo : public ServerUpdatableConfig {
@@ -33,6 +33,11 @@ public:
     engine::Vector3 TweenInfrastructureSpawn() const { return tweenInfrastructureSpawn; }
     float TweenDurationInfrastructureSpawn() const { return tweenDurationInfrastructureSpawn; }
     airport::DefaultBuildables* DefaultBuildables() const { return _defaultBuildables; }
+    // The buildables unlocked and build limits by player level; null when the pack names none.
+    BuildableLevelRewardTable* LevelingData() const { return _levelingData; }
+    // For configurations built in code.
+    void SetDefaultBuildables(airport::DefaultBuildables* defaults) { _defaultBuildables = defaults; }
+    void SetLevelingData(BuildableLevelRewardTable* table) { _levelingData = table; }
 
     void Read(ConfigReader& reader) override;
 
@@ -46,6 +51,7 @@ private:
     engine::Vector3 tweenInfrastructureSpawn;
     float tweenDurationInfrastructureSpawn = 0;
     airport::DefaultBuildables* _defaultBuildables = nullptr;
+    BuildableLevelRewardTable* _levelingData = nullptr;
 };
 
 }  // namespace airport

@@ -13,6 +13,7 @@
 #include "foundation/config/BuildableParticlesInfo.h"
 #include "foundation/config/BuildableSkin.h"
 #include "foundation/config/BuildableViewInfo.h"
+#include "foundation/config/BuildableLevelRewardTable.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/CateringService.h"
 #include "foundation/config/ContractObjectiveData.h"
@@ -203,6 +204,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<DefaultBuildables>("DefaultBuildables");
         Add<BuilderConfigInfo>("BuilderConfigInfo");
         Add<GameDataInitializerInfo>("GameDataInitializerInfo");
+        Add<BuildableLevelRewardTable>("BuildableLevelRewardTable");
         return true;
     }();
     (void)registered;

@@ -22,6 +22,12 @@ class BuildableConfiguration;
 
 class DefaultBuildable {
 public:
+    DefaultBuildable() = default;
+    // A catalogue entry at a place (rotation in Euler degrees): how a placed buildable hands its
+    // template and transform to the builders of its twin.
+    DefaultBuildable(BuildableConfiguration* configuration, engine::Vector3 position, engine::Vector3 rotation)
+        : _buildableConfiguration(configuration), _defaultPosition(position), _defaultRotation(rotation) {}
+
     BuildableConfiguration* Configuration() const { return _buildableConfiguration; }
     engine::Vector3 DefaultPosition() const { return _defaultPosition; }
     engine::Vector3 DefaultRotation() const { return _defaultRotation; }

@@ -72,15 +72,6 @@ EnginePoint WorldPoint(const DefaultBuildable& placed, const AuthoredTransform& 
     return point;
 }
 
-// The twin's identity and place, as the placed buildable gives them.
-template <class Twin, class Info>
-void Place(Twin& twin, const DefaultBuildables& defaults, const DefaultBuildable& placed, const Info* info) {
-    twin.SetInfo(info);
-    twin.SetUID(Uid(defaults, placed));
-    twin.SetPosition(placed.DefaultPosition());
-    twin.SetRotation(placed.WorldRotation());
-}
-
 template <class T>
 void Unregister(const std::vector<std::unique_ptr<T>>& twins) {
     for (const auto& twin : twins) SimulationEngine::RemoveEquipment(twin.get());
@@ -90,62 +81,201 @@ void Unregister(const std::vector<std::unique_ptr<T>>& twins) {
 
 StartingAirside::StartingAirside() = default;
 
+void StartingAirside::SetUpTaxiway(EngineTaxiway& twin, const DefaultBuildable& placed, const std::string& uid,
+                                   std::vector<std::unique_ptr<TaxiwayLink>>& ownedLinks,
+                                   std::vector<std::unique_ptr<TaxiwayEngineExpansion>>& ownedExpansions) {
+    const TaxiwayPoints* points = placed.Template().Taxiway();
+    twin.SetUID(uid);
+    if (!points) return;
+    std::unordered_map<std::string, TaxiwayLink*> byId;
+    const size_t first = ownedLinks.size();
+    for (const AuthoredTaxiwayLink& authored : points->Links) {
+        ownedLinks.push_back(MakeLink(authored, placed.LocalToWorld(authored.Position)));
+        byId.emplace(authored._taxiwayLinkId, ownedLinks.back().get());
+    }
+    // Wired once every link exists: next links may come later in the list.
+    for (size_t i = 0; i < points->Links.size(); ++i) {
+        std::vector<TaxiwayLink*> in, out;
+        for (const std::string& id : points->Links[i]._nextLinksIn) in.push_back(byId.at(id));
+        for (const std::string& id : points->Links[i]._nextLinksOut) out.push_back(byId.at(id));
+        if (!in.empty()) ownedLinks[first + i]->SetNextLinksIn(std::move(in));
+        if (!out.empty()) ownedLinks[first + i]->SetNextLinksOut(std::move(out));
+    }
+    std::vector<TaxiwayEngineExpansion*> expansions;
+    for (const AuthoredTaxiwayExpansion& authored : points->Expansions) {
+        ownedExpansions.push_back(std::make_unique<TaxiwayEngineExpansion>(authored.taxiwayExpansionType));
+        expansions.push_back(ownedExpansions.back().get());
+    }
+    twin.SetInfo(points->Info);
+    twin.InitializeUpgrades([](int32_t) {});
+    twin.InitExpansions(std::move(expansions));
+}
+
+void StartingAirside::InstallBaseLinks(EngineTaxiway& twin, const std::vector<std::unique_ptr<TaxiwayLink>>& links) {
+    std::vector<TaxiwayLink*> baseLinks;
+    for (const auto& link : links)
+        if (link->ExpansionTypes().front() == TaxiwayExpansionType::Default) baseLinks.push_back(link.get());
+    twin.UpdateTaxiwayLinks(baseLinks, TaxiwayExpansionType::Default);
+}
+
+void StartingAirside::SetUpRunway(EngineRunway& twin, const DefaultBuildable& placed, const std::string& uid, const LinkLookup& links) {
+    twin.SetUID(uid);
+    const AuthoredRunwayPoints* authored = placed.Template().Runway();
+    if (!authored) return;
+    auto point = [&](const AuthoredLinkPoint& p) {
+        return RunwayPoint{placed.LocalToWorld(p.Position), links ? links(p.TaxiwayLinkId) : nullptr};
+    };
+    // Set up again once the taxiway is there: the settings and upgrades stay.
+    if (twin.Info() != authored->Info) {
+        twin.SetInfo(authored->Info);
+        twin.InitializeUpgrades([](int32_t) {});
+    }
+    twin.SetPoints(RunwayPoints{point(authored->_defaultStart), point(authored->_startForMediumHaul),
+                                point(authored->_startForHoldingGeneralAviation), point(authored->_defaultEnd),
+                                point(authored->_endForRapidExit), point(authored->_endForRapidExit2)});
+    twin.UpdateCurrentEntryAndExitPoints();
+}
+
+namespace {
+
+// Geometry, entry point with its link and own link, upgrades: what both ramp kinds share.
+template <class Ramp>
+void SetUpCommonRamp(Ramp& ramp, const DefaultBuildable& placed, const RampPoints& points, const StartingAirside::LinkLookup& links,
+                     std::vector<std::unique_ptr<EnginePoint>>& ownedPoints) {
+    auto link = [&](const std::string& id) { return links ? links(id) : nullptr; };
+    ramp.SetGeometry(WorldCurve(placed, points._aircraftPathCurve), WorldCurve(placed, points._pushbackCurve),
+                     placed.LocalToWorld(points._fuelHookPoint));
+    ownedPoints.push_back(std::make_unique<EnginePoint>(placed.LocalToWorld(points.EntryPoint.Position)));
+    ramp.SetEntryPoint(ownedPoints.back().get(), link(points.EntryPoint.TaxiwayLinkId));
+    ramp.InitTaxiwayLink(link(points.CenterTaxiwayLinkId));
+    ramp.SetSnappedToTaxilane(ramp.CenterTaxiwayLink() && ramp.CenterTaxiwayLink()->IsOnTaxilane());
+    ramp.InitializeUpgrades([](int32_t) {});
+}
+
+// The twin's place, as the placed buildable gives it.
+template <class Twin>
+void PlaceAt(Twin& twin, const DefaultBuildable& placed, const std::string& uid) {
+    twin.SetUID(uid);
+    twin.SetPosition(placed.DefaultPosition());
+    twin.SetRotation(placed.WorldRotation());
+}
+
+template <class Building>
+void SetUpService(Building& building, const DefaultBuildable& placed, const std::string& uid) {
+    PlaceAt(building, placed, uid);
+    const ServiceBuildingPoints* points = placed.Template().ServiceBuilding();
+    if (!points) return;
+    building.SetInfo(points->Info);
+    building.InitializeUpgrades([](int32_t) {});
+    for (const ServiceActionPoint& point : points->_actionPoints) {
+        std::vector<engine::Vector3> waiting;
+        for (const engine::Vector3& local : point._waitingPoints) waiting.push_back(placed.LocalToWorld(local));
+        building.AddActionPoint(placed.LocalToWorld(point.Point.Position), waiting).SetRotation(placed.LocalToWorld(point.Point).Rotation);
+    }
+}
+
+}  // namespace
+
+void StartingAirside::SetUpRamp(EngineRamp& twin, const DefaultBuildable& placed, const std::string& uid, const LinkLookup& links,
+                                std::vector<std::unique_ptr<EnginePoint>>& ownedPoints) {
+    PlaceAt(twin, placed, uid);
+    const RampPoints* points = placed.Template().Ramp();
+    if (!points) return;
+    twin.SetInfo(dynamic_cast<const RampInfo*>(points->Info));
+    SetUpCommonRamp(twin, placed, *points, links, ownedPoints);
+    twin.SetServicePoints(placed.LocalToWorld(points->_cateringHookPoint), placed.LocalToWorld(points->_inspectionHookPoint),
+                          placed.LocalToWorld(points->_pushbackHookPoint), placed.LocalToWorld(points->_stairTruckHookPoint));
+    twin.SetWarpPoints(WorldPoint(placed, points->_outsideWarpPoint), WorldPoint(placed, points->_insideWarpPoint));
+}
+
+void StartingAirside::SetUpGeneralAviationRamp(EngineGeneralAviationRamp& twin, const DefaultBuildable& placed, const std::string& uid,
+                                               const LinkLookup& links, std::vector<std::unique_ptr<EnginePoint>>& ownedPoints) {
+    PlaceAt(twin, placed, uid);
+    const RampPoints* points = placed.Template().Ramp();
+    if (!points) return;
+    twin.SetInfo(dynamic_cast<const GeneralAviationRampInfo*>(points->Info));
+    SetUpCommonRamp(twin, placed, *points, links, ownedPoints);
+}
+
+void StartingAirside::SetUpBoardingDesk(EngineBoardingDesk& twin, const DefaultBuildable& placed, const std::string& uid,
+                                        std::vector<std::unique_ptr<EnginePoint>>& ownedPoints) {
+    PlaceAt(twin, placed, uid);
+    if (const QueuedEquipmentPoints* queue = placed.Template().QueuedEquipment()) {
+        std::vector<EnginePassengerActionPoint> actionPoints;
+        for (const AuthoredTransform& point : queue->_actionPoints) {
+            const WorldTransform world = placed.LocalToWorld(point);
+            actionPoints.emplace_back(world.Position, world.Rotation);
+        }
+        std::optional<EnginePoint> exit;
+        if (queue->_exitPoint) exit = EnginePoint(placed.LocalToWorld(*queue->_exitPoint));
+        twin.SetPoints(EnginePoint(placed.LocalToWorld(queue->_waitingPoint)), std::move(actionPoints), exit, false);
+        if (queue->_entryPoint) {
+            ownedPoints.push_back(std::make_unique<EnginePoint>(placed.LocalToWorld(*queue->_entryPoint)));
+            twin.SetEntryPoint(ownedPoints.back().get());
+        }
+    }
+    twin.InitializeUpgrades([](int32_t) {});
+}
+
+void StartingAirside::SetUpVehicleDepot(EngineVehicleDepot& twin, const DefaultBuildable& placed, const std::string& uid) {
+    PlaceAt(twin, placed, uid);
+    const VehicleDepotPoints* points = placed.Template().VehicleDepot();
+    if (!points) return;
+    twin.SetInfo(points->Info);
+    twin.InitializeUpgrades([](int32_t) {});
+    // A new depot has its initial slots; buying more goes through SetParkingSlotsUnlocked.
+    twin.ParkingSlotsUnlocked.SetValue(twin.InitialParkingSlotsAmount());
+}
+
+void StartingAirside::SetUpFuelDepot(EngineFuelDepot& twin, const DefaultBuildable& placed, const std::string& uid) {
+    PlaceAt(twin, placed, uid);
+    const FuelDepotPoints* points = placed.Template().FuelDepot();
+    if (!points) return;
+    twin.SetInfo(points->Info);
+    twin.InitializeUpgrades([](int32_t) {});
+}
+
+void StartingAirside::SetUpServiceBuilding(EngineFuelStation& twin, const DefaultBuildable& placed, const std::string& uid) {
+    SetUpService(twin, placed, uid);
+}
+
+void StartingAirside::SetUpServiceBuilding(EngineCateringBuilding& twin, const DefaultBuildable& placed, const std::string& uid) {
+    SetUpService(twin, placed, uid);
+    if (const ServiceInfo* info = twin.GetServiceInfo()) twin.SetCurrentMeals(static_cast<float>(info->StartingMeals()));
+}
+
+void StartingAirside::SetUpServiceBuilding(EngineInspectionBuilding& twin, const DefaultBuildable& placed, const std::string& uid) {
+    SetUpService(twin, placed, uid);
+}
+
+void StartingAirside::LinkFuelSupply(const std::vector<EngineFuelDepot*>& depots, const std::vector<EngineFuelStation*>& stations) {
+    const int64_t now = GameEngine::GetTime();
+    for (EngineFuelDepot* depot : depots) {
+        const EngineEquipmentAoE* aoe = depot->EngineEquipmentAoE();
+        for (EngineFuelStation* station : stations)
+            if (aoe && queued_equipment::FlatDistance(depot->Position(), station->Position()) <= static_cast<float>(aoe->GetAoERadius(now)))
+                depot->AddFuelStationIfPossible(station->UID());
+    }
+    for (EngineFuelStation* station : stations) station->InitFuelDepots();
+}
+
 std::unique_ptr<StartingAirside> StartingAirside::Build(const DefaultBuildables& defaults) {
     std::unique_ptr<StartingAirside> airside(new StartingAirside());
-    std::unordered_map<std::string, TaxiwayLink*> byId;
+    const LinkLookup links = [raw = airside.get()](std::string_view id) { return raw->FindLink(id); };
 
     const std::vector<const DefaultBuildable*> taxiways = defaults.OfKind(BuildableTemplateKind::Taxiway);
     if (!taxiways.empty()) {
-        const DefaultBuildable& placed = *taxiways.front();
-        const TaxiwayPoints& points = *placed.Template().Taxiway();
-        for (const AuthoredTaxiwayLink& authored : points.Links) {
-            airside->links_.push_back(MakeLink(authored, placed.LocalToWorld(authored.Position)));
-            byId.emplace(authored._taxiwayLinkId, airside->links_.back().get());
-        }
-        // Wired once every link exists: next links may come later in the list.
-        for (size_t i = 0; i < points.Links.size(); ++i) {
-            std::vector<TaxiwayLink*> in, out;
-            for (const std::string& id : points.Links[i]._nextLinksIn) in.push_back(byId.at(id));
-            for (const std::string& id : points.Links[i]._nextLinksOut) out.push_back(byId.at(id));
-            if (!in.empty()) airside->links_[i]->SetNextLinksIn(std::move(in));
-            if (!out.empty()) airside->links_[i]->SetNextLinksOut(std::move(out));
-        }
-        std::vector<TaxiwayEngineExpansion*> expansions;
-        for (const AuthoredTaxiwayExpansion& authored : points.Expansions) {
-            airside->expansions_.push_back(std::make_unique<TaxiwayEngineExpansion>(authored.taxiwayExpansionType));
-            expansions.push_back(airside->expansions_.back().get());
-        }
-
         auto taxiway = std::make_unique<EngineTaxiway>();
-        taxiway->SetInfo(points.Info);
-        taxiway->SetUID(Uid(defaults, placed));
-        taxiway->InitializeUpgrades([](int32_t) {});
-        taxiway->InitExpansions(std::move(expansions));
+        SetUpTaxiway(*taxiway, *taxiways.front(), Uid(defaults, *taxiways.front()), airside->links_, airside->expansions_);
         SimulationEngine::AddNewEngineBuildable(taxiway.get());
-        std::vector<TaxiwayLink*> baseLinks;
-        for (const auto& link : airside->links_)
-            if (link->ExpansionTypes().front() == TaxiwayExpansionType::Default) baseLinks.push_back(link.get());
-        // A new airport has bought no expansion: their links wait until one is unlocked.
-        taxiway->UpdateTaxiwayLinks(baseLinks, TaxiwayExpansionType::Default);
+        InstallBaseLinks(*taxiway, airside->links_);
         airside->taxiway_ = std::move(taxiway);
     }
 
     const std::vector<const DefaultBuildable*> runways = defaults.OfKind(BuildableTemplateKind::Runway);
     if (!runways.empty()) {
-        const DefaultBuildable& placed = *runways.front();
-        const AuthoredRunwayPoints& authored = *placed.Template().Runway();
-        auto point = [&](const AuthoredLinkPoint& p) {
-            const auto found = byId.find(p.TaxiwayLinkId);
-            return RunwayPoint{placed.LocalToWorld(p.Position), found == byId.end() ? nullptr : found->second};
-        };
         auto runway = std::make_unique<EngineRunway>();
-        runway->SetInfo(authored.Info);
-        runway->SetUID(Uid(defaults, placed));
-        runway->InitializeUpgrades([](int32_t) {});
-        runway->SetPoints(RunwayPoints{point(authored._defaultStart), point(authored._startForMediumHaul),
-                                       point(authored._startForHoldingGeneralAviation), point(authored._defaultEnd),
-                                       point(authored._endForRapidExit), point(authored._endForRapidExit2)});
-        runway->UpdateCurrentEntryAndExitPoints();
+        SetUpRunway(*runway, *runways.front(), Uid(defaults, *runways.front()), links);
         SimulationEngine::AddNewEngineBuildable(runway.get());
         airside->runway_ = std::move(runway);
     }
@@ -155,26 +285,12 @@ std::unique_ptr<StartingAirside> StartingAirside::Build(const DefaultBuildables&
 }
 
 void StartingAirside::BuildRamps(const DefaultBuildables& defaults) {
-    auto link = [this](const std::string& id) { return FindLink(id); };
-    // Geometry, entry point with its link and own link, upgrades: what both kinds share.
-    auto common = [&](auto& ramp, const DefaultBuildable& placed, const RampPoints& points) {
-        ramp.SetGeometry(WorldCurve(placed, points._aircraftPathCurve), WorldCurve(placed, points._pushbackCurve),
-                         placed.LocalToWorld(points._fuelHookPoint));
-        entryPoints_.push_back(std::make_unique<EnginePoint>(placed.LocalToWorld(points.EntryPoint.Position)));
-        ramp.SetEntryPoint(entryPoints_.back().get(), link(points.EntryPoint.TaxiwayLinkId));
-        ramp.InitTaxiwayLink(link(points.CenterTaxiwayLinkId));
-        ramp.SetSnappedToTaxilane(ramp.CenterTaxiwayLink() && ramp.CenterTaxiwayLink()->IsOnTaxilane());
-        ramp.InitializeUpgrades([](int32_t) {});
-    };
+    const LinkLookup links = [this](std::string_view id) { return FindLink(id); };
     std::vector<const DefaultBuildable*> unusedDesks = defaults.OfKind(BuildableTemplateKind::BoardingDesk);
     for (const DefaultBuildable* placed : defaults.OfKind(BuildableTemplateKind::Ramp)) {
         const RampPoints& points = *placed->Template().Ramp();
         auto ramp = std::make_unique<EngineRamp>();
-        Place(*ramp, defaults, *placed, dynamic_cast<const RampInfo*>(points.Info));
-        common(*ramp, *placed, points);
-        ramp->SetServicePoints(placed->LocalToWorld(points._cateringHookPoint), placed->LocalToWorld(points._inspectionHookPoint),
-                               placed->LocalToWorld(points._pushbackHookPoint), placed->LocalToWorld(points._stairTruckHookPoint));
-        ramp->SetWarpPoints(WorldPoint(*placed, points._outsideWarpPoint), WorldPoint(*placed, points._insideWarpPoint));
+        SetUpRamp(*ramp, *placed, Uid(defaults, *placed), links, entryPoints_);
         // Each zone takes the first desk of its kind in the set not yet taken (the set has one for each).
         for (const BoardingDeskBuildableZone& zone : points._boardingDeskBuildableZones) {
             auto found = std::find_if(unusedDesks.begin(), unusedDesks.end(),
@@ -183,22 +299,7 @@ void StartingAirside::BuildRamps(const DefaultBuildables& defaults) {
             const DefaultBuildable& deskPlaced = **found;
             unusedDesks.erase(found);
             auto desk = std::make_unique<EngineBoardingDesk>();
-            Place(*desk, defaults, deskPlaced, static_cast<const EquipmentInfo*>(nullptr));
-            if (const QueuedEquipmentPoints* queue = deskPlaced.Template().QueuedEquipment()) {
-                std::vector<EnginePassengerActionPoint> actionPoints;
-                for (const AuthoredTransform& point : queue->_actionPoints) {
-                    const WorldTransform world = deskPlaced.LocalToWorld(point);
-                    actionPoints.emplace_back(world.Position, world.Rotation);
-                }
-                std::optional<EnginePoint> exit;
-                if (queue->_exitPoint) exit = EnginePoint(deskPlaced.LocalToWorld(*queue->_exitPoint));
-                desk->SetPoints(EnginePoint(deskPlaced.LocalToWorld(queue->_waitingPoint)), std::move(actionPoints), exit, false);
-                if (queue->_entryPoint) {
-                    entryPoints_.push_back(std::make_unique<EnginePoint>(deskPlaced.LocalToWorld(*queue->_entryPoint)));
-                    desk->SetEntryPoint(entryPoints_.back().get());
-                }
-            }
-            desk->InitializeUpgrades([](int32_t) {});
+            SetUpBoardingDesk(*desk, deskPlaced, Uid(defaults, deskPlaced), entryPoints_);
             SimulationEngine::AddNewEngineBuildable(desk.get());
             ramp->AddBoardingDesk(desk.get());
             boardingDesks_.push_back(std::move(desk));
@@ -207,64 +308,43 @@ void StartingAirside::BuildRamps(const DefaultBuildables& defaults) {
         ramps_.push_back(std::move(ramp));
     }
     for (const DefaultBuildable* placed : defaults.OfKind(BuildableTemplateKind::GeneralAviationRamp)) {
-        const RampPoints& points = *placed->Template().Ramp();
         auto ramp = std::make_unique<EngineGeneralAviationRamp>();
-        Place(*ramp, defaults, *placed, dynamic_cast<const GeneralAviationRampInfo*>(points.Info));
-        common(*ramp, *placed, points);
+        SetUpGeneralAviationRamp(*ramp, *placed, Uid(defaults, *placed), links, entryPoints_);
         SimulationEngine::AddNewEngineBuildable(ramp.get());
         generalAviationRamps_.push_back(std::move(ramp));
     }
 }
 
 void StartingAirside::BuildServiceBuildings(const DefaultBuildables& defaults) {
-    auto actionPoints = [](auto& building, const DefaultBuildable& placed) {
-        for (const ServiceActionPoint& point : placed.Template().ServiceBuilding()->_actionPoints) {
-            std::vector<engine::Vector3> waiting;
-            for (const engine::Vector3& local : point._waitingPoints) waiting.push_back(placed.LocalToWorld(local));
-            building.AddActionPoint(placed.LocalToWorld(point.Point.Position), waiting).SetRotation(placed.LocalToWorld(point.Point).Rotation);
-        }
-    };
     auto serviceBuilding = [&](auto& list, BuildableTemplateKind kind) {
         for (const DefaultBuildable* placed : defaults.OfKind(kind)) {
             using Twin = typename std::decay_t<decltype(list)>::value_type::element_type;
             auto building = std::make_unique<Twin>();
-            Place(*building, defaults, *placed, placed->Template().ServiceBuilding()->Info);
-            building->InitializeUpgrades([](int32_t) {});
-            actionPoints(*building, *placed);
+            SetUpServiceBuilding(*building, *placed, Uid(defaults, *placed));
             SimulationEngine::AddNewEngineBuildable(building.get());
             list.push_back(std::move(building));
         }
     };
     for (const DefaultBuildable* placed : defaults.OfKind(BuildableTemplateKind::VehicleDepot)) {
         auto depot = std::make_unique<EngineVehicleDepot>();
-        Place(*depot, defaults, *placed, placed->Template().VehicleDepot()->Info);
-        depot->InitializeUpgrades([](int32_t) {});
-        // A new depot has its initial slots; buying more goes through SetParkingSlotsUnlocked.
-        depot->ParkingSlotsUnlocked.SetValue(depot->InitialParkingSlotsAmount());
+        SetUpVehicleDepot(*depot, *placed, Uid(defaults, *placed));
         SimulationEngine::AddNewEngineBuildable(depot.get());
         vehicleDepots_.push_back(std::move(depot));
     }
     for (const DefaultBuildable* placed : defaults.OfKind(BuildableTemplateKind::FuelDepot)) {
         auto depot = std::make_unique<EngineFuelDepot>();
-        Place(*depot, defaults, *placed, placed->Template().FuelDepot()->Info);
-        depot->InitializeUpgrades([](int32_t) {});
+        SetUpFuelDepot(*depot, *placed, Uid(defaults, *placed));
         SimulationEngine::AddNewEngineBuildable(depot.get());
         fuelDepots_.push_back(std::move(depot));
     }
     serviceBuilding(fuelStations_, BuildableTemplateKind::FuelStation);
     serviceBuilding(cateringBuildings_, BuildableTemplateKind::CateringBuilding);
     serviceBuilding(inspectionBuildings_, BuildableTemplateKind::InspectionBuilding);
-    // A depot supplies the stations within its area of effect.
-    const int64_t now = GameEngine::GetTime();
-    for (const auto& depot : fuelDepots_) {
-        const EngineEquipmentAoE* aoe = depot->EngineEquipmentAoE();
-        for (const auto& station : fuelStations_)
-            if (aoe && queued_equipment::FlatDistance(depot->Position(), station->Position()) <= static_cast<float>(aoe->GetAoERadius(now)))
-                depot->AddFuelStationIfPossible(station->UID());
-    }
-    for (const auto& station : fuelStations_) station->InitFuelDepots();
-    for (const auto& building : cateringBuildings_)
-        if (const ServiceInfo* info = building->GetServiceInfo()) building->SetCurrentMeals(static_cast<float>(info->StartingMeals()));
+    std::vector<EngineFuelDepot*> depots;
+    std::vector<EngineFuelStation*> stations;
+    for (const auto& depot : fuelDepots_) depots.push_back(depot.get());
+    for (const auto& station : fuelStations_) stations.push_back(station.get());
+    LinkFuelSupply(depots, stations);
 }
 
 StartingAirside::~StartingAirside() {

@@ -9,6 +9,7 @@
 // The vehicle depot and the service buildings start without vehicles: the vehicle model houses
 // and assigns their default vehicles once the vehicles are built from the content.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 
 namespace airport {
 
+class DefaultBuildable;
 class DefaultBuildables;
 class EngineBoardingDesk;
 class EngineCateringBuilding;
@@ -35,6 +37,36 @@ class TaxiwayLink;
 
 class StartingAirside {
 public:
+    // A taxiway link by its id, or null.
+    using LinkLookup = std::function<TaxiwayLink*(std::string_view)>;
+
+    // The set-up of one twin from its template placed at `placed` (settings, uid, world place and
+    // authored points, upgrades at level 0), as both the starting airside and a placed buildable
+    // give it; no registration. What the twin holds by address goes to the owned lists, which
+    // must outlive the twin. Links named by a runway or a ramp are found through `links` (null
+    // while there is no taxiway; a runway set up again later finds them).
+    static void SetUpTaxiway(EngineTaxiway& twin, const DefaultBuildable& placed, const std::string& uid,
+                             std::vector<std::unique_ptr<TaxiwayLink>>& ownedLinks,
+                             std::vector<std::unique_ptr<TaxiwayEngineExpansion>>& ownedExpansions);
+    // After the taxiway's registration: installs the base links (a new airport has bought no
+    // expansion: their links wait until one is unlocked).
+    static void InstallBaseLinks(EngineTaxiway& twin, const std::vector<std::unique_ptr<TaxiwayLink>>& links);
+    static void SetUpRunway(EngineRunway& twin, const DefaultBuildable& placed, const std::string& uid, const LinkLookup& links);
+    static void SetUpRamp(EngineRamp& twin, const DefaultBuildable& placed, const std::string& uid, const LinkLookup& links,
+                          std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static void SetUpGeneralAviationRamp(EngineGeneralAviationRamp& twin, const DefaultBuildable& placed, const std::string& uid,
+                                         const LinkLookup& links, std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static void SetUpBoardingDesk(EngineBoardingDesk& twin, const DefaultBuildable& placed, const std::string& uid,
+                                  std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static void SetUpVehicleDepot(EngineVehicleDepot& twin, const DefaultBuildable& placed, const std::string& uid);
+    static void SetUpFuelDepot(EngineFuelDepot& twin, const DefaultBuildable& placed, const std::string& uid);
+    static void SetUpServiceBuilding(EngineFuelStation& twin, const DefaultBuildable& placed, const std::string& uid);
+    static void SetUpServiceBuilding(EngineCateringBuilding& twin, const DefaultBuildable& placed, const std::string& uid);
+    static void SetUpServiceBuilding(EngineInspectionBuilding& twin, const DefaultBuildable& placed, const std::string& uid);
+    // A depot supplies the registered stations within its area of effect at the current game time;
+    // each station then takes its depots.
+    static void LinkFuelSupply(const std::vector<EngineFuelDepot*>& depots, const std::vector<EngineFuelStation*>& stations);
+
     // Builds and registers the twins. The content pack has checked the data (link ids, directions,
     // loops, one taxiway); a set without a runway or a taxiway builds whichever it has.
     static std::unique_ptr<StartingAirside> Build(const DefaultBuildables& defaults);

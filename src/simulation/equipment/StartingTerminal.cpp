@@ -37,48 +37,37 @@ template <class Twin>
 using ConfigOf = std::remove_cv_t<std::remove_pointer_t<decltype(std::declval<const Twin&>().Info())>>;
 
 // Settings, uid, place and entry point, as every placed equipment sets them before its upgrades.
-// Null (reported) when the settings are missing or not of the twin's class.
+// False (reported) when the settings are missing or not of the twin's class.
 template <class Twin>
-std::unique_ptr<Twin> MakeEquipment(const DefaultBuildables& defaults, const DefaultBuildable& item, const EquipmentInfo* info,
-                                    std::vector<std::unique_ptr<EnginePoint>>& entryPoints) {
-    const std::string uid = defaults.Uid(item);
+bool PlaceEquipment(Twin& twin, const DefaultBuildable& item, const std::string& uid, const EquipmentInfo* info,
+                    std::vector<std::unique_ptr<EnginePoint>>& entryPoints) {
     const auto* config = dynamic_cast<const ConfigOf<Twin>*>(info);
     if (!config) {
         ReportMissing(uid, "equipment settings of its kind");
-        return nullptr;
+        return false;
     }
-    auto twin = std::make_unique<Twin>();
-    twin->SetInfo(config);
-    twin->SetUID(uid);
-    twin->SetPosition(item.DefaultPosition());
-    twin->SetRotation(item.WorldRotation());
+    twin.SetInfo(config);
+    twin.SetUID(uid);
+    twin.SetPosition(item.DefaultPosition());
+    twin.SetRotation(item.WorldRotation());
     if (const std::optional<engine::Vector3> entry = item.Template().EntryPoint()) {
         entryPoints.push_back(std::make_unique<EnginePoint>(item.LocalToWorld(*entry)));
-        twin->SetEntryPoint(entryPoints.back().get());
+        twin.SetEntryPoint(entryPoints.back().get());
     }
-    return twin;
-}
-
-// A starting airport's equipment is bought with the airport: its upgrades start at level 0 and it
-// works from the start.
-template <class Twin>
-void Activate(Twin& twin, int64_t activationDate) {
+    // A new equipment's upgrades start at level 0.
     twin.InitializeUpgrades([](int32_t) {});
-    twin.SetActivationDate(activationDate);
+    return true;
 }
 
-// A desk, shop or passenger service: its queue's points in world space, then registered with its
-// averages (a placed queued equipment computes them once it enters the simulation).
+// A desk, shop or passenger service: its settings and its queue's points in world space.
 template <class Twin>
-void BuildQueued(const DefaultBuildables& defaults, const DefaultBuildable& item, int64_t activationDate,
-                 std::vector<std::unique_ptr<EnginePoint>>& entryPoints, std::vector<std::unique_ptr<Twin>>& out) {
+bool PlaceQueued(Twin& twin, const DefaultBuildable& item, const std::string& uid, std::vector<std::unique_ptr<EnginePoint>>& entryPoints) {
     const QueuedEquipmentPoints* points = item.Template().QueuedEquipment();
     if (!points) {
-        ReportMissing(defaults.Uid(item), "queue points");
-        return;
+        ReportMissing(uid, "queue points");
+        return false;
     }
-    std::unique_ptr<Twin> twin = MakeEquipment<Twin>(defaults, item, points->Info, entryPoints);
-    if (!twin) return;
+    if (!PlaceEquipment(twin, item, uid, points->Info, entryPoints)) return false;
     std::vector<EnginePassengerActionPoint> actionPoints;
     actionPoints.reserve(points->_actionPoints.size());
     for (const AuthoredTransform& local : points->_actionPoints) {
@@ -87,10 +76,19 @@ void BuildQueued(const DefaultBuildables& defaults, const DefaultBuildable& item
     }
     std::optional<EnginePoint> exitPoint;
     if (points->_exitPoint) exitPoint.emplace(item.LocalToWorld(*points->_exitPoint));
-    twin->SetPoints(EnginePoint(item.LocalToWorld(points->_waitingPoint)), std::move(actionPoints), exitPoint,
-                    points->_warpToActionPoint);
-    twin->SetQueueInfo(points->Queue);
-    Activate(*twin, activationDate);
+    twin.SetPoints(EnginePoint(item.LocalToWorld(points->_waitingPoint)), std::move(actionPoints), exitPoint, points->_warpToActionPoint);
+    twin.SetQueueInfo(points->Queue);
+    return true;
+}
+
+// Registered with its averages (a placed queued equipment computes them once it enters the
+// simulation), active from the start.
+template <class Twin>
+void BuildQueued(const DefaultBuildables& defaults, const DefaultBuildable& item, int64_t activationDate,
+                 std::vector<std::unique_ptr<EnginePoint>>& entryPoints, std::vector<std::unique_ptr<Twin>>& out) {
+    auto twin = std::make_unique<Twin>();
+    if (!PlaceQueued(*twin, item, defaults.Uid(item), entryPoints)) return;
+    twin->SetActivationDate(activationDate);
     SimulationEngine::AddNewEngineBuildable(twin.get());
     twin->SetAverageValues();
     out.push_back(std::move(twin));
@@ -98,10 +96,9 @@ void BuildQueued(const DefaultBuildables& defaults, const DefaultBuildable& item
 
 void BuildEntry(const DefaultBuildables& defaults, const DefaultBuildable& item, int64_t activationDate,
                 std::vector<std::unique_ptr<EnginePoint>>& entryPoints, std::vector<std::unique_ptr<EngineEntry>>& out) {
-    const EntryPoints* points = item.Template().Entry();
-    std::unique_ptr<EngineEntry> entry = MakeEquipment<EngineEntry>(defaults, item, points ? points->Info : nullptr, entryPoints);
-    if (!entry) return;
-    Activate(*entry, activationDate);
+    auto entry = std::make_unique<EngineEntry>();
+    if (!StartingTerminal::SetUpEntry(*entry, item, defaults.Uid(item), entryPoints)) return;
+    entry->SetActivationDate(activationDate);
     // Entrances have a list of their own, outside the registry of buildables.
     SimulationEngine::EngineEntries().push_back(entry.get());
     out.push_back(std::move(entry));
@@ -109,21 +106,8 @@ void BuildEntry(const DefaultBuildables& defaults, const DefaultBuildable& item,
 
 void BuildSeatPackage(const DefaultBuildables& defaults, const DefaultBuildable& item,
                       std::vector<std::unique_ptr<EngineSeatPackage>>& out) {
-    const SeatPackagePoints* points = item.Template().SeatPackage();
-    if (!points || !points->Info) {
-        ReportMissing(defaults.Uid(item), "seat package settings");
-        return;
-    }
     auto package = std::make_unique<EngineSeatPackage>();
-    package->SetInfo(points->Info);
-    package->SetUID(defaults.Uid(item));
-    package->SetPosition(item.DefaultPosition());
-    package->SetRotation(item.WorldRotation());
-    // The seats read the package's settings: added once it has them.
-    for (const AuthoredTransform& local : points->_seats) {
-        const WorldTransform world = item.LocalToWorld(local);
-        package->AddSeat(world.Position, world.Rotation);
-    }
+    if (!StartingTerminal::SetUpSeatPackage(*package, item, defaults.Uid(item))) return;
     SimulationEngine::AddNewEngineBuildable(package.get());
     out.push_back(std::move(package));
 }
@@ -142,6 +126,42 @@ std::string Uids(const char* label, const std::vector<std::unique_ptr<Twin>>& tw
 }
 
 }  // namespace
+
+bool StartingTerminal::SetUpEntry(EngineEntry& twin, const DefaultBuildable& placed, const std::string& uid,
+                                  std::vector<std::unique_ptr<EnginePoint>>& ownedPoints) {
+    const EntryPoints* points = placed.Template().Entry();
+    return PlaceEquipment(twin, placed, uid, points ? points->Info : nullptr, ownedPoints);
+}
+
+#define AIRPORT_SET_UP_QUEUED(Twin)                                                                                            \
+    bool StartingTerminal::SetUpQueued(Twin& twin, const DefaultBuildable& placed, const std::string& uid,                     \
+                                       std::vector<std::unique_ptr<EnginePoint>>& ownedPoints) {                               \
+        return PlaceQueued(twin, placed, uid, ownedPoints);                                                                    \
+    }
+AIRPORT_SET_UP_QUEUED(EngineCheckInDesk)
+AIRPORT_SET_UP_QUEUED(EngineSecurityGate)
+AIRPORT_SET_UP_QUEUED(EnginePoliceControl)
+AIRPORT_SET_UP_QUEUED(EnginePAXService)
+AIRPORT_SET_UP_QUEUED(EngineShop)
+#undef AIRPORT_SET_UP_QUEUED
+
+bool StartingTerminal::SetUpSeatPackage(EngineSeatPackage& twin, const DefaultBuildable& placed, const std::string& uid) {
+    const SeatPackagePoints* points = placed.Template().SeatPackage();
+    if (!points || !points->Info) {
+        ReportMissing(uid, "seat package settings");
+        return false;
+    }
+    twin.SetInfo(points->Info);
+    twin.SetUID(uid);
+    twin.SetPosition(placed.DefaultPosition());
+    twin.SetRotation(placed.WorldRotation());
+    // The seats read the package's settings: added once it has them.
+    for (const AuthoredTransform& local : points->_seats) {
+        const WorldTransform world = placed.LocalToWorld(local);
+        twin.AddSeat(world.Position, world.Rotation);
+    }
+    return true;
+}
 
 std::unique_ptr<StartingTerminal> StartingTerminal::Build(const DefaultBuildables& defaults, int64_t activationDate) {
     std::unique_ptr<StartingTerminal> terminal(new StartingTerminal());

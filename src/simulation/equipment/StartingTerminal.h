@@ -16,6 +16,7 @@
 
 namespace airport {
 
+class DefaultBuildable;
 class DefaultBuildables;
 class EngineCheckInDesk;
 class EngineEntry;
@@ -40,6 +41,24 @@ public:
 
 class StartingTerminal {
 public:
+    // The set-up of one twin from its template placed at `placed` (its settings, uid, world place
+    // and authored points, upgrades at level 0), as both the starting terminal and a placed
+    // buildable give it; no registration. Points the twin holds by address go to `ownedPoints`,
+    // which must outlive the twin. False (reported) when the template lacks what the twin needs.
+    static bool SetUpEntry(EngineEntry& twin, const DefaultBuildable& placed, const std::string& uid,
+                           std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static bool SetUpQueued(EngineCheckInDesk& twin, const DefaultBuildable& placed, const std::string& uid,
+                            std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static bool SetUpQueued(EngineSecurityGate& twin, const DefaultBuildable& placed, const std::string& uid,
+                            std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static bool SetUpQueued(EnginePoliceControl& twin, const DefaultBuildable& placed, const std::string& uid,
+                            std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static bool SetUpQueued(EnginePAXService& twin, const DefaultBuildable& placed, const std::string& uid,
+                            std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static bool SetUpQueued(EngineShop& twin, const DefaultBuildable& placed, const std::string& uid,
+                            std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    static bool SetUpSeatPackage(EngineSeatPackage& twin, const DefaultBuildable& placed, const std::string& uid);
+
     // Builds the twins in the set's order, as the placed buildables would: settings, uid,
     // upgrades, activation date, then registration and, for queued equipment, its averages (so
     // the passenger settings of QueueEstimateSettings are loaded first). The content pack has

@@ -48,9 +48,14 @@ std::vector<engine::Vector3> WalkedPoints(const BuildableTemplate& t) {
 
 std::vector<engine::NavMeshBuildSource> TerminalFloor::FromDefaultBuildables(const DefaultBuildables& defaults,
                                                                              const GridInfo& grid) {
+    return FromPlacedBuildables(defaults.Items(), grid);
+}
+
+std::vector<engine::NavMeshBuildSource> TerminalFloor::FromPlacedBuildables(const std::vector<DefaultBuildable>& placed,
+                                                                            const GridInfo& grid) {
     const float unit = grid.UnitSize();
     Bounds bounds;
-    for (const DefaultBuildable& item : defaults.Items()) {
+    for (const DefaultBuildable& item : placed) {
         const BuildableConfiguration* configuration = item.Configuration();
         if (!configuration || !configuration->IsInterior()) continue;
         engine::NavMeshBuildSource footprint;
@@ -63,7 +68,7 @@ std::vector<engine::NavMeshBuildSource> TerminalFloor::FromDefaultBuildables(con
     }
     if (!bounds.any) return {};
     // Departing passengers walk to a passenger ramp's inside warp point, arriving ones appear there.
-    for (const DefaultBuildable& item : defaults.Items()) {
+    for (const DefaultBuildable& item : placed) {
         if (item.Kind() != BuildableTemplateKind::Ramp) continue;
         if (const RampPoints* ramp = item.Template().Ramp()) bounds.Add(item.LocalToWorld(ramp->_insideWarpPoint).Position);
     }
@@ -78,6 +83,10 @@ std::vector<engine::NavMeshBuildSource> TerminalFloor::FromDefaultBuildables(con
 engine::RecastNavMesh::BuildResult TerminalFloor::BuildStartingTerminal(const DefaultBuildables& defaults,
                                                                         const GridInfo& grid) {
     return engine::RecastNavMesh::Build(FromDefaultBuildables(defaults, grid));
+}
+
+engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid) {
+    return engine::RecastNavMesh::Build(FromPlacedBuildables(placed, grid));
 }
 
 }  // namespace airport

@@ -11,6 +11,7 @@
 
 namespace airport {
 
+class DefaultBuildable;
 class DefaultBuildables;
 class GridInfo;
 
@@ -21,6 +22,11 @@ public:
     // No floor (empty) when the set has no interior buildable.
     static std::vector<engine::NavMeshBuildSource> FromDefaultBuildables(const DefaultBuildables& defaults,
                                                                          const GridInfo& grid);
+    // The same from where buildables stand (each a catalogue entry at a place): the floor the
+    // buildable registry rebuilds when the placed terminal buildables change.
+    static std::vector<engine::NavMeshBuildSource> FromPlacedBuildables(const std::vector<DefaultBuildable>& placed,
+                                                                        const GridInfo& grid);
+    static engine::RecastNavMesh::BuildResult Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid);
     // The starting terminal's navigation mesh, or the reason it cannot be built.
     static engine::RecastNavMesh::BuildResult BuildStartingTerminal(const DefaultBuildables& defaults,
                                                                     const GridInfo& grid);

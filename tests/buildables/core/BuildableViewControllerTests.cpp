@@ -83,6 +83,27 @@ public:
     int32_t WearResistance() const override { return 0; }
     bool HasPerformanceRating() const override { return false; }
     Ranking GetPerformanceRating() const override { return Ranking::A; }
+    // What the view does not read.
+    bool ToggleClose(bool, int64_t) override { return false; }
+    const EquipmentInfo* Info() const override { return nullptr; }
+    bool IsRelatedToService() const override { return false; }
+    bool IsOperative() const override { return true; }
+    void SetIndex(int32_t) override {}
+    void InitIndex() override {}
+    int32_t DailyCost() const override { return 0; }
+    int32_t RepairDailyCost() const override { return 0; }
+    void SetWearResistance(int32_t, bool) override {}
+    void SetWearPercentage(float, bool) override {}
+    int32_t RepairCost() const override { return 0; }
+    bool RepairEquipment() override { return false; }
+    bool CanExpand() const override { return false; }
+    void SetUnlockedExpansions(const std::vector<EquipmentExpansionRow>&) override {}
+    void SetPerformanceRating(Ranking) override {}
+    airport::Service* Service() const override { return nullptr; }
+    std::string GetFormattedPerformanceDetail() const override { return {}; }
+    bool IsUsed() const override { return false; }
+    std::vector<EquipmentUpgradeRow> SaveUpgrades() const override { return {}; }
+    std::vector<EquipmentExpansionRow> SaveExpansions() const override { return {}; }
     EngineCateringBuilding twin;
 };
 

@@ -32,13 +32,14 @@
 #include "save/rows/BuildableKindRows.h"
 #include "save/support/TempFolder.h"
 #include "simulation/GameEngine.h"
+#include "buildables/terminal/Decoration.h"
 #include "simulation/GameEngineBuildableManager.h"
 #include "simulation/support/GameClockTestSupport.h"
 
 namespace airport::testing {
 
-// A kind whose save hooks write the "decoration" table.
-class TestKind : public Buildable {
+// A kind whose save hooks write the "decoration" table (a decoration, so that the registry takes it).
+class TestKind : public Decoration {
 public:
     static constexpr const char* kTable = "decoration";
     std::string GetTableName() const override { return kTable; }

@@ -1,0 +1,12 @@
+#include "buildables/airfield/ATC.h"
+
+#include "buildables/PlacedKinds.h"
+
+namespace airport {
+
+std::vector<IEquipment*> ATC::GetListOfSameEquipments() const {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    return registry ? placed_kinds::SameKind(registry->ATCList()) : std::vector<IEquipment*>{};
+}
+
+}  // namespace airport

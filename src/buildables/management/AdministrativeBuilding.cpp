@@ -1,0 +1,12 @@
+#include "buildables/management/AdministrativeBuilding.h"
+
+#include "buildables/PlacedKinds.h"
+
+namespace airport {
+
+std::vector<IEquipment*> AdministrativeBuilding::GetListOfSameEquipments() const {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    return registry ? placed_kinds::SameKind(registry->AdministrativeBuildings()) : std::vector<IEquipment*>{};
+}
+
+}  // namespace airport

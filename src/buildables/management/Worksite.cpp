@@ -1,0 +1,12 @@
+#include "buildables/management/Worksite.h"
+
+#include "buildables/PlacedKinds.h"
+
+namespace airport {
+
+std::vector<IEquipment*> Worksite::GetListOfSameEquipments() const {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    return registry ? placed_kinds::SameKind(registry->Worksites()) : std::vector<IEquipment*>{};
+}
+
+}  // namespace airport

@@ -1,0 +1,38 @@
+#include "buildables/services/FuelDepot.h"
+
+#include "buildables/PlacedKinds.h"
+#include "buildables/services/FuelStation.h"
+#include "simulation/airside/StartingAirside.h"
+#include "simulation/vehicles/EngineFuelStation.h"
+
+namespace airport {
+
+std::vector<IEquipment*> FuelDepot::GetListOfSameEquipments() const {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    return registry ? placed_kinds::SameKind(registry->FuelDepots()) : std::vector<IEquipment*>{};
+}
+
+void FuelDepot::InitializeFromSave(BuilderStatus status) {
+    if (!twinSetUp_) {
+        StartingAirside::SetUpFuelDepot(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
+        twinSetUp_ = true;
+    }
+    Equipment::InitializeFromSave(status);
+}
+
+void FuelDepot::AddToGameEngine() {
+    Equipment::AddToGameEngine();
+    LinkFuelSupply();
+}
+
+void FuelDepot::LinkFuelSupply() {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    if (!registry) return;
+    std::vector<EngineFuelDepot*> depots;
+    std::vector<EngineFuelStation*> stations;
+    for (FuelDepot* depot : registry->FuelDepots()) depots.push_back(&depot->Twin());
+    for (FuelStation* station : registry->FuelStations()) stations.push_back(&station->Twin());
+    StartingAirside::LinkFuelSupply(depots, stations);
+}
+
+}  // namespace airport

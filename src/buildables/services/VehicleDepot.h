@@ -1,0 +1,22 @@
+#pragma once
+// A vehicle depot, where the airport's vehicles park. The least of the kind: its twin, its row hooks on its table and its place among the
+// equipment of its kind; its own behaviour comes with the kind.
+#include "buildables/KindSaveHooks.h"
+#include "buildables/core/Equipment.h"
+#include "save/rows/BuildableKindRows.h"
+#include "simulation/equipment/EngineVehicleDepot.h"
+
+namespace airport {
+
+class VehicleDepot : public Equipment<EngineVehicleDepot> {
+public:
+    AIRPORT_EQUIPMENT_SAVE_HOOKS(VehicleDepotRow, DatabaseUserSave::VehicleDepotTable, VehicleDepotRow(*this, Twin().ParkingSlotsUnlocked.Value(), Twin().MaintenanceAgentsAssigned.Value()))
+    std::vector<IEquipment*> GetListOfSameEquipments() const override;
+    // Its twin takes its settings and authored points from its template where it stands.
+    void InitializeFromSave(BuilderStatus status) override;
+
+private:
+    bool twinSetUp_ = false;
+};
+
+}  // namespace airport

@@ -1,0 +1,73 @@
+// DatabaseUserSave's operations on the tables of placed buildables, one instantiation per row type.
+#include <string>
+#include <vector>
+
+#include "foundation/tinkerholt/TypeNames.h"
+#include "save/DatabaseUserSave.h"
+#include "save/ledgerwick/Expression.h"
+#include "save/ledgerwick/Select.h"
+#include "save/rows/BuildableKindRows.h"
+#include "save/rows/EquipmentExpansionRow.h"
+
+namespace airport {
+namespace {
+
+// A stashed buildable stays in the player's inventory; its row is kept, marked.
+constexpr Ledgerwick::Sql kNotStashed = "stashed IS NULL OR stashed = 'False' OR stashed = 'false'";
+
+}  // namespace
+
+template <class TRow>
+std::vector<TRow> DatabaseUserSave::FetchBuildables(bool includeStashed) {
+    const std::string& table = BuildableTableName(Tinkerholt::TypeNames::ShortName<TRow>());
+    if (includeStashed) return ReadRows<TRow>(Ledgerwick::Select::Of<TRow>().From(table));
+    return ReadRows<TRow>(Ledgerwick::Select::Of<TRow>().From(table).Where(Ledgerwick::Where(kNotStashed)));
+}
+
+template <class TRow>
+std::vector<TRow> DatabaseUserSave::FetchEquipments(bool includeStashed) {
+    std::vector<TRow> rows = FetchBuildables<TRow>(includeStashed);
+    if (rows.empty()) return rows;
+    const std::vector<EquipmentUpgradeRow> upgrades =
+        ReadRows<EquipmentUpgradeRow>(Ledgerwick::Select::Of<EquipmentUpgradeRow>().From(EquipmentUpgradeTable));
+    const std::vector<EquipmentExpansionRow> expansions =
+        ReadRows<EquipmentExpansionRow>(Ledgerwick::Select::Of<EquipmentExpansionRow>().From(EquipmentExpansionTable));
+    for (TRow& row : rows) {
+        for (const EquipmentUpgradeRow& upgrade : upgrades)
+            if (upgrade.BuildableUid() == row.UID()) row.Upgrades.push_back(upgrade);
+        for (const EquipmentExpansionRow& expansion : expansions)
+            if (expansion.BuildableUid() == row.UID()) row.Expansions.push_back(expansion);
+    }
+    return rows;
+}
+
+#define AIRPORT_BUILDABLE_ROW(Row) template std::vector<Row> DatabaseUserSave::FetchBuildables<Row>(bool);
+#define AIRPORT_EQUIPMENT_ROW(Row) \
+    AIRPORT_BUILDABLE_ROW(Row)     \
+    template std::vector<Row> DatabaseUserSave::FetchEquipments<Row>(bool);
+
+AIRPORT_BUILDABLE_ROW(DecorationRow)
+AIRPORT_BUILDABLE_ROW(SeatPackageRow)
+AIRPORT_EQUIPMENT_ROW(AdministrativeBuildingRow)
+AIRPORT_EQUIPMENT_ROW(ATCRow)
+AIRPORT_EQUIPMENT_ROW(CheckInDeskRow)
+AIRPORT_EQUIPMENT_ROW(GeneralAviationRampRow)
+AIRPORT_EQUIPMENT_ROW(PAXServiceRow)
+AIRPORT_EQUIPMENT_ROW(PlaneHangarRow)
+AIRPORT_EQUIPMENT_ROW(PoliceControlRow)
+AIRPORT_EQUIPMENT_ROW(RunwayRow)
+AIRPORT_EQUIPMENT_ROW(SecurityGateRow)
+AIRPORT_EQUIPMENT_ROW(TaxiwayRow)
+AIRPORT_EQUIPMENT_ROW(WorksiteRow)
+AIRPORT_EQUIPMENT_ROW(BoardingDeskRow)
+AIRPORT_EQUIPMENT_ROW(CateringBuildingRow)
+AIRPORT_EQUIPMENT_ROW(FuelDepotRow)
+AIRPORT_EQUIPMENT_ROW(FuelStationRow)
+AIRPORT_EQUIPMENT_ROW(InspectionBuildingRow)
+AIRPORT_EQUIPMENT_ROW(RampRow)
+AIRPORT_EQUIPMENT_ROW(ShopRow)
+AIRPORT_EQUIPMENT_ROW(VehicleDepotRow)
+#undef AIRPORT_EQUIPMENT_ROW
+#undef AIRPORT_BUILDABLE_ROW
+
+}  // namespace airport
