@@ -17,6 +17,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -108,6 +109,12 @@ std::string DefaultContentDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Scene objects outlive main as statics; their teardown reaches registries that are statics
+    // too. Resetting the process state on the way out (as every test does) tears the scene down
+    // while everything it reaches still exists, whichever way main returns.
+    struct ResetProcessStateOnExit {
+        ~ResetProcessStateOnExit() { RuntimeRegistry::ResetAll(); }
+    } resetOnExit;
     InstallStopSignals();
 
     CLI::App app{"Airport: the airport-management game, run headless.\n"
