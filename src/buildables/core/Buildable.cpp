@@ -197,10 +197,14 @@ std::string Buildable::GetCurrentMiniature() const {
 }
 
 void Buildable::SetSkinAndApply(BuildableSkin* skin) {
+    ApplySkin(skin);
+    if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->UpdateSkin(GetTableName(), *this);
+}
+
+void Buildable::ApplySkin(BuildableSkin* skin) {
     if (!skin && _buildableViewInfo) skin = _buildableViewInfo->DefaultSkin();
     _skin = skin;
     if (BuildableViewController* controller = ViewController()) controller->SwitchView(skin);
-    if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->UpdateSkin(GetTableName(), *this);
 }
 
 BuildableSkin* Buildable::GetSkin(const std::string& id) const {
@@ -558,7 +562,7 @@ void Buildable::RestoreInfoFromSave(const BuildableRow& row) {
     SetActivationDate(row.ActivationDate());
     UpdateConstructionTimerFromSave(row);
     _isDefaultBuildable = row.IsDefaultBuildable();
-    SetSkinAndApply(GetSkin(row.SkinId()));
+    ApplySkin(GetSkin(row.SkinId()));
     _isStashed = row.IsStashed();
 }
 

@@ -171,6 +171,9 @@ public:
     virtual std::string GetCurrentMiniature() const;
     BuildableSkin* Skin() const override { return _skin; }
     void SetSkinAndApply(BuildableSkin* skin) override;
+    // SetSkinAndApply without the save write: a restore reads the skin from its own row, and the
+    // save takes no writes while it loads (the visual refresh at game-ready writes it again).
+    void ApplySkin(BuildableSkin* skin);
     BuildableSkin* GetSkin(const std::string& id) const;
     virtual engine::Vector3 GetBuildablePosition() const;
     bool IsPerpendicular() const;

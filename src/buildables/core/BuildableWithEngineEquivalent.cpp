@@ -5,6 +5,7 @@
 
 #include "airlines/scoring/GamePaxSatisfaction.h"
 #include "buildables/core/EquipmentShared.h"
+#include "builder/BuildablePlacer.h"
 #include "engine/Transform.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/config/BuildableConfiguration.h"
@@ -62,11 +63,7 @@ void EngineEquivalentSteps::ToggleHygieneState(bool /*show*/) {
     // ToggleHygieneState, which comes with the registry of placed kinds.
 }
 
-bool EngineEquivalentSteps::IsPlacingABuildable() {
-    // The placer (builder and placement) tells whether it is placing a buildable; until it exists
-    // nothing is being placed.
-    return false;
-}
+bool EngineEquivalentSteps::IsPlacingABuildable() { return BuildablePlacer::BuildableBeingPlaced(); }
 
 void EngineEquivalentSteps::ShowNotClosedError() {
     UIManager::OpenGenericFeedbackPopup(platform::Localization::Translate(EquipmentShared::NotClosedErrorKey));

@@ -7,6 +7,7 @@
 
 #include "base/StringUtils.h"
 #include "buildables/core/Buildable.h"
+#include "buildables/core/BuildableViewController.h"
 #include "buildables/core/IEquipment.h"
 #include "engine/Debug.h"
 #include "foundation/BroadcastEvents.h"
@@ -16,6 +17,7 @@
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/EquipmentInfo.h"
 #include "foundation/tinkerholt/EnumNames.h"
+#include "foundation/tinkerholt/ObservableDestroyTrigger.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
 #include "progression/Currency.h"
@@ -141,11 +143,14 @@ void EquipmentShared::SaveWearResistance(const std::string& tableName, const IEq
 }
 
 void EquipmentShared::UpdateWearViewsWhenSkinReady(Buildable& buildable, std::function<float()> currentWear) {
-    // The wear views of the current model (BuildableViewController::UpdateWearViews, once the
-    // controller's SkinReady is true) come with the buildable views; until then the wear stays
-    // in the twin and the save only.
-    (void)buildable;
-    (void)currentWear;
+    // The wear views belong to the current model: drawn once it is loaded.
+    BuildableViewController* controller = buildable.ViewController();
+    if (!controller || !currentWear) return;
+    Tinkerholt::AddTo(controller->SkinReady.AsObservable()
+                          .Where([](bool ready) { return ready; })
+                          .Take(1)
+                          .Subscribe([controller, currentWear](bool) { controller->UpdateWearViews(currentWear()); }),
+                      &buildable);
 }
 
 bool EquipmentShared::CantCloseLast(const Buildable& buildable) {

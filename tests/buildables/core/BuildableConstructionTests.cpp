@@ -203,6 +203,20 @@ TEST_F(Construction, ASavedConstructionWhoseEndPassedLoadsReadyAndWaitsForTheTap
     EXPECT_EQ(PlayerLevelManager::Experience().Value(), 10);
 }
 
+TEST_F(Construction, ARestoreAppliesTheSavedSkinWithoutWritingTheSave) {
+    TestKind* desk = rig.Place();
+    const std::string uid = desk->UID();
+    engine::Object::DestroyImmediate(desk->gameObject());
+    // A skin the catalogue no longer has: the default one shows, the row keeps what it held
+    // until the visual refresh writes it after loading.
+    UserSaveManager::UserSave()->Database().ExecuteWrite("UPDATE decoration SET skin_id = 'retired_skin' WHERE buildable_uid = '" +
+                                                         uid + "';");
+    TestKind* restored = Restore(rig, uid);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->Skin(), rig.viewInfo->DefaultSkin());
+    EXPECT_EQ(rig.Row(uid, "skin_id"), (Rows{{"retired_skin"}}));
+}
+
 TEST_F(Construction, ASavedConstructionStillRunningResumesWithTheSameEnd) {
     TestKind* desk = rig.Place();
     const std::string uid = desk->UID();

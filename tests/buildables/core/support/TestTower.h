@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "buildables/airfield/ATC.h"
 #include "buildables/core/Equipment.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -33,7 +34,8 @@
 
 namespace airport::testing {
 
-class TestTower : public Equipment<EngineATC> {
+// A control tower, so that the registry files it with the airport's towers.
+class TestTower : public ATC {
 public:
     // The active towers of the kind, as the game engine's collection of the kind would hold them.
     static std::vector<IEquipment*>& Active() {
