@@ -1,30 +1,19 @@
 #pragma once
 // A check-in desk (self check-in kiosks derive from it). The least of the kind: its twin, its row hooks on its table and its place among the
 // equipment of its kind; its own behaviour comes with the kind.
-#include <memory>
 #include <vector>
+
 #include "buildables/KindSaveHooks.h"
-#include "buildables/core/Equipment.h"
+#include "buildables/terminal/QueuedTerminalEquipment.h"
 #include "save/rows/BuildableKindRows.h"
 #include "simulation/equipment/EngineCheckInDesk.h"
 
 namespace airport {
 
-class EnginePoint;
-
-class CheckInDesk : public Equipment<EngineCheckInDesk> {
+class CheckInDesk : public QueuedTerminalEquipment<EngineCheckInDesk> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(CheckInDeskRow, DatabaseUserSave::CheckInDeskTable, CheckInDeskRow(*this))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
-    // Its twin takes its settings and authored points from its template where it stands.
-    void InitializeFromSave(BuilderStatus status) override;
-    // Registered, its twin computes its queue averages.
-    void AddToGameEngine() override;
-
-private:
-    // The points its twin holds by address.
-    std::vector<std::unique_ptr<EnginePoint>> points_;
-    bool twinSetUp_ = false;
 };
 
 }  // namespace airport

@@ -1,24 +1,12 @@
 #include "buildables/terminal/SecurityGate.h"
 
 #include "buildables/PlacedKinds.h"
-#include "simulation/equipment/StartingTerminal.h"
-#include "simulation/passengers/EnginePoint.h"
 
 namespace airport {
 
 std::vector<IEquipment*> SecurityGate::GetListOfSameEquipments() const {
     GameEngineBuildableManager* registry = placed_kinds::Registry();
     return registry ? placed_kinds::SameKind(registry->SecurityGates()) : std::vector<IEquipment*>{};
-}
-
-void SecurityGate::InitializeFromSave(BuilderStatus status) {
-    if (!twinSetUp_) twinSetUp_ = StartingTerminal::SetUpQueued(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), points_);
-    Equipment::InitializeFromSave(status);
-}
-
-void SecurityGate::AddToGameEngine() {
-    Equipment::AddToGameEngine();
-    Twin().SetAverageValues();
 }
 
 }  // namespace airport
