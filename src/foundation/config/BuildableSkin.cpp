@@ -1,5 +1,6 @@
 #include "foundation/config/BuildableSkin.h"
 
+#include "foundation/config/Airline.h"
 #include "foundation/config/ConfigReader.h"
 #include "liveops/LiveEventData.h"
 
@@ -12,6 +13,8 @@ void BuildableSkin::Read(ConfigReader& reader) {
     _isEventContent = reader.Bool("isEventContent", false);
     _event = nullptr;
     if (reader.Has("event")) reader.Reference("event", _event);
+    _airline = nullptr;
+    if (reader.Has("airline")) reader.Reference("airline", _airline);
     if (_isEventContent && !reader.Has("event")) reader.Fail("event", "event content must name its live event");
 }
 

@@ -1,16 +1,18 @@
 #pragma once
-// A skin of a buildable: the scene layer's look by name, its miniature sprite, and the live event
-// it belongs to when it is event content.
+// A skin of a buildable: the scene layer's look by name, its miniature sprite, the live event it
+// belongs to when it is event content, and its airline, if any (its unlock rank is in that
+// airline's pass).
 //
 // Content-pack form ("$type": "BuildableSkin"): "id", "miniature" (the miniature sprite's name,
 // required), "isEventContent" (default false) and "event" (LiveEventData id, required for event
-// content).
+// content), "airline" (Airline id, optional).
 #include <string>
 
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {
 
+class Airline;
 class LiveEventData;
 
 class BuildableSkin : public ServerUpdatableConfig {
@@ -18,6 +20,8 @@ public:
     const std::string& Miniature() const { return _miniature; }
     bool IsEventContent() const { return _isEventContent; }
     LiveEventData* Event() const { return _event; }
+    // Null for a skin of no airline.
+    airport::Airline* Airline() const { return _airline; }
 
     void Read(ConfigReader& reader) override;
 
@@ -33,6 +37,7 @@ private:
     std::string _miniature;
     bool _isEventContent = false;
     LiveEventData* _event = nullptr;
+    airport::Airline* _airline = nullptr;
 };
 
 }  // namespace airport
