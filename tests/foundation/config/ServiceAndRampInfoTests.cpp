@@ -19,6 +19,7 @@ namespace airport {
 namespace {
 
 using json = nlohmann::json;
+using testing::RefusedEntry;
 using testing::TestPack;
 
 TEST(ServiceAndRampInfoConfig, TheDefaultBuildablesNameTheirSettings) {
@@ -44,16 +45,6 @@ TEST(ServiceAndRampInfoConfig, TheDefaultBuildablesNameTheirSettings) {
     ASSERT_NE(templateOf("fuel_depot")->FuelDepot(), nullptr);
     EXPECT_NE(templateOf("fuel_depot")->FuelDepot()->Info->GetCapacityInfo(), nullptr);
 }
-
-struct RefusedEntry {
-    const char* name;
-    const char* file;
-    std::function<void(json&)> edit;
-    std::string field;
-    std::string reason;
-};
-
-void PrintTo(const RefusedEntry& c, std::ostream* out) { *out << c.name; }
 
 class ServiceAndRampInfoRefusal : public ::testing::TestWithParam<RefusedEntry> {};
 

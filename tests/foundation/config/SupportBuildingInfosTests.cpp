@@ -23,6 +23,7 @@ namespace airport {
 namespace {
 
 using json = nlohmann::json;
+using testing::RefusedEntry;
 using testing::TestPack;
 
 json Upgrade(const std::string& type, const std::string& id, json levels) {
@@ -95,16 +96,6 @@ TEST(SupportBuildingInfoConfig, ReadsTheAdministrativeBuildingHangarAndWorksites
     EXPECT_EQ(child->DeliveryTimer(), 600);
     EXPECT_EQ(child->DeliveryAmount(), 3);
 }
-
-struct RefusedEntry {
-    const char* name;
-    const char* file;
-    std::function<void(json&)> edit;
-    std::string field;
-    std::string reason;
-};
-
-void PrintTo(const RefusedEntry& c, std::ostream* out) { *out << c.name; }
 
 class SupportBuildingInfoRefusal : public ::testing::TestWithParam<RefusedEntry> {};
 

@@ -2,7 +2,9 @@
 // Content packs for tests: the default pack of the source tree copied into a temp folder, where a
 // test can tamper with it, and small helpers to edit its JSON files.
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -15,6 +17,17 @@
 #include "support/TempFolder.h"
 
 namespace airport::testing {
+
+// One row of a refusal table: a pack file edited so that loading it fails on `field` for `reason`.
+struct RefusedEntry {
+    const char* name;
+    const char* file;
+    std::function<void(nlohmann::json&)> edit;
+    std::string field;
+    std::string reason;
+};
+
+inline void PrintTo(const RefusedEntry& c, std::ostream* out) { *out << c.name; }
 
 // The source tree's content pack (data/).
 inline std::filesystem::path DefaultContentRoot() {
