@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "airlines/ContractGeneration.h"
 #include "airlines/ContractInfo.h"
 #include "engine/Mathf.h"
 #include "simulation/GameEngine.h"
@@ -41,11 +42,18 @@ float EngineAircraft::PushbackPercentage() const {
     return engine::Mathf::Clamp01(done / static_cast<float>(PushbackDuration));
 }
 
-bool EngineAircraft::CanRefuel() const {
+bool EngineAircraft::CanRefuel() const { return ServiceContains("fuel"); }
+
+bool EngineAircraft::ServiceContains(const std::string& serviceId) const {
     const ContractInfo* contract = _flight->GetContractInfo();
     if (!contract) return false;
     const std::vector<std::string>& services = contract->NecessaryServicesIds();
-    return std::find(services.begin(), services.end(), "fuel") != services.end();
+    return std::find(services.begin(), services.end(), serviceId) != services.end();
+}
+
+int32_t EngineAircraft::GetCateringPrice() const {
+    const ContractGenerationConfig* config = ContractGeneration::Config();
+    return config ? config->_mealSellPrice : 0;
 }
 
 void EngineAircraft::InGameSimulation(int64_t currentDate) {

@@ -6,6 +6,7 @@
 // offline steps exist, moves it from its landing straight to its planned take-off end
 // (detail/PlannedStayReplay.h).
 #include <cstdint>
+#include <string>
 
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/PAXAircraftType.h"
@@ -57,11 +58,52 @@ public:
     int64_t EndOfBoarding() const { return _endOfBoarding; }
     void SetEndOfBoarding(int64_t time) { _endOfBoarding = time; }
 
+    // Passengers aboard: the model's capacity when disembarking starts, less each one who leaves;
+    // 0 when boarding starts, plus each one who boards.
+    int32_t CurrentPaxInAircraft() const { return _currentPaxInAircraft; }
+    void SetCurrentPaxInAircraft(int32_t count) { _currentPaxInAircraft = count; }
+    // Where arriving passengers appear; the aircraft's scene object writes it from its door.
+    engine::Vector3 DoorPosition() const { return _doorPosition; }
+    void SetDoorPosition(engine::Vector3 position) { _doorPosition = position; }
+
+    // The catering and inspection services, written by their vehicles.
+    int64_t CateringProcessStartTime() const { return _cateringProcessStartTime; }
+    void SetCateringProcessStartTime(int64_t time) { _cateringProcessStartTime = time; }
+    int64_t CateringStartTime() const { return _cateringStartTime; }
+    void SetCateringStartTime(int64_t time) { _cateringStartTime = time; }
+    int64_t CateringEndTime() const { return _cateringEndTime; }
+    void SetCateringEndTime(int64_t time) { _cateringEndTime = time; }
+    rx::ReactiveProperty<float>& CateringPercentage() { return _cateringPercentage; }
+    const rx::ReactiveProperty<float>& CateringPercentage() const { return _cateringPercentage; }
+    bool Catered() const { return _cateringPercentage.Value() >= 1.0f; }
+    int64_t InspectionServiceStartTime() const { return _inspectionServiceStartTime; }
+    void SetInspectionServiceStartTime(int64_t time) { _inspectionServiceStartTime = time; }
+    int64_t InspectionServiceEndTime() const { return _inspectionServiceEndTime; }
+    void SetInspectionServiceEndTime(int64_t time) { _inspectionServiceEndTime = time; }
+    rx::ReactiveProperty<float>& InspectionPercentage() { return _inspectionPercentage; }
+    const rx::ReactiveProperty<float>& InspectionPercentage() const { return _inspectionPercentage; }
+    bool Inspected() const { return _inspectionPercentage.Value() >= 1.0f; }
+    // The contract-generation configuration's meal sell price (dollars a meal; 0 before it is published).
+    int32_t GetCateringPrice() const;
+    // Whether the flight's contract lists the service among its necessary ones.
+    bool ServiceContains(const std::string& serviceId) const;
+    bool CanGetCatering() const { return ServiceContains("catering"); }
+    bool CanGetInspection() const { return ServiceContains("inspection"); }
+
 private:
     int64_t _boardingStartTime = 0;
     int64_t _endOfBoarding = 0;
     int64_t _disembarkationStartTime = 0;
     int64_t _waitingStartTime = 0;
+    int32_t _currentPaxInAircraft = 0;
+    engine::Vector3 _doorPosition{};
+    int64_t _cateringProcessStartTime = 0;
+    int64_t _cateringStartTime = 0;
+    int64_t _cateringEndTime = 0;
+    rx::ReactiveProperty<float> _cateringPercentage{0.0f};
+    int64_t _inspectionServiceStartTime = 0;
+    int64_t _inspectionServiceEndTime = 0;
+    rx::ReactiveProperty<float> _inspectionPercentage{0.0f};
 };
 
 }  // namespace airport

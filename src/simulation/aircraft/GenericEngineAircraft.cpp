@@ -8,6 +8,7 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
 #include "simulation/AircraftConfigData.h"
+#include "simulation/FlightExtensions.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
@@ -56,6 +57,16 @@ GenericEngineAircraft<TFlight, TAircraftModel>::~GenericEngineAircraft() {
 template <class TFlight, class TAircraftModel>
 IFlight* GenericEngineAircraft<TFlight, TAircraftModel>::GetFlight() const {
     return _flight;
+}
+
+template <class TFlight, class TAircraftModel>
+int32_t GenericEngineAircraft<TFlight, TAircraftModel>::FuelNeeded() const {
+    return FlightExtensions::FuelNeeded(*_flight);
+}
+
+template <class TFlight, class TAircraftModel>
+int32_t GenericEngineAircraft<TFlight, TAircraftModel>::CateringNeeded() const {
+    return FlightExtensions::CateringNeeded(*_flight);
 }
 
 template <class TFlight, class TAircraftModel>

@@ -104,6 +104,8 @@ public:
     bool IsParking() const override { return Is(AircraftStatus::Parking); }
     bool IsPushback() const override { return Is(AircraftStatus::Pushback); }
     const rx::IReadOnlyReactiveProperty<int64_t>& EndOfParking() const override { return _endOfParking; }
+    int32_t FuelNeeded() const override;
+    int32_t CateringNeeded() const override;
     int64_t RefuelProcessStartTime() const override { return _refuelProcessStartTime; }
     void SetRefuelProcessStartTime(int64_t time) override { _refuelProcessStartTime = time; }
     void SetRefuelStartTime(int64_t time) override { _refuelStartTime = time; }

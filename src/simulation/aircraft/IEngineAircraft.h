@@ -52,6 +52,9 @@ public:
     virtual const rx::IReadOnlyReactiveProperty<int64_t>& EndOfParking() const = 0;
     // Game seconds of the inspection step.
     virtual int64_t InspectionDuration() const = 0;
+    // The quantities the flight needs delivered (FlightExtensions).
+    virtual int32_t FuelNeeded() const = 0;
+    virtual int32_t CateringNeeded() const = 0;
     virtual int64_t RefuelProcessStartTime() const = 0;
     virtual void SetRefuelProcessStartTime(int64_t time) = 0;
     virtual void SetRefuelStartTime(int64_t time) = 0;

@@ -700,24 +700,4 @@ void EnginePassenger::SimulationFlightProcessed() {
     _satisfaction.reset();
 }
 
-// Boarding at the desk, after it and the ramp warp of arriving passengers are filled by the
-// boarding and arrival steps.
-void EnginePassenger::BoardingProcess() {}
-void EnginePassenger::ManageBoardingAfterBoardingDesk() {}
-void EnginePassenger::WarpInsideAirportIfNeeded() {}
-// The per-frame step while shopping, filled by the gate-area behaviour.
-void EnginePassenger::ManageInGameGate() {}
-
-// The hand-overs after the desks. The gate-area behaviour fills BeginGateProcess (Shopping, the
-// service rolls); boarding fills DirectlyGoToBoardingDesk (stop the gate area, choose the
-// boarding desk with now as boarding start, walk to it, with the path cache when coming from
-// security) and the exit walk GoToExit (reseed "Entry", "PAX Changed Stage", the drawn entry as
-// an exact destination). Until then they record when they were asked for.
-void EnginePassenger::BeginGateProcess() { _beginGateProcessTime = GameEngine::GetTime(); }
-void EnginePassenger::DirectlyGoToBoardingDesk(int64_t now, bool fromSecurityGate) {
-    (void)fromSecurityGate;
-    _directlyGoToBoardingDeskTime = now;
-}
-void EnginePassenger::GoToExit() { _goToExitTime = GameEngine::GetTime(); }
-
 }  // namespace airport

@@ -165,14 +165,34 @@ public:
     // After check-in: the security gate, the walk to it, "PAX Checked In".
     void OnCheckInCompleted();
 
-    // The steps of the stages around the desks, which their own work fills (see EnginePassenger.cpp).
+    // Boarding, arrival and exit (EnginePassengerBoarding.cpp).
+    void CallForBoarding(airport::EngineAircraft* aircraft, int64_t currentDate);
+    void InitBoardingDeskProcess(int64_t boardingStartTime);
+    void GoToBoardingDesk(bool fromSecurityGate);
+    void GoToBoardingDesk(airport::EngineAircraft* engineAircraft);
+    void DirectlyGoToBoardingDesk(int64_t now, bool fromSecurityGate);
     void BoardingProcess();
+    void CountPassengerAsBoarded();
+    void CountPassengerAsBoardedInGame() { CountPassengerAsBoarded(); }
     void ManageBoardingAfterBoardingDesk();
+    bool IsAtRampInsideWarpPoint() const;
+    void GoToRampInsideWarpPoint();
+    void RampWarp(engine::Vector3 warpToPosition, const std::function<void()>& goToAfterWarp);
+    void CheckIfIsAtAircraft();
+    void GoToRampFromAircraft();
     void WarpInsideAirportIfNeeded();
+    void GoToExit();
+    void SetIsGoingToTerminalExit();
+    void CheckIfIsAtEntry();
+    bool AircraftAlreadyLeftRamp(int64_t time) const;
+    bool DestroyPassengerIfAircraftLeft(int64_t time);
+    void ClearCurrentlyUsedEquipments(int64_t currentDate);
+
+    // The gate area (EnginePassengerGate.cpp).
     void ManageInGameGate();
     void BeginGateProcess();
-    void DirectlyGoToBoardingDesk(int64_t now, bool fromSecurityGate);
-    void GoToExit();
+    // Stops any gate-area activity: the seat is freed, Shopping ends, one time-out roll is noted.
+    void NotShoppingAnymore();
     // The game times at which the hand-overs above were asked for (0: not yet); the gate area,
     // boarding and the exit walk replace what they record.
     int64_t BeginGateProcessTime() const { return _beginGateProcessTime; }
