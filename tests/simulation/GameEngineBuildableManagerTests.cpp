@@ -40,6 +40,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
+#include "engine/Time.h"
 #include "foundation/GameData.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableLevelingData.h"
@@ -327,6 +328,52 @@ TEST_F(BuildableRegistry, TheLevelQueriesAndTheDefaultWorksitesComeFromTheBuilde
     EXPECT_EQ(Registry().GetBuildableUnlocked(2, false).size(), 2u);  // the shop and the passenger service
     // The default airport starts without worksites.
     EXPECT_TRUE(Registry().GetAllWorksites().empty());
+}
+
+
+TEST_F(BuildableRegistry, TheDefaultServiceBuildingsHaveTheirVehiclesBoundToTheirStockAndTheCateringProducesEachFrame) {
+    Registry().AddDefaultBuildablesToGame();
+    CateringBuilding* catering = At(Registry().CateringBuildings(), 0);
+    FuelStation* station = Registry().FuelStations().front();
+    InspectionBuilding* inspection = At(Registry().InspectionBuildings(), 0);
+    VehicleDepot* depot = At(Registry().VehicleDepots(), 0);
+    ASSERT_EQ(catering->OwnVehicles().size(), 1u);
+    ASSERT_EQ(station->OwnVehicles().size(), 1u);
+    ASSERT_EQ(inspection->OwnVehicles().size(), 1u);
+    EXPECT_EQ(catering->Twin().AssignedVehicles().Count(), 1);
+    EXPECT_EQ(depot->Twin().CateringTrucks.Count(), 1);
+    EXPECT_EQ(depot->Twin().FuelTrucks.Count(), 1);
+    EXPECT_EQ(depot->Twin().InspectionCars.Count(), 1);
+
+    EngineCateringTruck& truck = *catering->OwnVehicles().front();
+    EXPECT_EQ(truck.AssociatedServiceEquipment().Value(), &catering->Twin());
+    EXPECT_TRUE(truck.IsOperational().Value()) << "staffed, with a building";
+    EXPECT_EQ(truck.BuildingFlow().Upgrade(), catering->Twin().Flow());
+    EXPECT_NE(truck.Speed(), 0.0f);
+    const float meals = catering->Twin().CurrentMeals().Value();
+    ASSERT_GT(meals, 5.0f) << "the service's starting meals";
+    EXPECT_FLOAT_EQ(truck.SupplyBuildingsValue(), meals);
+    EXPECT_FLOAT_EQ(truck.RefillVehicleFromSupplyBuildings(5), 5);
+    EXPECT_FLOAT_EQ(catering->Twin().CurrentMeals().Value(), meals - 5);
+
+    EngineFuelTruck& fuelTruck = *station->OwnVehicles().front();
+    ASSERT_FALSE(station->Twin().FuelDepots().empty()) << "the depot in reach supplies the station";
+    EXPECT_FLOAT_EQ(fuelTruck.SupplyBuildingsValue(), station->Twin().SupplyBuildingsValue());
+    EngineInspectionCar& car = *inspection->OwnVehicles().front();
+    EXPECT_EQ(car.AssociatedServiceEquipment().Value(), &inspection->Twin());
+    EXPECT_EQ(car.Position(), truck.Position() + (car.Position() - truck.Position())) << "parked";
+    EXPECT_NE(car.Position(), truck.Position()) << "each on its own depot spot";
+
+    // One frame: meals produced at the production speed (below the capacity), none while closed.
+    GameEngine::SetSpeed(2);
+    const float before = catering->Twin().CurrentMeals().Value();
+    engine::EngineLoop::Step(1, 0.25);
+    const float speed = catering->Twin().ProductionSpeed(GameEngine::GetTime());
+    EXPECT_FLOAT_EQ(catering->Twin().CurrentMeals().Value(), before + engine::Time::DeltaTime() * speed * 2.0f);
+    catering->Twin().Closed().SetValue(true);
+    const float closed = catering->Twin().CurrentMeals().Value();
+    engine::EngineLoop::Step(1, 0.25);
+    EXPECT_FLOAT_EQ(catering->Twin().CurrentMeals().Value(), closed);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "buildables/services/CateringBuilding.h"
 
 #include "buildables/PlacedKinds.h"
-#include "simulation/airside/StartingAirside.h"
+#include "engine/Time.h"
+#include "views/CateringTruck.h"
 
 namespace airport {
 
@@ -10,12 +11,25 @@ std::vector<IEquipment*> CateringBuilding::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->CateringBuildings()) : std::vector<IEquipment*>{};
 }
 
-void CateringBuilding::InitializeFromSave(BuilderStatus status) {
-    if (!twinSetUp_) {
-        StartingAirside::SetUpServiceBuilding(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
-        twinSetUp_ = true;
-    }
-    Equipment::InitializeFromSave(status);
+void CateringBuilding::Initialize() {
+    ServiceEquipment::Initialize();
+    if (const ServiceInfo* info = Twin().GetServiceInfo()) Twin().SetCurrentMeals(static_cast<float>(info->StartingMeals()));
+}
+
+void CateringBuilding::RestoreInfoFromSave(const BuildableRow& row) {
+    ServiceEquipment::RestoreInfoFromSave(row);
+    const auto* catering = dynamic_cast<const CateringBuildingRow*>(&row);
+    if (catering && (row.BuilderStatus() == BuilderStatus::Active || row.BuilderStatus() == BuilderStatus::Inactive))
+        Twin().SetCurrentMeals(catering->CurrentMeals());
+}
+
+void CateringBuilding::Update() {
+    if (!IsActive() || Twin().Closed().Value()) return;
+    Twin().IncreaseMeals(engine::Time::DeltaTime() * Twin().ProductionSpeed(GameEngine::GetTime()) * static_cast<float>(GameEngine::Speed()));
+}
+
+void CateringBuilding::AddVehicleView(engine::GameObject& object, EngineCateringTruck& vehicle) {
+    object.AddComponent<CateringTruck>()->SetEngineVehicle(&vehicle);
 }
 
 }  // namespace airport

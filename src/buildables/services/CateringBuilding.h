@@ -1,22 +1,29 @@
 #pragma once
-// A catering building, where the meals of the flights are made. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A catering building, where the meals of the flights are made. Its twin, its row hooks on its
+// table and its place among the equipment of its kind; its catering trucks (ServiceEquipment);
+// its meal production each frame while it is active and open; its starting and saved stock.
 #include "buildables/KindSaveHooks.h"
-#include "buildables/core/Equipment.h"
+#include "buildables/services/ServiceEquipment.h"
 #include "save/rows/BuildableKindRows.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineCateringTruck.h"
 
 namespace airport {
 
-class CateringBuilding : public Equipment<EngineCateringBuilding> {
+class CateringBuilding : public ServiceEquipment<EngineCateringBuilding, EngineCateringTruck> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(CateringBuildingRow, DatabaseUserSave::CateringBuildingTable, CateringBuildingRow(*this, static_cast<int32_t>(Twin().AssignedVehicles().Count()), Twin().CurrentMeals().Value()))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
-    // Its twin takes its settings and authored points from its template where it stands.
-    void InitializeFromSave(BuilderStatus status) override;
+    // The service's starting meals.
+    void Initialize() override;
+    // The saved meals, for a building that was built (active or inactive).
+    void RestoreInfoFromSave(const BuildableRow& row) override;
+    // frame time × production speed now × game speed, while active and not closed.
+    void Update() override;
 
-private:
-    bool twinSetUp_ = false;
+protected:
+    void AddVehicleView(engine::GameObject& object, EngineCateringTruck& vehicle) override;
+    rx::ReactiveCollection<IEngineVehicle*>& DepotList(EngineVehicleDepot& depot) const override { return depot.CateringTrucks; }
 };
 
 }  // namespace airport

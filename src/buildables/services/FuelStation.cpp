@@ -2,7 +2,7 @@
 
 #include "buildables/PlacedKinds.h"
 #include "buildables/services/FuelDepot.h"
-#include "simulation/airside/StartingAirside.h"
+#include "views/FuelTruck.h"
 
 namespace airport {
 
@@ -11,17 +11,14 @@ std::vector<IEquipment*> FuelStation::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->FuelStations()) : std::vector<IEquipment*>{};
 }
 
-void FuelStation::InitializeFromSave(BuilderStatus status) {
-    if (!twinSetUp_) {
-        StartingAirside::SetUpServiceBuilding(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
-        twinSetUp_ = true;
-    }
-    Equipment::InitializeFromSave(status);
+void FuelStation::AddToGameEngine() {
+    ServiceEquipment::AddToGameEngine();
+    // Links every registered depot to the stations in its reach, then each station's InitFuelDepots.
+    FuelDepot::LinkFuelSupply();
 }
 
-void FuelStation::AddToGameEngine() {
-    Equipment::AddToGameEngine();
-    FuelDepot::LinkFuelSupply();
+void FuelStation::AddVehicleView(engine::GameObject& object, EngineFuelTruck& vehicle) {
+    object.AddComponent<FuelTruck>()->SetEngineVehicle(&vehicle);
 }
 
 }  // namespace airport

@@ -1,24 +1,25 @@
 #pragma once
-// A fuel station, where fuel trucks fill up. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A fuel station, where fuel trucks fill up. Its twin, its row hooks on its table and its place
+// among the equipment of its kind; its fuel trucks (ServiceEquipment); the depots in reach supply
+// it once it is registered.
 #include "buildables/KindSaveHooks.h"
-#include "buildables/core/Equipment.h"
+#include "buildables/services/ServiceEquipment.h"
 #include "save/rows/BuildableKindRows.h"
 #include "simulation/vehicles/EngineFuelStation.h"
+#include "simulation/vehicles/EngineFuelTruck.h"
 
 namespace airport {
 
-class FuelStation : public Equipment<EngineFuelStation> {
+class FuelStation : public ServiceEquipment<EngineFuelStation, EngineFuelTruck> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(FuelStationRow, DatabaseUserSave::FuelStationTable, FuelStationRow(*this, static_cast<int32_t>(Twin().AssignedVehicles().Count())))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
-    // Its twin takes its settings and authored points from its template where it stands.
-    void InitializeFromSave(BuilderStatus status) override;
-    // Registered, the depots supply it when it is within their area of effect.
+    // Registered, the depots within reach supply it (the twin then lists them: InitFuelDepots).
     void AddToGameEngine() override;
 
-private:
-    bool twinSetUp_ = false;
+protected:
+    void AddVehicleView(engine::GameObject& object, EngineFuelTruck& vehicle) override;
+    rx::ReactiveCollection<IEngineVehicle*>& DepotList(EngineVehicleDepot& depot) const override { return depot.FuelTrucks; }
 };
 
 }  // namespace airport

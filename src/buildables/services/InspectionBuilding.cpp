@@ -1,7 +1,7 @@
 #include "buildables/services/InspectionBuilding.h"
 
 #include "buildables/PlacedKinds.h"
-#include "simulation/airside/StartingAirside.h"
+#include "views/InspectionCar.h"
 
 namespace airport {
 
@@ -10,12 +10,8 @@ std::vector<IEquipment*> InspectionBuilding::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->InspectionBuildings()) : std::vector<IEquipment*>{};
 }
 
-void InspectionBuilding::InitializeFromSave(BuilderStatus status) {
-    if (!twinSetUp_) {
-        StartingAirside::SetUpServiceBuilding(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
-        twinSetUp_ = true;
-    }
-    Equipment::InitializeFromSave(status);
+void InspectionBuilding::AddVehicleView(engine::GameObject& object, EngineInspectionCar& vehicle) {
+    object.AddComponent<InspectionCar>()->SetEngineVehicle(&vehicle);
 }
 
 }  // namespace airport

@@ -1,22 +1,22 @@
 #pragma once
-// An inspection building, home of the inspection cars. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// An inspection building, home of the inspection cars. Its twin, its row hooks on its table and
+// its place among the equipment of its kind; its inspection cars (ServiceEquipment).
 #include "buildables/KindSaveHooks.h"
-#include "buildables/core/Equipment.h"
+#include "buildables/services/ServiceEquipment.h"
 #include "save/rows/BuildableKindRows.h"
 #include "simulation/vehicles/EngineInspectionBuilding.h"
+#include "simulation/vehicles/EngineInspectionCar.h"
 
 namespace airport {
 
-class InspectionBuilding : public Equipment<EngineInspectionBuilding> {
+class InspectionBuilding : public ServiceEquipment<EngineInspectionBuilding, EngineInspectionCar> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(InspectionBuildingRow, DatabaseUserSave::InspectionBuildingTable, InspectionBuildingRow(*this, static_cast<int32_t>(Twin().AssignedVehicles().Count())))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
-    // Its twin takes its settings and authored points from its template where it stands.
-    void InitializeFromSave(BuilderStatus status) override;
 
-private:
-    bool twinSetUp_ = false;
+protected:
+    void AddVehicleView(engine::GameObject& object, EngineInspectionCar& vehicle) override;
+    rx::ReactiveCollection<IEngineVehicle*>& DepotList(EngineVehicleDepot& depot) const override { return depot.InspectionCars; }
 };
 
 }  // namespace airport

@@ -1,6 +1,8 @@
 #include "buildables/services/VehicleDepot.h"
 
 #include "buildables/PlacedKinds.h"
+#include "engine/GameObject.h"
+#include "foundation/config/BuildableTemplate.h"
 #include "simulation/airside/StartingAirside.h"
 
 namespace airport {
@@ -16,6 +18,16 @@ void VehicleDepot::InitializeFromSave(BuilderStatus status) {
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);
+}
+
+engine::Transform* VehicleDepot::TakeParkingSpot() {
+    const VehicleDepotPoints* points = Configuration() ? Configuration()->Template().VehicleDepot() : nullptr;
+    if (!points || parkingSpotsTaken_ >= points->parkingSpots.size()) return nullptr;
+    const WorldTransform at = placed_kinds::PlacedTemplate(*this).LocalToWorld(points->parkingSpots[parkingSpotsTaken_]);
+    ++parkingSpotsTaken_;
+    engine::GameObject* spot = engine::GameObject::Create(gameObject()->Name() + "_ParkingSpot", transform());
+    spot->transform()->SetPositionAndRotation(at.Position, at.Rotation);
+    return spot->transform();
 }
 
 }  // namespace airport

@@ -1,6 +1,8 @@
 #pragma once
-// A vehicle depot, where the airport's vehicles park. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A vehicle depot, where the airport's vehicles park. The least of the kind: its twin, its row hooks on its table, its place among the
+// equipment of its kind and its authored parking spots handed out to the vehicles parked here; its own behaviour comes with the kind.
+#include <vector>
+
 #include "buildables/KindSaveHooks.h"
 #include "buildables/core/Equipment.h"
 #include "save/rows/BuildableKindRows.h"
@@ -14,9 +16,13 @@ public:
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
     // Its twin takes its settings and authored points from its template where it stands.
     void InitializeFromSave(BuilderStatus status) override;
+    // The next authored parking spot not handed out yet, as a scene transform under the depot;
+    // null once every spot is taken.
+    engine::Transform* TakeParkingSpot();
 
 private:
     bool twinSetUp_ = false;
+    size_t parkingSpotsTaken_ = 0;
 };
 
 }  // namespace airport

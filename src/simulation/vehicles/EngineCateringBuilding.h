@@ -3,9 +3,6 @@
 // capacity, produced per frame in play (IncreaseMeals) and in closed form in the catch-up
 // (Refill), drawn by the catering trucks (RemoveFromCapacity) and written to the save when it
 // changed (IsDirty).
-//
-// The catering trucks take the vehicle slot once they exist; until then the assigned vehicles are
-// held as any vehicle.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,11 +12,12 @@
 #include "rx/ReactiveProperty.h"
 #include "simulation/equipment/EngineCateringCapacity.h"
 #include "simulation/equipment/EngineCateringProductionSpeed.h"
+#include "simulation/vehicles/EngineCateringTruck.h"
 #include "simulation/vehicles/EngineServiceEquipment.h"
 
 namespace airport {
 
-class EngineCateringBuilding : public EngineServiceEquipment<ServiceInfo, IEngineVehicle> {
+class EngineCateringBuilding : public EngineServiceEquipment<ServiceInfo, EngineCateringTruck> {
 public:
     using CapacityFactory = UpgradeFactory<airport::EngineCateringCapacity, CapacityInfo, CapacityUpgradeLevel>;
     using ProductionFactory = UpgradeFactory<airport::EngineCateringProductionSpeed, ItemProductionInfo, ItemProductionUpgradeLevel>;

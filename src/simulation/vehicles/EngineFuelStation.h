@@ -1,19 +1,17 @@
 #pragma once
 // The simulation twin of a fuel station: it routes the fuel of the depots in its reach to its fuel
 // trucks, spreading each draw over the depots, emptiest first.
-//
-// The fuel trucks take the vehicle slot once they exist; until then the assigned vehicles are held
-// as any vehicle.
 #include <string>
 #include <vector>
 
+#include "simulation/vehicles/EngineFuelTruck.h"
 #include "simulation/vehicles/EngineServiceEquipment.h"
 
 namespace airport {
 
 class EngineFuelDepot;
 
-class EngineFuelStation : public EngineServiceEquipment<ServiceInfo, IEngineVehicle> {
+class EngineFuelStation : public EngineServiceEquipment<ServiceInfo, EngineFuelTruck> {
 public:
     EngineBuildableKind Kind() const override { return EngineBuildableKind::FuelStation; }
     std::string TypeName() const override { return "EngineFuelStation"; }

@@ -1,18 +1,16 @@
 #pragma once
 // The simulation twin of an inspection building, where inspection cars unload their data. It has
 // no stock: asking for one is a logic error (inspection cars never do).
-//
-// The inspection cars take the vehicle slot once they exist; until then the assigned vehicles are
-// held as any vehicle.
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "simulation/vehicles/EngineInspectionCar.h"
 #include "simulation/vehicles/EngineServiceEquipment.h"
 
 namespace airport {
 
-class EngineInspectionBuilding : public EngineServiceEquipment<ServiceInfo, IEngineVehicle> {
+class EngineInspectionBuilding : public EngineServiceEquipment<ServiceInfo, EngineInspectionCar> {
 public:
     static constexpr const char* kNoStockError = "EngineInspectionBuilding has no stock: not implemented";
 

@@ -108,12 +108,10 @@ protected:
         const EngineServiceFlow* flow = Flow();
         return flow ? flow->GetAdditionalDailyCosts() : 0;
     }
-    // The assigned vehicles back to the start of a replay run. The refilling vehicles (catering
-    // and fuel trucks, inspection cars) that take U reset themselves here once they exist.
+    // The assigned vehicles back to the start of a replay run.
     void ResetAssignedVehicles() {
-        if constexpr (requires(U& vehicle) { vehicle.Reset(); })
-            for (U* vehicle : _assignedVehicles)
-                if (vehicle) vehicle->Reset();
+        for (U* vehicle : _assignedVehicles)
+            if (vehicle) vehicle->Reset();
     }
 
     std::vector<std::unique_ptr<EngineVehicleActionPoint>> _actionPoints;

@@ -25,9 +25,9 @@
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/vehicles/EngineFuelStation.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineFuelTruck.h"
 #include "simulation/vehicles/IEngineServiceVehicle.h"
 #include "ui/screens/ServiceFlow.h"
-#include "simulation/vehicles/support/FakeVehicle.h"
 
 namespace airport {
 namespace {
@@ -61,25 +61,22 @@ protected:
 };
 
 // A service vehicle that records what the aircraft asks of it.
-struct ServiceVehicle : testing::FakeVehicle, IEngineServiceVehicle {
+// A fuel truck whose agents, availability estimate and business a test sets; it records its
+// requests instead of serving them.
+struct ServiceVehicle : EngineFuelTruck {
     explicit ServiceVehicle(bool withAgents = true, bool busy = false, int64_t nextTime = 0) : withAgents(withAgents), nextTime(nextTime) {
-        serving.SetValue(busy);
+        SetServingAircraft(busy);
     }
     int64_t TheoreticalNextTimeItIsAvailable() const override { return nextTime; }
     bool HasRequiredAgents() const override { return withAgents; }
     void EnqueueAircraft(int64_t now, IEngineAircraft* aircraft) override { enqueued.push_back({now, aircraft}); }
     void StartProcess() override { ++started; }
-    rx::Disposable& EnqueueDisposable() override { return enqueueWait; }
-    void SetEnqueueDisposable(rx::Disposable disposable) override { enqueueWait = std::move(disposable); }
-    rx::Subject<IEngineAircraft*>& OnEndServiceAction() override { return ended; }
-    rx::ReactiveProperty<IEngineServiceEquipment*>& AssociatedServiceEquipment() override { return building; }
-    void SetBuildingFlow(ServiceFlow) override {}
-    bool VehicleIsAvailableForSimulation(IEngineAircraft*, int64_t, int64_t) override { return false; }
-    void LightSimulate(int64_t, int64_t, int64_t, IEngineAircraft*, float) override {}
 
-    rx::Disposable enqueueWait;
-    rx::Subject<IEngineAircraft*> ended;
-    rx::ReactiveProperty<IEngineServiceEquipment*> building{nullptr};
+    bool withAgents;
+    int64_t nextTime;
+    std::vector<std::pair<int64_t, IEngineAircraft*>> enqueued;
+    int started = 0;
+};
     bool withAgents;
     int64_t nextTime;
     std::vector<std::pair<int64_t, IEngineAircraft*>> enqueued;

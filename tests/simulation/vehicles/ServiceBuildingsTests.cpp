@@ -123,7 +123,7 @@ TEST(CateringBuilding, DailyCostAddsUpgradesVehiclesStorageAndADayOfMeals) {
     ContractGenerationConfig prices;
     prices._mealBuyPrice = 2;
     ContractGeneration::SetConfig(&prices);
-    FakeVehicle a, b, d;
+    EngineCateringTruck a, b, d;
     c.building.AddVehicle(&a);
     c.building.AddVehicle(&b);
     c.building.AddVehicle(&d);
@@ -142,7 +142,8 @@ TEST(ServiceBuilding, AssignsAndUnassignsVehiclesWithTheirMessages) {
     std::vector<IEngineVehicle*> assigned, unassigned;
     platform::Messenger::AddListener<IEngineVehicle*>(BroadcastEvents::TruckAssigned, [&](IEngineVehicle* v) { assigned.push_back(v); });
     platform::Messenger::AddListener<IEngineVehicle*>(BroadcastEvents::TruckUnassigned, [&](IEngineVehicle* v) { unassigned.push_back(v); });
-    FakeVehicle busy(VehicleStatus::GoingToRamp), idle;
+    EngineCateringTruck busy, idle;
+    busy.SetStatus(VehicleStatus::GoingToRamp);
     c.building.AddVehicle(&busy);
     EXPECT_FALSE(c.building.HasUnusedVehicles());
     c.building.AddVehicle(&idle);
