@@ -361,7 +361,6 @@ TEST_F(BuildableRegistry, TheDefaultServiceBuildingsHaveTheirVehiclesBoundToThei
     EXPECT_FLOAT_EQ(fuelTruck.SupplyBuildingsValue(), station->Twin().SupplyBuildingsValue());
     EngineInspectionCar& car = *inspection->OwnVehicles().front();
     EXPECT_EQ(car.AssociatedServiceEquipment().Value(), &inspection->Twin());
-    EXPECT_EQ(car.Position(), truck.Position() + (car.Position() - truck.Position())) << "parked";
     EXPECT_NE(car.Position(), truck.Position()) << "each on its own depot spot";
 
     // One frame: meals produced at the production speed (below the capacity), none while closed.

@@ -42,6 +42,14 @@ public:
         if (this->IsActive()) CreateDefaultVehicles();
     }
 
+    // The twin and its vehicles back to the start of a replay run, and every place at the building
+    // free (the action points stand for their scene objects here).
+    void Reset() override {
+        Equipment<T>::Reset();
+        for (const auto& point : this->Twin().ActionPoints())
+            if (point) point->Reset();
+    }
+
     // Assigns the vehicle to the twin: its building, a flow of the building's flow upgrade
     // (renewed whenever a flow level is bought), and for a refilling truck its three stock
     // functions bound to the twin's stock.
@@ -96,7 +104,7 @@ private:
             // No depot spot left: the vehicle parks in front of its building.
             engine::GameObject* own = engine::GameObject::Create(this->gameObject()->Name() + "_VehicleParking", this->transform());
             own->transform()->SetPositionAndRotation(this->transform()->Position(), this->transform()->Rotation());
-            ownParkingSpots_.push_back(own);
+            ownParkingSpots_.emplace_back(own);
             spot = own->transform();
         }
         auto vehicle = std::make_unique<U>();
@@ -108,48 +116,46 @@ private:
         vehicle->AssignAgents(vehicle->RequiredAgentsCount());
         U* raw = vehicle.get();
         vehicles_.push_back(std::move(vehicle));
-        if (depot) {
-            DepotList(depot->Twin()).Add(raw);
-            depots_.push_back(depot);
-        } else {
-            depots_.push_back(nullptr);
-        }
+        if (depot) DepotList(depot->Twin()).Add(raw);
+        depots_.emplace_back(depot);
         engine::GameObject* object = engine::GameObject::Create(this->gameObject()->Name() + "_Vehicle");
         object->transform()->SetPositionAndRotation(raw->Position(), raw->Rotation());
         AddVehicleView(*object, *raw);
-        objects_.push_back(object);
+        objects_.emplace_back(object);
         AddEngineTruck(raw);
     }
     VehicleDepot* FirstDepot() const {
         GameEngineBuildableManager* registry = placed_kinds::Registry();
         if (!registry) return nullptr;
         for (VehicleDepot* depot : registry->VehicleDepots())
-            if (engine::IsAlive(depot)) return depot;
+            if (depot) return depot;
         return nullptr;
     }
     void ReleaseVehicles() {
         flowSubscriptions_.Dispose();
-        for (engine::GameObject* object : objects_)
-            if (engine::IsAlive(object)) engine::Object::DestroyImmediate(object);
+        for (const engine::Ref<engine::GameObject>& object : objects_)
+            if (object) engine::Object::DestroyImmediate(object.Get());
         objects_.clear();
         for (size_t i = 0; i < vehicles_.size(); ++i) {
             U* vehicle = vehicles_[i].get();
             this->Twin().RemoveVehicle(vehicle);
-            VehicleDepot* depot = i < depots_.size() ? depots_[i] : nullptr;
-            if (depot && engine::IsAlive(depot)) DepotList(depot->Twin()).Remove(vehicle);
+            VehicleDepot* depot = i < depots_.size() ? depots_[i].Get() : nullptr;
+            if (depot) DepotList(depot->Twin()).Remove(vehicle);
         }
         vehicles_.clear();
         depots_.clear();
-        for (engine::GameObject* spot : ownParkingSpots_)
-            if (engine::IsAlive(spot)) engine::Object::DestroyImmediate(spot);
+        for (const engine::Ref<engine::GameObject>& spot : ownParkingSpots_)
+            if (spot) engine::Object::DestroyImmediate(spot.Get());
         ownParkingSpots_.clear();
     }
 
     bool twinSetUp_ = false;
     std::vector<std::unique_ptr<U>> vehicles_;
-    std::vector<VehicleDepot*> depots_;
-    std::vector<engine::GameObject*> objects_;
-    std::vector<engine::GameObject*> ownParkingSpots_;
+    // The depot each vehicle is listed by (none when it parks at the building), its scene object
+    // and the spots made at the building; each may be gone before this building.
+    std::vector<engine::Ref<VehicleDepot>> depots_;
+    std::vector<engine::Ref<engine::GameObject>> objects_;
+    std::vector<engine::Ref<engine::GameObject>> ownParkingSpots_;
     rx::CompositeDisposable flowSubscriptions_;
 };
 

@@ -89,6 +89,9 @@ public:
             // Nothing to collect: done as it is.
             this->SetAircraftPercentage(1.0f);
         }
+        if (this->_currentLoad >= static_cast<float>(this->Capacity()) && !TruckIsRefilled() &&
+            this->AircraftPercentage() >= 1.0f - refilling::kWholeNeedTolerance)
+            this->SetAircraftPercentage(1.0f);
         if (TruckIsRefilled())
             EndTruckRefill(std::string());
         else if (this->_currentLoad >= static_cast<float>(this->Capacity()))

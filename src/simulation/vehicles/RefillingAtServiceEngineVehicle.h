@@ -39,6 +39,9 @@ inline constexpr const char* kAircraftLeftReason = "Menus/PopupInfos/Aircraft/St
 inline constexpr const char* kNotEnoughToRefillReason = "Menus/PopupInfos/Aircraft/Status/NotEnoughToRefill";
 inline constexpr const char* kNotEnoughCapacityHistoryKey = "Logs/History/FuelTrucksNotEnoughCapacity";
 inline constexpr int64_t kHistoryExpiration = 600;
+// The per-frame shares of a need are summed in floats: a service whose load ran out (or whose
+// vehicle is full) this close to the whole need delivered it all.
+inline constexpr float kWholeNeedTolerance = 1e-4f;
 // The frame's share of game time: frame seconds × the game speed.
 inline float FrameStep() { return engine::Time::DeltaTime() * static_cast<float>(GameEngine::Speed()); }
 }  // namespace refilling
@@ -153,6 +156,12 @@ public:
         if (target <= this->_currentLoad || SupplyBuildingsAreEmpty()) EndOfVehicleRefill();
     }
     virtual void EndOfVehicleRefill() {
+        if (this->AircraftCapacity() <= 0) {
+            // Nothing needed (no figure for the need): served as it is, not failed.
+            this->SetAircraftPercentage(1.0f);
+            EndAircraftRefill(std::string());
+            return;
+        }
         this->_currentLoad = Rounding::Round(this->_currentLoad);
         if (this->_currentLoad > 0.0f)
             WaitForAircraftDisembarkationAndThenGoToRamp();
@@ -213,6 +222,8 @@ public:
             // Nothing needed: served as it is.
             this->SetAircraftPercentage(1.0f);
         }
+        if (this->_currentLoad <= 0.0f && !AircraftIsRefilled() && this->AircraftPercentage() >= 1.0f - refilling::kWholeNeedTolerance)
+            this->SetAircraftPercentage(1.0f);
         if (AircraftIsRefilled())
             EndAircraftRefill(std::string());
         else if (this->_currentLoad <= 0.0f)
@@ -228,6 +239,8 @@ public:
         this->UpdateBuildingInSave();
         this->RecordDeliveryInHistory();
         this->DequeueAircraft();
+        // A service ended at the building (nothing needed) gives its place up like one at the ramp.
+        LeaveActionPoint();
         if (this->_engineAircraftQueue.empty()) {
             if (this->_currentLoad > 0.0f) {
                 this->DefineAndSetServiceBuildingAsDestination();

@@ -60,7 +60,6 @@ protected:
     }
 };
 
-// A service vehicle that records what the aircraft asks of it.
 // A fuel truck whose agents, availability estimate and business a test sets; it records its
 // requests instead of serving them.
 struct ServiceVehicle : EngineFuelTruck {
@@ -72,11 +71,6 @@ struct ServiceVehicle : EngineFuelTruck {
     void EnqueueAircraft(int64_t now, IEngineAircraft* aircraft) override { enqueued.push_back({now, aircraft}); }
     void StartProcess() override { ++started; }
 
-    bool withAgents;
-    int64_t nextTime;
-    std::vector<std::pair<int64_t, IEngineAircraft*>> enqueued;
-    int started = 0;
-};
     bool withAgents;
     int64_t nextTime;
     std::vector<std::pair<int64_t, IEngineAircraft*>> enqueued;

@@ -323,6 +323,7 @@ TEST_F(RefillTest, AWaitForTheDisembarkationEndsWithTheServiceAndNeverSendsTheTr
     ASSERT_GE(RunTo(*truck, VS::Waiting), 0);
     ASSERT_TRUE(truck->IsWaitingForDisembarkation());
     truck->Reset();
+    building.points[0]->Reset();  // as the building's reset does
     EXPECT_FALSE(truck->IsWaitingForDisembarkation());
     a.Status().SetValue(AircraftStatus::Disembarking);
     EXPECT_EQ(truck->Status().Value(), VS::Available);
@@ -380,7 +381,13 @@ TEST_F(RefillTest, AnInspectionCarFullBeforeTheAircraftIsInspectedUnloadsAndCome
                                                         {"requiredAgentsCount", 1},
                                                         {"capacity", 1},
                                                         {"flowSpeed", 0.8},
-                                                        {"abortRefillXSecondsBeforeTaxiwayOut", 300}});
+                                                        {"abortRefillXSecondsBeforeTaxiwayOut", 300},
+                                                        {"template", "Vehicles/InspectionCar_1"},
+                                                        {"thumbnailSprite", "Icons/SP_Vehicle_InspectionCar_1"},
+                                                        {"buyPrice", 9000},
+                                                        {"sellPercentage", 0.5},
+                                                        {"dailyRepairCost", 30},
+                                                        {"financialOperationCategory", "InspectionService"}});
     Aircraft& a = NewAircraft();
     Aircraft& b = NewAircraft();
     auto car = Vehicle<EngineInspectionCar>("inspection_car_1");
@@ -490,6 +497,17 @@ TEST_F(RefillTest, ANeedOfZeroIsServedAtOnceWithoutDividingByIt) {
     EXPECT_EQ(a.CateringPercentage().Value(), 1.0f);
     EXPECT_FLOAT_EQ(truck->CurrentLoad(), 5);
     EXPECT_EQ(money.Dollars(), 0);
+
+    // Asked from its parking spot: done at the building, home without failing the aircraft.
+    Aircraft& b = NewAircraft(0, AircraftStatus::Disembarking);
+    auto other = Vehicle<EngineCateringTruck>("catering_truck_1");
+    building.points[0]->Vehicles().Clear();
+    Ask(*other, b);
+    ASSERT_GE(RunTo(*other, VS::BackToParkingPosition), 0);
+    EXPECT_EQ(b.CateringPercentage().Value(), 1.0f);
+    EXPECT_TRUE(b.Failures().empty());
+    EXPECT_FALSE(other->ServingAircraft().Value());
+    EXPECT_EQ(building.points[0]->Vehicles().Count(), 0);
 }
 
 TEST_F(RefillTest, AFuelTruckFillsUpAndRefuelsAnyAircraftAtTheRampsFuelHookPoint) {
