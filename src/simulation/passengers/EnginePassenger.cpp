@@ -118,6 +118,7 @@ float EnginePassenger::GetExpectationSatisfaction(int32_t best, int32_t worst, f
 }
 
 EnginePassenger::~EnginePassenger() {
+    ReleaseGateAreaHolds();
     _timeToDelayWarning.Dispose();
     _densityCheckDisposable.Dispose();
     _currentServiceDisposable.Dispose();
