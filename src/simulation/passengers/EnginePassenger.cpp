@@ -223,6 +223,7 @@ int64_t EnginePassenger::TimeToGoTo(const engine::Transform& startPoint, const e
 }
 
 void EnginePassenger::DestroyPassenger(bool flightMissed) {
+    ReleaseGateAreaHolds();
     _needsDestroy = true;
     _flightMissed = flightMissed;
     SimulationEngine::RemovePassenger(this);

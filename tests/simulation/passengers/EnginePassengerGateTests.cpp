@@ -653,6 +653,25 @@ TEST(ShopVisit, AShopRemovedWhileInUseIsNeverTouchedAgain) {
     for (int i = 0; i < 3; ++i) gate.Arrive(p);
 }
 
+TEST(ShopVisit, APassengerDestroyedInTheGateAreaLeavesNoPlaceNoCountAndNoSeatBehind) {
+    Gate gate;
+    EnginePassenger& queued = gate.Spawn(0);
+    EnginePassenger& seated = gate.Spawn(1);
+    EngineShop& shop = gate.AddShop(gate.Food(queued), "shop_info");
+    queued.BeginGateProcess();
+    gate.Arrive(queued);
+    ASSERT_EQ(shop.GetPassengerIndexInWaitingPassengers(&queued), 0);
+    ASSERT_EQ(shop.PassengerCount(), 1);
+    EngineSeatPackage& bench = gate.AddSeats(gate.Food(queued), {Vector3(2, 0, 0)});
+    seated.BeginGateProcess();
+    ASSERT_TRUE(bench.EngineWaitingPoints()[0]->Occupied.Value());
+    queued.DestroyPassenger(true);
+    seated.DestroyPassenger(true);
+    EXPECT_EQ(shop.PassengerCount(), 0);
+    EXPECT_EQ(shop.GetPassengerIndexInWaitingPassengers(&queued), -1);
+    EXPECT_FALSE(bench.EngineWaitingPoints()[0]->Occupied.Value());
+}
+
 TEST(ShopVisit, WithoutShopsOrSeatsTheNearestServiceOfAnUnusedTypeIsTaken) {
     Gate gate;
     EnginePassenger& p = gate.Spawn();
