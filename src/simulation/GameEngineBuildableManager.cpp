@@ -28,6 +28,7 @@
 #include "buildables/terminal/Shop.h"
 #include "builder/BuilderArea.h"
 #include "builder/BuilderEngine.h"
+#include "builder/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
@@ -501,7 +502,9 @@ std::vector<DefaultBuildable> GameEngineBuildableManager::TerminalPlacements() c
 bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
     terminalChanged_ = false;
     if (!_gridInfo) return false;
-    auto built = TerminalFloor::Build(TerminalPlacements(), *_gridInfo);
+    const std::vector<DefaultBuildable> placements = TerminalPlacements();
+    SimulationEngine::EngineTerminalGrid().Refresh(placements, *_gridInfo);
+    auto built = TerminalFloor::Build(placements, *_gridInfo);
     if (!built.mesh) {
         engine::Debug::LogError("[GameEngine] Cannot build the terminal navigation mesh: " + built.error);
         return false;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
+#include "builder/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"
@@ -79,6 +80,7 @@ struct Registry {
     SimulationEngine::MoneyHandler pay;
     SimulationEngine::MoneyHandler earn;
     EnginePushbackTruck* defaultPushbackTruck = nullptr;
+    airport::EngineTerminalGrid terminalGrid;
 };
 std::unique_ptr<Registry>& State() {
     static auto registry = std::make_unique<Registry>();
@@ -133,6 +135,7 @@ std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() {
     return State()->passengers;
 }
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildables() { return State()->buildables; }
+EngineTerminalGrid& SimulationEngine::EngineTerminalGrid() { return State()->terminalGrid; }
 
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind kind) {
     return State()->byKind[static_cast<size_t>(kind)];

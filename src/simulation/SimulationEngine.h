@@ -37,6 +37,7 @@ class EngineSeatPackage;
 class EngineSecurityGate;
 class EngineStairTruck;
 class EngineShop;
+class EngineTerminalGrid;
 class EngineTaxiway;
 class EngineVehicleDepot;
 class EngineWorksite;
@@ -87,6 +88,8 @@ public:
     static std::vector<EngineSeatPackage*> EngineSeatPackages();
     // The terminal entrances, filed by the starting airport's set-up; never among EngineBuildables.
     static std::vector<EngineEntry*>& EngineEntries();
+    // The terminal's placement grid (its gate area), refreshed by the registry of placed buildables.
+    static airport::EngineTerminalGrid& EngineTerminalGrid();
     static size_t EngineATCCount();
     static std::vector<EngineATC*> EngineATCList();
     static std::vector<EngineAdministrativeBuilding*> EngineAdministrativeBuildings();

@@ -118,6 +118,7 @@ float EnginePassenger::GetExpectationSatisfaction(int32_t best, int32_t worst, f
 }
 
 EnginePassenger::~EnginePassenger() {
+    ReleaseGateAreaHolds();
     _timeToDelayWarning.Dispose();
     _densityCheckDisposable.Dispose();
     _currentServiceDisposable.Dispose();
@@ -222,6 +223,7 @@ int64_t EnginePassenger::TimeToGoTo(const engine::Transform& startPoint, const e
 }
 
 void EnginePassenger::DestroyPassenger(bool flightMissed) {
+    ReleaseGateAreaHolds();
     _needsDestroy = true;
     _flightMissed = flightMissed;
     SimulationEngine::RemovePassenger(this);

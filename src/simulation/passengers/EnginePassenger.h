@@ -37,7 +37,13 @@ class EngineAircraft;
 class EngineBoardingDesk;
 class EngineCheckInDesk;
 class EngineEntry;
+class EngineGridCell;
 class EnginePassengerActionPoint;
+class EnginePassengerWaitingPoint;
+class EngineSeatPackage;
+class EngineShop;
+class IEngineEquipment;
+class IPAXServiceEngineEquipment;
 class EnginePoliceControl;
 class EngineRamp;
 class EngineSecurityGate;
@@ -188,11 +194,80 @@ public:
     bool DestroyPassengerIfAircraftLeft(int64_t time);
     void ClearCurrentlyUsedEquipments(int64_t currentDate);
 
-    // The gate area (EnginePassengerGate.cpp).
+    // The gate area (EnginePassengerGate.cpp): between security and the call for boarding the
+    // passenger works through its pending service rolls one at a time (a shop, a passenger
+    // service or a seat), roaming to random free gate cells in between. Every step holds only
+    // equipment still registered in the engine world: one that went away ends the service as if
+    // it had closed.
+    static constexpr float SeatArrivalTolerance = 0.25f;
+    static constexpr int64_t SecondsToRetryEmptySearch = 60;
+    static constexpr int64_t SecondsToRetryFullEquipment = 30;
+    static constexpr int64_t SecondsToRoamAfterFailure = 60;
+    static constexpr int64_t AdmissionSlackSeconds = 300;
+    static constexpr int32_t GatePositionTries = 10;
+    static constexpr float GatePositionSearchDistance = 5.0f;
+    static constexpr const char* kChoiceFailedError = "Failed to find a buildable to use, algo fail!";
+    static constexpr const char* kNoneServiceStatusError = "Passenger should not be in EquipmentProcessStatus if its Equipment Status is None";
+
     void ManageInGameGate();
+    // Into the gate area: Shopping, no equipment excluded, the next roll.
     void BeginGateProcess();
-    // Stops any gate-area activity: the seat is freed, Shopping ends, one time-out roll is noted.
+    // Stops any gate-area activity: the seat and any service held are released, Shopping ends,
+    // one time-out roll is noted.
     void NotShoppingAnymore();
+    // Go to boarding, start the next roll, or stop shopping.
+    void TryMakeNextServiceRoll();
+    void MakeNextServiceRoll(int64_t now);
+    // The search for the current roll; true when a shop, service or seat was chosen.
+    bool LookForSuitableBuildable(int64_t now);
+    // Weighted by attractiveness (one draw of the shared generator when two or more remain),
+    // shops of a type no roll has used first. Null for an empty list.
+    EngineShop* ChooseBuildableToUse(const std::vector<EngineShop*>& shops);
+    void BeginServiceProcess(IPAXServiceEngineEquipment* equipment);
+    void GoToShop(IPAXServiceEngineEquipment* equipment);
+    // One frame of using the current shop or service.
+    void ServiceProcess(IPAXServiceEngineEquipment* equipment, EquipmentProcessStatus status, float remainingDistance);
+    void ServiceEquipmentIsFull(IPAXServiceEngineEquipment* equipment, int64_t now);
+    void MakePurchaseAndLeaveService(int64_t now);
+    void LeaveServiceWithoutPurchase();
+    void OnCurrentServiceEquipmentClosed(bool closed);
+    void SucceedCurrentServiceRoll(const std::string& buildableId);
+    void FailCurrentServiceRoll();
+    void AfterServiceRoll(bool success, int64_t now);
+    void ReinitServiceValues();
+    void OnShopSpending(const EngineShop& shop);
+    void RoamUntilNextServiceRoll(int64_t seconds, int64_t now);
+    void WalkAround();
+    void Sit();
+    // The seat is dropped (its seat package is going or its seats move); the caller frees it.
+    void RemoveWaitingPoint();
+    void DefineNewWalkDestination();
+    engine::Vector3 RandomGateAreaPosition();
+    engine::Vector3 RandomUnoccupiedGateAreaPosition();
+    void GoToNextStep(EquipmentProcessStatus status, engine::Vector3 position);
+    void InitGoToWaitingPointProcess(IEngineEquipmentWithQueue& equipment);
+    // Walks to the equipment's entry point (GoingToEntryPoint) or, without one, its waiting point.
+    void GoToEquipment(const IEngineEquipment& equipment, const IEngineEquipmentWithQueue& queue,
+                       EquipmentProcessStatus& equipmentProcessStatus, bool useCache);
+    // Out of the current service (its queue, its service position, its count) and off the seat,
+    // recording nothing; also when the passenger is destroyed.
+    void ReleaseGateAreaHolds();
+    // BoardingTheoreticalStartTime less the aircraft type's SecondsBeforeBoardingToStopShopping.
+    int64_t StopShoppingTime() const;
+
+    // The gate-area record.
+    const PAXSatisfaction::RollPtr& CurrentRoll() const { return _currentRoll; }
+    EquipmentProcessStatus CurrentServiceStatus() const { return _currentServiceStatus; }
+    int64_t TimeToNextSearchCheck() const { return _timeToNextSearchCheck; }
+    int64_t TimeToGiveUpSearch() const { return _timeToGiveUpSearch; }
+    int64_t TimeToNextServiceRoll() const { return _timeToNextServiceRoll; }
+    IPAXServiceEngineEquipment* CurrentServiceEquipment() const { return _currentServiceEquipment; }
+    // The UID of the equipment that last turned the passenger away; empty when none.
+    const std::string& LastServiceEquipmentTried() const { return _lastServiceEquipmentTried; }
+    int64_t CurrentShopActionStartTime() const { return _currentShopActionStartTime; }
+    const EngineGridCell* CurrentCell() const { return _currentCell; }
+    int32_t WalkingRandomPositionIndex() const { return _walkingRandomPositionIndex; }
+    EnginePassengerWaitingPoint* EngineWaitingPoint() const { return _engineWaitingPoint; }
     // The game times at which the hand-overs above were asked for (0: not yet); the gate area,
     // boarding and the exit walk replace what they record.
     int64_t BeginGateProcessTime() const { return _beginGateProcessTime; }
@@ -394,9 +469,22 @@ private:
     int32_t _passengerIndex = 0;
     int32_t _uniqueId = 0;
     IEngineEquipmentWithQueue* _currentEquipmentUsed = nullptr;
-    // The gate area's state (current roll and service equipment, search and roll times, cell,
-    // seat, roaming index) is added by the gate-area behaviour.
+    // The gate area's state. The equipment tried last is kept by UID, so that nothing is held of
+    // an instance that may go; the seat's package is kept to know its seat is still there.
     EquipmentProcessStatus _currentServiceStatus = EquipmentProcessStatus::None;
+    PAXSatisfaction::RollPtr _currentRoll;
+    int64_t _timeToNextSearchCheck = 0;
+    int64_t _timeToGiveUpSearch = 0;
+    int64_t _timeToNextServiceRoll = 0;
+    IPAXServiceEngineEquipment* _currentServiceEquipment = nullptr;
+    std::string _lastServiceEquipmentTried;
+    // The current equipment counts the passenger among those inside (admitted at its entry).
+    bool _countedInCurrentService = false;
+    int64_t _currentShopActionStartTime = 0;
+    const EngineGridCell* _currentCell = nullptr;
+    int32_t _walkingRandomPositionIndex = 0;
+    EnginePassengerWaitingPoint* _engineWaitingPoint = nullptr;
+    const EngineSeatPackage* _engineWaitingPointSeatPackage = nullptr;
     rx::Disposable _timeToDelayWarning;
     int64_t _policeControlEntryTime = 0;
     int64_t _policeControlGoToActionPointStartTime = 0;
