@@ -1,5 +1,6 @@
 #include "views/PassengerGenerator.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +11,12 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/PassengerInfo.h"
+#include "simulation/GameEngine.h"
+#include "simulation/GameEventLog.h"
+#include "simulation/LightSimulation.h"
+#include "simulation/SimulationEngine.h"
 #include "simulation/passengers/EnginePassenger.h"
+#include "views/Passenger.h"
 
 namespace airport {
 namespace {
@@ -72,5 +78,42 @@ EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, in
 }
 
 int32_t PassengerGenerator::NextUniquePassengerId() { return State().nextUniquePassengerId; }
+
+void PassengerGenerator::LateUpdate() {
+    // The offline replay moves twins without scene objects; they get theirs when play resumes.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    SyncPassengerViews();
+}
+
+void PassengerGenerator::SyncPassengerViews() {
+    const uint64_t round = ++syncRound_;
+    for (EnginePassenger* twin : SimulationEngine::EnginePassengers()) {
+        if (!twin) continue;
+        auto found = views_.find(twin);
+        if (found != views_.end()) {
+            found->second.seen = round;
+            continue;
+        }
+        if (Passenger* view = Passenger::CreateFor(twin)) views_.emplace(twin, View{view, round});
+    }
+    std::vector<const EnginePassenger*> gone;
+    for (const auto& [twin, view] : views_)
+        if (view.seen != round) gone.push_back(twin);
+    // By unique id, so that the arrivals are told in the same order in every run.
+    std::sort(gone.begin(), gone.end(), [](const EnginePassenger* a, const EnginePassenger* b) { return a->UniqueId() < b->UniqueId(); });
+    for (const EnginePassenger* twin : gone) {
+        Passenger* view = views_[twin].passenger;
+        views_.erase(twin);
+        if (!twin->OnDeparture().Value() && !twin->FlightMissed()) GameEventLog::PassengerArrived(*twin, GameEngine::GetTime());
+        if (view) engine::Object::Destroy(view->gameObject());
+    }
+}
+
+Passenger* PassengerGenerator::FindView(const EnginePassenger* enginePassenger) const {
+    auto found = views_.find(enginePassenger);
+    return found == views_.end() ? nullptr : found->second.passenger;
+}
+
+void PassengerGenerator::ForgetView(const EnginePassenger* enginePassenger) { views_.erase(enginePassenger); }
 
 }  // namespace airport
