@@ -15,6 +15,9 @@
 
 namespace airport {
 
+Aircraft::Aircraft() = default;
+Aircraft::~Aircraft() = default;
+
 Aircraft* Aircraft::CreateAndStartLanding(IFlight& flight) {
     std::unique_ptr<IEngineAircraft> twin = AircraftGenerator::CreateEngineAircraft(flight);
     if (!twin) {

@@ -19,6 +19,8 @@ class IFlight;
 
 class Aircraft : public engine::MonoBehaviour {
 public:
+    Aircraft();
+    ~Aircraft() override;
     // The flight's twin (AircraftGenerator::CreateEngineAircraft) in a new scene object,
     // registered and landing from now. Null, with the issue reported, for a flight of no known
     // kind.

@@ -38,6 +38,7 @@ void Passenger::UpdateAgentSpeed() {
 
 void Passenger::RemoveFromSimulationAndDestroyPassenger() {
     if (PassengerGenerator* generator = PassengerGenerator::Instance()) generator->ForgetView(enginePassenger_);
+    twinGone_ = true;
     if (enginePassenger_) SimulationEngine::RemovePassenger(enginePassenger_);
     engine::Object::Destroy(gameObject());
 }
@@ -55,7 +56,8 @@ void Passenger::OnDestroy() {
 }
 
 void Passenger::Update() {
-    if (!enginePassenger_ || !agent_ || GameEngine::Speed() == 0) return;
+    if (PassengerGenerator* generator = PassengerGenerator::Instance()) generator->SyncPassengerViewsIfNeeded();
+    if (twinGone_ || !enginePassenger_ || !agent_ || GameEngine::Speed() == 0 || enginePassenger_->NeedsDestroy()) return;
     EnginePassenger& passenger = *enginePassenger_;
     DestinationQuery& query = passenger.DestinationQuery();
     if (passenger.NeedsWarp()) {

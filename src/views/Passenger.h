@@ -28,6 +28,8 @@ public:
     virtual void UpdateAgentSpeed();
     // Takes the twin out of the world (when it is still there) and destroys the object.
     virtual void RemoveFromSimulationAndDestroyPassenger();
+    // Its twin has left the world: it is no longer stepped.
+    void MarkTwinGone() { twinGone_ = true; }
 
 protected:
     void OnEnable() override;
@@ -40,6 +42,7 @@ private:
 
     EnginePassenger* enginePassenger_ = nullptr;
     engine::NavMeshAgent* agent_ = nullptr;
+    bool twinGone_ = false;
 };
 
 }  // namespace airport

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
 #include "base/RuntimeRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "foundation/CustomException.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/config/ContentPack.h"
@@ -24,6 +26,7 @@ namespace {
 struct Statics {
     int32_t nextUniquePassengerId = 0;
     std::vector<std::unique_ptr<EnginePassenger>> passengers;
+    std::unordered_set<const EnginePassenger*> owned;
 };
 
 Statics& State() {
@@ -73,6 +76,7 @@ EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, in
     Statics& state = State();
     state.passengers.push_back(std::make_unique<EnginePassenger>(*generator->_passengerInfo, flight, spawnTime, onDeparture, position,
                                                                  passengerIndex, state.nextUniquePassengerId));
+    state.owned.insert(state.passengers.back().get());
     ++state.nextUniquePassengerId;
     return state.passengers.back().get();
 }
@@ -85,10 +89,25 @@ void PassengerGenerator::LateUpdate() {
     SyncPassengerViews();
 }
 
+void PassengerGenerator::OnDestroy() {
+    for (const auto& [twin, view] : views_)
+        if (view.passenger) engine::Object::Destroy(view.passenger->gameObject());
+    views_.clear();
+}
+
+void PassengerGenerator::SyncPassengerViewsIfNeeded() {
+    // Once a frame at most: a twin that leaves later in the frame is marked as destroyed, and the
+    // frame's last sync (LateUpdate) takes its object away.
+    if (SimulationEngine::PassengersVersion() == syncedVersion_ || engine::Time::FrameCount() == syncedFrame_) return;
+    SyncPassengerViews();
+}
+
 void PassengerGenerator::SyncPassengerViews() {
     const uint64_t round = ++syncRound_;
+    syncedFrame_ = engine::Time::FrameCount();
+    const std::unordered_set<const EnginePassenger*>& owned = State().owned;
     for (EnginePassenger* twin : SimulationEngine::EnginePassengers()) {
-        if (!twin) continue;
+        if (!twin || !owned.count(twin)) continue;
         auto found = views_.find(twin);
         if (found != views_.end()) {
             found->second.seen = round;
@@ -105,8 +124,12 @@ void PassengerGenerator::SyncPassengerViews() {
         Passenger* view = views_[twin].passenger;
         views_.erase(twin);
         if (!twin->OnDeparture().Value() && !twin->FlightMissed()) GameEventLog::PassengerArrived(*twin, GameEngine::GetTime());
-        if (view) engine::Object::Destroy(view->gameObject());
+        if (view) {
+            view->MarkTwinGone();
+            engine::Object::Destroy(view->gameObject());
+        }
     }
+    syncedVersion_ = SimulationEngine::PassengersVersion();
 }
 
 Passenger* PassengerGenerator::FindView(const EnginePassenger* enginePassenger) const {

@@ -34,8 +34,12 @@ public:
 
     const PassengerInfo* GetPassengerInfo() const { return _passengerInfo; }
 
-    // Scene objects for the twins that entered the world, away with those that left.
+    // Scene objects for the twins made here that entered the world, away with those that left
+    // (twins made elsewhere get none: nothing here keeps them alive).
     void SyncPassengerViews();
+    // The same at most once a frame, when the world's passengers may have changed: the passenger
+    // objects call it first, so that none steps a twin that has left the world.
+    void SyncPassengerViewsIfNeeded();
     // The scene object of the twin, or null.
     Passenger* FindView(const EnginePassenger* enginePassenger) const;
     // A passenger's scene object is going: it is forgotten (nothing counted).
@@ -44,6 +48,7 @@ public:
 protected:
     void Awake() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct View {
@@ -54,6 +59,8 @@ private:
     const PassengerInfo* _passengerInfo = nullptr;
     std::unordered_map<const EnginePassenger*, View> views_;
     uint64_t syncRound_ = 0;
+    uint64_t syncedVersion_ = 0;
+    int64_t syncedFrame_ = -1;
 };
 
 }  // namespace airport
