@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
                             ->default_str("info");
     app.add_option("--fast-for", fastFor,
                    "Run unthrottled for this many seconds of game time, then quit: frames of the normal frame time run "
-                   "back to back at the top configured game speed (a game day takes seconds); --run-for still caps the real time")
+                   "back to back at the top configured game speed (GameEngineSpeedValues, 1200 in the default pack: a game day takes "
+                   "seconds); --run-for still caps the real time")
         ->check(CLI::Validator(CheckFastFor, "GAME_SECONDS", "1 to ten years"));
     app.add_option("--seed", seed, "Seed of the shared random generator, for runs that repeat exactly");
     app.add_option("--event-log", eventLog,
