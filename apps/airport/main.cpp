@@ -1,9 +1,12 @@
 // The game executable: boots the engine headless and runs the frame loop in real time at 60
-// frames a second until SIGINT/SIGTERM, --run-for SECONDS or the application quits.
-// Exit codes: 0 after a stop (signal, --run-for, quit; a signal during start-up included),
-// 1 when start-up fails, 2 for a bad command line.
+// frames a second until SIGINT/SIGTERM, --run-for SECONDS or the application quits; with
+// --fast-for GAME_SECONDS it runs frames of the same length back to back at the top game speed
+// and quits after that much game time.
+// Exit codes: 0 after a stop (signal, --run-for, --fast-for, quit; a signal during start-up
+// included), 1 when start-up fails or the event log could not be written, 2 for a bad command line.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <cctype>
 #include <cmath>
@@ -40,6 +43,16 @@
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/vehicles/StartingVehicles.h"
+#include "airlines/DefaultContract.h"
+#include "engine/Random.h"
+#include "foundation/config/GameEngineSpeedValues.h"
+#include "progression/CurrencyInfo.h"
+#include "progression/CurrencyManager.h"
+#include "progression/CurrencySettings.h"
+#include "simulation/GameEventLog.h"
+#include "simulation/SimulationEngine.h"
+#include "views/Aircraft.h"
+#include "views/PassengerGenerator.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -65,6 +78,34 @@ std::string CheckRunFor(const std::string& text) {
     if (end == text.c_str() || *end != '\0' || !std::isfinite(seconds) || !(seconds > 0.0))
         return "a finite number of seconds above 0 is needed, not " + text;
     return {};
+}
+
+// Ten years of game time: beyond that a run is a mistake (and the game date would overflow long
+// before an unchecked value ran out).
+constexpr double kMaxFastForSeconds = 10.0 * 365 * 86400;
+
+std::string CheckFastFor(const std::string& text) {
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(seconds) || !(seconds >= 1.0) || seconds > kMaxFastForSeconds)
+        return "a number of game seconds from 1 to " + std::to_string(static_cast<int64_t>(kMaxFastForSeconds)) + " is needed, not " + text;
+    return {};
+}
+
+// The top configured game speed (GameEngineSpeedValues), so that a game day runs in seconds.
+int TopGameSpeed() {
+    int top = GameEngine::Speed();
+    if (const auto* speeds = ContentPack::Current()->Get<GameEngineSpeedValues>())
+        for (const int32_t value : speeds->SpeedValues()) top = std::max(top, static_cast<int>(value));
+    return top;
+}
+
+// The live money path of payments and earnings booked through the simulation registry: the
+// dollar balance, the ledger row and the event log.
+void BookLive(FinancialOperationRow& operation) {
+    if (Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar)) CurrencyManager::AddAmount(dollar, operation._value);
+    if (DatabaseUserSave* userSave = UserSaveManager::UserSave(); userSave && !userSave->IsDisposed()) userSave->AddFinancialOperation(operation);
+    GameEventLog::MoneyBooked(operation);
 }
 
 // --log-level names, lowest level last. Verbose adds detail such as every SQL statement.
@@ -118,10 +159,14 @@ int main(int argc, char** argv) {
     InstallStopSignals();
 
     CLI::App app{"Airport: the airport-management game, run headless.\n"
-                 "Exit codes: 0 stopped (signal, --run-for or quit), 1 start-up failed, 2 bad command line."};
+                 "Exit codes: 0 stopped (signal, --run-for, --fast-for or quit), 1 start-up failed or the event log "
+                 "could not be written, 2 bad command line."};
     std::string dataDir = DefaultDataDir();
     std::string contentDir = DefaultContentDir();
     std::optional<double> runFor;
+    std::optional<double> fastFor;
+    std::optional<int32_t> seed;
+    std::string eventLog;
     engine::LogType logLevel = engine::LogType::Log;
     bool verbose = false;
     app.add_option("--data-dir", dataDir, "Data folder for preferences, the save and the log")->capture_default_str();
@@ -131,6 +176,15 @@ int main(int argc, char** argv) {
     auto* levelOption = app.add_option("--log-level", logLevel, "Lowest level logged: error, warning, info or verbose")
                             ->transform(CLI::Validator(ToLogLevel, "LEVEL", "log level"))
                             ->default_str("info");
+    app.add_option("--fast-for", fastFor,
+                   "Run unthrottled for this many seconds of game time, then quit: frames of the normal frame time run "
+                   "back to back at the top configured game speed (GameEngineSpeedValues, 1200 in the default pack: a game day takes "
+                   "seconds); --run-for still caps the real time")
+        ->check(CLI::Validator(CheckFastFor, "GAME_SECONDS", "1 to ten years"));
+    app.add_option("--seed", seed, "Seed of the shared random generator, for runs that repeat exactly");
+    app.add_option("--event-log", eventLog,
+                   "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "
+                   "their game times to this file, replacing it");
     app.add_flag("--verbose", verbose, "Same as --log-level verbose (adds every SQL statement of the save)")
         ->excludes(levelOption);
 
@@ -144,6 +198,13 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     engine::Debug::SetMinimumLevel(verbose ? engine::LogType::Verbose : logLevel);
+    if (!eventLog.empty()) {
+        if (const std::string reason = GameEventLog::OpenFile(eventLog); !reason.empty()) {
+            std::cerr << "airport: --event-log: cannot write the events to " << eventLog << ": " << reason << "\n";
+            return kExitUsage;
+        }
+    }
+    if (seed) engine::Random::InitState(*seed);
 
     // Every check takes an error code: a link loop or an unreadable path is a refusal, not an abort.
     std::error_code ec;
@@ -190,9 +251,19 @@ int main(int argc, char** argv) {
     // straight from the loaded pack.
     QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
 
+    // The player's money starts from the pack's currencies (the save loader restores balances).
+    static CurrencySettings currencySettings;
+    currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
+    CurrencyManager::Initialize(&currencySettings);
+    SimulationEngine::SetMoneyHandlers(BookLive, BookLive);
+    GameEventLog::StartListening();
+
     // The engine comes before the save: a new save starts with the values the game holds from the
     // loaded content (the engine's start date first).
     GameEngine* gameEngine = GameEngine::CreateInScene();
+    // Passengers and aircraft get their scene objects as they enter the world.
+    PassengerGenerator::CreateInScene();
+    Aircraft::InstallLandingHandler();
     // The passengers' satisfaction settings and the terminal's hygiene.
     GamePaxSatisfaction::CreateInScene();
 
@@ -252,17 +323,36 @@ int main(int argc, char** argv) {
     gameServices->AddComponent<GameFocusManager>();
     gameServices->AddComponent<CronManager>();
     if (!engine::HeadlessRunner::StopRequested()) GameInitializationStatus::TagGameAsReady();
+    // A game with no flight still to fly plays the default contract (the save loader's planning
+    // and the signing screens take this over).
+    DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");
     engine::HeadlessRunner runner(60.0);
-    const int64_t frames = runner.Run(runFor);
+    int64_t frames = 0;
+    if (fastFor) {
+        GameEngine::UpdateGameSpeed(TopGameSpeed());
+        const int64_t end = GameEngine::GetTime() + static_cast<int64_t>(*fastFor);
+        frames = runner.RunUnthrottled([end] { return GameEngine::GetTime() >= end; }, runFor);
+    } else {
+        frames = runner.Run(runFor);
+    }
     engine::Application::Quit();
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
+    // The aircraft and passengers go while everything they point at still exists.
+    gameEngine->ResetAircraftList();
+    gameEngine->ResetPassengers();
+    GameEventLog::StopListening();
+    const bool eventsWritten = GameEventLog::CloseFile();
+    if (!eventsWritten) {
+        engine::Debug::LogError("[Airport] Cannot write the events to " + eventLog);
+        std::cerr << "airport: cannot write the events to " << eventLog << "\n";
+    }
     engine::NavMesh::RemoveAllNavMeshData();
     startingVehicles.reset();
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();
-    return 0;
+    return eventsWritten ? 0 : kExitStartFailed;
 }

@@ -6,7 +6,9 @@
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
 #include "airlines/ContractInfo.h"
+#include "airlines/PlayerAirlinesData.h"
 #include "airlines/PlayerContractData.h"
+#include "engine/Debug.h"
 #include "save/rows/PlayerContractRow.h"
 
 namespace airport {
@@ -50,6 +52,16 @@ PlayerContractRow* PlayerContractData::GetContractSaveById(const std::string& co
     for (const auto& record : Get().records)
         if (record && record->ContractId() == contractId) return record.get();
     return nullptr;
+}
+
+bool PlayerContractData::AddSignedContract(const ContractInfo& contract) {
+    if (GetContractSaveById(contract.Id())) {
+        engine::Debug::LogError("Contract " + contract.Id() + " is already signed!");
+        return false;
+    }
+    Get().records.push_back(
+        std::make_shared<PlayerContractRow>(contract, PlayerAirlinesData::GetAirlineRelationship(contract.GetAirline())));
+    return true;
 }
 
 }  // namespace airport

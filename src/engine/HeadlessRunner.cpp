@@ -60,4 +60,28 @@ int64_t HeadlessRunner::Run(std::optional<double> maxSeconds) {
     return frames;
 }
 
+int64_t HeadlessRunner::RunUnthrottled(const std::function<bool()>& done, std::optional<double> maxSeconds) {
+    const double interval = 1.0 / targetFrameRate_;
+    const bool wasPlaying = Application::IsPlaying();
+    Application::SetIsPlaying(true);
+    struct Restore {
+        bool playing;
+        ~Restore() {
+            Application::SetIsPlaying(playing);
+            g_stopRequested.store(false);
+        }
+    } restore{wasPlaying};
+
+    const TimeSpan start = rx::Clock::Now();
+    int64_t frames = 0;
+    for (;;) {
+        EngineLoop::RunFrame(interval);
+        ++frames;
+        if (g_stopRequested.load() || Application::IsQuitting()) break;
+        if (done && done()) break;
+        if (maxSeconds && (rx::Clock::Now() - start).TotalSeconds() >= *maxSeconds - 1e-9) break;
+    }
+    return frames;
+}
+
 }  // namespace airport::engine

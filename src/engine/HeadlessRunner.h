@@ -3,6 +3,7 @@
 // requested, the application quits, or a duration has passed. Uses rx::Clock for time and
 // sleeping, so with a manual rx clock it runs instantly and deterministically.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace airport::engine {
@@ -16,6 +17,10 @@ public:
     // The first frame's delta is one target interval; later ones are the measured time since the
     // previous frame began.
     int64_t Run(std::optional<double> maxSeconds = std::nullopt);
+    // Runs frames of one target interval each, back to back without waiting, until `done` answers
+    // true after a frame, RequestStop(), Application::Quit() or `maxSeconds` of real time. Returns
+    // the number of frames run. The frames' deltas never depend on the machine's speed.
+    int64_t RunUnthrottled(const std::function<bool()>& done, std::optional<double> maxSeconds = std::nullopt);
 
     // Safe from any thread and from a signal handler: the running loop stops after the current
     // frame. A request made before Run starts stops it after its first frame.

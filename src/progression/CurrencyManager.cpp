@@ -202,12 +202,24 @@ void CurrencyManager::Earn(const FinancialOperation& operation, const std::strin
     }
 }
 
+namespace {
+std::function<void(const FinancialOperation&)>& OnOperationRecorded() {
+    static std::function<void(const FinancialOperation&)> listener;
+    return listener;
+}
+}  // namespace
+
+void CurrencyManager::SetOnOperationRecorded(std::function<void(const FinancialOperation&)> listener) {
+    OnOperationRecorded() = std::move(listener);
+}
+
 void CurrencyManager::SaveOperation(const FinancialOperation& operation, const std::string& packName) {
     (void)packName;  // read by the per-operation analytics event
     if (Offline()) {
         if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->NewFinancialOperations.push_back(operation.Save());
         return;
     }
+    if (const auto& listener = OnOperationRecorded()) listener(operation);
     if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) save->AddFinancialOperation(operation.Save());
 }
 

@@ -10,6 +10,7 @@
 // popup, the floating notices and the per-operation analytics are missing; the progression screens
 // and the save loader will add them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,8 @@ public:
     static void Earn(const FinancialOperation& operation, const std::string& packName);
     // The ledger entry: offline, queued in the replay's result; else a row of "financial_operation".
     static void SaveOperation(const FinancialOperation& operation, const std::string& packName);
+    // Told of every operation recorded live (the game's event log counts the money); none by default.
+    static void SetOnOperationRecorded(std::function<void(const FinancialOperation&)> listener);
 
     // Dollars per unit of the settings' conversion entry for the currency, times the amount, as a
     // single-precision float truncated to a 32-bit integer (saturating); 0 without an entry.

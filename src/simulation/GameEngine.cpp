@@ -1,4 +1,5 @@
 #include "simulation/GameEngine.h"
+#include "simulation/GameEventLog.h"
 
 #include <memory>
 
@@ -366,7 +367,7 @@ std::string GameEngine::StatusLine() {
     GameDate* date = GetGameDate();
     const DateTime value = date ? date->Date.Value() : DateTime();
     return "Game date " + value.ToString("yyyy-MM-dd HH:mm:ss") + " (" + value.ToString("dddd") + "), speed " +
-           std::to_string(Speed());
+           std::to_string(Speed()) + GameEventLog::TotalsText();
 }
 
 void GameEngine::LogStatusEveryGameHour() {

@@ -132,7 +132,8 @@ public:
     // always count.
     static int GetActiveBuildableCount(const std::string& buildableId, bool includeClosed);
 
-    // "Game date 2025-06-02 07:00:00 (Monday), speed 60": the line the executable prints.
+    // "Game date 2025-06-02 07:00:00 (Monday), speed 60" and the totals of the event log
+    // (GameEventLog::TotalsText): the line the executable prints.
     static std::string StatusLine();
     // Logs StatusLine at every change of game hour (the subscription lives with the engine).
     void LogStatusEveryGameHour();

@@ -218,6 +218,7 @@ void SimulationEngine::AddAircraft(IEngineAircraft* engineAircraft) {
     if (engineAircraft) State()->aircraft.push_back(engineAircraft);
 }
 void SimulationEngine::RemoveAircraft(IEngineAircraft* engineAircraft) { Erase(State()->aircraft, engineAircraft); }
+uint64_t SimulationEngine::PassengersVersion() { return State()->passengersVersion; }
 void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
     State()->passengers.push_back(enginePassenger);

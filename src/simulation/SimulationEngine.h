@@ -63,6 +63,8 @@ public:
     static uint64_t FlightListVersion();
     static std::vector<std::string>& AircraftWaitingForLanding();
     static std::vector<EnginePassenger*>& EnginePassengers();
+    // Grows with every change of the passenger list (and every use of its writable accessor).
+    static uint64_t PassengersVersion();
     // Every engine buildable in the order added.
     static const std::vector<IEngineBuildable*>& EngineBuildables();
     // The buildables of one kind, in the order added.

@@ -1,11 +1,45 @@
 #include "views/Aircraft.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "foundation/CustomException.h"
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
+#include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
+#include "simulation/IFlight.h"
+#include "simulation/LightSimulation.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/IEngineAircraft.h"
+#include "simulation/passengers/EngineObjectWithRotation.h"
 
 namespace airport {
+
+Aircraft::Aircraft() = default;
+Aircraft::~Aircraft() = default;
+
+Aircraft* Aircraft::CreateAndStartLanding(IFlight& flight) {
+    std::unique_ptr<IEngineAircraft> twin = AircraftGenerator::CreateEngineAircraft(flight);
+    if (!twin) {
+        DebugUtils::ReportIssue(
+            CustomException(DebugUtils::CreateDebugMessage("No aircraft for flight " + flight.FlightId() + " of an unknown kind"), nullptr, ""));
+        return nullptr;
+    }
+    engine::GameObject* object = engine::GameObject::Create("Aircraft " + flight.FlightId());
+    auto* aircraft = object->AddComponent<Aircraft>();
+    IEngineAircraft* engineAircraft = twin.get();
+    aircraft->SetEngineAircraft(std::move(twin));
+    SimulationEngine::AddAircraft(engineAircraft);
+    engineAircraft->StartLanding(GameEngine::GetTime());
+    aircraft->FollowTwin();
+    return aircraft;
+}
+
+void Aircraft::InstallLandingHandler() {
+    AircraftGenerator::SetLandingHandler([](IFlight& flight) { CreateAndStartLanding(flight); });
+}
+
+void Aircraft::SetEngineAircraft(std::unique_ptr<IEngineAircraft> engineAircraft) { engineAircraft_ = std::move(engineAircraft); }
 
 void Aircraft::RemoveFromSimulation() { engine::Object::DestroyImmediate(gameObject()); }
 
@@ -22,6 +56,28 @@ void Aircraft::OnEnable() {
 
 void Aircraft::OnDisable() {
     if (GameEngine* engine = GameEngine::Instance()) engine->AircraftList().Remove(this);
+}
+
+void Aircraft::OnDestroy() {
+    // The twin leaves the registry with its object (a gone twin has left it already).
+    if (engineAircraft_) SimulationEngine::RemoveAircraft(engineAircraft_.get());
+    engineAircraft_.reset();
+}
+
+void Aircraft::Update() {
+    if (!engineAircraft_ || LightSimulation::SimulationIsRunning().Value()) return;
+    engineAircraft_->InGameSimulation(GameEngine::GetTime());
+    FollowTwin();
+    // Its take-off has ended: the object goes at the end of the frame, the twin with it.
+    if (engineAircraft_->IsGone()) engine::Object::Destroy(gameObject());
+}
+
+void Aircraft::FollowTwin() {
+    const auto* placed = dynamic_cast<const EngineObjectWithRotation*>(engineAircraft_.get());
+    if (!placed) return;
+    engine::Transform* own = transform();
+    if (!(own->Position() == placed->Position()) || !(own->Rotation() == placed->Rotation()))
+        own->SetPositionAndRotation(placed->Position(), placed->Rotation());
 }
 
 }  // namespace airport

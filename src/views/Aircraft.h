@@ -1,19 +1,49 @@
 #pragma once
-// The scene object of an aircraft, as far as the simulation host needs it today: it is listed in
-// GameEngine::AircraftList while active, and removing it from the simulation destroys it (it
-// leaves the list as it is disabled). It does not follow its simulation twin yet; the aircraft
-// view's update will move it.
+// The scene object of an aircraft: it owns the aircraft's simulation twin, steps it once a frame
+// at the current game time (InGameSimulation(GameEngine::GetTime())) while no offline replay
+// runs, follows its position and rotation, and goes away once the twin is gone (its take-off
+// has ended). It is listed in GameEngine::AircraftList while active; removing it from the
+// simulation destroys it at once.
+//
+// The landing handler (InstallLandingHandler) makes one for every flight whose scheduled landing
+// comes: the twin joins SimulationEngine's aircraft and starts its landing. The delay warning
+// above the aircraft comes with the HUD.
+#include <memory>
+
 #include "engine/MonoBehaviour.h"
 
 namespace airport {
 
+class IEngineAircraft;
+class IFlight;
+
 class Aircraft : public engine::MonoBehaviour {
 public:
+    Aircraft();
+    ~Aircraft() override;
+    // The flight's twin (AircraftGenerator::CreateEngineAircraft) in a new scene object,
+    // registered and landing from now. Null, with the issue reported, for a flight of no known
+    // kind.
+    static Aircraft* CreateAndStartLanding(IFlight& flight);
+    // AircraftGenerator's live landings go through CreateAndStartLanding.
+    static void InstallLandingHandler();
+
+    IEngineAircraft* EngineAircraft() const { return engineAircraft_.get(); }
+    // Takes ownership of the twin (null: none); it is not registered here.
+    void SetEngineAircraft(std::unique_ptr<IEngineAircraft> engineAircraft);
+
     virtual void RemoveFromSimulation();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void FollowTwin();
+
+    std::unique_ptr<IEngineAircraft> engineAircraft_;
 };
 
 }  // namespace airport

@@ -1,19 +1,48 @@
 #pragma once
-// The scene object of a passenger, as far as the simulation host needs it today: it lists itself
-// in GameEngine::Passengers when it becomes active, and can be removed and destroyed. It does not
-// walk yet: the navigation-mesh agent of the passenger view will (its speed following the game speed).
+// The scene object of a passenger: it walks its simulation twin over the navigation mesh with a
+// navigation agent on the same object, and steps the twin once a frame with the position reached.
+// It lists itself in GameEngine::Passengers while active. The passenger generator makes one for
+// every twin that enters the world and destroys it once its twin has left.
+//
+// The look (model, clothes), the thought bubbles, selection and the removal particles are
+// presentation that comes with the passenger visuals.
 #include "engine/MonoBehaviour.h"
 
 namespace airport {
 
+class EnginePassenger;
+namespace engine {
+class NavMeshAgent;
+}
+
 class Passenger : public engine::MonoBehaviour {
 public:
-    // Sets the navigation agent's speeds from the game speed; there is no agent yet.
-    virtual void UpdateAgentSpeed() {}
+    // A new scene object at the twin's position, with its agent; null without a twin.
+    static Passenger* CreateFor(EnginePassenger* enginePassenger);
+
+    EnginePassenger* GetEnginePassenger() const { return enginePassenger_; }
+    engine::NavMeshAgent* Agent() const { return agent_; }
+
+    // The agent runs at the passenger's speed × the game speed, its acceleration × the square of
+    // it and its angular speed × it.
+    virtual void UpdateAgentSpeed();
+    // Takes the twin out of the world (when it is still there) and destroys the object.
     virtual void RemoveFromSimulationAndDestroyPassenger();
+    // Its twin has left the world: it is no longer stepped.
+    void MarkTwinGone() { twinGone_ = true; }
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void MoveTowardsCachedPathStart();
+
+    EnginePassenger* enginePassenger_ = nullptr;
+    engine::NavMeshAgent* agent_ = nullptr;
+    bool twinGone_ = false;
 };
 
 }  // namespace airport

@@ -4,9 +4,11 @@
 // the runtime).
 //
 // The twins are kept alive here: the world registry and the passenger flows only point at them.
-// The passenger scene objects (pooled bodies that follow each twin entering the registry) are
-// missing; when they come, they take over a twin's end once it has left the world.
+// After every frame's updates the generator gives each twin that entered the world its scene
+// object (Passenger), in the registry's order, and destroys the object of each twin that has
+// left; an arriving passenger that left through the exit counts as arrived in the event log.
 #include <cstdint>
+#include <unordered_map>
 
 #include "engine/Vector3.h"
 #include "foundation/tinkerholt/Singleton.h"
@@ -15,6 +17,7 @@ namespace airport {
 
 class EnginePassenger;
 class PAXFlight;
+class Passenger;
 class PassengerInfo;
 
 class PassengerGenerator : public Tinkerholt::Singleton<PassengerGenerator> {
@@ -31,11 +34,33 @@ public:
 
     const PassengerInfo* GetPassengerInfo() const { return _passengerInfo; }
 
+    // Scene objects for the twins made here that entered the world, away with those that left
+    // (twins made elsewhere get none: nothing here keeps them alive).
+    void SyncPassengerViews();
+    // The same at most once a frame, when the world's passengers may have changed: the passenger
+    // objects call it first, so that none steps a twin that has left the world.
+    void SyncPassengerViewsIfNeeded();
+    // The scene object of the twin, or null.
+    Passenger* FindView(const EnginePassenger* enginePassenger) const;
+    // A passenger's scene object is going: it is forgotten (nothing counted).
+    void ForgetView(const EnginePassenger* enginePassenger);
+
 protected:
     void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
+    struct View {
+        Passenger* passenger = nullptr;
+        uint64_t seen = 0;
+    };
+
     const PassengerInfo* _passengerInfo = nullptr;
+    std::unordered_map<const EnginePassenger*, View> views_;
+    uint64_t syncRound_ = 0;
+    uint64_t syncedVersion_ = 0;
+    int64_t syncedFrame_ = -1;
 };
 
 }  // namespace airport

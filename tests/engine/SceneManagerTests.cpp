@@ -234,5 +234,32 @@ TEST(CoreApplication, HeadlessRunnerRunsFramesUntilStoppedOrForADuration) {
     EXPECT_THROW(HeadlessRunner(0.0), std::invalid_argument);
 }
 
+// Unthrottled frames keep the target length whatever real time passes, and end at the first of
+// the condition, a stop, a quit and the real-time cap.
+TEST(CoreApplication, HeadlessRunnerRunsUnthrottledFramesUntilDone) {
+    rx::Clock::UseManual();
+    HeadlessRunner runner(20.0);
+    EXPECT_EQ(runner.RunUnthrottled([] { return Time::FrameCount() >= 30; }), 30);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::time(), 1.5f);
+    EXPECT_FALSE(Application::IsPlaying());
+
+    // Each frame takes a real second here: the cap of 3 real seconds ends the run first.
+    EventLog log;
+    Probe::Hooks slow;
+    slow.update = [](Probe&) { rx::Clock::Advance(TimeSpan::FromSeconds(1.0)); };
+    GameObject* slowObject = GameObject::Create("Slow");
+    slowObject->AddComponent<Probe>(&log, "slow", slow);
+    EXPECT_EQ(runner.RunUnthrottled([] { return false; }, 3.0), 3);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.05f) << "real time never lengthens a frame";
+    Object::DestroyImmediate(slowObject);
+
+    Probe::Hooks stopper;
+    stopper.update = [](Probe&) { HeadlessRunner::RequestStop(); };
+    GameObject::Create("S")->AddComponent<Probe>(&log, "s", stopper);
+    EXPECT_EQ(runner.RunUnthrottled([] { return false; }), 1);
+    EXPECT_FALSE(HeadlessRunner::StopRequested());
+}
+
 }  // namespace
 }  // namespace airport::engine

@@ -1,14 +1,22 @@
 #pragma once
 // A passenger's navigation destination, zero until the journey sets one, and the path taken from
 // the shared store (PathHolder) when the walk runs from one exact point to another. The scene
-// side's agent hand-over (RefreshAgent, TryToSetPath, AfterMoveTowards and the straight slide to a
-// cached path's first corner) comes with the passenger's scene object.
+// object hands it to its navigation agent each frame (RefreshAgent); a cached path that does not
+// start where the agent stands is reached first by a straight slide with the agent off.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/NavMeshPath.h"
+#include "engine/Vector2.h"
 #include "engine/Vector3.h"
 
 namespace airport {
+
+namespace engine {
+class NavMeshAgent;
+}
 
 class DestinationQuery {
 public:
@@ -25,7 +33,23 @@ public:
     bool ChangeDestination(engine::Vector3 origin, engine::Vector3 destination, bool useCache);
     void RefreshNextPathFromCache(engine::Vector3 origin, engine::Vector3 destination);
 
+    // Called by the scene object each frame: true when the agent was given a new route now.
+    bool RefreshAgent(engine::NavMeshAgent& agent, int32_t uniqueId);
+    // Hands the cached path to the agent; a refused or invalid one is computed afresh next frame.
+    void TryToSetPath(engine::NavMeshAgent& agent, int32_t uniqueId);
+    // The straight slide to the cached path's first corner is over.
+    void AfterMoveTowards(engine::NavMeshAgent& agent, int32_t passengerUniqueId);
+
+    // Corners of the last path computed on the spot for the agent.
+    std::vector<engine::Vector3> ManualCorners;
+    // The scene object slides straight to MovingTowardsDestination (x, z) with its agent off.
+    bool CurrentlyMovingTowards = false;
+    std::optional<engine::Vector2> MovingTowardsDestination;
+
 private:
+    // Forgets the cache so that the next RefreshAgent computes the path on the spot.
+    void ForceFreshComputation();
+
     engine::Vector3 _destination;
     bool _destinationChanged = false;
     std::shared_ptr<const engine::NavMeshPath> _nextPath;

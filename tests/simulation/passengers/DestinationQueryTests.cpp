@@ -1,7 +1,10 @@
 // The passenger's destination change: a cached path only between exact points, shared through
-// the store, and no change for the same destination.
+// the store, and no change for the same destination; its hand-over to the navigation agent.
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/NavMeshAgent.h"
+#include "engine/Transform.h"
 #include "simulation/passengers/PathHolder.h"
 #include "simulation/support/FixtureTerminal.h"
 
@@ -43,6 +46,56 @@ TEST(DestinationQuery, ExactWalksShareTheStoredPathAndInexactOnesComputeTheirOwn
     a.ChangeDestination({30, 0, 0}, true);
     EXPECT_FALSE(a.DestinationQuery().UsePath());
     EXPECT_EQ(a.LastExactDestination(), Vector3(30, 0, 0));
+}
+
+engine::NavMeshAgent* AgentAt(Vector3 position) {
+    engine::GameObject* object = engine::GameObject::Create("Agent");
+    object->transform()->SetPosition(position);
+    return object->AddComponent<engine::NavMeshAgent>();
+}
+
+// A cached path is given at once where it starts, after a straight slide elsewhere; without one
+// the agent's path is computed on the spot; an unchanged destination gives nothing new.
+TEST(DestinationQuery, RefreshAgentHandsTheRouteToTheAgent) {
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    EnginePassenger& passenger = terminal.Spawn(flight, 0, false);
+    DestinationQuery& query = passenger.DestinationQuery();
+
+    passenger.SetLastExactDestination(Vector3(14, 0, -3));
+    passenger.ChangeDestination({19, 0, -3}, true);
+    ASSERT_TRUE(query.UsePath());
+    engine::NavMeshAgent* atStart = AgentAt({14, 0, -3});
+    EXPECT_TRUE(query.RefreshAgent(*atStart, passenger.UniqueId()));
+    EXPECT_FALSE(query.CurrentlyMovingTowards);
+    EXPECT_TRUE(atStart->HasPath());
+    EXPECT_FALSE(query.DestinationChanged());
+    EXPECT_FALSE(query.RefreshAgent(*atStart, passenger.UniqueId())) << "nothing new";
+
+    // Elsewhere: the agent goes off and the scene object slides to the path's first corner.
+    passenger.ChangeDestination({24, 0, -3}, true);
+    ASSERT_TRUE(query.UsePath());
+    const Vector3 first = query.NextPath()->Corners().front();
+    engine::NavMeshAgent* away = AgentAt({10, 0, 0});
+    EXPECT_TRUE(query.RefreshAgent(*away, passenger.UniqueId()));
+    EXPECT_TRUE(query.CurrentlyMovingTowards);
+    EXPECT_FALSE(away->Enabled());
+    ASSERT_TRUE(query.MovingTowardsDestination.has_value());
+    EXPECT_EQ(query.MovingTowardsDestination->x, first.x);
+    EXPECT_EQ(query.MovingTowardsDestination->y, first.z);
+    away->transform()->SetPosition(first);
+    away->SetEnabled(true);
+    query.AfterMoveTowards(*away, passenger.UniqueId());
+    EXPECT_FALSE(query.CurrentlyMovingTowards);
+    EXPECT_FALSE(query.MovingTowardsDestination.has_value());
+    EXPECT_TRUE(away->HasPath());
+
+    // No cached path: computed from where the agent stands.
+    passenger.ChangeDestination({30, 0, 5}, false);
+    EXPECT_TRUE(query.RefreshAgent(*away, passenger.UniqueId()));
+    EXPECT_TRUE(away->HasPath());
+    ASSERT_FALSE(query.ManualCorners.empty());
+    EXPECT_EQ(query.ManualCorners.back(), Vector3(30, 0, 5));
 }
 
 }  // namespace

@@ -1,0 +1,183 @@
+#include "simulation/GameEventLog.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "foundation/BroadcastEvents.h"
+#include "foundation/Utils.h"
+#include "platform/messenger/Messenger.h"
+#include "progression/CurrencyManager.h"
+#include "progression/FinancialOperation.h"
+#include "save/rows/FinancialOperationRow.h"
+#include "simulation/GameEngine.h"
+#include "simulation/IFlight.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/IEngineAircraft.h"
+#include "simulation/passengers/EnginePassenger.h"
+#include "simulation/PAXFlight.h"
+
+namespace airport {
+namespace {
+
+struct State {
+    GameEventLog::Totals totals;
+    std::FILE* file = nullptr;
+    bool writeFailed = false;
+    std::set<std::string> landed;  // flights whose landing was counted
+    bool listening = false;
+    platform::ListenerId landedListener{};
+    platform::ListenerId tookOffListener{};
+    platform::ListenerId boardedListener{};
+};
+State& Get() {
+    static State state;
+    return state;
+}
+
+const RuntimeReset kReset("simulation.GameEventLog", [] {
+    GameEventLog::StopListening();
+    GameEventLog::CloseFile();
+    Get() = State{};
+});
+
+std::string TimeText(int64_t time) { return Utils::ToDateTime(time, DateTimeKind::Utc).ToString("yyyy-MM-dd HH:mm:ss"); }
+
+void Write(int64_t time, const std::string& text) {
+    State& state = Get();
+    if (!state.file) return;
+    const std::string line = TimeText(time) + " " + text + "\n";
+    if (std::fwrite(line.data(), 1, line.size(), state.file) != line.size()) state.writeFailed = true;
+}
+
+// By contract and planned landing: a flight id holds its ramp's unique id, which differs between
+// new games.
+std::string FlightText(const IFlight& flight) {
+    return "flight of " + flight.GetContractId() + " planned " + TimeText(flight.TheoreticalLandingStartTime());
+}
+
+// "Flight Landed" names only the aircraft model: the flight is the one whose landing starts now.
+void OnFlightLanded() {
+    const int64_t now = GameEngine::GetTime();
+    for (IEngineAircraft* aircraft : SimulationEngine::EngineAircraftList()) {
+        IFlight* flight = aircraft ? aircraft->GetFlight() : nullptr;
+        if (!flight || flight->RealLandingStartTime() != now || Get().landed.count(flight->FlightId())) continue;
+        GameEventLog::FlightLanded(*flight, now);
+    }
+}
+
+}  // namespace
+
+const GameEventLog::Totals& GameEventLog::GetTotals() { return Get().totals; }
+
+std::string GameEventLog::OpenFile(const std::string& path) {
+    CloseFile();
+    if (path.empty()) return "no path given";
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    // Non-blocking, so that a FIFO that appeared since is refused at once instead of waiting.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return std::strerror(errno);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "it is not a regular file";
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "w");
+    if (!file) {
+        const std::string reason = std::strerror(errno);
+        ::close(fd);
+        return reason;
+    }
+    Get().file = file;
+    Get().writeFailed = false;
+    return {};
+}
+
+bool GameEventLog::CloseFile() {
+    State& state = Get();
+    if (!state.file) return !state.writeFailed;
+    if (std::fclose(state.file) != 0) state.writeFailed = true;
+    state.file = nullptr;
+    return !state.writeFailed;
+}
+
+void GameEventLog::StartListening() {
+    State& state = Get();
+    if (state.listening) return;
+    state.listening = true;
+    state.landedListener = platform::Messenger::AddListener<IAircraftModel*>(BroadcastEvents::FlightLanded,
+                                                                             [](IAircraftModel* const&) { OnFlightLanded(); });
+    state.tookOffListener = platform::Messenger::AddListener<IFlight*>(BroadcastEvents::FlightTookOff, [](IFlight* const& flight) {
+        if (flight) FlightTookOff(*flight, GameEngine::GetTime());
+    });
+    state.boardedListener = platform::Messenger::AddListener<EnginePassenger*>(
+        BroadcastEvents::PAXBoarded, [](EnginePassenger* const& passenger) {
+            if (passenger) PassengerBoarded(*passenger, GameEngine::GetTime());
+        });
+    CurrencyManager::SetOnOperationRecorded([](const FinancialOperation& operation) { MoneyBooked(FinancialOperationRow(operation)); });
+}
+
+void GameEventLog::StopListening() {
+    State& state = Get();
+    if (!state.listening) return;
+    state.listening = false;
+    platform::Messenger::RemoveListener(BroadcastEvents::FlightLanded, state.landedListener);
+    platform::Messenger::RemoveListener(BroadcastEvents::FlightTookOff, state.tookOffListener);
+    platform::Messenger::RemoveListener(BroadcastEvents::PAXBoarded, state.boardedListener);
+    CurrencyManager::SetOnOperationRecorded(nullptr);
+}
+
+void GameEventLog::FlightLanded(const IFlight& flight, int64_t time) {
+    if (!Get().landed.insert(flight.FlightId()).second) return;
+    ++Get().totals.flightsLanded;
+    engine::Debug::Log("[Flights] Flight " + flight.FlightId() + " landed at " + TimeText(time));
+    Write(time, "landed " + FlightText(flight));
+}
+
+void GameEventLog::FlightTookOff(const IFlight& flight, int64_t time) {
+    ++Get().totals.flightsTookOff;
+    engine::Debug::Log("[Flights] Flight " + flight.FlightId() + " took off at " + TimeText(time));
+    Write(time, "took off " + FlightText(flight));
+}
+
+void GameEventLog::PassengerBoarded(const EnginePassenger& passenger, int64_t time) {
+    ++Get().totals.passengersBoarded;
+    Write(time, "boarded passenger " + std::to_string(passenger.PassengerIndex()) + " of " +
+                    (passenger.Flight() ? FlightText(*passenger.Flight()) : std::string("no flight")));
+}
+
+void GameEventLog::PassengerArrived(const EnginePassenger& passenger, int64_t time) {
+    ++Get().totals.passengersArrived;
+    Write(time, "arrived passenger " + std::to_string(passenger.PassengerIndex()) + " of " +
+                    (passenger.Flight() ? FlightText(*passenger.Flight()) : std::string("no flight")));
+}
+
+void GameEventLog::MoneyBooked(const FinancialOperationRow& operation) {
+    Totals& totals = Get().totals;
+    if (operation._value >= 0)
+        totals.moneyEarned += operation._value;
+    else
+        totals.moneyPaid -= operation._value;
+    Write(operation._date, (operation._value >= 0 ? "earned " : "paid ") +
+                               std::to_string(operation._value >= 0 ? operation._value : -operation._value) + " " +
+                               operation._currencyId + " " + operation._operationId + " " + operation._category);
+}
+
+std::string GameEventLog::TotalsText() {
+    const Totals& totals = GetTotals();
+    return ", flights landed " + std::to_string(totals.flightsLanded) + ", took off " + std::to_string(totals.flightsTookOff) +
+           ", passengers boarded " + std::to_string(totals.passengersBoarded) + ", arrived " +
+           std::to_string(totals.passengersArrived) + ", money earned " + std::to_string(totals.moneyEarned) + ", paid " +
+           std::to_string(totals.moneyPaid);
+}
+
+}  // namespace airport

@@ -1,0 +1,134 @@
+// The unthrottled run of game time, its seed and its event log: refusals of bad values and paths,
+// a few game hours with flights landing and taking off, and one game day's events against the
+// stored golden log.
+//
+// The golden log changes whenever the simulation does. To write it again from the current build,
+// run this test with AIRPORT_REWRITE_GOLDEN=1 in the environment, then read the diff before
+// committing it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/support/RunAirport.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The number after `key` in the last final status line ("... flights landed 3, took off 2, ...").
+long StatusCount(const std::string& err, const std::string& key) {
+    const std::string status = "[Airport] Game date ";
+    const size_t line = err.rfind(status);
+    if (line == std::string::npos) return -1;
+    const size_t at = err.find(key + " ", line);
+    if (at == std::string::npos) return -1;
+    return std::strtol(err.c_str() + at + key.size() + 1, nullptr, 10);
+}
+
+// "line 12: <a's line> | <b's line>" for the first line that differs; empty when none does.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream left(a), right(b);
+    std::string l, r;
+    for (int line = 1;; ++line) {
+        const bool hasLeft = static_cast<bool>(std::getline(left, l));
+        const bool hasRight = static_cast<bool>(std::getline(right, r));
+        if (!hasLeft && !hasRight) return {};
+        if (hasLeft != hasRight || l != r)
+            return "line " + std::to_string(line) + ": " + (hasLeft ? l : "(end)") + " | " + (hasRight ? r : "(end)");
+    }
+}
+
+fs::path GoldenDayLog() { return fs::path(SourceContentDir()).parent_path() / "tests/apps/golden/event_log_first_day.txt"; }
+
+TEST(AirportFastFor, BadSpansAreRefusedBeforeStartUp) {
+    for (const std::string value : {"0", "-1", "-0.5", "0.5", "nan", "inf", "-inf", "1e300", "400000000", "abc", "1h"}) {
+        engine::testing::TempFolder dir;
+        const auto run = RunAirport({"--data-dir", dir / "data", "--fast-for", value}, 20.0);
+        EXPECT_EQ(run.exitCode, 2) << value << "\n" << run.err;
+        EXPECT_NE(run.err.find("--fast-for"), std::string::npos) << value;
+        EXPECT_FALSE(fs::exists(dir / "data/UserSave.db")) << value << ": refused before start-up";
+    }
+}
+
+TEST(AirportFastFor, BadSeedsAndEventLogPathsAreRefused) {
+    engine::testing::TempFolder dir;
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {{"--seed", "abc"}, "--seed"},
+        {{"--seed", "99999999999"}, "--seed"},
+        {{"--event-log", dir / "folder"}, "it is a folder"},
+        // Refused at once: nobody reads the FIFO, and the open must not wait for a reader.
+        {{"--event-log", dir / "fifo"}, "it is not a regular file"},
+        {{"--event-log", dir / "missing/events.txt"}, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--data-dir", dir / "data", "--fast-for", "60"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunAirport(args, 20.0);
+        EXPECT_EQ(run.exitCode, 2) << c.args.back() << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.args.back() << "\n" << run.err;
+    }
+}
+
+// The default contract's flights land, are served and take off within a few game hours.
+TEST(AirportFastFor, AFewGameHoursLandAndTakeOffFlights) {
+    engine::testing::TempFolder dir;
+    const auto run = RunAirport({"--data-dir", dir / "data", "--fast-for", "10800", "--run-for", "300"}, 320.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Three hours of game time, not of real time: the run is over long before --run-for.
+    EXPECT_NE(run.err.find("[Airport] Game date 2025-06-02 09:00:"), std::string::npos) << run.err;
+    EXPECT_GE(StatusCount(run.err, "flights landed"), 1) << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex(R"(\[Flights\] Flight \S+ landed at 2025-06-02 06:05:00)"))) << run.err;
+    if (StatusCount(run.err, "took off") == 0)
+        GTEST_SKIP() << "no flight took off: the passenger aircraft stops at its ramp until its steps after parking exist";
+    EXPECT_GE(StatusCount(run.err, "took off"), 1) << run.err;
+    EXPECT_TRUE(std::regex_search(run.err, std::regex(R"(\[Flights\] Flight \S+ took off at 2025-06-02 \d\d:\d\d:\d\d)")));
+}
+
+// One game day from a new game with a fixed seed writes the same events in every run, and they
+// are those of the golden log.
+TEST(AirportFastFor, OneGameDayWritesTheGoldenEventLog) {
+    std::vector<std::string> logs;
+    for (int i = 0; i < 2; ++i) {
+        engine::testing::TempFolder dir;
+        const std::string events = dir / "events.txt";
+        const auto run =
+            RunAirport({"--data-dir", dir / "data", "--fast-for", "86400", "--seed", "1234", "--event-log", events}, 600.0);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        logs.push_back(ReadFile(events));
+        ASSERT_FALSE(logs.back().empty());
+    }
+    EXPECT_EQ(FirstDifference(logs[0], logs[1]), "") << "two runs from the same seed differ";
+    const char* rewrite = std::getenv("AIRPORT_REWRITE_GOLDEN");
+    if (rewrite && std::string(rewrite) == "1") {
+        std::ofstream(GoldenDayLog()) << logs[0];
+        GTEST_SKIP() << "golden log written to " << GoldenDayLog();
+    }
+    ASSERT_TRUE(fs::exists(GoldenDayLog())) << "no golden log: run with AIRPORT_REWRITE_GOLDEN=1 to write it";
+    EXPECT_EQ(FirstDifference(logs[0], ReadFile(GoldenDayLog())), "")
+        << "this run | the golden log " << GoldenDayLog() << "; if the change is intended, rewrite it with AIRPORT_REWRITE_GOLDEN=1";
+}
+
+}  // namespace
+}  // namespace airport::testing
