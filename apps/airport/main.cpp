@@ -43,6 +43,7 @@
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/vehicles/StartingVehicles.h"
+#include "airlines/ContractGeneration.h"
 #include "airlines/DefaultContract.h"
 #include "engine/Random.h"
 #include "foundation/config/GameEngineSpeedValues.h"
@@ -323,8 +324,10 @@ int main(int argc, char** argv) {
     gameServices->AddComponent<GameFocusManager>();
     gameServices->AddComponent<CronManager>();
     if (!engine::HeadlessRunner::StopRequested()) GameInitializationStatus::TagGameAsReady();
-    // A game with no flight still to fly plays the default contract (the save loader's planning
-    // and the signing screens take this over).
+    // The contract generation's settings (meal and fuel prices and needs) are published as it
+    // starts; its offer timer is not run yet. A game with no flight still to fly plays the default
+    // contract (the save loader's planning and the signing screens take this over).
+    ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
     DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +

@@ -1,17 +1,23 @@
 #pragma once
 // The contract-generation settings that the simulation reads: the meal and fuel prices charged to
 // the airlines and paid by the airport, the share of a model's fuel capacity a flight takes on and
-// the meals per passenger, each at the lowest and the highest relationship. The contract generation
-// publishes them (SetConfig) when it starts; until then Config() is null and the readers count no
-// meal or fuel price and no fuel or meal requirement.
+// the meals per passenger, each at the lowest and the highest relationship. They are a designer
+// asset of the content pack ("ContractGenerationConfig.json"); the contract generation publishes
+// them (SetConfig) when it starts; until then Config() is null and the readers count no meal or
+// fuel price and no fuel or meal requirement.
 #include <cstdint>
+
+#include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {
 
 class AircraftModel;
 
-struct ContractGenerationConfig {
+struct ContractGenerationConfig : public ServerUpdatableConfig {
     static constexpr const char* kHaulTypeNotFound = "Could not find haultype!";
+
+    // Prices are non-negative; the factors are shares (0..1) and each minimum at most its maximum.
+    void Read(ConfigReader& reader) override;
 
     int32_t _mealSellPrice = 0;  // dollars a meal charged to the airline
     int32_t _mealBuyPrice = 0;   // dollars a meal

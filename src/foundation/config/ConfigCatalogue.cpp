@@ -21,6 +21,7 @@
 #include "foundation/config/CronConfig.h"
 #include "foundation/config/DateInfo.h"
 #include "foundation/config/DefaultBuildables.h"
+#include "airlines/ContractGeneration.h"
 #include "foundation/config/FuelService.h"
 #include "foundation/config/FuelServiceGlobalInfo.h"
 #include "foundation/config/GameAircraftModels.h"
@@ -112,6 +113,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<GridInfo>("GridInfo");
         Add<SunConfig>("SunConfig");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
+        Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");
         Add<FuelService>("FuelService");

@@ -133,6 +133,7 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
         {"GridInfo.json", "GridInfo"},
         {"SunConfig.json", "SunConfig"},
         {"FuelServiceGlobalInfo.json", "FuelServiceGlobalInfo"},
+        {"ContractGenerationConfig.json", "ContractGenerationConfig"},
         {"SpeedByWear.json", "SpeedByWear"},
         {"TruckLineRendererInfo.json", "TruckLineRendererInfo"},
         {"GameServices.json", "GameServices"},
