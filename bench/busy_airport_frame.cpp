@@ -51,6 +51,7 @@
 #include "engine/Transform.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
@@ -101,8 +102,8 @@ constexpr int64_t kLandingInterval = 30;
 constexpr int kTaxilaneLinks = 21;
 constexpr float kTaxilaneSpacing = 45.0f;
 constexpr float kTaxilaneZ = 400.0f;
-constexpr int kCheckInDesks = 80;
-constexpr int kSecurityGates = 60;
+constexpr int kCheckInDesks = 150;
+constexpr int kSecurityGates = 120;
 constexpr int kEntries = 3;
 constexpr int kShops = 8;
 constexpr int kSeatPackages = 12;
@@ -224,14 +225,17 @@ private:
 
         // The terminal: rows of desks and gates across the hall, the entries along its front,
         // the gate area's shops, seats and services between security and the boarding desks.
-        for (int i = 0; i < kEntries; ++i) items.push_back(Placed("entry", 50.0f + 200.0f * static_cast<float>(i - 1), 700));
-        // Two rows of each, 8 apart: a desk is 4 wide, its entry 6 in front and its exit 4 behind.
+        for (int i = 0; i < kEntries; ++i) items.push_back(Placed("entry", 50.0f + 200.0f * static_cast<float>(i - 1), 712));
+        // Three rows of each, 16 apart and 8 along a row: a desk is 4 wide, its entry 6 in front
+        // and its exit 4 behind.
         auto rows = [&](const std::string& configuration, int count, float z) {
+            const int perRow = (count + 2) / 3;
             for (int i = 0; i < count; ++i)
-                items.push_back(Placed(configuration, 50.0f + 8.0f * static_cast<float>(i / 2 - count / 4), i % 2 ? z - 16.0f : z));
+                items.push_back(Placed(configuration, 50.0f + 8.0f * static_cast<float>(i % perRow - perRow / 2),
+                                       z - 16.0f * static_cast<float>(i / perRow)));
         };
-        rows("checkin_desk", kCheckInDesks, 672);
-        rows("security_gate", kSecurityGates, 632);
+        rows("checkin_desk", kCheckInDesks, 690);
+        rows("security_gate", kSecurityGates, 638);
         for (int i = 1; i < kShops; ++i) items.push_back(Placed("shop", -60.0f - 30.0f * static_cast<float>(i), 560));
         for (int i = 1; i < kSeatPackages; ++i) items.push_back(Placed("seat_package", 50.0f + 20.0f * static_cast<float>(i - kSeatPackages / 2), 580));
         for (int i = 1; i < kPaxServices; ++i) items.push_back(Placed("pax_service", 160.0f + 30.0f * static_cast<float>(i), 560));
@@ -329,7 +333,7 @@ public:
         }
         AircraftGenerator::SetLandingHandler([this](IFlight& flight) { Land(flight); });
         model_ = dynamic_cast<AircraftModel*>(content.Find("aircraft_model_regional_72"));
-        contract_ = std::make_unique<ContractInfo>("busy", model_, "Busy", 800, 3.0, 100'000);
+        contract_ = std::make_unique<ContractInfo>("busy", model_, "Busy", 800, 3.0, 100'000, content.Get<Airline>());
         contract_->SetNecessaryServicesIds({"fuel", "catering", "inspection"});
         GameInitializationStatus::TagGameAsReady();
         engine::EngineLoop::RunFrame(kFrameRealSeconds);  // the Start phase, once
