@@ -281,9 +281,13 @@ struct Agent {
     }
 };
 
+// The bench's own bookkeeping stays in the record, so that passing over one that has left does
+// not read the passenger.
 struct PassengerRecord {
     std::unique_ptr<EnginePassenger> passenger;
     Agent agent;
+    int64_t missedAfter = 0;
+    bool gone = false;
 };
 
 struct PlannedFlight {
@@ -341,7 +345,7 @@ public:
     ~BusyAirport() {
         AircraftGenerator::SetLandingHandler({});
         for (PassengerRecord& r : passengers_)
-            if (!r.passenger->NeedsDestroy()) SimulationEngine::RemovePassenger(r.passenger.get());
+            if (!r.gone && !r.passenger->NeedsDestroy()) SimulationEngine::RemovePassenger(r.passenger.get());
         passengers_.clear();
         for (auto& aircraft : aircraft_) SimulationEngine::RemoveAircraft(aircraft.get());
         aircraft_.clear();
@@ -357,16 +361,16 @@ public:
         const float gameSeconds = static_cast<float>(kFrameRealSeconds * speed_);
         PlanAndLand(now);
         Spawn(now);
-        bool anyLeft = false;
         for (PassengerRecord& r : passengers_) {
+            if (r.gone) continue;
             EnginePassenger& p = *r.passenger;
-            if (p.NeedsDestroy()) continue;
-            p.InGameSimulation(r.agent.Step(p, gameSeconds));
-            // Still in the world ten minutes after its aircraft should have left the ramp: it has
-            // missed its flight and leaves (the gate area's own clean-up normally acts first).
-            if (!p.NeedsDestroy() && p.Flight() && now > p.Flight()->TheoreticalTaxiwayOutStartTime() + kMissedAfter)
-                p.DestroyPassenger(true);
-            anyLeft = anyLeft || p.NeedsDestroy();
+            if (!p.NeedsDestroy()) {
+                p.InGameSimulation(r.agent.Step(p, gameSeconds));
+                // Still in the world ten minutes after its aircraft should have left the ramp: it
+                // has missed its flight and leaves (the gate area's own clean-up normally acts first).
+                if (!p.NeedsDestroy() && now > r.missedAfter) p.DestroyPassenger(true);
+            }
+            r.gone = p.NeedsDestroy();
         }
         for (auto& aircraft : aircraft_)
             if (!aircraft->IsGone()) aircraft->InGameSimulation(GameEngine::GetTime());
@@ -374,7 +378,7 @@ public:
         for (auto& truck : stairTrucks_) truck->InGameSimulation();
         if (EnginePushbackTruck* truck = vehicles_->DefaultPushbackTruck()) truck->InGameSimulation();
         DriveServiceVehicles();
-        if (anyLeft && ++sinceCompaction_ >= 64) Compact();
+        Compact(now);
     }
 
     int64_t LivePassengers() const { return static_cast<int64_t>(SimulationEngine::EnginePassengers().size()); }
@@ -391,7 +395,7 @@ public:
         double checkIn = 0, security = 0, gate = 0, boarding = 0, other = 0;
         for (const PassengerRecord& r : passengers_) {
             const EnginePassenger& p = *r.passenger;
-            if (p.NeedsDestroy()) continue;
+            if (r.gone || p.NeedsDestroy()) continue;
             if (p.CheckInIsInprogress()) checkIn += 1;
             else if (p.SecurityGateProcessIsInProgress()) security += 1;
             else if (p.BoardingProcessIsInProgress() || p.BoardingDeskProcessIsDone()) boarding += 1;
@@ -520,17 +524,17 @@ private:
                 if (passenger->NeedsDestroy()) continue;
                 SimulationEngine::AddPassenger(passenger.get());
                 passenger->GoToCheckInDesk();
-                passengers_.push_back({std::move(passenger), Agent{}});
+                passengers_.push_back({std::move(passenger), Agent{}, planned.flight->TheoreticalTaxiwayOutStartTime() + kMissedAfter});
             }
             // Past the window, a flight's missing passengers never come.
             if (now >= to && i == firstArriving_) ++firstArriving_;
         }
     }
 
-    // Passengers gone from the world are freed now and then (flights only compare their addresses).
-    void Compact() {
-        sinceCompaction_ = 0;
-        std::erase_if(passengers_, [](const PassengerRecord& r) { return r.passenger->NeedsDestroy(); });
+    // Passengers gone from the world are freed once their flight is over: until then its boarding
+    // list may still be read.
+    void Compact(int64_t now) {
+        std::erase_if(passengers_, [now](const PassengerRecord& r) { return r.gone && r.missedAfter < now; });
     }
 
     BusyPack pack_;
@@ -554,7 +558,6 @@ private:
     std::vector<std::unique_ptr<IEngineAircraft>> aircraft_;
     std::vector<PassengerRecord> passengers_;
     int32_t nextId_ = 0;
-    int sinceCompaction_ = 0;
 };
 
 void BM_BusyAirportFrame(benchmark::State& state) {
