@@ -14,17 +14,15 @@
 // navigation agent following its path for the frame's game seconds, then InGameSimulation), each
 // aircraft's InGameSimulation(GameEngine::GetTime()) and each vehicle's InGameSimulation.
 //
-// Traffic: a flight of the regional model lands every kLandingInterval game seconds, turning
-// round on the ramps in turn; its aircraft is made and starts landing at its time, as the scene's
-// aircraft generator does for a due landing (while fewer than kAircraft are in the world: one
-// runway could not land them this often, and the measure is of a busy airside). Each flight's
-// departing passengers come in through the entries over the 90 to 20 minutes before its
-// boarding, while fewer than kPassengers are in the world. The warm-up runs long enough for every
-// step of the journey to be populated; the counters say how many passengers and aircraft were in
-// each step at the end.
+// Traffic: a flight of the regional model is due every kLandingInterval game seconds, turning
+// round on the ramps in turn. At its time AircraftGenerator::CreateAircraftAndStartLanding makes
+// its aircraft and starts its landing (with the landing handler the aircraft scene would install)
+// while fewer than kAircraft are in the world; it makes no runway test, as one runway could not
+// land them this often and the measure is of a busy airside. Each flight's departing passengers
+// come in through the entries over the 90 to 20 minutes before its boarding, while fewer than
+// kPassengers are in the world. The warm-up runs long enough for every step of the journey to be
+// populated; the counters say how many passengers and aircraft were in each step at the end.
 #include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
