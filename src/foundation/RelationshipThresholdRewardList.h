@@ -3,6 +3,7 @@
 // of the ten fixed thresholds (50, 100, ... 500). The airline records grant, when the all-time
 // high rises from index i to index j, the values of items i + 1 to j.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     // The index of the highest threshold the relationship reaches; -1 below the first or with no item.
     int32_t GetThresholdIndex(int32_t relationship) const;
     // The value of the item at the index (std::out_of_range outside the list).
-    int32_t Item(size_t index) const { return _items.at(index).value; }
+    int32_t Item(std::size_t index) const { return _items.at(index).value; }
     const std::vector<KeyValue>& Items() const { return _items; }
     // When the list does not hold one item per threshold: rebuilt, keeping the values of the
     // thresholds the old list had.
