@@ -482,6 +482,10 @@ bool DatabaseUserSave::AddFlightsGeneralAviationCount(int32_t count) {
     return TriggerUpdateRequest(Ledgerwick::Update(TotalsTable).Set("flights_general_aviation", std::move(sum)));
 }
 
+bool DatabaseUserSave::UpdatePaxTotal(const std::string& column, int64_t total) {
+    return TriggerUpdateRequest(Ledgerwick::Update(PaxTable).Set(column, total, TypeAffinity::Integer));
+}
+
 bool DatabaseUserSave::UpdatePlayerCurrencies() {
     std::vector<CurrencyRow> rows;
     std::vector<const Currency*> seen;

@@ -268,6 +268,9 @@ public:
     // Adds count to the flown commercial / general-aviation total of the one row of "totals".
     bool AddFlightsCommercialCount(int32_t count);
     bool AddFlightsGeneralAviationCount(int32_t count);
+    // Sets one passenger total ("total_pax", "boarded_pax" or "theoretical_boarded_pax") of the one
+    // row of "pax".
+    bool UpdatePaxTotal(const std::string& column, int64_t total);
     // Inserts or replaces the row of every registered currency balance (one batch).
     bool UpdatePlayerCurrencies();
 
