@@ -368,8 +368,8 @@ void EngineAircraft::BoardPassengers(int64_t currentDate) {
     engine::Debug::Log("Boarding " + std::to_string(waveSize) + " passengers");
     float remaining = waveSize;
     size_t called = 0;
-    // A call may take passengers out of the world (no boarding desk); the list is walked by index
-    // over the passengers noted before the wave.
+    // A call may take a passenger out of the world (no boarding desk): the wave walks a copy of
+    // the list as it stood before the wave.
     const std::vector<EnginePassenger*> waiting = _passengersToBoard;
     for (EnginePassenger* passenger : waiting) {
         passenger->CallForBoarding(this, currentDate);
@@ -445,10 +445,11 @@ void EngineAircraft::ProcessFlightPerformance() {
         IncreasePaxStats();
         platform::Messenger::Broadcast<std::string, int64_t>(BroadcastEvents::TakeOffDelayUpdated, _flight->GetContractId(),
                                                              _flight->RealTakeOffEndTime() - _flight->TheoreticalTakeOffEndTime());
-        // "Contract Wear Changed" carries the contract's average wear over its saved flight
-        // performances; it is broadcast here (in play only) once the save answers that average
-        // (GetAverageWearForFlightPerformanceByContractId) from the performances the contract
-        // scoring writes.
+        if (!LightSimulation::SimulationIsRunning().Value()) {
+            DatabaseUserSave* save = OpenSave();
+            const float wear = save ? save->GetAverageWearForFlightPerformanceByContractId(_flight->GetContractId()) : 0.0f;
+            platform::Messenger::Broadcast<std::string, float>(BroadcastEvents::ContractWearChanged, _flight->GetContractId(), wear);
+        }
     } catch (const std::exception& error) {
         PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::ContractDanger, "Error processing flight perf for flight " + _flight->FlightId());
         DebugUtils::ReportIssue(FlightPerformanceException(

@@ -29,10 +29,12 @@
 #include "progression/CurrencyManager.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
+#include "save/rows/FlightPerformanceRow.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/support/AircraftTestSupport.h"
 #include "simulation/aircraft/support/AirfieldTestSupport.h"
@@ -287,8 +289,14 @@ TEST(EngineAircraftSettlement, TheTakeOffEndBooksEarnsCountsScoresAndResetsTheFl
     });
     const int64_t paxCharges = flight.GetPaxChargesPayment();
     ASSERT_GT(paxCharges, 0);
+    std::vector<std::string> wears;
+    platform::Messenger::AddListener<std::string, float>(BroadcastEvents::ContractWearChanged, [&](std::string contract, float wear) {
+        wears.push_back(contract + " " + std::to_string(wear));
+    });
     aircraft.EarnFlightPaxMoney(end - 600, true);
     aircraft.InGameTakeOffEndOperations(end, true);
+    // No flight performance of the contract is saved yet: its average wear is 0.
+    EXPECT_EQ(wears, std::vector<std::string>{"C1 0.000000"});
 
     // Money: both payments in dollars, each a ledger row.
     EXPECT_GT(flight.GetTakeOffPayment(), 0);
@@ -323,6 +331,39 @@ TEST(EngineAircraftSettlement, TheTakeOffEndBooksEarnsCountsScoresAndResetsTheFl
     for (const HistoryRecord& record : PlayerHistoryData::HistoryRecords()) records.push_back(record.Description);
     for (const HistoryRecord& record : PlayerHistoryData::RecordsToSaveAfterLoading()) records.push_back(record.Description);
     EXPECT_NE(std::find(records.begin(), records.end(), "F1 InGameTakeOffEndOperations"), records.end());
+}
+
+TEST(EngineAircraftSettlement, TheContractWearIsTheMeanOfItsSavedPerformancesWearAverages) {
+    SettlementWorld world;
+    PAXFlight& flight = *world.airside.flight;
+    EngineAircraft aircraft(flight, world.airside.Speeds(), {0, 0, 0});
+    std::vector<std::shared_ptr<FlightPerformanceRow>> rows;
+    for (const float wear : {0.2f, 0.4f}) {
+        flight.SetRunwayWear(wear);
+        flight.SetTaxiwayWear(wear / 2);
+        flight.SetRampWear(0.0f);
+        rows.push_back(std::make_shared<FlightPerformanceRow>(flight));
+        rows.back()->SetWearValues(aircraft);
+    }
+    ASSERT_TRUE(UserSaveManager::UserSave()->SaveFlightPerformances(rows));
+    // Runway 0.3, taxiway 0.15, ramp 0 on average.
+    EXPECT_NEAR(UserSaveManager::UserSave()->GetAverageWearForFlightPerformanceByContractId("C1"), 0.15f, 1e-6f);
+    EXPECT_EQ(UserSaveManager::UserSave()->GetAverageWearForFlightPerformanceByContractId("other"), 0.0f);
+}
+
+TEST(EngineAircraftSettlement, DuringTheOfflineSimulationTheDelayIsSentButNotTheContractWear) {
+    testing::EngineRig rig;
+    testing::Airside airside;
+    EngineAircraft aircraft(*airside.flight, airside.Speeds(), {0, 0, 0});
+    std::vector<std::string> messages;
+    platform::Messenger::AddListener<std::string, int64_t>(BroadcastEvents::TakeOffDelayUpdated,
+                                                           [&](std::string, int64_t) { messages.push_back("delay"); });
+    platform::Messenger::AddListener<std::string, float>(BroadcastEvents::ContractWearChanged,
+                                                         [&](std::string, float) { messages.push_back("wear"); });
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    aircraft.ProcessFlightPerformance();
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    EXPECT_EQ(messages, std::vector<std::string>{"delay"});
 }
 
 TEST(EngineAircraftSettlement, CancellingTheFlightMarksItAndWritesItsPenaltyLine) {
