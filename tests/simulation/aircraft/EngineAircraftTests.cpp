@@ -335,13 +335,16 @@ TEST(EngineAircraftSettlement, TheTakeOffEndBooksEarnsCountsScoresAndResetsTheFl
 
 TEST(EngineAircraftSettlement, TheContractWearIsTheMeanOfItsSavedPerformancesWearAverages) {
     SettlementWorld world;
-    PAXFlight& flight = *world.airside.flight;
-    EngineAircraft aircraft(flight, world.airside.Speeds(), {0, 0, 0});
+    std::vector<std::unique_ptr<PAXFlight>> flights;
     std::vector<std::shared_ptr<FlightPerformanceRow>> rows;
     for (const float wear : {0.2f, 0.4f}) {
+        flights.push_back(std::make_unique<PAXFlight>("W" + std::to_string(flights.size()), "R1", world.airside.contract.get(),
+                                                      testing::Airside::kLanding, 0, 0));
+        PAXFlight& flight = *flights.back();
         flight.SetRunwayWear(wear);
         flight.SetTaxiwayWear(wear / 2);
         flight.SetRampWear(0.0f);
+        EngineAircraft aircraft(flight, world.airside.Speeds(), {0, 0, 0});
         rows.push_back(std::make_shared<FlightPerformanceRow>(flight));
         rows.back()->SetWearValues(aircraft);
     }
