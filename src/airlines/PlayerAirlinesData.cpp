@@ -47,4 +47,6 @@ int32_t PlayerAirlinesData::GetAirlineRelationship(const Airline* airline) {
     return 0;
 }
 
+void PlayerAirlinesData::UpdateRelationshipIfNeeded(PAXFlight&) {}
+
 }  // namespace airport

@@ -11,6 +11,7 @@ namespace airport {
 
 class Airline;
 class AirlineRelationshipInfo;
+class PAXFlight;
 class PlayerAirlineRow;
 
 class PlayerAirlinesData {
@@ -27,6 +28,11 @@ public:
     // The relationship of the player's record of the airline; with no record the airline is
     // reported and counts 0.
     static int32_t GetAirlineRelationship(const Airline* airline);
+
+    // Called after each scored or cancelled passenger flight. The relationship update at the end of
+    // the flight's contract (when it is the contract's last flight) is made here by the airline
+    // records of the contract model; until they exist nothing changes.
+    static void UpdateRelationshipIfNeeded(PAXFlight& flight);
 };
 
 }  // namespace airport

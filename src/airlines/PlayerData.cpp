@@ -5,6 +5,9 @@
 #include "base/RuntimeRegistry.h"
 #include "foundation/BroadcastEvents.h"
 #include "platform/messenger/Messenger.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/equipment/IUpgrade.h"
 
 namespace airport {
@@ -14,7 +17,25 @@ std::unique_ptr<rx::Subject<UpgradePurchaseInfo>>& Purchases() {
     static auto subject = std::make_unique<rx::Subject<UpgradePurchaseInfo>>();
     return subject;
 }
-const RuntimeReset kReset("airlines.PlayerData", [] { Purchases() = std::make_unique<rx::Subject<UpgradePurchaseInfo>>(); });
+struct PaxTotals {
+    int64_t theoreticalBoarded = 0;
+    rx::ReactiveProperty<int64_t> total{0};
+    rx::ReactiveProperty<int64_t> boarded{0};
+};
+std::unique_ptr<PaxTotals>& Totals() {
+    static auto totals = std::make_unique<PaxTotals>();
+    return totals;
+}
+
+const RuntimeReset kReset("airlines.PlayerData", [] {
+    Purchases() = std::make_unique<rx::Subject<UpgradePurchaseInfo>>();
+    Totals() = std::make_unique<PaxTotals>();
+});
+
+void WriteTotal(const char* column, int64_t total) {
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) save->UpdatePaxTotal(column, total);
+}
 
 }  // namespace
 
@@ -24,6 +45,25 @@ void PlayerData::OnUpgrade(const UpgradePurchaseInfo& info) {
     const int32_t level = info.upgrade ? info.upgrade->Level() : 0;
     platform::Messenger::Broadcast<const UpgradeInfo*, int32_t>(BroadcastEvents::EquipmentUpgraded, info.upgradeInfo, level);
     OnUpgradePurchased().OnNext(info);
+}
+
+int64_t PlayerData::TheoreticalBoardedPaxCount() { return Totals()->theoreticalBoarded; }
+rx::ReactiveProperty<int64_t>& PlayerData::TotalPaxCount() { return Totals()->total; }
+rx::ReactiveProperty<int64_t>& PlayerData::BoardedPaxCount() { return Totals()->boarded; }
+
+void PlayerData::IncreaseOnDepartureTotalPaxCount(int64_t count) {
+    Totals()->theoreticalBoarded += count;
+    WriteTotal("theoretical_boarded_pax", Totals()->theoreticalBoarded);
+}
+
+void PlayerData::IncreaseTotalPaxCount(int64_t count) {
+    TotalPaxCount().SetValue(TotalPaxCount().Value() + count);
+    WriteTotal("total_pax", TotalPaxCount().Value());
+}
+
+void PlayerData::IncreaseTotalBoardedPaxCount(int64_t count) {
+    BoardedPaxCount().SetValue(BoardedPaxCount().Value() + count);
+    WriteTotal("boarded_pax", BoardedPaxCount().Value());
 }
 
 }  // namespace airport

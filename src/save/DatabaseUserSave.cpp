@@ -37,6 +37,7 @@
 #include "simulation/IFlight.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
+#include "simulation/SimulationResult.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 
@@ -480,6 +481,33 @@ bool DatabaseUserSave::AddFlightsGeneralAviationCount(int32_t count) {
     Ledgerwick::Expression sum(Ledgerwick::Sql("flights_general_aviation + "));
     sum.Append(count, TypeAffinity::Integer);
     return TriggerUpdateRequest(Ledgerwick::Update(TotalsTable).Set("flights_general_aviation", std::move(sum)));
+}
+
+float DatabaseUserSave::GetAverageWearForFlightPerformanceByContractId(const std::string& contractId) {
+    std::vector<FlightPerformanceRow> rows = database_->Read<FlightPerformanceRow>(
+        Ledgerwick::Select::Of<FlightPerformanceRow>()
+            .From(FlightPerformanceTable)
+            .Where(Ledgerwick::Where::Compare("contract_id", "=", contractId, TypeAffinity::Text)));
+    if (LightSimulation::SimulationIsRunning().Value()) {
+        if (const SimulationResult* result = LightSimulation::GetSimulationResult())
+            for (const std::shared_ptr<FlightPerformanceRow>& queued : result->FlightPerformancesToInsert)
+                if (queued && queued->ContractId() == contractId) rows.push_back(*queued);
+    }
+    if (rows.empty()) return 0.0f;
+    double runway = 0.0;
+    double taxiway = 0.0;
+    double ramp = 0.0;
+    for (const FlightPerformanceRow& row : rows) {
+        runway += row.RunwayWear();
+        taxiway += row.TaxiwayWear();
+        ramp += row.RampWear();
+    }
+    const auto count = static_cast<double>(rows.size());
+    return static_cast<float>((runway / count + taxiway / count + ramp / count) / 3.0);
+}
+
+bool DatabaseUserSave::UpdatePaxTotal(const std::string& column, int64_t total) {
+    return TriggerUpdateRequest(Ledgerwick::Update(PaxTable).Set(column, total, TypeAffinity::Integer));
 }
 
 bool DatabaseUserSave::UpdatePlayerCurrencies() {

@@ -268,6 +268,12 @@ public:
     // Adds count to the flown commercial / general-aviation total of the one row of "totals".
     bool AddFlightsCommercialCount(int32_t count);
     bool AddFlightsGeneralAviationCount(int32_t count);
+    // The mean of the runway, taxiway and ramp wear averages over the contract's saved flight
+    // performances, with those a running offline simulation has queued; 0 when there are none.
+    float GetAverageWearForFlightPerformanceByContractId(const std::string& contractId);
+    // Sets one passenger total ("total_pax", "boarded_pax" or "theoretical_boarded_pax") of the one
+    // row of "pax".
+    bool UpdatePaxTotal(const std::string& column, int64_t total);
     // Inserts or replaces the row of every registered currency balance (one batch).
     bool UpdatePlayerCurrencies();
 

@@ -6,6 +6,7 @@
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "airlines/PlayerContractData.h"
+#include "airlines/scoring/FlightPenaltyComputer.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Service.h"
@@ -44,15 +45,20 @@ int32_t Requirement(const PAXFlight& flight, const char* serviceId, int32_t rela
 void FlightExtensions::CancelAndRemoveAssociatedPassengers(PAXFlight& flight, bool updateRelationship) {
     Tinkerholt::LogUtils::LogColor("Flight " + flight.FlightId() + " cancelled", Tinkerholt::LogUtils::kRed);
     flight.SetIsCancelled(true);
-    // The cancellation penalty and the relationship update (FlightPenaltyComputer and
-    // PlayerAirlinesData::UpdateRelationshipIfNeeded) come with the contract scoring.
-    (void)updateRelationship;
+    if (updateRelationship) {
+        FlightPenaltyComputer::ProcessPenaltyForCancelledFlight(flight);
+        PlayerAirlinesData::UpdateRelationshipIfNeeded(flight);
+    }
 
     std::vector<EnginePassenger*> passengers;
     for (EnginePassenger* passenger : SimulationEngine::EnginePassengers())
         if (passenger && passenger->Flight() == &flight) passengers.push_back(passenger);
-    // Leaving the world frees the desk each one uses.
-    for (EnginePassenger* passenger : passengers) passenger->DestroyPassenger(true);
+    // Each one leaves the desks' lists, then leaving the world frees the service position it holds.
+    const int64_t now = GameEngine::GetTime();
+    for (EnginePassenger* passenger : passengers) {
+        passenger->ClearCurrentlyUsedEquipments(now);
+        passenger->DestroyPassenger(true);
+    }
 
     auto& waiting = SimulationEngine::AircraftWaitingForLanding();
     waiting.erase(std::remove(waiting.begin(), waiting.end(), flight.FlightId()), waiting.end());

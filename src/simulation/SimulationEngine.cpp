@@ -406,7 +406,15 @@ EnginePushbackTruck* SimulationEngine::DefaultPushbackTruck() { return State()->
 
 void SimulationEngine::SetDefaultPushbackTruck(EnginePushbackTruck* truck) { State()->defaultPushbackTruck = truck; }
 
-std::vector<EngineStairTruck*> SimulationEngine::GetAllUsableStairTrucks() { return {}; }
+std::vector<EngineStairTruck*> SimulationEngine::GetAllUsableStairTrucks() {
+    std::vector<EngineStairTruck*> trucks;
+    for (const EngineVehicleDepot* depot : EngineVehicleDepots()) {
+        if (!depot) continue;
+        for (EngineStairTruck* truck : depot->StairTrucks)
+            if (truck && truck->HasRequiredAgents()) trucks.push_back(truck);
+    }
+    return trucks;
+}
 
 std::vector<EnginePushbackTruck*> SimulationEngine::GetAllUsablePushbackTrucks() {
     std::vector<EnginePushbackTruck*> trucks;

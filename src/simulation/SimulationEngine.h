@@ -140,8 +140,7 @@ public:
     // The airport's built-in pushback truck (not owned; null until the start-up builds it).
     static EnginePushbackTruck* DefaultPushbackTruck();
     static void SetDefaultPushbackTruck(EnginePushbackTruck* truck);
-    // The stair trucks of the vehicle depots that have their required agents (the depots' trucks
-    // join once the vehicle depots hold them: empty until then).
+    // The stair trucks of the vehicle depots that have their required agents, depot by depot.
     static std::vector<EngineStairTruck*> GetAllUsableStairTrucks();
     // The same for the pushback trucks, followed by the default pushback truck.
     static std::vector<EnginePushbackTruck*> GetAllUsablePushbackTrucks();

@@ -3,23 +3,92 @@
 #include <cmath>
 
 #include <algorithm>
+#include <exception>
 
 #include "airlines/ContractGeneration.h"
 #include "airlines/ContractInfo.h"
+#include "airlines/PlayerAirlinesData.h"
+#include "airlines/PlayerData.h"
+#include "airlines/scoring/FlightPenaltyComputer.h"
+#include "base/Rounding.h"
+#include "engine/Debug.h"
 #include "engine/Mathf.h"
+#include "foundation/BroadcastEvents.h"
+#include "foundation/Colors.h"
+#include "foundation/CustomExceptions.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/config/AircraftFlowInfo.h"
+#include "foundation/history/PlayerHistoryData.h"
+#include "platform/localization/Localization.h"
+#include "platform/messenger/Messenger.h"
+#include "progression/CurrencyManager.h"
+#include "progression/FinancialOperation.h"
+#include "progression/FinancialOperationUtils.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "services/Analytics.h"
 #include "simulation/GameEngine.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
-#include "simulation/aircraft/EngineRamp.h"
+#include "simulation/SimulationUtils.h"
 #include "simulation/aircraft/AircraftFlowDelay.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "simulation/aircraft/detail/PlannedStayReplay.h"
+#include "simulation/airside/EngineTaxiway.h"
+#include "simulation/passengers/EnginePassenger.h"
+#include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineInspectionBuilding.h"
+#include "simulation/vehicles/EngineStairTruck.h"
 
 namespace airport {
+namespace {
+
+constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+int StatusNumber(AircraftStatus status) { return static_cast<int>(status); }
+
+engine::Quaternion HookRotation(const AircraftModelHookPoint& hook) {
+    const engine::Vector3 euler = hook.HookOrientation();
+    return engine::Quaternion::Euler(euler.x, euler.y, euler.z);
+}
+
+template <class T>
+std::vector<IEngineServiceEquipment*> AsServiceEquipments(const std::vector<T*>& buildings) {
+    std::vector<IEngineServiceEquipment*> equipments;
+    for (T* building : buildings)
+        if (building) equipments.push_back(building);
+    return equipments;
+}
+
+DatabaseUserSave* OpenSave() {
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    return save && !save->IsDisposed() ? save : nullptr;
+}
+
+FinancialOperation DollarOperation(FinancialOperationId id, int64_t value, FinancialOperationCategory category, int64_t date,
+                                   bool notify) {
+    return FinancialOperation(id, CurrencyManager::GetInfo(CurrencyType::Dollar), value, category, date, notify);
+}
+
+}  // namespace
 
 EngineAircraft::EngineAircraft(PAXFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position)
     : GenericEngineAircraft(flight, aircraftSpeedInfo, position) {
-    // The flight's ramp, by its UID (none when no such ramp is registered).
     if (airport::EngineRamp* ramp = SimulationEngine::FindEngineRamp(flight.RampUID())) SetEngineRamp(ramp);
+    const int64_t beforeParking = aircraftFlowInfo ? aircraftFlowInfo->StairTruckRequestBeforeParking() : 0;
+    const int64_t beforeBoarding = aircraftFlowInfo ? aircraftFlowInfo->StairTruckRequestBeforeBoarding() : 0;
+    _stairTruckForDisembarkationRequestTime = flight.TheoreticalDisembarkationStartTime() - beforeParking - ParkingDuration;
+    _stairTruckForBoardingRequestTime = flight.TheoreticalBoardingTime() - beforeBoarding;
+    if (_aircraftModel) {
+        _cateringHookPosition = _aircraftModel->CateringTruckHookPoint().HookPosition();
+        _cateringHookRotation = HookRotation(_aircraftModel->CateringTruckHookPoint());
+        _stairTruckHookPosition = _aircraftModel->StairTruckHookPoint().HookPosition();
+        _stairTruckHookRotation = HookRotation(_aircraftModel->StairTruckHookPoint());
+    }
 }
+
+EngineAircraft::~EngineAircraft() { _waitingForStairTruckDisposable.Dispose(); }
 
 PAXAircraftType* EngineAircraft::AircraftType() const { return _aircraftModel ? _aircraftModel->AircraftType() : nullptr; }
 
@@ -31,13 +100,15 @@ int64_t EngineAircraft::InspectionDuration() const {
 int64_t EngineAircraft::GetCurrentDelay() const { return AircraftFlowDelay::GetCurrentDelay(*this); }
 
 float EngineAircraft::ParkingServicePercentage() const {
-    const auto done = static_cast<float>(GameEngine::GetTime() - _disembarkationStartTime);
-    const auto window = static_cast<float>(_flight->TheoreticalBoardingTime() - _disembarkationStartTime);
-    const float progress = done / window;
-    return std::isnan(progress) ? 0.0f : engine::Mathf::Clamp01(progress);
+    if (_disembarkationStartTime == 0) return 0.0f;
+    const int64_t now = GameEngine::GetTime();
+    const int64_t window = _flight->TheoreticalBoardingTime() - _disembarkationStartTime;
+    if (window <= 0) return now >= _disembarkationStartTime ? 1.0f : 0.0f;
+    return engine::Mathf::Clamp01(static_cast<float>(now - _disembarkationStartTime) / static_cast<float>(window));
 }
 
 float EngineAircraft::PushbackPercentage() const {
+    if (IsWaitingForPushback()) return 0.0f;
     const auto done = static_cast<float>(GameEngine::GetTime() - _pushbackStartTime);
     return engine::Mathf::Clamp01(done / static_cast<float>(PushbackDuration));
 }
@@ -56,9 +127,30 @@ int32_t EngineAircraft::GetCateringPrice() const {
     return config ? config->_mealSellPrice : 0;
 }
 
+// ---- per frame ----
+
 void EngineAircraft::InGameSimulation(int64_t currentDate) {
     if (ManageInGameStepsUntilParking(currentDate)) return;
-    // The passenger aircraft's steps after parking join here with its simulation.
+    switch (_status.Value()) {
+        case AircraftStatus::WaitingForDisembarkation: return;  // the stair-truck wait acts
+        case AircraftStatus::Disembarking: DisembarkPassengersIfNeeded(currentDate); return;
+        default: break;
+    }
+    if (!_pushbackTruck && currentDate >= _pushbackRequestTime) RequestPushbackTruck(currentDate);
+    if (InspectionIsOver(currentDate)) {
+        _waitingStartTime = currentDate;
+        _status.SetValue(AircraftStatus::Waiting);
+        return;
+    }
+    switch (_status.Value()) {
+        case AircraftStatus::Waiting:
+            if (NeedsStairTruck() && !_stairTruck && currentDate >= _stairTruckForBoardingRequestTime) RequestStairTruck(currentDate);
+            StartBoardingIfNeeded(currentDate);
+            return;
+        case AircraftStatus::WaitingForBoarding: return;  // the stair-truck wait acts
+        case AircraftStatus::Boarding: ManageInGameBoarding(currentDate); return;
+        default: break;
+    }
     ManageInGameStepsFromPushback(currentDate);
 }
 
@@ -66,7 +158,431 @@ bool EngineAircraft::RunLightSimulation(int64_t saveTime, int64_t now) {
     if (_flight->IsCancelled() || IsHeldApproaching()) return false;
     if (LightSimulateLanding(saveTime, now)) return true;
     if (_flight->IsCancelled() || IsApproaching()) return false;
+    // The replay books this flight's take-off and passenger payments (LightSimulation); the offline
+    // steps that call EarnTakeOffMoney and EarnFlightPaxMoney take that booking over from there.
     return detail::ReplayPlannedStay(*this, now);
+}
+
+// ---- landing and taxiing in ----
+
+void EngineAircraft::StartLanding(int64_t currentTime) {
+    GenericEngineAircraft::StartLanding(currentTime);
+    if (IsHeldApproaching()) return;
+    UpdateBoardingStartTime();
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightLanded, _flight->FlightId() + " Landed ingame");
+    platform::Messenger::Broadcast<std::string, int64_t>(BroadcastEvents::LandingDelayUpdated, _flight->GetContractId(),
+                                                         _flight->RealLandingStartTime() - _flight->TheoreticalLandingStartTime());
+}
+
+void EngineAircraft::UpdateBoardingStartTime() {
+    _boardingStartTime = _flight->TheoreticalBoardingTime();
+    _pushbackRequestTime =
+        _flight->TheoreticalTaxiwayOutStartTime() - (aircraftFlowInfo ? aircraftFlowInfo->PushbackRequestBeforeTaxiwayOut() : 0);
+}
+
+void EngineAircraft::ManageInGameTaxiwayIn(int64_t currentDate) {
+    if (NeedsStairTruck() && !_stairTruck && currentDate >= _stairTruckForDisembarkationRequestTime) RequestStairTruck(currentDate);
+    GenericEngineAircraft::ManageInGameTaxiwayIn(currentDate);
+}
+
+void EngineAircraft::StartParking(int64_t currentDate) {
+    if (NeedsStairTruck() && !_stairTruck) {
+        _stairTruckForDisembarkationRequestTime = currentDate;
+        RequestStairTruck(currentDate);
+    }
+    GenericEngineAircraft::StartParking(currentDate);
+}
+
+// ---- stair truck ----
+
+int EngineAircraft::ChooseStairTruck(const std::vector<EngineStairTruck*>& trucks, engine::Vector3 rampPosition, bool& isFree) {
+    int nearest = -1;
+    float nearestDistance = 0.0f;
+    int earliest = -1;
+    for (int i = 0; i < static_cast<int>(trucks.size()); ++i) {
+        const EngineStairTruck* truck = trucks[static_cast<size_t>(i)];
+        if (!truck) continue;
+        if (earliest < 0 ||
+            truck->TheoreticalNextTimeItIsAvailable() < trucks[static_cast<size_t>(earliest)]->TheoreticalNextTimeItIsAvailable())
+            earliest = i;
+        if (truck->ServingAircraft().Value()) continue;
+        const float distance = engine::Vector3::Distance(truck->Position(), rampPosition);
+        if (nearest < 0 || distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    isFree = nearest >= 0;
+    return isFree ? nearest : earliest;
+}
+
+void EngineAircraft::RequestStairTruck(int64_t currentDate) {
+    const std::vector<EngineStairTruck*> trucks = SimulationEngine::GetAllUsableStairTrucks();
+    engine::Vector3 rampPosition = Position();
+    RampPosition(rampPosition);
+    bool isFree = false;
+    const int chosen = ChooseStairTruck(trucks, rampPosition, isFree);
+    // No usable stair truck: nothing is assigned, and the aircraft asks again (each frame while
+    // taxiing in or waiting) or goes on without one.
+    if (chosen < 0) return;
+    _stairTruck = trucks[static_cast<size_t>(chosen)];
+    if (isFree)
+        _stairTruck->StartProcess(currentDate, this);
+    else
+        _stairTruck->EnqueueAircraft(currentDate, this);
+}
+
+void EngineAircraft::SubscribeToStairTruckArrivalAtRamp(const std::function<void(int64_t)>& onArrival) {
+    _waitingForStairTruckDisposable.Dispose();
+    EngineStairTruck* truck = _stairTruck;
+    if (!truck) return;
+    _waitingForStairTruckDisposable =
+        truck->Status()
+            .Where([this, truck](VehicleStatus status) {
+                return status == VehicleStatus::Waiting && truck->CurrentAircraft().Value() == static_cast<IEngineAircraft*>(this);
+            })
+            .First()
+            .Subscribe([onArrival](VehicleStatus) { onArrival(GameEngine::GetTime()); });
+}
+
+void EngineAircraft::ReleaseStairTruck() {
+    _waitingForStairTruckDisposable.Dispose();
+    if (_stairTruck) _stairTruck->EndActionAtRamp();
+    _stairTruck = nullptr;
+}
+
+void EngineAircraft::StartStepAfterParking(int64_t currentDate) {
+    if (NeedsStairTruck() && !_stairTruck) RequestStairTruck(currentDate);
+    // A model that needs stairs disembarks without them when no stair truck could be assigned, as
+    // it boards without them: it never waits for a truck that does not exist.
+    if (NeedsStairTruck() && _stairTruck) {
+        _status.SetValue(AircraftStatus::WaitingForDisembarkation);
+        SubscribeToStairTruckArrivalAtRamp([this](int64_t date) { StartDisembarkation(date); });
+        return;
+    }
+    StartDisembarkation(currentDate);
+}
+
+// ---- disembarking ----
+
+void EngineAircraft::StartDisembarkation(int64_t currentDate) {
+    _disembarkationStartTime = currentDate;
+    _flight->SetRealDisembarkationStartTime(currentDate);
+    _disembarkingPassengerFlow = SimulationUtils::GetPassengerFlowOnArrival(*_flight, *this);
+    _disembarkationEndTime = _disembarkingPassengerFlow->N() > 0 ? _disembarkingPassengerFlow->Values().back()->Time : currentDate;
+    engine::Debug::Log("Start Disembarkation (" + Tinkerholt::Extensions::Times::DisplayTimeFromSeconds(currentDate, false) + "):\n" +
+                       _disembarkingPassengerFlow->ToString());
+    WarpToRampParkingAndUpdateStatus(AircraftStatus::Disembarking);
+    _currentPaxInAircraft = Pax();
+    if (_stairTruck) _stairTruck->StartActionAtRamp();
+}
+
+void EngineAircraft::DisembarkPassengersIfNeeded(int64_t currentDate) {
+    std::vector<Pellumbra::EnginePassengerFlow::ElementPtr>* values =
+        _disembarkingPassengerFlow ? &_disembarkingPassengerFlow->Values() : nullptr;
+    if (values && !values->empty()) {
+        if (values->front()->Time > currentDate) return;
+        EnginePassenger* passenger = values->front()->Value;
+        if (passenger)
+            DisembarkPassenger(*passenger);
+        else
+            values->erase(values->begin());
+        if (_currentPaxInAircraft > 0 && !values->empty()) return;
+    }
+    // The last one has left; a flow that holds fewer passengers than seats (passengers that could
+    // not be created, reported where they were made) ends with its last element.
+    ReleaseStairTruck();
+    StartInspection(currentDate);
+}
+
+void EngineAircraft::DisembarkPassenger(EnginePassenger& passenger) {
+    passenger.SetPosition(_doorPosition);
+    passenger.SetLastExactDestination(_doorPosition);
+    passenger.SetEngineAircraft(this);
+    passenger.GoToRampFromAircraft();
+    if (!passenger.NeedsDestroy()) SimulationEngine::AddPassenger(&passenger);
+    --_currentPaxInAircraft;
+    if (_disembarkingPassengerFlow && !_disembarkingPassengerFlow->Values().empty())
+        _disembarkingPassengerFlow->Values().erase(_disembarkingPassengerFlow->Values().begin());
+}
+
+// ---- inspection and services ----
+
+void EngineAircraft::StartInspection(int64_t currentDate) {
+    GenericEngineAircraft::StartInspection(currentDate);
+    platform::Messenger::Broadcast<PAXFlight*, float>(BroadcastEvents::DisembarkationDurationUpdated, _flight,
+                                                      static_cast<float>(_disembarkationEndTime - _disembarkationStartTime));
+    platform::Messenger::Broadcast<PaxStage, int32_t>(BroadcastEvents::PAXChangedStage, PaxStage::Disembarking, Pax());
+    AskForService(currentDate, [this] { return CanGetInspection(); }, AsServiceEquipments(SimulationEngine::EngineInspectionBuildings()),
+                  "inspection", HistoryRecordId::TooFewInspectionCars, kTooFewInspectionCarsText);
+}
+
+void EngineAircraft::AskForServices(int64_t currentDate) {
+    GenericEngineAircraft::AskForServices(currentDate);
+    AskForCatering(currentDate);
+}
+
+void EngineAircraft::AskForCatering(int64_t currentDate) {
+    _cateringProcessStartTime = currentDate;
+    AskForService(currentDate, [this] { return CanGetCatering(); }, AsServiceEquipments(SimulationEngine::EngineCateringBuildings()),
+                  "catering", HistoryRecordId::TooFewCateringTrucks, platform::Localization::Translate(kTooFewCateringTrucksKey));
+}
+
+// ---- boarding ----
+
+void EngineAircraft::StartBoardingIfNeeded(int64_t currentDate) {
+    if (currentDate < _boardingStartTime) return;
+    if (NeedsStairTruck() && _stairTruck) {
+        _status.SetValue(AircraftStatus::WaitingForBoarding);
+        SubscribeToStairTruckArrivalAtRamp([this](int64_t date) { StartBoarding(date); });
+        return;
+    }
+    StartBoarding(currentDate);
+}
+
+void EngineAircraft::StartBoarding(int64_t currentDate) {
+    _status.SetValue(AircraftStatus::Boarding);
+    _currentPaxInAircraft = 0;
+    _boardingStartTime = currentDate;
+    InitPassengersToBoardList([this](const EnginePassenger& passenger) { return PassengerOnDepartureForThisFlight(passenger); });
+    BoardPassengers(currentDate);
+    if (_stairTruck) _stairTruck->StartActionAtRamp();
+}
+
+void EngineAircraft::InitPassengersToBoardList(const std::function<bool(const EnginePassenger&)>& predicate) {
+    _passengersToBoard.clear();
+    for (EnginePassenger* passenger : SimulationEngine::EnginePassengers())
+        if (passenger && predicate(*passenger)) _passengersToBoard.push_back(passenger);
+}
+
+bool EngineAircraft::PassengerOnDepartureForThisFlight(const EnginePassenger& passenger) const {
+    return passenger.Flight() == _flight && passenger.OnDeparture().Value();
+}
+
+void EngineAircraft::BoardPassengers(int64_t currentDate) {
+    const PAXAircraftType* type = AircraftType();
+    const int32_t waves = type ? type->BoardingWavesCount() : 0;
+    // A type without waves (refused by the content pack, kept safe here) calls everyone at once.
+    const float waveSize = waves > 0 ? (1.0f / static_cast<float>(waves)) * static_cast<float>(Pax())
+                                     : static_cast<float>(_passengersToBoard.size());
+    engine::Debug::Log("Boarding " + std::to_string(waveSize) + " passengers");
+    float remaining = waveSize;
+    size_t called = 0;
+    // A call may take a passenger out of the world (no boarding desk): the wave walks a copy of
+    // the list as it stood before the wave.
+    const std::vector<EnginePassenger*> waiting = _passengersToBoard;
+    for (EnginePassenger* passenger : waiting) {
+        passenger->CallForBoarding(this, currentDate);
+        ++called;
+        remaining -= 1.0f;
+        if (remaining <= 0.0f) break;
+    }
+    _passengersToBoard.erase(_passengersToBoard.begin(), _passengersToBoard.begin() + static_cast<std::ptrdiff_t>(called));
+    // The engine world's notice to waiting passengers does nothing: they learn of their call above.
+    _nextBoardingTriggeredTime = currentDate + (type ? int64_t{type->BoardingWaveDuration()} : 0);
+}
+
+void EngineAircraft::ManageInGameBoarding(int64_t currentDate) {
+    if (ShouldStartPushback(currentDate)) {
+        EarnFlightPaxMoney(currentDate, true);
+        RemovedMissedFlightsPassengers(currentDate);
+        ReleaseStairTruck();
+        TryStartPushback(currentDate);
+        return;
+    }
+    if (currentDate >= _nextBoardingTriggeredTime && !_passengersToBoard.empty()) BoardPassengers(currentDate);
+}
+
+bool EngineAircraft::ShouldStartPushback(int64_t currentDate) const {
+    // The truck must stand at this aircraft: a truck waiting at the aircraft it serves before this
+    // one does not push this one back.
+    if (!_pushbackTruck || _pushbackTruck->Status().Value() != VehicleStatus::Waiting ||
+        _pushbackTruck->CurrentAircraft().Value() != static_cast<const IEngineAircraft*>(this))
+        return false;
+    const PAXAircraftType* type = AircraftType();
+    if (!(_flight->TheoreticalBoardingTime() + (type ? int64_t{type->BoardingDuration()} : 0) < currentDate)) return false;
+    if (!_engineTaxiway) return true;
+    return _engineTaxiway->IsAircraftFluxExpansionUnlocked(GameEngine::GetTime()) || _engineTaxiway->MovingOnTaxilaneInAircraftList().empty();
+}
+
+void EngineAircraft::RemovedMissedFlightsPassengers(int64_t currentDate) {
+    const std::vector<EnginePassenger*> passengers = SimulationEngine::EnginePassengers();
+    for (EnginePassenger* passenger : passengers) {
+        if (!passenger || !PassengerOnDepartureForThisFlight(*passenger)) continue;
+        passenger->ClearCurrentlyUsedEquipments(currentDate);
+        passenger->DestroyPassenger(true);
+    }
+}
+
+// ---- money and settlement ----
+
+void EngineAircraft::EarnFlightPaxMoney(int64_t date, bool notify) {
+    CurrencyManager::Earn(DollarOperation(FinancialOperationId::PaxCharges, _flight->GetPaxChargesPayment(),
+                                          FinancialOperationCategory::Default, date, notify),
+                          "none");
+}
+
+void EngineAircraft::EarnTakeOffMoney(int64_t time, bool notify) {
+    CurrencyManager::Earn(DollarOperation(FinancialOperationId::AircraftCharges, _flight->GetTakeOffPayment(),
+                                          FinancialOperationUtils::HaulTypeToFinancialCategory(GetHaulType()), time, notify),
+                          "none");
+}
+
+void EngineAircraft::InGameTakeOffEndOperations(int64_t time, bool notify) {
+    GenericEngineAircraft::InGameTakeOffEndOperations(time, notify);
+    if (DatabaseUserSave* save = OpenSave()) save->AddFlightsCommercialCount(1);
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, _flight->FlightId() + " InGameTakeOffEndOperations");
+    ProcessFlightPerformance();
+    SendTakeOffAnalytics();
+    // Last: the steps above read the flight's boarded count.
+    _flight->Reset();
+}
+
+void EngineAircraft::ProcessFlightPerformance() {
+    try {
+        FlightPenaltyComputer::ProcessPenalty(*this);
+        PlayerAirlinesData::UpdateRelationshipIfNeeded(*_flight);
+        IncreasePaxStats();
+        platform::Messenger::Broadcast<std::string, int64_t>(BroadcastEvents::TakeOffDelayUpdated, _flight->GetContractId(),
+                                                             _flight->RealTakeOffEndTime() - _flight->TheoreticalTakeOffEndTime());
+        if (!LightSimulation::SimulationIsRunning().Value()) {
+            DatabaseUserSave* save = OpenSave();
+            const float wear = save ? save->GetAverageWearForFlightPerformanceByContractId(_flight->GetContractId()) : 0.0f;
+            platform::Messenger::Broadcast<std::string, float>(BroadcastEvents::ContractWearChanged, _flight->GetContractId(), wear);
+        }
+    } catch (const std::exception& error) {
+        PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::ContractDanger, "Error processing flight perf for flight " + _flight->FlightId());
+        DebugUtils::ReportIssue(FlightPerformanceException(
+            DebugUtils::CreateDebugMessage(
+                "[FlightPerformanceException] An error occured while processing flight performance for flight ID " + _flight->FlightId()),
+            std::current_exception(), error.what()));
+        engine::Debug::LogError(error.what());
+        return;
+    }
+    _disembarkingPassengerFlow.reset();
+}
+
+void EngineAircraft::IncreasePaxStats() {
+    PlayerData::IncreaseOnDepartureTotalPaxCount(Pax());
+    PlayerData::IncreaseTotalPaxCount(2 * int64_t{Pax()});
+    PlayerData::IncreaseTotalBoardedPaxCount(_flight->BoardedPassengersCount().Value());
+}
+
+double EngineAircraft::PaxScore(int64_t boardedPaxCount, int64_t theoreticalBoardedPaxCount) {
+    if (theoreticalBoardedPaxCount == 0) return 0.0;
+    return Rounding::Round(static_cast<double>(boardedPaxCount) / static_cast<double>(theoreticalBoardedPaxCount), 2);
+}
+
+void EngineAircraft::SendTakeOffAnalytics() {
+    const int64_t boarded = PlayerData::BoardedPaxCount().Value();
+    std::vector<AnalyticsParameter> parameters{
+        {PaxScoreParam, static_cast<float>(PaxScore(boarded, PlayerData::TheoreticalBoardedPaxCount()))},
+        {PaxWelcomedParam, PlayerData::TotalPaxCount().Value()},
+        {PaxBoardedParam, boarded}};
+    Analytics::LogEvent(PaxSatisfactionEvent, false, true, std::move(parameters));
+}
+
+// ---- cancellation and reset ----
+
+void EngineAircraft::CancelFlight() {
+    GenericEngineAircraft::CancelFlight();
+    FlightPenaltyComputer::ProcessPenaltyForCancelledFlight(*_flight);
+    PlayerAirlinesData::UpdateRelationshipIfNeeded(*_flight);
+}
+
+void EngineAircraft::Reset() {
+    GenericEngineAircraft::Reset();
+    _cateringPercentage.SetValue(0.0f);
+    _stairTruck = nullptr;
+    _disembarkingPassengerFlow.reset();
+    _waitingForStairTruckDisposable.Dispose();
+}
+
+// ---- popup ----
+
+void EngineAircraft::InitPopupStatuses() {
+    GenericEngineAircraft::InitPopupStatuses();
+    auto status = [this] { return StatusNumber(_status.Value()); };
+    popupStatuses.emplace_back(
+        AircraftPopupTimerStyleType::UnboardingPAX,
+        [status]() -> std::string {
+            const int s = status();
+            return s <= 7 ? kStepsPendingKey : (s == 8 ? kStepsPerformingKey : kStepsCompletedKey);
+        },
+        [status] { return status() > 8 ? Colors::OkGreen : kWhite; },
+        [this, status] {
+            const int s = status();
+            return s < 8 ? 0.0f : static_cast<float>(s == 8 ? Pax() - _currentPaxInAircraft : Pax());
+        });
+    popupStatuses.emplace_back(
+        AircraftPopupTimerStyleType::BoardingPAX,
+        [this, status]() -> std::string {
+            const int s = status();
+            if (s < 12) return kStepsPendingKey;
+            if (s == 12) return kStepsPerformingKey;
+            return _currentPaxInAircraft == Pax() ? kStepsCompletedKey : kPaxMissingKey;
+        },
+        [this, status] {
+            if (status() <= 12) return kWhite;
+            return _currentPaxInAircraft == Pax() ? Colors::OkGreen : Colors::WarningOrange;
+        },
+        [this, status] { return status() < 12 ? 0.0f : static_cast<float>(_currentPaxInAircraft); });
+
+    // The three service lines share one rule; `done`, `percentage`, `start`, `end` and `count` read
+    // the service's state when the line is drawn.
+    auto serviceLine = [this, status](AircraftPopupTimerStyleType type, std::string serviceId, std::function<bool()> done,
+                                      std::function<float()> percentage, std::function<int64_t()> start, std::function<int64_t()> end,
+                                      std::function<int32_t()> count) {
+        auto stillOpen = [this, status, serviceId, end] {
+            const int64_t now = GameEngine::GetTime();
+            const int64_t endTime = end();
+            if (!(endTime >= now || endTime <= 0) || status() > StatusNumber(AircraftStatus::Pushback)) return false;
+            for (const EngineVehicleFailure& failure : _engineTruckFailures)
+                if (failure.TruckType == serviceId) return false;
+            return true;
+        };
+        auto firstFailure = [this, serviceId]() -> std::string {
+            for (const EngineVehicleFailure& failure : _engineTruckFailures)
+                if (failure.TruckType == serviceId) return failure.FailureReason;
+            return {};
+        };
+        popupStatuses.emplace_back(
+            type,
+            [done, stillOpen, start, percentage, firstFailure]() -> std::string {
+                if (done()) return kStepsCompletedKey;
+                if (stillOpen()) {
+                    const int64_t startTime = start();
+                    return GameEngine::GetTime() < startTime || startTime == 0 ? kStepsPendingKey : kStepsPerformingKey;
+                }
+                const std::string reason = firstFailure();
+                if (!reason.empty()) return reason;
+                return percentage() > 0.0f ? kStepsCompletedKey : kBlockedKey;
+            },
+            [done, stillOpen, percentage] {
+                if (done()) return Colors::OkGreen;
+                if (stillOpen()) return kWhite;
+                return percentage() > 0.0f ? Colors::WarningOrange : Colors::NegativeValue;
+            },
+            [percentage, count] { return std::floor(percentage() * static_cast<float>(count())); });
+    };
+    if (CanRefuel())
+        serviceLine(
+            AircraftPopupTimerStyleType::Fuel, "fuel", [this] { return Refueled(); }, [this] { return _refuelPercentage.Value(); },
+            [this] { return _refuelStartTime; }, [this] { return _refuelEndTime; }, [this] { return FuelNeeded(); });
+    if (CanGetCatering())
+        serviceLine(
+            AircraftPopupTimerStyleType::Catering, "catering", [this] { return Catered(); },
+            [this] { return _cateringPercentage.Value(); }, [this] { return _cateringStartTime; }, [this] { return _cateringEndTime; },
+            [this] { return CateringNeeded(); });
+    if (CanGetInspection())
+        serviceLine(
+            AircraftPopupTimerStyleType::Inspection, "inspection", [this] { return Inspected(); },
+            [this] { return _inspectionPercentage.Value(); }, [this] { return _inspectionStartTime; },
+            [this] { return _inspectionEndTime; },
+            [this] {
+                const PAXAircraftType* type = AircraftType();
+                return type ? type->InspectionDataAmount() : 0;
+            });
 }
 
 }  // namespace airport

@@ -1,25 +1,55 @@
 #pragma once
-// The simulation twin of the aircraft of a passenger flight. It has its record, its status texts,
-// its popup lines and its delay (AircraftFlowDelay) now; its own steps after parking
-// (disembarking, inspection, waiting, boarding, the pushback-truck request) come with the
-// passenger aircraft's simulation. Its replay runs the offline landing, then, until its later
-// offline steps exist, moves it from its landing straight to its planned take-off end
-// (detail/PlannedStayReplay.h).
+// The simulation twin of the aircraft of a passenger flight. On top of the shared steps of
+// GenericEngineAircraft it calls its stair truck twice (disembarking, boarding), lets its arriving
+// passengers out one per frame, starts the inspection with its broadcasts, waits for the boarding
+// time, calls the departing passengers to the gate in waves, pushes back once its truck stands at
+// it and the planned end of boarding has passed, earns the flight's money and settles the
+// finished flight (penalty, relationship, passenger totals, analytics) before the flight's reset.
+//
+// Its replay runs the offline landing, then, until its later offline steps exist, moves it from
+// its landing straight to its planned take-off end (detail/PlannedStayReplay.h); the replay books
+// the take-off and passenger payments of the flights it flies (LightSimulation), so that the
+// aircraft books them itself only in play.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/PAXAircraftType.h"
+#include "rx/Disposable.h"
 #include "simulation/PAXFlight.h"
+#include "simulation/PassengerFlow.h"
 #include "simulation/aircraft/GenericEngineAircraft.h"
 
 namespace airport {
 
 extern template class GenericEngineAircraft<PAXFlight, airport::AircraftModel>;
 
+class EnginePassenger;
+class EngineStairTruck;
+
 class EngineAircraft : public GenericEngineAircraft<PAXFlight, airport::AircraftModel> {
 public:
+    static constexpr const char* PaxSatisfactionEvent = "pax_satisfaction";
+    static constexpr const char* PaxScoreParam = "pax_score";
+    static constexpr const char* PaxWelcomedParam = "pax_welcomed";
+    static constexpr const char* PaxBoardedParam = "pax_boarded";
+
+    // The texts of the passenger and service lines of the popup.
+    static constexpr const char* kStepsPendingKey = "Menus/PopupInfos/Aircraft/Status/Pending";
+    static constexpr const char* kStepsPerformingKey = "Menus/PopupInfos/Aircraft/Status/PerformingSteps";
+    static constexpr const char* kStepsCompletedKey = "Menus/PopupInfos/Aircraft/Status/CompletedSteps";
+    static constexpr const char* kPaxMissingKey = "Menus/PopupInfos/Aircraft/Status/PaxMissing";
+    static constexpr const char* kBlockedKey = "Menus/PopupInfos/Aircraft/Status/Blocked";
+    static constexpr const char* kTooFewCateringTrucksKey = "Logs/History/TooFewCateringTrucks";
+    static constexpr const char* kTooFewInspectionCarsText = "TODO Localization not enough trucks";
+
+    // The flight's ramp by its UID (none when no such ramp is registered), the two stair-truck
+    // request times and the catering and stair hook points of the model.
     EngineAircraft(PAXFlight& flight, const AircraftSpeedInfo* aircraftSpeedInfo, engine::Vector3 position);
+    ~EngineAircraft() override;
 
     // The flight's model's type; null for a flight without a model.
     PAXAircraftType* AircraftType() const override;
@@ -28,9 +58,11 @@ public:
     int64_t InspectionDuration() const override;
     int64_t GetCurrentDelay() const override;
     // (now - DisembarkationStartTime) / (flight TheoreticalBoardingTime - DisembarkationStartTime),
-    // clamped to 0..1.
+    // clamped to 0..1; 0 before disembarking started, and a window that is not positive counts
+    // as over once disembarking started.
     float ParkingServicePercentage() const override;
-    // (now - PushbackStartTime) / PushbackDuration, clamped to 0..1.
+    // 0 while waiting for the link behind the ramp; then (now - PushbackStartTime) /
+    // PushbackDuration, clamped to 0..1.
     float PushbackPercentage() const override;
     // The flight's TheoreticalTaxiwayOutStartTime.
     int64_t ServicesEndTime() const override { return _flight->TheoreticalTaxiwayOutStartTime(); }
@@ -43,20 +75,103 @@ public:
 
     void InGameSimulation(int64_t currentDate) override;
     bool RunLightSimulation(int64_t saveTime, int64_t now) override;
-    // The take-off payment (the contract's payment per take-off, an aircraft-charges operation in
-    // the haul type's category) is booked here once the passenger aircraft earns its money
-    // through the currency manager; until then the offline replay books it for the flights it
-    // flies (LightSimulation) and a take-off in play books nothing.
-    void EarnTakeOffMoney(int64_t, bool) override {}
+
+    // The base landing start, then the planned boarding start and pushback request, the history
+    // line and "Landing Delay Updated".
+    void StartLanding(int64_t currentTime) override;
+    void UpdateBoardingStartTime();
+    // The base cancellation, then the cancelled flight's penalty and the relationship update.
+    void CancelFlight() override;
+    // The base reset; catering progress 0, no stair truck (its wait disposed), no arriving flow.
+    void Reset() override;
+    // The base lines, then the passenger lines and the service lines the contract includes.
+    void InitPopupStatuses() override;
+
+    // ---- stair truck ----
+    // The stair truck is asked for before parking (at the latest when parking starts) and again in
+    // Waiting. With no usable stair truck nothing is assigned and the aircraft asks again later.
+    void StartParking(int64_t currentDate) override;
+    void RequestStairTruck(int64_t currentDate);
+    // Index in `trucks` of the one RequestStairTruck takes: the nearest free one to the ramp
+    // (first in list order on a tie), else the one available first; whether it is free; -1 for none.
+    static int ChooseStairTruck(const std::vector<EngineStairTruck*>& trucks, engine::Vector3 rampPosition, bool& isFree);
+    // Reacts once, to the assigned truck Waiting while it serves this aircraft (at once when it
+    // already does); nothing without a truck.
+    void SubscribeToStairTruckArrivalAtRamp(const std::function<void(int64_t)>& onArrival);
+    EngineStairTruck* StairTruck() const { return _stairTruck; }
+    int64_t StairTruckForDisembarkationRequestTime() const { return _stairTruckForDisembarkationRequestTime; }
+    int64_t StairTruckForBoardingRequestTime() const { return _stairTruckForBoardingRequestTime; }
+
+    // ---- disembarking and inspection ----
+    void StartDisembarkation(int64_t currentDate);
+    // One arriving passenger at most per frame, once its spawn time is reached; the last one
+    // starts the inspection.
+    void DisembarkPassengersIfNeeded(int64_t currentDate);
+    void DisembarkPassenger(EnginePassenger& passenger);
+    // The base start, "Disembarkation Duration Updated", "PAX Changed Stage" and the inspection
+    // service request.
+    void StartInspection(int64_t currentDate) override;
+    // Fuel (the base), then catering.
+    void AskForServices(int64_t currentDate) override;
+    void AskForCatering(int64_t currentDate);
+
+    // ---- boarding ----
+    void StartBoardingIfNeeded(int64_t currentDate);
+    void StartBoarding(int64_t currentDate);
+    void InitPassengersToBoardList(const std::function<bool(const EnginePassenger&)>& predicate);
+    bool PassengerOnDepartureForThisFlight(const EnginePassenger& passenger) const;
+    // One wave: ⌈Pax / BoardingWavesCount⌉ passengers called (at least one); a type without waves
+    // calls every waiting passenger at once.
+    void BoardPassengers(int64_t currentDate);
+    void ManageInGameBoarding(int64_t currentDate);
+    // Pushback truck waiting at this aircraft, planned end of boarding passed (strictly), and the
+    // AircraftFlux expansion unlocked or no aircraft moving inwards on the taxilane.
+    bool ShouldStartPushback(int64_t currentDate) const;
+    void RemovedMissedFlightsPassengers(int64_t currentDate);
+
+    // ---- money and settlement ----
+    // The passenger charges (PaxCharges, Default) and the take-off payment (AircraftCharges, the
+    // haul type's category), in dollars through the currency manager.
+    void EarnFlightPaxMoney(int64_t date, bool notify);
+    void EarnTakeOffMoney(int64_t time, bool notify) override;
+    // The base operations, the commercial flights total, the history line, the flight's
+    // performance, the analytics, and last the flight's reset (the steps before read its boarded
+    // count).
+    void InGameTakeOffEndOperations(int64_t time, bool notify) override;
+    // Penalty, relationship, passenger totals, "Take-off Delay Updated" and (in play) "Contract
+    // Wear Changed"; an error in these is recorded and reported, and the take-off end goes on.
+    void ProcessFlightPerformance();
+    void IncreasePaxStats();
+    void SendTakeOffAnalytics();
+    // boarded / theoretical to 2 decimals, ties to even; 0 when nothing was expected yet.
+    static double PaxScore(int64_t boardedPaxCount, int64_t theoreticalBoardedPaxCount);
+
+    // ---- record ----
+    bool WaitingForDisembarkation() const { return Is(AircraftStatus::WaitingForDisembarkation); }
+    bool DisembarkingIsInProgress() const { return Is(AircraftStatus::Disembarking); }
+    bool IsWaiting() const { return Is(AircraftStatus::Waiting); }
+    bool WaitingForBoarding() const { return Is(AircraftStatus::WaitingForBoarding); }
+    bool Boarding() const { return Is(AircraftStatus::Boarding); }
+    int32_t Pax() const { return _aircraftModel ? _aircraftModel->Pax() : 0; }
+    bool NeedsStairTruck() const { return _aircraftModel && _aircraftModel->NeedsStairTruck(); }
 
     int64_t DisembarkationStartTime() const { return _disembarkationStartTime; }
     void SetDisembarkationStartTime(int64_t time) { _disembarkationStartTime = time; }
+    int64_t DisembarkationEndTime() const { return _disembarkationEndTime; }
+    void SetDisembarkationEndTime(int64_t time) { _disembarkationEndTime = time; }
     int64_t WaitingStartTime() const { return _waitingStartTime; }
     void SetWaitingStartTime(int64_t time) { _waitingStartTime = time; }
     int64_t BoardingStartTime() const { return _boardingStartTime; }
     void SetBoardingStartTime(int64_t time) { _boardingStartTime = time; }
+    int64_t NextBoardingTriggeredTime() const { return _nextBoardingTriggeredTime; }
     int64_t EndOfBoarding() const { return _endOfBoarding; }
     void SetEndOfBoarding(int64_t time) { _endOfBoarding = time; }
+    int64_t DebugAccessBoardingStartTime() const { return _boardingStartTime; }
+    const std::vector<EnginePassenger*>& DebugAccessPassengersToBoard() const { return _passengersToBoard; }
+    // The arriving passengers still aboard (none before disembarking and after the settlement).
+    const std::optional<Pellumbra::EnginePassengerFlow>& DisembarkingPassengerFlow() const { return _disembarkingPassengerFlow; }
+    // Arriving passengers who left the aircraft during the offline simulation.
+    std::vector<EnginePassenger*> DisembarkingPassengersToSimulate;
 
     // Passengers aboard: the model's capacity when disembarking starts, less each one who leaves;
     // 0 when boarding starts, plus each one who boards.
@@ -90,11 +205,19 @@ public:
     bool CanGetCatering() const { return ServiceContains("catering"); }
     bool CanGetInspection() const { return ServiceContains("inspection"); }
 
+protected:
+    // Asks for the stair truck of disembarking once its request time has passed, then taxis.
+    void ManageInGameTaxiwayIn(int64_t currentDate) override;
+    // Waits for the stair truck when one is assigned; otherwise disembarks at once.
+    void StartStepAfterParking(int64_t currentDate) override;
+
 private:
+    void ReleaseStairTruck();
+
+    std::vector<EnginePassenger*> _passengersToBoard;
     int64_t _boardingStartTime = 0;
+    int64_t _nextBoardingTriggeredTime = 0;
     int64_t _endOfBoarding = 0;
-    int64_t _disembarkationStartTime = 0;
-    int64_t _waitingStartTime = 0;
     int32_t _currentPaxInAircraft = 0;
     engine::Vector3 _doorPosition{};
     int64_t _cateringProcessStartTime = 0;
@@ -104,6 +227,14 @@ private:
     int64_t _inspectionServiceStartTime = 0;
     int64_t _inspectionServiceEndTime = 0;
     rx::ReactiveProperty<float> _inspectionPercentage{0.0f};
+    std::optional<Pellumbra::EnginePassengerFlow> _disembarkingPassengerFlow;
+    int64_t _disembarkationStartTime = 0;
+    int64_t _disembarkationEndTime = 0;
+    EngineStairTruck* _stairTruck = nullptr;
+    int64_t _stairTruckForDisembarkationRequestTime = 0;
+    int64_t _stairTruckForBoardingRequestTime = 0;
+    rx::Disposable _waitingForStairTruckDisposable;
+    int64_t _waitingStartTime = 0;
 };
 
 }  // namespace airport

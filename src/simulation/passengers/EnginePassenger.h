@@ -70,6 +70,9 @@ enum class EquipmentProcessStatus {
     Done = 6,
 };
 
+// The stage a "PAX Changed Stage" broadcast reports, with a passenger count.
+enum class PaxStage { Disembarking = 0, PoliceControl = 1, Boarded = 2 };
+
 class EnginePassenger : public EngineObjectWithRotation {
 public:
     static constexpr const char* BoardingDeskSeedKey = "BoardingDesk";
@@ -86,6 +89,10 @@ public:
     static constexpr const char* RandomWalkSeedKey = "RandomWalk";
     // Horizontal distance under which an arriving passenger has reached its exit.
     static constexpr float ExitReachedDistance = 1.0f;
+    // At a ramp warp point: under this on x and on z (height ignored).
+    static constexpr float RampWarpPointDelta = 0.5f;
+    // 3D distance under which a boarding passenger has reached the aircraft door.
+    static constexpr float AircraftDoorReachedDistance = 2.0f;
 
     // A departing passenger joins its flight's boarding list, gets its boarding wave and is set up
     // for check-in; with no open check-in desk it is destroyed at once (NeedsDestroy), and its
@@ -171,7 +178,13 @@ public:
     // After check-in: the security gate, the walk to it, "PAX Checked In".
     void OnCheckInCompleted();
 
-    // Boarding, arrival and exit (EnginePassengerBoarding.cpp).
+    // Boarding, arrival and exit (EnginePassengerBoarding.cpp). A departing passenger is called by
+    // its aircraft's boarding wave, is given a boarding desk of its ramp, counts as boarded when it
+    // leaves the desk, walks to the ramp's inside warp point, is warped to the outside one and
+    // leaves the world at the aircraft door. An arriving passenger steps out at the door, walks to
+    // the outside warp point, is warped inside, passes a police control and leaves the world at a
+    // drawn terminal entry. A passenger whose flight has no ramp, or who counts as boarded with no
+    // aircraft of its flight in the world, is reported and leaves the world (not missed).
     void CallForBoarding(airport::EngineAircraft* aircraft, int64_t currentDate);
     void InitBoardingDeskProcess(int64_t boardingStartTime);
     void GoToBoardingDesk(bool fromSecurityGate);

@@ -282,7 +282,10 @@ TEST(GenericEngineAircraftTest, ThePopupLinesFollowTheStatus) {
     Airside airside;
     const auto aircraft = airside.MakeProbe();
     aircraft->InitPopupStatuses();
-    ASSERT_EQ(aircraft->PopupStatuses().size(), 2u);
+    // The shared lines first; the passenger aircraft adds its passenger lines after them.
+    ASSERT_EQ(aircraft->PopupStatuses().size(), 4u);
+    EXPECT_EQ(aircraft->PopupStatuses()[0].Type(), AircraftPopupTimerStyleType::ParkingService);
+    EXPECT_EQ(aircraft->PopupStatuses()[1].Type(), AircraftPopupTimerStyleType::Pushback);
     AircraftPopupStatus* parking = aircraft->GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType::ParkingService);
     AircraftPopupStatus* pushback = aircraft->GetAircraftPopupStatusOfType(AircraftPopupTimerStyleType::Pushback);
     ASSERT_NE(parking, nullptr);

@@ -251,7 +251,7 @@ TEST(TakeOffInPlay, RollsClimbsAndEndsTheStayFrameByFrame) {
     std::vector<std::string> tookOffRecords;
     for (const HistoryRecord& record : PlayerHistoryData::RecordsToSaveAfterLoading())
         if (record.RecordId == HistoryRecordId::FlightTookOff) tookOffRecords.push_back(record.Description);
-    EXPECT_EQ(tookOffRecords, std::vector<std::string>{"F1 UpdateRealEndTime"});
+    EXPECT_EQ(tookOffRecords, (std::vector<std::string>{"F1 InGameTakeOffEndOperations", "F1 UpdateRealEndTime"}));
 
     // Out of the world; further frames change nothing.
     const auto& world_ = SimulationEngine::EngineAircraftList();
