@@ -1,5 +1,9 @@
 #include "views/Aircraft.h"
 
+#include "simulation/aircraft/EngineRamp.h"
+
+#include "simulation/aircraft/EngineAircraft.h"
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/CustomException.h"
@@ -66,10 +70,19 @@ void Aircraft::OnDestroy() {
 
 void Aircraft::Update() {
     if (!engineAircraft_ || LightSimulation::SimulationIsRunning().Value()) return;
+    UpdateDoorPosition();
     engineAircraft_->InGameSimulation(GameEngine::GetTime());
     FollowTwin();
     // Its take-off has ended: the object goes at the end of the frame, the twin with it.
     if (engineAircraft_->IsGone()) engine::Object::Destroy(gameObject());
+}
+
+// There is no aircraft model with a door here: the door is where the stair truck stands at the
+// ramp, the stair-truck hook point, the same point for every model.
+void Aircraft::UpdateDoorPosition() {
+    auto* pax = dynamic_cast<airport::EngineAircraft*>(engineAircraft_.get());
+    if (!pax) return;
+    if (const auto* ramp = dynamic_cast<const EngineRamp*>(pax->EngineRamp())) pax->SetDoorPosition(ramp->StairTruckHookPoint());
 }
 
 void Aircraft::FollowTwin() {

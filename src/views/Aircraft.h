@@ -39,6 +39,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void Update() override;
+    void UpdateDoorPosition();
 
 private:
     void FollowTwin();

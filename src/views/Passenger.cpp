@@ -22,9 +22,8 @@ Passenger* Passenger::CreateFor(EnginePassenger* enginePassenger) {
     passenger->agent_ = object->AddComponent<engine::NavMeshAgent>();
     passenger->UpdateAgentSpeed();
     object->SetActive(true);
-    // On the mesh from the first frame; a twin born off the mesh (at an aircraft door) asks for
-    // its warp itself.
-    passenger->agent_->Warp(enginePassenger->Position());
+    // On the mesh from the first frame; a twin born off it (at an aircraft door) walks the apron.
+    passenger->PlaceAt(enginePassenger->Position());
     return passenger;
 }
 
@@ -61,11 +60,13 @@ void Passenger::Update() {
     EnginePassenger& passenger = *enginePassenger_;
     DestinationQuery& query = passenger.DestinationQuery();
     if (passenger.NeedsWarp()) {
-        agent_->Warp(passenger.Position());
+        PlaceAt(passenger.Position());
         passenger.SetNeedsWarp(false);
     }
-    if (agent_->Enabled() && agent_->PathStatus() == engine::NavMeshPathStatus::PathInvalid && !query.CurrentlyMovingTowards)
-        passenger.SetNeedsWarp(true);
+    // No way over the mesh to the destination (it lies on the apron): walk there straight.
+    if (!onApron_ && agent_->Enabled() && agent_->PathStatus() == engine::NavMeshPathStatus::PathInvalid && !query.CurrentlyMovingTowards)
+        LeaveMesh();
+    if (onApron_) WalkApron(query.Destination());
     passenger.InGameSimulation(transform()->Position());
     // The step may have taken the twin out of the world; the generator destroys this object then.
     if (passenger.NeedsRotationUpdate()) {
@@ -73,8 +74,33 @@ void Passenger::Update() {
         passenger.SetNeedsRotationUpdate(false);
     }
     agent_->SetIsStopped(passenger.IsStopped());
+    // Off the mesh a new destination waits for the warp back onto it.
+    if (onApron_) return;
     query.RefreshAgent(*agent_, passenger.UniqueId());
     if (query.CurrentlyMovingTowards) MoveTowardsCachedPathStart();
+}
+
+void Passenger::PlaceAt(engine::Vector3 position) {
+    agent_->SetEnabled(true);
+    onApron_ = false;
+    if (agent_->Warp(position)) return;
+    LeaveMesh();
+    transform()->SetPosition(position);
+}
+
+void Passenger::LeaveMesh() {
+    onApron_ = true;
+    agent_->SetEnabled(false);
+}
+
+// The navigation mesh covers the terminal only: between an aircraft door and its ramp's warp
+// point the passenger walks straight over the apron at its agent's speed, its agent off until the
+// warp puts it back on the mesh.
+void Passenger::WalkApron(engine::Vector3 destination) {
+    const engine::Vector3 position = transform()->Position();
+    const engine::Vector2 next = engine::Vector2::MoveTowards({position.x, position.z}, {destination.x, destination.z},
+                                                              agent_->Speed() * engine::Time::DeltaTime());
+    transform()->SetPosition({next.x, position.y, next.y});
 }
 
 void Passenger::MoveTowardsCachedPathStart() {

@@ -7,6 +7,7 @@
 // The look (model, clothes), the thought bubbles, selection and the removal particles are
 // presentation that comes with the passenger visuals.
 #include "engine/MonoBehaviour.h"
+#include "engine/Vector3.h"
 
 namespace airport {
 
@@ -39,10 +40,15 @@ protected:
 
 private:
     void MoveTowardsCachedPathStart();
+    // Puts the agent there, or, off the mesh, the object (it then walks the apron).
+    void PlaceAt(engine::Vector3 position);
+    void LeaveMesh();
+    void WalkApron(engine::Vector3 destination);
 
     EnginePassenger* enginePassenger_ = nullptr;
     engine::NavMeshAgent* agent_ = nullptr;
     bool twinGone_ = false;
+    bool onApron_ = false;
 };
 
 }  // namespace airport

@@ -2,6 +2,7 @@
 
 #include "buildables/PlacedKinds.h"
 #include "buildables/services/FuelStation.h"
+#include "simulation/GameEngine.h"
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/vehicles/EngineFuelStation.h"
 
@@ -18,6 +19,19 @@ void FuelDepot::InitializeFromSave(BuilderStatus status) {
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);
+}
+
+void FuelDepot::Initialize() {
+    Equipment::Initialize();
+    RefillNow();
+}
+
+// The row written when the depot is added to the save carries the fuel.
+void FuelDepot::RefillNow() { Twin().Refill(GameEngine::GetTime()); }
+
+void FuelDepot::RestoreInfoFromSave(const BuildableRow& row) {
+    Equipment::RestoreInfoFromSave(row);
+    if (const auto* depot = dynamic_cast<const FuelDepotRow*>(&row)) Twin().SetCurrentFuel(depot->CurrentFuel());
 }
 
 void FuelDepot::AddToGameEngine() {

@@ -14,6 +14,10 @@ public:
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
     // Its twin takes its settings and authored points from its template where it stands.
     void InitializeFromSave(BuilderStatus status) override;
+    // A new depot starts full (at its capacity now); a restored one takes its saved fuel.
+    void Initialize() override;
+    void RestoreInfoFromSave(const BuildableRow& row) override;
+    void RefillNow();
     // Registered, the depots supply the registered stations within their area of effect.
     void AddToGameEngine() override;
     // Every registered depot supplies the registered stations within its area of effect.

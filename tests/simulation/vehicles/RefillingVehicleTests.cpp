@@ -302,7 +302,8 @@ TEST_F(RefillTest, TheCateringTruckTakesTheHookRotationOnlyForAnAircraftWithAHoo
         Aircraft& a = NewAircraft(10, AircraftStatus::Disembarking);
         const engine::Quaternion hookRotation = engine::Quaternion::Euler(0, 75, 0);
         a.SetCateringHookRotation(hookRotation);
-        if (withHook) a.SetCateringHookPosition({2, 0, 3});
+        // The model's own hook is replaced: set or none.
+        a.SetCateringHookPosition(withHook ? engine::Vector3{2, 0, 3} : engine::Vector3{});
         auto truck = Vehicle<EngineCateringTruck>("catering_truck_1");
         Ask(*truck, a);
         ASSERT_GE(RunTo(*truck, VS::ActionAtRamp), 0);
