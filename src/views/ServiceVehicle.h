@@ -1,39 +1,17 @@
 #pragma once
-// The scene object of a service vehicle (catering truck, fuel truck, inspection car). Each frame
-// while enabled and while no offline simulation runs it steps its simulation twin, then takes the
-// twin's position and rotation when they differ. TInfo is the kind's configuration, TEngine its
-// twin, owned by whoever built the vehicle (its service building).
-#include "engine/MonoBehaviour.h"
-#include "engine/Transform.h"
-#include "simulation/LightSimulation.h"
+// The scene object of a service vehicle (catering truck, fuel truck, inspection car): a vehicle
+// made by its service building, whose object takes the twin's place at once.
+#include "views/Vehicle.h"
 
 namespace airport {
 
 template <class TInfo, class TEngine>
-class ServiceVehicle : public engine::MonoBehaviour {
+class ServiceVehicle : public Vehicle<TInfo, TEngine> {
 public:
-    TEngine* EngineVehicle() const { return engineVehicle_; }
-    virtual void SetEngineVehicle(TEngine* engineVehicle) {
-        engineVehicle_ = engineVehicle;
-        FollowTwin();
+    void SetEngineVehicle(TEngine* engineVehicle) override {
+        Vehicle<TInfo, TEngine>::SetEngineVehicle(engineVehicle);
+        this->FollowTwin();
     }
-
-    void Update() override {
-        if (!engineVehicle_ || !Enabled() || LightSimulation::SimulationIsRunning().Value()) return;
-        engineVehicle_->InGameSimulation();
-        FollowTwin();
-    }
-
-protected:
-    void FollowTwin() {
-        if (!engineVehicle_) return;
-        engine::Transform* own = transform();
-        if (own->Position() != engineVehicle_->Position()) own->SetPosition(engineVehicle_->Position());
-        if (own->Rotation() != engineVehicle_->Rotation()) own->SetRotation(engineVehicle_->Rotation());
-    }
-
-private:
-    TEngine* engineVehicle_ = nullptr;
 };
 
 }  // namespace airport

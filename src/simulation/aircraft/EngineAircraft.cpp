@@ -34,6 +34,7 @@
 #include "simulation/aircraft/AircraftFlowDelay.h"
 #include "simulation/aircraft/EngineRamp.h"
 #include "simulation/aircraft/detail/PlannedStayReplay.h"
+#include "simulation/aircraft/detail/TruckChoice.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/passengers/EnginePassenger.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
@@ -196,24 +197,7 @@ void EngineAircraft::StartParking(int64_t currentDate) {
 // ---- stair truck ----
 
 int EngineAircraft::ChooseStairTruck(const std::vector<EngineStairTruck*>& trucks, engine::Vector3 rampPosition, bool& isFree) {
-    int nearest = -1;
-    float nearestDistance = 0.0f;
-    int earliest = -1;
-    for (int i = 0; i < static_cast<int>(trucks.size()); ++i) {
-        const EngineStairTruck* truck = trucks[static_cast<size_t>(i)];
-        if (!truck) continue;
-        if (earliest < 0 ||
-            truck->TheoreticalNextTimeItIsAvailable() < trucks[static_cast<size_t>(earliest)]->TheoreticalNextTimeItIsAvailable())
-            earliest = i;
-        if (truck->ServingAircraft().Value()) continue;
-        const float distance = engine::Vector3::Distance(truck->Position(), rampPosition);
-        if (nearest < 0 || distance < nearestDistance) {
-            nearest = i;
-            nearestDistance = distance;
-        }
-    }
-    isFree = nearest >= 0;
-    return isFree ? nearest : earliest;
+    return detail::ChooseTruck(trucks, rampPosition, isFree);
 }
 
 void EngineAircraft::RequestStairTruck(int64_t currentDate) {

@@ -18,6 +18,7 @@
 #include "platform/localization/Localization.h"
 #include "rx/Observable.h"
 #include "rx/Scheduler.h"
+#include "simulation/aircraft/detail/TruckChoice.h"
 #include "simulation/GameEngine.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
@@ -239,24 +240,7 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateFuelService(in
 template <class TFlight, class TAircraftModel>
 int GenericEngineAircraft<TFlight, TAircraftModel>::ChoosePushbackTruck(const std::vector<EnginePushbackTruck*>& trucks,
                                                                         engine::Vector3 rampPosition, bool& isFree) {
-    int nearest = -1;
-    float nearestDistance = 0.0f;
-    int earliest = -1;
-    for (int i = 0; i < static_cast<int>(trucks.size()); ++i) {
-        const EnginePushbackTruck* truck = trucks[static_cast<size_t>(i)];
-        if (!truck) continue;
-        if (earliest < 0 ||
-            truck->TheoreticalNextTimeItIsAvailable() < trucks[static_cast<size_t>(earliest)]->TheoreticalNextTimeItIsAvailable())
-            earliest = i;
-        if (truck->ServingAircraft().Value()) continue;
-        const float distance = engine::Vector3::Distance(truck->Position(), rampPosition);
-        if (nearest < 0 || distance < nearestDistance) {
-            nearest = i;
-            nearestDistance = distance;
-        }
-    }
-    isFree = nearest >= 0;
-    return isFree ? nearest : earliest;
+    return detail::ChooseTruck(trucks, rampPosition, isFree);
 }
 
 template <class TFlight, class TAircraftModel>
