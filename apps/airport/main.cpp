@@ -20,6 +20,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "base/GuidSeed.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -205,7 +206,11 @@ int main(int argc, char** argv) {
             return kExitUsage;
         }
     }
-    if (seed) engine::Random::InitState(*seed);
+    if (seed) {
+        engine::Random::InitState(*seed);
+        // The ids of a new game's objects too: flights take their seeds from their ramp's id.
+        SeedNewGuids(static_cast<uint64_t>(static_cast<uint32_t>(*seed)));
+    }
 
     // Every check takes an error code: a link loop or an unreadable path is a refusal, not an abort.
     std::error_code ec;

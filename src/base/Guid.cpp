@@ -1,9 +1,13 @@
 #include "base/Guid.h"
 
+#include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "base/FormatException.h"
+#include "base/GuidSeed.h"
+#include "base/RuntimeRegistry.h"
 
 namespace airport {
 namespace {
@@ -37,10 +41,44 @@ std::optional<Guid> ReadDigits(std::string_view text, bool dashes) {
 
 }  // namespace
 
+namespace {
+
+struct SeededIds {
+    std::mutex mutex;
+    std::optional<std::mt19937> generator;
+};
+SeededIds& Seeded() {
+    static SeededIds ids;
+    return ids;
+}
+const RuntimeReset kResetSeededIds("base.GuidSeed", [] {
+    std::lock_guard<std::mutex> lock(Seeded().mutex);
+    Seeded().generator.reset();
+});
+
+}  // namespace
+
+void SeedNewGuids(uint64_t seed) {
+    std::lock_guard<std::mutex> lock(Seeded().mutex);
+    Seeded().generator.emplace(static_cast<std::mt19937::result_type>(seed ^ (seed >> 32)));
+}
+
 Guid Guid::NewGuid() {
-    // A fresh device per call: no process-wide generator state to share or reset.
-    std::random_device device;
     Bytes bytes{};
+    {
+        std::lock_guard<std::mutex> lock(Seeded().mutex);
+        if (Seeded().generator) {
+            for (size_t i = 0; i < bytes.size(); i += 4) {
+                const uint32_t r = (*Seeded().generator)();
+                for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(r >> (8 * k));
+            }
+            bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0F) | 0x40);
+            bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3F) | 0x80);
+            return Guid(bytes);
+        }
+    }
+    // A fresh device per call: no process-wide generator state to share.
+    std::random_device device;
     for (size_t i = 0; i < bytes.size(); i += 4) {
         const uint32_t r = device();
         for (size_t k = 0; k < 4; ++k) bytes[i + k] = static_cast<uint8_t>(r >> (8 * k));

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,39 +120,20 @@ std::vector<std::string> TwoGameDayLogs() {
     return logs;
 }
 
-// The lines of the flights' own events (landings and take-offs).
-std::string FlightLines(const std::string& log) {
-    std::istringstream in(log);
-    std::string line, kept;
-    while (std::getline(in, line))
-        if (line.find(" landed ") != std::string::npos || line.find(" took off ") != std::string::npos) kept += line + "\n";
-    return kept;
-}
-
-// One game day from a new game with a fixed seed lands and takes off the same flights at the same
-// times in every run, and they are those of the golden log.
-TEST(AirportFastFor, OneGameDayFliesTheGoldenFlights) {
+// One game day from a new game with a fixed seed writes the same events in every run, and they
+// are those of the golden log.
+TEST(AirportFastFor, OneGameDayWritesTheGoldenEventLog) {
     const std::vector<std::string> logs = TwoGameDayLogs();
     ASSERT_EQ(logs.size(), 2u);
-    EXPECT_EQ(FirstDifference(FlightLines(logs[0]), FlightLines(logs[1])), "") << "two runs from the same seed differ";
+    EXPECT_EQ(FirstDifference(logs[0], logs[1]), "") << "two runs from the same seed differ";
     const char* rewrite = std::getenv("AIRPORT_REWRITE_GOLDEN");
     if (rewrite && std::string(rewrite) == "1") {
         std::ofstream(GoldenDayLog()) << logs[0];
         GTEST_SKIP() << "golden log written to " << GoldenDayLog();
     }
     ASSERT_TRUE(fs::exists(GoldenDayLog())) << "no golden log: run with AIRPORT_REWRITE_GOLDEN=1 to write it";
-    EXPECT_EQ(FirstDifference(FlightLines(logs[0]), FlightLines(ReadFile(GoldenDayLog()))), "")
+    EXPECT_EQ(FirstDifference(logs[0], ReadFile(GoldenDayLog())), "")
         << "this run | the golden log " << GoldenDayLog() << "; if the change is intended, rewrite it with AIRPORT_REWRITE_GOLDEN=1";
-}
-
-// The whole log (money, passengers boarded and arrived) is not yet the same from run to run: the
-// passengers' walks end a frame or two apart between two runs of one seed, which moves their
-// boarding and arrival times and the passenger charges. Enable once the cause is found.
-TEST(AirportFastFor, DISABLED_OneGameDayWritesTheWholeGoldenEventLog) {
-    const std::vector<std::string> logs = TwoGameDayLogs();
-    ASSERT_EQ(logs.size(), 2u);
-    EXPECT_EQ(FirstDifference(logs[0], logs[1]), "") << "two runs from the same seed differ";
-    EXPECT_EQ(FirstDifference(logs[0], ReadFile(GoldenDayLog())), "") << "this run | the golden log " << GoldenDayLog();
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "base/FormatException.h"
 #include "base/Guid.h"
+#include "base/GuidSeed.h"
+#include "base/RuntimeRegistry.h"
 
 namespace airport {
 namespace {
@@ -24,6 +27,23 @@ TEST(GuidTest, NewGuidHasTheVersionFourShapeAndIsUnique) {
     }
     EXPECT_EQ(seen.size(), 500u);
     EXPECT_NE(Guid::NewGuid(), Guid::Empty);
+}
+
+// A seed repeats the same sequence of well-formed, distinct ids; the runtime reset ends it.
+TEST(GuidTest, SeededIdsRepeatUntilTheRuntimeIsReset) {
+    const auto draw = [](uint64_t seed) {
+        SeedNewGuids(seed);
+        std::vector<Guid> ids;
+        for (int i = 0; i < 3; ++i) ids.push_back(Guid::NewGuid());
+        return ids;
+    };
+    const std::vector<Guid> first = draw(1234);
+    EXPECT_EQ(draw(1234), first);
+    EXPECT_NE(draw(1235), first);
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(first[0].Version(), 4);
+    RuntimeRegistry::ResetAll();
+    EXPECT_NE(Guid::NewGuid(), first[0]);
 }
 
 TEST(GuidTest, ParseForms) {
