@@ -1,3 +1,21 @@
+# Merged-source builds of the test programs (AIRPORT_UNITY, used by CI's clean builds): CMake compiles
+# a program's sources in batches of AIRPORT_UNITY_BATCH, one translation unit each, so the inline and
+# template code the tests share (GoogleTest, JSON, the standard library, the reactive types, the
+# fixtures) is generated once a batch instead of once a source. Off by default: a developer's
+# incremental rebuild recompiles one source, not its batch, and a missing include shows up. Sources
+# in a batch share one translation unit, so names at file scope (anonymous namespaces included) must
+# not clash between the sources of one test program, and a using-directive stays inside a named
+# namespace of its own file. The game's libraries are not merged (their sources' file-scope names
+# clash today; see "Build time" in docs/ARCHITECTURE.md).
+option(AIRPORT_UNITY "Compile each test program's sources in merged batches (clean builds, CI)" OFF)
+set(AIRPORT_UNITY_BATCH 8 CACHE STRING "Sources per merged translation unit with AIRPORT_UNITY")
+
+function(airport_unity target)
+  if(AIRPORT_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${AIRPORT_UNITY_BATCH})
+  endif()
+endfunction()
+
 # airport_layer(NAME DIRS DEPS deps...)
 # One library per layer; its sources are every .cpp below its folders, so adding a file needs no
 # CMake edit. A layer with no sources yet is an interface library that still carries its deps.
@@ -29,5 +47,7 @@ function(airport_tests name dir)
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE airport_test_support ${ARG_DEPS})
   airport_precompile(${name} REUSE_FROM airport_base)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  airport_unity(${name})
+  # The program's name as the tests' label: `ctest -L airport_save_tests` runs one program's tests.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS ${name})
 endfunction()

@@ -59,4 +59,9 @@ void EngineShop::Reset() {
     SimulationShopPurchasesCount.clear();
 }
 
+template class EngineBuildable<ShopInfo>;
+template class EngineEquipment<ShopInfo>;
+template class EngineEquipmentWithQueue<ShopInfo>;
+template class PAXServiceEngineEquipment<ShopInfo>;
+
 }  // namespace airport

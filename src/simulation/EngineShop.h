@@ -15,6 +15,12 @@
 
 namespace airport {
 
+// Instantiated once, in EngineShop.cpp.
+extern template class EngineBuildable<ShopInfo>;
+extern template class EngineEquipment<ShopInfo>;
+extern template class EngineEquipmentWithQueue<ShopInfo>;
+extern template class PAXServiceEngineEquipment<ShopInfo>;
+
 class EngineShop : public PAXServiceEngineEquipment<ShopInfo> {
 public:
     static constexpr int32_t RentEarningPerTile = ShopInfo::RentEarningPerTile;

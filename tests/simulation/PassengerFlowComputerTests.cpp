@@ -11,9 +11,11 @@
 #include <limits>
 
 namespace airport {
-namespace {
+// Named, so that the using-directive stays in this file in a merged-source build.
+namespace passenger_flow_tests {
 
 using namespace Pellumbra;
+using Pellumbra::Passenger;
 
 // 180 seats, landing at 1000, a stay of 14400 s: D = 7200, E = Lt = 1440, 36 early and 18 late
 // passengers, the window from 700 to 7900.
@@ -294,5 +296,5 @@ TEST(PassengerFlowModelTest, TemporalFlowSortIsStableAndSharesElements) {
                                   Tinkerholt::Extensions::Times::DisplayTimeFromSeconds(59, false));
 }
 
-}  // namespace
+}  // namespace passenger_flow_tests
 }  // namespace airport

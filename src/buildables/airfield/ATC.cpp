@@ -9,4 +9,7 @@ std::vector<IEquipment*> ATC::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->ATCList()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EngineATC>;
+template class Equipment<EngineATC>;
+
 }  // namespace airport

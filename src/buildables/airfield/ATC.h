@@ -8,6 +8,10 @@
 
 namespace airport {
 
+// Instantiated once, in ATC.cpp.
+extern template class BuildableWithEngineEquivalent<EngineATC>;
+extern template class Equipment<EngineATC>;
+
 class ATC : public Equipment<EngineATC> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(ATCRow, DatabaseUserSave::ATCTable, ATCRow(*this))

@@ -20,4 +20,7 @@ void GeneralAviationRamp::InitializeFromSave(BuilderStatus status) {
     Equipment::InitializeFromSave(status);
 }
 
+template class BuildableWithEngineEquivalent<EngineGeneralAviationRamp>;
+template class Equipment<EngineGeneralAviationRamp>;
+
 }  // namespace airport

@@ -12,6 +12,10 @@ namespace airport {
 
 class EnginePoint;
 
+// Instantiated once, in GeneralAviationRamp.cpp.
+extern template class BuildableWithEngineEquivalent<EngineGeneralAviationRamp>;
+extern template class Equipment<EngineGeneralAviationRamp>;
+
 class GeneralAviationRamp : public Equipment<EngineGeneralAviationRamp> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(GeneralAviationRampRow, DatabaseUserSave::GeneralAviationRampTable, GeneralAviationRampRow(*this))

@@ -9,4 +9,7 @@ std::vector<IEquipment*> PlaneHangar::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->PlaneHangars()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EnginePlaneHangar>;
+template class Equipment<EnginePlaneHangar>;
+
 }  // namespace airport

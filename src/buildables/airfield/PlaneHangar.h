@@ -8,6 +8,10 @@
 
 namespace airport {
 
+// Instantiated once, in PlaneHangar.cpp.
+extern template class BuildableWithEngineEquivalent<EnginePlaneHangar>;
+extern template class Equipment<EnginePlaneHangar>;
+
 class PlaneHangar : public Equipment<EnginePlaneHangar> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(PlaneHangarRow, DatabaseUserSave::PlaneHangarTable, PlaneHangarRow(*this))

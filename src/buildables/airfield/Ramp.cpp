@@ -29,4 +29,7 @@ void Ramp::AddBoardingDesk(BoardingDesk* desk) {
     Twin().AddBoardingDesk(&desk->Twin());
 }
 
+template class BuildableWithEngineEquivalent<EngineRamp>;
+template class Equipment<EngineRamp>;
+
 }  // namespace airport

@@ -15,6 +15,10 @@ namespace airport {
 class BoardingDesk;
 class EnginePoint;
 
+// Instantiated once, in Ramp.cpp.
+extern template class BuildableWithEngineEquivalent<EngineRamp>;
+extern template class Equipment<EngineRamp>;
+
 class Ramp : public Equipment<EngineRamp> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(RampRow, DatabaseUserSave::RampTable, RampRow(*this, Twin().HaulType()))

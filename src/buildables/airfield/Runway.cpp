@@ -23,4 +23,7 @@ void Runway::LinkToTaxiway() {
     StartingAirside::SetUpRunway(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), Taxiway::FirstLinkLookup());
 }
 
+template class BuildableWithEngineEquivalent<EngineRunway>;
+template class Equipment<EngineRunway>;
+
 }  // namespace airport

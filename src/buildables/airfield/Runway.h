@@ -11,6 +11,10 @@
 
 namespace airport {
 
+// Instantiated once, in Runway.cpp.
+extern template class BuildableWithEngineEquivalent<EngineRunway>;
+extern template class Equipment<EngineRunway>;
+
 class Runway : public Equipment<EngineRunway> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(RunwayRow, DatabaseUserSave::RunwayTable, RunwayRow(*this))

@@ -39,4 +39,7 @@ StartingAirside::LinkLookup Taxiway::FirstLinkLookup() {
     return [taxiway](std::string_view id) { return taxiway->FindLink(id); };
 }
 
+template class BuildableWithEngineEquivalent<EngineTaxiway>;
+template class Equipment<EngineTaxiway>;
+
 }  // namespace airport

@@ -15,6 +15,10 @@
 
 namespace airport {
 
+// Instantiated once, in Taxiway.cpp.
+extern template class BuildableWithEngineEquivalent<EngineTaxiway>;
+extern template class Equipment<EngineTaxiway>;
+
 class Taxiway : public Equipment<EngineTaxiway> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(TaxiwayRow, DatabaseUserSave::TaxiwayTable, TaxiwayRow(*this))

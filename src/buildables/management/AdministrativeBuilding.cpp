@@ -9,4 +9,7 @@ std::vector<IEquipment*> AdministrativeBuilding::GetListOfSameEquipments() const
     return registry ? placed_kinds::SameKind(registry->AdministrativeBuildings()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EngineAdministrativeBuilding>;
+template class Equipment<EngineAdministrativeBuilding>;
+
 }  // namespace airport

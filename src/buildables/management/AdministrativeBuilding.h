@@ -8,6 +8,10 @@
 
 namespace airport {
 
+// Instantiated once, in AdministrativeBuilding.cpp.
+extern template class BuildableWithEngineEquivalent<EngineAdministrativeBuilding>;
+extern template class Equipment<EngineAdministrativeBuilding>;
+
 class AdministrativeBuilding : public Equipment<EngineAdministrativeBuilding> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(AdministrativeBuildingRow, DatabaseUserSave::AdministrativeBuildingTable, AdministrativeBuildingRow(*this))

@@ -9,4 +9,7 @@ std::vector<IEquipment*> Worksite::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->Worksites()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EngineWorksite>;
+template class Equipment<EngineWorksite>;
+
 }  // namespace airport

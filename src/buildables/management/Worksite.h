@@ -8,6 +8,10 @@
 
 namespace airport {
 
+// Instantiated once, in Worksite.cpp.
+extern template class BuildableWithEngineEquivalent<EngineWorksite>;
+extern template class Equipment<EngineWorksite>;
+
 class Worksite : public Equipment<EngineWorksite> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(WorksiteRow, DatabaseUserSave::WorksiteTable, WorksiteRow(*this))

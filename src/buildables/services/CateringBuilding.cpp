@@ -32,4 +32,8 @@ void CateringBuilding::AddVehicleView(engine::GameObject& object, EngineCatering
     object.AddComponent<CateringTruck>()->SetEngineVehicle(&vehicle);
 }
 
+template class BuildableWithEngineEquivalent<EngineCateringBuilding>;
+template class Equipment<EngineCateringBuilding>;
+template class ServiceEquipment<EngineCateringBuilding, EngineCateringTruck>;
+
 }  // namespace airport

@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in CateringBuilding.cpp.
+extern template class BuildableWithEngineEquivalent<EngineCateringBuilding>;
+extern template class Equipment<EngineCateringBuilding>;
+extern template class ServiceEquipment<EngineCateringBuilding, EngineCateringTruck>;
+
 class CateringBuilding : public ServiceEquipment<EngineCateringBuilding, EngineCateringTruck> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(CateringBuildingRow, DatabaseUserSave::CateringBuildingTable, CateringBuildingRow(*this, static_cast<int32_t>(Twin().AssignedVehicles().Count()), Twin().CurrentMeals().Value()))

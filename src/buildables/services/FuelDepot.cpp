@@ -49,4 +49,7 @@ void FuelDepot::LinkFuelSupply() {
     StartingAirside::LinkFuelSupply(depots, stations);
 }
 
+template class BuildableWithEngineEquivalent<EngineFuelDepot>;
+template class Equipment<EngineFuelDepot>;
+
 }  // namespace airport

@@ -8,6 +8,10 @@
 
 namespace airport {
 
+// Instantiated once, in FuelDepot.cpp.
+extern template class BuildableWithEngineEquivalent<EngineFuelDepot>;
+extern template class Equipment<EngineFuelDepot>;
+
 class FuelDepot : public Equipment<EngineFuelDepot> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(FuelDepotRow, DatabaseUserSave::FuelDepotTable, FuelDepotRow(*this, Twin().CurrentFuel().Value()))

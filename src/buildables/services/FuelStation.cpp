@@ -21,4 +21,8 @@ void FuelStation::AddVehicleView(engine::GameObject& object, EngineFuelTruck& ve
     object.AddComponent<FuelTruck>()->SetEngineVehicle(&vehicle);
 }
 
+template class BuildableWithEngineEquivalent<EngineFuelStation>;
+template class Equipment<EngineFuelStation>;
+template class ServiceEquipment<EngineFuelStation, EngineFuelTruck>;
+
 }  // namespace airport

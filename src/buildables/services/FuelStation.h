@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in FuelStation.cpp.
+extern template class BuildableWithEngineEquivalent<EngineFuelStation>;
+extern template class Equipment<EngineFuelStation>;
+extern template class ServiceEquipment<EngineFuelStation, EngineFuelTruck>;
+
 class FuelStation : public ServiceEquipment<EngineFuelStation, EngineFuelTruck> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(FuelStationRow, DatabaseUserSave::FuelStationTable, FuelStationRow(*this, static_cast<int32_t>(Twin().AssignedVehicles().Count())))

@@ -14,4 +14,8 @@ void InspectionBuilding::AddVehicleView(engine::GameObject& object, EngineInspec
     object.AddComponent<InspectionCar>()->SetEngineVehicle(&vehicle);
 }
 
+template class BuildableWithEngineEquivalent<EngineInspectionBuilding>;
+template class Equipment<EngineInspectionBuilding>;
+template class ServiceEquipment<EngineInspectionBuilding, EngineInspectionCar>;
+
 }  // namespace airport

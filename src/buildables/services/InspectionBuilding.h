@@ -9,6 +9,11 @@
 
 namespace airport {
 
+// Instantiated once, in InspectionBuilding.cpp.
+extern template class BuildableWithEngineEquivalent<EngineInspectionBuilding>;
+extern template class Equipment<EngineInspectionBuilding>;
+extern template class ServiceEquipment<EngineInspectionBuilding, EngineInspectionCar>;
+
 class InspectionBuilding : public ServiceEquipment<EngineInspectionBuilding, EngineInspectionCar> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(InspectionBuildingRow, DatabaseUserSave::InspectionBuildingTable, InspectionBuildingRow(*this, static_cast<int32_t>(Twin().AssignedVehicles().Count())))

@@ -30,4 +30,7 @@ engine::Transform* VehicleDepot::TakeParkingSpot() {
     return spot->transform();
 }
 
+template class BuildableWithEngineEquivalent<EngineVehicleDepot>;
+template class Equipment<EngineVehicleDepot>;
+
 }  // namespace airport

@@ -10,6 +10,10 @@
 
 namespace airport {
 
+// Instantiated once, in VehicleDepot.cpp.
+extern template class BuildableWithEngineEquivalent<EngineVehicleDepot>;
+extern template class Equipment<EngineVehicleDepot>;
+
 class VehicleDepot : public Equipment<EngineVehicleDepot> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(VehicleDepotRow, DatabaseUserSave::VehicleDepotTable, VehicleDepotRow(*this, Twin().ParkingSlotsUnlocked.Value(), Twin().MaintenanceAgentsAssigned.Value()))

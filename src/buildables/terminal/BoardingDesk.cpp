@@ -42,4 +42,7 @@ void BoardingDesk::LinkToNewRamp(Ramp* newRamp) {
     kind_save::Add<BoardingDeskRow>(GetTableName(), Row());
 }
 
+template class BuildableWithEngineEquivalent<EngineBoardingDesk>;
+template class Equipment<EngineBoardingDesk>;
+
 }  // namespace airport

@@ -16,6 +16,10 @@ namespace airport {
 class EnginePoint;
 class Ramp;
 
+// Instantiated once, in BoardingDesk.cpp.
+extern template class BuildableWithEngineEquivalent<EngineBoardingDesk>;
+extern template class Equipment<EngineBoardingDesk>;
+
 class BoardingDesk : public Equipment<EngineBoardingDesk> {
 public:
     // The row carries the linked ramp; moving the desk writes the whole row, its ramp with it.

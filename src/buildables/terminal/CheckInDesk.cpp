@@ -9,4 +9,8 @@ std::vector<IEquipment*> CheckInDesk::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->CheckInDesks()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EngineCheckInDesk>;
+template class Equipment<EngineCheckInDesk>;
+template class QueuedTerminalEquipment<EngineCheckInDesk>;
+
 }  // namespace airport

@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in CheckInDesk.cpp.
+extern template class BuildableWithEngineEquivalent<EngineCheckInDesk>;
+extern template class Equipment<EngineCheckInDesk>;
+extern template class QueuedTerminalEquipment<EngineCheckInDesk>;
+
 class CheckInDesk : public QueuedTerminalEquipment<EngineCheckInDesk> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(CheckInDeskRow, DatabaseUserSave::CheckInDeskTable, CheckInDeskRow(*this))

@@ -9,4 +9,8 @@ std::vector<IEquipment*> PAXService::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->PAXServices()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EnginePAXService>;
+template class Equipment<EnginePAXService>;
+template class QueuedTerminalEquipment<EnginePAXService>;
+
 }  // namespace airport

@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in PAXService.cpp.
+extern template class BuildableWithEngineEquivalent<EnginePAXService>;
+extern template class Equipment<EnginePAXService>;
+extern template class QueuedTerminalEquipment<EnginePAXService>;
+
 class PAXService : public QueuedTerminalEquipment<EnginePAXService> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(PAXServiceRow, DatabaseUserSave::PAXServiceTable, PAXServiceRow(*this))

@@ -9,4 +9,8 @@ std::vector<IEquipment*> PoliceControl::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->PoliceControls()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EnginePoliceControl>;
+template class Equipment<EnginePoliceControl>;
+template class QueuedTerminalEquipment<EnginePoliceControl>;
+
 }  // namespace airport

@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in PoliceControl.cpp.
+extern template class BuildableWithEngineEquivalent<EnginePoliceControl>;
+extern template class Equipment<EnginePoliceControl>;
+extern template class QueuedTerminalEquipment<EnginePoliceControl>;
+
 class PoliceControl : public QueuedTerminalEquipment<EnginePoliceControl> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(PoliceControlRow, DatabaseUserSave::PoliceControlTable, PoliceControlRow(*this))

@@ -23,4 +23,6 @@ void SeatPackage::InitializeFromSave(BuilderStatus status) {
     BuildableWithEngineEquivalent::InitializeFromSave(status);
 }
 
+template class BuildableWithEngineEquivalent<EngineSeatPackage>;
+
 }  // namespace airport

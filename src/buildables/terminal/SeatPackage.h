@@ -13,6 +13,9 @@ namespace airport {
 
 class WaitingPoint;
 
+// Instantiated once, in SeatPackage.cpp.
+extern template class BuildableWithEngineEquivalent<EngineSeatPackage>;
+
 class SeatPackage : public BuildableWithEngineEquivalent<EngineSeatPackage> {
 public:
     AIRPORT_BUILDABLE_SAVE_HOOKS(SeatPackageRow, DatabaseUserSave::SeatPackageTable, SeatPackageRow(*this))

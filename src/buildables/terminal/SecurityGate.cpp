@@ -9,4 +9,8 @@ std::vector<IEquipment*> SecurityGate::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->SecurityGates()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EngineSecurityGate>;
+template class Equipment<EngineSecurityGate>;
+template class QueuedTerminalEquipment<EngineSecurityGate>;
+
 }  // namespace airport

@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in SecurityGate.cpp.
+extern template class BuildableWithEngineEquivalent<EngineSecurityGate>;
+extern template class Equipment<EngineSecurityGate>;
+extern template class QueuedTerminalEquipment<EngineSecurityGate>;
+
 class SecurityGate : public QueuedTerminalEquipment<EngineSecurityGate> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(SecurityGateRow, DatabaseUserSave::SecurityGateTable, SecurityGateRow(*this))

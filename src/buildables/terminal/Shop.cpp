@@ -9,4 +9,8 @@ std::vector<IEquipment*> Shop::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->Shops()) : std::vector<IEquipment*>{};
 }
 
+template class BuildableWithEngineEquivalent<EngineShop>;
+template class Equipment<EngineShop>;
+template class QueuedTerminalEquipment<EngineShop>;
+
 }  // namespace airport

@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in Shop.cpp.
+extern template class BuildableWithEngineEquivalent<EngineShop>;
+extern template class Equipment<EngineShop>;
+extern template class QueuedTerminalEquipment<EngineShop>;
+
 class Shop : public QueuedTerminalEquipment<EngineShop> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(ShopRow, DatabaseUserSave::ShopTable, ShopRow(*this))

@@ -25,6 +25,7 @@
 
 namespace airport {
 
+// Instantiated once, in GenericEngineAircraft.cpp.
 extern template class GenericEngineAircraft<PAXFlight, airport::AircraftModel>;
 
 class EnginePassenger;

@@ -78,4 +78,8 @@ GeneralAviationFlight* EngineGeneralAviationRamp::Append(std::unique_ptr<General
     return added;
 }
 
+template class EngineBuildable<GeneralAviationRampInfo>;
+template class EngineEquipment<GeneralAviationRampInfo>;
+template class EngineGenericRamp<GeneralAviationRampInfo>;
+
 }  // namespace airport

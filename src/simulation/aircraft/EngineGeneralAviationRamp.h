@@ -19,6 +19,11 @@ namespace airport {
 class GeneralAviationFlight;
 class IEngineAircraft;
 
+// Instantiated once, in EngineGeneralAviationRamp.cpp.
+extern template class EngineBuildable<GeneralAviationRampInfo>;
+extern template class EngineEquipment<GeneralAviationRampInfo>;
+extern template class EngineGenericRamp<GeneralAviationRampInfo>;
+
 class EngineGeneralAviationRamp : public EngineGenericRamp<GeneralAviationRampInfo> {
 public:
     static constexpr const char* kDuplicateFlightMessage = "Trying to add multiple GA flights at the same time to the same ramp!! Ramp ";

@@ -37,4 +37,8 @@ void EngineRamp::Reset() {
     if (_centerTaxiwayLink) _centerTaxiwayLink->Reset();
 }
 
+template class EngineBuildable<RampInfo>;
+template class EngineEquipment<RampInfo>;
+template class EngineGenericRamp<RampInfo>;
+
 }  // namespace airport

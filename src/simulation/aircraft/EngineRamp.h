@@ -15,6 +15,11 @@ namespace airport {
 
 class EngineBoardingDesk;
 
+// Instantiated once, in EngineRamp.cpp.
+extern template class EngineBuildable<RampInfo>;
+extern template class EngineEquipment<RampInfo>;
+extern template class EngineGenericRamp<RampInfo>;
+
 class EngineRamp : public EngineGenericRamp<RampInfo> {
 public:
     EngineBuildableKind Kind() const override { return EngineBuildableKind::Ramp; }

@@ -13,6 +13,7 @@
 
 namespace airport {
 
+// Instantiated once, in GenericEngineAircraft.cpp.
 extern template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;
 
 class GeneralAviationEngineAircraft : public GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel> {

@@ -321,7 +321,30 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::OnTaxiwayPassed(bool leavin
     WearBy(_engineTaxiway, _aircraftModel, instantSave);
 }
 
-template class GenericEngineAircraft<PAXFlight, AircraftModel>;
-template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;
+// Only the members defined here: the class itself is instantiated once, in GenericEngineAircraft.cpp.
+#define AIRPORT_LANDING_MEMBERS(F, M)                                                                                                   \
+    template int64_t GenericEngineAircraft<F, M>::LandingOnTaxiwayDurationInSeconds(const engine::AnimationCurve&, float, float, int);  \
+    template int64_t GenericEngineAircraft<F, M>::LandingDuration() const;                                                              \
+    template float GenericEngineAircraft<F, M>::RunwayDistance() const;                                                                 \
+    template float GenericEngineAircraft<F, M>::RemainingLandingOnTaxiwayDistance() const;                                              \
+    template void GenericEngineAircraft<F, M>::UpdateRunwayStartAndEndPositionsInGame(int64_t);                                         \
+    template void GenericEngineAircraft<F, M>::UpdateRunwayStartAndEndPositionsSimulation(int64_t);                                     \
+    template void GenericEngineAircraft<F, M>::StartLanding(int64_t);                                                                   \
+    template bool GenericEngineAircraft<F, M>::ShouldLandOnRunway() const;                                                              \
+    template bool GenericEngineAircraft<F, M>::ShouldGoToRampViaTaxiway() const;                                                        \
+    template void GenericEngineAircraft<F, M>::ManageInGameLanding();                                                                   \
+    template void GenericEngineAircraft<F, M>::Land();                                                                                  \
+    template void GenericEngineAircraft<F, M>::StartLandingOnRunway();                                                                  \
+    template void GenericEngineAircraft<F, M>::ManageInGameLandingOnRunway(int64_t);                                                    \
+    template void GenericEngineAircraft<F, M>::LandOnRunway();                                                                          \
+    template bool GenericEngineAircraft<F, M>::TaxiwayIsTotallySaturatedAtLanding() const;                                              \
+    template void GenericEngineAircraft<F, M>::SetRunwayAsUnavailableForLanding(int64_t);                                               \
+    template void GenericEngineAircraft<F, M>::SetAircraftAsCurrentlyLanding(int64_t, int64_t);                                         \
+    template bool GenericEngineAircraft<F, M>::LightSimulateLanding(int64_t, int64_t);                                                  \
+    template void GenericEngineAircraft<F, M>::OnRunwayPassed(bool, bool);                                                              \
+    template void GenericEngineAircraft<F, M>::OnTaxiwayPassed(bool, bool);
+AIRPORT_LANDING_MEMBERS(PAXFlight, AircraftModel)
+AIRPORT_LANDING_MEMBERS(GeneralAviationFlight, GeneralAviationAircraftModel)
+#undef AIRPORT_LANDING_MEMBERS
 
 }  // namespace airport

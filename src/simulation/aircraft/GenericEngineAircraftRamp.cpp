@@ -67,7 +67,17 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::OnRampPassed(bool instantSa
     _engineRamp->IncreaseWearIfNeeded(wearTypes, instantSave);
 }
 
-template class GenericEngineAircraft<PAXFlight, AircraftModel>;
-template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;
+// Only the members defined here: the class itself is instantiated once, in GenericEngineAircraft.cpp.
+#define AIRPORT_RAMP_MEMBERS(F, M)                                                         \
+    template bool GenericEngineAircraft<F, M>::RampEntryPosition(engine::Vector3&) const;  \
+    template bool GenericEngineAircraft<F, M>::RampPosition(engine::Vector3&) const;       \
+    template TaxiwayLink* GenericEngineAircraft<F, M>::RampEntryTaxiwayLink() const;       \
+    template bool GenericEngineAircraft<F, M>::RampIsCurrentlyUsed() const;                \
+    template bool GenericEngineAircraft<F, M>::RampIsOnTaxilane() const;                   \
+    template std::string GenericEngineAircraft<F, M>::RampUID() const;                     \
+    template void GenericEngineAircraft<F, M>::OnRampPassed(bool);
+AIRPORT_RAMP_MEMBERS(PAXFlight, AircraftModel)
+AIRPORT_RAMP_MEMBERS(GeneralAviationFlight, GeneralAviationAircraftModel)
+#undef AIRPORT_RAMP_MEMBERS
 
 }  // namespace airport

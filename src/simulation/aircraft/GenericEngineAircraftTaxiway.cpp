@@ -540,7 +540,53 @@ int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeFromHoldingPointForR
     return TimeFromAGivenTypeToTheEnd<TaxiwayHoldingPositionForRunway>(t);
 }
 
-template class GenericEngineAircraft<PAXFlight, AircraftModel>;
-template class GenericEngineAircraft<GeneralAviationFlight, GeneralAviationAircraftModel>;
+// Only the members defined here: the class itself is instantiated once, in GenericEngineAircraft.cpp.
+#define AIRPORT_TAXIWAY_MEMBERS(F, M)                                                                                                                                         \
+    template TaxiwayLink* GenericEngineAircraft<F, M>::CurrentTaxiwayLink() const;                                                                                            \
+    template TaxiwayLink* GenericEngineAircraft<F, M>::StepLink() const;                                                                                                      \
+    template void GenericEngineAircraft<F, M>::SetTaxiwayStep(int);                                                                                                           \
+    template bool GenericEngineAircraft<F, M>::HasTaxilaneHoldingPoint() const;                                                                                               \
+    template int GenericEngineAircraft<F, M>::GetIndexOfTaxilaneHoldingPoint() const;                                                                                         \
+    template std::string GenericEngineAircraft<F, M>::PrintTaxiwayLinks() const;                                                                                              \
+    template void GenericEngineAircraft<F, M>::InitTaxiwayInLinks(int64_t);                                                                                                   \
+    template void GenericEngineAircraft<F, M>::InitTaxiwayOutLinks(int64_t);                                                                                                  \
+    template void GenericEngineAircraft<F, M>::StartTaxiwayIn(int64_t);                                                                                                       \
+    template void GenericEngineAircraft<F, M>::ManageInGameTaxiwayIn(int64_t);                                                                                                \
+    template bool GenericEngineAircraft<F, M>::Waiting();                                                                                                                     \
+    template void GenericEngineAircraft<F, M>::CheckIfCanGoToRamp();                                                                                                          \
+    template void GenericEngineAircraft<F, M>::CheckIfNextLinkIsNowFreed();                                                                                                   \
+    template bool GenericEngineAircraft<F, M>::RampIsUsedAndTooClose() const;                                                                                                 \
+    template void GenericEngineAircraft<F, M>::GoToRampViaTaxiway(int64_t);                                                                                                   \
+    template void GenericEngineAircraft<F, M>::TryToGoToNextLinkIn(int64_t);                                                                                                  \
+    template bool GenericEngineAircraft<F, M>::ShouldWaitAtHoldingPositionForTaxilane() const;                                                                                \
+    template void GenericEngineAircraft<F, M>::IncrementTaxilaneInOccupation();                                                                                               \
+    template void GenericEngineAircraft<F, M>::StartGoToRunway(int64_t);                                                                                                      \
+    template void GenericEngineAircraft<F, M>::ManageInGameTaxiwayOut(int64_t);                                                                                               \
+    template void GenericEngineAircraft<F, M>::GoToRunwayViaTaxiway(int64_t);                                                                                                 \
+    template void GenericEngineAircraft<F, M>::TryToGoToNextLinkOut(int64_t);                                                                                                 \
+    template void GenericEngineAircraft<F, M>::InitRequestTakeOffAuthorizationIfNeeded(int64_t);                                                                              \
+    template bool GenericEngineAircraft<F, M>::ShouldWaitAtHoldingOutPosition(int64_t) const;                                                                                 \
+    template void GenericEngineAircraft<F, M>::CheckIfAuthorizationIsNowGranted(int64_t);                                                                                     \
+    template void GenericEngineAircraft<F, M>::TagRunwayAsUsedForTakeOff(int64_t);                                                                                            \
+    template int64_t GenericEngineAircraft<F, M>::TakeOffDuration() const;                                                                                                    \
+    template void GenericEngineAircraft<F, M>::TaxiwayMovement(int64_t, const std::function<void()>&);                                                                        \
+    template void GenericEngineAircraft<F, M>::UpdatePositionAndRotationDuringTaxiwayProcess(int64_t);                                                                        \
+    template void GenericEngineAircraft<F, M>::TryToGoToNextLink(const std::function<void()>&, engine::Vector3, const std::function<bool()>&, const std::function<void()>&);  \
+    template bool GenericEngineAircraft<F, M>::AircraftInFrontIsTooClose() const;                                                                                             \
+    template bool GenericEngineAircraft<F, M>::AircraftIsInFrontAndInTheSamePath(IEngineAircraft&);                                                                           \
+    template void GenericEngineAircraft<F, M>::SetClosestAircraft();                                                                                                          \
+    template float GenericEngineAircraft<F, M>::CurrentSpeedOnTaxiway(int64_t) const;                                                                                         \
+    template int64_t GenericEngineAircraft<F, M>::TimeToGoToNextLink(engine::Vector3, engine::Vector3, int64_t) const;                                                        \
+    template int64_t GenericEngineAircraft<F, M>::TimeToGoToNextLink(int64_t) const;                                                                                          \
+    template int64_t GenericEngineAircraft<F, M>::SegmentTimesFromStep(int64_t, const std::function<bool(const TaxiwayLink&, const TaxiwayLink&)>&) const;                    \
+    template int64_t GenericEngineAircraft<F, M>::RemainingTimeOnTaxiway(int64_t) const;                                                                                      \
+    template int64_t GenericEngineAircraft<F, M>::RemainingTimeToTaxilane(int64_t) const;                                                                                     \
+    template int64_t GenericEngineAircraft<F, M>::TimeToHoldingPointForTaxilane(int64_t) const;                                                                               \
+    template int64_t GenericEngineAircraft<F, M>::RemainingTimeOnTaxilaneOut(int64_t) const;                                                                                  \
+    template int64_t GenericEngineAircraft<F, M>::TimeToHoldingPointForRunway(int64_t) const;                                                                                 \
+    template int64_t GenericEngineAircraft<F, M>::TimeFromHoldingPointForRunwayToTheEnd(int64_t) const;
+AIRPORT_TAXIWAY_MEMBERS(PAXFlight, AircraftModel)
+AIRPORT_TAXIWAY_MEMBERS(GeneralAviationFlight, GeneralAviationAircraftModel)
+#undef AIRPORT_TAXIWAY_MEMBERS
 
 }  // namespace airport

@@ -163,4 +163,7 @@ int32_t EngineRunway::UpgradeDailyCosts() const {
     return sum;
 }
 
+template class EngineBuildable<EngineRunwayInfo>;
+template class EngineEquipment<EngineRunwayInfo>;
+
 }  // namespace airport

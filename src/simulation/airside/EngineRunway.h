@@ -53,6 +53,10 @@ struct RunwayPoints {
     RunwayPoint EndForRapidExit2;
 };
 
+// Instantiated once, in EngineRunway.cpp.
+extern template class EngineBuildable<EngineRunwayInfo>;
+extern template class EngineEquipment<EngineRunwayInfo>;
+
 class EngineRunway : public EngineEquipment<EngineRunwayInfo> {
 public:
     using HaulTypeFactory =

@@ -252,4 +252,7 @@ int32_t EngineTaxiway::UpgradeDailyCosts() const {
     return sum;
 }
 
+template class EngineBuildable<TaxiwayInfo>;
+template class EngineEquipment<TaxiwayInfo>;
+
 }  // namespace airport

@@ -41,6 +41,10 @@ struct TaxiwayRampPathHooks {
     std::function<void()> adaptAircraftPathForAircraftFluxExpansion;
 };
 
+// Instantiated once, in EngineTaxiway.cpp.
+extern template class EngineBuildable<TaxiwayInfo>;
+extern template class EngineEquipment<TaxiwayInfo>;
+
 class EngineTaxiway : public EngineEquipment<TaxiwayInfo> {
 public:
     using AsphaltFactory = UpgradeFactory<EngineEquipmentAsphalt, AsphaltInfo, AsphaltUpgradeLevel>;

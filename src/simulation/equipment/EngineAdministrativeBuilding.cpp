@@ -29,4 +29,7 @@ void EngineAdministrativeBuilding::RestoreUpgrades(const std::vector<EquipmentUp
         _contractsToSignLimitUpgradeFactory.SetUpgradeTimes(SavedTimesOf(row, signLimit->Id()));
 }
 
+template class EngineBuildable<AdministrativeBuildingInfo>;
+template class EngineEquipment<AdministrativeBuildingInfo>;
+
 }  // namespace airport

@@ -19,6 +19,10 @@
 
 namespace airport {
 
+// Instantiated once, in EngineAdministrativeBuilding.cpp.
+extern template class EngineBuildable<AdministrativeBuildingInfo>;
+extern template class EngineEquipment<AdministrativeBuildingInfo>;
+
 class EngineAdministrativeBuilding : public EngineEquipment<AdministrativeBuildingInfo> {
 public:
     using GenerateFactory =

@@ -296,4 +296,8 @@ private:
     std::function<void(int32_t)> _saveWearResistance;
 };
 
+// Instantiated once, in EngineEquipmentTemplates.cpp.
+extern template class EngineBuildable<EquipmentInfo>;
+extern template class EngineEquipment<EquipmentInfo>;
+
 }  // namespace airport

@@ -188,4 +188,7 @@ private:
     std::vector<EnginePassenger*> _waitingPassengers;
 };
 
+// Instantiated once, in EngineEquipmentTemplates.cpp.
+extern template class EngineEquipmentWithQueue<EquipmentInfo>;
+
 }  // namespace airport

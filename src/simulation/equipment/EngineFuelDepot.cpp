@@ -73,4 +73,7 @@ void EngineFuelDepot::RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& ro
     if (const CapacityInfo* capacity = Config()->GetCapacityInfo()) _capacityFactory.SetUpgradeTimes(SavedTimesOf(row, capacity->Id()));
 }
 
+template class EngineBuildable<EngineFuelDepotInfo>;
+template class EngineEquipment<EngineFuelDepotInfo>;
+
 }  // namespace airport

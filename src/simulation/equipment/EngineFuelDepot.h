@@ -20,6 +20,10 @@
 
 namespace airport {
 
+// Instantiated once, in EngineFuelDepot.cpp.
+extern template class EngineBuildable<EngineFuelDepotInfo>;
+extern template class EngineEquipment<EngineFuelDepotInfo>;
+
 class EngineFuelDepot : public EngineEquipment<EngineFuelDepotInfo> {
 public:
     using AoEFactory = UpgradeFactory<airport::EngineEquipmentAoE, AoEInfo, AoEUpgradeLevel>;

@@ -9,6 +9,12 @@
 
 namespace airport {
 
+// Instantiated once, in EngineEquipmentTemplates.cpp.
+extern template class EngineBuildable<PAXServiceInfo>;
+extern template class EngineEquipment<PAXServiceInfo>;
+extern template class EngineEquipmentWithQueue<PAXServiceInfo>;
+extern template class PAXServiceEngineEquipment<PAXServiceInfo>;
+
 class EnginePAXService : public PAXServiceEngineEquipment<PAXServiceInfo> {
 public:
     EngineBuildableKind Kind() const override { return EngineBuildableKind::PAXService; }

@@ -17,4 +17,7 @@ void EnginePlaneHangar::RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& 
     if (Config() && Config()->HaulTypeUpgrade()) _haulType.SetUpgradeTimes(SavedTimesOf(row, Config()->HaulTypeUpgrade()->Id()));
 }
 
+template class EngineBuildable<PlaneHangarInfo>;
+template class EngineEquipment<PlaneHangarInfo>;
+
 }  // namespace airport

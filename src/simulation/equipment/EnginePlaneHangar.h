@@ -15,6 +15,10 @@
 
 namespace airport {
 
+// Instantiated once, in EnginePlaneHangar.cpp.
+extern template class EngineBuildable<PlaneHangarInfo>;
+extern template class EngineEquipment<PlaneHangarInfo>;
+
 class EnginePlaneHangar : public EngineEquipment<PlaneHangarInfo> {
 public:
     using HaulTypeFactory = UpgradeFactory<PlaneHangarHaulTypeUpgrade, PlaneHangarHaulTypeUpgradeInfo, PlaneHangarHaulTypeUpgradeLevel>;

@@ -32,4 +32,6 @@ void EngineSeatPackage::Reset() {
     }
 }
 
+template class EngineBuildable<EngineSeatPackageInfo>;
+
 }  // namespace airport

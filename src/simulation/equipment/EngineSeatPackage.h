@@ -14,6 +14,9 @@ namespace airport {
 
 class PaxServiceConfig;
 
+// Instantiated once, in EngineSeatPackage.cpp.
+extern template class EngineBuildable<EngineSeatPackageInfo>;
+
 class EngineSeatPackage : public EngineBuildable<EngineSeatPackageInfo> {
 public:
     EngineBuildableKind Kind() const override { return EngineBuildableKind::SeatPackage; }

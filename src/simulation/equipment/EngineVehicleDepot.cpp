@@ -124,4 +124,7 @@ std::vector<FinancialOperation> EngineVehicleDepot::DailyCostFinancialOperations
     return operations;
 }
 
+template class EngineBuildable<VehicleDepotInfo>;
+template class EngineEquipment<VehicleDepotInfo>;
+
 }  // namespace airport

@@ -28,6 +28,10 @@ class EnginePushbackTruck;
 class EngineStairTruck;
 class IEngineVehicle;
 
+// Instantiated once, in EngineVehicleDepot.cpp.
+extern template class EngineBuildable<VehicleDepotInfo>;
+extern template class EngineEquipment<VehicleDepotInfo>;
+
 class EngineVehicleDepot : public EngineEquipment<VehicleDepotInfo> {
 public:
     using LevelFactory =

@@ -11,6 +11,10 @@
 
 namespace airport {
 
+// Instantiated once, in EngineEquipmentTemplates.cpp.
+extern template class EngineBuildable<EngineWorksiteInfo>;
+extern template class EngineEquipment<EngineWorksiteInfo>;
+
 class EngineWorksite : public EngineEquipment<EngineWorksiteInfo> {
 public:
     EngineBuildableKind Kind() const override { return EngineBuildableKind::Worksite; }

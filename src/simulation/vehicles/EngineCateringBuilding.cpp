@@ -1,4 +1,5 @@
 #include "simulation/vehicles/EngineCateringBuilding.h"
+#include "simulation/vehicles/EngineServiceEquipment.h"
 
 #include <algorithm>
 
@@ -88,5 +89,9 @@ void EngineCateringBuilding::RestoreUpgrades(const std::vector<EquipmentUpgradeR
         _productionFactory.SetUpgradeTimes(SavedTimesOf(row, production->Id()));
     if (const CapacityInfo* capacity = Config()->Capacity()) _capacityFactory.SetUpgradeTimes(SavedTimesOf(row, capacity->Id()));
 }
+
+template class EngineBuildable<ServiceInfo>;
+template class EngineEquipment<ServiceInfo>;
+template class EngineServiceEquipment<ServiceInfo, EngineCateringTruck>;
 
 }  // namespace airport

@@ -17,6 +17,9 @@
 
 namespace airport {
 
+// Instantiated once, in EngineCateringBuilding.cpp.
+extern template class EngineServiceEquipment<ServiceInfo, EngineCateringTruck>;
+
 class EngineCateringBuilding : public EngineServiceEquipment<ServiceInfo, EngineCateringTruck> {
 public:
     using CapacityFactory = UpgradeFactory<airport::EngineCateringCapacity, CapacityInfo, CapacityUpgradeLevel>;

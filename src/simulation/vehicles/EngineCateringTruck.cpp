@@ -89,4 +89,8 @@ void EngineCateringTruck::UpdateBuildingInSave() {
     if (save && !save->IsDisposed()) save->UpdateMealsForCateringBuildingsNeeded();
 }
 
+template class EngineVehicle<CateringTruckInfo>;
+template class EngineServiceVehicle<CateringTruckInfo>;
+template class RefillingAtServiceEngineVehicle<CateringTruckInfo>;
+
 }  // namespace airport

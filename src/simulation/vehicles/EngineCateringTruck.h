@@ -12,6 +12,11 @@ namespace airport {
 
 class EngineAircraft;
 
+// Instantiated once, in EngineCateringTruck.cpp.
+extern template class EngineVehicle<CateringTruckInfo>;
+extern template class EngineServiceVehicle<CateringTruckInfo>;
+extern template class RefillingAtServiceEngineVehicle<CateringTruckInfo>;
+
 class EngineCateringTruck : public RefillingAtServiceEngineVehicle<CateringTruckInfo> {
 public:
     static constexpr const char* kCateringServicePaymentKey = "Logs/FinancialOperations/CateringServicePayment";

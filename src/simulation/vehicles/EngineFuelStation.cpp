@@ -35,4 +35,6 @@ float EngineFuelStation::SupplyBuildingsValue() const {
     return sum;
 }
 
+template class EngineServiceEquipment<ServiceInfo, EngineFuelTruck>;
+
 }  // namespace airport

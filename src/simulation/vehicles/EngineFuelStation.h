@@ -11,6 +11,9 @@ namespace airport {
 
 class EngineFuelDepot;
 
+// Instantiated once, in EngineFuelStation.cpp.
+extern template class EngineServiceEquipment<ServiceInfo, EngineFuelTruck>;
+
 class EngineFuelStation : public EngineServiceEquipment<ServiceInfo, EngineFuelTruck> {
 public:
     EngineBuildableKind Kind() const override { return EngineBuildableKind::FuelStation; }

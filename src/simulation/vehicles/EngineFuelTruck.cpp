@@ -89,4 +89,8 @@ std::string EngineFuelTruck::DeliveryHistoryRecordMessage() const {
     return "The flight " + vehicle_detail::ModelName(CurrentAircraftValue()) + " has been fueled.";
 }
 
+template class EngineVehicle<FuelTruckInfo>;
+template class EngineServiceVehicle<FuelTruckInfo>;
+template class RefillingAtServiceEngineVehicle<FuelTruckInfo>;
+
 }  // namespace airport

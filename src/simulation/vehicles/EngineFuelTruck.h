@@ -10,6 +10,11 @@
 
 namespace airport {
 
+// Instantiated once, in EngineFuelTruck.cpp.
+extern template class EngineVehicle<FuelTruckInfo>;
+extern template class EngineServiceVehicle<FuelTruckInfo>;
+extern template class RefillingAtServiceEngineVehicle<FuelTruckInfo>;
+
 class EngineFuelTruck : public RefillingAtServiceEngineVehicle<FuelTruckInfo> {
 public:
     static constexpr const char* kFuelServicePaymentKey = "Logs/FinancialOperations/FuelServicePayment";

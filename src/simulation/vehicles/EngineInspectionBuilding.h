@@ -10,6 +10,9 @@
 
 namespace airport {
 
+// Instantiated once, in EngineInspectionCar.cpp.
+extern template class EngineServiceEquipment<ServiceInfo, EngineInspectionCar>;
+
 class EngineInspectionBuilding : public EngineServiceEquipment<ServiceInfo, EngineInspectionCar> {
 public:
     static constexpr const char* kNoStockError = "EngineInspectionBuilding has no stock: not implemented";

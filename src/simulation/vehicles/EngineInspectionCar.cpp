@@ -1,4 +1,5 @@
 #include "simulation/vehicles/EngineInspectionCar.h"
+#include "simulation/vehicles/EngineInspectionBuilding.h"
 
 #include <cmath>
 
@@ -76,5 +77,10 @@ int32_t EngineInspectionCar::EarnedMoney() const {
 std::string EngineInspectionCar::DeliveryHistoryRecordMessage() const {
     return "The flight " + vehicle_detail::ModelName(CurrentAircraftValue()) + " has been inspected.";
 }
+
+template class EngineServiceEquipment<ServiceInfo, EngineInspectionCar>;
+template class EngineVehicle<InspectionCarInfo>;
+template class EngineServiceVehicle<InspectionCarInfo>;
+template class RefillingAtAircraftEngineVehicle<InspectionCarInfo>;
 
 }  // namespace airport

@@ -12,6 +12,11 @@ namespace airport {
 
 class EngineAircraft;
 
+// Instantiated once, in EngineInspectionCar.cpp.
+extern template class EngineVehicle<InspectionCarInfo>;
+extern template class EngineServiceVehicle<InspectionCarInfo>;
+extern template class RefillingAtAircraftEngineVehicle<InspectionCarInfo>;
+
 class EngineInspectionCar : public RefillingAtAircraftEngineVehicle<InspectionCarInfo> {
 public:
     static constexpr const char* kInspectionServicePaymentKey = "TODO loca ServiceRevenuesLocalizationKey";

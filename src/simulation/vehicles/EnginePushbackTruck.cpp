@@ -122,4 +122,6 @@ int EnginePushbackTruck::LightSimulate(int64_t, int64_t now, IEngineAircraft* ai
     return kPushbackDone;
 }
 
+template class EngineVehicle<PushBackTruckInfo>;
+
 }  // namespace airport

@@ -11,6 +11,9 @@
 
 namespace airport {
 
+// Instantiated once, in EnginePushbackTruck.cpp.
+extern template class EngineVehicle<PushBackTruckInfo>;
+
 class EnginePushbackTruck : public EngineVehicle<PushBackTruckInfo> {
 public:
     // LightSimulate's answers.

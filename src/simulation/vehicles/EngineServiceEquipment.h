@@ -119,4 +119,8 @@ protected:
     rx::ReactiveCollection<U*> _assignedVehicles;
 };
 
+// Instantiated once, in EngineCateringBuilding.cpp.
+extern template class EngineBuildable<ServiceInfo>;
+extern template class EngineEquipment<ServiceInfo>;
+
 }  // namespace airport

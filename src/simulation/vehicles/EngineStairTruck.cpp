@@ -117,4 +117,6 @@ void EngineStairTruck::LightSimulateLeave(int64_t now, int64_t disembarkationEnd
         SetVehiclesAvailableAtVehicleDepot(arrival);
 }
 
+template class EngineVehicle<StairTruckInfo>;
+
 }  // namespace airport

@@ -13,6 +13,9 @@ namespace airport {
 
 class EngineAircraft;
 
+// Instantiated once, in EngineStairTruck.cpp.
+extern template class EngineVehicle<StairTruckInfo>;
+
 class EngineStairTruck : public EngineVehicle<StairTruckInfo> {
 public:
     EngineStairTruck();

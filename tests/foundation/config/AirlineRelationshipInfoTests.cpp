@@ -11,19 +11,10 @@
 #include "engine/ScriptableObject.h"
 #include "foundation/config/AirlineRelationshipInfo.h"
 #include "foundation/config/ContentPack.h"
+#include "foundation/config/support/AirlineRelationshipInfoTestAccess.h"
 #include "foundation/config/support/TestPack.h"
 
 namespace airport {
-
-struct AirlineRelationshipInfoTestAccess {
-    static void Set(AirlineRelationshipInfo& info, int32_t minR, int32_t maxR, float offset,
-                    std::vector<RelationshipMatrix> comfort) {
-        info._minRelationship = minR;
-        info._maxRelationship = maxR;
-        info._kRelationshipOffsetTimeliness = offset;
-        info._comfortMatrix = std::move(comfort);
-    }
-};
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "foundation/config/AirlinePaxSatisfaction.h"
 #include "foundation/config/AirlineRelationshipInfo.h"
 #include "foundation/config/ContentPack.h"
+#include "foundation/config/support/AirlineRelationshipInfoTestAccess.h"
 #include "foundation/config/support/TestPack.h"
 
 namespace airport {
@@ -29,14 +30,6 @@ struct AirlineTestAccess {
         airline._satisfactionFactorMax = satisfactionMax;
         airline._penaltyFactor = penalty;
         airline._penaltyFactorMax = penaltyMax;
-    }
-};
-
-struct AirlineRelationshipInfoTestAccess {
-    static void Set(AirlineRelationshipInfo& info, int32_t minR, int32_t maxR, float influence) {
-        info._minRelationship = minR;
-        info._maxRelationship = maxR;
-        info._relationshipInfluence = influence;
     }
 };
 

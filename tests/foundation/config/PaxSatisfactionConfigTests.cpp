@@ -181,7 +181,7 @@ TEST(ConfigPaxSatisfaction, TargetIconsAndAnUnknownTarget) {
     EXPECT_THROW(PaxThoughtTargetMethods::GetIcon(static_cast<PaxThoughtTarget>(14)), std::out_of_range);
 }
 
-struct Refusal {
+struct SatisfactionRefusal {
     const char* name;
     json extra;
     std::function<void(json&)> tamper;
@@ -189,12 +189,12 @@ struct Refusal {
     std::string reason;
 };
 
-void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SatisfactionRefusal& c, std::ostream* out) { *out << c.name; }
 
-class ConfigPaxSatisfactionRefusal : public ::testing::TestWithParam<Refusal> {};
+class ConfigPaxSatisfactionRefusal : public ::testing::TestWithParam<SatisfactionRefusal> {};
 
 TEST_P(ConfigPaxSatisfactionRefusal, NamesTheFieldAndTheReason) {
-    const Refusal& c = GetParam();
+    const SatisfactionRefusal& c = GetParam();
     json j = Minimal(c.extra);
     if (c.tamper) c.tamper(j);
     try {
@@ -211,38 +211,38 @@ const json kCurveKeys = {{{"time", 0}, {"value", 0}}, {{"time", 1}, {"value", 1}
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigPaxSatisfactionRefusal,
     ::testing::Values(
-        Refusal{"ThresholdAboveOne", {{"delaySatisfactionWarningThreshold", 1.5}}, nullptr, "delaySatisfactionWarningThreshold",
+        SatisfactionRefusal{"ThresholdAboveOne", {{"delaySatisfactionWarningThreshold", 1.5}}, nullptr, "delaySatisfactionWarningThreshold",
                 "between 0 and 1"},
-        Refusal{"SpeedDeltaTooLarge", {{"speedSimulationDelta", 1000}}, nullptr, "speedSimulationDelta", "at most 100"},
-        Refusal{"NegativeDensityDelta", {{"densitySimulationDelta", -1}}, nullptr, "densitySimulationDelta", "must not be negative"},
-        Refusal{"NegativeShopDelta", {{"simulationShopProcessDelta", -0.5}}, nullptr, "simulationShopProcessDelta",
+        SatisfactionRefusal{"SpeedDeltaTooLarge", {{"speedSimulationDelta", 1000}}, nullptr, "speedSimulationDelta", "at most 100"},
+        SatisfactionRefusal{"NegativeDensityDelta", {{"densitySimulationDelta", -1}}, nullptr, "densitySimulationDelta", "must not be negative"},
+        SatisfactionRefusal{"NegativeShopDelta", {{"simulationShopProcessDelta", -0.5}}, nullptr, "simulationShopProcessDelta",
                 "must not be negative"},
-        Refusal{"NegativeRadius", {{"densityCheckRadius", -3}}, nullptr, "densityCheckRadius", "must not be negative"},
-        Refusal{"HygieneRangeInverted", {{"minimumHygiene", 50}, {"maximumHygiene", 10}}, nullptr, "maximumHygiene",
+        SatisfactionRefusal{"NegativeRadius", {{"densityCheckRadius", -3}}, nullptr, "densityCheckRadius", "must not be negative"},
+        SatisfactionRefusal{"HygieneRangeInverted", {{"minimumHygiene", 50}, {"maximumHygiene", 10}}, nullptr, "maximumHygiene",
                 "below minimumHygiene"},
-        Refusal{"DelayRangeInverted", {{"thoughtMinMaxDelay", {0.7, 0.1}}}, nullptr, "thoughtMinMaxDelay", "must not exceed"},
-        Refusal{"NegativeWaveCooldown", {{"thoughtMinMaxWaveCooldown", {-1, 2}}}, nullptr, "thoughtMinMaxWaveCooldown[0]",
+        SatisfactionRefusal{"DelayRangeInverted", {{"thoughtMinMaxDelay", {0.7, 0.1}}}, nullptr, "thoughtMinMaxDelay", "must not exceed"},
+        SatisfactionRefusal{"NegativeWaveCooldown", {{"thoughtMinMaxWaveCooldown", {-1, 2}}}, nullptr, "thoughtMinMaxWaveCooldown[0]",
                 "must not be negative"},
-        Refusal{"AffluenceRangeWithoutWidth", {{"maxThoughtCountCurve", {{"curve", kCurveKeys}, {"paxAffluenceRange", {5, 5}}}}},
+        SatisfactionRefusal{"AffluenceRangeWithoutWidth", {{"maxThoughtCountCurve", {{"curve", kCurveKeys}, {"paxAffluenceRange", {5, 5}}}}},
                 nullptr, "maxThoughtCountCurve.paxAffluenceRange", "below the maximum"},
-        Refusal{"ThoughtRangeInverted", {{"maxThoughtCountCurve", {{"curve", kCurveKeys}, {"thoughtValueRange", {30, 10}}}}},
+        SatisfactionRefusal{"ThoughtRangeInverted", {{"maxThoughtCountCurve", {{"curve", kCurveKeys}, {"thoughtValueRange", {30, 10}}}}},
                 nullptr, "maxThoughtCountCurve.thoughtValueRange", "must not exceed"},
-        Refusal{"CurveWithoutKeys", {{"maxThoughtCountCurve", {{"curve", json::array()}}}}, nullptr,
+        SatisfactionRefusal{"CurveWithoutKeys", {{"maxThoughtCountCurve", {{"curve", json::array()}}}}, nullptr,
                 "maxThoughtCountCurve.curve", "must not be empty"},
-        Refusal{"StateRulesWithoutEntry", {{"stateThoughtTypeList", {{{"type", "Found"}, {"iconPerValues", json::array()}}}}},
+        SatisfactionRefusal{"StateRulesWithoutEntry", {{"stateThoughtTypeList", {{{"type", "Found"}, {"iconPerValues", json::array()}}}}},
                 nullptr, "stateThoughtTypeList[0].iconPerValues", "must not be empty"},
-        Refusal{"UnknownState", {{"stateThoughtTypeList", {{{"type", "Bored"}, {"iconPerValues", {{{"icon", "x"}}}}}}}}, nullptr,
+        SatisfactionRefusal{"UnknownState", {{"stateThoughtTypeList", {{{"type", "Bored"}, {"iconPerValues", {{{"icon", "x"}}}}}}}}, nullptr,
                 "stateThoughtTypeList[0].type", "unknown value"},
-        Refusal{"NegativeCountPerWave",
+        SatisfactionRefusal{"NegativeCountPerWave",
                 {{"stateThoughtTypeList", {{{"type", "Found"}, {"iconPerValues", {{{"maxCountPerWave", -1}}}}}}}}, nullptr,
                 "stateThoughtTypeList[0].iconPerValues[0].maxCountPerWave", "must not be negative"},
-        Refusal{"ColourChannelAboveOne", {{"thoughtColorList", {{{"color", {2, 0, 0, 1}}}}}}, nullptr,
+        SatisfactionRefusal{"ColourChannelAboveOne", {{"thoughtColorList", {{{"color", {2, 0, 0, 1}}}}}}, nullptr,
                 "thoughtColorList[0].color[0]", ""},
-        Refusal{"NoFlightsToAverage", {{"flightsCountToCalculateAverageSatisfaction", 0}}, nullptr,
+        SatisfactionRefusal{"NoFlightsToAverage", {{"flightsCountToCalculateAverageSatisfaction", 0}}, nullptr,
                 "flightsCountToCalculateAverageSatisfaction", "above 0"},
-        Refusal{"DensityCheckMissing", json::object(), [](json& j) { j.erase("secondsToDensityCheck"); }, "secondsToDensityCheck",
+        SatisfactionRefusal{"DensityCheckMissing", json::object(), [](json& j) { j.erase("secondsToDensityCheck"); }, "secondsToDensityCheck",
                 "missing"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SatisfactionRefusal>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace airport

@@ -47,7 +47,7 @@ json Level(json values, int64_t price = 100) {
     return values;
 }
 
-json Upgrade(const std::string& type, const std::string& id, json levels) {
+json UpgradeAsset(const std::string& type, const std::string& id, json levels) {
     return {{"$type", type},
             {"id", id},
             {"titleKey", "T"},
@@ -85,13 +85,13 @@ TEST(UpgradeConfig, EveryUpgradeOfTheDefaultPackIsMadeIntoItsUpgrade) {
 // The kinds the default pack does not use yet load as well, each with its own values.
 TEST(UpgradeConfig, EveryKindLoadsFromThePackAndIsMadeIntoItsUpgrade) {
     TestPack pack;
-    pack.Write("upgrades/t_refresh.json", Upgrade("ContractRefreshInfo", "t_refresh", {Level({{"contractRefreshTimerInMinutes", 90.0}})}));
-    pack.Write("upgrades/t_generate.json", Upgrade("ContractsToGenerateInfo", "t_generate", {Level({{"additionalContracts", 2}})}));
-    pack.Write("upgrades/t_sign.json", Upgrade("ContractsToSignLimitInfo", "t_sign", {Level({{"contractsToSignLimit", 3}})}));
-    pack.Write("upgrades/t_supply.json", Upgrade("SupplyLimitInfo", "t_supply", {Level({{"supplyLimit", 40}})}));
-    pack.Write("upgrades/t_trucks.json", Upgrade("TruckCountUpgradeInfo", "t_trucks", {Level({{"truckCount", 2}})}));
-    pack.Write("upgrades/t_hangar.json", Upgrade("PlaneHangarHaulTypeUpgradeInfo", "t_hangar", {Level({{"haulType", "LongHaul"}})}));
-    json flow = Upgrade("FlowUpgradeInfo", "t_flow", {Level({{"flow", 2.0}})});
+    pack.Write("upgrades/t_refresh.json", UpgradeAsset("ContractRefreshInfo", "t_refresh", {Level({{"contractRefreshTimerInMinutes", 90.0}})}));
+    pack.Write("upgrades/t_generate.json", UpgradeAsset("ContractsToGenerateInfo", "t_generate", {Level({{"additionalContracts", 2}})}));
+    pack.Write("upgrades/t_sign.json", UpgradeAsset("ContractsToSignLimitInfo", "t_sign", {Level({{"contractsToSignLimit", 3}})}));
+    pack.Write("upgrades/t_supply.json", UpgradeAsset("SupplyLimitInfo", "t_supply", {Level({{"supplyLimit", 40}})}));
+    pack.Write("upgrades/t_trucks.json", UpgradeAsset("TruckCountUpgradeInfo", "t_trucks", {Level({{"truckCount", 2}})}));
+    pack.Write("upgrades/t_hangar.json", UpgradeAsset("PlaneHangarHaulTypeUpgradeInfo", "t_hangar", {Level({{"haulType", "LongHaul"}})}));
+    json flow = UpgradeAsset("FlowUpgradeInfo", "t_flow", {Level({{"flow", 2.0}})});
     flow["type"] = "FixedTimeInSeconds";
     pack.Write("upgrades/t_flow.json", flow);
     auto loaded = ContentPack::Load(pack.Root());
@@ -117,7 +117,7 @@ TEST(UpgradeConfig, EveryKindLoadsFromThePackAndIsMadeIntoItsUpgrade) {
 TEST(UpgradeConfig, AnUpgradeBelongsToALiveEventWithItsOwnLevels) {
     TestPack pack;
     pack.Write("live_events/summer.json", {{"$type", "LiveEventData"}, {"id", "summer"}});
-    json upgrade = Upgrade("SpeedInfo", "desk_speed", {Level({{"speedInMin", 2.0}}), Level({{"speedInMin", 3.0}, {"actionPoints", 2}})});
+    json upgrade = UpgradeAsset("SpeedInfo", "desk_speed", {Level({{"speedInMin", 2.0}}), Level({{"speedInMin", 3.0}, {"actionPoints", 2}})});
     upgrade["liveEventData"] = "summer";
     upgrade["eventUpgradeLevels"] = {Level({{"speedInMin", 4.0}}), Level({{"speedInMin", 6.0}})};
     pack.Write("upgrades/desk_speed.json", upgrade);
@@ -155,43 +155,43 @@ TEST_P(UpgradeConfigRefusal, NamesTheFileTheEntryAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpgradeConfigRefusal,
     ::testing::Values(
-        RefusedUpgrade{"NoLevels", Upgrade("AsphaltInfo", "a", json::array()), "upgradeLevels", "must not be empty"},
+        RefusedUpgrade{"NoLevels", UpgradeAsset("AsphaltInfo", "a", json::array()), "upgradeLevels", "must not be empty"},
         RefusedUpgrade{"LevelsMissing",
                        json{{"$type", "AoEInfo"}, {"id", "a"}, {"titleKey", "T"}, {"descriptionKey", "D"}, {"upgradeDescriptionKey", "U"}},
                        "upgradeLevels", "missing"},
-        RefusedUpgrade{"ZeroSpeed", Upgrade("SpeedInfo", "a", {Level({{"speedInMin", 0}})}), "upgradeLevels[0].speedInMin",
+        RefusedUpgrade{"ZeroSpeed", UpgradeAsset("SpeedInfo", "a", {Level({{"speedInMin", 0}})}), "upgradeLevels[0].speedInMin",
                        "must be above 0"},
-        RefusedUpgrade{"NoActionPoint", Upgrade("SpeedInfo", "a", {Level({{"speedInMin", 1}, {"actionPoints", 0}})}),
+        RefusedUpgrade{"NoActionPoint", UpgradeAsset("SpeedInfo", "a", {Level({{"speedInMin", 1}, {"actionPoints", 0}})}),
                        "upgradeLevels[0].actionPoints", "must be above 0"},
-        RefusedUpgrade{"ZeroFlow", Upgrade("FlowUpgradeInfo", "a", {Level({{"flow", 0.0}})}), "upgradeLevels[0].flow", "must be above 0"},
-        RefusedUpgrade{"ZeroCapacity", Upgrade("CapacityInfo", "a", {Level({{"capacity", 0}, {"capacityCostCoefficient", 1}})}),
+        RefusedUpgrade{"ZeroFlow", UpgradeAsset("FlowUpgradeInfo", "a", {Level({{"flow", 0.0}})}), "upgradeLevels[0].flow", "must be above 0"},
+        RefusedUpgrade{"ZeroCapacity", UpgradeAsset("CapacityInfo", "a", {Level({{"capacity", 0}, {"capacityCostCoefficient", 1}})}),
                        "upgradeLevels[0].capacity", "must be above 0"},
-        RefusedUpgrade{"ZeroRefreshTimer", Upgrade("ContractRefreshInfo", "a", {Level({{"contractRefreshTimerInMinutes", 0}})}),
+        RefusedUpgrade{"ZeroRefreshTimer", UpgradeAsset("ContractRefreshInfo", "a", {Level({{"contractRefreshTimerInMinutes", 0}})}),
                        "upgradeLevels[0].contractRefreshTimerInMinutes", "must be above 0"},
         RefusedUpgrade{"ProductionBeyondAFloat",
-                       Upgrade("ItemProductionInfo", "a", {Level({{"productionSpeed", 1e39}, {"productionCostCoefficient", 1}})}),
+                       UpgradeAsset("ItemProductionInfo", "a", {Level({{"productionSpeed", 1e39}, {"productionCostCoefficient", 1}})}),
                        "upgradeLevels[0].productionSpeed", "out of range"},
-        RefusedUpgrade{"ReductionAboveTheWhole", Upgrade("WearReductionInfo", "a", {Level({{"reductionPercentage", 1.5}})}),
+        RefusedUpgrade{"ReductionAboveTheWhole", UpgradeAsset("WearReductionInfo", "a", {Level({{"reductionPercentage", 1.5}})}),
                        "upgradeLevels[0].reductionPercentage", "between 0 and 1"},
-        RefusedUpgrade{"NegativeTruckCount", Upgrade("TruckCountUpgradeInfo", "a", {Level({{"truckCount", -1}})}),
+        RefusedUpgrade{"NegativeTruckCount", UpgradeAsset("TruckCountUpgradeInfo", "a", {Level({{"truckCount", -1}})}),
                        "upgradeLevels[0].truckCount", "must not be negative"},
-        RefusedUpgrade{"NegativePrice", Upgrade("AoEInfo", "a", {Level({{"aoeRadius", 5}}, -10)}), "upgradeLevels[0].purchasePrice.value",
+        RefusedUpgrade{"NegativePrice", UpgradeAsset("AoEInfo", "a", {Level({{"aoeRadius", 5}}, -10)}), "upgradeLevels[0].purchasePrice.value",
                        "must not be negative"},
-        RefusedUpgrade{"NegativeDailyCost", Upgrade("AoEInfo", "a", {Level({{"aoeRadius", 5}, {"additionalDailyCost", -1}})}),
+        RefusedUpgrade{"NegativeDailyCost", UpgradeAsset("AoEInfo", "a", {Level({{"aoeRadius", 5}, {"additionalDailyCost", -1}})}),
                        "upgradeLevels[0].additionalDailyCost", "must not be negative"},
         RefusedUpgrade{"UnknownCurrency",
-                       Upgrade("AoEInfo", "a", {json{{"aoeRadius", 5}, {"purchasePrice", {{"currency", "gold"}, {"value", 1}}}}}),
+                       UpgradeAsset("AoEInfo", "a", {json{{"aoeRadius", 5}, {"purchasePrice", {{"currency", "gold"}, {"value", 1}}}}}),
                        "upgradeLevels[0].purchasePrice.currency", "unknown reference 'gold'"},
         RefusedUpgrade{"PriceInSomethingElse",
-                       Upgrade("AoEInfo", "a", {json{{"aoeRadius", 5}, {"purchasePrice", {{"currency", "fuel"}, {"value", 1}}}}}),
+                       UpgradeAsset("AoEInfo", "a", {json{{"aoeRadius", 5}, {"purchasePrice", {{"currency", "fuel"}, {"value", 1}}}}}),
                        "upgradeLevels[0].purchasePrice.currency", "is not a CurrencyInfo"},
         RefusedUpgrade{"UnknownHaulType",
-                       Upgrade("HaulTypeCompatibilityInfo", "a", {Level({{"compatibleHaulTypes", {"ShortHaul", "Rocket"}}})}),
+                       UpgradeAsset("HaulTypeCompatibilityInfo", "a", {Level({{"compatibleHaulTypes", {"ShortHaul", "Rocket"}}})}),
                        "upgradeLevels[0].compatibleHaulTypes[1]", "unknown value 'Rocket'"},
         // No equipment can set up an upgrade of this class: refused with the pack, naming the asset.
-        RefusedUpgrade{"NoUpgradeIsMadeOfTheClass", Upgrade("TimerUpgradeInfo", "worksite_timer", {Level({{"timerInMinutes", 30}})}),
+        RefusedUpgrade{"NoUpgradeIsMadeOfTheClass", UpgradeAsset("TimerUpgradeInfo", "worksite_timer", {Level({{"timerInMinutes", 30}})}),
                        "$type", "'worksite_timer'"},
-        RefusedUpgrade{"MisspeltField", Upgrade("AoEInfo", "a", {Level({{"aoeRadius", 5}, {"aoeRaduis", 6}})}),
+        RefusedUpgrade{"MisspeltField", UpgradeAsset("AoEInfo", "a", {Level({{"aoeRadius", 5}, {"aoeRaduis", 6}})}),
                        "upgradeLevels[0].aoeRaduis", "unknown field"}),
     [](const ::testing::TestParamInfo<RefusedUpgrade>& info) { return std::string(info.param.name); });
 

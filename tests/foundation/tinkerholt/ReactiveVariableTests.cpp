@@ -10,7 +10,8 @@
 #include "foundation/tinkerholt/ReactiveVariable.h"
 
 namespace airport {
-namespace {
+// Named, so that the using-directive stays in this file in a merged-source build.
+namespace reactive_variable_tests {
 
 using engine::LogCapture;
 using engine::LogType;
@@ -89,5 +90,5 @@ TEST(ReactiveVariableTest, WritesNotifyOnChangeAndEnablingMakesANewProperty) {
     engine::Object::DestroyImmediate(asset.get());
 }
 
-}  // namespace
+}  // namespace reactive_variable_tests
 }  // namespace airport

@@ -21,7 +21,7 @@ namespace {
 using engine::Vector3;
 using testing::Airfield;
 using testing::TestAircraft;
-constexpr int64_t L = Airfield::kLanding;
+constexpr int64_t kLanded = Airfield::kLanding;
 
 // One frame of 0.1 s at game speed 10: one game second, 8 units at the pack's taxi speed.
 void Frame(TestAircraft& aircraft, int64_t date) {
@@ -36,14 +36,14 @@ protected:
     // An aircraft that has just rolled to the runway exit and starts taxiing in.
     std::unique_ptr<TestAircraft> TaxiingIn(const std::string& id, Vector3 at = {600, 0, 0}) {
         auto aircraft = field.Aircraft(field.Flight(id), at);
-        aircraft->UpdateRunwayStartAndEndPositionsSimulation(L);
+        aircraft->UpdateRunwayStartAndEndPositionsSimulation(kLanded);
         SimulationEngine::AddAircraft(aircraft.get());
-        aircraft->StartTaxiwayIn(L);
+        aircraft->StartTaxiwayIn(kLanded);
         return aircraft;
     }
     // Frames until the aircraft's step is `link` or `limit` frames have run.
     static void RunUntilStep(TestAircraft& aircraft, const TaxiwayLink* link, int limit = 200) {
-        for (int i = 0; i < limit && aircraft.CurrentTaxiwayLink() != link; ++i) Frame(aircraft, L);
+        for (int i = 0; i < limit && aircraft.CurrentTaxiwayLink() != link; ++i) Frame(aircraft, kLanded);
     }
 
     Airfield field;
@@ -54,7 +54,7 @@ TEST_F(TaxiingTest, AnAircraftTaxisInLinkByLinkHoldingOneLinkAtATimeAndParksAfte
     ASSERT_EQ(testing::Ids(aircraft->TaxiwayLinks()), (std::vector<std::string>{"X", "A", "H", "E"}));
     std::vector<std::string> steps{"X"};
     for (int frame = 0; frame < 100 && aircraft->hooks.size() < 2; ++frame) {
-        Frame(*aircraft, L + frame);
+        Frame(*aircraft, kLanded + frame);
         const TaxiwayLink* step = aircraft->TaxiwayStepIndex() < 4 ? aircraft->CurrentTaxiwayLink() : nullptr;
         const std::string id = step ? step->TaxiwayLinkId() : "ramp";
         if (id != steps.back()) steps.push_back(id);
@@ -109,21 +109,21 @@ TEST_F(TaxiingTest, AtTheTaxilaneHoldingPositionAnInboundAircraftWaitsForTheTaxi
         if (c.fluxUnlocked) flux.Unlock(0);
         local.taxiway.InitExpansions({&flux});
         auto aircraft = local.Aircraft(local.Flight("F1"), {600, 0, 0});
-        aircraft->UpdateRunwayStartAndEndPositionsSimulation(L);
-        aircraft->StartTaxiwayIn(L);
-        for (int i = 0; i < 50 && aircraft->CurrentTaxiwayLink() != local.holding; ++i) Frame(*aircraft, L);
+        aircraft->UpdateRunwayStartAndEndPositionsSimulation(kLanded);
+        aircraft->StartTaxiwayIn(kLanded);
+        for (int i = 0; i < 50 && aircraft->CurrentTaxiwayLink() != local.holding; ++i) Frame(*aircraft, kLanded);
         local.ramp.SetIsCurrentlyUsed(c.rampInUse);
-        for (int i = 0; i < 10; ++i) Frame(*aircraft, L);
+        for (int i = 0; i < 10; ++i) Frame(*aircraft, kLanded);
         EXPECT_EQ(aircraft->WaitingAtHoldingPosition(), c.waits) << c.name;
         EXPECT_EQ(aircraft->CurrentTaxiwayLink() == local.holding, c.waits) << c.name;
         if (!c.waits) continue;
         // Free again: the flag clears on one frame, the aircraft moves from the next.
         local.taxiway.MovingOnTaxilaneOutAircraftList().clear();
         local.ramp.SetIsCurrentlyUsed(false);
-        Frame(*aircraft, L);
+        Frame(*aircraft, kLanded);
         EXPECT_FALSE(aircraft->WaitingAtHoldingPosition()) << c.name;
         EXPECT_EQ(aircraft->Position(), local.holding->Position()) << c.name << ": not moved yet";
-        for (int i = 0; i < 3; ++i) Frame(*aircraft, L);
+        for (int i = 0; i < 3; ++i) Frame(*aircraft, kLanded);
         EXPECT_EQ(aircraft->CurrentTaxiwayLink(), local.entryLink) << c.name;
     }
 }
@@ -152,7 +152,7 @@ TEST_F(TaxiingTest, TheAircraftBehindKeepsItsDistanceAndFollowsTheOneInFront) {
 
     // The front one stands still: the one behind stops at the minimum distance.
     const float gap = flow->TaxiwayMinDistanceBetweenAircraft() + behind->AircraftModel()->Length() * 0.5f;
-    for (int i = 0; i < 100; ++i) Frame(*behind, L);
+    for (int i = 0; i < 100; ++i) Frame(*behind, kLanded);
     const float distance = Vector3::Distance(behind->Position(), front->Position());
     EXPECT_LE(distance, gap);
     EXPECT_GT(distance, gap - 8.0f) << "one frame's step at most inside the gap";
@@ -222,22 +222,22 @@ TEST_F(TaxiingTest, AtTheRunwayHoldingPositionTheTakeOffWaitsForItsAuthorization
         TaxiwayLink& hold = out.Add<TaxiwayHoldingPositionForRunway>("RH", {0, 0, 40});
         TaxiwayLink& entry = out.Add("RE", {0, 0, 0});
         auto aircraft = local.Aircraft(local.Flight("F1"), hold.Position());
-        aircraft->UpdateRunwayStartAndEndPositionsSimulation(L);
+        aircraft->UpdateRunwayStartAndEndPositionsSimulation(kLanded);
         aircraft->Status().SetValue(AircraftStatus::TaxiwayOut);
         aircraft->TaxiwayLinks() = {&hold, &entry};
         aircraft->SetTaxiwayStep(0);
 
-        aircraft->TryToGoToNextLinkOut(L);
+        aircraft->TryToGoToNextLinkOut(kLanded);
         ASSERT_TRUE(aircraft->WaitingAtHoldingPosition()) << c.name;
-        EXPECT_EQ(aircraft->TakeOffAuthorizedTime(), L + flow->RequestTakeOffDuration()) << c.name;
-        aircraft->InGameSimulation(L + flow->RequestTakeOffDuration() - 1);
+        EXPECT_EQ(aircraft->TakeOffAuthorizedTime(), kLanded + flow->RequestTakeOffDuration()) << c.name;
+        aircraft->InGameSimulation(kLanded + flow->RequestTakeOffDuration() - 1);
         EXPECT_TRUE(aircraft->WaitingAtHoldingPosition()) << c.name << ": before its time";
-        aircraft->InGameSimulation(L + flow->RequestTakeOffDuration());
+        aircraft->InGameSimulation(kLanded + flow->RequestTakeOffDuration());
         EXPECT_EQ(aircraft->WaitingAtHoldingPosition(), !c.granted) << c.name;
         EXPECT_EQ(local.runway.IsCurrentlyUsed().Value(), c.granted) << c.name;
         if (c.granted) {
             EXPECT_EQ(local.runway.NextTimeItIsAvailable(),
-                      L + flow->RequestTakeOffDuration() + aircraft->RemainingTimeOnTaxiway(L) + flow->WaitForAtcClearanceDuration() +
+                      kLanded + flow->RequestTakeOffDuration() + aircraft->RemainingTimeOnTaxiway(kLanded) + flow->WaitForAtcClearanceDuration() +
                           aircraft->TakeOffDuration() + flow->MinTimeBetweenTwoTakeOffs())
                 << c.name;
         }
@@ -252,17 +252,17 @@ TEST_F(TaxiingTest, AnAircraftPastItsAuthorizationTimePassesTheHoldingPositionWi
     aircraft->Status().SetValue(AircraftStatus::TaxiwayOut);
     aircraft->TaxiwayLinks() = {&hold, &entry};
     aircraft->SetTaxiwayStep(0);
-    aircraft->SetTakeOffAuthorizedTime(L - 5);
-    aircraft->TryToGoToNextLinkOut(L);
+    aircraft->SetTakeOffAuthorizedTime(kLanded - 5);
+    aircraft->TryToGoToNextLinkOut(kLanded);
     EXPECT_FALSE(aircraft->WaitingAtHoldingPosition());
     EXPECT_EQ(aircraft->CurrentTaxiwayLink(), &entry);
     EXPECT_FALSE(field.runway.IsCurrentlyUsed().Value());
     // The last link: on to the runway start, then the take-off roll.
-    aircraft->TryToGoToNextLinkOut(L);
+    aircraft->TryToGoToNextLinkOut(kLanded);
     EXPECT_EQ(entry.AircraftCount().Value(), 0);
     EXPECT_EQ(aircraft->NextTaxiwayStepPosition(), aircraft->RunwayStartPosition());
-    aircraft->TryToGoToNextLinkOut(L + 1);
-    EXPECT_EQ(aircraft->hooks, std::vector<std::string>{"StartTakeOffOnRunway@" + std::to_string(L + 1)});
+    aircraft->TryToGoToNextLinkOut(kLanded + 1);
+    EXPECT_EQ(aircraft->hooks, std::vector<std::string>{"StartTakeOffOnRunway@" + std::to_string(kLanded + 1)});
 }
 
 // Outbound: from the ramp over the Out links to the runway holding position, where the take-off
@@ -280,15 +280,15 @@ TEST_F(TaxiingTest, AnAircraftTaxisOutFromItsRampAndWaitsAtTheRunwayHoldingPosit
     field.runway.UpdateCurrentEntryAndExitPoints();
 
     auto aircraft = field.Aircraft(field.Flight("F1"), {680, 0, 80});
-    aircraft->InitTaxiwayOutLinks(L);
+    aircraft->InitTaxiwayOutLinks(kLanded);
     ASSERT_EQ(testing::Ids(aircraft->TaxiwayLinks()), (std::vector<std::string>{"O1", "RH", "RS"}));
     EXPECT_EQ(aircraft->RunwayStartPosition(), entry.Position()) << "the entry link is the take-off start";
     aircraft->SetTaxiwayStep(0);
-    aircraft->StartGoToRunway(L);
+    aircraft->StartGoToRunway(kLanded);
     EXPECT_TRUE(aircraft->OnTaxiwayOut());
-    EXPECT_EQ(aircraft->TaxiwayOutStartTime(), L);
+    EXPECT_EQ(aircraft->TaxiwayOutStartTime(), kLanded);
 
-    int64_t t = L;
+    int64_t t = kLanded;
     for (int i = 0; i < 100 && !aircraft->WaitingAtHoldingPosition(); ++i) Frame(*aircraft, ++t);
     ASSERT_TRUE(aircraft->WaitingAtHoldingPosition());
     EXPECT_TRUE(Pathfinding::EqualsPosition(aircraft->Position(), hold.Position(), 0.5f)) << "held on arrival at the link";
@@ -332,13 +332,13 @@ TEST_F(TaxiingTest, TheRemainingTaxiTimesSumWholeSecondSegmentsFromTheStepLink) 
         aircraft->TaxiwayLinks() = {&l0, &l1, &l2, &l3, &l4};
         aircraft->SetTaxiwayStep(0);
         if (c.step) aircraft->SetTaxiwayStep(c.step);
-        EXPECT_EQ(aircraft->RemainingTimeOnTaxiway(L), c.remaining) << c.name;
-        EXPECT_EQ(aircraft->RemainingTimeOnTaxilaneIn(L), c.remaining) << c.name;
-        EXPECT_EQ(aircraft->RemainingTimeToTaxilane(L), c.toTaxilane) << c.name;
-        EXPECT_EQ(aircraft->TimeToHoldingPointForTaxilane(L), c.toTaxilaneHold) << c.name;
-        EXPECT_EQ(aircraft->RemainingTimeOnTaxilaneOut(L), c.taxilaneOut) << c.name;
-        EXPECT_EQ(aircraft->TimeToHoldingPointForRunway(L), c.toRunwayHold) << c.name;
-        EXPECT_EQ(aircraft->TimeFromHoldingPointForRunwayToTheEnd(L), c.fromRunwayHold) << c.name;
+        EXPECT_EQ(aircraft->RemainingTimeOnTaxiway(kLanded), c.remaining) << c.name;
+        EXPECT_EQ(aircraft->RemainingTimeOnTaxilaneIn(kLanded), c.remaining) << c.name;
+        EXPECT_EQ(aircraft->RemainingTimeToTaxilane(kLanded), c.toTaxilane) << c.name;
+        EXPECT_EQ(aircraft->TimeToHoldingPointForTaxilane(kLanded), c.toTaxilaneHold) << c.name;
+        EXPECT_EQ(aircraft->RemainingTimeOnTaxilaneOut(kLanded), c.taxilaneOut) << c.name;
+        EXPECT_EQ(aircraft->TimeToHoldingPointForRunway(kLanded), c.toRunwayHold) << c.name;
+        EXPECT_EQ(aircraft->TimeFromHoldingPointForRunwayToTheEnd(kLanded), c.fromRunwayHold) << c.name;
     }
 
     // Each segment is rounded on its own: three 0.5 s segments make 0 s, not 2.
@@ -347,8 +347,8 @@ TEST_F(TaxiingTest, TheRemainingTaxiTimesSumWholeSecondSegmentsFromTheStepLink) 
     for (int i = 0; i < 4; ++i) hops.push_back(&shortHops.Add("S" + std::to_string(i), {4.0f * static_cast<float>(i), 0, 0}));
     auto aircraft = field.Aircraft(field.Flight("S"));
     aircraft->TaxiwayLinks() = hops;
-    EXPECT_EQ(aircraft->RemainingTimeOnTaxiway(L), 0);
-    EXPECT_EQ(aircraft->TimeToGoToNextLink(L), 0);
+    EXPECT_EQ(aircraft->RemainingTimeOnTaxiway(kLanded), 0);
+    EXPECT_EQ(aircraft->TimeToGoToNextLink(kLanded), 0);
 }
 
 TEST_F(TaxiingTest, TheCurrentLinkIsTheStepClampedAndTheOneBeforeTheLastWhileParking) {

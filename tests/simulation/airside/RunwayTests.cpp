@@ -28,8 +28,8 @@ using Expansion = TaxiwayExpansionType;
 
 // A registered runway and taxiway with the six points, each carrying its own link; the haul-type
 // upgrade bought `haulTypePurchases` times (the first purchase is the base level).
-struct Airfield {
-    explicit Airfield(int haulTypePurchases = 1) {
+struct RunwayAirfield {
+    explicit RunwayAirfield(int haulTypePurchases = 1) {
         using Level = HaulTypeCompatibilityUpgradeLevel;
         haulTypes = testing::MakeInfo<HaulTypeCompatibilityInfo>(
             "runway_hauls", {testing::Priced(Level({HaulType::ShortHaul}), money.dollar.get(), 0, 1),
@@ -88,7 +88,7 @@ struct Airfield {
 };
 
 TEST(RunwayPoints, TheCurrentEntryAndExitAreTheDefaultOnes) {
-    Airfield airfield;
+    RunwayAirfield airfield;
     EXPECT_EQ(airfield.runway.RunwayStartLink(), &airfield.defaultStart);
     EXPECT_EQ(airfield.runway.RunwayEndLink(), &airfield.defaultEnd);
     EXPECT_EQ(airfield.runway.RunwayEndPosition(), (Vector3{1000, 0, 0}));
@@ -113,7 +113,7 @@ class RunwayStart : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(RunwayStart, DependsOnTheHaulTheUpgradeIndexAndTheHoldingExpansion) {
     const StartCase& c = GetParam();
-    Airfield airfield(c.haulTypePurchases);
+    RunwayAirfield airfield(c.haulTypePurchases);
     if (c.holdingUnlocked) airfield.Unlock(Expansion::HoldingPositionGeneralAviation, Now() - 60);
     if (c.haul != HaulType::LongHaul) {
         EXPECT_EQ(airfield.runway.RunwayStartPosition(c.haul).z, c.touchDownZ);
@@ -148,7 +148,7 @@ TEST(RunwayStart, WithoutAHaulTypeUpgradeMediumHaulUsesTheDefaultStart) {
 }
 
 TEST(RunwayStart, LongHaulGetsTheDefaultStartWithOneReportAndUnknownHaulsAreRefused) {
-    Airfield airfield(3);
+    RunwayAirfield airfield(3);
     EXPECT_EQ(airfield.runway.RunwayStartPosition(HaulType::LongHaul), (Vector3{0, 0, 0}));
     EXPECT_EQ(ReportsOf("RunwayCustomException"), 1u);
     try {
@@ -175,7 +175,7 @@ class RunwayExit : public ::testing::TestWithParam<ExitCase> {};
 // Rapid exit at z 300, second rapid exit at z 200: each serves targets up to 160 beyond it.
 TEST_P(RunwayExit, ARapidExitServesNearbyRampsOfLandingsStartedAfterItsUnlock) {
     const ExitCase& c = GetParam();
-    Airfield airfield;
+    RunwayAirfield airfield;
     const int64_t unlock = Now() - 600;
     for (const Expansion type : c.unlocked) airfield.Unlock(type, unlock);
     TaxiwayLink* exit = airfield.runway.ClosestRunwayEndLink({0, 0, c.targetZ}, Now(), c.haul, unlock + c.landingStart);
@@ -208,14 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Occupation and reservations ----
 
 TEST(RunwayOccupation, TaggingPutsTheRunwayInUseUntilNowPlusTheDuration) {
-    Airfield airfield;
+    RunwayAirfield airfield;
     airfield.runway.TagAsUsed(1000, 90);
     EXPECT_TRUE(airfield.runway.IsCurrentlyUsed().Value());
     EXPECT_EQ(airfield.runway.NextTimeItIsAvailable(), 1090);
 }
 
 TEST(RunwayReservations, KeepStartOrderWithTiesInInsertionOrderAndNeverMoveTheFreeTimeBack) {
-    Airfield airfield;
+    RunwayAirfield airfield;
     airfield.runway.AddRunwayReservation(100, 10, "a");
     airfield.runway.AddRunwayReservation(50, 5, "b");
     airfield.runway.AddRunwayReservation(100, 20, "c");
@@ -234,7 +234,7 @@ TEST(RunwayReservations, KeepStartOrderWithTiesInInsertionOrderAndNeverMoveTheFr
 }
 
 TEST(RunwayReservations, ClearingLeavesOneReservationUpToTheBusyTime) {
-    Airfield airfield;
+    RunwayAirfield airfield;
     airfield.runway.AddRunwayReservation(100, 10, "a");
     airfield.runway.TagAsUsed(200, 50);
     airfield.runway.ClearRunwayReservations();
@@ -247,7 +247,7 @@ TEST(RunwayReservations, ClearingLeavesOneReservationUpToTheBusyTime) {
 }
 
 TEST(RunwayReset, FreesTheRunwayItsLinksAndLeavesTheSingleReservationZeroToZero) {
-    Airfield airfield;
+    RunwayAirfield airfield;
     airfield.runway.TagAsUsed(200, 50);
     airfield.runway.SetLastSimulationTakeOffTime(180);
     airfield.runway.AddRunwayReservation(100, 10, "a");
@@ -274,7 +274,7 @@ TEST(RunwayReset, ARunwayWithoutPointsResetsToo) {
 // ---- Upgrades ----
 
 TEST(RunwayUpgrades, DailyCostsSumTheBoughtLevelsAndAsphaltAddsResistance) {
-    Airfield base(1);
+    RunwayAirfield base(1);
     EXPECT_EQ(base.runway.UpgradeDailyCosts(), 1 + 4000 + 600000);
     EXPECT_EQ(base.runway.GetMaxWearResistance(), 3);
     EXPECT_FLOAT_EQ(base.runway.WearReductionValue(), 0.5f);
@@ -283,7 +283,7 @@ TEST(RunwayUpgrades, DailyCostsSumTheBoughtLevelsAndAsphaltAddsResistance) {
 }
 
 TEST(RunwayUpgrades, RestoredLevelsCountInCostsResistanceAndTheMediumHaulUpgrade) {
-    Airfield upgraded(3);
+    RunwayAirfield upgraded(3);
     upgraded.runway.RestoreUpgrades({EquipmentUpgradeRow("runway_hauls", "runway_1", 1, 10), EquipmentUpgradeRow("runway_hauls", "runway_1", 2, 20),
                                      EquipmentUpgradeRow("runway_hauls", "runway_1", 3, 30), EquipmentUpgradeRow("runway_asphalt", "runway_1", 1, 10),
                                      EquipmentUpgradeRow("runway_asphalt", "runway_1", 2, 20),

@@ -46,19 +46,19 @@ std::vector<TaxiwayLink*> Route(const EngineTaxiway& taxiway, Vector3 start, Vec
 
 // ---- Start link ----
 
-struct StartCase {
+struct TaxiwayStartCase {
     const char* name;
     Type type;
     bool inAndOutDisabled;
     const char* expected;
 };
 
-class TaxiwayStartLink : public ::testing::TestWithParam<StartCase> {};
+class TaxiwayStartLink : public ::testing::TestWithParam<TaxiwayStartCase> {};
 
 // P (In) at 10, Q (Out) at 5, IO (both ways) at 3: each route ends where it starts (the target is
 // the start link's own position), so the route is the start link alone.
 TEST_P(TaxiwayStartLink, IsTheNearestOfTheRouteTypeOrAnActiveInAndOutLink) {
-    const StartCase& c = GetParam();
+    const TaxiwayStartCase& c = GetParam();
     Graph graph;
     TaxiwayLink& p = graph.Add("P", {10, 0, 0}, Type::In);
     TaxiwayLink& q = graph.Add("Q", {5, 0, 0}, Type::Out);
@@ -75,10 +75,10 @@ TEST_P(TaxiwayStartLink, IsTheNearestOfTheRouteTypeOrAnActiveInAndOutLink) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TaxiwayStartLink,
-                         ::testing::Values(StartCase{"InTakesActiveInAndOut", Type::In, false, "IO"},
-                                           StartCase{"OutTakesActiveInAndOut", Type::Out, false, "IO"},
-                                           StartCase{"InSkipsDisabledInAndOut", Type::In, true, "P"},
-                                           StartCase{"OutSkipsDisabledInAndOut", Type::Out, true, "Q"}),
+                         ::testing::Values(TaxiwayStartCase{"InTakesActiveInAndOut", Type::In, false, "IO"},
+                                           TaxiwayStartCase{"OutTakesActiveInAndOut", Type::Out, false, "IO"},
+                                           TaxiwayStartCase{"InSkipsDisabledInAndOut", Type::In, true, "P"},
+                                           TaxiwayStartCase{"OutSkipsDisabledInAndOut", Type::Out, true, "Q"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TaxiwayStartLink, OnATieTheFirstListedLinkStarts) {

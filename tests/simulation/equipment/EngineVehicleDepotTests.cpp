@@ -21,8 +21,8 @@ namespace {
 using testing::FakeVehicle;
 
 // Each fake vehicle needs one agent. Needed-agent cost 10, extra-agent cost 15, optimal extra 50 %.
-struct Depot {
-    explicit Depot(int vehicles) : fleet(vehicles) {
+struct VehicleDepotRig {
+    explicit VehicleDepotRig(int vehicles) : fleet(vehicles) {
         info = engine::ScriptableObject::CreateInstance<VehicleDepotInfo>();
         info->SetId("depot_info");
         info->SetBaseDailyCost(200);
@@ -51,7 +51,7 @@ class VehicleDepotAgents : public ::testing::TestWithParam<AgentCase> {};
 
 TEST_P(VehicleDepotAgents, CostTheNeededAtTheirRateAndTheExtraAtTheAgentCost) {
     const AgentCase& c = GetParam();
-    Depot d(c.needed);
+    VehicleDepotRig d(c.needed);
     d.depot.LoadMaintenanceAgentsAssignedFromSave(c.assigned);
     d.depot.Closed().SetValue(c.closed);
     EXPECT_EQ(d.depot.GetNeededAgents(), c.needed);
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VehicleDepotAgents,
                          [](const auto& info) { return info.param.name; });
 
 TEST(VehicleDepot, RepairCostIsFourTimesAgentCostAndNeedWithoutExtrasAndFallsWithEach) {
-    Depot d(4);
+    VehicleDepotRig d(4);
     d.depot.LoadMaintenanceAgentsAssignedFromSave(3);
     EXPECT_EQ(d.depot.RepairDailyCost(), 240);
     d.depot.Closed().SetValue(true);
@@ -75,11 +75,11 @@ TEST(VehicleDepot, RepairCostIsFourTimesAgentCostAndNeedWithoutExtrasAndFallsWit
     d.depot.LoadMaintenanceAgentsAssignedFromSave(6);
     EXPECT_LT(oneExtra, 240);
     EXPECT_LT(d.depot.RepairDailyCost(), oneExtra);
-    EXPECT_EQ(Depot(0).depot.RepairDailyCost(), 0);
+    EXPECT_EQ(VehicleDepotRig(0).depot.RepairDailyCost(), 0);
 }
 
 TEST(VehicleDepot, LedgerEntriesShareTheRepairCostByKindTruncated) {
-    Depot d(1);
+    VehicleDepotRig d(1);
     FakeVehicle carA, carB;
     // Two inspection cars join the fuel truck: the repair cost is 4 × 15 × 3 = 180 with no extra agent.
     d.depot.LoadMaintenanceAgentsAssignedFromSave(3);
@@ -97,13 +97,13 @@ TEST(VehicleDepot, LedgerEntriesShareTheRepairCostByKindTruncated) {
     EXPECT_EQ(operations[3].Value(), 180 * 2 / 3);
     EXPECT_EQ(d.depot.GetFinancialOperationForVehicles(FinancialOperationCategory::StairTruck, 100, 2, 3, 0).Value(), 66);
     EXPECT_EQ(d.depot.GetFinancialOperationForVehicles(FinancialOperationCategory::FuelService, 100, 1, 3, 0).Value(), 33);
-    EXPECT_EQ(Depot(0).depot.DailyCostFinancialOperations(0).size(), 2u) << "no vehicles, no repair entries";
+    EXPECT_EQ(VehicleDepotRig(0).depot.DailyCostFinancialOperations(0).size(), 2u) << "no vehicles, no repair entries";
 }
 
 // The depot of four vehicles with its agent upgrades: the level takes 0, then `factor`, off the
 // repair cost; the count allows 8, then 12 agents. Levels cost 3 and 5 (level), 2 and 7 (count) a day.
-struct UpgradedDepot : Depot {
-    explicit UpgradedDepot(float factor) : Depot(4) {
+struct UpgradedDepot : VehicleDepotRig {
+    explicit UpgradedDepot(float factor) : VehicleDepotRig(4) {
         level = testing::MakeInfo<MaintenanceAgentLevelInfo>(
             "agent_level", {testing::Priced(MaintenanceAgentUpgradeLevel(0.0f), money.dollar.get(), 0, 3),
                             testing::Priced(MaintenanceAgentUpgradeLevel(factor), money.dollar.get(), 100, 5)});
@@ -164,7 +164,7 @@ TEST(VehicleDepot, EachAgentPurchaseReachesTheCallbackWithTheNewCount) {
     d.depot.MaintenanceAgentCountUpgrade()->UpgradeTimes().Add(60);
     EXPECT_EQ(d.counts, (std::vector<int32_t>{2, 2})) << "the new count after each purchase, not the count at subscription";
 
-    Depot plain(1);
+    VehicleDepotRig plain(1);
     plain.depot.InitializeUpgrades([](int32_t) {});
     EXPECT_EQ(plain.depot.MaintenanceAgentLevelUpgrade(), nullptr) << "no configuration, no upgrade";
     EXPECT_EQ(plain.depot.UpgradeDailyCosts(), 0);

@@ -57,9 +57,9 @@ const PAXSatisfactionEventService* LastEvent(const EnginePassenger& p, Event kin
 // counting 1 then 0.5 for repeated uses of one buildable type; `edit` changes the airline's
 // satisfaction settings further. Shops, passenger services and seats are made in code and offer
 // food; the gate area has no cells unless a test gives some.
-class Gate {
+class GateRig {
 public:
-    explicit Gate(const std::function<void(Json&)>& edit = {})
+    explicit GateRig(const std::function<void(Json&)>& edit = {})
         : terminal([&](testing::TestPack& pack) {
               pack.Edit("airlines/pax_satisfaction/pax_satisfaction_default.json", [&](Json& j) {
                   j["expectationsVariance"] = 0;
@@ -74,7 +74,7 @@ public:
         flight = &terminal.NewFlight("GA1");
         SimulationEngine::EngineTerminalGrid().Clear();
     }
-    ~Gate() {
+    ~GateRig() {
         for (EngineShop* shop : registeredShops_) SimulationEngine::RemoveEquipment(shop);
         for (EnginePAXService* service : registeredServices_) SimulationEngine::RemoveEquipment(service);
         for (EngineSeatPackage* package : registeredSeats_) SimulationEngine::RemoveEquipment(package);
@@ -201,7 +201,7 @@ class ShopChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ShopChoice, TakesTheFirstShopWhoseAttractivenessReachesTheRemainingDraw) {
     const ChoiceCase& c = GetParam();
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     std::vector<EngineShop*> shops;
     for (size_t i = 0; i < c.attractiveness.size(); ++i)
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShopChoice,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ShopChoice, FollowsTheAttractivenessOverManyDrawsAndGivesNothingForNoShop) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineShop& rare = gate.AddShop(gate.Food(p), "rare", 0.0f, 1.0f);
     EngineShop& common = gate.AddShop(gate.Food(p), "common", 10.0f, 3.0f);
@@ -274,7 +274,7 @@ class Admission : public ::testing::TestWithParam<AdmissionCase> {};
 
 TEST_P(Admission, OnlyWhenThereIsRoomAndTheQueueEndsInTimeForBoarding) {
     const AdmissionCase& c = GetParam();
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Enter();
     // At speed 1: 59 units to the service position, 60 s of service, 1 unit to the exit.
     EngineShop& shop = gate.AddShop(gate.Food(p), "shop_info", 10.0f, 1.0f, 6, 59.0f);
@@ -284,7 +284,7 @@ TEST_P(Admission, OnlyWhenThereIsRoomAndTheQueueEndsInTimeForBoarding) {
     ASSERT_EQ(p.Satisfaction()->CurrentStatus, Status::UsingService);
     ASSERT_EQ(p.CurrentServiceStatus(), EquipmentProcessStatus::GoingToEntryPoint);
     shop.SetPassengerCount(c.inside);
-    p.SetBoardingTheoreticalStartTime(Gate::Now() + c.boardingFromNow);
+    p.SetBoardingTheoreticalStartTime(GateRig::Now() + c.boardingFromNow);
     gate.Arrive(p);
     if (c.admitted) {
         EXPECT_EQ(shop.PassengerCount(), c.inside + 1);
@@ -299,7 +299,7 @@ TEST_P(Admission, OnlyWhenThereIsRoomAndTheQueueEndsInTimeForBoarding) {
         EXPECT_EQ(CountEvents(p, Event::ServiceBuildableIsFull), 1u);
         EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Searching);
         EXPECT_EQ(p.LastServiceEquipmentTried(), shop.UID());
-        EXPECT_EQ(p.TimeToNextSearchCheck(), Gate::Now() + 30);
+        EXPECT_EQ(p.TimeToNextSearchCheck(), GateRig::Now() + 30);
     }
 }
 
@@ -327,10 +327,10 @@ class GiveUp : public ::testing::TestWithParam<GiveUpCase> {};
 
 TEST_P(GiveUp, IsNeverLaterThanFiveMinutesBeforeTheBoardingStart) {
     const GiveUpCase& c = GetParam();
-    Gate gate([&](Json& j) { j["secondsToLookForSuitableBuildable"] = c.secondsToLook; });
+    GateRig gate([&](Json& j) { j["secondsToLookForSuitableBuildable"] = c.secondsToLook; });
     EnginePassenger& p = gate.Spawn(0, c.boardingIn);
-    p.MakeNextServiceRoll(Gate::Now());
-    EXPECT_EQ(p.TimeToGiveUpSearch(), Gate::Now() + c.giveUpIn);
+    p.MakeNextServiceRoll(GateRig::Now());
+    EXPECT_EQ(p.TimeToGiveUpSearch(), GateRig::Now() + c.giveUpIn);
     EXPECT_EQ(p.CurrentRoll(), p.Satisfaction()->ServiceRolls()[0]);
     EXPECT_EQ(CountEvents(p, Event::LookingForServiceTag), 1u);
 }
@@ -343,9 +343,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, GiveUp,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Search, WithNothingToUseRetriesEveryMinuteThenFailsTheRollAndRoams) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Enter();
-    const int64_t start = Gate::Now();
+    const int64_t start = GateRig::Now();
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Searching);
     EXPECT_EQ(p.TimeToNextSearchCheck(), start + 60);
     EXPECT_EQ(p.TimeToGiveUpSearch(), start + 120);
@@ -363,10 +363,10 @@ TEST(Search, WithNothingToUseRetriesEveryMinuteThenFailsTheRollAndRoams) {
 }
 
 TEST(Search, RoamingThatEndsAfterTheStopShoppingTimeStillStartsARollWhichFailsAtOnce) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Enter();
     const int64_t boarding = p.BoardingTheoreticalStartTime();
-    p.RoamUntilNextServiceRoll(30, Gate::Now());
+    p.RoamUntilNextServiceRoll(30, GateRig::Now());
     gate.terminal.SetTime(std::max(p.StopShoppingTime(), boarding - 300) + 1);
     p.InGameSimulation(p.Position());
     // The roll that was being looked for is still pending: it is started again, and fails.
@@ -381,11 +381,11 @@ TEST(Search, RoamingThatEndsAfterTheStopShoppingTimeStillStartsARollWhichFailsAt
 // --- Scores --------------------------------------------------------------------------------------
 
 TEST(Scores, APreferredTypeUsedThreeTimesScoresItsBonusTimesTheDiminishingFactors) {
-    Gate gate([](Json& j) { j["servicePreferences"] = Preference("shop_info", 0.2); });
+    GateRig gate([](Json& j) { j["servicePreferences"] = Preference("shop_info", 0.2); });
     EnginePassenger& p = gate.Spawn();
     std::vector<float> scores;
     for (int i = 0; i < 3; ++i) {
-        p.MakeNextServiceRoll(Gate::Now());
+        p.MakeNextServiceRoll(GateRig::Now());
         p.SucceedCurrentServiceRoll("shop_info");
         scores.push_back(p.Satisfaction()->ServiceRolls()[static_cast<size_t>(i)]->Score().Value());
         EXPECT_FLOAT_EQ(LastEvent(p, Event::RollSatisfied)->Value, scores.back());
@@ -397,11 +397,11 @@ TEST(Scores, APreferredTypeUsedThreeTimesScoresItsBonusTimesTheDiminishingFactor
 
     // Another type has no bonus and its own count of uses.
     EnginePassenger& q = gate.Spawn(1);
-    q.MakeNextServiceRoll(Gate::Now());
+    q.MakeNextServiceRoll(GateRig::Now());
     q.SucceedCurrentServiceRoll("bench_info");
-    q.MakeNextServiceRoll(Gate::Now());
+    q.MakeNextServiceRoll(GateRig::Now());
     q.SucceedCurrentServiceRoll("shop_info");
-    q.MakeNextServiceRoll(Gate::Now());
+    q.MakeNextServiceRoll(GateRig::Now());
     q.SucceedCurrentServiceRoll("bench_info");
     EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[0]->Score().Value(), 1.0f);
     EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[1]->Score().Value(), 1.2f);
@@ -409,12 +409,12 @@ TEST(Scores, APreferredTypeUsedThreeTimesScoresItsBonusTimesTheDiminishingFactor
 }
 
 TEST(Scores, AServiceWithoutDiminishingFactorsCountsEveryUseFully) {
-    Gate gate;
+    GateRig gate;
     auto bare = engine::ScriptableObject::CreateInstance<PaxServiceConfig>();
     EnginePassenger& p = gate.Spawn();
     for (const auto& roll : p.Satisfaction()->ServiceRolls()) roll->TargetPaxService = bare.get();
     for (int i = 0; i < 3; ++i) {
-        p.MakeNextServiceRoll(Gate::Now());
+        p.MakeNextServiceRoll(GateRig::Now());
         p.SucceedCurrentServiceRoll("bench_info");
         EXPECT_FLOAT_EQ(p.Satisfaction()->ServiceRolls()[static_cast<size_t>(i)]->Score().Value(), 1.0f) << i;
     }
@@ -423,7 +423,7 @@ TEST(Scores, AServiceWithoutDiminishingFactorsCountsEveryUseFully) {
 // --- A full shop ------------------------------------------------------------------------------------
 
 TEST(FullShop, TheInstanceThatTurnedThePassengerAwayIsSkippedButAnotherOfItsTypeIsTaken) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineShop& first = gate.AddShop(gate.Food(p), "shop_info", 10.0f, 1.0f, 1);
     EngineShop& second = gate.AddShop(gate.Food(p), "shop_info", 20.0f, 1.0f, 1);
@@ -433,7 +433,7 @@ TEST(FullShop, TheInstanceThatTurnedThePassengerAwayIsSkippedButAnotherOfItsType
     ASSERT_EQ(p.CurrentServiceEquipment(), &first);
     gate.Arrive(p);
     ASSERT_EQ(p.LastServiceEquipmentTried(), first.UID());
-    const int64_t turnedAway = Gate::Now();
+    const int64_t turnedAway = GateRig::Now();
     first.SetPassengerCount(0);  // room again: still skipped by this search
     second.Closed().SetValue(false);
     gate.terminal.Advance(29);
@@ -448,7 +448,7 @@ TEST(FullShop, TheInstanceThatTurnedThePassengerAwayIsSkippedButAnotherOfItsType
 }
 
 TEST(FullShop, AtTheGiveUpTimeTheRollFails) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineShop& shop = gate.AddShop(gate.Food(p), "shop_info", 10.0f, 1.0f, 1);
     shop.SetPassengerCount(1);
@@ -475,7 +475,7 @@ class SeatOrShop : public ::testing::TestWithParam<SeatCase> {};
 
 TEST_P(SeatOrShop, APreferredShopNotUsedYetBeatsEveryFreeSeat) {
     const SeatCase& c = GetParam();
-    Gate gate([&](Json& j) {
+    GateRig gate([&](Json& j) {
         if (c.preferShop) j["servicePreferences"] = Preference("shop_info", 0.2);
     });
     EnginePassenger& p = gate.Spawn();
@@ -503,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SeatOrShop,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Seats, SittingForTheSeatsTimeSatisfiesTheRollAndFreesTheSeat) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineSeatPackage& bench = gate.AddSeats(gate.Food(p), {Vector3(2, 0, 0)});
     EnginePassengerWaitingPoint& seat = *bench.EngineWaitingPoints()[0];
@@ -514,7 +514,7 @@ TEST(Seats, SittingForTheSeatsTimeSatisfiesTheRollAndFreesTheSeat) {
     p.InGameSimulation(Vector3(2.2f, 0, -0.2f));
     EXPECT_EQ(p.State(), PassengerState::Sit);
     EXPECT_TRUE(p.NeedsRotationUpdate());
-    const int64_t sat = Gate::Now();
+    const int64_t sat = GateRig::Now();
     EXPECT_EQ(p.TimeToNextServiceRoll(), sat + 300);
     gate.terminal.Advance(299);
     p.InGameSimulation(p.Position());
@@ -534,7 +534,7 @@ TEST(Seats, SittingForTheSeatsTimeSatisfiesTheRollAndFreesTheSeat) {
 }
 
 TEST(Seats, ASeatPackageRemovedWhileTheSeatIsHeldIsNeverTouchedAndTheRollFailsOnce) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineSeatPackage& bench = gate.AddSeats(gate.Food(p), {Vector3(2, 0, 0)});
     p.BeginGateProcess();
@@ -549,7 +549,7 @@ TEST(Seats, ASeatPackageRemovedWhileTheSeatIsHeldIsNeverTouchedAndTheRollFailsOn
 // --- Using a shop ----------------------------------------------------------------------------------
 
 TEST(ShopVisit, QueueServiceExitThenThePurchaseAndTheNextRoam) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineShop& shop = gate.AddShop(gate.Food(p), "shop_info", 10.0f, 1.0f, 6, 2.0f);
     p.BeginGateProcess();
@@ -567,8 +567,8 @@ TEST(ShopVisit, QueueServiceExitThenThePurchaseAndTheNextRoam) {
     ASSERT_EQ(p.CurrentServiceStatus(), EquipmentProcessStatus::InProgress);
     EXPECT_EQ(p.State(), PassengerState::Action);
     EXPECT_TRUE(p.NeedsRotationUpdate());
-    EXPECT_EQ(p.CurrentShopActionStartTime(), Gate::Now());
-    gate.terminal.Advance(shop.TimeAtActionPoint(Gate::Now()) - 1);
+    EXPECT_EQ(p.CurrentShopActionStartTime(), GateRig::Now());
+    gate.terminal.Advance(shop.TimeAtActionPoint(GateRig::Now()) - 1);
     p.InGameSimulation(p.Position());
     EXPECT_EQ(p.CurrentServiceStatus(), EquipmentProcessStatus::InProgress);
     gate.terminal.Advance(1);
@@ -590,7 +590,7 @@ TEST(ShopVisit, QueueServiceExitThenThePurchaseAndTheNextRoam) {
 }
 
 TEST(ShopVisit, QueuedPassengersWaitOneUnitApartForTheServicePosition) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& first = gate.Spawn(0);
     EnginePassenger& second = gate.Spawn(1);
     EngineShop& shop = gate.AddShop(gate.Food(first), "shop_info", 10.0f);
@@ -607,7 +607,7 @@ TEST(ShopVisit, QueuedPassengersWaitOneUnitApartForTheServicePosition) {
 }
 
 TEST(ShopVisit, AClosureWhileQueuedFailsTheRollLeavesTheQueueAndMovesOn) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineShop& shop = gate.AddShop(gate.Food(p), "shop_info");
     p.BeginGateProcess();
@@ -625,7 +625,7 @@ TEST(ShopVisit, AClosureWhileQueuedFailsTheRollLeavesTheQueueAndMovesOn) {
 }
 
 TEST(ShopVisit, AClosureAtTheServicePositionFreesIt) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineShop& shop = gate.AddShop(gate.Food(p), "shop_info");
     p.BeginGateProcess();
@@ -638,7 +638,7 @@ TEST(ShopVisit, AClosureAtTheServicePositionFreesIt) {
 }
 
 TEST(ShopVisit, AShopRemovedWhileInUseIsNeverTouchedAgain) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EngineShop& shop = gate.AddShop(gate.Food(p), "shop_info");
     p.BeginGateProcess();
@@ -654,7 +654,7 @@ TEST(ShopVisit, AShopRemovedWhileInUseIsNeverTouchedAgain) {
 }
 
 TEST(ShopVisit, APassengerDestroyedInTheGateAreaLeavesNoPlaceNoCountAndNoSeatBehind) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& queued = gate.Spawn(0);
     EnginePassenger& seated = gate.Spawn(1);
     EngineShop& shop = gate.AddShop(gate.Food(queued), "shop_info");
@@ -673,7 +673,7 @@ TEST(ShopVisit, APassengerDestroyedInTheGateAreaLeavesNoPlaceNoCountAndNoSeatBeh
 }
 
 TEST(ShopVisit, WithoutShopsOrSeatsTheNearestServiceOfAnUnusedTypeIsTaken) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     EnginePAXService& far = gate.AddService(gate.Food(p), "toilets", 40.0f);
     EnginePAXService& nearUsed = gate.AddService(gate.Food(p), "cafe", 5.0f);
@@ -687,7 +687,7 @@ TEST(ShopVisit, WithoutShopsOrSeatsTheNearestServiceOfAnUnusedTypeIsTaken) {
 // --- The end of shopping ------------------------------------------------------------------------
 
 TEST(EndOfShopping, OneTimeOutRollForTheMostWantedPendingServiceAndTheSeatIsFreed) {
-    Gate gate([](Json& j) {
+    GateRig gate([](Json& j) {
         j["expectations"][2]["maximumRolls"] = 1;  // comfort, ratio 0.3, besides food, ratio 0.5
     });
     EnginePassenger& p = gate.Spawn();
@@ -708,7 +708,7 @@ TEST(EndOfShopping, OneTimeOutRollForTheMostWantedPendingServiceAndTheSeatIsFree
 }
 
 TEST(EndOfShopping, ACalledPassengerLeavesForBoardingWhenItsServiceEnds) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn();
     gate.AddSeats(gate.Food(p), {Vector3(2, 0, 0)});
     p.BeginGateProcess();
@@ -725,19 +725,19 @@ TEST(EndOfShopping, ACalledPassengerLeavesForBoardingWhenItsServiceEnds) {
 }
 
 TEST(EndOfShopping, AfterTheStopShoppingTimeThePassengerOnlyWalksAround) {
-    Gate gate;
+    GateRig gate;
     EnginePassenger& p = gate.Spawn(0, 100);
     p.BeginGateProcess();
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Done);
     EXPECT_EQ(CountEvents(p, Event::LookingForServiceTag), 0u);
     EXPECT_TRUE(p.Shopping());
-    EXPECT_EQ(p.BeginGateProcessTime(), Gate::Now());
+    EXPECT_EQ(p.BeginGateProcessTime(), GateRig::Now());
 }
 
 // --- Walking the gate area ------------------------------------------------------------------------
 
 TEST(GateWalk, FreeCellsAreDrawnFromThePassengersWalkSeedAndAllTakenGivesTheFirstCell) {
-    Gate gate;
+    GateRig gate;
     EngineTerminalGrid& grid = SimulationEngine::EngineTerminalGrid();
     grid.SetGateArea({0, 0, 0}, {Vector3(-4, 0, 0), Vector3(0, 0, 0), Vector3(4, 0, 0)}, 2);
     EXPECT_EQ(grid.CellCenter(*grid.GateCells()[2]), Vector3(4, 0, 0));
@@ -762,7 +762,7 @@ TEST(GateWalk, FreeCellsAreDrawnFromThePassengersWalkSeedAndAllTakenGivesTheFirs
 }
 
 TEST(GateWalk, WithoutGateCellsThePassengerHeadsForTheGateAreaCentre) {
-    Gate gate;
+    GateRig gate;
     SimulationEngine::EngineTerminalGrid().SetGateArea({5, 0, 7}, {}, 1);
     EnginePassenger& p = gate.Spawn(0, 100);
     p.DefineNewWalkDestination();
@@ -774,7 +774,7 @@ TEST(GateWalk, WithoutGateCellsThePassengerHeadsForTheGateAreaCentre) {
 }
 
 TEST(TerminalGrid, TheGateAreaCellsComeFromThePlacementsAndBuildablesOccupyThem) {
-    Gate gate;
+    GateRig gate;
     const std::unique_ptr<ContentPack> loaded = ContentPack::Load(testing::DefaultContentRoot().string());
     ContentPack* pack = loaded.get();
     auto* gateArea = dynamic_cast<BuildableConfiguration*>(pack->Find("gate_area"));

@@ -18,7 +18,7 @@ namespace {
 
 using engine::Vector3;
 using testing::FixtureTerminal;
-using Status = EquipmentProcessStatus;
+using ProcessStatus = EquipmentProcessStatus;
 using Access = EnginePassengerTestAccess;
 
 TEST(PassengersAround, CountsHorizontallyWithinTheRadiusIncludingTheAsker) {
@@ -98,7 +98,7 @@ TEST(LiveDensity, MeasuredSecondsToDensityCheckAfterJoiningTheQueueInTheDeskThen
 TEST(LiveDensity, NothingAtPoliceControl) {
     FixtureTerminal terminal;
     EnginePassenger& p = terminal.Spawn(terminal.NewFlight("F"), 0, false);
-    Access::SetPoliceControl(p, Status::GoingToWaitingPoint);
+    Access::SetPoliceControl(p, ProcessStatus::GoingToWaitingPoint);
     p.SetDensitySatisfaction();
     EXPECT_EQ(p.Satisfaction()->AreaDensitySatisfaction().Count(), 0);
     Access::SetStay(p, Area::PoliceControl, 100, 100 + 5 * 60);
@@ -130,10 +130,10 @@ TEST(LiveSpeed, AreaTimeAndDeskStatisticsOfTheDeskInProgress) {
         p.SetEngineBoardingDesk(&boarding);
         p.SetEnginePoliceControl(&police);
         switch (c.area) {
-            case Area::CheckIn: Access::SetCheckIn(p, Status::GoingToExitPoint); break;
-            case Area::Security: Access::SetSecurity(p, Status::InProgress); break;
-            case Area::Boarding: Access::SetBoarding(p, Status::GoingToExitPoint); break;
-            default: Access::SetPoliceControl(p, Status::GoingToExitPoint); break;
+            case Area::CheckIn: Access::SetCheckIn(p, ProcessStatus::GoingToExitPoint); break;
+            case Area::Security: Access::SetSecurity(p, ProcessStatus::InProgress); break;
+            case Area::Boarding: Access::SetBoarding(p, ProcessStatus::GoingToExitPoint); break;
+            default: Access::SetPoliceControl(p, ProcessStatus::GoingToExitPoint); break;
         }
         Access::SetStay(p, c.area, 1000, 1000 + c.stay);
         p.UpdateSatisfaction();

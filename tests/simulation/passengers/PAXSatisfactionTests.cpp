@@ -39,7 +39,7 @@ struct AirlinePaxSatisfactionTestAccess {
 namespace {
 
 using Kind = PAXSatisfactionEvent::SatisfactionEvent;
-using Access = AirlinePaxSatisfactionTestAccess;
+using SatisfactionAccess = AirlinePaxSatisfactionTestAccess;
 constexpr int64_t kNow = 10'000'000;
 
 struct Services {
@@ -70,8 +70,8 @@ int CountOf(const PAXSatisfaction& record, const PaxServiceConfig* service) {
 TEST(PAXSatisfaction, ModeIsFullOnlyForDeparturesSpawnedLessThanFifteenDaysAgo) {
     Services services;
     auto config = NewConfig();
-    Access::AddExpectation(*config, services.a.get(), 1.0f, 2);
-    Access::Set(*config, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
+    SatisfactionAccess::AddExpectation(*config, services.a.get(), 1.0f, 2);
+    SatisfactionAccess::Set(*config, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
     struct Case {
         bool departing;
         int64_t spawnTime;
@@ -92,10 +92,10 @@ TEST(PAXSatisfaction, ModeIsFullOnlyForDeparturesSpawnedLessThanFifteenDaysAgo) 
 TEST(PAXSatisfaction, FullModeNormalisesTheRatiosWhileSimplifiedKeepsThemAndLeavesTheSharedSequence) {
     Services services;
     auto config = NewConfig();
-    Access::AddExpectation(*config, services.a.get(), 0.6f, 3);
-    Access::AddExpectation(*config, services.b.get(), 0.2f, 1);
-    Access::AddExpectation(*config, services.hygiene.get(), 0.2f, 0);
-    Access::Set(*config, 100, 50, 0.5f, 2, 0.2f, 0.3f, 0.5f);
+    SatisfactionAccess::AddExpectation(*config, services.a.get(), 0.6f, 3);
+    SatisfactionAccess::AddExpectation(*config, services.b.get(), 0.2f, 1);
+    SatisfactionAccess::AddExpectation(*config, services.hygiene.get(), 0.2f, 0);
+    SatisfactionAccess::Set(*config, 100, 50, 0.5f, 2, 0.2f, 0.3f, 0.5f);
 
     engine::Random::InitState(42);
     PAXSatisfaction full(*config, 1, kNow, kNow, true);
@@ -136,9 +136,9 @@ TEST(PAXSatisfaction, RollsNeverRepeatOneServiceBeyondTheLimitWhileAnotherIsStil
         for (int32_t seed = 1; seed <= 20; ++seed) {
             auto config = NewConfig();
             // A is all but certain to win every draw it is allowed into.
-            Access::AddExpectation(*config, services.a.get(), 1000.0f, c.rollsA);
-            Access::AddExpectation(*config, services.b.get(), 0.001f, c.rollsB);
-            Access::Set(*config, 100, 50, 0.0f, c.sameInARow, 1.0f, 1.0f, 1.0f);
+            SatisfactionAccess::AddExpectation(*config, services.a.get(), 1000.0f, c.rollsA);
+            SatisfactionAccess::AddExpectation(*config, services.b.get(), 0.001f, c.rollsB);
+            SatisfactionAccess::Set(*config, 100, 50, 0.0f, c.sameInARow, 1.0f, 1.0f, 1.0f);
             engine::Random::InitState(seed);
             PAXSatisfaction record(*config, 1, kNow, kNow, true);
             const auto& rolls = record.ServiceRolls();
@@ -166,17 +166,17 @@ TEST(PAXSatisfaction, RollingEndsWhenNoCandidateIsLeftAndAServiceWithoutRollsIsD
     auto config = NewConfig();
     // A wants no roll yet weighs: it is drawn once and leaves. The hygiene rolls count in the
     // target but are never drawn, so the loop must stop with one roll.
-    Access::AddExpectation(*config, services.a.get(), 1.0f, 0);
-    Access::AddExpectation(*config, services.hygiene.get(), 0.5f, 3);
-    Access::Set(*config, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
+    SatisfactionAccess::AddExpectation(*config, services.a.get(), 1.0f, 0);
+    SatisfactionAccess::AddExpectation(*config, services.hygiene.get(), 0.5f, 3);
+    SatisfactionAccess::Set(*config, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
     PAXSatisfaction record(*config, 1, kNow, kNow, true);
     ASSERT_EQ(record.ServiceRolls().size(), 1u);
     EXPECT_EQ(record.ServiceRolls()[0]->TargetPaxService, services.a.get());
 
     // Only hygiene: no candidate from the start, no draw at all.
     auto onlyHygiene = NewConfig();
-    Access::AddExpectation(*onlyHygiene, services.hygiene.get(), 1.0f, 2);
-    Access::Set(*onlyHygiene, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
+    SatisfactionAccess::AddExpectation(*onlyHygiene, services.hygiene.get(), 1.0f, 2);
+    SatisfactionAccess::Set(*onlyHygiene, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
     PAXSatisfaction none(*onlyHygiene, 1, kNow, kNow, true);
     EXPECT_TRUE(none.ServiceRolls().empty());
 }
@@ -184,9 +184,9 @@ TEST(PAXSatisfaction, RollingEndsWhenNoCandidateIsLeftAndAServiceWithoutRollsIsD
 TEST(PAXSatisfaction, PointsFromServicesTerminalAndHygieneWithACachedTotal) {
     Services services;
     auto config = NewConfig();
-    Access::AddExpectation(*config, services.a.get(), 0.5f, 2);
-    Access::AddExpectation(*config, services.b.get(), 0.5f, 0);
-    Access::Set(*config, 100, 40, 0.0f, 2, 0.25f, 0.25f, 0.5f);
+    SatisfactionAccess::AddExpectation(*config, services.a.get(), 0.5f, 2);
+    SatisfactionAccess::AddExpectation(*config, services.b.get(), 0.5f, 0);
+    SatisfactionAccess::Set(*config, 100, 40, 0.0f, 2, 0.25f, 0.25f, 0.5f);
     // Simplified: the ratios stay as configured, so the sums below are exact.
     PAXSatisfaction record(*config, 1, kNow - PAXSatisfaction::TimeForSimplePaxSatisfaction, kNow, true);
 
@@ -223,8 +223,8 @@ TEST(PAXSatisfaction, PointsFromServicesTerminalAndHygieneWithACachedTotal) {
 TEST(PAXSatisfaction, RollUpdatesAnnounceStateScoreThenBuildableAndCountUses) {
     Services services;
     auto config = NewConfig();
-    Access::AddExpectation(*config, services.a.get(), 1.0f, 2);
-    Access::Set(*config, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
+    SatisfactionAccess::AddExpectation(*config, services.a.get(), 1.0f, 2);
+    SatisfactionAccess::Set(*config, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
     PAXSatisfaction record(*config, 1, kNow, kNow, true);
     ASSERT_EQ(record.ServiceRolls().size(), 2u);
     PAXSatisfactionRoll& roll = *record.ServiceRolls()[0];

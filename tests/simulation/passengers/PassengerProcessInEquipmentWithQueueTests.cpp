@@ -28,7 +28,7 @@ namespace {
 using engine::Vector3;
 using Process = PassengerProcessInEquipmentWithQueue;
 using testing::FixtureTerminal;
-using Status = EquipmentProcessStatus;
+using ProcessStatus = EquipmentProcessStatus;
 
 size_t ReportsMentioning(const std::string& text) {
     size_t count = 0;
@@ -59,20 +59,20 @@ struct ChoiceDesk {
     int64_t activation;  // relative to the date compared
 };
 
-struct ChoiceCase {
+struct QueueChoiceCase {
     const char* name;
     std::vector<ChoiceDesk> desks;
     int chosen;  // index, -1: none
 };
 
-class DeskChoice : public ::testing::TestWithParam<ChoiceCase> {};
+class DeskChoice : public ::testing::TestWithParam<QueueChoiceCase> {};
 
 TEST_P(DeskChoice, PicksTheLeastBusyUsableDeskWithRoomFirst) {
     // The desks outlive the terminal's passengers, who hold the one chosen.
     std::vector<std::unique_ptr<EngineCheckInDesk>> owned;
     auto queue = engine::ScriptableObject::CreateInstance<QueueInfo>();
     FixtureTerminal terminal;
-    const ChoiceCase& c = GetParam();
+    const QueueChoiceCase& c = GetParam();
     const int64_t date = FixtureTerminal::Start();
     queue->SetQueue(2, 1.0f);
     std::vector<EngineCheckInDesk*> desks;
@@ -109,15 +109,15 @@ TEST_P(DeskChoice, PicksTheLeastBusyUsableDeskWithRoomFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeskChoice,
     ::testing::Values(
-        ChoiceCase{"RoomBeatsFewerPassengers", {{3, true, false, -10}, {5, false, false, -10}}, 1},
-        ChoiceCase{"TieGoesToTheFirstListed", {{2, false, false, -10}, {2, false, false, -10}}, 0},
-        ChoiceCase{"FewestPassengersAmongThoseWithRoom", {{4, false, false, -10}, {1, false, false, -10}, {1, false, false, -5}}, 1},
-        ChoiceCase{"ActivatedExactlyAtTheDateIsNotUsable", {{0, false, false, 0}, {6, false, false, -1}}, 1},
-        ChoiceCase{"AllUsableFullTakesTheLeastBusyAnyway", {{4, true, false, -10}, {2, true, false, -10}, {3, true, false, -10}}, 1},
-        ChoiceCase{"ClosedDesksAreNeverUsable", {{0, false, true, -10}, {9, true, false, -10}}, 1},
-        ChoiceCase{"NoneUsableTakesTheFirstOpenOne", {{0, false, true, 5}, {7, true, false, 5}, {0, false, false, 9}}, 1},
-        ChoiceCase{"NoneOpenGivesNone", {{0, false, true, -10}, {0, false, true, 5}}, -1},
-        ChoiceCase{"EmptyListGivesNone", {}, -1}),
+        QueueChoiceCase{"RoomBeatsFewerPassengers", {{3, true, false, -10}, {5, false, false, -10}}, 1},
+        QueueChoiceCase{"TieGoesToTheFirstListed", {{2, false, false, -10}, {2, false, false, -10}}, 0},
+        QueueChoiceCase{"FewestPassengersAmongThoseWithRoom", {{4, false, false, -10}, {1, false, false, -10}, {1, false, false, -5}}, 1},
+        QueueChoiceCase{"ActivatedExactlyAtTheDateIsNotUsable", {{0, false, false, 0}, {6, false, false, -1}}, 1},
+        QueueChoiceCase{"AllUsableFullTakesTheLeastBusyAnyway", {{4, true, false, -10}, {2, true, false, -10}, {3, true, false, -10}}, 1},
+        QueueChoiceCase{"ClosedDesksAreNeverUsable", {{0, false, true, -10}, {9, true, false, -10}}, 1},
+        QueueChoiceCase{"NoneUsableTakesTheFirstOpenOne", {{0, false, true, 5}, {7, true, false, 5}, {0, false, false, 9}}, 1},
+        QueueChoiceCase{"NoneOpenGivesNone", {{0, false, true, -10}, {0, false, true, 5}}, -1},
+        QueueChoiceCase{"EmptyListGivesNone", {}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeskChoice, OnlyDesksAcceptingTheFlightsHaulAreAuthorized) {
@@ -148,7 +148,7 @@ TEST(DeskChoice, APassengerWithNoOpenDeskOfAKindIsReportedAndLeavesNotMissed) {
     EXPECT_FALSE(p.FlightMissed());
     EXPECT_EQ(p.EngineCheckInDesk(), nullptr);
     EXPECT_EQ(ReportsMentioning("finds no open check-in desk"), 1u);
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::None);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::None);
 
     // The same at security: the check-in desk lets the passenger go.
     terminal.checkInA.Closed().SetValue(false);
@@ -212,10 +212,10 @@ TEST(DeskSteps, TheEntryPointIsReachedBelowFourTenths) {
         SCOPED_TRACE(distance);
         AtDesk at;
         EnginePassenger& p = at.Passenger(0);
-        ASSERT_EQ(p.CheckInProcessStatus(), Status::GoingToEntryPoint);
+        ASSERT_EQ(p.CheckInProcessStatus(), ProcessStatus::GoingToEntryPoint);
         EXPECT_EQ(p.DestinationQuery().Destination(), Vector3(10, 0, -3));
         Process::EquipmentProcess(p, at.terminal.checkInA, p.CheckInProcessStatus(), distance, {});
-        EXPECT_EQ(p.CheckInProcessStatus(), entered ? Status::GoingToWaitingPoint : Status::GoingToEntryPoint);
+        EXPECT_EQ(p.CheckInProcessStatus(), entered ? ProcessStatus::GoingToWaitingPoint : ProcessStatus::GoingToEntryPoint);
         EXPECT_EQ(at.terminal.checkInA.GetPassengerIndexInWaitingPassengers(&p), entered ? 0 : -1);
         EXPECT_EQ(p.CheckinDeskEntryTime(), entered ? FixtureTerminal::Start() : 0);
         EXPECT_EQ(p.DestinationQuery().Destination(), entered ? Vector3(14, 0, -3) : Vector3(10, 0, -3));
@@ -255,7 +255,7 @@ TEST(DeskSteps, TheQueueFormsOneUnitPerRank) {
         ASSERT_EQ(at.terminal.checkInA.GetPassengerIndexInWaitingPassengers(&p), c.rank);
         Process::EquipmentProcess(p, at.terminal.checkInA, p.CheckInProcessStatus(), c.distance, {});
         EXPECT_EQ(p.State(), c.state);
-        EXPECT_EQ(p.CheckInProcessStatus(), Status::GoingToWaitingPoint);
+        EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::GoingToWaitingPoint);
     }
 }
 
@@ -267,7 +267,7 @@ TEST(DeskSteps, TheHeadOfTheQueueTakesTheFirstFreeActionPointAndIsServedThere) {
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.0f, {});
     at.terminal.Advance(5);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.39f, {});
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::GoingToActionPoint);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::GoingToActionPoint);
     EXPECT_EQ(p.CurrentActionPoint(), &desk.ActionPoints()[1]);
     EXPECT_TRUE(desk.ActionPoints()[1].IsOccupied());
     EXPECT_TRUE(desk.WaitingPassengers().empty());
@@ -276,9 +276,9 @@ TEST(DeskSteps, TheHeadOfTheQueueTakesTheFirstFreeActionPointAndIsServedThere) {
 
     at.terminal.Advance(3);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.4f, {});
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::GoingToActionPoint);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::GoingToActionPoint);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.2f, {});
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::InProgress);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::InProgress);
     EXPECT_EQ(p.State(), PassengerState::Action);
     EXPECT_EQ(p.CheckInActionProcessStartTime(), FixtureTerminal::Start() + 8);
     EXPECT_EQ(p.GetCurrentEquipmentActionStartTime(), FixtureTerminal::Start() + 8);
@@ -286,10 +286,10 @@ TEST(DeskSteps, TheHeadOfTheQueueTakesTheFirstFreeActionPointAndIsServedThere) {
     // One passenger a minute: 60 s of service.
     at.terminal.Advance(59);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.0f, {});
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::InProgress);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::InProgress);
     at.terminal.Advance(1);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.0f, {});
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::GoingToExitPoint);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::GoingToExitPoint);
     EXPECT_EQ(p.CurrentActionPoint(), nullptr);
     EXPECT_FALSE(desk.ActionPoints()[1].IsOccupied());
     EXPECT_EQ(p.CheckInDeskLeaveActionPointTime(), FixtureTerminal::Start() + 68);
@@ -306,15 +306,15 @@ TEST(DeskSteps, ADeskWithoutExitPointCompletesInTheFrameTheServiceEnds) {
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.0f, count);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.0f, count);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 0.0f, count);
-    ASSERT_EQ(p.CheckInProcessStatus(), Status::InProgress);
+    ASSERT_EQ(p.CheckInProcessStatus(), ProcessStatus::InProgress);
     at.terminal.Advance(60);
     Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), 5.0f, count);
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::Done);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::Done);
     EXPECT_EQ(after, 1);
     EXPECT_EQ(p.CheckInDeskLeaveActionPointTime(), FixtureTerminal::Start() + 60);
     EXPECT_EQ(p.CheckinDeskExitTime(), FixtureTerminal::Start() + 60);
     EXPECT_TRUE(desk.CurrentPassengers().empty());
-    Process::EquipmentProcess(p, desk, Status::Done, 0.0f, count);
+    Process::EquipmentProcess(p, desk, ProcessStatus::Done, 0.0f, count);
     EXPECT_EQ(after, 1);
 }
 
@@ -324,7 +324,7 @@ TEST(DeskSteps, ADeskWithoutEntryPointQueuesThePassengerWhenItReachesTheBackOfTh
     desk.SetEntryPoint(nullptr);
     for (EnginePassengerActionPoint& point : desk.ActionPoints()) point.SetIsOccupied(true);
     EnginePassenger& first = at.Passenger(0);
-    ASSERT_EQ(first.CheckInProcessStatus(), Status::GoingToWaitingPoint);
+    ASSERT_EQ(first.CheckInProcessStatus(), ProcessStatus::GoingToWaitingPoint);
     EXPECT_EQ(first.DestinationQuery().Destination(), Vector3(14, 0, -3));
     Process::EquipmentProcess(first, desk, first.CheckInProcessStatus(), 0.5f, {});
     EXPECT_EQ(desk.GetPassengerIndexInWaitingPassengers(&first), -1);
@@ -352,10 +352,10 @@ TEST(DeskSteps, ADeskWithoutEntryPointQueuesThePassengerWhenItReachesTheBackOfTh
 TEST(DeskSteps, ANoneStatusIsReportedAndAnUnknownOneRefused) {
     AtDesk at;
     EnginePassenger& p = at.Passenger(0);
-    Process::EquipmentProcess(p, at.terminal.checkInA, Status::None, 0.0f, {});
+    Process::EquipmentProcess(p, at.terminal.checkInA, ProcessStatus::None, 0.0f, {});
     EXPECT_EQ(ReportsMentioning(Process::kNoneStatusError), 1u);
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::GoingToEntryPoint);
-    EXPECT_THROW(Process::EquipmentProcess(p, at.terminal.checkInA, static_cast<Status>(7), 0.0f, {}), std::out_of_range);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::GoingToEntryPoint);
+    EXPECT_THROW(Process::EquipmentProcess(p, at.terminal.checkInA, static_cast<ProcessStatus>(7), 0.0f, {}), std::out_of_range);
 }
 
 TEST(DeskSteps, StampsWithoutADeskInProgressDoNothingAndTheActionStartIsUnknown) {
@@ -363,8 +363,8 @@ TEST(DeskSteps, StampsWithoutADeskInProgressDoNothingAndTheActionStartIsUnknown)
     EnginePassenger& p = at.terminal.Spawn(at.flight, 0, false);
     p.SetCurrentEquipmentEntryTime();
     p.SetCurrentEquipmentProcessExitTime();
-    p.SetCurrentEquipmentProcessStatus(Status::Done);
-    EXPECT_EQ(p.PoliceControlProcessStatus(), Status::None);
+    p.SetCurrentEquipmentProcessStatus(ProcessStatus::Done);
+    EXPECT_EQ(p.PoliceControlProcessStatus(), ProcessStatus::None);
     EXPECT_EQ(p.GetCurrentEquipmentActionStartTime(), 0);
     EXPECT_EQ(ReportsMentioning("Unknown equipment process!!"), 1u);
 }
@@ -402,7 +402,7 @@ TEST(DelayWarning, PoliceControlNeverWarns) {
     EnginePassenger& p = at.terminal.Spawn(at.flight, 0, false);
     p.GoToPoliceControl();
     ASSERT_EQ(p.EnginePoliceControl(), &police);
-    ASSERT_EQ(p.PoliceControlProcessStatus(), Status::GoingToWaitingPoint);
+    ASSERT_EQ(p.PoliceControlProcessStatus(), ProcessStatus::GoingToWaitingPoint);
     Process::EquipmentProcess(p, police, p.PoliceControlProcessStatus(), 0.0f, {});
     EXPECT_EQ(p.PoliceControlEntryTime(), FixtureTerminal::Start());
     at.terminal.Advance(24 * 3600);
@@ -444,14 +444,14 @@ TEST(HandOver, CheckInDoneSendsThePassengerToSecurityAndTellsTheBus) {
     for (float d : {0.0f, 0.0f, 0.0f}) Process::EquipmentProcess(p, desk, p.CheckInProcessStatus(), d, {});
     at.terminal.Advance(60);
     p.InGameSimulation(p.Position());  // the service ends: to the exit point
-    ASSERT_EQ(p.CheckInProcessStatus(), Status::GoingToExitPoint);
+    ASSERT_EQ(p.CheckInProcessStatus(), ProcessStatus::GoingToExitPoint);
     at.terminal.Advance(4);
     p.InGameSimulation(Vector3(19.2f, 0, -3.2f));
-    EXPECT_EQ(p.CheckInProcessStatus(), Status::Done);
+    EXPECT_EQ(p.CheckInProcessStatus(), ProcessStatus::Done);
     EXPECT_EQ(p.CheckinDeskExitTime(), FixtureTerminal::Start() + 64);
     EXPECT_EQ(heard, std::vector<EnginePassenger*>{&p});
     EXPECT_EQ(p.EngineSecurityGate(), &at.terminal.security);
-    EXPECT_EQ(p.SecurityGateProcessStatus(), Status::GoingToEntryPoint);
+    EXPECT_EQ(p.SecurityGateProcessStatus(), ProcessStatus::GoingToEntryPoint);
     EXPECT_EQ(p.CurrentEquipmentUsed(), &at.terminal.security);
     EXPECT_TRUE(desk.CurrentPassengers().empty());
     EXPECT_EQ(at.terminal.security.CurrentPassengers(), std::vector<EnginePassenger*>{&p});
@@ -469,16 +469,16 @@ TEST(HandOver, SecurityLeadsToTheGateAreaBeforeTheBoardingStartAndToTheBoardingD
         EngineSecurityGate& gate = at.terminal.security;
         gate.SetPoints(gate.WaitingPoint(), gate.ActionPoints(), std::nullopt, false);
         EnginePassenger& p = at.Passenger(0);
-        EnginePassengerTestAccess::SetCheckIn(p, Status::Done);
+        EnginePassengerTestAccess::SetCheckIn(p, ProcessStatus::Done);
         p.GoToSecurityGate();
-        ASSERT_EQ(p.SecurityGateProcessStatus(), Status::GoingToEntryPoint);
+        ASSERT_EQ(p.SecurityGateProcessStatus(), ProcessStatus::GoingToEntryPoint);
         for (int i = 0; i < 3; ++i) p.InGameSimulation(p.DestinationQuery().Destination());
-        ASSERT_EQ(p.SecurityGateProcessStatus(), Status::InProgress);
+        ASSERT_EQ(p.SecurityGateProcessStatus(), ProcessStatus::InProgress);
         at.terminal.Advance(60);
         const int64_t serviceEnd = GameEngine::GetTime();
         p.SetBoardingTheoreticalStartTime(serviceEnd + boardingOffset);
         p.InGameSimulation(p.Position());
-        EXPECT_EQ(p.SecurityGateProcessStatus(), Status::Done);
+        EXPECT_EQ(p.SecurityGateProcessStatus(), ProcessStatus::Done);
         EXPECT_EQ(p.SecurityGateExitTime(), serviceEnd);
         EXPECT_EQ(p.BeginGateProcessTime(), boardingOffset > 0 ? serviceEnd : 0);
         EXPECT_EQ(p.DirectlyGoToBoardingDeskTime(), boardingOffset > 0 ? 0 : serviceEnd);

@@ -44,8 +44,8 @@ public:
 
 // One action point without waiting places, at the building's position, and a stock that takes
 // back at most up to its capacity.
-struct Building : IEngineServiceEquipment {
-    Building() { points.push_back(std::make_unique<EngineVehicleActionPoint>(kPosition)); }
+struct RefillBuilding : IEngineServiceEquipment {
+    RefillBuilding() { points.push_back(std::make_unique<EngineVehicleActionPoint>(kPosition)); }
     std::vector<IEngineVehicle*> GetEngineVehicles() const override { return {}; }
     const std::vector<std::unique_ptr<EngineVehicleActionPoint>>& ActionPoints() const override { return points; }
     bool VehiclesNeedToGoThroughWaitingPoint() const override { return false; }
@@ -137,7 +137,7 @@ struct RefillTest : ::testing::Test {
     TruckAirport airport;
     testing::Money money{0};
     ContractGenerationConfig prices;
-    Building building;
+    RefillBuilding building;
     // 4 units a game second at the building: one unit a frame.
     std::unique_ptr<FlowUpgradeInfo> flowInfo = testing::MakeInfo<FlowUpgradeInfo>("flow", {FlowUpgradeLevel(4.0f)});
     EngineServiceFlow flow{flowInfo.get(), testing::Times({0}), "building"};
@@ -413,7 +413,7 @@ TEST_F(RefillTest, TheFullServiceEstimateAddsLoadingTheFourLegsAndTheServiceAtTh
     auto truck = Vehicle<EngineCateringTruck>("catering_truck_1");
     auto car = Vehicle<EngineInspectionCar>("inspection_car_1");
     const engine::Vector3 p = truck->ParkingPosition();
-    const engine::Vector3 b = Building::kPosition;
+    const engine::Vector3 b = RefillBuilding::kPosition;
     const engine::Vector3 h = truck->GetRampHookPoint(&airport.ramp);
     const float speed = truck->Speed();
     auto leg = [](engine::Vector3 from, engine::Vector3 to, float s) { return Pathfinding::TimeToGoTo(from, to, s); };
