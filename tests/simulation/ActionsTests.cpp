@@ -180,17 +180,18 @@ TEST_F(ActionsTest, ARemovedOrResetHeldLandingsWaitsAreGone) {
     GameEngineAction* kept = Actions().AddTriggerLandingAction(*reset);
     StepSeconds(2);
     Actions().RemoveAction(Actions().FindLandingAction(removed->FlightId()));
-    // The runway's reset frees its end link, which releases the kept landing; then the date
-    // subscription and the remaining waits are disposed.
+    // The waits are disposed before the runway's reset frees its end link: the kept landing is
+    // due again rather than stuck, and no delay is booked for it by the reset.
+    const size_t records = PlayerHistoryData::RecordsToSaveAfterLoading().size();
     rig_->engine->ResetGame();
     EXPECT_EQ(endLink.AircraftCount().Value(), 0);
-    EXPECT_EQ(kept->TimeToExecute, GameEngine::GetTime());  // due again rather than stuck
-    const size_t records = PlayerHistoryData::RecordsToSaveAfterLoading().size();
+    EXPECT_EQ(kept->TimeToExecute, GameEngine::GetTime());
+    EXPECT_EQ(PlayerHistoryData::RecordsToSaveAfterLoading().size(), records) << "no CancelOrDelayFlight after the reset";
     endLink.AircraftCount().SetValue(1);
     endLink.AircraftCount().SetValue(0);
     EXPECT_EQ(PlayerHistoryData::RecordsToSaveAfterLoading().size(), records);  // no wait fired
     EXPECT_FALSE(Waiting(*removed));
-    EXPECT_TRUE(Waiting(*reset));
+    EXPECT_FALSE(Waiting(*reset));
 }
 
 TEST_F(ActionsTest, CancelOrDelayIgnoresUnlistedActionsAndCancelledOrFlownFlights) {
