@@ -132,6 +132,7 @@ public:
         _saveWear = std::move(saveWear);
         _saveWearResistance = std::move(saveWearResistance);
     }
+    bool HasWearSaveHooks() const { return _saveWear && _saveWearResistance; }
     void SaveCurrentWear() override {
         if (_saveWear)
             _saveWear(_wearPercentage.Value());
