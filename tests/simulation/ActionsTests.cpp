@@ -120,6 +120,28 @@ TEST_F(ActionsTest, ALandingHeldByTheRunwayEndLinkIsDelayedWhenTheLinkEmptiesThe
     EXPECT_TRUE(Actions().Actions().empty());
 }
 
+TEST_F(ActionsTest, ALandingThatCouldNotStartKeepsItsMovedActionAndIsTriedAgainThen) {
+    auto flight = Pax("R1", t0_ + 1);
+    int tries = 0;
+    AircraftGenerator::SetLandingHandler([&](IFlight& landing) {
+        // The first landing fails (a ramp without entry point): it moves its action for a retry.
+        if (++tries == 1)
+            dynamic_cast<PAXFlight&>(landing).DelayFlightAction(GameEngine::GetTime() + 100);
+        else
+            landed_.push_back(landing.FlightId());
+    });
+    GameEngineAction* landing = Actions().AddTriggerLandingAction(*flight);
+    StepSeconds(2);
+    EXPECT_EQ(tries, 1);
+    ASSERT_TRUE(Actions().IsListed(landing)) << "not done: kept for its retry";
+    EXPECT_GT(landing->TimeToExecute, GameEngine::GetTime());
+    StepSeconds(50);
+    EXPECT_EQ(tries, 1);
+    StepSeconds(60);
+    EXPECT_EQ(landed_, std::vector<std::string>{flight->FlightId()});
+    EXPECT_TRUE(Actions().Actions().empty());
+}
+
 TEST_F(ActionsTest, ABusyRunwayHoldsUntilItIsFreeOrItsNextFreeTime) {
     EngineRunway runway;
     SimulationEngine::AddNewEngineBuildable(&runway);
