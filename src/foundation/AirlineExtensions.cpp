@@ -34,7 +34,7 @@ bool AirlineExtensions::IsAvailable(const Airline* airline) {
     if (!airline) return false;
     if (IsUnlocked(airline)) return Contains(GameData::FarmableAirlines(), airline);
     if (!Contains(GameData::UnlockableAirlines(), airline)) return false;
-    for (const std::shared_ptr<LiveEvent>& event : LiveEventManager::Events()) {
+    for (const std::shared_ptr<LiveEvent>& event : LiveEventManager::GetEvents()) {
         if (!event) continue;
         const std::vector<std::string>& ids = event->AirlineIds();
         if (std::find(ids.begin(), ids.end(), airline->Id()) == ids.end()) continue;

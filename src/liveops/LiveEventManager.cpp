@@ -18,10 +18,16 @@ const LiveEventData* LiveEventManager::MainEventData() {
     return manager->_mainEvent.Value()->Data();
 }
 
-std::vector<std::shared_ptr<LiveEvent>> LiveEventManager::Events() {
+void LiveEventManager::AddSecondaryEvent(std::shared_ptr<LiveEvent> event) { _secondaryEvents.Add(std::move(event)); }
+
+std::vector<std::shared_ptr<LiveEvent>> LiveEventManager::GetEvents() {
     const LiveEventManager* manager = Instance();
-    if (!manager || !manager->_mainEvent.Value()) return {};
-    return {manager->_mainEvent.Value()};
+    if (!manager) return {};
+    std::vector<std::shared_ptr<LiveEvent>> events;
+    events.reserve(static_cast<size_t>(manager->_secondaryEvents.Count()) + 1);
+    if (manager->_mainEvent.Value()) events.push_back(manager->_mainEvent.Value());
+    for (const std::shared_ptr<LiveEvent>& event : manager->_secondaryEvents) events.push_back(event);
+    return events;
 }
 
 }  // namespace airport

@@ -307,11 +307,13 @@ void GameEngine::RunGameCatchUp(DatabaseUserSave& userSave, int64_t timePassedSi
 }
 
 void GameEngine::ResetGame() {
+    // The waits go first: the resets below free the runway and its end link, which would fire a
+    // held landing's wait and book a delay for a world that is being emptied.
+    _actionsManager->DisposeGameDateSubscription();
     ResetPassengers();
     ResetAircraftList();
     _paxDensityManager->ResetPaxDensities();
     SimulationEngine::ResetGame();
-    _actionsManager->DisposeGameDateSubscription();
 }
 
 void GameEngine::ResetPassengers() {

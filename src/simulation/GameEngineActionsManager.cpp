@@ -164,11 +164,17 @@ GameEngineAction::Result GameEngineActionsManager::StartPassengersArrival(PAXFli
 
 GameEngineAction::Result GameEngineActionsManager::TriggerAircraftLandingIfPossible(GameEngineAction& action, IFlight& flight) {
     const std::vector<EngineRunway*> runways = SimulationEngine::EngineRunways();
+    // A landing that could not start moves its own action to its retry time: it stays listed.
+    const auto land = [&action, &flight]() -> GameEngineAction::Result {
+        const int64_t due = action.TimeToExecute;
+        TriggerAircraftLanding(flight);
+        if (action.TimeToExecute != due && action.TimeToExecute > GameEngine::GetTime()) return {false, action.TimeToExecute};
+        return {true, 0};
+    };
     if (runways.empty()) {
         // No runway twin registered (an airport being set up): nothing to wait for.
         RemoveWaiting(flight.FlightId());
-        TriggerAircraftLanding(flight);
-        return {true, 0};
+        return land();
     }
     EngineRunway& runway = *runways.front();
     // A runway whose points are not set yet has no end link to wait for.
@@ -178,8 +184,7 @@ GameEngineAction::Result GameEngineActionsManager::TriggerAircraftLandingIfPossi
     }
     if (!runway.IsCurrentlyUsed().Value() && GameEngine::GetTime() >= runway.NextTimeItIsAvailable()) {
         RemoveWaiting(flight.FlightId());
-        TriggerAircraftLanding(flight);
-        return {true, 0};
+        return land();
     }
     SubscribeToCancelOrDelayFlight(action, flight, runway);
     return {false, GameEngineAction::kNever};

@@ -11,6 +11,8 @@
 #include "foundation/DebugUtils.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
+#include "simulation/GameEngineAction.h"
+#include "simulation/GameEngineActionsManager.h"
 #include "simulation/IFlight.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
@@ -35,8 +37,20 @@ Aircraft* Aircraft::CreateAndStartLanding(IFlight& flight) {
     aircraft->SetEngineAircraft(std::move(twin));
     SimulationEngine::AddAircraft(engineAircraft);
     engineAircraft->StartLanding(GameEngine::GetTime());
+    if (engineAircraft->IsApproaching() && LandingMovedToLater(flight)) {
+        // The landing could not start and moved its action: the retry makes a new aircraft, so this
+        // one does not stay in the world.
+        aircraft->RemoveFromSimulation();
+        return nullptr;
+    }
     aircraft->FollowTwin();
     return aircraft;
+}
+
+bool Aircraft::LandingMovedToLater(const IFlight& flight) {
+    GameEngineActionsManager* actions = GameEngineActionsManager::Current();
+    const GameEngineAction* landing = actions ? actions->FindLandingAction(flight.FlightId()) : nullptr;
+    return landing && landing->TimeToExecute > GameEngine::GetTime();
 }
 
 void Aircraft::InstallLandingHandler() {

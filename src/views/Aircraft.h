@@ -23,7 +23,7 @@ public:
     ~Aircraft() override;
     // The flight's twin (AircraftGenerator::CreateEngineAircraft) in a new scene object,
     // registered and landing from now. Null, with the issue reported, for a flight of no known
-    // kind.
+    // kind; null too when the landing could not start (its action moved to a retry).
     static Aircraft* CreateAndStartLanding(IFlight& flight);
     // AircraftGenerator's live landings go through CreateAndStartLanding.
     static void InstallLandingHandler();
@@ -43,6 +43,8 @@ protected:
 
 private:
     void FollowTwin();
+    // The flight's landing action waits for a later time (a landing that could not start).
+    static bool LandingMovedToLater(const IFlight& flight);
 
     std::unique_ptr<IEngineAircraft> engineAircraft_;
 };

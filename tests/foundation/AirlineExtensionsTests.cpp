@@ -94,6 +94,28 @@ TEST_F(AirlineQueries, AvailabilityByListsAndByTheFirstEventNamingTheAirline) {
     EXPECT_FALSE(AirlineExtensions::IsAvailable(swift_));
 }
 
+TEST_F(AirlineQueries, TheManagerHoldsTheMainEventFirstThenTheSecondaryOnesAndTheFirstNamingTheAirlineDecides) {
+    GameDataInitializer::UnlockableAirlineIds() = {"airline_swiftjet"};
+    manager_ = engine::GameObject::Create("LiveEventManager")->AddComponent<LiveEventManager>();
+    const auto event = [](std::vector<std::string> ids, int64_t secondsLeft) {
+        auto made = std::make_shared<LiveEvent>(nullptr, engine::Clock::UtcNow() + TimeSpan::FromSeconds(double(secondsLeft)));
+        made->SetAirlineIds(std::move(ids));
+        return made;
+    };
+    const auto running = event({"airline_swiftjet"}, 3600);
+    const auto other = event({"airline_oceania"}, 3600);
+    manager_->AddSecondaryEvent(running);
+    manager_->AddSecondaryEvent(other);
+    EXPECT_EQ(LiveEventManager::GetEvents(), (std::vector<std::shared_ptr<LiveEvent>>{running, other})) << "no main event";
+    EXPECT_TRUE(AirlineExtensions::IsAvailable(swift_));
+
+    const auto ended = event({"airline_swiftjet"}, -60);
+    manager_->SetMainEvent(ended);
+    EXPECT_EQ(LiveEventManager::GetEvents(), (std::vector<std::shared_ptr<LiveEvent>>{ended, running, other}));
+    EXPECT_FALSE(AirlineExtensions::IsAvailable(swift_)) << "the main event comes first and decides";
+    EXPECT_EQ(manager_->SecondaryEvents().Count(), 2);
+}
+
 TEST_F(AirlineQueries, RelationshipOfTheRecordOrZeroWithoutOne) {
     EXPECT_EQ(PlayerAirlinesData::GetAirlineRelationship(horizon_), 0);
     PlayerAirlinesData::Airlines().push_back(std::make_shared<PlayerAirlineRow>("airline_horizon", true, 240));

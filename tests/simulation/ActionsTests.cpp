@@ -120,6 +120,28 @@ TEST_F(ActionsTest, ALandingHeldByTheRunwayEndLinkIsDelayedWhenTheLinkEmptiesThe
     EXPECT_TRUE(Actions().Actions().empty());
 }
 
+TEST_F(ActionsTest, ALandingThatCouldNotStartKeepsItsMovedActionAndIsTriedAgainThen) {
+    auto flight = Pax("R1", t0_ + 1);
+    int tries = 0;
+    AircraftGenerator::SetLandingHandler([&](IFlight& landing) {
+        // The first landing fails (a ramp without entry point): it moves its action for a retry.
+        if (++tries == 1)
+            dynamic_cast<PAXFlight&>(landing).DelayFlightAction(GameEngine::GetTime() + 100);
+        else
+            landed_.push_back(landing.FlightId());
+    });
+    GameEngineAction* landing = Actions().AddTriggerLandingAction(*flight);
+    StepSeconds(2);
+    EXPECT_EQ(tries, 1);
+    ASSERT_TRUE(Actions().IsListed(landing)) << "not done: kept for its retry";
+    EXPECT_GT(landing->TimeToExecute, GameEngine::GetTime());
+    StepSeconds(50);
+    EXPECT_EQ(tries, 1);
+    StepSeconds(60);
+    EXPECT_EQ(landed_, std::vector<std::string>{flight->FlightId()});
+    EXPECT_TRUE(Actions().Actions().empty());
+}
+
 TEST_F(ActionsTest, ABusyRunwayHoldsUntilItIsFreeOrItsNextFreeTime) {
     EngineRunway runway;
     SimulationEngine::AddNewEngineBuildable(&runway);
@@ -180,17 +202,18 @@ TEST_F(ActionsTest, ARemovedOrResetHeldLandingsWaitsAreGone) {
     GameEngineAction* kept = Actions().AddTriggerLandingAction(*reset);
     StepSeconds(2);
     Actions().RemoveAction(Actions().FindLandingAction(removed->FlightId()));
-    // The runway's reset frees its end link, which releases the kept landing; then the date
-    // subscription and the remaining waits are disposed.
+    // The waits are disposed before the runway's reset frees its end link: the kept landing is
+    // due again rather than stuck, and no delay is booked for it by the reset.
+    const size_t records = PlayerHistoryData::RecordsToSaveAfterLoading().size();
     rig_->engine->ResetGame();
     EXPECT_EQ(endLink.AircraftCount().Value(), 0);
-    EXPECT_EQ(kept->TimeToExecute, GameEngine::GetTime());  // due again rather than stuck
-    const size_t records = PlayerHistoryData::RecordsToSaveAfterLoading().size();
+    EXPECT_EQ(kept->TimeToExecute, GameEngine::GetTime());
+    EXPECT_EQ(PlayerHistoryData::RecordsToSaveAfterLoading().size(), records) << "no CancelOrDelayFlight after the reset";
     endLink.AircraftCount().SetValue(1);
     endLink.AircraftCount().SetValue(0);
     EXPECT_EQ(PlayerHistoryData::RecordsToSaveAfterLoading().size(), records);  // no wait fired
     EXPECT_FALSE(Waiting(*removed));
-    EXPECT_TRUE(Waiting(*reset));
+    EXPECT_FALSE(Waiting(*reset));
 }
 
 TEST_F(ActionsTest, CancelOrDelayIgnoresUnlistedActionsAndCancelledOrFlownFlights) {

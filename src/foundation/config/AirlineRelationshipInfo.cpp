@@ -1,5 +1,6 @@
 #include "foundation/config/AirlineRelationshipInfo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/NumberFormat.h"
@@ -58,6 +59,37 @@ bool RelationshipMatrix::HasRanking(Ranking ranking) const {
 
 bool RelationshipMatrix::IsWithinBounds(float value) const {
     return static_cast<float>(_minRelationship) <= value && value <= static_cast<float>(_maxRelationship);
+}
+
+void RelationshipMatrix::Validate(int32_t lastMaxRelationship, int32_t rowCount) {
+    _minRelationship = lastMaxRelationship + 1;
+    InitLevels(rowCount);
+    TruncateLevels(rowCount);
+}
+
+void RelationshipMatrix::InitLevels(int32_t rowCount) {
+    for (int32_t i = static_cast<int32_t>(_level.size()); i < rowCount; ++i) _level.emplace_back(static_cast<Ranking>(i));
+}
+
+void RelationshipMatrix::TruncateLevels(int32_t rowCount) {
+    const size_t kept = static_cast<size_t>(std::max(rowCount, 0));
+    if (_level.size() > kept) _level.resize(kept);
+}
+
+void AirlineRelationshipInfo::OnValidate() {
+    constexpr int32_t kPercentageRows = 6;
+    constexpr int32_t kTimelinessRows = 7;
+    const auto validate = [](std::vector<RelationshipMatrix>& matrices, int32_t rowCount) {
+        int32_t lastMaxRelationship = -1;
+        for (RelationshipMatrix& matrix : matrices) {
+            matrix.Validate(lastMaxRelationship, rowCount);
+            lastMaxRelationship = matrix.MaxRelationship();
+        }
+    };
+    validate(_comfortMatrix, kPercentageRows);
+    validate(_mandatoryCompletionMatrix, kPercentageRows);
+    validate(_timelinessMatrix, kTimelinessRows);
+    validate(_mandatoryServicesMatrix, kPercentageRows);
 }
 
 std::vector<RankingByFloats> AirlineRelationshipInfo::GenerateRankings(float kRelationship) {

@@ -51,6 +51,14 @@ public:
     // x <= value <= y, compared as 32-bit reals.
     bool IsWithinBounds(float value) const;
 
+    // Authoring: the range starts right after the previous matrix's (lastMaxRelationship + 1, -1
+    // before the first) and the levels are brought to rowCount.
+    void Validate(int32_t lastMaxRelationship, int32_t rowCount);
+    // Appends levels up to rowCount, the one at position i asking for the ranking of value i.
+    void InitLevels(int32_t rowCount);
+    // Removes the levels beyond rowCount, from the end.
+    void TruncateLevels(int32_t rowCount);
+
 private:
     int32_t _minRelationship = 0;
     int32_t _maxRelationship = 0;
@@ -104,6 +112,10 @@ public:
                                           const std::vector<RelationshipMatrix>& relationshipMatrix) const;
 
     void Read(ConfigReader& reader) override;
+
+    // The authoring tool's validation: each array's ranges made to follow one another and its
+    // matrices given one level per ranking it can be asked for (six, seven for timeliness).
+    void OnValidate();
 
 private:
     // Tests build rules without a content pack.

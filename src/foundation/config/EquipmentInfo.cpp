@@ -17,6 +17,8 @@ float EquipmentInfo::GetWearIncrease(const WearType* wearType) const {
     return 0.0f;
 }
 
+bool EquipmentInfo::HasSpeedInfo() const { return _speedInfo && !_speedInfo->UpgradeLevels().empty(); }
+
 void EquipmentInfo::Read(ConfigReader& reader) {
     EngineBuildableInfo::Read(reader);
     _canWearOut = reader.Bool("canWearOut", false);
@@ -54,8 +56,9 @@ void EquipmentInfo::Read(ConfigReader& reader) {
     _hasPeakTime = reader.Bool("hasPeakTime", false);
     _canBeClosed = reader.Bool("canBeClosed", false);
     _hasFlightPerformance = reader.Bool("hasFlightPerformance", false);
-    _authorizedHauls.clear();
+    _authorizedHauls = DefaultAuthorizedHauls();
     if (reader.Has("authorizedHauls")) {
+        _authorizedHauls.clear();
         const std::vector<std::string> hauls = reader.StringList("authorizedHauls");
         for (size_t i = 0; i < hauls.size(); ++i) {
             const auto haul = Tinkerholt::Extensions::EnumNames<HaulType>::Parse(hauls[i], false);

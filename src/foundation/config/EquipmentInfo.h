@@ -11,7 +11,7 @@
 //   "speedInfo": SpeedInfo id, "baseDailyCost": dollars >= 0,
 //   "hasRatingSystem" (boolean) with "ratingSystem" (required when true),
 //   "hasRatePercentage", "hasPeakTime", "canBeClosed", "hasFlightPerformance" (booleans),
-//   "authorizedHauls": HaulType names.
+//   "authorizedHauls": HaulType names (short, medium and long haul when absent).
 #include <climits>
 #include <cstdint>
 #include <vector>
@@ -41,8 +41,13 @@ public:
     // (ServiceInfo) answer with the service they give.
     virtual bool IsRelatedToService() const { return _isRelatedToService; }
     virtual airport::Service* Service() const { return _relatedService; }
+    // Whether a designer may edit the service relation: true here; a service building's settings
+    // fix it (related, always) and answer false.
+    virtual bool DisplayServiceRelation() { return true; }
     const std::vector<WearByType>& WearByTypes() const { return _wearByType; }
     SpeedInfo* GetSpeedInfo() const { return _speedInfo; }
+    // A speed upgrade with at least one level.
+    bool HasSpeedInfo() const;
     int32_t BaseDailyCost() const { return _baseDailyCost; }
     bool HasRatingSystem() const { return _hasRatingSystem; }
     const BuildableWaitingTimesRankingInfo& RatingSystem() const { return _ratingSystem; }
@@ -89,7 +94,10 @@ private:
     bool _hasPeakTime = false;
     bool _canBeClosed = false;
     bool _hasFlightPerformance = false;
-    std::vector<HaulType> _authorizedHauls;
+    // Until the content says otherwise, the airline hauls (not general aviation).
+    std::vector<HaulType> _authorizedHauls = DefaultAuthorizedHauls();
+
+    static std::vector<HaulType> DefaultAuthorizedHauls() { return {HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul}; }
 };
 
 }  // namespace airport

@@ -1,7 +1,10 @@
 #include "foundation/config/ServiceInfo.h"
 
+#include <typeinfo>
+
 #include "foundation/config/AoEInfo.h"
 #include "foundation/config/CapacityInfo.h"
+#include "foundation/config/CateringService.h"
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/EngineFuelDepotInfo.h"
 #include "foundation/config/FlowUpgradeInfo.h"
@@ -10,6 +13,35 @@
 #include "foundation/config/SupplyLimitInfo.h"
 
 namespace airport {
+
+bool ServiceInfo::DisplayServiceRelation() {
+    SetRelatedService(true, EquipmentInfo::Service());
+    return false;
+}
+
+void ServiceInfo::CheckCateringService() const {
+    if (!dynamic_cast<const CateringService*>(_service)) throw std::bad_cast();
+}
+
+int32_t ServiceInfo::StartingMeals() const {
+    CheckCateringService();
+    return _startingMeals;
+}
+
+float ServiceInfo::StorageCostMultiplier() const {
+    CheckCateringService();
+    return _storageCostMultiplier;
+}
+
+CapacityInfo* ServiceInfo::Capacity() const {
+    CheckCateringService();
+    return _capacity;
+}
+
+ItemProductionInfo* ServiceInfo::ProductionInfo() const {
+    CheckCateringService();
+    return _productionInfo;
+}
 
 void ServiceInfo::Read(ConfigReader& reader) {
     EquipmentInfo::Read(reader);

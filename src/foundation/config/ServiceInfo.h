@@ -22,16 +22,20 @@ class Service;
 
 class ServiceInfo : public EquipmentInfo {
 public:
-    airport::Service* Service() const { return _service; }
+    airport::Service* Service() const override { return _service; }
+    // A service building always serves an aircraft service; the designer cannot say otherwise.
+    bool IsRelatedToService() const override { return true; }
+    bool DisplayServiceRelation() override;
     FlowUpgradeInfo* Flow() const { return _flow; }
     int32_t MaxVehicles() const { return _maxVehicles; }
     int32_t VehicleMaintenanceCost() const { return _vehicleMaintenanceCost; }
     bool VehiclesNeedToGoThroughWaitingPoint() const { return _vehiclesNeedToGoThroughWaitingPoint; }
-    // Catering service only (0 or null on the others).
-    int32_t StartingMeals() const { return _startingMeals; }
-    float StorageCostMultiplier() const { return _storageCostMultiplier; }
-    CapacityInfo* Capacity() const { return _capacity; }
-    ItemProductionInfo* ProductionInfo() const { return _productionInfo; }
+    // Catering service only: asked of a building whose service is not the catering service they
+    // throw std::bad_cast (a configuration fault, not a 0 that would pass for a value).
+    int32_t StartingMeals() const;
+    float StorageCostMultiplier() const;
+    CapacityInfo* Capacity() const;
+    ItemProductionInfo* ProductionInfo() const;
 
     void Read(ConfigReader& reader) override;
 
@@ -52,6 +56,8 @@ public:
     }
 
 private:
+    void CheckCateringService() const;
+
     airport::Service* _service = nullptr;
     FlowUpgradeInfo* _flow = nullptr;
     int32_t _maxVehicles = 0;

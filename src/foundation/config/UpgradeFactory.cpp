@@ -48,12 +48,13 @@ int64_t UpgradeFactoryCatalogue::Now() { return GameEngine::GetTime(); }
 
 std::unique_ptr<IUpgrade> UpgradeFactoryCatalogue::CreateEquipmentUpgrade(UpgradeInfo* info,
                                                                           const rx::ReactiveCollection<int64_t>& upgradeTimes,
-                                                                          const std::string& buildableId) {
+                                                                          const std::string& buildableId,
+                                                                          CapacityUpgradeKind capacityKind) {
     if (!info) throw std::out_of_range("info: no upgrade configuration");
     // In this order.
     using Maker = std::unique_ptr<IUpgrade> (*)(UpgradeInfo*, const rx::ReactiveCollection<int64_t>&, const std::string&);
-    const Maker capacity = buildableId.find("catering") != std::string::npos ? &MakeIf<EngineCateringCapacity, CapacityInfo>
-                                                                             : &MakeIf<EngineFuelDepotCapacity, CapacityInfo>;
+    const Maker capacity = capacityKind == CapacityUpgradeKind::Catering ? &MakeIf<EngineCateringCapacity, CapacityInfo>
+                                                                         : &MakeIf<EngineFuelDepotCapacity, CapacityInfo>;
     const Maker makers[] = {
         &MakeIf<EngineEquipmentAsphalt, AsphaltInfo>,
         &MakeIf<EngineEquipmentWearReduction, WearReductionInfo>,

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Object.h"
@@ -20,16 +21,21 @@
 
 namespace airport {
 
+class EngineCateringCapacity;
 class IUpgrade;
 class UpgradeInfo;
+
+// Which capacity a CapacityInfo becomes: the kind of equipment asking decides, not its id.
+enum class CapacityUpgradeKind { FuelDepot, Catering };
 
 class UpgradeFactoryCatalogue {
 public:
     // The equipment upgrade of the info's class: AsphaltInfo -> EngineEquipmentAsphalt, ...,
-    // CapacityInfo -> EngineCateringCapacity when buildableId contains "catering", else
+    // CapacityInfo -> EngineCateringCapacity for a catering building (capacityKind), else
     // EngineFuelDepotCapacity. Another class (TimerUpgradeInfo among them) throws std::out_of_range.
     static std::unique_ptr<IUpgrade> CreateEquipmentUpgrade(UpgradeInfo* info, const rx::ReactiveCollection<int64_t>& upgradeTimes,
-                                                            const std::string& buildableId);
+                                                            const std::string& buildableId,
+                                                            CapacityUpgradeKind capacityKind = CapacityUpgradeKind::FuelDepot);
     // Whether a factory makes an upgrade of the info's class: one of the equipment upgrades above,
     // or an airport-wide vehicle level (TruckLevelUpgradeInfo, through GlobalUpgradeInstance).
     static bool MakesUpgradeFor(const UpgradeInfo& info);
@@ -64,7 +70,10 @@ public:
     TUpgrade* UpgradeInstance(const std::string& buildableId) {
         if (!engine::IsAlive(_info)) return nullptr;
         if (_upgrade) return _upgrade.get();
-        std::unique_ptr<IUpgrade> made = UpgradeFactoryCatalogue::CreateEquipmentUpgrade(_info, _upgradeTimes, buildableId);
+        // The equipment's kind shows in the upgrade it asks for (a catering building's capacity).
+        constexpr CapacityUpgradeKind capacityKind =
+            std::is_same_v<TUpgrade, EngineCateringCapacity> ? CapacityUpgradeKind::Catering : CapacityUpgradeKind::FuelDepot;
+        std::unique_ptr<IUpgrade> made = UpgradeFactoryCatalogue::CreateEquipmentUpgrade(_info, _upgradeTimes, buildableId, capacityKind);
         auto* typed = dynamic_cast<TUpgrade*>(made.get());
         if (!typed) throw std::out_of_range("info: the upgrade made for '" + _info->Id() + "' is not the kind this equipment asks for");
         made.release();

@@ -168,7 +168,8 @@ bool EngineAircraft::RunLightSimulation(int64_t saveTime, int64_t now) {
 
 void EngineAircraft::StartLanding(int64_t currentTime) {
     GenericEngineAircraft::StartLanding(currentTime);
-    if (IsHeldApproaching()) return;
+    // Held, or a landing that could not start: nothing landed.
+    if (IsHeldApproaching() || IsApproaching()) return;
     UpdateBoardingStartTime();
     PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightLanded, _flight->FlightId() + " Landed ingame");
     platform::Messenger::Broadcast<std::string, int64_t>(BroadcastEvents::LandingDelayUpdated, _flight->GetContractId(),

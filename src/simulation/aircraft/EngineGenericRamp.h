@@ -46,6 +46,14 @@ public:
     void IncreaseWearIfNeeded(std::vector<WearType*>& wearTypes, bool instantSave) override {
         EngineEquipment<T>::IncreaseWearIfNeeded(wearTypes, instantSave);
     }
+    // The placed ramp writes the wear; without a game engine or a placed ramp there is nowhere to
+    // write it, and that is no fault.
+    void SaveCurrentWear() override {
+        if (GameEngine::Instance() && this->HasWearSaveHooks()) EngineEquipment<T>::SaveCurrentWear();
+    }
+    void SaveCurrentWearResistance() override {
+        if (GameEngine::Instance() && this->HasWearSaveHooks()) EngineEquipment<T>::SaveCurrentWearResistance();
+    }
 
     // Geometry, in world space (the placed ramp gives its transforms and curves).
     void SetGeometry(engine::BezierCurve aircraftPathCurve, engine::BezierCurve pushbackCurve, engine::Vector3 fuelHookPoint) {

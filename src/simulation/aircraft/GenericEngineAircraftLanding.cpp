@@ -4,6 +4,7 @@
 // runway, the taxiway and the ramp.
 #include "simulation/aircraft/GenericEngineAircraft.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -149,7 +150,17 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::StartLanding(int64_t curren
     _landingStartTime = currentTime;
     _flight->SetRealLandingStartTime(currentTime);
     _status.SetValue(AircraftStatus::Landing);
-    UpdateRunwayStartAndEndPositionsInGame(currentTime);
+    try {
+        UpdateRunwayStartAndEndPositionsInGame(currentTime);
+    } catch (const std::exception&) {
+        // Reported already. The landing did not start: the aircraft waits approaching without
+        // landing times, and its landing action is tried again after the landing delay.
+        _status.SetValue(AircraftStatus::Approaching);
+        _landingStartTime = 0;
+        _flight->SetRealLandingStartTime(0);
+        _flight->DelayFlightAction(currentTime + std::max<int64_t>(LightSimulationLandingDelay(), 1));
+        return;
+    }
     _engineRunway->TagAsUsed(currentTime, LandingDuration());
     LookAt({_runwayStartPosition.x, Position().y, _runwayStartPosition.z});
     platform::Messenger::Broadcast<IAircraftModel*>(BroadcastEvents::FlightLanded, _aircraftModel);

@@ -589,4 +589,16 @@ AIRPORT_TAXIWAY_MEMBERS(PAXFlight, AircraftModel)
 AIRPORT_TAXIWAY_MEMBERS(GeneralAviationFlight, GeneralAviationAircraftModel)
 #undef AIRPORT_TAXIWAY_MEMBERS
 
+// The member instantiations above do not make the member templates: each link kind callers may ask
+// for is made here, for both holding kinds alike.
+#define AIRPORT_TAXI_ESTIMATES(F, M)                                                                                         \
+    template int64_t GenericEngineAircraft<F, M>::TimeToAGivenType<TaxiwayHoldingPositionForTaxilane>(int64_t) const;         \
+    template int64_t GenericEngineAircraft<F, M>::TimeToAGivenType<TaxiwayHoldingPositionForRunway>(int64_t) const;           \
+    template int64_t GenericEngineAircraft<F, M>::TimeToAGivenType<TaxiwayEndOfTaxilaneOutLink>(int64_t) const;               \
+    template int64_t GenericEngineAircraft<F, M>::TimeFromAGivenTypeToTheEnd<TaxiwayHoldingPositionForTaxilane>(int64_t) const; \
+    template int64_t GenericEngineAircraft<F, M>::TimeFromAGivenTypeToTheEnd<TaxiwayHoldingPositionForRunway>(int64_t) const;
+AIRPORT_TAXI_ESTIMATES(PAXFlight, AircraftModel)
+AIRPORT_TAXI_ESTIMATES(GeneralAviationFlight, GeneralAviationAircraftModel)
+#undef AIRPORT_TAXI_ESTIMATES
+
 }  // namespace airport

@@ -3,6 +3,7 @@
 // taxiway, the registry and the offline simulation hold it. The service quantities and the save
 // interface join with the services and the current-flight rows.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Quaternion.h"
@@ -25,7 +26,14 @@ struct EngineVehicleFailure;
 
 class IEngineAircraft {
 public:
+    IEngineAircraft() = default;
+    // A copy is another aircraft, with its own liveness.
+    IEngineAircraft(const IEngineAircraft&) : _liveness(std::make_shared<char>()) {}
+    IEngineAircraft& operator=(const IEngineAircraft&) { return *this; }
     virtual ~IEngineAircraft() = default;
+
+    // Expires when this aircraft is destroyed (what EngineAircraftHandle watches).
+    std::weak_ptr<const void> Liveness() const { return _liveness; }
 
     virtual IFlight* GetFlight() const = 0;
     virtual IAircraftModel* AircraftModel() const = 0;
@@ -81,6 +89,26 @@ public:
     virtual engine::Quaternion CateringHookRotation() const = 0;
     virtual void SetCateringHookRotation(engine::Quaternion rotation) = 0;
     virtual IEngineAircraft* ClosestAircraftInFront() const = 0;
+
+private:
+    std::shared_ptr<const void> _liveness = std::make_shared<char>();
+};
+
+// A reference to an aircraft held longer than a frame (a vehicle's queue) that knows when the
+// aircraft is gone: an aircraft can be destroyed while others still wait for it.
+class EngineAircraftHandle {
+public:
+    EngineAircraftHandle() = default;
+    explicit EngineAircraftHandle(IEngineAircraft* aircraft)
+        : _aircraft(aircraft), _liveness(aircraft ? aircraft->Liveness() : std::weak_ptr<const void>()) {}
+
+    // The aircraft, or null once it is gone (or for none).
+    IEngineAircraft* Get() const { return _liveness.expired() ? nullptr : _aircraft; }
+    bool IsGone() const { return _liveness.expired(); }
+
+private:
+    IEngineAircraft* _aircraft = nullptr;
+    std::weak_ptr<const void> _liveness;
 };
 
 }  // namespace airport

@@ -2,12 +2,14 @@
 #include "simulation/airside/EngineTaxiway.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "foundation/DebugUtils.h"
 #include "foundation/config/SpeedByWear.h"
 #include "simulation/GameEngine.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/airside/AirsideCustomExceptions.h"
 #include "simulation/airside/EngineRunway.h"
 
@@ -250,6 +252,30 @@ int32_t EngineTaxiway::UpgradeDailyCosts() const {
     if (const EngineTaxiwayRoadMarkings* roadMarkings = RoadMarkings())
         sum = UpgradeTexts::SaturatedAdd32(sum, roadMarkings->GetAdditionalDailyCosts());
     return sum;
+}
+
+namespace {
+
+int64_t SaturatedAdd(int64_t a, int64_t b) {
+    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
+    return a + b;
+}
+
+}  // namespace
+
+int64_t EngineTaxiway::NextTimeTaxilaneInIsAvailable(int64_t currentTime) const {
+    int64_t next = currentTime;
+    for (const IEngineAircraft* aircraft : _movingOnTaxilaneOutAircraftList)
+        if (aircraft) next = SaturatedAdd(next, aircraft->RemainingTimeOnTaxilaneOut(currentTime));
+    return next;
+}
+
+int64_t EngineTaxiway::NextTimeTaxilaneOutIsAvailable(int64_t currentTime) const {
+    int64_t next = currentTime;
+    for (const IEngineAircraft* aircraft : _movingOnTaxilaneInAircraftList)
+        if (aircraft) next = SaturatedAdd(next, aircraft->RemainingTimeOnTaxilaneIn(currentTime));
+    return next;
 }
 
 template class EngineBuildable<TaxiwayInfo>;

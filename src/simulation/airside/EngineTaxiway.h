@@ -105,6 +105,10 @@ public:
     std::vector<IEngineAircraft*>& MovingOnTaxilaneOutAircraftList() { return _movingOnTaxilaneOutAircraftList; }
     bool CanUseTaxilaneIn() const { return _movingOnTaxilaneOutAircraftList.empty(); }
     bool CanUseTaxilaneOut() const { return _movingOnTaxilaneInAircraftList.empty(); }
+    // When the taxilane frees for the other direction: currentTime plus the taxilane time left of
+    // each aircraft on it (outbound ones to the end of the taxilane, inbound ones to their ramp).
+    int64_t NextTimeTaxilaneInIsAvailable(int64_t currentTime) const;
+    int64_t NextTimeTaxilaneOutIsAvailable(int64_t currentTime) const;
 
     // The ramps' path hooks, called in registration order (passenger ramps before general-aviation
     // ones). Returns the handle to remove them with.

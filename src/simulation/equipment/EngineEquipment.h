@@ -132,6 +132,7 @@ public:
         _saveWear = std::move(saveWear);
         _saveWearResistance = std::move(saveWearResistance);
     }
+    bool HasWearSaveHooks() const { return _saveWear && _saveWearResistance; }
     void SaveCurrentWear() override {
         if (_saveWear)
             _saveWear(_wearPercentage.Value());
@@ -170,11 +171,11 @@ public:
     }
     FinancialOperationId GetDailyCostId() const { return Shared::DailyCostId(this->Kind(), DailyCostRampHaul(), this->UID()); }
 
-    // Waiting times (only with a rating system), in minutes. A wait of 0 (served at once) counts;
-    // a negative or non-numeric one is refused.
+    // Waiting times (only with a rating system), in minutes. A wait of 0 or less, or a
+    // non-numeric one, is refused: only real waits rate the equipment.
     void AddWaitingTime(float waitingTime, Subsidiary subsidiary) {
         if (!HasRatingSystem()) return;
-        if (!(waitingTime >= 0.0f)) {
+        if (!(waitingTime > 0.0f)) {
             engine::Debug::LogError(Shared::NegativeWaitingTimeError);
             return;
         }

@@ -54,13 +54,19 @@ void EngineFuelDepot::InitializeUpgrades(std::function<void(int32_t)> upgradeCal
     if (!Config()) return;
     if (Config()->GetAoEInfo()) _aoeFactory.Initialize(Config()->GetAoEInfo(), UID());
     if (Config()->GetCapacityInfo()) _capacityFactory.Initialize(Config()->GetCapacityInfo(), UID());
-    if (!upgradeCallback) return;
+    _upgradeCallback = std::move(upgradeCallback);
+    SubscribeToUpgrades();
+}
+
+void EngineFuelDepot::SubscribeToUpgrades() {
+    // A restore replaces the purchase lists: the old subscriptions would watch lists no purchase reaches.
+    _upgradeSubscriptions.Clear();
+    if (!_upgradeCallback) return;
     // Each later purchase passes the new level count on (the placed depot's upgrade hook).
-    auto subscribe = [&](auto* upgrade) {
+    auto subscribe = [this](auto* upgrade) {
         if (upgrade)
-            _upgradeSubscriptions.Add(upgrade->UpgradeTimes().ObserveCountChanged().Subscribe([upgradeCallback](const int& count) {
-                upgradeCallback(count);
-            }));
+            _upgradeSubscriptions.Add(upgrade->UpgradeTimes().ObserveCountChanged().Subscribe(
+                [callback = _upgradeCallback](const int& count) { callback(count); }));
     };
     subscribe(EngineFuelDepotCapacity());
     subscribe(EngineEquipmentAoE());
@@ -71,6 +77,7 @@ void EngineFuelDepot::RestoreUpgrades(const std::vector<EquipmentUpgradeRow>& ro
     if (!Config()) return;
     if (const AoEInfo* aoe = Config()->GetAoEInfo()) _aoeFactory.SetUpgradeTimes(SavedTimesOf(row, aoe->Id()));
     if (const CapacityInfo* capacity = Config()->GetCapacityInfo()) _capacityFactory.SetUpgradeTimes(SavedTimesOf(row, capacity->Id()));
+    SubscribeToUpgrades();
 }
 
 template class EngineBuildable<EngineFuelDepotInfo>;

@@ -62,11 +62,15 @@ public:
     ~EngineFuelDepot() override { _upgradeSubscriptions.Dispose(); }
 
 private:
+    // The callback follows the upgrades' current purchase lists.
+    void SubscribeToUpgrades();
+
     mutable AoEFactory _aoeFactory;
     mutable CapacityFactory _capacityFactory;
     rx::ReactiveCollection<std::string> _suppliedFuelStations;
     rx::ReactiveProperty<float> _currentFuel{0.0f};
     bool _isDirty = false;
+    std::function<void(int32_t)> _upgradeCallback;
     rx::CompositeDisposable _upgradeSubscriptions;
 };
 

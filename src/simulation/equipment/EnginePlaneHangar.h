@@ -39,7 +39,11 @@ public:
     ~EnginePlaneHangar() override { _upgradeSubscriptions.Dispose(); }
 
 private:
+    // The callback follows the upgrade's current purchase list.
+    void SubscribeToUpgrades();
+
     mutable HaulTypeFactory _haulType;
+    std::function<void(int32_t)> _upgradeCallback;
     rx::CompositeDisposable _upgradeSubscriptions;
 };
 

@@ -75,13 +75,19 @@ void EngineVehicleDepot::InitializeUpgrades(std::function<void(int32_t)> upgrade
     if (!Config()) return;
     if (Config()->GetMaintenanceAgentLevelInfo()) _maintenanceAgentLevelUpgradeFactory.Initialize(Config()->GetMaintenanceAgentLevelInfo(), UID());
     if (Config()->GetMaintenanceAgentCountInfo()) _maintenanceAgentCountUpgradeFactory.Initialize(Config()->GetMaintenanceAgentCountInfo(), UID());
-    if (!upgradeCallback) return;
+    _upgradeCallback = std::move(upgradeCallback);
+    SubscribeToUpgrades();
+}
+
+void EngineVehicleDepot::SubscribeToUpgrades() {
+    // A restore replaces the purchase lists: the old subscriptions would watch lists no purchase reaches.
+    _upgradeSubscriptions.Clear();
+    if (!_upgradeCallback) return;
     // Each later purchase passes the new level count on (the placed depot's upgrade hook).
-    auto subscribe = [&](auto* upgrade) {
+    auto subscribe = [this](auto* upgrade) {
         if (upgrade)
-            _upgradeSubscriptions.Add(upgrade->UpgradeTimes().ObserveCountChanged().Subscribe([upgradeCallback](const int& count) {
-                upgradeCallback(count);
-            }));
+            _upgradeSubscriptions.Add(upgrade->UpgradeTimes().ObserveCountChanged().Subscribe(
+                [callback = _upgradeCallback](const int& count) { callback(count); }));
     };
     subscribe(MaintenanceAgentLevelUpgrade());
     subscribe(MaintenanceAgentCountUpgrade());
@@ -94,6 +100,7 @@ void EngineVehicleDepot::RestoreUpgrades(const std::vector<EquipmentUpgradeRow>&
         _maintenanceAgentLevelUpgradeFactory.SetUpgradeTimes(SavedTimesOf(row, level->Id()));
     if (const MaintenanceAgentCountInfo* count = Config()->GetMaintenanceAgentCountInfo())
         _maintenanceAgentCountUpgradeFactory.SetUpgradeTimes(SavedTimesOf(row, count->Id()));
+    SubscribeToUpgrades();
 }
 
 int32_t EngineVehicleDepot::DailyCost() const { return UpgradeTexts::SaturatedAdd32(BaseDailyCost(), GetAgentsDailyCost()); }

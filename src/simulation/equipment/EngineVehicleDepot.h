@@ -84,9 +84,12 @@ public:
 
 private:
     int32_t BaseDailyCost() const { return EngineEquipment<VehicleDepotInfo>::DailyCost(); }
+    // The callback follows the upgrades' current purchase lists.
+    void SubscribeToUpgrades();
 
     mutable LevelFactory _maintenanceAgentLevelUpgradeFactory;
     mutable CountFactory _maintenanceAgentCountUpgradeFactory;
+    std::function<void(int32_t)> _upgradeCallback;
     rx::CompositeDisposable _upgradeSubscriptions;
 };
 

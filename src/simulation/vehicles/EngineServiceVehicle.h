@@ -79,7 +79,8 @@ public:
         UpdateFlowMaxVolume(engineAircraft);
     }
     void DequeueAircraft() override {
-        if (!this->_engineAircraftQueue.empty()) _onEndServiceAction.OnNext(this->_engineAircraftQueue.front());
+        if (!this->_engineAircraftQueue.empty())
+            if (IEngineAircraft* served = this->_engineAircraftQueue.front().Get()) _onEndServiceAction.OnNext(served);
         EngineVehicle<T>::DequeueAircraft();
     }
     VehicleStatus ArrivedAtRampStatus() const override { return VehicleStatus::ActionAtRamp; }

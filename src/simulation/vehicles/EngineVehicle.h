@@ -5,8 +5,8 @@
 // (reservations, the latest position placed by time). T is the configuration class of the kind.
 //
 // The subclasses say where the hook point is, how long a service takes, what happens at the ramp
-// and what the vehicle does each frame. The vehicle references the aircraft of its queue; it owns
-// nothing else but its own state.
+// and what the vehicle does each frame. The vehicle references the aircraft of its queue through
+// handles that know when an aircraft is gone; it owns nothing else but its own state.
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -84,7 +84,7 @@ public:
     }
     void EnqueueAircraft(int64_t now, IEngineAircraft* engineAircraft) override {
         if (_engineAircraftQueue.empty()) SetCurrentAircraft(engineAircraft);
-        _engineAircraftQueue.push_back(engineAircraft);
+        _engineAircraftQueue.emplace_back(engineAircraft);
         IncreaseNextTimeItIsAvailable(now, engineAircraft);
     }
     int32_t AssignAgents(int32_t i) override {
@@ -135,7 +135,8 @@ public:
                 DebugUtils::CreateDebugMessage(DequeueEmptyVehicleException::kNullAircraftReason)));
         _currentAircraft.SetValue(engineAircraft);
     }
-    // Takes the head off; an empty queue is reported and the vehicle stays usable.
+    // Takes the head off, and with it the aircraft gone while they waited (never made current); an
+    // empty queue is reported and the vehicle stays usable.
     virtual void DequeueAircraft() {
         if (_engineAircraftQueue.empty()) {
             IEngineAircraft* current = _currentAircraft.Value();
@@ -150,10 +151,11 @@ public:
             return;
         }
         _engineAircraftQueue.pop_front();
+        while (!_engineAircraftQueue.empty() && _engineAircraftQueue.front().IsGone()) _engineAircraftQueue.pop_front();
         if (_engineAircraftQueue.empty())
             _currentAircraft.SetValue(nullptr);
         else
-            SetCurrentAircraft(_engineAircraftQueue.front());
+            SetCurrentAircraft(_engineAircraftQueue.front().Get());
     }
     void IncreaseNextTimeItIsAvailable(int64_t now, IEngineAircraft* engineAircraft) {
         const int64_t start = std::max(now, _theoreticalNextTimeItIsAvailable);
@@ -239,7 +241,7 @@ public:
     // ---- offline simulation ----
     void SimulationEnqueueAircraft(int64_t startTime, IEngineAircraft* engineAircraft, std::optional<ReservationReason> reason) {
         if (_engineAircraftQueue.empty()) SetCurrentAircraft(engineAircraft);
-        _engineAircraftQueue.push_back(engineAircraft);
+        _engineAircraftQueue.emplace_back(engineAircraft);
         if (reason)
             AddReservation(startTime, TimeForTheoreticalFullProcess(engineAircraft), vehicle_detail::FlightIdOf(engineAircraft), *reason);
     }
@@ -320,7 +322,7 @@ public:
 
     // ---- record ----
     IEngineAircraft* CurrentAircraftValue() const { return _currentAircraft.Value(); }
-    const std::deque<IEngineAircraft*>& EngineAircraftQueue() const { return _engineAircraftQueue; }
+    const std::deque<EngineAircraftHandle>& EngineAircraftQueue() const { return _engineAircraftQueue; }
     T* VehicleInfoOfKind() const { return _vehicleInfo; }
     float Speed() const { return _vehicleInfo ? _vehicleInfo->Speed() : 0.0f; }
     // The parking spot's pose; the last known one once the spot's scene object is gone.
@@ -357,7 +359,7 @@ protected:
     engine::Vector3 _tempDestination;
     std::pair<std::optional<int64_t>, engine::Vector3> _positionAtEndOfSimulation{std::nullopt, engine::Vector3()};
     rx::ReactiveProperty<bool> _servingAircraft{false};
-    std::deque<IEngineAircraft*> _engineAircraftQueue;
+    std::deque<EngineAircraftHandle> _engineAircraftQueue;
     rx::ReactiveProperty<IEngineAircraft*> _currentAircraft{nullptr};
     int64_t _creationTime = 0;
     rx::ReactiveProperty<int32_t> _assignedAgentsCount{0};

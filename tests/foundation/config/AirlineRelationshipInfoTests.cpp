@@ -212,5 +212,38 @@ INSTANTIATE_TEST_SUITE_P(
         RulesRefusal{"InfluenceZero", [](json& j) { j["relationshipInfluence"] = 0; }, "relationshipInfluence", "must not be 0"}),
     [](const ::testing::TestParamInfo<RulesRefusal>& info) { return std::string(info.param.name); });
 
+TEST_F(RelationshipRules, ValidationChainsTheRangesAndBringsEachMatrixToOneLevelPerRanking) {
+    std::vector<RelationshipLevel> eight;
+    for (int i = 0; i < 7; ++i) eight.emplace_back(static_cast<Ranking>(i), i);
+    eight.emplace_back(Ranking::F, 99);
+    AirlineRelationshipInfoTestAccess::Set(*info_, 0, 400, 0.0f,
+                                           {RelationshipMatrix(5, 99, {RelationshipLevel(Ranking::F, -4), RelationshipLevel(Ranking::E, -2)}),
+                                            RelationshipMatrix(150, 199, eight), RelationshipMatrix(300, 400, Levels(30))});
+    info_->OnValidate();
+    const auto& comfort = info_->ComfortMatrix();
+    ASSERT_EQ(comfort.size(), 3u);
+    EXPECT_EQ(comfort[0].MinRelationship(), 0) << "the first range starts at 0";
+    EXPECT_EQ(comfort[1].MinRelationship(), 100) << "right after the previous upper bound";
+    EXPECT_EQ(comfort[2].MinRelationship(), 200);
+    EXPECT_EQ(comfort[2].MaxRelationship(), 400) << "upper bounds are the designer's";
+    for (const RelationshipMatrix& matrix : comfort) EXPECT_EQ(matrix.Level().size(), 6u);
+    // Kept levels stay as they were; appended ones ask for the ranking of their position.
+    EXPECT_EQ(comfort[0].Level()[0].Requirement(), Ranking::F);
+    EXPECT_EQ(comfort[0].Level()[1].RelationshipChange(), -2);
+    EXPECT_EQ(comfort[0].Level()[2].Requirement(), Ranking::B);
+    EXPECT_EQ(comfort[0].Level()[5].Requirement(), Ranking::E);
+    EXPECT_EQ(comfort[0].Level()[5].RelationshipChange(), 0);
+    EXPECT_EQ(comfort[1].Level().back().Requirement(), Ranking::E) << "the levels beyond six go from the end";
+
+    RelationshipMatrix timeliness(0, 10, {});
+    timeliness.Validate(-1, 7);
+    ASSERT_EQ(timeliness.Level().size(), 7u);
+    EXPECT_EQ(timeliness.Level()[6].Requirement(), Ranking::F);
+    timeliness.TruncateLevels(2);
+    EXPECT_EQ(timeliness.Level().size(), 2u);
+    timeliness.InitLevels(1);
+    EXPECT_EQ(timeliness.Level().size(), 2u) << "nothing to add";
+}
+
 }  // namespace
 }  // namespace airport

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ScriptableObject.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/EquipmentInfo.h"
 #include "foundation/config/Service.h"
@@ -86,6 +87,33 @@ TEST(EquipmentInfoConfig, AnEquipmentIsReadWithItsReferences) {
     EXPECT_TRUE(desk->CanBeClosed());
     EXPECT_FALSE(desk->HasPeakTime());
     EXPECT_EQ(desk->AuthorizedHauls(), (std::vector<HaulType>{HaulType::ShortHaul, HaulType::MediumHaul}));
+}
+
+TEST(EquipmentInfoConfig, WithoutHaulsInTheContentTheAirlineHaulsAreAuthorized) {
+    const std::vector<HaulType> airline{HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul};
+    auto fresh = engine::ScriptableObject::CreateInstance<EquipmentInfo>();
+    EXPECT_EQ(fresh->AuthorizedHauls(), airline) << "a new asset";
+    TestPack pack;
+    WriteSpeed(pack);
+    pack.Write("equipment/desk.json", Without(Desk(), "authorizedHauls"));
+    auto loaded = ContentPack::Load(pack.Root());
+    auto* desk = dynamic_cast<EquipmentInfo*>(loaded->Find("check_in_desk"));
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(desk->AuthorizedHauls(), airline) << "read without the key";
+    desk->SetAuthorizedHauls({});
+    EXPECT_TRUE(desk->AuthorizedHauls().empty()) << "what the content says holds";
+}
+
+TEST(EquipmentInfoConfig, ASpeedUpgradeCountsOnlyWithLevelsAndTheServiceRelationIsEditableHere) {
+    auto info = engine::ScriptableObject::CreateInstance<EquipmentInfo>();
+    EXPECT_FALSE(info->HasSpeedInfo());
+    auto speed = engine::ScriptableObject::CreateInstance<SpeedInfo>();
+    info->SetSpeedInfo(speed.get());
+    EXPECT_FALSE(info->HasSpeedInfo()) << "no level";
+    speed->SetLevels({SpeedUpgradeLevel(1.0f, 1)});
+    EXPECT_TRUE(info->HasSpeedInfo());
+    EXPECT_TRUE(info->DisplayServiceRelation());
+    EXPECT_FALSE(info->IsRelatedToService());
 }
 
 struct RefusedEquipment {

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 
+#include "engine/ScriptableObject.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/CapacityInfo.h"
@@ -40,10 +42,22 @@ TEST(ServiceAndRampInfoConfig, TheDefaultBuildablesNameTheirSettings) {
     EXPECT_NE(catering->ProductionInfo(), nullptr);
     const ServiceInfo* inspection = templateOf("inspection_building")->ServiceBuilding()->Info;
     ASSERT_NE(inspection, nullptr);
-    EXPECT_EQ(inspection->Capacity(), nullptr) << "no meal settings outside catering";
+    // The meal settings belong to catering: asked elsewhere they are a fault, not a 0.
+    EXPECT_THROW(inspection->Capacity(), std::bad_cast);
+    EXPECT_THROW(inspection->StartingMeals(), std::bad_cast);
+    EXPECT_THROW(inspection->StorageCostMultiplier(), std::bad_cast);
+    EXPECT_THROW(inspection->ProductionInfo(), std::bad_cast);
     EXPECT_NE(inspection->Flow(), nullptr);
     ASSERT_NE(templateOf("fuel_depot")->FuelDepot(), nullptr);
     EXPECT_NE(templateOf("fuel_depot")->FuelDepot()->Info->GetCapacityInfo(), nullptr);
+}
+
+TEST(ServiceAndRampInfoConfig, AServiceBuildingIsAlwaysRelatedToItsServiceAndTheDesignerCannotSayOtherwise) {
+    auto info = engine::ScriptableObject::CreateInstance<ServiceInfo>();
+    info->SetRelatedService(false, nullptr);
+    EXPECT_TRUE(info->IsRelatedToService());
+    EXPECT_FALSE(info->DisplayServiceRelation());
+    EXPECT_TRUE(info->EquipmentInfo::IsRelatedToService()) << "the stored flag is set too";
 }
 
 class ServiceAndRampInfoRefusal : public ::testing::TestWithParam<RefusedEntry> {};

@@ -86,19 +86,21 @@ TEST(UpgradeFactoryTest, TimesReplacedAfterTheUpgradeExistsAreSharedWithIt) {
     EXPECT_EQ(upgrade->Level(), 3);
 }
 
-TEST(UpgradeFactoryTest, ACapacityIsACateringCapacityOnlyForACateringBuilding) {
+TEST(UpgradeFactoryTest, ACapacityIsACateringCapacityOnlyForACateringBuildingWhateverItsId) {
     auto info = MakeInfo<CapacityInfo>("storage", {CapacityUpgradeLevel(100, 1)});
-    const auto made = [&](const std::string& id) {
-        return UpgradeFactoryCatalogue::CreateEquipmentUpgrade(info.get(), rx::ReactiveCollection<int64_t>{1}, id);
+    const auto made = [&](const std::string& id, CapacityUpgradeKind kind) {
+        return UpgradeFactoryCatalogue::CreateEquipmentUpgrade(info.get(), rx::ReactiveCollection<int64_t>{1}, id, kind);
     };
-    EXPECT_NE(dynamic_cast<EngineCateringCapacity*>(made("catering_building_3").get()), nullptr);
-    EXPECT_NE(dynamic_cast<EngineFuelDepotCapacity*>(made("fuel_depot_1").get()), nullptr);
-    EXPECT_NE(dynamic_cast<EngineFuelDepotCapacity*>(made("Catering_building").get()), nullptr);  // ordinal
+    EXPECT_NE(dynamic_cast<EngineCateringCapacity*>(made("7d3c1e0a-uid", CapacityUpgradeKind::Catering).get()), nullptr);
+    EXPECT_NE(dynamic_cast<EngineFuelDepotCapacity*>(made("catering_building_3", CapacityUpgradeKind::FuelDepot).get()), nullptr);
 
-    // A factory asking for the other kind of capacity is a configuration fault.
+    // Each factory makes the capacity of its own equipment kind, whatever the building's id says.
+    UpgradeFactory<EngineCateringCapacity, CapacityInfo, CapacityUpgradeLevel> catering;
+    catering.Initialize(info.get());
+    EXPECT_NE(catering.UpgradeInstance("7d3c1e0a-uid"), nullptr);
     UpgradeFactory<EngineFuelDepotCapacity, CapacityInfo, CapacityUpgradeLevel> depot;
     depot.Initialize(info.get());
-    EXPECT_THROW(depot.UpgradeInstance("catering_building_3"), std::out_of_range);
+    EXPECT_NE(depot.UpgradeInstance("catering_depot_3"), nullptr);
 }
 
 TEST(UpgradeFactoryTest, NoConfigurationGivesNoUpgradeAndAnUnknownKindIsRefused) {
@@ -126,11 +128,13 @@ struct Choice {
 void PrintTo(const Choice& c, std::ostream* out) { *out << c.name; }
 
 template <class TInfo, class TEngine>
-Choice Makes(const char* name, typename TInfo::Level level, std::string buildableId = "equipment_1") {
-    return {name, [name, level, buildableId] {
+Choice Makes(const char* name, typename TInfo::Level level, std::string buildableId = "equipment_1",
+             CapacityUpgradeKind capacityKind = CapacityUpgradeKind::FuelDepot) {
+    return {name, [name, level, buildableId, capacityKind] {
                 auto info = MakeInfo<TInfo>(name, {level, level});
                 rx::ReactiveCollection<int64_t> times{5};
-                std::unique_ptr<IUpgrade> made = UpgradeFactoryCatalogue::CreateEquipmentUpgrade(info.get(), times, buildableId);
+                std::unique_ptr<IUpgrade> made =
+                    UpgradeFactoryCatalogue::CreateEquipmentUpgrade(info.get(), times, buildableId, capacityKind);
                 auto* typed = dynamic_cast<TEngine*>(made.get());
                 ASSERT_NE(typed, nullptr) << "made " << (made ? typeid(*made).name() : "nothing");
                 EXPECT_EQ(typed->Info(), info.get());
@@ -152,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         Makes<WearReductionInfo, EngineEquipmentWearReduction>("WearReduction", WearReductionUpgradeLevel(0.2f), "taxiway_1"),
         Makes<RoadMarkingsInfo, EngineTaxiwayRoadMarkings>("RoadMarkings", RoadMarkingsUpgradeLevel(0.1f), "taxiway_1"),
         Makes<SpeedInfo, EngineEquipmentSpeed>("Speed", SpeedUpgradeLevel(1.0f, 1), "checkin_desk_1"),
-        Makes<CapacityInfo, EngineCateringCapacity>("CateringCapacity", CapacityUpgradeLevel(10, 1), "catering_building_1"),
+        Makes<CapacityInfo, EngineCateringCapacity>("CateringCapacity", CapacityUpgradeLevel(10, 1), "catering_building_1",
+                                                    CapacityUpgradeKind::Catering),
         Makes<CapacityInfo, EngineFuelDepotCapacity>("FuelDepotCapacity", CapacityUpgradeLevel(10, 1), "fuel_depot_1"),
         Makes<SupplyLimitInfo, EngineFuelDepotSupply>("SupplyLimit", SupplyLimitUpgradeLevel(3), "fuel_depot_1"),
         Makes<AoEInfo, EngineEquipmentAoE>("AoE", AoEUpgradeLevel(4), "fuel_depot_1"),

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/ScriptableObject.h"
 #include "foundation/config/AsphaltInfo.h"
 #include "foundation/config/RampInfo.h"
@@ -16,6 +17,7 @@
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/support/EquipmentTestSupport.h"
 #include "simulation/equipment/support/UpgradeTestSupport.h"
+#include "simulation/support/GameClockTestSupport.h"
 
 namespace airport {
 namespace {
@@ -172,6 +174,28 @@ TEST(EngineRamp, TheRegistryListsEachRampKindInRegistrationOrder) {
     SimulationEngine::RemoveEquipment(&first);
     SimulationEngine::RemoveEquipment(&second);
     SimulationEngine::RemoveEquipment(&generalAviation);
+}
+
+TEST(EngineRamp, WearSavesWithoutAGameEngineOrAPlacedRampDoNothing) {
+    RampUnderTest under;
+    engine::LogCapture log;
+    int saved = 0;
+    under.ramp.SaveCurrentWear();
+    under.ramp.SaveCurrentWearResistance();
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << "no engine, no placed ramp: nothing to write, no fault";
+    under.ramp.SetWearSaveHooks([&](float) { ++saved; }, [&](int32_t) { ++saved; });
+    under.ramp.SaveCurrentWear();
+    under.ramp.SaveCurrentWearResistance();
+    EXPECT_EQ(saved, 0) << "no game engine";
+    testing::EngineRig rig(60);
+    under.ramp.SaveCurrentWear();
+    under.ramp.SaveCurrentWearResistance();
+    EXPECT_EQ(saved, 2) << "the placed ramp writes once an engine runs";
+    EngineRamp unplaced;
+    unplaced.SetInfo(under.info.get());
+    unplaced.SaveCurrentWear();
+    unplaced.SaveCurrentWearResistance();
+    EXPECT_TRUE(log.Messages(engine::LogType::Error).empty()) << "no placed ramp";
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "platform/messenger/Messenger.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
+#include "simulation/GameEngineAction.h"
+#include "simulation/GameEngineActionsManager.h"
 #include "simulation/aircraft/support/AirfieldTestSupport.h"
-#include "simulation/airside/TaxiwayTrafficComputer.h"
 #include "simulation/support/GameClockTestSupport.h"
+#include "simulation/airside/TaxiwayTrafficComputer.h"
 
 namespace airport {
 namespace {
@@ -291,15 +293,21 @@ TEST(LandingInPlayTest, ShouldGoToRampViaTaxiwayIgnoresTheHeight) {
     EXPECT_FALSE(aircraft->ShouldLandOnRunway()) << "exactly 1.0 keeps flying";
 }
 
-TEST(LandingInPlayTest, ARampWithoutEntryPointIsReportedAndTheFailurePassedOn) {
+TEST(LandingInPlayTest, ARampWithoutEntryPointIsReportedAndTheAircraftWaitsApproachingForItsMovedLanding) {
+    testing::EngineRig rig(60);
+    rig.Date().Init(L - 60);
     Airfield field;
     field.ramp.SetEntryPoint(nullptr, nullptr);
     PAXFlight& flight = field.Flight("F1");
+    GameEngineAction* landing = rig.engine->ActionsManager().AddTriggerLandingAction(flight);
+    ASSERT_NE(landing, nullptr);
     auto aircraft = field.Aircraft(flight);
-    EXPECT_ANY_THROW(aircraft->StartLanding(L));
+    EXPECT_NO_THROW(aircraft->StartLanding(L)) << "the failure stays in the landing";
     EXPECT_EQ(testing::ReportsOf("UpdateRunwayStartAndEndPositionsInGameCustomException"), 1u);
-    EXPECT_EQ(aircraft->Status().Value(), AircraftStatus::Landing) << "times and status are set first";
-    EXPECT_EQ(flight.RealLandingStartTime(), L);
+    EXPECT_EQ(aircraft->Status().Value(), AircraftStatus::Approaching);
+    EXPECT_EQ(aircraft->LandingStartTime(), 0) << "no landing times";
+    EXPECT_EQ(flight.RealLandingStartTime(), 0);
+    EXPECT_EQ(landing->TimeToExecute, L + aircraft->LightSimulationLandingDelay()) << "tried again after the landing delay";
     EXPECT_FALSE(field.runway.IsCurrentlyUsed().Value()) << "the runway is not tagged";
 }
 

@@ -309,7 +309,7 @@ TEST_F(TaxiingTest, AnAircraftTaxisOutFromItsRampAndWaitsAtTheRunwayHoldingPosit
 struct EstimateCase {
     const char* name;
     int step;
-    int64_t remaining, toTaxilane, toTaxilaneHold, taxilaneOut, toRunwayHold, fromRunwayHold;
+    int64_t remaining, toTaxilane, toTaxilaneHold, taxilaneOut, toRunwayHold, fromRunwayHold, fromTaxilaneHold;
 };
 
 TEST_F(TaxiingTest, TheRemainingTaxiTimesSumWholeSecondSegmentsFromTheStepLink) {
@@ -323,9 +323,9 @@ TEST_F(TaxiingTest, TheRemainingTaxiTimesSumWholeSecondSegmentsFromTheStepLink) 
     TaxiwayLink& l4 = route.Add("L4", {320, 0, 0});
     const std::vector<EstimateCase> cases{
         // TimeToAGivenType includes the segment leaving the link; RemainingTimeToTaxilane stops on it.
-        {"from the start", 0, 40, 10, 20, 30, 40, 10},
-        {"past the taxilane", 2, 20, 20, 20, 10, 20, 10},
-        {"at the last link", 4, 0, 0, 0, 0, 0, 0},
+        {"from the start", 0, 40, 10, 20, 30, 40, 10, 30},
+        {"past the taxilane", 2, 20, 20, 20, 10, 20, 10, 0},
+        {"at the last link", 4, 0, 0, 0, 0, 0, 0, 0},
     };
     for (const EstimateCase& c : cases) {
         auto aircraft = field.Aircraft(field.Flight(std::string("E") + c.name));
@@ -339,7 +339,24 @@ TEST_F(TaxiingTest, TheRemainingTaxiTimesSumWholeSecondSegmentsFromTheStepLink) 
         EXPECT_EQ(aircraft->RemainingTimeOnTaxilaneOut(kLanded), c.taxilaneOut) << c.name;
         EXPECT_EQ(aircraft->TimeToHoldingPointForRunway(kLanded), c.toRunwayHold) << c.name;
         EXPECT_EQ(aircraft->TimeFromHoldingPointForRunwayToTheEnd(kLanded), c.fromRunwayHold) << c.name;
+        EXPECT_EQ(aircraft->TimeFromAGivenTypeToTheEnd<TaxiwayHoldingPositionForTaxilane>(kLanded), c.fromTaxilaneHold) << c.name;
     }
+
+    // The taxilane frees for one direction once the aircraft of the other have left it: outbound
+    // ones at the end of the outbound taxilane, inbound ones at their ramp.
+    auto outbound = field.Aircraft(field.Flight("Out"));
+    outbound->TaxiwayLinks() = {&l0, &l1, &l2, &l3, &l4};
+    outbound->SetTaxiwayStep(0);
+    auto inbound = field.Aircraft(field.Flight("In"));
+    inbound->TaxiwayLinks() = {&l0, &l1, &l2, &l3, &l4};
+    inbound->SetTaxiwayStep(2);
+    EngineTaxiway taxilane;
+    EXPECT_EQ(taxilane.NextTimeTaxilaneInIsAvailable(kLanded), kLanded) << "free now";
+    EXPECT_EQ(taxilane.NextTimeTaxilaneOutIsAvailable(kLanded), kLanded);
+    taxilane.MovingOnTaxilaneOutAircraftList() = {outbound.get(), outbound.get()};
+    taxilane.MovingOnTaxilaneInAircraftList() = {inbound.get()};
+    EXPECT_EQ(taxilane.NextTimeTaxilaneInIsAvailable(kLanded), kLanded + 30 + 30) << "the sum of the outbound aircraft's taxilane times";
+    EXPECT_EQ(taxilane.NextTimeTaxilaneOutIsAvailable(kLanded), kLanded + 20);
 
     // Each segment is rounded on its own: three 0.5 s segments make 0 s, not 2.
     testing::Graph shortHops;

@@ -422,17 +422,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 50.0f, Ranking::B}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EngineEquipmentWaitingTimes, NegativeTimesAreRefusedZeroCountsAndClearingEmptiesTheLists) {
+TEST(EngineEquipmentWaitingTimes, ZeroOrNegativeTimesAreRefusedAndClearingEmptiesTheLists) {
     auto info = MakeEquipmentInfo("Desk");
     info->SetRatingSystem(true, Rating());
     TestEquipment desk(info.get());
     LogCapture log;
-    for (float wait : {-0.01f, -3.0f, std::nanf("")}) desk.AddWaitingTime(wait, Subsidiary::Domestic);
+    for (float wait : {-0.01f, -3.0f, std::nanf(""), 0.0f, -0.0f}) desk.AddWaitingTime(wait, Subsidiary::Domestic);
     EXPECT_TRUE(desk.DomesticWaitingTimes().empty());
-    EXPECT_EQ(log.Messages(LogType::Error), std::vector<std::string>(3, Shared::NegativeWaitingTimeError));
-    desk.AddWaitingTime(0.0f, Subsidiary::Domestic);  // served without waiting
-    EXPECT_EQ(desk.DomesticWaitingTimes(), std::vector<float>{0.0f});
-    EXPECT_EQ(log.Messages(LogType::Error).size(), 3u);
+    EXPECT_EQ(log.Messages(LogType::Error), std::vector<std::string>(5, Shared::NegativeWaitingTimeError));
+    desk.AddWaitingTime(0.01f, Subsidiary::Domestic);
+    EXPECT_EQ(desk.DomesticWaitingTimes(), std::vector<float>{0.01f});
+    EXPECT_EQ(log.Messages(LogType::Error).size(), 5u);
     desk.ClearWaitingTimes();
     desk.AddWaitingTime(1.0f, Subsidiary::LowCost);
     desk.AddWaitingTime(1.0f, Subsidiary::Domestic);

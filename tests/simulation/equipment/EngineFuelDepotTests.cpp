@@ -94,5 +94,13 @@ TEST(FuelDepot, UpgradesCostDailyAndEachPurchaseReachesTheCallback) {
     EXPECT_EQ(counts, std::vector<int32_t>{2}) << "the new count after the purchase, not the count at subscription";
 }
 
+TEST(FuelDepot, APurchaseAfterARestoreReachesTheCallback) {
+    Depot d;  // initialized, then restored from its saved rows
+    ASSERT_TRUE(d.counts.empty());
+    d.depot.EngineFuelDepotCapacity()->UpgradeTimes().Add(50);
+    d.depot.EngineEquipmentAoE()->UpgradeTimes().Add(60);
+    EXPECT_EQ(d.counts, (std::vector<int32_t>{2, 2})) << "the restored purchase lists are the ones watched";
+}
+
 }  // namespace
 }  // namespace airport

@@ -58,6 +58,10 @@ TEST(PlaneHangar, APurchaseReachesTheCallbackWithTheNewCount) {
     Hangar h;
     h.hangar.HaulType()->UpgradeTimes().Add(GameEngine::GetTime());
     EXPECT_EQ(h.counts, std::vector<int32_t>{2});
+    Hangar restored;
+    restored.hangar.RestoreUpgrades({EquipmentUpgradeRow("hangar_hauls", "plane_hangar_1", 1, 10)});
+    restored.hangar.HaulType()->UpgradeTimes().Add(GameEngine::GetTime());
+    EXPECT_EQ(restored.counts, std::vector<int32_t>{2}) << "a purchase after a restore reaches the callback";
     EnginePlaneHangar bare;
     bare.InitializeUpgrades([](int32_t) {});
     EXPECT_EQ(bare.HaulType(), nullptr);

@@ -164,6 +164,14 @@ TEST(VehicleDepot, EachAgentPurchaseReachesTheCallbackWithTheNewCount) {
     d.depot.MaintenanceAgentCountUpgrade()->UpgradeTimes().Add(60);
     EXPECT_EQ(d.counts, (std::vector<int32_t>{2, 2})) << "the new count after each purchase, not the count at subscription";
 
+    // After a restore the saved lists are the ones bought into.
+    UpgradedDepot restored(0.25f);
+    restored.depot.RestoreUpgrades({EquipmentUpgradeRow("agent_level", "vehicle_depot_1", 1, 10),
+                                    EquipmentUpgradeRow("agent_count", "vehicle_depot_1", 1, 10)});
+    restored.depot.MaintenanceAgentLevelUpgrade()->UpgradeTimes().Add(50);
+    restored.depot.MaintenanceAgentCountUpgrade()->UpgradeTimes().Add(60);
+    EXPECT_EQ(restored.counts, (std::vector<int32_t>{2, 2})) << "a purchase after a restore reaches the callback";
+
     VehicleDepotRig plain(1);
     plain.depot.InitializeUpgrades([](int32_t) {});
     EXPECT_EQ(plain.depot.MaintenanceAgentLevelUpgrade(), nullptr) << "no configuration, no upgrade";

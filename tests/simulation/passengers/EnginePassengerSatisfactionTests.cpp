@@ -140,8 +140,9 @@ TEST(LiveSpeed, AreaTimeAndDeskStatisticsOfTheDeskInProgress) {
         ASSERT_TRUE(p.Satisfaction()->AreaSpeedSatisfaction().ContainsKey(c.area));
         EXPECT_EQ(p.Satisfaction()->AreaSpeedSatisfaction()[c.area].first, c.stay);
         EXPECT_FLOAT_EQ(p.Satisfaction()->AreaSpeedSatisfaction()[c.area].second, c.satisfaction);
-        const std::vector<float> recorded = {static_cast<float>(static_cast<double>(c.stay) / 60.0)};
+        // The passenger keeps a stay of 0; the desk rates only real waits.
         const std::vector<float> none;
+        const std::vector<float> recorded = c.stay > 0 ? std::vector<float>{static_cast<float>(static_cast<double>(c.stay) / 60.0)} : none;
         EXPECT_EQ(terminal.checkInA.LowCostWaitingTimes(), c.area == Area::CheckIn ? recorded : none);
         EXPECT_EQ(terminal.security.LowCostWaitingTimes(), c.area == Area::Security ? recorded : none);
         EXPECT_EQ(police.LowCostWaitingTimes(), c.area == Area::PoliceControl ? recorded : none);
@@ -149,7 +150,7 @@ TEST(LiveSpeed, AreaTimeAndDeskStatisticsOfTheDeskInProgress) {
     }
 }
 
-TEST(LiveSpeed, WaitsAreRecordedUnderTheAirlinesSubsidiaryAndANegativeOneIsRefused) {
+TEST(LiveSpeed, WaitsAreRecordedUnderTheAirlinesSubsidiaryAndAZeroOrNegativeOneIsRefused) {
     FixtureTerminal terminal([](testing::TestPack& pack) {
         pack.Edit("airlines/airline_horizon.json", [](nlohmann::json& j) { j["subsidiaryType"] = "International"; });
     });
@@ -158,7 +159,7 @@ TEST(LiveSpeed, WaitsAreRecordedUnderTheAirlinesSubsidiaryAndANegativeOneIsRefus
     p.UpdateEquipmentWaitingTime(&terminal.checkInA, 0);
     p.UpdateEquipmentWaitingTime(&terminal.checkInA, -1);
     p.UpdateEquipmentWaitingTime(static_cast<EngineCheckInDesk*>(nullptr), 30);
-    EXPECT_EQ(terminal.checkInA.InternationalWaitingTimes(), (std::vector<float>{1.5f, 0.0f}));
+    EXPECT_EQ(terminal.checkInA.InternationalWaitingTimes(), (std::vector<float>{1.5f}));
     EXPECT_TRUE(terminal.checkInA.LowCostWaitingTimes().empty());
 }
 
@@ -191,7 +192,10 @@ TEST(OfflineSpeed, StayTimesTheDeltaRoundedHalfToEvenAndEveryDeskRecords) {
         for (const auto* list : {&terminal.checkInA.LowCostWaitingTimes(), &terminal.security.LowCostWaitingTimes(),
                                  &boarding.LowCostWaitingTimes(), &police.LowCostWaitingTimes()})
             all.insert(all.end(), list->begin(), list->end());
-        EXPECT_EQ(all, std::vector<float>{static_cast<float>(static_cast<double>(c.waitingTime) / 60.0)});
+        if (c.waitingTime > 0)
+            EXPECT_EQ(all, std::vector<float>{static_cast<float>(static_cast<double>(c.waitingTime) / 60.0)});
+        else
+            EXPECT_TRUE(all.empty()) << "the passenger keeps its wait of 0, the desk does not rate it";
     }
 }
 

@@ -146,6 +146,23 @@ TEST_F(EngineVehicleTest, TheQueueServesAircraftInOrderAndTheEstimateStartsFromN
     EXPECT_EQ(truck.TheoreticalNextTimeItIsAvailable(), later + full);
 }
 
+TEST_F(EngineVehicleTest, AnAircraftDestroyedWhileQueuedIsSkippedAndNeverBecomesCurrent) {
+    auto gone = airport.airside.MakeProbe({100, 0, 100});
+    auto third = airport.airside.MakeProbe({200, 0, 100});
+    gone->SetEngineRamp(&airport.ramp);
+    third->SetEngineRamp(&airport.ramp);
+    truck.EnqueueAircraft(TruckAirport::kNow, airport.aircraft.get());
+    truck.EnqueueAircraft(TruckAirport::kNow, gone.get());
+    truck.EnqueueAircraft(TruckAirport::kNow, third.get());
+    gone.reset();  // destroyed while it waits
+    truck.DequeueAircraft();
+    EXPECT_EQ(truck.CurrentAircraftValue(), third.get()) << "the gone aircraft is skipped";
+    ASSERT_EQ(truck.EngineAircraftQueue().size(), 1u);
+    third.reset();
+    EXPECT_TRUE(truck.EngineAircraftQueue().front().IsGone());
+    EXPECT_EQ(truck.EngineAircraftQueue().front().Get(), nullptr);
+}
+
 TEST_F(EngineVehicleTest, AnEmptyQueueOrANoneAircraftIsReportedAndTheVehicleGoesOn) {
     truck.DequeueAircraft();
     EXPECT_EQ(Reports("DequeueEmptyVehicleException", "No aircraft"), 1);

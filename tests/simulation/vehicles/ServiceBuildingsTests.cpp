@@ -10,6 +10,7 @@
 #include "engine/ScriptableObject.h"
 #include "foundation/BroadcastEvents.h"
 #include "foundation/config/CapacityInfo.h"
+#include "foundation/config/CateringService.h"
 #include "foundation/config/FlowUpgradeInfo.h"
 #include "foundation/config/ItemProductionInfo.h"
 #include "foundation/config/ServiceInfo.h"
@@ -37,10 +38,11 @@ struct Catering {
         production = testing::MakeInfo<ItemProductionInfo>(
             "catering_production", {testing::Priced(ItemProductionUpgradeLevel(0.5f, 1), money.dollar.get(), 0, 5)});
         flow = testing::MakeInfo<FlowUpgradeInfo>("catering_flow", {testing::Priced(FlowUpgradeLevel(2.0f), money.dollar.get(), 0, 11)});
+        service = engine::ScriptableObject::CreateInstance<CateringService>();
         info = engine::ScriptableObject::CreateInstance<ServiceInfo>();
         info->SetId("catering_info");
         info->SetBaseDailyCost(1000);
-        info->SetService(nullptr, flow.get(), 4, maintenance, true);
+        info->SetService(service.get(), flow.get(), 4, maintenance, true);
         info->SetCatering(50, 0.25f, capacity.get(), production.get());
         building.SetInfo(info.get());
         building.SetUID("catering_1");
@@ -53,6 +55,7 @@ struct Catering {
     std::unique_ptr<CapacityInfo> capacity;
     std::unique_ptr<ItemProductionInfo> production;
     std::unique_ptr<FlowUpgradeInfo> flow;
+    std::unique_ptr<CateringService> service;
     std::unique_ptr<ServiceInfo> info;
     EngineCateringBuilding building;
 };
