@@ -129,7 +129,9 @@ public:
     // mismatch, and on an empty text. A text with a zone ("Z", "+02:00") is converted to local
     // time (Kind Local) unless styles say AdjustToUniversal or RoundtripKind. Zone fields may
     // repeat when they agree ("K zzz" reads "Z +00:00"), and so may fraction fields ("f FFF"
-    // reads "1 123"). Missing parts default as .NET's: no year, month or day gives today
+    // reads "1 123"); any other field read twice must give the same value ("HH h" refuses "13 1").
+    // AM/PM with a 24-hour field must agree with it ("19:05 PM"; "07:05 PM" is refused, and so is
+    // a PM with no hour field); an 'h' field without a designator is a morning hour. Missing parts default as .NET's: no year, month or day gives today
     // (Today(); 0001-01-01 with NoCurrentDateDefault), a month or day without a year gives this
     // year, a missing month or day is 1, a missing time 00:00. A '/' in the format reads the
     // culture's date separator or a literal '/', a ':' the time separator or a literal ':'.
@@ -140,8 +142,13 @@ public:
                                                  const CultureInfo& culture, DateTimeStyles styles = DateTimeStyles::None);
     // General parse: the culture's standard patterns, the invariant "MM/dd/yyyy HH:mm:ss"
     // family, ISO 8601 ("yyyy-MM-dd[THH:mm[:ss[.fffffff]]][Z|+hh:mm]") and times alone
-    // ("07:08", "7:08 AM", which fall on today as in ParseExact), with white space allowed
-    // around. The invariant culture when none is given.
+    // ("07:08", "7:08 AM", "10 AM", which fall on today as in ParseExact), with white space allowed
+    // around. As .NET's, it also reads three numbers split by '/', '-' or the culture's separator
+    // (a year first: year-month-day; else day and month in the culture's short-date order:
+    // "13/01/7372" in de-DE), and month names of the culture or the invariant culture ("24 March
+    // 2016", "March 24, 2016", "March 2016", "March 24"), each with an optional time; AM/PM may be
+    // the culture's or the invariant's, and alone it is the start of its half of the day. The
+    // invariant culture when none is given.
     static DateTime Parse(std::string_view text);
     static DateTime Parse(std::string_view text, const CultureInfo& culture, DateTimeStyles styles = DateTimeStyles::None);
     static std::optional<DateTime> TryParse(std::string_view text);

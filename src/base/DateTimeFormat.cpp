@@ -289,17 +289,23 @@ struct ParseResult {
     int timeMark = -1;        // 0 AM, 1 PM
     int dayOfWeek = -1;
     bool twoDigitYear = false;
+    bool hour12 = false;  // an 'h' field was read: the hour is on the 12-hour clock
     // As .NET's parse flags: a zone was read (offset holds it), and it was a UTC marker (Z, K's Z).
     bool zoneUsed = false;
     bool zoneUtc = false;
     TimeSpan offset;
 };
 
+// How the general parser differs from the exact one: as .NET's Parse, it also knows the invariant
+// culture's month and day names and AM/PM designators, whatever the culture.
+enum class Names : uint8_t { Culture, CultureAndInvariant };
+
 class Parser {
 public:
-    Parser(std::string_view text, const CultureInfo& culture, DateTimeStyles styles)
+    Parser(std::string_view text, const CultureInfo& culture, DateTimeStyles styles, Names names = Names::Culture)
         : text_(text), c_(culture), innerWhite_(HasFlag(styles, DateTimeStyles::AllowInnerWhite)),
-          trailingWhite_(HasFlag(styles, DateTimeStyles::AllowTrailingWhite)) {
+          trailingWhite_(HasFlag(styles, DateTimeStyles::AllowTrailingWhite)),
+          invariantNames_(names == Names::CultureAndInvariant) {
         if (HasFlag(styles, DateTimeStyles::AllowLeadingWhite)) SkipWhite();
     }
 
@@ -356,18 +362,43 @@ private:
 
     // Longest case-insensitive match among names; the index found, -1 when none.
     template <size_t N>
-    int MatchName(const std::array<std::string, N>& names) {
-        int best = -1;
-        size_t bestLen = 0;
+    static void LongestName(std::string_view text, const std::array<std::string, N>& names, int& best, size_t& bestLen) {
         for (size_t k = 0; k < N; ++k) {
             const std::string& name = names[k];
-            if (!name.empty() && name.size() > bestLen && StartsWithIgnoreCase(text_.substr(pos_), name)) {
+            if (!name.empty() && name.size() > bestLen && StartsWithIgnoreCase(text, name)) {
                 best = static_cast<int>(k);
                 bestLen = name.size();
             }
         }
+    }
+    template <size_t N>
+    int MatchName(const std::array<std::string, N>& names) {
+        int best = -1;
+        size_t bestLen = 0;
+        LongestName(text_.substr(pos_), names, best, bestLen);
         pos_ += bestLen;
         return best;
+    }
+    // The general parser reads a month or a day in any of the names it knows, full or short.
+    template <size_t N>
+    int MatchAnyName(const std::array<std::string, N>& names, const std::array<std::string, N>& abbreviated,
+                     const std::array<std::string, N>& invariantNames, const std::array<std::string, N>& invariantAbbreviated) {
+        int best = -1;
+        size_t bestLen = 0;
+        const std::string_view rest = text_.substr(pos_);
+        LongestName(rest, names, best, bestLen);
+        LongestName(rest, abbreviated, best, bestLen);
+        LongestName(rest, invariantNames, best, bestLen);
+        LongestName(rest, invariantAbbreviated, best, bestLen);
+        pos_ += bestLen;
+        return best;
+    }
+
+    // As .NET: a field read twice ("HH ... H", "MM ... MMM") must give the same value both times.
+    static bool SetField(int& field, int value) {
+        if (field >= 0 && field != value) return false;
+        field = value;
+        return true;
     }
 
     // A signed offset as .NET reads it: "z" one or two hour digits, "zz" exactly two, "zzz"
@@ -434,28 +465,34 @@ private:
             int value = 0;
             switch (ch) {
                 case 'y':
+                    // The raw digits are compared: "yy" and "yyyy" in one pattern never agree.
                     if (!TokenDigits(n, value)) return false;
-                    result.twoDigitYear = n <= 2;
-                    result.year = value;
+                    if (n <= 2) result.twoDigitYear = true;
+                    if (!SetField(result.year, value)) return false;
                     break;
                 case 'M':
                     if (n <= 2) {
                         if (!TokenDigits(n, value)) return false;
-                        result.month = value;
                     } else {
-                        const int m = MatchName(n == 3 ? c_.abbreviatedMonthNames : c_.monthNames);
+                        const CultureInfo& inv = CultureInfo::InvariantCulture();
+                        const int m = invariantNames_ ? MatchAnyName(c_.monthNames, c_.abbreviatedMonthNames, inv.monthNames,
+                                                                     inv.abbreviatedMonthNames)
+                                                      : MatchName(n == 3 ? c_.abbreviatedMonthNames : c_.monthNames);
                         if (m < 0) return false;
-                        result.month = m + 1;
+                        value = m + 1;
                     }
+                    if (!SetField(result.month, value)) return false;
                     break;
                 case 'd':
                     if (n <= 2) {
                         if (!TokenDigits(n, value)) return false;
-                        result.day = value;
+                        if (!SetField(result.day, value)) return false;
                     } else {
-                        const int d = MatchName(n == 3 ? c_.abbreviatedDayNames : c_.dayNames);
-                        if (d < 0) return false;
-                        result.dayOfWeek = d;
+                        const CultureInfo& inv = CultureInfo::InvariantCulture();
+                        const int d = invariantNames_ ? MatchAnyName(c_.dayNames, c_.abbreviatedDayNames, inv.dayNames,
+                                                                     inv.abbreviatedDayNames)
+                                                      : MatchName(n == 3 ? c_.abbreviatedDayNames : c_.dayNames);
+                        if (d < 0 || !SetField(result.dayOfWeek, d)) return false;
                     }
                     break;
                 case 'h':
@@ -463,16 +500,8 @@ private:
                 case 'm':
                 case 's':
                     if (!TokenDigits(n == 1 ? 1 : 2, value)) return false;
-                    if (ch == 'h') {
-                        if (value > 12) return false;
-                        result.hour = value;
-                    } else if (ch == 'H') {
-                        result.hour = value;
-                    } else if (ch == 'm') {
-                        result.minute = value;
-                    } else {
-                        result.second = value;
-                    }
+                    if (ch == 'h') result.hour12 = true;
+                    if (!SetField(ch == 'm' ? result.minute : (ch == 's' ? result.second : result.hour), value)) return false;
                     break;
                 case 'f':
                 case 'F': {
@@ -490,12 +519,17 @@ private:
                         const std::string_view want = n == 1 ? std::string_view(d).substr(0, 1) : std::string_view(d);
                         return !want.empty() && StartsWithIgnoreCase(text_.substr(pos_), want) ? want.size() : size_t{0};
                     };
-                    const size_t amLen = match(am), pmLen = match(pm);
+                    size_t amLen = match(am), pmLen = match(pm);
+                    if (invariantNames_ && amLen == 0 && pmLen == 0) {
+                        const CultureInfo& inv = CultureInfo::InvariantCulture();
+                        amLen = match(inv.amDesignator);
+                        pmLen = match(inv.pmDesignator);
+                    }
                     if (amLen == 0 && pmLen == 0) {
                         if (!am.empty() || !pm.empty()) return false;  // a culture without designators
                         break;
                     }
-                    result.timeMark = pmLen > amLen ? 1 : 0;
+                    if (!SetField(result.timeMark, pmLen > amLen ? 1 : 0)) return false;
                     pos_ += std::max(amLen, pmLen);
                     break;
                 }
@@ -579,9 +613,33 @@ private:
     const CultureInfo& c_;
     bool innerWhite_;
     bool trailingWhite_;
+    bool invariantNames_;
 };
 
-std::optional<DateTime> Complete(const Parser& parser, const CultureInfo& culture, DateTimeStyles styles) {
+// The exact parser follows the pattern's clock; the general one only moves the hour it read.
+enum class HourRule : uint8_t { Exact, General };
+
+// The hour once AM/PM is applied, as .NET; none when they contradict.
+std::optional<int> ApplyTimeMark(const ParseResult& r, HourRule rule) {
+    if (rule == HourRule::General || r.hour12) {
+        int hour = r.hour < 0 ? 0 : r.hour;
+        // An 'h' field without a designator is a morning hour; a designator without a time is
+        // the start of its half of the day (".. AM" midnight, ".. PM" noon).
+        const int mark = r.timeMark < 0 && r.hour12 && rule == HourRule::Exact ? 0 : r.timeMark;
+        if (mark < 0) return hour;
+        if (hour > (rule == HourRule::General && mark == 1 ? 23 : 12)) return std::nullopt;
+        if (mark == 0 && hour == 12) hour = 0;
+        if (mark == 1 && hour < 12) hour += 12;
+        return hour;
+    }
+    // A 24-hour field with a designator: they must agree ("17:15 PM", never "03:15 PM"); a
+    // designator with no hour at all reads as midnight, which only AM agrees with.
+    if ((r.timeMark == 0 && r.hour >= 12) || (r.timeMark == 1 && r.hour < 12)) return std::nullopt;
+    return r.hour < 0 ? 0 : r.hour;
+}
+
+std::optional<DateTime> Complete(const Parser& parser, const CultureInfo& culture, DateTimeStyles styles,
+                                 HourRule hourRule = HourRule::Exact) {
     ParseResult r = parser.result;
     // The date parts the text left out, as .NET's defaults: no date at all is today (or
     // 0001-01-01 when asked), a month or day without a year is in this year.
@@ -606,12 +664,9 @@ std::optional<DateTime> Complete(const Parser& parser, const CultureInfo& cultur
     }
     if (month < 0) month = 1;
     if (day < 0) day = 1;
-    int hour = r.hour < 0 ? 0 : r.hour;
-    if (r.timeMark >= 0) {
-        if (hour > 12) return std::nullopt;
-        if (r.timeMark == 0 && hour == 12) hour = 0;
-        if (r.timeMark == 1 && hour < 12) hour += 12;
-    }
+    const std::optional<int> markedHour = ApplyTimeMark(r, hourRule);
+    if (!markedHour) return std::nullopt;
+    const int hour = *markedHour;
     const int minute = r.minute < 0 ? 0 : r.minute;
     const int second = r.second < 0 ? 0 : r.second;
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
@@ -652,6 +707,73 @@ std::optional<DateTime> ParseOne(std::string_view text, std::string_view format,
     Parser parser(text, culture, styles);
     if (!parser.Run(format)) return std::nullopt;
     return Complete(parser, culture, styles);
+}
+
+// One form of the general parser: the invariant names and designators are known too, and AM/PM
+// only moves the hour that was read.
+std::optional<DateTime> ParseGeneral(std::string_view text, std::string_view format, const CultureInfo& culture,
+                                     DateTimeStyles styles) {
+    Parser parser(text, culture, styles, Names::CultureAndInvariant);
+    if (!parser.Run(format)) return std::nullopt;
+    return Complete(parser, culture, styles, HourRule::General);
+}
+
+// The order of day, month and year in the culture's short date ("DMY" for "dd.MM.yyyy"), as
+// the general parser reads three numbers; "MDY" when the pattern does not tell.
+std::string DateOrder(std::string_view pattern) {
+    std::string order;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char ch = pattern[i];
+        if (ch == '\\') {
+            ++i;
+        } else if (ch == '\'' || ch == '"') {
+            const size_t close = pattern.find(ch, i + 1);
+            if (close == std::string_view::npos) break;
+            i = close;
+        } else if (ch == 'd' || ch == 'M' || ch == 'y') {
+            const char part = ch == 'd' ? 'D' : (ch == 'M' ? 'M' : 'Y');
+            // "dddd" is the day's name, not its number.
+            if (!(ch == 'd' && RepeatCount(pattern, i) > 2) && order.find(part) == std::string::npos) order += part;
+            i += static_cast<size_t>(RepeatCount(pattern, i)) - 1;
+        }
+    }
+    return order.size() == 3 ? order : std::string("MDY");
+}
+
+// The general parser's dates beyond the culture's own patterns, as .NET's reads them: three
+// numbers split by the culture's date separator, '/' or '-' (a four-digit year first is always
+// year-month-day; otherwise day and month in the culture's order), and dates with a month name
+// in the culture's or the invariant language ("24 March 2016", "March 24, 2016", "March 2016",
+// "March 24"); each alone, with a time (24-hour, or 12-hour with AM/PM) or with AM/PM only.
+std::vector<std::string> GeneralForms(const CultureInfo& culture) {
+    const std::string order = DateOrder(culture.shortDatePattern);
+    std::vector<std::string> separators{"/", "-"};
+    if (std::find(separators.begin(), separators.end(), culture.dateSeparator) == separators.end() &&
+        !culture.dateSeparator.empty())
+        separators.push_back(culture.dateSeparator);
+    std::vector<std::string> dates;
+    for (const std::string& sep : separators) {
+        std::string quoted = "'";
+        for (char ch : sep) {
+            if (ch == '\'' || ch == '\\') quoted += '\\';
+            quoted += ch;
+        }
+        quoted += "'";
+        const std::string dayMonth = order == "DMY" || order == "YDM" ? "d" + quoted + "M" : "M" + quoted + "d";
+        dates.push_back("yyyy" + quoted + (order == "YDM" ? "d" + quoted + "M" : "M" + quoted + "d"));
+        dates.push_back(dayMonth + quoted + "yyyy");
+        if (order == "YMD" || order == "YDM") dates.push_back("yy" + quoted + (order == "YDM" ? "d" + quoted + "M" : "M" + quoted + "d"));
+        else dates.push_back(dayMonth + quoted + "yy");
+    }
+    for (const char* named : {"d MMMM yyyy", "MMMM d, yyyy", "MMMM d yyyy", "MMMM yyyy", "d MMMM", "MMMM d"})
+        dates.emplace_back(named);
+    std::vector<std::string> forms;
+    for (const std::string& date : dates) {
+        for (const char* time : {"", " H:m", " H:m:s", " H:m:s.FFFFFFF", " h tt", " h:m tt", " h:m:s tt", " tt"})
+            forms.push_back(date + time);
+    }
+    forms.emplace_back("h tt");  // "10 AM": an hour alone, today
+    return forms;
 }
 
 // "MM/dd/yyyy" -> "M/d/yyyy": two-letter numeric tokens made to accept one digit as well.
@@ -756,7 +878,7 @@ std::optional<DateTime> DateTimeFormat::Parse(std::string_view text, const Cultu
         "yyyy'-'M'-'d H':'mK", "yyyy'-'M'-'dK", "ddd, d MMM yyyy H':'m':'s Z",
     };
     for (const char* format : kIso) {
-        if (auto result = ParseOne(text, format, invariant, styles)) return result;
+        if (auto result = ParseGeneral(text, format, invariant, styles)) return result;
     }
     std::vector<std::string> patterns;
     for (char standard : {'G', 'g', 'd', 'F', 'f', 'D'}) {
@@ -775,7 +897,10 @@ std::optional<DateTime> DateTimeFormat::Parse(std::string_view text, const Cultu
     }
     for (const char* time : {"H:m:s.FFFFFFF", "h:m:s tt", "h:m tt"}) patterns.emplace_back(time);
     for (const std::string& pattern : patterns) {
-        if (auto result = ParseOne(text, pattern, culture, styles)) return result;
+        if (auto result = ParseGeneral(text, pattern, culture, styles)) return result;
+    }
+    for (const std::string& pattern : GeneralForms(culture)) {
+        if (auto result = ParseGeneral(text, pattern, culture, styles)) return result;
     }
     return std::nullopt;
 }

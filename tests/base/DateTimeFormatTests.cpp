@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/CultureInfo.h"
@@ -332,6 +333,109 @@ TEST(DateTimeParseTest, GeneralParse) {
     for (const char* bad : {"", "   ", "not a date", "2024-13-01", "02/30/2024", "25:05", "2024-02-29T25:00:00", "02/29/2024 13:05:09 extra"}) {
         EXPECT_FALSE(DateTime::TryParse(bad).has_value()) << bad;
         EXPECT_THROW(DateTime::Parse(bad), std::invalid_argument) << bad;
+    }
+}
+
+TEST(DateTimeParseTest, GeneralParseReadsTheRuntimesLenientForms) {
+    FixToday();
+    const CultureInfo& inv = CultureInfo::InvariantCulture();
+    const CultureInfo& enUs = CultureInfo::GetCultureInfo("en-US");
+    const CultureInfo& enGb = CultureInfo::GetCultureInfo("en-GB");
+    const CultureInfo& frFr = CultureInfo::GetCultureInfo("fr-FR");
+    const CultureInfo& deDe = CultureInfo::GetCultureInfo("de-DE");
+    struct Case {
+        const CultureInfo* culture;
+        const char* text;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        // Three numbers: '/', '-' or the culture's separator, day and month in the culture's order.
+        {&deDe, "13/01/7372", DateTime(7372, 1, 13)},
+        {&deDe, "13-01-7372", DateTime(7372, 1, 13)},
+        {&deDe, "13/1/7372 10:05", DateTime(7372, 1, 13, 10, 5, 0)},
+        {&deDe, "7372/01/13", DateTime(7372, 1, 13)},  // a year first is year-month-day in every culture
+        {&enGb, "24-3-2016 7:05:09", DateTime(2016, 3, 24, 7, 5, 9)},
+        {&enUs, "3-24-2016", DateTime(2016, 3, 24)},
+        {&inv, "3/24/16", DateTime(2016, 3, 24)},
+        // Month names of the culture or of the invariant culture, and AM/PM of either.
+        {&frFr, "24 March 9016 AM", DateTime(9016, 3, 24)},
+        {&frFr, "24 March 9016 PM", DateTime(9016, 3, 24, 12, 0, 0)},  // a designator alone: its half's start
+        {&frFr, "24 mars 9016", DateTime(9016, 3, 24)},
+        {&frFr, "24 mars 9016 7:05 PM", DateTime(9016, 3, 24, 19, 5, 0)},
+        {&deDe, "24 Mar 2016 19:05", DateTime(2016, 3, 24, 19, 5, 0)},
+        {&inv, "24 March 2016", DateTime(2016, 3, 24)},
+        {&inv, "March 24, 2016 7:05 AM", DateTime(2016, 3, 24, 7, 5, 0)},
+        {&inv, "Mar 24 2016", DateTime(2016, 3, 24)},
+        {&inv, "March 2016", DateTime(2016, 3, 1)},
+        {&inv, "March 24", DateTime(Today().Year(), 3, 24)},  // no year: this year
+        {&enUs, "24 March", DateTime(Today().Year(), 3, 24)},
+        {&inv, "10 AM", OnToday(10, 0, 0)},
+        {&inv, "10 PM", OnToday(22, 0, 0)},
+        {&inv, "13:05 PM", OnToday(13, 5, 0)},  // a 24-hour time agrees with PM
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DateTime::TryParse(c.text, *c.culture);
+        ASSERT_TRUE(parsed.has_value()) << "[" << c.culture->name << "] " << c.text;
+        EXPECT_EQ(*parsed, c.expected) << "[" << c.culture->name << "] " << c.text << " -> " << parsed->ToString("o");
+        EXPECT_EQ(parsed->Kind(), DateTimeKind::Unspecified) << c.text;
+    }
+    const std::pair<const CultureInfo*, const char*> refused[] = {
+        {&enUs, "24/3/2016"},        // month first in en-US
+        {&deDe, "13/13/2024"},
+        {&deDe, "13.01.7372 extra"},
+        {&inv, "24 Marchy 2016"},
+        {&inv, "2016/24/03"},         // a year first is followed by the month
+        {&frFr, "24 mars 9016 25:00"},
+        {&inv, "13 AM"},
+    };
+    for (const auto& [culture, text] : refused)
+        EXPECT_FALSE(DateTime::TryParse(text, *culture).has_value()) << "[" << culture->name << "] " << text;
+    // The exact parser knows the culture's names only.
+    EXPECT_FALSE(DateTime::TryParseExact("24 March 9016", "d MMMM yyyy", frFr).has_value());
+}
+
+TEST(DateTimeParseTest, ExactHoursFollowTheirClock) {
+    FixToday();
+    const CultureInfo& inv = CultureInfo::InvariantCulture();
+    struct Case {
+        const char* text;
+        const char* format;
+        std::optional<DateTime> expected;  // none: refused
+    };
+    const Case cases[] = {
+        // A 24-hour field with a designator: they must agree, and the hour is kept.
+        {"19:05 PM", "HH:mm tt", OnToday(19, 5, 0)},
+        {"12:05 PM", "HH:mm tt", OnToday(12, 5, 0)},
+        {"07:05 AM", "HH:mm tt", OnToday(7, 5, 0)},
+        {"07:05 PM", "HH:mm tt", std::nullopt},
+        {"19:05 AM", "HH:mm tt", std::nullopt},
+        // A designator and no hour: midnight, which PM contradicts.
+        {"AM", "tt", OnToday(0, 0, 0)},
+        {"PM", "tt", std::nullopt},
+        {"03-17 P", "MM-dd t", std::nullopt},
+        // A 12-hour field without a designator is a morning hour.
+        {"12:30", "hh:mm", OnToday(0, 30, 0)},
+        {"7:30", "h:mm", OnToday(7, 30, 0)},
+        // A field read twice must agree.
+        {"13 13", "HH H", OnToday(13, 0, 0)},
+        {"13 1", "HH h", std::nullopt},
+        {"07 7 AM", "HH h tt", OnToday(7, 0, 0)},
+        {"2024 24", "yyyy yy", std::nullopt},
+        {"24 24", "yy y", DateTime(2024, 1, 1)},
+        {"03 Mar 2024", "MM MMM yyyy", DateTime(2024, 3, 1)},
+        {"03 Apr 2024", "MM MMM yyyy", std::nullopt},
+        {"05 5 2024", "dd d yyyy", DateTime(2024, 1, 5)},
+        {"05 6 2024", "dd d yyyy", std::nullopt},
+        {"AM PM", "tt tt", std::nullopt},
+        {"Mon Monday 2024-01-01", "ddd dddd yyyy-MM-dd", DateTime(2024, 1, 1)},
+        {"Mon Tuesday 2024-01-01", "ddd dddd yyyy-MM-dd", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = DateTime::TryParseExact(c.text, c.format, inv);
+        EXPECT_EQ(parsed.has_value(), c.expected.has_value()) << c.text << " / " << c.format;
+        if (parsed && c.expected) {
+            EXPECT_EQ(*parsed, *c.expected) << c.text << " / " << c.format << " -> " << parsed->ToString("o");
+        }
     }
 }
 
