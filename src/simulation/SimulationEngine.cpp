@@ -228,6 +228,9 @@ void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
     // A passenger leaving the world also leaves the desk it was given.
     enginePassenger->RemoveFromCurrentEquipment();
+    // Nor is it called for boarding any more: its owner may free it once it is out.
+    for (IEngineAircraft* aircraft : State()->aircraft)
+        if (aircraft) aircraft->ForgetPassenger(enginePassenger);
     Erase(State()->passengers, enginePassenger);
     ++State()->passengersVersion;
 }

@@ -14,6 +14,7 @@
 namespace airport {
 
 class AircraftPopupStatus;
+class EnginePassenger;
 class EngineRunway;
 class EngineTaxiway;
 class IAircraftModel;
@@ -81,6 +82,9 @@ public:
     virtual engine::Quaternion CateringHookRotation() const = 0;
     virtual void SetCateringHookRotation(engine::Quaternion rotation) = 0;
     virtual IEngineAircraft* ClosestAircraftInFront() const = 0;
+    // The passenger is leaving the world (the registry tells every aircraft): an aircraft that
+    // still means to call it drops it, as its owner may free it once it is out.
+    virtual void ForgetPassenger(const EnginePassenger*) {}
 };
 
 }  // namespace airport
