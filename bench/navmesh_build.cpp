@@ -23,14 +23,16 @@ using engine::RecastNavMesh;
 
 std::string ContentRoot() { return (std::filesystem::path(__FILE__).parent_path().parent_path() / "data").string(); }
 
+// The engine's default cells (range 0) and the terminal floor's own (range 1), as the game builds it.
 void BM_StartingTerminal(benchmark::State& state) {
     std::unique_ptr<ContentPack> pack = ContentPack::Load(ContentRoot());
     const DefaultBuildables* defaults = pack->Get<BuilderConfigInfo>()->DefaultBuildables();
     const GridInfo* grid = pack->Get<GridInfo>();
     const std::vector<NavMeshBuildSource> floor = TerminalFloor::FromDefaultBuildables(*defaults, *grid);
+    const engine::NavMeshBuildSettings settings = state.range(0) == 0 ? engine::NavMeshBuildSettings{} : TerminalFloor::BuildSettings();
     int polygons = 0;
     for (auto _ : state) {
-        auto built = RecastNavMesh::Build(floor);
+        auto built = RecastNavMesh::Build(floor, settings);
         if (!built.mesh) throw std::runtime_error(built.error);
         polygons = built.mesh->PolygonCount();
         benchmark::DoNotOptimize(built.mesh);
@@ -38,7 +40,7 @@ void BM_StartingTerminal(benchmark::State& state) {
     state.counters["polygons"] = polygons;
     state.counters["area_m2"] = floor.at(0).size.x * floor.at(0).size.y;
 }
-BENCHMARK(BM_StartingTerminal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartingTerminal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 std::vector<NavMeshBuildSource> GeneratedTerminal(int buildables) {
     // Catalogue sizes (grid cells of one unit): check-in, security, boarding desk, shop, service.

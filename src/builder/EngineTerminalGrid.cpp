@@ -8,6 +8,7 @@
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "foundation/config/GridInfo.h"
+#include "rx/Observable.h"
 
 namespace airport {
 
@@ -31,6 +32,24 @@ engine::Vector3 EngineTerminalGrid::CellCenter(const EngineGridCell& cell) const
     return {cell.WorldPosition().x + half, 0.0f, cell.WorldPosition().z + half};
 }
 
+const std::vector<const EngineGridCell*>& EngineTerminalGrid::FreeGateCells() const {
+    if (*_freeCellsStale) {
+        _freeCells.clear();
+        for (const auto& cell : _gateCells)
+            if (!cell->Occupied.Value()) _freeCells.push_back(cell.get());
+        *_freeCellsStale = false;
+    }
+    return _freeCells;
+}
+
+void EngineTerminalGrid::WatchOccupancy() {
+    // A new flag for the new cells: the old cells' subscriptions (they die with them) no longer matter.
+    _freeCellsStale = std::make_shared<bool>(true);
+    _freeCells.clear();
+    for (const auto& cell : _gateCells)
+        cell->Occupied.Subscribe([stale = _freeCellsStale](bool) { *stale = true; });
+}
+
 int32_t EngineTerminalGrid::CellSizeOf(float unitSize) {
     if (!std::isfinite(unitSize)) return 1;
     const int32_t size = Rounding::SaturateToInt32(static_cast<double>(std::nearbyint(unitSize)));
@@ -50,6 +69,7 @@ void EngineTerminalGrid::SetGateArea(engine::Vector3 center, const std::vector<e
     if (same) return;
     _gateCells.clear();
     for (engine::Vector3 corner : corners) _gateCells.push_back(std::make_unique<EngineGridCell>(corner));
+    WatchOccupancy();
 }
 
 void EngineTerminalGrid::Refresh(const std::vector<DefaultBuildable>& placed, const GridInfo& grid) {
@@ -89,6 +109,7 @@ void EngineTerminalGrid::Clear() {
     _gateAreaCenter = {};
     _cellSize = 1;
     _gateCells.clear();
+    WatchOccupancy();
 }
 
 }  // namespace airport

@@ -38,6 +38,9 @@ public:
     // The centre of the gate area (its placement's position); the origin while there is none.
     engine::Vector3 GateAreaCenter() const { return _gateAreaCenter; }
     const std::vector<std::unique_ptr<EngineGridCell>>& GateCells() const { return _gateCells; }
+    // The gate cells not Occupied, in list order; kept as the cells' occupancy changes (however
+    // it is set), so that roaming passengers need not scan the whole area for each choice.
+    const std::vector<const EngineGridCell*>& FreeGateCells() const;
     // WorldPosition plus half a cell in x and z, on the floor (height 0).
     engine::Vector3 CellCenter(const EngineGridCell& cell) const;
 
@@ -56,9 +59,15 @@ public:
     static int32_t CellSizeOf(float unitSize);
 
 private:
+    void WatchOccupancy();
+
     int32_t _cellSize = 1;
     engine::Vector3 _gateAreaCenter;
     std::vector<std::unique_ptr<EngineGridCell>> _gateCells;
+    // Raised by any cell's occupancy change (shared with the cells' subscriptions, so a moved grid
+    // keeps it); the free list is made again on the next read.
+    std::shared_ptr<bool> _freeCellsStale = std::make_shared<bool>(true);
+    mutable std::vector<const EngineGridCell*> _freeCells;
 };
 
 }  // namespace airport

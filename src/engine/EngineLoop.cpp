@@ -105,6 +105,8 @@ void EngineLoop::Step(int frames, double dt) {
     }
 }
 
+bool EngineLoop::HasWorkForNextFrame() { return detail::Routines::AnyDueNextFrame(); }
+
 bool EngineLoop::InFrame() { return S().inFrame; }
 FramePhase EngineLoop::Phase() { return S().phase; }
 

@@ -35,6 +35,10 @@ public:
     // use frames within the cap, e.g. Step(60, 1.0 / 60.0), or raise the maximum first.
     static void Step(int frames = 1, double dt = 1.0 / 60.0);
 
+    // Whether the next frame has work that waits for no time to pass (a routine resuming in the
+    // next frame): a loop that waits for such work need not sleep before it.
+    static bool HasWorkForNextFrame();
+
     static bool InFrame();
     static FramePhase Phase();
 };

@@ -43,10 +43,10 @@ void ToArray(Vector3 v, float out[3]) {
 
 Vector3 FromArray(const float* p) { return {p[0], p[1], p[2]}; }
 
-dtQueryFilter WalkableFilter() {
-    dtQueryFilter filter;
-    filter.setIncludeFlags(kWalkableFlag);
-    filter.setExcludeFlags(0);
+std::unique_ptr<dtQueryFilter> WalkableFilter() {
+    auto filter = std::make_unique<dtQueryFilter>();
+    filter->setIncludeFlags(kWalkableFlag);
+    filter->setExcludeFlags(0);
     return filter;
 }
 
@@ -230,6 +230,7 @@ RecastNavMesh::BuildResult RecastNavMesh::Build(const std::vector<NavMeshBuildSo
         if (!result->mesh_) dtFree(data);
         return Refuse("cannot initialise the mesh");
     }
+    result->filter_ = WalkableFilter();
     result->query_ = dtAllocNavMeshQuery();
     if (!result->query_ || dtStatusFailed(result->query_->init(result->mesh_, kMaxSearchNodes))) {
         return Refuse("cannot initialise the mesh query");
@@ -240,7 +241,7 @@ RecastNavMesh::BuildResult RecastNavMesh::Build(const std::vector<NavMeshBuildSo
 bool RecastNavMesh::CalculatePath(Vector3 source, Vector3 target, NavMeshPath& path) const {
     path.ClearCorners();
     if (!Finite(source) || !Finite(target)) return false;
-    const dtQueryFilter filter = WalkableFilter();
+    const dtQueryFilter& filter = *filter_;
     // An end counts as on the mesh within one unit across and the agent's height up or down.
     const float extents[3] = {1.0f, settings_.agentHeight, 1.0f};
     float start[3], end[3], startOnMesh[3], endOnMesh[3];
@@ -280,7 +281,7 @@ bool RecastNavMesh::CalculatePath(Vector3 source, Vector3 target, NavMeshPath& p
 bool RecastNavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance) const {
     hit = NavMeshHit{};
     if (!Finite(source) || !std::isfinite(maxDistance) || maxDistance < 0.0f) return false;
-    const dtQueryFilter filter = WalkableFilter();
+    const dtQueryFilter& filter = *filter_;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     float center[3], nearest[3];
     ToArray(source, center);
@@ -295,7 +296,7 @@ bool RecastNavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDis
 bool RecastNavMesh::IsOnNavMesh(Vector3 position) const {
     if (!Finite(position)) return false;
     constexpr float kTolerance = 0.05f;
-    const dtQueryFilter filter = WalkableFilter();
+    const dtQueryFilter& filter = *filter_;
     const float extents[3] = {kTolerance, settings_.agentHeight * 0.5f, kTolerance};
     float center[3], nearest[3];
     ToArray(position, center);

@@ -12,6 +12,7 @@
 
 class dtNavMesh;
 class dtNavMeshQuery;
+class dtQueryFilter;
 
 namespace airport::engine {
 
@@ -67,6 +68,7 @@ private:
     NavMeshBuildSettings settings_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
+    std::unique_ptr<dtQueryFilter> filter_;  // walkable polygons; made once, every query reads it
     int polygonCount_ = 0;
 };
 

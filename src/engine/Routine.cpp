@@ -241,6 +241,13 @@ void Routines::RunAfterUpdate() {
     Sweep();
 }
 
+bool Routines::AnyDueNextFrame() {
+    using Wait = RoutineTask::Wait;
+    for (const std::shared_ptr<RoutineTask>& task : S().tasks)
+        if (!task->finished && !task->owner->frozen_ && (task->wait == Wait::Frame || task->wait == Wait::EndOfFrame)) return true;
+    return false;
+}
+
 void Routines::RunEndOfFrame() {
     State& s = S();
     ++s.passDepth;

@@ -15,6 +15,8 @@
 namespace airport {
 namespace {
 
+constexpr int kMaxFramesWithoutSleep = 1000;
+
 std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -47,11 +49,18 @@ GameDataStartResult FirstLoadingMethods::RunGameDataInitialization(double frameR
     const TimeSpan frame = TimeSpan::FromSeconds(1.0 / (frameRate > 0.0 ? frameRate : 60.0));
     TimeSpan previous = rx::Clock::Now();
     bool first = true;
+    int framesWithoutSleep = 0;
     while (!GameInitializationStatus::ContentLoaded().Value() && !GameInitializationStatus::Error().Value()) {
         const TimeSpan now = rx::Clock::Now();
         engine::EngineLoop::RunFrame(first ? frame.TotalSeconds() : (now - previous).TotalSeconds());
         first = false;
         previous = now;
+        if (GameInitializationStatus::ContentLoaded().Value() || GameInitializationStatus::Error().Value()) break;
+        // Work that is ready (a loading routine's next step) runs at once; a chain that waits for
+        // time to pass (a reply, a time-out) waits for the next frame's time, and so does one that
+        // has been ready for too many frames (a stuck step spins no longer than that).
+        if (engine::EngineLoop::HasWorkForNextFrame() && ++framesWithoutSleep < kMaxFramesWithoutSleep) continue;
+        framesWithoutSleep = 0;
         rx::Clock::SleepFor(frame);
     }
     if (const std::exception_ptr error = GameInitializationStatus::Error().Value()) return {false, Describe(error)};

@@ -2,8 +2,10 @@
 // Start-up's game-data step. The executable has no loading scene: RunGameDataInitialization makes
 // the game-data initializer in the scene, configures it from the current content pack, starts it
 // (InitializeGameData), lets the content system report ready (local content only, see
-// ContentRuntimeConfig) and runs frames in real time until ContentLoaded rises or the chain stores
-// its error. Every waiting stage of the chain has a time-out, so this ends.
+// ContentRuntimeConfig) and runs frames until ContentLoaded rises or the chain stores its error:
+// back to back while a loading step is ready for the next frame, in real time at the frame rate
+// while the chain waits for time to pass. Every waiting stage of the chain has a time-out, so
+// this ends.
 #include <string>
 
 namespace airport {

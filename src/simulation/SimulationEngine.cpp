@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "base/RuntimeRegistry.h"
 #include "builder/EngineTerminalGrid.h"
@@ -37,6 +38,7 @@
 #include "simulation/equipment/EngineSecurityGate.h"
 #include "simulation/equipment/EngineWorksite.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
+#include "simulation/equipment/PAXServiceEngineEquipment.h"
 #include "simulation/passengers/EnginePassenger.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/vehicles/EngineFuelStation.h"
@@ -77,6 +79,14 @@ struct Registry {
     std::vector<IEngineBuildable*> buildables;
     std::vector<EngineEntry*> entries;
     std::array<std::vector<IEngineBuildable*>, kEngineBuildableKindCount> byKind;
+    // The gate area asks these for every passenger step: looked up by address, without casts.
+    // A buildable registered twice counts twice.
+    struct RegisteredService {
+        PAXServiceFaces faces;
+        int count = 0;
+    };
+    std::unordered_map<const IPAXServiceEngineEquipment*, RegisteredService> paxServices;
+    std::unordered_map<const EngineSeatPackage*, int> seatPackages;
     SimulationEngine::MoneyHandler pay;
     SimulationEngine::MoneyHandler earn;
     EnginePushbackTruck* defaultPushbackTruck = nullptr;
@@ -201,6 +211,17 @@ void SimulationEngine::AddNewEngineBuildable(IEngineBuildable* newEngineBuildabl
         throw std::logic_error(std::string(kAddMissingKindError) + newEngineBuildable->TypeName());
     State()->byKind[static_cast<size_t>(kind)].push_back(newEngineBuildable);
     State()->buildables.push_back(newEngineBuildable);
+    if (kind == EngineBuildableKind::Shop || kind == EngineBuildableKind::PAXService) {
+        if (auto* service = dynamic_cast<IPAXServiceEngineEquipment*>(newEngineBuildable)) {
+            Registry::RegisteredService& entry = State()->paxServices[service];
+            entry.faces = {service, dynamic_cast<IEngineEquipment*>(newEngineBuildable),
+                           dynamic_cast<IEngineEquipmentWithQueue*>(newEngineBuildable), dynamic_cast<IPAXEngineEquipment*>(newEngineBuildable),
+                           dynamic_cast<EngineShop*>(newEngineBuildable)};
+            ++entry.count;
+        }
+    } else if (kind == EngineBuildableKind::SeatPackage) {
+        if (auto* package = dynamic_cast<EngineSeatPackage*>(newEngineBuildable)) ++State()->seatPackages[package];
+    }
 }
 
 void SimulationEngine::RemoveEquipment(IEngineBuildable* existingBuildable) {
@@ -210,8 +231,28 @@ void SimulationEngine::RemoveEquipment(IEngineBuildable* existingBuildable) {
         engine::Debug::LogError("RemoveEquipment - " + existingBuildable->TypeName() + " not managed");
         throw std::logic_error(std::string(kRemoveMissingKindError) + existingBuildable->TypeName());
     }
-    Erase(State()->byKind[static_cast<size_t>(kind)], existingBuildable);
+    auto& listed = State()->byKind[static_cast<size_t>(kind)];
+    const bool wasListed = std::find(listed.begin(), listed.end(), existingBuildable) != listed.end();
+    Erase(listed, existingBuildable);
     Erase(State()->buildables, existingBuildable);
+    if (!wasListed) return;
+    if (kind == EngineBuildableKind::Shop || kind == EngineBuildableKind::PAXService) {
+        auto found = State()->paxServices.find(dynamic_cast<IPAXServiceEngineEquipment*>(existingBuildable));
+        if (found != State()->paxServices.end() && --found->second.count <= 0) State()->paxServices.erase(found);
+    } else if (kind == EngineBuildableKind::SeatPackage) {
+        auto found = State()->seatPackages.find(dynamic_cast<EngineSeatPackage*>(existingBuildable));
+        if (found != State()->seatPackages.end() && --found->second <= 0) State()->seatPackages.erase(found);
+    }
+}
+
+const PAXServiceFaces* SimulationEngine::FindRegisteredPAXService(const IPAXServiceEngineEquipment* service) {
+    if (!service) return nullptr;
+    auto found = State()->paxServices.find(service);
+    return found == State()->paxServices.end() ? nullptr : &found->second.faces;
+}
+
+bool SimulationEngine::IsRegisteredSeatPackage(const EngineSeatPackage* package) {
+    return package && State()->seatPackages.count(package) > 0;
 }
 
 void SimulationEngine::AddAircraft(IEngineAircraft* engineAircraft) {
@@ -228,6 +269,9 @@ void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
     // A passenger leaving the world also leaves the desk it was given.
     enginePassenger->RemoveFromCurrentEquipment();
+    // Nor is it called for boarding any more: its owner may free it once it is out.
+    for (IEngineAircraft* aircraft : State()->aircraft)
+        if (aircraft) aircraft->ForgetPassenger(enginePassenger);
     Erase(State()->passengers, enginePassenger);
     ++State()->passengersVersion;
 }

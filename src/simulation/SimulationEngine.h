@@ -43,8 +43,21 @@ class EngineVehicleDepot;
 class EngineWorksite;
 class IEngineAircraft;
 class IEngineEquipment;
+class IEngineEquipmentWithQueue;
 class IFlight;
+class IPAXEngineEquipment;
+class IPAXServiceEngineEquipment;
 class PAXFlight;
+
+// The faces of a shop or PAX service the gate area uses, worked out once when it is registered.
+struct PAXServiceFaces {
+    IPAXServiceEngineEquipment* pax = nullptr;
+    IEngineEquipment* equipment = nullptr;
+    IEngineEquipmentWithQueue* queue = nullptr;
+    IPAXEngineEquipment* speed = nullptr;
+    EngineShop* shop = nullptr;
+    bool Complete() const { return pax && equipment && queue && speed; }
+};
 
 class SimulationEngine {
 public:
@@ -88,6 +101,10 @@ public:
     static std::vector<EngineBoardingDesk*> EngineBoardingDesks();
     static std::vector<EnginePAXService*> EnginePAXServices();
     static std::vector<EngineSeatPackage*> EngineSeatPackages();
+    // The faces of the registered shop or PAX service that is `service`; null when none is (it
+    // is not, or no longer, in the world).
+    static const PAXServiceFaces* FindRegisteredPAXService(const IPAXServiceEngineEquipment* service);
+    static bool IsRegisteredSeatPackage(const EngineSeatPackage* package);
     // The terminal entrances, filed by the starting airport's set-up; never among EngineBuildables.
     static std::vector<EngineEntry*>& EngineEntries();
     // The terminal's placement grid (its gate area), refreshed by the registry of placed buildables.

@@ -1,6 +1,7 @@
 // The game-data initializer: its stages in order, the template loads in any order, the skins
 // appended after the ContentLoaded subscribers ran, and every way a stage can stop start-up
-// (a failure, no value, a time-out in real time).
+// (a failure, no value, a time-out in real time); start-up's frames run back to back while a
+// loading step is ready.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "foundation/GameData.h"
 #include "foundation/GameDataInitializer.h"
 #include "foundation/GameInitializationStatus.h"
@@ -21,7 +23,9 @@
 #include "foundation/config/support/TestPack.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
+#include "rx/Clock.h"
 #include "services/ContentRuntimeConfig.h"
+#include "services/FirstLoadingMethods.h"
 #include "services/GameAssetCache.h"
 
 namespace airport {
@@ -240,6 +244,20 @@ TEST(GameDataInitializerContent, ARemoteAirlineTheContentCannotBringStopsStartUp
     EXPECT_EQ(ErrorText(),
               "UpdateRemoteContent: failed: the remote airline 'airline_far_away' is not in the content pack and there is no "
               "content store to download it from");
+}
+
+// Headless start-up: the loading routines' steps are ready frame after frame, so none of those
+// frames waits for real time (the manual clock would show every sleep).
+TEST(GameDataInitializerContent, HeadlessStartUpRunsReadyLoadingStepsWithoutSleeping) {
+    rx::Clock::UseManual();
+    ContentPack::SetCurrent(ContentPack::Load(DefaultContentRoot().string()));
+    const TimeSpan before = rx::Clock::Now();
+    const GameDataStartResult result = FirstLoadingMethods::RunGameDataInitialization();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(GameInitializationStatus::ContentLoaded().Value());
+    EXPECT_EQ(GameAssetCache::LoadedBuildables().size(), ContentPack::Current()->All<BuildableConfiguration>().size());
+    EXPECT_GT(engine::Time::FrameCount(), 2) << "the routines load one template a frame";
+    EXPECT_EQ((rx::Clock::Now() - before).Ticks(), 0);
 }
 
 }  // namespace

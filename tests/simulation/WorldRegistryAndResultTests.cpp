@@ -15,6 +15,8 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
 #include "simulation/airside/EngineRunway.h"
+#include "simulation/equipment/EnginePAXService.h"
+#include "simulation/equipment/EngineSeatPackage.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 
@@ -59,6 +61,42 @@ TEST(WorldRegistry, BuildablesAreFiledByKindAndAnUnknownKindIsRefused) {
     SimulationEngine::RemoveEquipment(&shop);  // not listed any more: no change
     EXPECT_EQ(SimulationEngine::EngineBuildables().size(), 2u);
     EXPECT_TRUE(SimulationEngine::EngineShops().empty());
+}
+
+TEST(WorldRegistry, ShopsServicesAndSeatPackagesAreKnownWithTheirFacesWhileRegistered) {
+    EngineShop shop;
+    EnginePAXService service;
+    EngineSeatPackage package;
+    const IPAXServiceEngineEquipment* shopService = &shop;
+    EXPECT_EQ(SimulationEngine::FindRegisteredPAXService(shopService), nullptr);
+    SimulationEngine::AddNewEngineBuildable(&shop);
+    SimulationEngine::AddNewEngineBuildable(&shop);  // twice: it stays until removed twice
+    SimulationEngine::AddNewEngineBuildable(&service);
+    SimulationEngine::AddNewEngineBuildable(&package);
+
+    const PAXServiceFaces* faces = SimulationEngine::FindRegisteredPAXService(shopService);
+    ASSERT_NE(faces, nullptr);
+    EXPECT_TRUE(faces->Complete());
+    EXPECT_EQ(faces->pax, shopService);
+    EXPECT_EQ(faces->equipment, static_cast<IEngineEquipment*>(&shop));
+    EXPECT_EQ(faces->queue, static_cast<IEngineEquipmentWithQueue*>(&shop));
+    EXPECT_EQ(faces->speed, static_cast<IPAXEngineEquipment*>(&shop));
+    EXPECT_EQ(faces->shop, &shop);
+    const PAXServiceFaces* serviceFaces = SimulationEngine::FindRegisteredPAXService(&service);
+    ASSERT_NE(serviceFaces, nullptr);
+    EXPECT_TRUE(serviceFaces->Complete());
+    EXPECT_EQ(serviceFaces->shop, nullptr);
+    EXPECT_TRUE(SimulationEngine::IsRegisteredSeatPackage(&package));
+
+    SimulationEngine::RemoveEquipment(&shop);
+    EXPECT_NE(SimulationEngine::FindRegisteredPAXService(shopService), nullptr);
+    SimulationEngine::RemoveEquipment(&shop);
+    SimulationEngine::RemoveEquipment(&shop);  // not listed any more
+    EXPECT_EQ(SimulationEngine::FindRegisteredPAXService(shopService), nullptr);
+    SimulationEngine::RemoveEquipment(&service);
+    SimulationEngine::RemoveEquipment(&package);
+    EXPECT_EQ(SimulationEngine::FindRegisteredPAXService(&service), nullptr);
+    EXPECT_FALSE(SimulationEngine::IsRegisteredSeatPackage(&package));
 }
 
 TEST(WorldRegistry, DailyCostsSkipFreeEquipmentAndClosedOnesAfterTheNextDay) {

@@ -140,6 +140,9 @@ public:
     static void RunAfterUpdate();
     static void RunEndOfFrame();
     static void Reset();
+    // Whether a running routine resumes in the next frame whatever the time (it waits only for
+    // the next frame or for the end of one).
+    static bool AnyDueNextFrame();
 
 private:
     static void Step(RoutineTask& task);

@@ -352,19 +352,22 @@ void EngineAircraft::BoardPassengers(int64_t currentDate) {
                                      : static_cast<float>(_passengersToBoard.size());
     engine::Debug::Log("Boarding " + std::to_string(waveSize) + " passengers");
     float remaining = waveSize;
-    size_t called = 0;
-    // A call may take a passenger out of the world (no boarding desk): the wave walks a copy of
-    // the list as it stood before the wave.
-    const std::vector<EnginePassenger*> waiting = _passengersToBoard;
-    for (EnginePassenger* passenger : waiting) {
+    // Each passenger leaves the list before its call: a call may take it (or, through the desk it
+    // leaves, another one) out of the world, and whoever leaves the world leaves the list too.
+    while (!_passengersToBoard.empty()) {
+        EnginePassenger* passenger = _passengersToBoard.front();
+        _passengersToBoard.erase(_passengersToBoard.begin());
         passenger->CallForBoarding(this, currentDate);
-        ++called;
         remaining -= 1.0f;
         if (remaining <= 0.0f) break;
     }
-    _passengersToBoard.erase(_passengersToBoard.begin(), _passengersToBoard.begin() + static_cast<std::ptrdiff_t>(called));
     // The engine world's notice to waiting passengers does nothing: they learn of their call above.
     _nextBoardingTriggeredTime = currentDate + (type ? int64_t{type->BoardingWaveDuration()} : 0);
+}
+
+void EngineAircraft::ForgetPassenger(const EnginePassenger* passenger) {
+    if (!passenger || passenger->Flight() != _flight) return;
+    std::erase(_passengersToBoard, passenger);
 }
 
 void EngineAircraft::ManageInGameBoarding(int64_t currentDate) {

@@ -124,6 +124,8 @@ public:
     // One wave: ⌈Pax / BoardingWavesCount⌉ passengers called (at least one); a type without waves
     // calls every waiting passenger at once.
     void BoardPassengers(int64_t currentDate);
+    // A passenger leaving the world is not called by a later wave.
+    void ForgetPassenger(const EnginePassenger* passenger) override;
     void ManageInGameBoarding(int64_t currentDate);
     // Pushback truck waiting at this aircraft, planned end of boarding passed (strictly), and the
     // AircraftFlux expansion unlocked or no aircraft moving inwards on the taxilane.

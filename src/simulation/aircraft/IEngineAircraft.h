@@ -15,6 +15,7 @@
 namespace airport {
 
 class AircraftPopupStatus;
+class EnginePassenger;
 class EngineRunway;
 class EngineTaxiway;
 class IAircraftModel;
@@ -89,6 +90,9 @@ public:
     virtual engine::Quaternion CateringHookRotation() const = 0;
     virtual void SetCateringHookRotation(engine::Quaternion rotation) = 0;
     virtual IEngineAircraft* ClosestAircraftInFront() const = 0;
+    // The passenger is leaving the world (the registry tells every aircraft): an aircraft that
+    // still means to call it drops it, as its owner may free it once it is out.
+    virtual void ForgetPassenger(const EnginePassenger*) {}
 
 private:
     std::shared_ptr<const void> _liveness = std::make_shared<char>();

@@ -44,22 +44,22 @@ void Report(const std::string& reason) {
     DebugUtils::ReportIssue(PassengerCustomException(DebugUtils::CreateDebugMessage(reason)));
 }
 
-// The faces of a shop or PAX service the gate area uses. Incomplete for anything else.
-struct ServiceFaces {
-    IPAXServiceEngineEquipment* pax = nullptr;
-    IEngineEquipment* equipment = nullptr;
-    IEngineEquipmentWithQueue* queue = nullptr;
-    IPAXEngineEquipment* speed = nullptr;
-    EngineShop* shop = nullptr;
-
-    explicit ServiceFaces(IPAXServiceEngineEquipment* e) : pax(e) {
+// The faces of a shop or PAX service the gate area uses: a registered one's from the registry,
+// any other's worked out here. Incomplete for anything else.
+struct ServiceFaces : PAXServiceFaces {
+    explicit ServiceFaces(const PAXServiceFaces& known) : PAXServiceFaces(known) {}
+    explicit ServiceFaces(IPAXServiceEngineEquipment* e) {
+        pax = e;
         if (!e) return;
+        if (const PAXServiceFaces* known = SimulationEngine::FindRegisteredPAXService(e)) {
+            static_cast<PAXServiceFaces&>(*this) = *known;
+            return;
+        }
         equipment = dynamic_cast<IEngineEquipment*>(e);
         queue = dynamic_cast<IEngineEquipmentWithQueue*>(e);
         speed = dynamic_cast<IPAXEngineEquipment*>(e);
         shop = dynamic_cast<EngineShop*>(e);
     }
-    bool Complete() const { return pax && equipment && queue && speed; }
 };
 
 const std::string& TypeId(const IEngineEquipment& equipment) {
@@ -74,22 +74,10 @@ const std::string& SeatPackageTypeId(const EngineSeatPackage& package) {
     return info ? info->Id() : none;
 }
 
-// Whether the shop or service is still in the engine world. Only registered (living) objects are
-// looked at: one that went away may be gone.
-bool IsRegistered(const IPAXServiceEngineEquipment* equipment) {
-    if (!equipment) return false;
-    for (EngineBuildableKind kind : {EngineBuildableKind::Shop, EngineBuildableKind::PAXService})
-        for (const IEngineBuildable* buildable : SimulationEngine::EngineBuildablesOfKind(kind))
-            if (dynamic_cast<const IPAXServiceEngineEquipment*>(buildable) == equipment) return true;
-    return false;
-}
-
-bool IsRegistered(const EngineSeatPackage* package) {
-    if (!package) return false;
-    for (const IEngineBuildable* buildable : SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind::SeatPackage))
-        if (dynamic_cast<const EngineSeatPackage*>(buildable) == package) return true;
-    return false;
-}
+// Whether the seat package is still in the engine world (as SimulationEngine::FindRegisteredPAXService
+// tells of a shop or service). Only registered (living) objects are looked at: one that went away
+// may be gone.
+bool IsRegistered(const EngineSeatPackage* package) { return SimulationEngine::IsRegisteredSeatPackage(package); }
 
 bool Offers(const std::vector<PaxServiceConfig*>& services, const PaxServiceConfig* target) {
     if (!target) return false;
@@ -195,8 +183,8 @@ void EnginePassenger::ManageInGameGate() {
 
 void EnginePassenger::ReleaseGateAreaHolds() {
     if (_currentServiceEquipment) {
-        if (IsRegistered(_currentServiceEquipment)) {
-            ServiceFaces service(_currentServiceEquipment);
+        if (const PAXServiceFaces* registered = SimulationEngine::FindRegisteredPAXService(_currentServiceEquipment)) {
+            const ServiceFaces service(*registered);
             if (service.queue) {
                 service.queue->RemoveWaitingPassenger(this);
                 if (_currentActionPoint) {
@@ -468,7 +456,8 @@ void EnginePassenger::GoToEquipment(const IEngineEquipment& equipment, const IEn
 
 void EnginePassenger::ServiceProcess(IPAXServiceEngineEquipment* equipment, EquipmentProcessStatus status, float remainingDistance) {
     const int64_t now = GameEngine::GetTime();
-    if (!equipment || !IsRegistered(equipment)) {
+    const PAXServiceFaces* registered = SimulationEngine::FindRegisteredPAXService(equipment);
+    if (!registered) {
         // The equipment went away: nothing of it is touched, the roll fails as at a closure.
         _currentServiceDisposable.Dispose();
         _currentServiceEquipment = nullptr;
@@ -479,7 +468,7 @@ void EnginePassenger::ServiceProcess(IPAXServiceEngineEquipment* equipment, Equi
         TryMakeNextServiceRoll();
         return;
     }
-    const ServiceFaces service(equipment);
+    const ServiceFaces service(*registered);
     if (!service.Complete()) return;
     if (service.equipment->Closed().Value()) {
         if (_currentActionPoint) {
@@ -664,9 +653,9 @@ void EnginePassenger::AfterServiceRoll(bool success, int64_t now) {
 void EnginePassenger::ReinitServiceValues() {
     _currentServiceDisposable.Dispose();
     if (_currentServiceEquipment) {
-        if (IsRegistered(_currentServiceEquipment)) {
+        if (const PAXServiceFaces* registered = SimulationEngine::FindRegisteredPAXService(_currentServiceEquipment)) {
             // A passenger leaving from the queue leaves no place behind in it.
-            if (auto* queue = dynamic_cast<IEngineEquipmentWithQueue*>(_currentServiceEquipment)) queue->RemoveWaitingPassenger(this);
+            if (registered->queue) registered->queue->RemoveWaitingPassenger(this);
             if (_countedInCurrentService) _currentServiceEquipment->SetPassengerCount(_currentServiceEquipment->PassengerCount() - 1);
         }
         _currentServiceEquipment = nullptr;
@@ -724,20 +713,9 @@ engine::Vector3 EnginePassenger::RandomUnoccupiedGateAreaPosition() {
         _currentCell = nullptr;
         return grid.GateAreaCenter();
     }
-    int32_t free = 0;
-    for (const auto& cell : cells)
-        if (!cell->Occupied.Value()) ++free;
+    const std::vector<const EngineGridCell*>& free = grid.FreeGateCells();
     const EngineGridCell* chosen = cells.front().get();
-    if (free > 0) {
-        int32_t k = engine::Random::Range(0, free);
-        for (const auto& cell : cells) {
-            if (cell->Occupied.Value()) continue;
-            if (k-- == 0) {
-                chosen = cell.get();
-                break;
-            }
-        }
-    }
+    if (!free.empty()) chosen = free[static_cast<size_t>(engine::Random::Range(0, Rounding::SaturateToInt32(static_cast<int64_t>(free.size()))))];
     _currentCell = chosen;
     return grid.CellCenter(*chosen);
 }

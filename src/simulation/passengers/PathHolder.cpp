@@ -7,6 +7,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/NavMesh.h"
+#include "engine/Time.h"
 #include "engine/Vector2.h"
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
@@ -52,10 +53,19 @@ std::shared_ptr<const engine::NavMeshPath> PathHolder::GetOrCreatePath(engine::V
         const Key key{origin.x, origin.z, destination.x, destination.z};
         auto found = _paths.find(key);
         if (found == _paths.end()) {
-            std::shared_ptr<const engine::NavMeshPath> path = CreatePath(origin, destination);
+            const int frame = engine::Time::FrameCount();
+            const void* surface = engine::NavMesh::Surface();
+            if (frame != _failedFrame || surface != _failedSurface) {
+                _failed.clear();
+                _failedFrame = frame;
+                _failedSurface = surface;
+            }
+            const bool failedThisFrame = _failed.count(key) > 0;
+            std::shared_ptr<const engine::NavMeshPath> path = failedThisFrame ? nullptr : CreatePath(origin, destination);
             // A path that cannot be computed is as unusable as a partial one: both are logged.
             if (!path || path->Status() != engine::NavMeshPathStatus::PathComplete) {
                 engine::Debug::LogError("Invalid path: " + Ground(origin) + ", " + Ground(destination));
+                if (!failedThisFrame) _failed.emplace(key, true);
                 return nullptr;
             }
             _paths.emplace(key, path);
@@ -71,6 +81,9 @@ std::shared_ptr<const engine::NavMeshPath> PathHolder::GetOrCreatePath(engine::V
     }
 }
 
-void PathHolder::ClearPaths() { _paths.clear(); }
+void PathHolder::ClearPaths() {
+    _paths.clear();
+    _failed.clear();
+}
 
 }  // namespace airport

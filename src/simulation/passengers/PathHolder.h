@@ -3,7 +3,9 @@
 // each path is computed once over the navigation mesh and shared by every passenger who walks
 // between the same two points. Keyed by the two points on the ground (x and z; heights take no
 // part). At most MaximumKeys paths: a request that finds the store full empties it first. The
-// building grid empties it when the walkable area changes (ClearPaths). Main thread only.
+// building grid empties it when the walkable area changes (ClearPaths). A pair of points with no
+// complete path is remembered for the rest of the frame (on the same mesh): the many passengers
+// who ask for it in one frame get the same answer without the search. Main thread only.
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -38,6 +40,10 @@ private:
     };
 
     std::unordered_map<Key, std::shared_ptr<const engine::NavMeshPath>, KeyHash> _paths;
+    // Pairs found without a complete path in frame _failedFrame on the surface _failedSurface.
+    std::unordered_map<Key, bool, KeyHash> _failed;
+    int _failedFrame = -1;
+    const void* _failedSurface = nullptr;
 };
 
 }  // namespace airport

@@ -80,13 +80,19 @@ std::vector<engine::NavMeshBuildSource> TerminalFloor::FromPlacedBuildables(cons
     return {hall};
 }
 
+engine::NavMeshBuildSettings TerminalFloor::BuildSettings() {
+    engine::NavMeshBuildSettings settings;
+    settings.voxelSize = 0.5f;
+    return settings;
+}
+
 engine::RecastNavMesh::BuildResult TerminalFloor::BuildStartingTerminal(const DefaultBuildables& defaults,
                                                                         const GridInfo& grid) {
-    return engine::RecastNavMesh::Build(FromDefaultBuildables(defaults, grid));
+    return engine::RecastNavMesh::Build(FromDefaultBuildables(defaults, grid), BuildSettings());
 }
 
 engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid) {
-    return engine::RecastNavMesh::Build(FromPlacedBuildables(placed, grid));
+    return engine::RecastNavMesh::Build(FromPlacedBuildables(placed, grid), BuildSettings());
 }
 
 }  // namespace airport

@@ -19,6 +19,13 @@ class TerminalFloor {
 public:
     static constexpr float kMarginUnits = 2.0f;  // grid units of floor around the outermost piece
 
+    // Half-unit cells, a quarter of the engine's default count: the hall is open floor, so the
+    // walkable area keeps the agent's half-unit radius from the hall's edges (one cell here, two
+    // there) and its edges move by less than a quarter unit, and only on the far sides; every
+    // point passengers walk to lies a margin inside them, so each point and path over the hall
+    // is the same, and the build is about four times faster.
+    static engine::NavMeshBuildSettings BuildSettings();
+
     // No floor (empty) when the set has no interior buildable.
     static std::vector<engine::NavMeshBuildSource> FromDefaultBuildables(const DefaultBuildables& defaults,
                                                                          const GridInfo& grid);

@@ -127,6 +127,56 @@ TEST(PassengerBoardingWaves, AHundredSeatsInThreeWavesCall34Then34Then32AWaveDur
     for (const auto& p : gate.owned) EXPECT_EQ(p->EngineBoardingDesk(), &gate.desk);
 }
 
+// A busy airport: more aircraft than ramps, so aircraft wait for theirs and board late, after
+// some of their passengers have given up and left the world (their owner frees them then). A
+// later wave calls only passengers still in the world, no desk keeps one that left, and the other
+// aircraft on the same ramp keep their own lists.
+TEST(PassengerBoardingWaves, ALateWaveCallsOnlyPassengersStillInTheWorldWithManyAircraftOnOneRamp) {
+    Gate gate(EditHundredSeatsThreeWaves);
+    std::vector<std::unique_ptr<EngineAircraft>> others;
+    std::vector<EnginePassenger*> othersPassengers;
+    for (const char* id : {"G2", "G3", "G4"}) {
+        PAXFlight& flight = gate.terminal.NewFlight(id);
+        others.push_back(std::make_unique<EngineAircraft>(flight, nullptr, Vector3(80, 0, 60)));
+        SimulationEngine::AddAircraft(others.back().get());
+    }
+    for (int32_t i = 0; i < 100; ++i) gate.Passenger(i);
+    // The next aircraft on the ramp already has its passengers listed.
+    PAXFlight* second = others.front()->Flight();
+    for (int32_t i = 0; i < 5; ++i) {
+        gate.owned.push_back(std::make_unique<EnginePassenger>(gate.terminal.Info(), second, GameEngine::GetTime(), true, Vector3(0, 0, 0),
+                                                               i, 2000 + i));
+        SimulationEngine::AddPassenger(gate.owned.back().get());
+        othersPassengers.push_back(gate.owned.back().get());
+    }
+    others.front()->InitPassengersToBoardList([&](const EnginePassenger& p) { return others.front()->PassengerOnDepartureForThisFlight(p); });
+    ASSERT_EQ(others.front()->DebugAccessPassengersToBoard().size(), 5u);
+
+    const int64_t start = GameEngine::GetTime();
+    const int64_t wave = gate.aircraft->AircraftType()->BoardingWaveDuration();
+    gate.aircraft->StartBoarding(start);
+    ASSERT_EQ(gate.aircraft->DebugAccessPassengersToBoard().size(), 66u);
+    // Ten passengers not called yet miss the flight and are freed.
+    for (int32_t i = 40; i < 50; ++i) {
+        gate.owned[static_cast<size_t>(i)]->DestroyPassenger(true);
+        gate.owned[static_cast<size_t>(i)].reset();
+    }
+    EXPECT_EQ(gate.aircraft->DebugAccessPassengersToBoard().size(), 56u);
+
+    gate.aircraft->ManageInGameBoarding(start + wave);
+    gate.aircraft->ManageInGameBoarding(start + 2 * wave);
+    EXPECT_TRUE(gate.aircraft->DebugAccessPassengersToBoard().empty());
+    int32_t called = 0;
+    for (const auto& p : gate.owned)
+        if (p && p->Flight() == gate.flight && p->BoardingRealStartTime() >= start) ++called;
+    EXPECT_EQ(called, 90);
+    // The desk holds only passengers in the world.
+    const auto& live = SimulationEngine::EnginePassengers();
+    for (const EnginePassenger* p : gate.desk.CurrentPassengers()) EXPECT_NE(std::find(live.begin(), live.end(), p), live.end());
+    EXPECT_EQ(others.front()->DebugAccessPassengersToBoard(), othersPassengers);
+    for (auto& aircraft : others) SimulationEngine::RemoveAircraft(aircraft.get());
+}
+
 TEST(PassengerBoardingCall, APassengerInTheGateAreaGetsItsDeskAtOnceButLeavesOnlyWhenReleased) {
     Gate gate;
     EnginePassenger& shopping = gate.Passenger(0);

@@ -794,15 +794,30 @@ TEST(TerminalGrid, TheGateAreaCellsComeFromThePlacementsAndBuildablesOccupyThem)
     for (size_t i = 0; i < terminalGrid.GateCells().size(); ++i)
         if (terminalGrid.GateCells()[i]->Occupied.Value()) occupied.push_back(i);
     EXPECT_EQ(occupied, std::vector<size_t>{7});
+    // The free cells in list order, however the occupancy changes.
+    auto freeCells = [&] {
+        std::vector<size_t> free;
+        for (const EngineGridCell* cell : terminalGrid.FreeGateCells())
+            for (size_t i = 0; i < terminalGrid.GateCells().size(); ++i)
+                if (terminalGrid.GateCells()[i].get() == cell) free.push_back(i);
+        return free;
+    };
+    EXPECT_EQ(freeCells(), (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14}));
+    rx::ReactiveProperty<bool> handle = terminalGrid.GateCells()[0]->Occupied;
+    handle.SetValue(true);
+    EXPECT_EQ(freeCells().front(), 1u);
+    handle.SetValue(false);
     // The shop goes: the same cells, now all free.
     const EngineGridCell* first = terminalGrid.GateCells()[0].get();
     placed.pop_back();
     terminalGrid.Refresh(placed, *grid);
     EXPECT_EQ(terminalGrid.GateCells()[0].get(), first);
     EXPECT_FALSE(terminalGrid.GateCells()[7]->Occupied.Value());
+    EXPECT_EQ(freeCells().size(), 15u);
     placed.clear();
     terminalGrid.Refresh(placed, *grid);
     EXPECT_TRUE(terminalGrid.GateCells().empty());
+    EXPECT_TRUE(terminalGrid.FreeGateCells().empty());
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The shared path store: one path per pair of ground points, emptied when full, complete paths
-// only.
+// only, and a pair without one searched once a frame.
 #include <gtest/gtest.h>
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "engine/EngineLoop.h"
 #include "engine/NavMesh.h"
 #include "engine/RecastNavMesh.h"
 #include "simulation/passengers/PathHolder.h"
@@ -72,6 +73,48 @@ TEST(PathHolderTests, OnlyCompletePathsAreStored) {
     auto inside = store.GetOrCreatePath({-3, 0, -3}, {3, 0, 3});
     ASSERT_TRUE(inside);
     EXPECT_EQ(store.Count(), 1u);
+}
+
+// Finds no way to x < 0 and counts its searches.
+class CountingSurface final : public engine::INavMeshSurface {
+public:
+    bool CalculatePath(Vector3 source, Vector3 target, engine::NavMeshPath& path) const override {
+        ++searches;
+        path.ClearCorners();
+        if (target.x < 0) return false;
+        path.Set({source, target}, engine::NavMeshPathStatus::PathComplete);
+        return true;
+    }
+    bool SamplePosition(Vector3, engine::NavMeshHit&, float) const override { return false; }
+    bool IsOnNavMesh(Vector3) const override { return true; }
+    mutable int searches = 0;
+};
+
+TEST(PathHolderTests, APairWithoutAPathIsSearchedOnceAFrameAndEveryAskerIsToldAndLogged) {
+    auto surface = std::make_shared<CountingSurface>();
+    NavMesh::SetSurface(surface);
+    PathHolder& store = PathHolder::Instance();
+    engine::LogCapture log;
+    for (int asker = 0; asker < 3; ++asker) EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {-5, 0, 0}));
+    EXPECT_EQ(surface->searches, 1);
+    EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>(3, "Invalid path: (0.00, 0.00), (-5.00, 0.00)"));
+    EXPECT_EQ(store.Count(), 0u);
+    // Another pair is searched for itself; a found path is stored as always.
+    EXPECT_FALSE(store.GetOrCreatePath({1, 0, 0}, {-5, 0, 0}));
+    EXPECT_TRUE(store.GetOrCreatePath({0, 0, 0}, {5, 0, 0}));
+    EXPECT_EQ(surface->searches, 3);
+
+    // The next frame, another mesh or a cleared store asks the mesh again.
+    engine::EngineLoop::Step(1);
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {-5, 0, 0}));
+    EXPECT_EQ(surface->searches, 4);
+    auto other = std::make_shared<CountingSurface>();
+    NavMesh::SetSurface(other);
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {-5, 0, 0}));
+    EXPECT_EQ(other->searches, 1);
+    store.ClearPaths();
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {-5, 0, 0}));
+    EXPECT_EQ(other->searches, 2);
 }
 
 TEST(PathHolderTests, ClearPathsAndTheRuntimeResetEmptyTheStore) {
