@@ -53,9 +53,13 @@ std::shared_ptr<const engine::NavMeshPath> PathHolder::GetOrCreatePath(engine::V
         auto found = _paths.find(key);
         if (found == _paths.end()) {
             std::shared_ptr<const engine::NavMeshPath> path = CreatePath(origin, destination);
-            // A path that cannot be computed is as unusable as a partial one: both are logged.
             if (!path || path->Status() != engine::NavMeshPathStatus::PathComplete) {
-                engine::Debug::LogError("Invalid path: " + Ground(origin) + ", " + Ground(destination));
+                // An end off the mesh is a walk over the apron, which the passenger's view makes in
+                // a straight line: expected, so nothing is logged. Between two points of the mesh a
+                // missing or partial path is a fault of the floor, logged once per pair of points.
+                const bool onMesh = engine::NavMesh::IsOnNavMesh(origin) && engine::NavMesh::IsOnNavMesh(destination);
+                if (onMesh && _reportedInvalid.insert(key).second)
+                    engine::Debug::LogError("Invalid path: " + Ground(origin) + ", " + Ground(destination));
                 return nullptr;
             }
             _paths.emplace(key, path);
@@ -71,6 +75,9 @@ std::shared_ptr<const engine::NavMeshPath> PathHolder::GetOrCreatePath(engine::V
     }
 }
 
-void PathHolder::ClearPaths() { _paths.clear(); }
+void PathHolder::ClearPaths() {
+    _paths.clear();
+    _reportedInvalid.clear();
+}
 
 }  // namespace airport
