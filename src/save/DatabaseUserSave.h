@@ -34,6 +34,7 @@ class AlterTable;
 namespace airport {
 
 class BatchTransactionScope;
+class SaveWriteException;
 class BuildableRow;
 class EquipmentRow;
 class HistoryRecord;
@@ -451,6 +452,8 @@ private:
     std::optional<std::string> batchFailure_;
 
     bool RunWrite(const std::function<void()>& write, bool refreshEngineDate);
+    // An issue report outside the batch save; inside it, the batch's failure (reported by it once).
+    void ReportWriteFailure(const SaveWriteException& failure);
 };
 
 }  // namespace airport
