@@ -519,12 +519,8 @@ engine::Routine SaveGameIfNeeded() {
     // 16: no fuel order can be in progress until the player's orders exist (they write it here).
     ShowSaving("Loading/Simulation/SavingCateringBuildings");
     co_yield engine::NextFrame{};
-    // 17
-    if (!group([](DatabaseUserSave&, SimulationResult&) {
-            // Each changed meal stock is written here once the catering buildings hold one.
-            for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) (void)building;
-        }))
-        co_return;
+    // 17: the meal stocks that changed (the replay's refill marks them).
+    if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdateMealsForCateringBuildingsNeeded(); })) co_return;
     ShowSaving("Loading/Simulation/SavingTotals");
     co_yield engine::NextFrame{};
     // 18: a flight listed twice counts twice.
