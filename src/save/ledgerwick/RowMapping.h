@@ -7,9 +7,10 @@
 //   }
 //
 // in declaration order (a derived class lists its own fields, then calls its base's
-// DescribeColumns, so that a row's own columns come before its bases' in every column list). A field's column is its name without leading underscores, or the name given
-// by Rename (the RenameForDatabase mark); DoNotTrimUnderscoresForDatabase keeps names as they
-// are. The same declaration drives Select::Of<T>, InsertInto::Entities and typed reads.
+// DescribeColumns, so that a row's own columns come before its bases' in every column list). A
+// field's column is its name without leading underscores, or the name given by Rename (the
+// RenameForDatabase mark); DoNotTrimUnderscoresForDatabase keeps names as they are. The same
+// declaration drives Select::Of<T>, InsertInto::Entities and typed reads.
 #include <cstdint>
 #include <functional>
 #include <limits>
