@@ -134,9 +134,15 @@ TEST(FloatCells, TheFastFloatCellIsTheCellOfTheFloatsLiteral) {
         const BoundValue literal = Helper::GetBoundValue(Value(airport::NumberFormat::ParseDouble(airport::NumberFormat::Format(f, "R"))));
         Helper::BindFloatCell(f, cell);
         ASSERT_EQ(cell.kind, literal.kind) << f;
-        if (cell.kind == BoundValue::Kind::Integer) ASSERT_EQ(cell.integer, literal.integer) << f;
-        if (cell.kind == BoundValue::Kind::Real || cell.kind == BoundValue::Kind::Text) ASSERT_EQ(cell.text, literal.text) << f;
-        if (cell.kind == BoundValue::Kind::Real) ASSERT_EQ(std::bit_cast<uint64_t>(cell.real), std::bit_cast<uint64_t>(literal.real)) << f;
+        if (cell.kind == BoundValue::Kind::Integer) {
+            ASSERT_EQ(cell.integer, literal.integer) << f;
+        }
+        if (cell.kind == BoundValue::Kind::Real || cell.kind == BoundValue::Kind::Text) {
+            ASSERT_EQ(cell.text, literal.text) << f;
+        }
+        if (cell.kind == BoundValue::Kind::Real) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(cell.real), std::bit_cast<uint64_t>(literal.real)) << f;
+        }
     }
 }
 
