@@ -331,9 +331,9 @@ void FailBatchSave(DatabaseUserSave* save, const std::string& reason) {
 // writer of their table will write them here).
 void ReportUnwritableRows(const char* rows, size_t count) {
     if (count == 0) return;
+    // The exception logs its text as it is made.
     const SaveWriteException unwritten("The offline replay's batch save has no write for " + std::to_string(count) + " queued " +
                                        rows + "; they were not saved");
-    engine::Debug::LogError(std::string("[LightSimulation] ") + unwritten.what());
     DebugUtils::ReportIssue(unwritten);
 }
 

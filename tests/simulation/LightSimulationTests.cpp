@@ -594,7 +594,9 @@ TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOncePerKindAndTheRestIsS
     ASSERT_EQ(reports.size(), reportsBefore + 2);
     EXPECT_NE(reports[reportsBefore].message.find("1 queued player airline rows"), std::string::npos) << reports[reportsBefore].message;
     EXPECT_NE(reports[reportsBefore + 1].message.find("2 queued mission rows"), std::string::npos) << reports[reportsBefore + 1].message;
-    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 2u);
+    const auto errors = log.Messages(engine::LogType::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& e) { return e.find("has no write for") != std::string::npos; }),
+              2);
 }
 
 TEST_F(LightSimulationTest, TheSaveWritesTheQueuedDelaysPerformancesContractsAndObjectives) {
