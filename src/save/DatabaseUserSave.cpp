@@ -250,7 +250,7 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
         try {
             UpdateEngineDate();
         } catch (const std::exception& error) {
-            ReportWriteFailure(SaveWriteException(std::string("Save date refresh failed: ") + error.what(), std::current_exception()));
+            ReportWriteFailure(std::string("Save date refresh failed: ") + error.what(), std::current_exception());
             if (batchFailure_) return false;
         }
     }
@@ -260,17 +260,17 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
     } catch (const std::exception& error) {
         // The database has logged the failure with its SQL; here it becomes an issue report so that
         // the caller (often a frame callback) goes on.
-        ReportWriteFailure(SaveWriteException(std::string("Save write failed: ") + error.what(), std::current_exception()));
+        ReportWriteFailure(std::string("Save write failed: ") + error.what(), std::current_exception());
         return false;
     }
 }
 
-void DatabaseUserSave::ReportWriteFailure(const SaveWriteException& failure) {
+void DatabaseUserSave::ReportWriteFailure(const std::string& reason, std::exception_ptr cause) {
     if (batchTransaction_) {
-        if (!batchFailure_) batchFailure_ = failure.what();
+        if (!batchFailure_) batchFailure_ = reason;
         return;
     }
-    DebugUtils::ReportIssue(failure);
+    DebugUtils::ReportIssue(SaveWriteException(reason, cause));
 }
 
 bool DatabaseUserSave::TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate) {
@@ -290,7 +290,7 @@ bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::IQueryElement& sta
     } catch (const std::exception& error) {
         // A statement that cannot even be rendered (a value its column type refuses).
         engine::Debug::LogError(std::string("[DatabaseUserSave] A save write could not be built: ") + error.what());
-        ReportWriteFailure(SaveWriteException(std::string("Save write could not be built: ") + error.what(), std::current_exception()));
+        ReportWriteFailure(std::string("Save write could not be built: ") + error.what(), std::current_exception());
         return false;
     }
     return TriggerUpdateRequest(*write, refreshEngineDate);

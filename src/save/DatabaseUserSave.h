@@ -2,6 +2,7 @@
 // The saved game "UserSave.db": the one open connection through which the game reads and writes
 // its save, the schema of a new file, the one write path and the saved dates.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,7 +35,6 @@ class AlterTable;
 namespace airport {
 
 class BatchTransactionScope;
-class SaveWriteException;
 class BuildableRow;
 class EquipmentRow;
 class HistoryRecord;
@@ -453,7 +453,7 @@ private:
 
     bool RunWrite(const std::function<void()>& write, bool refreshEngineDate);
     // An issue report outside the batch save; inside it, the batch's failure (reported by it once).
-    void ReportWriteFailure(const SaveWriteException& failure);
+    void ReportWriteFailure(const std::string& reason, std::exception_ptr cause);
 };
 
 }  // namespace airport

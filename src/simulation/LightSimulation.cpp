@@ -320,8 +320,8 @@ void FailBatchSave(DatabaseUserSave* save, const std::string& reason) {
     if (save) save->RollbackBatchTransaction();
     Get()->batchSaveFailed = true;
     Get()->saveAuthorized.SetValue(false);
+    // The exception logs its text as it is made: the failure is said once and reported once.
     const SaveWriteException failure("The offline replay's batch save failed and was rolled back; its results are kept: " + reason);
-    engine::Debug::LogError(std::string("[LightSimulation] ") + failure.what());
     DebugUtils::ReportIssue(failure);
     GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
 }
