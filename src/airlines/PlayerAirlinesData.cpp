@@ -1,5 +1,8 @@
 #include "airlines/PlayerAirlinesData.h"
 
+#include <set>
+#include <string>
+
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/config/Airline.h"
@@ -13,6 +16,7 @@ namespace {
 struct State {
     const AirlineRelationshipInfo* relationshipInfo = nullptr;
     std::vector<std::shared_ptr<PlayerAirlineRow>> airlines;
+    std::set<std::string> warnedWithoutRecord;  // airlines whose missing record was logged
 };
 
 State& Held() {
@@ -42,8 +46,10 @@ PlayerAirlineRow* PlayerAirlinesData::GetAirlinePlayerData(const Airline* airlin
 
 int32_t PlayerAirlinesData::GetAirlineRelationship(const Airline* airline) {
     if (PlayerAirlineRow* row = GetAirlinePlayerData(airline)) return row->Relationship();
-    engine::Debug::LogWarning("[Airlines] No player record of airline " + (airline ? airline->Id() : std::string("(none)")) +
-                              "; its relationship counts 0");
+    // Every flight of the airline asks: the missing record is said once per airline.
+    const std::string id = airline ? airline->Id() : std::string("(none)");
+    if (Held().warnedWithoutRecord.insert(id).second)
+        engine::Debug::LogWarning("[Airlines] No player record of airline " + id + "; its relationship counts 0");
     return 0;
 }
 

@@ -228,13 +228,12 @@ int64_t CurrencyManager::ConvertToDollar(const CurrencyInfo* info, int64_t amoun
     if (!info || !settings) return 0;
     for (const CurrencyOperationInfo& entry : settings->SoftCurrencyConversion()) {
         if (!entry.Currency() || entry.Currency()->Id() != info->Id()) continue;
+        // Exact in 64 bits (saturating): a price is never rounded through a float nor cut to 32
+        // bits, so refunds of prices past 2^24 or 2^31 keep every unit.
         int64_t product = 0;
         if (__builtin_mul_overflow(entry.Value(), amount, &product))
             product = (entry.Value() < 0) != (amount < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-        const float asFloat = static_cast<float>(product);
-        if (asFloat >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
-        if (asFloat < -2147483648.0f) return std::numeric_limits<int32_t>::min();
-        return static_cast<int32_t>(asFloat);
+        return product;
     }
     return 0;
 }

@@ -78,8 +78,8 @@ public:
     // Told of every operation recorded live (the game's event log counts the money); none by default.
     static void SetOnOperationRecorded(std::function<void(const FinancialOperation&)> listener);
 
-    // Dollars per unit of the settings' conversion entry for the currency, times the amount, as a
-    // single-precision float truncated to a 32-bit integer (saturating); 0 without an entry.
+    // Dollars per unit of the settings' conversion entry for the currency, times the amount, exact
+    // in 64 bits (saturating); 0 without an entry.
     static int64_t ConvertToDollar(const CurrencyInfo* info, int64_t amount);
     static int64_t ConvertToDollar(const CurrencyOperationInfo& operation);
 

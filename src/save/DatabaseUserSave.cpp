@@ -236,7 +236,12 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
         if (batchTransaction_ && !batchFailure_) batchFailure_ = "A write was requested on a closed save";
         return false;
     }
-    if (LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized().Value()) {
+    // A write made while the batch save's transaction is open is part of the batch: it is the
+    // authorised way to write during the replay, and its failure is the batch's, which the batch
+    // save reports once as it rolls everything back. Once the batch has failed nothing more runs.
+    const bool inBatch = batchTransaction_ != nullptr;
+    if (inBatch && batchFailure_) return false;
+    if (!inBatch && LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized().Value()) {
         engine::Debug::LogError(kUnauthorisedWriteError);
     }
     if (refreshEngineDate && !patching_) {
@@ -245,9 +250,8 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
         try {
             UpdateEngineDate();
         } catch (const std::exception& error) {
-            DebugUtils::ReportIssue(SaveWriteException(std::string("Save date refresh failed: ") + error.what(),
-                                                       std::current_exception()));
-            if (batchTransaction_ && !batchFailure_) batchFailure_ = std::string("Save date refresh failed: ") + error.what();
+            ReportWriteFailure(std::string("Save date refresh failed: ") + error.what(), std::current_exception());
+            if (batchFailure_) return false;
         }
     }
     try {
@@ -256,10 +260,17 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
     } catch (const std::exception& error) {
         // The database has logged the failure with its SQL; here it becomes an issue report so that
         // the caller (often a frame callback) goes on.
-        DebugUtils::ReportIssue(SaveWriteException(std::string("Save write failed: ") + error.what(), std::current_exception()));
-        if (batchTransaction_ && !batchFailure_) batchFailure_ = error.what();
+        ReportWriteFailure(std::string("Save write failed: ") + error.what(), std::current_exception());
         return false;
     }
+}
+
+void DatabaseUserSave::ReportWriteFailure(const std::string& reason, std::exception_ptr cause) {
+    if (batchTransaction_) {
+        if (!batchFailure_) batchFailure_ = reason;
+        return;
+    }
+    DebugUtils::ReportIssue(SaveWriteException(reason, cause));
 }
 
 bool DatabaseUserSave::TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate) {
@@ -279,8 +290,7 @@ bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::IQueryElement& sta
     } catch (const std::exception& error) {
         // A statement that cannot even be rendered (a value its column type refuses).
         engine::Debug::LogError(std::string("[DatabaseUserSave] A save write could not be built: ") + error.what());
-        DebugUtils::ReportIssue(SaveWriteException(std::string("Save write could not be built: ") + error.what(), std::current_exception()));
-        if (batchTransaction_ && !batchFailure_) batchFailure_ = std::string("A save write could not be built: ") + error.what();
+        ReportWriteFailure(std::string("Save write could not be built: ") + error.what(), std::current_exception());
         return false;
     }
     return TriggerUpdateRequest(*write, refreshEngineDate);

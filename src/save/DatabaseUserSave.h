@@ -2,6 +2,7 @@
 // The saved game "UserSave.db": the one open connection through which the game reads and writes
 // its save, the schema of a new file, the one write path and the saved dates.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -451,6 +452,8 @@ private:
     std::optional<std::string> batchFailure_;
 
     bool RunWrite(const std::function<void()>& write, bool refreshEngineDate);
+    // An issue report outside the batch save; inside it, the batch's failure (reported by it once).
+    void ReportWriteFailure(const std::string& reason, std::exception_ptr cause);
 };
 
 }  // namespace airport

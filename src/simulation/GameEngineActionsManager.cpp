@@ -157,7 +157,8 @@ GameEngineAction::Result GameEngineActionsManager::StartPassengersArrival(PAXFli
     const int64_t before = type && type->GetPaxDensityInfo() ? type->GetPaxDensityInfo()->StartToArriveBeforeLandingInSec() : 0;
     Pellumbra::PassengerFlow flow =
         SimulationUtils::GetPassengerFlowOnDeparture(flight, flight.TheoreticalLandingStartTime() - before, flight.TheoreticalTakeOffEndTime());
-    engine::Debug::Log(std::string(kStartArrivalLog) + flow.ToString());
+    // A diagnostic with every arrival time of the flow: verbose only.
+    engine::Debug::LogVerbose(std::string(kStartArrivalLog) + flow.ToString());
     GameEngine::CreatePaxDensityProgress(flight, std::move(flow));
     return {true, 0};
 }

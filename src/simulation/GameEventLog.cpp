@@ -139,13 +139,14 @@ void GameEventLog::StopListening() {
 void GameEventLog::FlightLanded(const IFlight& flight, int64_t time) {
     if (!Get().landed.insert(flight.FlightId()).second) return;
     ++Get().totals.flightsLanded;
-    engine::Debug::Log("[Flights] Flight " + flight.FlightId() + " landed at " + TimeText(time));
+    // The event log holds every landing and take-off; the terminal shows them only when verbose.
+    engine::Debug::LogVerbose("[Flights] Flight " + flight.FlightId() + " landed at " + TimeText(time));
     Write(time, "landed " + FlightText(flight));
 }
 
 void GameEventLog::FlightTookOff(const IFlight& flight, int64_t time) {
     ++Get().totals.flightsTookOff;
-    engine::Debug::Log("[Flights] Flight " + flight.FlightId() + " took off at " + TimeText(time));
+    engine::Debug::LogVerbose("[Flights] Flight " + flight.FlightId() + " took off at " + TimeText(time));
     Write(time, "took off " + FlightText(flight));
 }
 

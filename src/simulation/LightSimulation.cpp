@@ -314,22 +314,27 @@ engine::Routine RefillCateringBuildings(int64_t userSaveTime, int64_t now) {
 // ---- the end-of-replay batch save ----
 
 // Ends the batch save without landing anything: the writes are rolled back, the result keeps
-// its queued rows (the end of the chunk does not reset them) and the failure is reported and
-// stored as the start-up error.
+// its queued rows (the end of the chunk does not reset them), SaveAuthorized stays down (nothing
+// of the replay is in the save) and the failure is reported once and stored as the start-up error.
 void FailBatchSave(DatabaseUserSave* save, const std::string& reason) {
     if (save) save->RollbackBatchTransaction();
     Get()->batchSaveFailed = true;
+    Get()->saveAuthorized.SetValue(false);
+    // The exception logs its text as it is made: the failure is said once and reported once.
     const SaveWriteException failure("The offline replay's batch save failed and was rolled back; its results are kept: " + reason);
-    engine::Debug::LogError(std::string("[LightSimulation] ") + failure.what());
     DebugUtils::ReportIssue(failure);
     GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
 }
 
-// Rows queued in a list whose table write does not exist yet cannot be saved: they fail the
-// batch (and so stay in the result) rather than be dropped while the save says it is done.
-void RequireWriter(const char* rows, size_t count) {
-    if (count != 0)
-        throw std::logic_error(std::to_string(count) + " queued " + rows + " have no save write yet");
+// Rows queued in a list whose table write does not exist yet cannot be saved. The rest of the
+// batch is written all the same; these rows are reported, once per kind, and are not kept (the
+// writer of their table will write them here).
+void ReportUnwritableRows(const char* rows, size_t count) {
+    if (count == 0) return;
+    // The exception logs its text as it is made.
+    const SaveWriteException unwritten("The offline replay's batch save has no write for " + std::to_string(count) + " queued " +
+                                       rows + "; they were not saved");
+    DebugUtils::ReportIssue(unwritten);
 }
 
 template <class Key, class Row>
@@ -360,12 +365,13 @@ void ShowSaving(const char* key) { LightSimulation::UpdateSimulationText(Localiz
 
 // The save step of every chunk; only after the last one does it write. It opens one transaction
 // on the save, writes the result's groups one per frame (writes by anything else in those frames
-// join it) and commits after the last one. A failed write rolls everything back.
+// join it) and commits after the last one. A failed write rolls everything back. SaveAuthorized
+// rises once the batch has committed, so that whoever waits for it reads a save that holds the
+// replay's rows.
 engine::Routine SaveGameIfNeeded() {
     State& s = *Get();
     if (!LightSimulation::IsLastSimulation()) co_return;
     PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FinancialReportAvailable, "Simulation done");
-    s.saveAuthorized.SetValue(true);
     DatabaseUserSave* save = UserSaveManager::UserSave();
     SimulationResult* result = s.result.get();
     if (!save || save->IsDisposed() || !result) {
@@ -492,14 +498,15 @@ engine::Routine SaveGameIfNeeded() {
         ShowSaving("Loading/Simulation/SavingAirlines");
         co_yield engine::NextFrame{};
         // 13
-        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("player airline rows", r.PlayerAirlinesToUpdate.Count()); }))
+        if (!group([](DatabaseUserSave&, SimulationResult& r) { ReportUnwritableRows("player airline rows", r.PlayerAirlinesToUpdate.Count()); }))
             co_return;
     }
     if (result->MissionsToUpdate.Count() != 0) {
         ShowSaving("Loading/Simulation/SavingMissions");
         co_yield engine::NextFrame{};
         // 14
-        if (!group([](DatabaseUserSave&, SimulationResult& r) { RequireWriter("mission rows", r.MissionsToUpdate.Count()); })) co_return;
+        if (!group([](DatabaseUserSave&, SimulationResult& r) { ReportUnwritableRows("mission rows", r.MissionsToUpdate.Count()); }))
+            co_return;
     }
     ShowSaving("Loading/Simulation/SavingFuelDepots");
     co_yield engine::NextFrame{};
@@ -512,12 +519,8 @@ engine::Routine SaveGameIfNeeded() {
     // 16: no fuel order can be in progress until the player's orders exist (they write it here).
     ShowSaving("Loading/Simulation/SavingCateringBuildings");
     co_yield engine::NextFrame{};
-    // 17
-    if (!group([](DatabaseUserSave&, SimulationResult&) {
-            // Each changed meal stock is written here once the catering buildings hold one.
-            for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) (void)building;
-        }))
-        co_return;
+    // 17: the meal stocks that changed (the replay's refill marks them).
+    if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdateMealsForCateringBuildingsNeeded(); })) co_return;
     ShowSaving("Loading/Simulation/SavingTotals");
     co_yield engine::NextFrame{};
     // 18: a flight listed twice counts twice.
@@ -556,7 +559,11 @@ engine::Routine SaveGameIfNeeded() {
         FailBatchSave(nullptr, "the save was closed or replaced during the batch save");
         co_return;
     }
-    if (!current->CommitBatchTransaction()) FailBatchSave(current, current->BatchFailure().value_or("the commit failed"));
+    if (!current->CommitBatchTransaction()) {
+        FailBatchSave(current, current->BatchFailure().value_or("the commit failed"));
+        co_return;
+    }
+    s.saveAuthorized.SetValue(true);
 }
 
 engine::Routine Measured(const char* name, engine::Routine step) {

@@ -13,7 +13,9 @@
 //
 // The live mechanisms read SimulationIsRunning: while it is true game time stands still, no
 // scheduled action runs and writers queue into the current SimulationResult. SaveAuthorized turns
-// true when the last chunk's save step begins and stays true after the replay.
+// true once the last chunk's batch save has committed and stays true after the replay; a failed
+// batch leaves it false. The batch's own writes (made while its transaction is open) are the
+// authorised ones.
 //
 // The aircraft and passenger steps are the least versions of their entry points: each aircraft
 // jumps from its planned landing to its take-off end, and the passenger steps show their texts.
@@ -45,7 +47,7 @@ public:
     static constexpr const char* kMemoryAtEndLog = "Used memory at end of simulation: ";
 
     static rx::ReactiveProperty<bool>& SimulationIsRunning();
-    // Set by the batch save as it begins (read-only for everyone else).
+    // Raised by the batch save once it has committed (read-only for everyone else).
     static rx::ReactiveProperty<bool>& SaveAuthorized();
     static rx::ReactiveProperty<std::string>& SimulationState();
     static rx::ReactiveProperty<int32_t>& AircraftSimulatedCount();

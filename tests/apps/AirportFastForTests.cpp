@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,34 +92,83 @@ TEST(AirportFastFor, BadSeedsAndEventLogPathsAreRefused) {
     }
 }
 
-// The default contract's flights land, are served and take off within a few game hours.
+// The default contract's flights land, are served and take off within a few game hours. Each
+// landing and take-off is a line of the event log, and of the terminal only when verbose.
 TEST(AirportFastFor, AFewGameHoursLandAndTakeOffFlights) {
     engine::testing::TempFolder dir;
-    const auto run = RunAirport({"--data-dir", dir / "data", "--fast-for", "10800", "--run-for", "300"}, 320.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string events = dir / "events.txt";
+    const auto run = RunAirport(
+        {"--data-dir", dir / "data", "--fast-for", "10800", "--run-for", "300", "--event-log", events, "--log-level", "verbose"}, 320.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
     // Three hours of game time, not of real time: the run is over long before --run-for.
-    EXPECT_NE(run.err.find("[Airport] Game date 2025-06-02 09:00:"), std::string::npos) << run.err;
-    EXPECT_GE(StatusCount(run.err, "flights landed"), 1) << run.err;
-    EXPECT_TRUE(std::regex_search(run.err, std::regex(R"(\[Flights\] Flight \S+ landed at 2025-06-02 06:05:00)"))) << run.err;
-    EXPECT_GE(StatusCount(run.err, "took off"), 1) << run.err;
-    EXPECT_GE(StatusCount(run.err, "passengers boarded"), 1) << run.err;
-    EXPECT_GE(StatusCount(run.err, "arrived"), 1) << run.err;
+    EXPECT_NE(run.err.find("[Airport] Game date 2025-06-02 09:00:"), std::string::npos);
+    EXPECT_GE(StatusCount(run.err, "flights landed"), 1);
+    EXPECT_TRUE(std::regex_search(run.err, std::regex(R"(\[Flights\] Flight \S+ landed at 2025-06-02 06:05:00)")));
+    EXPECT_GE(StatusCount(run.err, "took off"), 1);
+    EXPECT_GE(StatusCount(run.err, "passengers boarded"), 1);
+    EXPECT_GE(StatusCount(run.err, "arrived"), 1);
     EXPECT_TRUE(std::regex_search(run.err, std::regex(R"(\[Flights\] Flight \S+ took off at 2025-06-02 \d\d:\d\d:\d\d)")));
+    const std::string log = ReadFile(events);
+    EXPECT_NE(log.find("2025-06-02 06:05:00 landed flight of "), std::string::npos) << log.substr(0, 2000);
+    EXPECT_TRUE(std::regex_search(log, std::regex(R"(2025-06-02 \d\d:\d\d:\d\d took off flight of )")));
 }
 
-// Two runs of one game day from a new game with the same seed.
+struct GameDayRun {
+    std::string events;    // the event log
+    std::string terminal;  // standard error at the default level
+};
+
+// Two runs of one game day from a new game with the same seed, made once for the tests below.
+const std::vector<GameDayRun>& TwoGameDays() {
+    static const std::vector<GameDayRun> runs = [] {
+        std::vector<GameDayRun> made;
+        for (int i = 0; i < 2; ++i) {
+            engine::testing::TempFolder dir;
+            const std::string events = dir / "events.txt";
+            const auto run =
+                RunAirport({"--data-dir", dir / "data", "--fast-for", "86400", "--seed", "1234", "--event-log", events}, 600.0);
+            EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
+            made.push_back({ReadFile(events), run.err});
+        }
+        return made;
+    }();
+    return runs;
+}
+
 std::vector<std::string> TwoGameDayLogs() {
     std::vector<std::string> logs;
-    for (int i = 0; i < 2; ++i) {
-        engine::testing::TempFolder dir;
-        const std::string events = dir / "events.txt";
-        const auto run =
-            RunAirport({"--data-dir", dir / "data", "--fast-for", "86400", "--seed", "1234", "--event-log", events}, 600.0);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        logs.push_back(ReadFile(events));
+    for (const GameDayRun& run : TwoGameDays()) {
+        logs.push_back(run.events);
         EXPECT_FALSE(logs.back().empty());
     }
     return logs;
+}
+
+// A game day at the default level reads well: start-up, the placed airport, the contract, an
+// hourly status and the final one, about a hundred lines. Landings, take-offs and the flows'
+// diagnostics are in the event log or at the verbose level; the apron walks log nothing, and a
+// warning or error is never said twice.
+TEST(AirportFastFor, OneGameDayReadsWellOnTheTerminal) {
+    ASSERT_FALSE(TwoGameDays().empty());
+    const std::string& terminal = TwoGameDays().front().terminal;
+    std::vector<std::string> lines;
+    std::istringstream in(terminal);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_LE(lines.size(), 150u) << terminal.substr(0, 6000);
+    EXPECT_GE(lines.size(), 25u) << terminal;  // at least the hourly status of the day
+    EXPECT_EQ(terminal.find("Invalid path"), std::string::npos);
+    EXPECT_EQ(terminal.find("landed at"), std::string::npos);
+    EXPECT_EQ(terminal.find("Start Disembarkation"), std::string::npos);
+    EXPECT_EQ(terminal.find("Start Passengers Arrival"), std::string::npos);
+    // The same warning or error twice (its text after the time stamp and level) is noise.
+    std::map<std::string, int> said;
+    static const std::regex kNotice(R"(^\[[^\]]+\] \[(warning|error)\] (.*)$)");
+    for (const std::string& line : lines) {
+        std::smatch match;
+        if (std::regex_match(line, match, kNotice)) ++said[match[2].str()];
+    }
+    for (const auto& [text, count] : said) EXPECT_EQ(count, 1) << text;
+    EXPECT_NE(terminal.find("[Airport] Game date 2025-06-03 06:00:"), std::string::npos) << "the final status";
 }
 
 // One game day from a new game with a fixed seed writes the same events in every run, and they

@@ -7,6 +7,7 @@
 #include "airlines/PlayerAirlinesData.h"
 #include "base/TimeSpan.h"
 #include "engine/Clock.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "foundation/AirlineExtensions.h"
 #include "foundation/GameData.h"
@@ -117,7 +118,13 @@ TEST_F(AirlineQueries, TheManagerHoldsTheMainEventFirstThenTheSecondaryOnesAndTh
 }
 
 TEST_F(AirlineQueries, RelationshipOfTheRecordOrZeroWithoutOne) {
-    EXPECT_EQ(PlayerAirlinesData::GetAirlineRelationship(horizon_), 0);
+    engine::LogCapture log;
+    // Asked once per flight: the missing record is said once per airline.
+    for (int flight = 0; flight < 3; ++flight) EXPECT_EQ(PlayerAirlinesData::GetAirlineRelationship(horizon_), 0);
+    EXPECT_EQ(PlayerAirlinesData::GetAirlineRelationship(swift_), 0);
+    EXPECT_EQ(log.Messages(engine::LogType::Warning),
+              (std::vector<std::string>{"[Airlines] No player record of airline airline_horizon; its relationship counts 0",
+                                        "[Airlines] No player record of airline airline_swiftjet; its relationship counts 0"}));
     PlayerAirlinesData::Airlines().push_back(std::make_shared<PlayerAirlineRow>("airline_horizon", true, 240));
     PlayerAirlinesData::Airlines().push_back(std::make_shared<PlayerAirlineRow>("airline_horizon", true, 10));
     EXPECT_EQ(PlayerAirlinesData::GetAirlineRelationship(horizon_), 240);  // the first record

@@ -184,6 +184,29 @@ TEST_F(UserSave, AnUnauthorisedWriteDuringTheOfflineSimulationIsLoggedAndStillRu
     EXPECT_TRUE(capture.Messages(LogType::Error).empty());
 }
 
+// The batch save's own writes are the authorised ones; a failure among them is the batch's (its
+// owner reports it once as it rolls back), and once failed the batch runs nothing more.
+TEST_F(UserSave, WritesInsideTheBatchTransactionAreAuthorisedAndTheirFailureIsTheBatchs) {
+    auto& save = UserSaveManager::OpenUserSave();
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    LogCapture capture;
+    const size_t reportsBefore = platform::CrashReporter::Reports().size();
+    save.BeginBatchTransaction();
+    EXPECT_TRUE(save.TriggerUpdateRequest(Ledgerwick::Update("totals").Set("flights_commercial", 2, Ledgerwick::TypeAffinity::Integer)));
+    EXPECT_EQ(capture.Messages(LogType::Error), std::vector<std::string>{});
+    EXPECT_FALSE(save.TriggerUpdateRequest(Ledgerwick::InsertInto("currency").Columns({"value"}).AddValues({1})));
+    ASSERT_TRUE(save.BatchFailure());
+    EXPECT_NE(save.BatchFailure()->find("NOT NULL constraint failed"), std::string::npos) << *save.BatchFailure();
+    EXPECT_FALSE(save.TriggerUpdateRequest(Ledgerwick::Update("totals").Set("flights_commercial", 5, Ledgerwick::TypeAffinity::Integer)));
+    EXPECT_EQ(platform::CrashReporter::Reports().size(), reportsBefore);
+    EXPECT_FALSE(save.CommitBatchTransaction());
+    EXPECT_EQ(Query("SELECT flights_commercial FROM totals;"), (Rows{{"0"}}));
+    // Outside the batch the guard speaks again.
+    capture.Clear();
+    EXPECT_TRUE(save.TriggerUpdateRequest(Ledgerwick::Update("totals").Set("flights_commercial", 3, Ledgerwick::TypeAffinity::Integer)));
+    EXPECT_EQ(capture.Messages(LogType::Error), std::vector<std::string>{DatabaseUserSave::kUnauthorisedWriteError});
+}
+
 TEST_F(UserSave, AFailingWriteIsReportedAndNeverThrown) {
     auto& save = UserSaveManager::OpenUserSave();
     const size_t reportsBefore = platform::CrashReporter::Reports().size();

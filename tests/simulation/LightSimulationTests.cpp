@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "engine/EngineLoop.h"
+#include "engine/Debug.h"
+#include "platform/crashreport/CrashReporter.h"
 #include "platform/device/DeviceMemory.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/support/GameClockTestSupport.h"
@@ -30,6 +32,7 @@
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
+#include "save/rows/PlayerAirlineRow.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
@@ -469,12 +472,16 @@ TEST_F(LightSimulationTest, AThreeChunkReplaySavesOnlyAfterTheThirdAndLandsEvery
     ASSERT_EQ(LightSimulation::SimulationEndDates().size(), 3u);
     size_t queued = 0;
     int64_t listedFlown = 0;
+    int64_t savedWhenAuthorized = -1;
     rx::Disposable authorized = LightSimulation::SaveAuthorized().Subscribe([&](const bool& value) {
         if (!value) return;
         EXPECT_EQ(LightSimulation::SimulationsCount(), 3);
         const SimulationResult& result = *LightSimulation::GetSimulationResult();
         queued = result.NewFinancialOperations.size();
         listedFlown = std::count_if(result.FlightsToUpdate.begin(), result.FlightsToUpdate.end(), [](const IFlight* f) { return f->IsFlown(); });
+        // Raised once the batch has committed: a listener reading the save finds every queued row.
+        EXPECT_FALSE(UserSaveManager::UserSave()->BatchTransactionOpen());
+        savedWhenAuthorized = Count("financial_operation");
     });
     for (int frames = 0; LightSimulation::SimulationIsRunning().Value() && frames < 5000; ++frames) {
         if (LightSimulation::SimulationsCount() < 3) {
@@ -486,6 +493,7 @@ TEST_F(LightSimulationTest, AThreeChunkReplaySavesOnlyAfterTheThirdAndLandsEvery
     ASSERT_FALSE(LightSimulation::SimulationIsRunning().Value());
     EXPECT_GE(queued, 701u);  // a take-off payment per flight at least
     EXPECT_EQ(Count("financial_operation"), static_cast<int64_t>(queued));
+    EXPECT_EQ(savedWhenAuthorized, static_cast<int64_t>(queued));
     EXPECT_EQ(Count("flight"), 701);
     // A flight replayed again in a later chunk is listed once per chunk, and counts each time.
     EXPECT_GT(listedFlown, 701);
@@ -533,7 +541,14 @@ TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeep
     db.ExecuteWrite("INSERT INTO flight (flight_id) VALUES ('general_1');");
     Run(saved, now);
     LightSimulation::GetSimulationResult()->FlightsToAdd.push_back(&ga);
+    std::vector<bool> authorizations;
+    rx::Disposable authorized = LightSimulation::SaveAuthorized().Subscribe([&](const bool& value) { authorizations.push_back(value); });
+    const size_t reportsBefore = platform::CrashReporter::Reports().size();
     ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    // Nothing of the replay reached the save: the flag never rose, and the failure is one report.
+    EXPECT_FALSE(LightSimulation::SaveAuthorized().Value());
+    EXPECT_EQ(std::count(authorizations.begin(), authorizations.end(), true), 0);
+    EXPECT_EQ(platform::CrashReporter::Reports().size(), reportsBefore + 1);
     EXPECT_FALSE(LightSimulation::SimulationIsRunning().Value());
     EXPECT_EQ(completed_, 1);
     // The financial operations written before the failure are rolled back with the rest.
@@ -553,6 +568,35 @@ TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeep
     // The save goes on taking writes afterwards.
     EXPECT_TRUE(UserSaveManager::UserSave()->AddFlightsCommercialCount(3));
     EXPECT_EQ(db.Read<int64_t>("SELECT flights_commercial FROM totals;").front(), 3);
+}
+
+// Mission and airline rows have no table write yet: the rest of the batch is saved, and each kind
+// is reported once, whatever its number of rows.
+TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOncePerKindAndTheRestIsSaved) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    AddPax(saved + 600);
+    Run(saved, now);
+    SimulationResult& result = *LightSimulation::GetSimulationResult();
+    result.MissionsToUpdate.AddOrReplace("mission_a", nullptr);
+    result.MissionsToUpdate.AddOrReplace("mission_b", nullptr);
+    result.PlayerAirlinesToUpdate.AddOrReplace("airline_horizon", std::make_shared<PlayerAirlineRow>("airline_horizon", true, 30));
+    result.DelaysToInsert.push_back(std::make_shared<ContractDelayRow>("C1", 45));
+    const size_t reportsBefore = platform::CrashReporter::Reports().size();
+    engine::LogCapture log;
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    EXPECT_FALSE(GameInitializationStatus::Error().Value());
+    EXPECT_TRUE(LightSimulation::SaveAuthorized().Value());
+    auto& db = UserSaveManager::UserSave()->Database();
+    EXPECT_EQ(db.Read<int64_t>("SELECT delay FROM delay WHERE contract_id = 'C1';"), std::vector<int64_t>{45});
+    EXPECT_EQ(Count("flight"), 1);
+    EXPECT_GT(Count("financial_operation"), 0);
+    const auto& reports = platform::CrashReporter::Reports();
+    ASSERT_EQ(reports.size(), reportsBefore + 2);
+    EXPECT_NE(reports[reportsBefore].message.find("1 queued player airline rows"), std::string::npos) << reports[reportsBefore].message;
+    EXPECT_NE(reports[reportsBefore + 1].message.find("2 queued mission rows"), std::string::npos) << reports[reportsBefore + 1].message;
+    const auto errors = log.Messages(engine::LogType::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& e) { return e.find("has no write for") != std::string::npos; }),
+              2);
 }
 
 TEST_F(LightSimulationTest, TheSaveWritesTheQueuedDelaysPerformancesContractsAndObjectives) {

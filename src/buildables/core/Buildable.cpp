@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/Guid.h"
+#include "base/NumberFormat.h"
 #include "base/StringUtils.h"
 #include "buildables/core/BuildableCustomExceptions.h"
 #include "buildables/core/BuildableViewController.h"
@@ -573,10 +574,15 @@ int64_t Buildable::GetRefundValue() const {
 }
 
 FinancialOperation Buildable::GetRefundOperation() const {
-    const float sellPercentage = _buildableConfiguration ? _buildableConfiguration->SellPercentage() : 0.0f;
-    const float refund = std::floor(sellPercentage * static_cast<float>(GetRefundValue()));
-    // Kept in 64 bits: a refund above the 32-bit range must not wrap.
-    const int64_t value = refund >= 9.2233720e18f ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(refund);
+    // In double precision, on the share as the content pack writes it (its float's round-trip
+    // text: 0.7, not 0.699999988), so that 70% of 10 is 7 and prices past 2^24 keep their units;
+    // kept in 64 bits, so a refund above the 32-bit range does not wrap.
+    const float share = _buildableConfiguration ? _buildableConfiguration->SellPercentage() : 0.0f;
+    const double sellPercentage = NumberFormat::ParseDouble(NumberFormat::Format(share, "R"));
+    const double refund = std::floor(sellPercentage * static_cast<double>(GetRefundValue()));
+    const int64_t value = refund >= 9223372036854775807.0 ? std::numeric_limits<int64_t>::max()
+                          : refund <= 0.0                ? 0
+                                                         : static_cast<int64_t>(refund);
     const FinancialOperationCategory category =
         _buildableConfiguration ? _buildableConfiguration->FinancialOperationCategory() : FinancialOperationCategory::Default;
     return FinancialOperation(FinancialOperationId::Dismantling, CurrencyManager::GetInfo(CurrencyType::Dollar), value, category, true);

@@ -35,10 +35,7 @@ public:
             table, std::move(columns), rowCount,
             [at, &fields](size_t row, std::vector<BoundValue>& cells) {
                 const Row& entity = at(row);
-                for (size_t f = 0; f < fields.size(); ++f) {
-                    std::optional<BoundValue> cell = fields[f].bind(entity);
-                    cells[f] = cell ? std::move(*cell) : BoundValue{};
-                }
+                for (size_t f = 0; f < fields.size(); ++f) fields[f].bindInto(entity, cells[f]);
             },
             [at, &fields](size_t row) {
                 const Row& entity = at(row);
@@ -55,6 +52,8 @@ public:
         return OfRows<Row>(table, rows.size(), [&rows](size_t i) -> const Row& { return rows[i]; }, orReplace);
     }
 
+    const std::string& Table() const { return table_; }
+    const std::vector<ColumnName>& Columns() const { return columns_; }
     size_t RowCount() const { return rowCount_; }
     size_t ColumnCount() const { return columns_.size(); }
     void Bind(size_t row, std::vector<BoundValue>& cells) const { bindRow_(row, cells); }

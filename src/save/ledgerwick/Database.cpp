@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "engine/Color.h"
 #include "engine/Debug.h"
@@ -325,11 +327,16 @@ double RealOfDigits(detail::Connection& connection, const std::string& digits) {
     return value;
 }
 
-int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell) {
+// `numericColumn`: the cell goes to a column of INTEGER, REAL or NUMERIC affinity. There a real's
+// digits are bound as text: the column's affinity turns them into a number with the very reading
+// SQLite gives the literal's digits, without asking SQLite for it in a statement of its own.
+int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell, bool numericColumn = false) {
     switch (cell.kind) {
         case BoundValue::Kind::Null: return sqlite3_bind_null(statement, index);
         case BoundValue::Kind::Integer: return sqlite3_bind_int64(statement, index, cell.integer);
         case BoundValue::Kind::Real:
+            if (!cell.text.empty() && numericColumn)
+                return sqlite3_bind_text64(statement, index, cell.text.data(), cell.text.size(), SQLITE_STATIC, SQLITE_UTF8);
             return sqlite3_bind_double(statement, index, cell.text.empty() ? cell.real : RealOfDigits(connection, cell.text));
         case BoundValue::Kind::Text:
             // The cell outlives the step that reads it.
@@ -340,12 +347,56 @@ int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index,
 
 }  // namespace
 
+namespace {
+
+// The affinity of a declared column type, by SQLite's rules: numeric unless the type names a
+// text, a blob or nothing.
+bool IsNumericAffinity(std::string type) {
+    for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto has = [&type](const char* part) { return type.find(part) != std::string::npos; };
+    if (has("INT")) return true;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return false;
+    if (has("BLOB") || type.empty()) return false;
+    return true;  // REAL, FLOA, DOUB, or anything else: NUMERIC
+}
+
+// Per column of the batch, whether its affinity is numeric; read once per statement from the
+// table's declaration. A column the table does not declare counts as not numeric.
+const std::vector<bool>& NumericColumns(detail::Connection& connection, const std::string& sql, const BatchInsert& batch) {
+    auto found = connection.numericColumns.find(sql);
+    if (found != connection.numericColumns.end()) return found->second;
+    constexpr const char* kColumns = "SELECT name, type FROM pragma_table_info(?1);";
+    sqlite3_stmt* columns = CachedStatement(connection, kColumns, kColumns);
+    const std::string& table = batch.Table();
+    sqlite3_bind_text64(columns, 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
+    std::unordered_map<std::string, bool> declared;
+    while (sqlite3_step(columns) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(columns, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(columns, 1));
+        if (name) declared[name] = IsNumericAffinity(type ? type : "");
+    }
+    sqlite3_reset(columns);
+    sqlite3_clear_bindings(columns);
+    std::vector<bool> numeric;
+    numeric.reserve(batch.ColumnCount());
+    for (const ColumnName& column : batch.Columns()) {
+        std::string name = column.Name();
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        auto at = declared.find(name);
+        numeric.push_back(at != declared.end() && at->second);
+    }
+    return connection.numericColumns.emplace(sql, std::move(numeric)).first->second;
+}
+
+}  // namespace
+
 int Database::ExecuteBatch(const BatchInsert& batch) {
     if (batch.RowCount() == 0) return 0;
     const std::string sql = batch.PlaceholderSql();
     const bool logRows = static_cast<int>(connection_->level) >= static_cast<int>(LoggingLevel::VERBOSE);
     try {
         sqlite3_stmt* statement = CachedStatement(*connection_, sql, batch.RowCount() ? batch.LiteralSql(0) : sql);
+        const std::vector<bool>& numeric = NumericColumns(*connection_, sql, batch);
         sqlite3* db = connection_->handle;
         const sqlite3_int64 before = sqlite3_total_changes64(db);
         Transaction scope(*this);
@@ -354,7 +405,8 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
             if (logRows) LogQuery(batch.LiteralSql(row));
             batch.Bind(row, cells);
             int code = SQLITE_OK;
-            for (size_t c = 0; c < cells.size() && code == SQLITE_OK; ++c) code = BindCell(*connection_, statement, static_cast<int>(c) + 1, cells[c]);
+            for (size_t c = 0; c < cells.size() && code == SQLITE_OK; ++c)
+                code = BindCell(*connection_, statement, static_cast<int>(c) + 1, cells[c], numeric[c]);
             if (code == SQLITE_OK) code = sqlite3_step(statement);
             if (code != SQLITE_DONE && code != SQLITE_OK && code != SQLITE_ROW) {
                 const std::string message = sqlite3_errmsg(db);

@@ -19,6 +19,12 @@ std::string DataReader::GetInvariantText(int column) const {
 
 namespace Json {
 
+bool NeedsEscape(std::string_view text) {
+    for (char c : text)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+    return false;
+}
+
 std::string EscapeString(std::string_view text) {
     static const char* const kHex = "0123456789abcdef";
     std::string out;

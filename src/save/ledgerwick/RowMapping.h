@@ -7,9 +7,10 @@
 //   }
 //
 // in declaration order (a derived class lists its own fields, then calls its base's
-// DescribeColumns). A field's column is its name without leading underscores, or the name given
-// by Rename (the RenameForDatabase mark); DoNotTrimUnderscoresForDatabase keeps names as they
-// are. The same declaration drives Select::Of<T>, InsertInto::Entities and typed reads.
+// DescribeColumns, so that a row's own columns come before its bases' in every column list). A
+// field's column is its name without leading underscores, or the name given by Rename (the
+// RenameForDatabase mark); DoNotTrimUnderscoresForDatabase keeps names as they are. The same
+// declaration drives Select::Of<T>, InsertInto::Entities and typed reads.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -32,6 +33,8 @@ namespace Json {
 // The text as it sits between the quotes of a JSON string (quotes, backslashes and control
 // characters escaped; other bytes unchanged).
 std::string EscapeString(std::string_view text);
+// Whether EscapeString changes the text (a quote, a backslash or a control character).
+bool NeedsEscape(std::string_view text);
 // Undoes EscapeString; a text that is not valid escaped content is returned as it is.
 std::string UnescapeOrKeep(std::string_view text);
 }  // namespace Json
@@ -56,6 +59,24 @@ struct FieldCodec<std::string> {
         if (value.empty()) return BoundValue{};
         return Helper::GetBoundValue(Value(Json::EscapeString(value)));
     }
+    // The same cell into a reused one: a text with nothing to escape is copied as it is.
+    static void BindInto(const std::string& value, BoundValue& cell) {
+        if (value.empty()) {
+            cell.kind = BoundValue::Kind::Null;
+            return;
+        }
+        if (Json::NeedsEscape(value)) {
+            cell = *Bind(value);
+            return;
+        }
+        // Only blanks and single quotes: the literal's NULL (a double quote would be escaped).
+        if (value.find_first_not_of(" '") == std::string::npos) {
+            cell.kind = BoundValue::Kind::Null;
+            return;
+        }
+        cell.kind = BoundValue::Kind::Text;
+        cell.text.assign(value);
+    }
     static void Read(const DataReader& reader, int column, std::string& out) {
         switch (reader.Type(column)) {
             case CellType::Text: out = Json::UnescapeOrKeep(reader.GetText(column)); break;
@@ -70,6 +91,10 @@ template <>
 struct FieldCodec<bool> {
     static std::optional<std::string> Write(bool value) { return std::string(value ? "'true'" : "'false'"); }
     static std::optional<BoundValue> Bind(bool value) { return BoundValue::Text(value ? "true" : "false"); }
+    static void BindInto(bool value, BoundValue& cell) {
+        cell.kind = BoundValue::Kind::Text;
+        cell.text.assign(value ? "true" : "false");
+    }
     static void Read(const DataReader& reader, int column, bool& out);
 };
 
@@ -78,6 +103,16 @@ template <class V>
 struct FieldCodec<V> {
     static std::optional<std::string> Write(V value) { return std::to_string(value); }
     static std::optional<BoundValue> Bind(V value) { return Helper::GetBoundValue(Value(value)); }
+    static void BindInto(V value, BoundValue& cell) {
+        if constexpr (std::is_unsigned_v<V> && sizeof(V) == sizeof(std::uint64_t)) {
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+                cell = Helper::GetBoundValue(Value(value));
+                return;
+            }
+        }
+        cell.kind = BoundValue::Kind::Integer;
+        cell.integer = static_cast<std::int64_t>(value);
+    }
     static void Read(const DataReader& reader, int column, V& out) {
         std::int64_t wide = 0;
         if (!ReadInt64Cell(reader, column, wide) || !Fits(wide)) {
@@ -108,10 +143,15 @@ struct FieldCodec<V> {
         }
     }
     static std::optional<BoundValue> Bind(V value) {
+        BoundValue cell;
+        BindInto(value, cell);
+        return cell;
+    }
+    static void BindInto(V value, BoundValue& cell) {
         if constexpr (std::is_same_v<V, float>) {
-            return Helper::GetBoundValue(Value(airport::NumberFormat::ParseDouble(airport::NumberFormat::Format(value, "R"))));
+            Helper::BindFloatCell(value, cell);
         } else {
-            return Helper::GetBoundValue(Value(static_cast<double>(value)));
+            cell = Helper::GetBoundValue(Value(static_cast<double>(value)));
         }
     }
     static void Read(const DataReader& reader, int column, V& out) {
@@ -131,6 +171,7 @@ struct FieldCodec<E> {
     using U = std::underlying_type_t<E>;
     static std::optional<std::string> Write(E value) { return FieldCodec<U>::Write(static_cast<U>(value)); }
     static std::optional<BoundValue> Bind(E value) { return FieldCodec<U>::Bind(static_cast<U>(value)); }
+    static void BindInto(E value, BoundValue& cell) { FieldCodec<U>::BindInto(static_cast<U>(value), cell); }
     static void Read(const DataReader& reader, int column, E& out) {
         U raw{};
         FieldCodec<U>::Read(reader, column, raw);
@@ -148,6 +189,19 @@ struct FieldCodec<std::optional<V>> {
     static std::optional<BoundValue> Bind(const std::optional<V>& value) {
         if (!value) return std::nullopt;
         return FieldCodec<V>::Bind(*value);
+    }
+    // A member the row does not hold is NULL in a batch row (as in InsertInto::Entities).
+    static void BindInto(const std::optional<V>& value, BoundValue& cell) {
+        if (!value) {
+            cell.kind = BoundValue::Kind::Null;
+            return;
+        }
+        if constexpr (requires { FieldCodec<V>::BindInto(*value, cell); }) {
+            FieldCodec<V>::BindInto(*value, cell);
+        } else {
+            std::optional<BoundValue> bound = FieldCodec<V>::Bind(*value);
+            cell = bound ? std::move(*bound) : BoundValue{};
+        }
     }
     static void Read(const DataReader& reader, int column, std::optional<V>& out) {
         V inner{};
@@ -184,6 +238,9 @@ public:
         std::function<std::optional<std::string>(const Row&)> write;
         // The cell the written literal stores, made without rendering it (batch writes).
         std::function<std::optional<BoundValue>(const Row&)> bind;
+        // The same into a cell the batch reuses row after row (NULL for a value the row does not
+        // hold), so that a steady batch allocates nothing per cell.
+        std::function<void(const Row&, BoundValue&)> bindInto;
         std::function<void(const DataReader&, int, Row&)> read;
     };
 
@@ -201,6 +258,17 @@ public:
                 std::optional<std::string> literal = FieldCodec<M>::Write(row.*member);
                 if (!literal) return std::nullopt;
                 return Helper::ParseLiteral(*literal);
+            }
+        };
+        info.bindInto = [member](const Row& row, BoundValue& cell) {
+            if constexpr (requires { FieldCodec<M>::BindInto(row.*member, cell); }) {
+                FieldCodec<M>::BindInto(row.*member, cell);
+            } else if constexpr (requires { FieldCodec<M>::Bind(row.*member); }) {
+                std::optional<BoundValue> bound = FieldCodec<M>::Bind(row.*member);
+                cell = bound ? std::move(*bound) : BoundValue{};
+            } else {
+                std::optional<std::string> literal = FieldCodec<M>::Write(row.*member);
+                cell = literal ? Helper::ParseLiteral(*literal) : BoundValue{};
             }
         };
         info.read = [member](const DataReader& reader, int column, Row& row) {

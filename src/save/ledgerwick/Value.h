@@ -108,6 +108,10 @@ BoundValue GetBoundValue(const Value& value);
 BoundValue ParseNumberLiteral(std::string_view text);
 // The cell of a literal text of GetSqlValue or of a row codec (NULL, a quoted text, a number).
 BoundValue ParseLiteral(std::string_view literal);
+// The cell a float field's literal stores (its round-trip text read as a double, written as the
+// double's general text), made without the general-purpose formatter: digits from the float's
+// exact binary value, the same rounding and layout. Into `cell`, reusing its text's storage.
+void BindFloatCell(float value, BoundValue& cell);
 // The SQL text of one value: NULL for no value and for empty or blank texts; booleans 'True' and
 // 'False'; integers exactly; floats and doubles as their general text; every other text as a
 // quoted literal with its single quotes doubled (a text that looks like a number stays a text).

@@ -57,8 +57,8 @@ public:
     BoardingDeskRow(const IEquipment& desk, const IBuildable* linkedRamp);
     const std::optional<std::string>& Ramp() const { return _ramp; }
     static void DescribeColumns(Ledgerwick::RowMap<BoardingDeskRow>& map) {
-        EquipmentRow::DescribeColumns(map);
         map.Field("_ramp", &BoardingDeskRow::_ramp).Rename("ramp_uid");
+        EquipmentRow::DescribeColumns(map);
     }
 
 private:
@@ -73,9 +73,9 @@ public:
         : ServiceEquipmentRow(building, assignedTruckCount), _currentMeals(currentMeals) {}
     float CurrentMeals() const { return _currentMeals; }
     static void DescribeColumns(Ledgerwick::RowMap<CateringBuildingRow>& map) {
-        ServiceEquipmentRow::DescribeColumns(map);
         // Spelled with three r in every save.
         map.Field("_currentMeals", &CateringBuildingRow::_currentMeals).Rename("currrent_meals");
+        ServiceEquipmentRow::DescribeColumns(map);
     }
 
 private:
@@ -89,8 +89,8 @@ public:
     FuelDepotRow(const IEquipment& depot, float currentFuel) : EquipmentRow(depot), _currentFuel(currentFuel) {}
     float CurrentFuel() const { return _currentFuel; }
     static void DescribeColumns(Ledgerwick::RowMap<FuelDepotRow>& map) {
-        EquipmentRow::DescribeColumns(map);
         map.Field("_currentFuel", &FuelDepotRow::_currentFuel).Rename("current_fuel");
+        EquipmentRow::DescribeColumns(map);
     }
 
 private:
@@ -124,8 +124,8 @@ public:
         (void)RampType();
     }
     static void DescribeColumns(Ledgerwick::RowMap<RampRow>& map) {
-        GenericRampRow::DescribeColumns(map);
         map.Field("_rampType", &RampRow::_rampType).Rename("ramp_type");
+        GenericRampRow::DescribeColumns(map);
     }
 
 private:
@@ -142,11 +142,11 @@ public:
     int64_t DailyCustomers() const { return _dailyCustomers; }
     int64_t UncollectedEarnings() const { return _uncollectedEarnings; }
     static void DescribeColumns(Ledgerwick::RowMap<ShopRow>& map) {
-        EquipmentRow::DescribeColumns(map);
         map.Field("_totalCashEarned", &ShopRow::_totalCashEarned).Rename("cash_earned");
         map.Field("_rentEarnings", &ShopRow::_rentEarnings).Rename("rent_earnings");
         map.Field("_dailyCustomers", &ShopRow::_dailyCustomers).Rename("daily_customers");
         map.Field("_uncollectedEarnings", &ShopRow::_uncollectedEarnings).Rename("uncollected_ingame_sales");
+        EquipmentRow::DescribeColumns(map);
     }
 
 private:
@@ -165,9 +165,9 @@ public:
     int32_t ParkingSlotsUnlocked() const { return parkingSlotsUnlocked; }
     int32_t MaintenanceAgentsAssigned() const { return maintenanceAgentsAssigned; }
     static void DescribeColumns(Ledgerwick::RowMap<VehicleDepotRow>& map) {
-        EquipmentRow::DescribeColumns(map);
         map.Field("parkingSlotsUnlocked", &VehicleDepotRow::parkingSlotsUnlocked).Rename("parking_slots_unlocked");
         map.Field("maintenanceAgentsAssigned", &VehicleDepotRow::maintenanceAgentsAssigned).Rename("maintenance_agents_assigned");
+        EquipmentRow::DescribeColumns(map);
     }
 
 private:

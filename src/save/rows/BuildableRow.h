@@ -39,7 +39,6 @@ public:
 
     template <class R>
     static void DescribeColumns(Ledgerwick::RowMap<R>& map) {
-        PlacedObjectRow::DescribeColumns(map);
         map.Field("_uid", &BuildableRow::_uid).Rename("buildable_uid");
         map.Field("_templateId", &BuildableRow::_templateId).Rename("prefab_id");
         map.Field("_skinId", &BuildableRow::_skinId).Rename("skin_id");
@@ -49,6 +48,7 @@ public:
         map.Field("_builderStatus", &BuildableRow::_builderStatus).Rename("builder_status");
         map.Field("_isDefaultBuildable", &BuildableRow::_isDefaultBuildable).Rename("default_buildable");
         map.Field("_isStashed", &BuildableRow::_isStashed).Rename("stashed");
+        PlacedObjectRow::DescribeColumns(map);
     }
 
 private:

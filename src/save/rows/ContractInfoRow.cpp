@@ -14,7 +14,7 @@ ContractInfoRow::ContractInfoRow(const ContractInfo& contract)
       _aircraftModelName(contract.GetAircraftModel() ? contract.GetAircraftModel()->Name() : std::string()),
       _slotTime(Tinkerholt::Extensions::EnumNames<airport::SlotTime>::Name(contract.SlotTime())), _flightCount(contract.FlightCount()),
       _duration(contract.RegularContractDurationInWeeks()), _paymentPerTakeOff(contract.PaymentPerTakeOff()),
-      _paymentPerPax(contract.PaymentPerPax()), _paymentAtContractSigning(RowValues::SaturateToInt32(contract.PaymentAtContractSigning())),
+      _paymentPerPax(contract.PaymentPerPax()), _paymentAtContractSigning(contract.PaymentAtContractSigning()),
       _difficulty(contract.Difficulty()), _isNewModel(contract.IsNewModel()), _showToolTip(contract.ShowToolTip().Value()) {}
 
 Airline* ContractInfoRow::GetAirline() const {

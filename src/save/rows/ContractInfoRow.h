@@ -61,15 +61,15 @@ public:
 class ContractInfoRow {
 public:
     ContractInfoRow() = default;
-    // The offer's terms; the signing payment saturates at the 32-bit range of its column.
+    // The offer's terms. Money is kept in 64 bits, as its INTEGER columns store it.
     explicit ContractInfoRow(const ContractInfo& contract);
 
     const std::string& ContractId() const { return _contractId; }
     const std::string& GameId() const { return _gameId; }
     int32_t Difficulty() const { return _difficulty; }
-    int32_t PaymentPerTakeOff() const { return _paymentPerTakeOff; }
+    int64_t PaymentPerTakeOff() const { return _paymentPerTakeOff; }
     double PaymentPerPax() const { return _paymentPerPax; }
-    int32_t PaymentAtContractSigning() const { return _paymentAtContractSigning; }
+    int64_t PaymentAtContractSigning() const { return _paymentAtContractSigning; }
     int32_t FlightCount() const { return _flightCount; }
     int32_t RegularContractDurationInWeeks() const { return _duration; }
     bool IsNewModel() const { return _isNewModel; }
@@ -90,9 +90,9 @@ public:
     std::string _slotTime;           // SlotTime member name
     int32_t _flightCount = 0;
     int32_t _duration = 0;
-    int32_t _paymentPerTakeOff = 0;
+    int64_t _paymentPerTakeOff = 0;
     double _paymentPerPax = 0.0;
-    int32_t _paymentAtContractSigning = 0;
+    int64_t _paymentAtContractSigning = 0;
     int32_t _difficulty = 0;
     bool _isNewModel = false;
     bool _showToolTip = false;

@@ -10,7 +10,7 @@ namespace airport {
 
 class DailyIncomeRow : public DatabaseRow {
 public:
-    int32_t Income() const { return _income; }
+    int64_t Income() const { return _income; }
     int32_t Timestamp() const { return _timestamp; }
 
     static void DescribeColumns(Ledgerwick::RowMap<DailyIncomeRow>& map) {
@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    int32_t _income = 0;
+    int64_t _income = 0;  // money: 64 bits, as the INTEGER column stores it
     int32_t _timestamp = 0;
 };
 

@@ -33,13 +33,13 @@ public:
 
     template <class R>
     static void DescribeColumns(Ledgerwick::RowMap<R>& map) {
-        BuildableRow::DescribeColumns(map);
         map.Field("_wearPercentage", &EquipmentRow::_wearPercentage).Rename("wear_percentage");
         map.Field("_wearResistance", &EquipmentRow::_wearResistance).Rename("wear_resistance");
         map.Field("_closed", &EquipmentRow::_closed).Rename("closed");
         map.Field("_closedToggleDate", &EquipmentRow::_closedToggleDate).Rename("closed_date");
         map.Field("_performanceRating", &EquipmentRow::_performanceRating).Rename("performance_ranking");
         map.Field("_index", &EquipmentRow::_index).Rename("equipment_index");
+        BuildableRow::DescribeColumns(map);
     }
 
 protected:
@@ -63,8 +63,8 @@ public:
 
     template <class R>
     static void DescribeColumns(Ledgerwick::RowMap<R>& map) {
-        EquipmentRow::DescribeColumns(map);
         map.Field("_assignedTruckCount", &ServiceEquipmentRow::_assignedTruckCount).Rename("assigned_truck_count");
+        EquipmentRow::DescribeColumns(map);
     }
 
 protected:

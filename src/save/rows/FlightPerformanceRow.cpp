@@ -30,6 +30,21 @@ double Delivered(float percentage, int32_t capacity) {
     return Rounding::Round(static_cast<double>(product));
 }
 
+// The whole part (toward zero) of a double, clamped to the 64-bit range; NaN gives 0.
+int64_t SaturateToInt64(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
+    if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+int64_t SaturatedProduct(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return product;
+}
+
 int64_t SaturatedSum(int64_t a, int64_t b) {
     int64_t sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) return a > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
@@ -77,17 +92,16 @@ void FlightPerformanceRow::SetServiceValues(float fuelPercentage, float catering
 void FlightPerformanceRow::SetEarnings(const PAXFlight& flight, const ContractInfo& contract, int32_t cateringPrice,
                                        int32_t fuelPricePerDrop) {
     const double paxPayment = contract.PaymentPerPax() * static_cast<double>(flight.BoardedPassengersCount().Value());
-    const int32_t paxPart = RowValues::SaturateToInt32(std::floor(static_cast<double>(static_cast<float>(paxPayment))));
-    const int32_t fuelPart = RowValues::SaturateToInt32(std::floor(static_cast<double>(_deliveredFuel * static_cast<float>(fuelPricePerDrop))));
-    const int32_t cateringPart = RowValues::SaturateToInt32(static_cast<int64_t>(_deliveredCatering) * cateringPrice);
+    const int64_t paxPart = SaturateToInt64(std::floor(static_cast<double>(static_cast<float>(paxPayment))));
+    const int64_t fuelPart = SaturateToInt64(std::floor(static_cast<double>(_deliveredFuel * static_cast<float>(fuelPricePerDrop))));
+    const int64_t cateringPart = SaturatedProduct(_deliveredCatering, cateringPrice);
     int64_t total = SaturatedSum(paxPart, fuelPart);
     total = SaturatedSum(total, cateringPart);
-    total = SaturatedSum(total, contract.PaymentPerTakeOff());
-    _totalEarnings = RowValues::SaturateToInt32(total);
+    _totalEarnings = SaturatedSum(total, contract.PaymentPerTakeOff());
 }
 
 void FlightPerformanceRow::SetContractBreakInfo(int64_t penalty, int32_t cancelledFlights) {
-    _contractBreakPenalty = RowValues::SaturateToInt32(penalty);
+    _contractBreakPenalty = penalty;
     _contractBreakCancelledFlights = cancelledFlights;
 }
 

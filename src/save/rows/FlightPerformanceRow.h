@@ -163,10 +163,10 @@ public:
     void SetServiceValues(float fuelPercentage, float cateringPercentage, float inspectionPercentage, int32_t fuelCapacity,
                           int32_t cateringCapacity, int32_t inspectionDataAmount);
     // floor(payment per passenger × boarded, narrowed to single precision) + floor(delivered fuel ×
-    // fuel price) + delivered meals × meal price + payment per take-off. Every part and the sum
-    // saturate at the 32-bit range instead of wrapping.
+    // fuel price) + delivered meals × meal price + payment per take-off. Money is kept in 64 bits
+    // (the INTEGER column's range); every part and the sum saturate there instead of wrapping.
     void SetEarnings(const PAXFlight& flight, const ContractInfo& contract, int32_t cateringPrice, int32_t fuelPricePerDrop);
-    // The penalty saturates at the 32-bit range.
+    // The penalty is kept in 64 bits.
     void SetContractBreakInfo(int64_t penalty, int32_t cancelledFlights);
 
     // Completion clamped to 0..1, raw value kept; replaces the entry of the same objective.
@@ -212,8 +212,8 @@ public:
     int32_t BoardingDeskedPAX() const { return _boardingDeskedPAX; }
     int32_t CheckInDeskedPAX() const { return _checkInDeskedPAX; }
     int32_t ContractBreakCancelledFlights() const { return _contractBreakCancelledFlights; }
-    int32_t ContractBreakPenalty() const { return _contractBreakPenalty; }
-    int32_t TotalEarnings() const { return _totalEarnings; }
+    int64_t ContractBreakPenalty() const { return _contractBreakPenalty; }
+    int64_t TotalEarnings() const { return _totalEarnings; }
     int64_t TheoreticalLandingStartTime() const { return _theoreticalLandingStartTime; }
     int64_t TheoreticalTakeOffEndTime() const { return _theoreticalTakeOffEndTime; }
     int64_t TheoreticalDisembarkingStartTime() const { return _theoreticalDisembarkingStartTime; }
@@ -251,8 +251,8 @@ public:
     int32_t _aircraftCateringCapacity = 0;
     std::string _completionStatus;  // FlightCompletionStatus member name
     int32_t _contractBreakCancelledFlights = 0;
-    int32_t _contractBreakPenalty = 0;
-    int32_t _totalEarnings = 0;
+    int64_t _contractBreakPenalty = 0;
+    int64_t _totalEarnings = 0;
     int64_t _theoreticalLandingStartTime = 0;
     int64_t _theoreticalTakeOffEndTime = 0;
     int64_t _theoreticalDisembarkingStartTime = 0;

@@ -43,8 +43,8 @@ public:
     const std::string& AirlineId() const { return airlineId; }
 
     static void DescribeColumns(Ledgerwick::RowMap<AirlineObjectiveRow>& map) {
-        ObjectiveRow::DescribeColumns(map);
         map.Field("airlineId", &AirlineObjectiveRow::airlineId).Rename("airline_id");
+        ObjectiveRow::DescribeColumns(map);
     }
 
 private:
@@ -61,8 +61,8 @@ public:
     const std::string& ContractId() const { return contractId; }
 
     static void DescribeColumns(Ledgerwick::RowMap<ContractObjectiveRow>& map) {
-        ObjectiveRow::DescribeColumns(map);
         map.Field("contractId", &ContractObjectiveRow::contractId).Rename("contract_id");
+        ObjectiveRow::DescribeColumns(map);
     }
 
 private:
@@ -82,9 +82,9 @@ public:
     int64_t StartDateTime() const { return _startDateTime; }
 
     static void DescribeColumns(Ledgerwick::RowMap<MissionRow>& map) {
-        ObjectiveRow::DescribeColumns(map);
         map.Field("_rewardCollected", &MissionRow::_rewardCollected).Rename("reward_collected");
         map.Field("_startDateTime", &MissionRow::_startDateTime).Rename("start_datetime");
+        ObjectiveRow::DescribeColumns(map);
     }
 
 private:

@@ -10,6 +10,7 @@
 #include "airlines/PlayerAirlinesData.h"
 #include "airlines/PlayerData.h"
 #include "airlines/scoring/FlightPenaltyComputer.h"
+#include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "engine/Debug.h"
 #include "engine/Mathf.h"
@@ -255,7 +256,8 @@ void EngineAircraft::StartDisembarkation(int64_t currentDate) {
     _flight->SetRealDisembarkationStartTime(currentDate);
     _disembarkingPassengerFlow = SimulationUtils::GetPassengerFlowOnArrival(*_flight, *this);
     _disembarkationEndTime = _disembarkingPassengerFlow->N() > 0 ? _disembarkingPassengerFlow->Values().back()->Time : currentDate;
-    engine::Debug::Log("Start Disembarkation (" + Tinkerholt::Extensions::Times::DisplayTimeFromSeconds(currentDate, false) + "):\n" +
+    // A diagnostic with every arrival time of the flow: verbose only.
+    engine::Debug::LogVerbose("Start Disembarkation (" + Tinkerholt::Extensions::Times::DisplayTimeFromSeconds(currentDate, false) + "):\n" +
                        _disembarkingPassengerFlow->ToString());
     WarpToRampParkingAndUpdateStatus(AircraftStatus::Disembarking);
     _currentPaxInAircraft = Pax();
@@ -350,7 +352,8 @@ void EngineAircraft::BoardPassengers(int64_t currentDate) {
     // A type without waves (refused by the content pack, kept safe here) calls everyone at once.
     const float waveSize = waves > 0 ? (1.0f / static_cast<float>(waves)) * static_cast<float>(Pax())
                                      : static_cast<float>(_passengersToBoard.size());
-    engine::Debug::Log("Boarding " + std::to_string(waveSize) + " passengers");
+    // The size in its general text, as the wave's float prints ("Boarding 36 passengers").
+    engine::Debug::LogVerbose("Boarding " + NumberFormat::Format(waveSize) + " passengers");
     float remaining = waveSize;
     // Each passenger leaves the list before its call: a call may take it (or, through the desk it
     // leaves, another one) out of the world, and whoever leaves the world leaves the list too.

@@ -32,7 +32,7 @@ public:
     virtual int GetNextUpgradeIndex() const = 0;
     // Buys the next level against its price; false when there is none or it cannot be paid.
     virtual bool TryUpgrade(FinancialOperationCategory financialOperationCategory) = 0;
-    virtual int32_t GetRefundValue() const = 0;
+    virtual int64_t GetRefundValue() const = 0;
     virtual int GetCurrentUpgradeIndex() const = 0;
     virtual int GetTotalUpgradeCount() const = 0;
     virtual std::string GetCurrentUpgradeValue() const = 0;

@@ -112,14 +112,14 @@ public:
         return next ? next->AdditionalDailyCost() : 0;
     }
 
-    // 0 with no purchase; else the dollar value of the prices of the levels bought, summed, as a
-    // single-precision float truncated to a 32-bit integer (saturating).
-    int32_t GetRefundValue() const override {
+    // 0 with no purchase; else the dollar value of the prices of the levels bought, summed exactly
+    // in 64 bits (saturating): money is never rounded through a float nor cut to 32 bits.
+    int64_t GetRefundValue() const override {
         if (Level() == 0) return 0;
         int64_t sum = 0;
         for (size_t i = 0; i < BoughtLevelCount(); ++i)
             sum = UpgradeTexts::SaturatedAdd64(sum, CurrencyManager::ConvertToDollar(_upgradeLevels[i].PurchasePrice()));
-        return UpgradeTexts::FloatTruncatedToInt32(static_cast<float>(sum));
+        return sum;
     }
 
     std::string Title() const override { return UpgradeTexts::Localized(_info->TitleKey()); }

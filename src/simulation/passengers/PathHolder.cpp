@@ -60,12 +60,19 @@ std::shared_ptr<const engine::NavMeshPath> PathHolder::GetOrCreatePath(engine::V
                 _failedFrame = frame;
                 _failedSurface = surface;
             }
+            // A pair already found without a path this frame is not searched again.
             const bool failedThisFrame = _failed.count(key) > 0;
             std::shared_ptr<const engine::NavMeshPath> path = failedThisFrame ? nullptr : CreatePath(origin, destination);
-            // A path that cannot be computed is as unusable as a partial one: both are logged.
             if (!path || path->Status() != engine::NavMeshPathStatus::PathComplete) {
-                engine::Debug::LogError("Invalid path: " + Ground(origin) + ", " + Ground(destination));
                 if (!failedThisFrame) _failed.emplace(key, true);
+                // An end off the mesh is a walk over the apron, which the passenger's view makes in
+                // a straight line: expected, so nothing is logged. Between two points of the mesh a
+                // missing or partial path is a fault of the floor, logged once per pair of points.
+                if (!failedThisFrame && !_reportedInvalid.count(key) && engine::NavMesh::IsOnNavMesh(origin) &&
+                    engine::NavMesh::IsOnNavMesh(destination)) {
+                    _reportedInvalid.insert(key);
+                    engine::Debug::LogError("Invalid path: " + Ground(origin) + ", " + Ground(destination));
+                }
                 return nullptr;
             }
             _paths.emplace(key, path);
@@ -84,6 +91,7 @@ std::shared_ptr<const engine::NavMeshPath> PathHolder::GetOrCreatePath(engine::V
 void PathHolder::ClearPaths() {
     _paths.clear();
     _failed.clear();
+    _reportedInvalid.clear();
 }
 
 }  // namespace airport

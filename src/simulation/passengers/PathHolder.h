@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/NavMeshPath.h"
 #include "engine/Vector3.h"
@@ -22,7 +23,9 @@ public:
     static PathHolder& Instance();
 
     // The stored path between the two points, computed and stored when absent. None when the
-    // mesh gives no complete path (logged as "Invalid path: ..."; nothing stored).
+    // mesh gives no complete path (nothing stored). Between two points on the mesh that is logged
+    // once as "Invalid path: ..." (until the store is cleared); with an end off the mesh (the
+    // apron) it is the expected straight walk and logs nothing.
     std::shared_ptr<const engine::NavMeshPath> GetOrCreatePath(engine::Vector3 origin, engine::Vector3 destination);
     // A new path over all areas, or none when the mesh gives none with at least one corner.
     // Nothing is stored.
@@ -44,6 +47,7 @@ private:
     std::unordered_map<Key, bool, KeyHash> _failed;
     int _failedFrame = -1;
     const void* _failedSurface = nullptr;
+    std::unordered_set<Key, KeyHash> _reportedInvalid;  // pairs on the mesh already logged as invalid
 };
 
 }  // namespace airport

@@ -32,15 +32,20 @@ void EngineCateringBuilding::IncreaseMeals(float value) {
     const float capacity = static_cast<float>(Capacity(GameEngine::GetTime()));
     if (_currentMeals.Value() >= capacity) return;
     _currentMeals.SetValue(std::min(_currentMeals.Value() + value, capacity));
-    if (!RecordIfFull(capacity)) _isDirty.SetValue(true);
+    // Every change of the stock is saved, the one that fills it up included.
+    RecordIfFull(capacity);
+    _isDirty.SetValue(true);
 }
 
 void EngineCateringBuilding::Refill(int64_t refillDuration) {
     const int64_t now = GameEngine::GetTime();
     const float capacity = static_cast<float>(Capacity(now));
     if (_currentMeals.Value() >= capacity) return;
-    _currentMeals.SetValue(std::min(ProductionSpeed(now) * static_cast<float>(refillDuration) + _currentMeals.Value(), capacity));
+    const float before = _currentMeals.Value();
+    _currentMeals.SetValue(std::min(ProductionSpeed(now) * static_cast<float>(refillDuration) + before, capacity));
     RecordIfFull(capacity);
+    // The refilled stock is written by the replay's batch save, which writes the marked ones.
+    if (_currentMeals.Value() != before) _isDirty.SetValue(true);
 }
 
 float EngineCateringBuilding::RemoveFromCapacity(float quantity) {

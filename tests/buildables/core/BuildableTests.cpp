@@ -120,9 +120,14 @@ TEST_F(BuildableBase, TheRefundIsTheFlooredSellShareOfTheDollarPriceKeptIn64Bits
         int64_t price;
         int64_t refund;
     };
-    // Single precision: 0.3 x 7 is 2.1000001, floored to 2; 0.7 x 10 is 7.0000005 (not 6.9999...).
-    const Case cases[] = {{0.5, 2000, 1000}, {0.3, 7, 2},   {0.7, 10, 7},  {0.0, 5000, 0},
-                          {1.0, 1999, 1999}, {0.55, 3, 1},  {1.0, 0, 0},   {0.5, 2'000'000'000, 1'000'000'000}};
+    // Double precision on the share as written: 0.7 x 10 is 7 (not 6.99999988 from the float's
+    // binary value); 0.9 x 16777217 keeps the price's last unit (a float price would be 16777216).
+    const Case cases[] = {{0.5, 2000, 1000},      {0.3, 7, 2},  {0.7, 10, 7},
+                          {0.0, 5000, 0},         {1.0, 1999, 1999},
+                          {0.55, 3, 1},           {1.0, 0, 0},
+                          {0.5, 2'000'000'000, 1'000'000'000},
+                          {0.9, 16'777'217, 15'099'495},
+                          {0.3, 10'000'000'001LL, 3'000'000'000LL}};
     for (const Case& c : cases) {
         auto config = rig.Configuration({{"sellPercentage", c.sellPercentage}, {"price", {{"currency", "dollar"}, {"value", c.price}}}});
         TestKind* desk = rig.Spawn(config.get());
@@ -145,9 +150,8 @@ TEST_F(BuildableBase, ARefundAboveThe32BitRangeDoesNotWrap) {
     engine::GameObject* object = engine::GameObject::Create("Upgraded");
     auto* desk = object->AddComponent<UpgradedKind>();
     desk->SetConfiguration(rig.configuration.get());
-    // 0.5 x 6000002000 in single precision.
-    EXPECT_EQ(desk->GetRefundOperation().Value(), static_cast<int64_t>(std::floor(0.5f * 6'000'002'000.0f)));
-    EXPECT_GT(desk->GetRefundOperation().Value(), int64_t{3'000'000'000});
+    // 0.5 x 6000002000, exactly.
+    EXPECT_EQ(desk->GetRefundOperation().Value(), int64_t{3'000'001'000});
 }
 
 class Selling : public ::testing::Test {

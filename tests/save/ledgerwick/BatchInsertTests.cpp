@@ -2,12 +2,14 @@
 // columns of every affinity; a failing row rolls the whole batch back and names its SQL.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "base/NumberFormat.h"
 #include "save/ledgerwick/BatchInsert.h"
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/Database.h"
@@ -110,6 +112,70 @@ TEST_F(BatchInsertTest, MappedRowsBindWhatTheirEntityInsertWrites) {
     const char* cells = "SELECT typeof(text)||quote(text), quote(flag), quote(number), typeof(big)||quote(big), quote(single), "
                         "quote(double), quote(maybe) FROM ";
     EXPECT_EQ(db->ReadStrings(std::string(cells) + "n ORDER BY rowid;"), db->ReadStrings(std::string(cells) + "m ORDER BY rowid;"));
+}
+
+// Floats of every magnitude (random bit patterns, subnormals, halves at the 7th digit, the largest)
+// give the very cell of the float codec's literal, made without the general formatter.
+TEST(FloatCells, TheFastFloatCellIsTheCellOfTheFloatsLiteral) {
+    std::vector<float> floats{1.0f, -1.0f, 0.1f, 3.0f, 1.0000001f, 123456789.0f, 12345665.0f, 12345675.0f, 1234.5625f,
+                              16777216.0f, 16777217.0f, 1e-5f, 1e-4f, 0.000123f, 9.999999e14f, 1e15f, 1e16f, 1.5e20f, -2.5e-8f,
+                              std::numeric_limits<float>::max(), std::numeric_limits<float>::min(),
+                              std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::denorm_min(), 0.0f, -0.0f,
+                              std::numeric_limits<float>::infinity(), std::nanf("")};
+    std::mt19937 random(2024);
+    for (int i = 0; i < 200000; ++i) {
+        const float f = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        if (std::isfinite(f)) floats.push_back(f);
+    }
+    std::uniform_real_distribution<float> everyday(-1000.0f, 1000.0f);
+    for (int i = 0; i < 50000; ++i) floats.push_back(everyday(random));
+    BoundValue cell = BoundValue::Text("reused storage");
+    for (const float f : floats) {
+        const BoundValue literal = Helper::GetBoundValue(Value(airport::NumberFormat::ParseDouble(airport::NumberFormat::Format(f, "R"))));
+        Helper::BindFloatCell(f, cell);
+        ASSERT_EQ(cell.kind, literal.kind) << f;
+        if (cell.kind == BoundValue::Kind::Integer) {
+            ASSERT_EQ(cell.integer, literal.integer) << f;
+        }
+        if (cell.kind == BoundValue::Kind::Real || cell.kind == BoundValue::Kind::Text) {
+            ASSERT_EQ(cell.text, literal.text) << f;
+        }
+        if (cell.kind == BoundValue::Kind::Real) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(cell.real), std::bit_cast<uint64_t>(literal.real)) << f;
+        }
+    }
+}
+
+// A mapped float lands, in a column of every affinity, as the same stored cell as its literal.
+TEST_F(BatchInsertTest, MappedFloatsStoreWhatTheirLiteralsStoreInEveryAffinity) {
+    struct FloatRow {
+        float _a = 0, _b = 0, _c = 0, _d = 0, _e = 0;
+        std::string _s;
+        static void DescribeColumns(RowMap<FloatRow>& map) {
+            map.Field("_a", &FloatRow::_a).Field("_b", &FloatRow::_b).Field("_c", &FloatRow::_c).Field("_d", &FloatRow::_d)
+                .Field("_e", &FloatRow::_e).Field("_s", &FloatRow::_s);
+        }
+    };
+    db->ExecuteWrite("CREATE TABLE fl (a TEXT, b INTEGER, c REAL, d NUMERIC, e, s TEXT); CREATE TABLE fb AS SELECT * FROM fl;");
+    std::mt19937 random(77);
+    std::vector<FloatRow> rows;
+    const char* texts[] = {"plain", "it's", "  ", "''", "\"quoted\"", "back\\slash", "line\nfeed", "42", ""};
+    for (int i = 0; i < 6000; ++i) {
+        float f = std::bit_cast<float>(static_cast<uint32_t>(random()));
+        if (!std::isfinite(f)) f = static_cast<float>(i) * 0.37f;
+        if (i % 3 == 0) f = static_cast<float>(static_cast<int>(random() % 20001) - 10000) / 64.0f;
+        rows.push_back({f, f, f, f, f, texts[i % 9]});
+    }
+    db->ExecuteWrite(InsertInto("fl").Entities(rows));
+    db->ExecuteBatch(BatchInsert::Of("fb", rows));
+    const auto differing = db->ReadStrings(
+        "SELECT fl.rowid, quote(fl.c), quote(fb.c) FROM fl JOIN fb ON fl.rowid = fb.rowid WHERE fl.a IS NOT fb.a OR fl.b IS NOT fb.b "
+        "OR fl.c IS NOT fb.c OR fl.d IS NOT fb.d OR fl.e IS NOT fb.e OR fl.s IS NOT fb.s OR typeof(fl.a) <> typeof(fb.a) OR "
+        "typeof(fl.b) <> typeof(fb.b) OR typeof(fl.c) <> typeof(fb.c) OR typeof(fl.d) <> typeof(fb.d) OR typeof(fl.e) <> typeof(fb.e) "
+        "OR typeof(fl.s) <> typeof(fb.s) LIMIT 5;");
+    EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first row " << differing.front()[0] << ": " << differing.front()[1]
+                                   << " / " << differing.front()[2];
+    EXPECT_EQ(db->Read<int64_t>("SELECT COUNT(*) FROM fb;").front(), 6000);
 }
 
 TEST_F(BatchInsertTest, AFailingRowRollsTheBatchBackAndNamesItsLiteralSql) {

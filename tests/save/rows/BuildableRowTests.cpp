@@ -9,7 +9,9 @@
 #include "base/TimeZoneInfo.h"
 #include "engine/Quaternion.h"
 #include "foundation/Utils.h"
+#include "save/ledgerwick/Select.h"
 #include "save/ledgerwick/Update.h"
+#include "save/rows/ObjectiveRow.h"
 #include "save/rows/BuildableKindRows.h"
 #include "save/rows/support/FakeEquipment.h"
 #include "save/rows/support/RowRoundTrip.h"
@@ -32,6 +34,23 @@ protected:
     }
     FakeEquipment equipment;
 };
+
+// A derived row lists its own fields first and its bases' after, nearest base first, as the
+// column lists of its selects show; the values stored under each column stay the same.
+TEST(DerivedRowColumns, OwnFieldsComeBeforeTheBasesFields) {
+    const std::string catering = Ledgerwick::Texts::ToQuery(Ledgerwick::Select::Of<CateringBuildingRow>().From("catering_building"));
+    EXPECT_EQ(catering.rfind("SELECT \"currrent_meals\",\"assigned_truck_count\",\"wear_percentage\",", 0), 0u) << catering;
+    const size_t equipment = catering.find("\"equipment_index\"");
+    const size_t buildable = catering.find("\"buildable_uid\"");
+    const size_t placed = catering.find("\"position_x\"");
+    EXPECT_LT(equipment, buildable) << catering;
+    EXPECT_LT(buildable, placed) << catering;
+    EXPECT_NE(catering.find("\"rotation_z\"\nFROM"), std::string::npos) << catering;
+    EXPECT_EQ(Ledgerwick::Texts::ToQuery(Ledgerwick::Select::Of<ContractObjectiveRow>().From("player_contract_objective")),
+              "SELECT \"contract_id\",\"objective_id\",\"progress\",\"completed\"\nFROM player_contract_objective");
+    EXPECT_EQ(Ledgerwick::Texts::ToQuery(Ledgerwick::Select::Of<MissionRow>().From("active_mission")),
+              "SELECT \"reward_collected\",\"start_datetime\",\"objective_id\",\"progress\",\"completed\"\nFROM active_mission");
+}
 
 TEST_F(BuildableRows, EveryKindRoundTripsThroughItsTable) {
     FakeEquipment ramp;

@@ -30,7 +30,7 @@ TEST_F(ContractInfoRowTest, AnOfferComesBackWithTypeAndModelInEachOthersColumn) 
     contract.SetSlotTime(SlotTime::PM);
     contract.SetFlightCount(3);
     contract.SetRegularContractDurationInWeeks(4);
-    contract.SetPaymentAtContractSigning(5'000'000'000LL);  // beyond the column's 32 bits
+    contract.SetPaymentAtContractSigning(5'000'000'000LL);  // beyond 32 bits: money is kept in 64
     contract.SetIsNewModel(true);
     contract.ShowToolTip().SetValue(true);
     const ContractInfoRow row(contract);
@@ -53,7 +53,7 @@ TEST_F(ContractInfoRowTest, AnOfferComesBackWithTypeAndModelInEachOthersColumn) 
     EXPECT_EQ(back.RegularContractDurationInWeeks(), 4);
     EXPECT_EQ(back.PaymentPerTakeOff(), 700);
     EXPECT_EQ(back.PaymentPerPax(), 2.75);
-    EXPECT_EQ(back.PaymentAtContractSigning(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(back.PaymentAtContractSigning(), 5'000'000'000LL);
     EXPECT_EQ(back.Difficulty(), 3);
     EXPECT_TRUE(back.IsNewModel());
     EXPECT_TRUE(back.ShowToolTip());

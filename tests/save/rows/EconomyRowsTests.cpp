@@ -115,11 +115,13 @@ TEST_F(EconomyRows, TheOtherEconomyRowsRoundTrip) {
     EXPECT_EQ(event.Id(), "spring_event");
     EXPECT_TRUE(event.Active());
 
-    save->Database().ExecuteWrite("INSERT INTO daily_income (income, timestamp) VALUES (-2500, 1709000000);");
+    // Money reads back in 64 bits, past the 32-bit range too.
+    save->Database().ExecuteWrite("INSERT INTO daily_income (income, timestamp) VALUES (-2500, 1709000000), (6000000000, 1709086400);");
     const auto income = Read<DailyIncomeRow>(DatabaseUserSave::DailyIncomeTable);
-    ASSERT_EQ(income.size(), 1u);
+    ASSERT_EQ(income.size(), 2u);
     EXPECT_EQ(income[0].Income(), -2500);
     EXPECT_EQ(income[0].Timestamp(), 1'709'000'000);
+    EXPECT_EQ(income[1].Income(), 6'000'000'000LL);
 }
 
 TEST_F(EconomyRows, OldInventoryItemsReadBackFromTheFormerTable) {

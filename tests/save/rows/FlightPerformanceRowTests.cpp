@@ -17,7 +17,6 @@ namespace airport {
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 class FlightPerformanceRowTest : public testing::RowRoundTrip {
 protected:
@@ -137,25 +136,40 @@ TEST_F(FlightPerformanceRowTest, DeliveredQuantitiesRoundHalvesToEven) {
     }
 }
 
-TEST_F(FlightPerformanceRowTest, MoneyPartsSaturateInsteadOfWrapping) {
+// Money is held in 64 bits, as the INTEGER columns store it: earnings and penalties past the
+// 32-bit range are kept whole (and come back from the save so), and only the 64-bit range clamps.
+TEST_F(FlightPerformanceRowTest, MoneyIsKeptIn64BitsAndSaturatesOnlyThere) {
+    constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
     struct Case {
         double perPax;
         int32_t cateringPrice;
         int64_t penalty;
-        int32_t earnings;
-        int32_t storedPenalty;
+        int64_t earnings;
     };
-    for (const Case c : {Case{1e12, 10, 5'000'000'000LL, kMax, kMax}, Case{1.0, 2'000'000'000, -5'000'000'000LL, kMax, std::numeric_limits<int32_t>::min()},
-                         Case{2.0, 1, 42, 2 * 1 + 0 + 4 * 1 + 700, 42}}) {
+    // 1e12 per passenger narrows to 999999995904 in single precision; 4 meals; 700 per take-off.
+    for (const Case c : {Case{1e12, 10, 5'000'000'000LL, 999'999'995'904LL + 40 + 700},
+                         Case{1.0, 2'000'000'000, -5'000'000'000LL, 1 + 8'000'000'000LL + 700},
+                         Case{1e300, 1, kMax64, kMax64},
+                         Case{2.0, 1, 42, 2 * 1 + 0 + 4 * 1 + 700}}) {
+        SCOPED_TRACE(::testing::Message() << c.perPax);
         ContractInfo contract = Contract(c.perPax);
         PAXFlight flight("F-1", "ramp_1", &contract, 86'400, 0, 0);
         flight.IncreaseBoardedPassengerCount();
         FlightPerformanceRow row;
+        row._flightId = "F-1";
+        row._contractId = "C1";
+        row._completionStatus = "Good";
         row.SetServiceValues(0.0f, 0.5f, 0.0f, 0, 7, 0);  // 4 meals
         row.SetEarnings(flight, contract, c.cateringPrice, 3);
         row.SetContractBreakInfo(c.penalty, 1);
-        EXPECT_EQ(row.TotalEarnings(), c.earnings) << c.perPax;
-        EXPECT_EQ(row.ContractBreakPenalty(), c.storedPenalty) << c.penalty;
+        EXPECT_EQ(row.TotalEarnings(), c.earnings);
+        EXPECT_EQ(row.ContractBreakPenalty(), c.penalty);
+        Save().Database().ExecuteWrite("DELETE FROM flight_performance;");
+        ASSERT_TRUE(Write(DatabaseUserSave::FlightPerformanceTable, std::vector<FlightPerformanceRow>{row}));
+        const auto read = ReadAll<FlightPerformanceRow>(DatabaseUserSave::FlightPerformanceTable);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].TotalEarnings(), c.earnings);
+        EXPECT_EQ(read[0].ContractBreakPenalty(), c.penalty);
     }
 }
 

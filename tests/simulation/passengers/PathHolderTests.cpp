@@ -63,11 +63,17 @@ TEST(PathHolderTests, OnlyCompletePathsAreStored) {
     engine::LogCapture log;
 
     EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {30, 0, 0}));  // partial
-    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {0, 0, 50}));  // off the mesh
-    EXPECT_EQ(log.Messages(engine::LogType::Error),
-              (std::vector<std::string>{"Invalid path: (0.00, 0.00), (30.00, 0.00)",
-                                        "Invalid path: (0.00, 0.00), (0.00, 50.00)"}));
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {30, 0, 0}));  // asked again: said once
+    // An end off the mesh is a walk over the apron: no path, and nothing to act on.
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {0, 0, 50}));
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 50}, {0, 0, 0}));
+    EXPECT_EQ(log.Messages(engine::LogType::Error), (std::vector<std::string>{"Invalid path: (0.00, 0.00), (30.00, 0.00)"}));
+    EXPECT_TRUE(log.Messages(engine::LogType::Warning).empty());
     EXPECT_EQ(store.Count(), 0u);
+    // Once the floor changes (the store is cleared) the pair is reported again.
+    store.ClearPaths();
+    EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {30, 0, 0}));
+    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 2u);
     EXPECT_FALSE(store.CreatePath({0, 0, 0}, {0, 0, 50}));
 
     auto inside = store.GetOrCreatePath({-3, 0, -3}, {3, 0, 3});
@@ -90,14 +96,15 @@ public:
     mutable int searches = 0;
 };
 
-TEST(PathHolderTests, APairWithoutAPathIsSearchedOnceAFrameAndEveryAskerIsToldAndLogged) {
+TEST(PathHolderTests, APairWithoutAPathIsSearchedOnceAFrameAndEveryAskerIsTold) {
     auto surface = std::make_shared<CountingSurface>();
     NavMesh::SetSurface(surface);
     PathHolder& store = PathHolder::Instance();
     engine::LogCapture log;
     for (int asker = 0; asker < 3; ++asker) EXPECT_FALSE(store.GetOrCreatePath({0, 0, 0}, {-5, 0, 0}));
     EXPECT_EQ(surface->searches, 1);
-    EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>(3, "Invalid path: (0.00, 0.00), (-5.00, 0.00)"));
+    // Said once for the pair, whoever asks.
+    EXPECT_EQ(log.Messages(engine::LogType::Error), std::vector<std::string>(1, "Invalid path: (0.00, 0.00), (-5.00, 0.00)"));
     EXPECT_EQ(store.Count(), 0u);
     // Another pair is searched for itself; a found path is stored as always.
     EXPECT_FALSE(store.GetOrCreatePath({1, 0, 0}, {-5, 0, 0}));

@@ -60,7 +60,9 @@ struct Catering {
     EngineCateringBuilding building;
 };
 
-TEST(CateringBuilding, ProductionStopsAtTheCapacityAndOnlyABelowCapacityStepIsDirty) {
+// Every change of the stock marks it for the save, the step that fills it up included; a stock
+// at the capacity does not change.
+TEST(CateringBuilding, ProductionStopsAtTheCapacityAndEveryStepThatChangesTheStockIsDirty) {
     Catering c;
     c.building.SetCurrentMeals(90);
     EXPECT_FALSE(c.building.IsDirty()) << "a set stock is not a change";
@@ -70,19 +72,26 @@ TEST(CateringBuilding, ProductionStopsAtTheCapacityAndOnlyABelowCapacityStepIsDi
     c.building.SetClean();
     c.building.IncreaseMeals(20);
     EXPECT_FLOAT_EQ(c.building.CurrentMeals().Value(), 100);
-    EXPECT_FALSE(c.building.IsDirty()) << "reaching the capacity leaves the flag as it was";
+    EXPECT_TRUE(c.building.IsDirty()) << "the stock filled up is saved too";
+    c.building.SetClean();
     c.building.IncreaseMeals(20);
     EXPECT_FLOAT_EQ(c.building.CurrentMeals().Value(), 100);
+    EXPECT_FALSE(c.building.IsDirty());
 }
 
-TEST(CateringBuilding, TheCatchUpRefillProducesAtTheSpeedUpToTheCapacityWithoutMarkingTheStock) {
+TEST(CateringBuilding, TheCatchUpRefillProducesAtTheSpeedUpToTheCapacityAndMarksTheStock) {
     Catering c;
     c.building.SetCurrentMeals(10);
     c.building.Refill(60);
     EXPECT_FLOAT_EQ(c.building.CurrentMeals().Value(), 10 + 0.5f * 60);
+    EXPECT_TRUE(c.building.IsDirty());
+    c.building.SetClean();
     c.building.Refill(3600);
     EXPECT_FLOAT_EQ(c.building.CurrentMeals().Value(), 100);
-    EXPECT_FALSE(c.building.IsDirty());
+    EXPECT_TRUE(c.building.IsDirty());
+    c.building.SetClean();
+    c.building.Refill(3600);
+    EXPECT_FALSE(c.building.IsDirty()) << "a full stock is not refilled";
     // The registry's refill reaches it.
     c.building.SetCurrentMeals(0);
     SimulationEngine::AddNewEngineBuildable(&c.building);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "save/ledgerwick/Database.h"
 
@@ -15,10 +16,13 @@ struct Connection {
     std::string path;
     // The prepared statements of the batch writes, by their text; finalized before the close.
     std::unordered_map<std::string, sqlite3_stmt*> statements;
+    // Per batch statement, which of its columns have a numeric affinity.
+    std::unordered_map<std::string, std::vector<bool>> numericColumns;
 
     void Close() {
         for (auto& entry : statements) sqlite3_finalize(entry.second);
         statements.clear();
+        numericColumns.clear();
         if (handle) {
             sqlite3_close_v2(handle);
             handle = nullptr;
