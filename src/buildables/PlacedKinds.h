@@ -11,7 +11,7 @@
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 
 namespace airport::placed_kinds {
 

@@ -1,4 +1,4 @@
-#include "ui/AbbreviationUtility.h"
+#include "foundation/AbbreviationUtility.h"
 
 #include "foundation/tinkerholt/Numbers.h"
 

@@ -1,4 +1,4 @@
-#include "tutorial/FTUEPlayerPref.h"
+#include "foundation/FTUEPlayerPref.h"
 
 #include "engine/PlayerPrefs.h"
 

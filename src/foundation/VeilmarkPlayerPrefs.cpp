@@ -7,9 +7,9 @@
 #include "engine/PlayerPrefs.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "rx/Subject.h"
-#include "shop/AdOrigin.h"
+#include "foundation/AdOrigin.h"
 #include "shop/VeilmarkAdManager.h"
-#include "tutorial/FTUEPlayerPref.h"
+#include "foundation/FTUEPlayerPref.h"
 
 namespace airport {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 

@@ -1,7 +1,7 @@
 #include "progression/FinancialOperation.h"
 
-#include "progression/CurrencyInfo.h"
-#include "progression/CurrencyOperationInfo.h"
+#include "foundation/config/CurrencyInfo.h"
+#include "foundation/config/CurrencyOperationInfo.h"
 #include "simulation/GameEngine.h"
 
 namespace airport {

@@ -4,8 +4,8 @@
 // positive amounts; a debit through the currency manager records the negated amount.
 #include <cstdint>
 
-#include "progression/FinancialOperationCategory.h"
-#include "progression/FinancialOperationId.h"
+#include "foundation/FinancialOperationCategory.h"
+#include "foundation/FinancialOperationId.h"
 #include "save/rows/FinancialOperationRow.h"
 
 namespace airport {

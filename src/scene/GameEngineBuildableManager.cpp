@@ -1,9 +1,9 @@
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "buildables/airfield/ATC.h"
 #include "buildables/airfield/GeneralAviationRamp.h"
 #include "buildables/airfield/PlaneHangar.h"

@@ -1,4 +1,4 @@
-#include "simulation/GameEngineGlobalVehiclesManager.h"
+#include "scene/GameEngineGlobalVehiclesManager.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "foundation/GameInitializationStatus.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "progression/CurrencyManager.h"
-#include "progression/CurrencyType.h"
+#include "foundation/CurrencyType.h"
 #include "progression/PlayerLevelManager.h"
 #include "rx/Disposable.h"
 #include "simulation/IEngineEquipment.h"

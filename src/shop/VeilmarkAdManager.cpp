@@ -2,7 +2,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "foundation/VeilmarkPlayerPrefs.h"
-#include "shop/AdOrigin.h"
+#include "foundation/AdOrigin.h"
 
 namespace airport {
 

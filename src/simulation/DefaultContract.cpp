@@ -1,4 +1,4 @@
-#include "airlines/DefaultContract.h"
+#include "simulation/DefaultContract.h"
 
 #include <algorithm>
 #include <memory>

@@ -18,7 +18,7 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/Utils.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/config/SimulationEngineInfo.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/profiler/EmbeddedProfiler.h"

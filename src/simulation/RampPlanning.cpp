@@ -1,4 +1,4 @@
-#include "airlines/RampPlanning.h"
+#include "simulation/RampPlanning.h"
 
 #include "engine/Debug.h"
 #include "save/DatabaseUserSave.h"

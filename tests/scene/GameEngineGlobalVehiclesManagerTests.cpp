@@ -9,7 +9,7 @@
 #include "engine/Transform.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineGlobalVehiclesManager.h"
+#include "scene/GameEngineGlobalVehiclesManager.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"

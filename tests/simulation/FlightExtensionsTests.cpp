@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "airlines/PlayerContractData.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "foundation/Utils.h"

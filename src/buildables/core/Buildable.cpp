@@ -41,7 +41,7 @@
 #include "save/rows/BuildableRow.h"
 #include "services/Analytics.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 #include "simulation/passengers/PathHolder.h"
 #include "ui/UIElementsDisplayer.h"
 #include "ui/UIManager.h"

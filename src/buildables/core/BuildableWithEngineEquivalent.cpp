@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "buildables/core/EquipmentShared.h"
 #include "builder/BuildablePlacer.h"
 #include "engine/Transform.h"

@@ -27,7 +27,7 @@
 #include "save/UserSaveManager.h"
 #include "save/rows/EquipmentRow.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 #include "simulation/GameEngineTimeManager.h"
 #include "simulation/IEngineEquipment.h"
 #include "ui/UIManager.h"

@@ -16,7 +16,7 @@
 #include "foundation/config/ContractPrerequisite.h"
 #include "foundation/config/PassengerVisualInfo.h"
 #include "foundation/config/Service.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 namespace {

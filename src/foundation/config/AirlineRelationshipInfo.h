@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "airlines/scoring/RankingByFloats.h"
+#include "foundation/RankingByFloats.h"
 #include "foundation/Ranking.h"
 #include "foundation/config/ServerUpdatableConfig.h"
 

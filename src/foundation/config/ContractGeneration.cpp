@@ -1,4 +1,4 @@
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 #include "foundation/config/ConfigReader.h"
 

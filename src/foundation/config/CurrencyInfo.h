@@ -7,7 +7,7 @@
 #include <string>
 
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "progression/CurrencyType.h"
+#include "foundation/CurrencyType.h"
 
 namespace airport {
 

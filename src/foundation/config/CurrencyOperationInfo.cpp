@@ -1,7 +1,7 @@
-#include "progression/CurrencyOperationInfo.h"
+#include "foundation/config/CurrencyOperationInfo.h"
 
 #include "foundation/config/ConfigReader.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 

@@ -1,7 +1,7 @@
-#include "progression/CurrencySettings.h"
+#include "foundation/config/CurrencySettings.h"
 
 #include "foundation/config/ConfigReader.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 

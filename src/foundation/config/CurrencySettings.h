@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "progression/CurrencyOperationInfo.h"
+#include "foundation/config/CurrencyOperationInfo.h"
 
 namespace airport {
 

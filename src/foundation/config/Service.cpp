@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "base/Rounding.h"
 #include "engine/Debug.h"

@@ -5,10 +5,10 @@
 
 #include "base/Rounding.h"
 #include "foundation/config/BuildableSkin.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/tinkerholt/Numbers.h"
-#include "liveops/LiveEventData.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/LiveEventData.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 

@@ -16,9 +16,9 @@
 
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "liveops/LiveEventData.h"
+#include "foundation/config/LiveEventData.h"
 #include "liveops/LiveEventManager.h"
-#include "progression/CurrencyOperationInfo.h"
+#include "foundation/config/CurrencyOperationInfo.h"
 
 namespace airport {
 

@@ -7,7 +7,7 @@
 #include "foundation/history/HistoryRecordId.h"
 #include "save/rows/DatabaseRow.h"
 #include "save/rows/HistoryRecordRow.h"
-#include "ui/screens/UIHistoryFilterButton.h"
+#include "foundation/history/UIHistoryFilterButton.h"
 
 namespace airport {
 

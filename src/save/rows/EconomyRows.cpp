@@ -1,5 +1,5 @@
 #include "progression/Currency.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 #include "progression/FinancialOperation.h"
 #include "save/rows/CurrencyRow.h"
 #include "save/rows/FinancialOperationRow.h"

@@ -14,7 +14,7 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "platform/localization/Localization.h"
 #include "rx/Observable.h"
 #include "rx/Scheduler.h"

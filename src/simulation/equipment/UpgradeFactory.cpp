@@ -1,4 +1,4 @@
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 
 #include "foundation/config/TruckLevelUpgradeInfo.h"
 #include "simulation/GameEngine.h"

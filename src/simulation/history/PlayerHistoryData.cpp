@@ -1,4 +1,4 @@
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 
 #include <memory>
 

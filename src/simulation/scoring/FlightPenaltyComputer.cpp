@@ -1,6 +1,6 @@
-#include "airlines/scoring/FlightPenaltyComputer.h"
+#include "simulation/scoring/FlightPenaltyComputer.h"
 
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/aircraft/EngineAircraft.h"

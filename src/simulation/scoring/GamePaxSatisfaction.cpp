@@ -1,4 +1,4 @@
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 
 #include <stdexcept>
 #include <string>

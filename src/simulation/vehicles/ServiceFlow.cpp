@@ -1,4 +1,4 @@
-#include "ui/screens/ServiceFlow.h"
+#include "simulation/vehicles/ServiceFlow.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -6,7 +6,7 @@
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineGlobalVehiclesManager.h"
+#include "scene/GameEngineGlobalVehiclesManager.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "views/PushbackTruck.h"

@@ -1,4 +1,4 @@
-#include "foundation/PlanningSlotAudio.h"
+#include "ui/screens/PlanningSlotAudio.h"
 
 #include "engine/GameObject.h"
 #include "ui/screens/UIPlanningSlot.h"

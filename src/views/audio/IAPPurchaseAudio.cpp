@@ -1,4 +1,4 @@
-#include "foundation/IAPPurchaseAudio.h"
+#include "views/audio/IAPPurchaseAudio.h"
 
 #include "engine/GameObject.h"
 

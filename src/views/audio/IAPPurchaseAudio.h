@@ -2,7 +2,7 @@
 // The sound of a shop purchase: the base-pack event for a hard-currency bundle, the special-pack
 // event for a special pack, nothing for the other bundles; played through the object's emitter,
 // found on first use.
-#include "shop/BundleType.h"
+#include "foundation/BundleType.h"
 #include "views/audio/StudioEventEmitter.h"
 
 namespace airport {

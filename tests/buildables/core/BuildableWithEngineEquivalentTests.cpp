@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "base/TimeSpan.h"
 #include "buildables/core/EquipmentShared.h"
 #include "buildables/core/support/TestTower.h"

@@ -16,7 +16,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 #include "ui/UIManager.h"
 
 namespace airport {

@@ -27,7 +27,7 @@
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/vehicles/EngineFuelTruck.h"
 #include "simulation/vehicles/IEngineServiceVehicle.h"
-#include "ui/screens/ServiceFlow.h"
+#include "simulation/vehicles/ServiceFlow.h"
 
 namespace airport {
 namespace {

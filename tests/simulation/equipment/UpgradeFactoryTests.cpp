@@ -22,7 +22,7 @@
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
 #include "foundation/config/TruckLevelUpgradeInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/config/WearReductionInfo.h"
 #include "simulation/GameEngine.h"
 #include "simulation/equipment/EngineAdministrativeBuildingContractRefreshUpgrade.h"

@@ -5,7 +5,7 @@
 #include "engine/Clock.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/history/HistoryEvent.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
 #include "save/ledgerwick/Database.h"

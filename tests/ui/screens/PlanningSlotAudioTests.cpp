@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "foundation/IAPPurchaseAudio.h"
-#include "foundation/PlanningSlotAudio.h"
+#include "views/audio/IAPPurchaseAudio.h"
+#include "ui/screens/PlanningSlotAudio.h"
 #include "ui/screens/UIPlanningSlot.h"
 #include "views/audio/StudioEventEmitter.h"
 
