@@ -82,7 +82,7 @@
 #include "simulation/vehicles/EngineVehicle.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/vehicles/IEngineServiceEquipment.h"
-#include "simulation/vehicles/StartingVehicles.h"
+#include "scene/StartingVehicles.h"
 #include "views/PushbackTruck.h"
 #include "views/StairTruck.h"
 

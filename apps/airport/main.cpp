@@ -43,7 +43,7 @@
 #include "simulation/scoring/GamePaxSatisfaction.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
-#include "simulation/vehicles/StartingVehicles.h"
+#include "scene/StartingVehicles.h"
 #include "foundation/config/ContractGeneration.h"
 #include "simulation/DefaultContract.h"
 #include "engine/Random.h"

@@ -28,7 +28,7 @@
 #include "buildables/terminal/Shop.h"
 #include "builder/BuilderArea.h"
 #include "builder/BuilderEngine.h"
-#include "builder/EngineTerminalGrid.h"
+#include "simulation/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"

@@ -1,4 +1,4 @@
-#include "simulation/vehicles/StartingVehicles.h"
+#include "scene/StartingVehicles.h"
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -1,4 +1,4 @@
-#include "builder/EngineTerminalGrid.h"
+#include "simulation/EngineTerminalGrid.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
-#include "builder/EngineTerminalGrid.h"
+#include "simulation/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"

@@ -14,7 +14,7 @@
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/vehicles/EngineStairTruck.h"
-#include "simulation/vehicles/StartingVehicles.h"
+#include "scene/StartingVehicles.h"
 #include "views/PushbackTruck.h"
 #include "views/StairTruck.h"
 
