@@ -1,4 +1,4 @@
-#include "foundation/AirlineExtensions.h"
+#include "airlines/AirlineExtensions.h"
 
 #include <algorithm>
 #include <memory>

@@ -11,7 +11,6 @@ namespace airport {
 namespace {
 
 struct State {
-    const AirlineRelationshipInfo* relationshipInfo = nullptr;
     std::vector<std::shared_ptr<PlayerAirlineRow>> airlines;
 };
 
@@ -23,13 +22,9 @@ const RuntimeReset kReset("airlines.PlayerAirlinesData", [] { Held() = State(); 
 
 }  // namespace
 
-const AirlineRelationshipInfo* PlayerAirlinesData::RelationshipInfo() {
-    if (Held().relationshipInfo) return Held().relationshipInfo;
-    const ContentPack* pack = ContentPack::Current();
-    return pack ? pack->Get<AirlineRelationshipInfo>() : nullptr;
-}
+const AirlineRelationshipInfo* PlayerAirlinesData::RelationshipInfo() { return AirlineRelationshipInfo::InUse(); }
 
-void PlayerAirlinesData::SetRelationshipInfo(const AirlineRelationshipInfo* info) { Held().relationshipInfo = info; }
+void PlayerAirlinesData::SetRelationshipInfo(const AirlineRelationshipInfo* info) { AirlineRelationshipInfo::SetInUse(info); }
 
 std::vector<std::shared_ptr<PlayerAirlineRow>>& PlayerAirlinesData::Airlines() { return Held().airlines; }
 

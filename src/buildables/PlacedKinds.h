@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "buildables/core/Buildable.h"
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "engine/Transform.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/DefaultBuildables.h"

@@ -1,4 +1,4 @@
-#include "services/GameAssetCache.h"
+#include "foundation/GameAssetCache.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "foundation/AirlinePassUtils.h"
+#include "liveops/AirlinePassUtils.h"
 
-#include "foundation/AirlineExtensions.h"
+#include "airlines/AirlineExtensions.h"
 #include "foundation/config/Blueprint.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableSkin.h"

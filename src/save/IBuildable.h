@@ -1,12 +1,13 @@
 #pragma once
 // A placed buildable as the builder, the screens, the tutorial and the save reach it without
 // knowing its kind: what its save row reads, and the operations the screens run on it. The scene
-// buildable (Buildable) implements it.
+// buildable (Buildable) implements it; the interface lives with the save, the lowest tier that
+// reads it.
 #include <cstdint>
 #include <string>
 
 #include "base/DateTime.h"
-#include "buildables/core/BuilderStatus.h"
+#include "foundation/BuilderStatus.h"
 #include "engine/Transform.h"
 
 namespace airport {

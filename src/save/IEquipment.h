@@ -1,12 +1,13 @@
 #pragma once
 // An operated piece of equipment as the screens, missions and the save reach it without knowing
 // its kind: closing, its number among its kind, daily costs, wear and repair, expansions, the
-// performance rating and its upgrade and expansion rows. Equipment<T> implements it.
+// performance rating and its upgrade and expansion rows. Equipment<T> implements it; the interface
+// lives with the save, the lowest tier that reads it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "buildables/core/IBuildable.h"
+#include "save/IBuildable.h"
 #include "foundation/Ranking.h"
 #include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"

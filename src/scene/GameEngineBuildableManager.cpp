@@ -38,7 +38,7 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/GameData.h"
 #include "foundation/StackTraces.h"
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableLevelRewardTable.h"
 #include "foundation/config/BuilderConfigInfo.h"
@@ -514,6 +514,19 @@ bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
     // Paths over the old floor may cross what now stands there.
     PathHolder::Instance().ClearPaths();
     return true;
+}
+
+int GameEngineBuildableManager::ActiveBuildableCount(const std::string& buildableId, bool includeClosed) const {
+    int count = 0;
+    for (Buildable* buildable : _buildables) {
+        if (!buildable || buildable->BuildableId() != buildableId) continue;
+        if (!includeClosed) {
+            const auto* equipment = dynamic_cast<const IEquipment*>(buildable);
+            if (equipment && equipment->EngineEquipment().Closed().Value()) continue;
+        }
+        ++count;
+    }
+    return count;
 }
 
 }  // namespace airport

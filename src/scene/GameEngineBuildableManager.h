@@ -19,12 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "buildables/core/BuilderStatus.h"
+#include "foundation/BuilderStatus.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Quaternion.h"
 #include "engine/Vector3.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "rx/ReactiveCollection.h"
+#include "simulation/GameEngineSceneSide.h"
 
 namespace airport {
 
@@ -65,8 +66,10 @@ class VehicleDepot;
 class WaitingPoint;
 class Worksite;
 
-class GameEngineBuildableManager : public engine::MonoBehaviour {
+class GameEngineBuildableManager : public engine::MonoBehaviour, public IGameEngineBuildables {
 public:
+    GameEngineBuildableManager* AsBuildableManager() override { return this; }
+    int ActiveBuildableCount(const std::string& buildableId, bool includeClosed) const override;
     static constexpr const char* kAlreadyInactive = " already exists in the Inactive Buildable List !";
     static constexpr const char* kGateAreaTag = "BoardingArea";
     static constexpr const char* kNotInBuildingTypes = "Tried to load a building that is not in the building types: ";

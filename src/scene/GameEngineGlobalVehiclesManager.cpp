@@ -7,7 +7,9 @@
 #include "engine/Transform.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineStairTruck.h"
 #include "views/PushbackTruck.h"
+#include "views/StairTruck.h"
 
 namespace airport {
 
@@ -35,6 +37,24 @@ void GameEngineGlobalVehiclesManager::OnDestroy() {
     PushbackTruck* truck = _defaultPushback.Get();
     if (truck && truck->EngineVehicle() && SimulationEngine::DefaultPushbackTruck() == truck->EngineVehicle())
         SimulationEngine::SetDefaultPushbackTruck(nullptr);
+}
+
+std::vector<EnginePushbackTruck*> GameEngineGlobalVehiclesManager::UsablePushbackTrucks() const {
+    std::vector<EnginePushbackTruck*> trucks;
+    for (const auto& truck : pushbackTrucks_) {
+        EnginePushbackTruck* twin = truck.Get() ? truck.Get()->EngineVehicle() : nullptr;
+        if (twin && (twin->IsDefaultPushback() || twin->HasRequiredAgents())) trucks.push_back(twin);
+    }
+    return trucks;
+}
+
+std::vector<EngineStairTruck*> GameEngineGlobalVehiclesManager::UsableStairTrucks() const {
+    std::vector<EngineStairTruck*> trucks;
+    for (const auto& truck : stairTrucks_) {
+        EngineStairTruck* twin = truck.Get() ? truck.Get()->EngineVehicle() : nullptr;
+        if (twin && twin->HasRequiredAgents()) trucks.push_back(twin);
+    }
+    return trucks;
 }
 
 }  // namespace airport

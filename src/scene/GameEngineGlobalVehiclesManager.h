@@ -8,14 +8,20 @@
 
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
+#include "simulation/GameEngineSceneSide.h"
 
 namespace airport {
 
 class PushbackTruck;
 class StairTruck;
 
-class GameEngineGlobalVehiclesManager : public engine::MonoBehaviour {
+class GameEngineGlobalVehiclesManager : public engine::MonoBehaviour, public IGameEngineGlobalVehicles {
 public:
+    GameEngineGlobalVehiclesManager* AsGlobalVehiclesManager() override { return this; }
+    // The pushback trucks that are the default one or have their required agents; the stair
+    // trucks that have theirs.
+    std::vector<EnginePushbackTruck*> UsablePushbackTrucks() const override;
+    std::vector<EngineStairTruck*> UsableStairTrucks() const override;
     // Takes the default pushback over (see above); a second one replaces the first in the
     // registry and in the list. A null or twinless truck is refused with an error.
     void SetDefaultPushback(PushbackTruck* defaultPushback);

@@ -1,12 +1,19 @@
-#include "ui/UIElementsDisplayer.h"
+#include "scene/UIElementsDisplayer.h"
 
 #include <unordered_map>
 
 #include "base/RuntimeRegistry.h"
 #include "buildables/core/Buildable.h"
+#include "simulation/aircraft/AircraftFlowDelay.h"
 
 namespace airport {
 namespace {
+
+// The simulation shows and hides the aircraft delay markers through this.
+const bool kDelayMarker = [] {
+    AircraftFlowDelay::DelayMarker() = &UIElementsDisplayer::UpdateAircraftDelayElement;
+    return true;
+}();
 
 // Only shown markers are kept, so an aircraft that left takes nothing with it once hidden.
 std::unordered_map<const IEngineAircraft*, int64_t>& Shown() {

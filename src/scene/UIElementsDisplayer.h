@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "buildables/core/BuilderStatus.h"
+#include "foundation/BuilderStatus.h"
 #include "engine/Color.h"
 
 namespace airport {

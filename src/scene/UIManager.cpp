@@ -1,4 +1,5 @@
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
+#include "simulation/GameEngineSceneSide.h"
 
 #include <optional>
 
@@ -22,6 +23,12 @@ State& S() {
 }
 
 const RuntimeReset kReset("ui.UIManager", [] { S() = State{}; });
+
+// The simulation host closes the popups before a catch-up through this.
+const bool kSceneHooks = [] {
+    GameEngineSceneHooks::CloseAllUiPopups() = [] { UIManager::CloseAllUiPopups(false); };
+    return true;
+}();
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "foundation/GameDataInitializer.h"
+#include "services/GameDataInitializer.h"
 
 #include <memory>
 #include <utility>
@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Object.h"
 #include "foundation/GameData.h"
+#include "foundation/GameDataLists.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableSkin.h"
@@ -18,22 +19,10 @@
 #include "rx/TimeOperators.h"
 #include "services/ContentDeliveryNetwork.h"
 #include "services/ContentRuntimeConfig.h"
-#include "services/GameAssetCache.h"
+#include "foundation/GameAssetCache.h"
 
 namespace airport {
 namespace {
-
-struct Lists {
-    std::unique_ptr<StringListVariable> farmable = std::make_unique<StringListVariable>();
-    std::unique_ptr<StringListVariable> unlockable = std::make_unique<StringListVariable>();
-    std::unique_ptr<StringListVariable> funnels = std::make_unique<StringListVariable>();
-    std::unique_ptr<StringListVariable> remote = std::make_unique<StringListVariable>();
-};
-Lists& State() {
-    static Lists lists;
-    return lists;
-}
-const RuntimeReset kReset("foundation.GameDataInitializer", [] { State() = Lists(); });
 
 std::string Describe(std::exception_ptr error) {
     try {
@@ -73,14 +62,14 @@ rx::Observable<rx::Unit> RunRoutine(engine::Ref<GameDataInitializer> host, Cache
 
 }  // namespace
 
-std::vector<std::string>& GameDataInitializer::FarmableAirlineIds() { return State().farmable->Items(); }
-std::vector<std::string>& GameDataInitializer::UnlockableAirlineIds() { return State().unlockable->Items(); }
-std::vector<std::string>& GameDataInitializer::AvailableFunnelIds() { return State().funnels->Items(); }
-std::vector<std::string>& GameDataInitializer::RemoteAirlines() { return State().remote->Items(); }
-StringListVariable& GameDataInitializer::FarmableAirlinesVariable() { return *State().farmable; }
-StringListVariable& GameDataInitializer::UnlockableAirlinesVariable() { return *State().unlockable; }
-StringListVariable& GameDataInitializer::AvailableFunnelsVariable() { return *State().funnels; }
-StringListVariable& GameDataInitializer::RemoteAirlinesVariable() { return *State().remote; }
+std::vector<std::string>& GameDataInitializer::FarmableAirlineIds() { return GameDataLists::Farmable().Items(); }
+std::vector<std::string>& GameDataInitializer::UnlockableAirlineIds() { return GameDataLists::Unlockable().Items(); }
+std::vector<std::string>& GameDataInitializer::AvailableFunnelIds() { return GameDataLists::Funnels().Items(); }
+std::vector<std::string>& GameDataInitializer::RemoteAirlines() { return GameDataLists::Remote().Items(); }
+StringListVariable& GameDataInitializer::FarmableAirlinesVariable() { return GameDataLists::Farmable(); }
+StringListVariable& GameDataInitializer::UnlockableAirlinesVariable() { return GameDataLists::Unlockable(); }
+StringListVariable& GameDataInitializer::AvailableFunnelsVariable() { return GameDataLists::Funnels(); }
+StringListVariable& GameDataInitializer::RemoteAirlinesVariable() { return GameDataLists::Remote(); }
 
 GameDataInitializer::ContentSources GameDataInitializer::DefaultContentSources() {
     const engine::Ref<GameDataInitializer> self(this);

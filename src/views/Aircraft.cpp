@@ -11,6 +11,7 @@
 #include "foundation/DebugUtils.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
+#include "simulation/GameEngineSceneSide.h"
 #include "simulation/IFlight.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
@@ -18,6 +19,15 @@
 #include "simulation/passengers/EngineObjectWithRotation.h"
 
 namespace airport {
+namespace {
+
+// The host empties its aircraft list through this.
+const bool kSceneHooks = [] {
+    GameEngineSceneHooks::RemoveAircraft() = [](Aircraft* aircraft) { aircraft->RemoveFromSimulation(); };
+    return true;
+}();
+
+}  // namespace
 
 Aircraft::Aircraft() = default;
 Aircraft::~Aircraft() = default;

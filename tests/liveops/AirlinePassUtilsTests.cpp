@@ -8,7 +8,7 @@
 
 #include "airlines/PlayerAirlinesData.h"
 #include "base/RuntimeRegistry.h"
-#include "foundation/AirlinePassUtils.h"
+#include "liveops/AirlinePassUtils.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePassConfig.h"
 #include "foundation/config/BuildableConfiguration.h"

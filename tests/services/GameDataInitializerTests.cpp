@@ -12,7 +12,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "foundation/GameData.h"
-#include "foundation/GameDataInitializer.h"
+#include "services/GameDataInitializer.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/BuildableConfiguration.h"
@@ -22,7 +22,7 @@
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 #include "services/ContentRuntimeConfig.h"
-#include "services/GameAssetCache.h"
+#include "foundation/GameAssetCache.h"
 
 namespace airport {
 namespace {

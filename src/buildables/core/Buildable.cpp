@@ -43,8 +43,8 @@
 #include "simulation/GameEngine.h"
 #include "scene/GameEngineBuildableManager.h"
 #include "simulation/passengers/PathHolder.h"
-#include "ui/UIElementsDisplayer.h"
-#include "ui/UIManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
 #include "views/PlayerCamera.h"
 
 namespace airport {

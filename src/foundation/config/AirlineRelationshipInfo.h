@@ -62,6 +62,11 @@ public:
     static constexpr const char* kNoRankingFound = "No ranking found!!";
     static constexpr const char* kBoundsNotFound = "Couldn't find bounds for relationship level ";
 
+    // The rules in use (PlayerAirlinesData::RelationshipInfo): those set by SetInUse, else the
+    // content pack's; null before a pack is loaded.
+    static const AirlineRelationshipInfo* InUse();
+    static void SetInUse(const AirlineRelationshipInfo* info);
+
     const std::vector<RelationshipMatrix>& ComfortMatrix() const { return _comfortMatrix; }
     const std::vector<RelationshipMatrix>& ObjectiveMatrix() const { return _mandatoryCompletionMatrix; }
     const std::vector<RelationshipMatrix>& TimelinessMatrix() const { return _timelinessMatrix; }

@@ -5,7 +5,6 @@
 
 #include "base/Rounding.h"
 #include "foundation/config/BuildableSkin.h"
-#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/tinkerholt/Numbers.h"
 #include "foundation/config/LiveEventData.h"
 #include "foundation/config/CurrencyInfo.h"
@@ -43,7 +42,7 @@ void UpgradeInfo::Read(ConfigReader& reader) {
 }
 
 void UpgradeInfo::CheckReferences() const {
-    if (!UpgradeFactoryCatalogue::MakesUpgradeFor(*this))
+    if (!HasUpgradeFactory(*this))
         throw ContentPackError(Path(), "$type", "no upgrade is made for the upgrade '" + Id() + "' of this class");
 }
 

@@ -5,12 +5,15 @@
 #include <string>
 
 #include "foundation/history/HistoryRecordId.h"
-#include "save/rows/DatabaseRow.h"
-#include "save/rows/HistoryRecordRow.h"
+#include "foundation/ISavable.h"
 #include "foundation/history/UIHistoryFilterButton.h"
 
 namespace airport {
 
+class HistoryRecordRow;
+
+// The conversions from and to the save row (the constructor from a row, Restore, Save) are
+// defined with the row, in save/rows/HistoryRecordSaving.cpp.
 class HistoryRecord : public ISavable<HistoryRecordRow> {
 public:
     HistoryRecord() = default;

@@ -30,19 +30,9 @@ std::unique_ptr<IUpgrade> MakeIf(UpgradeInfo* info, const rx::ReactiveCollection
     return nullptr;
 }
 
-template <class... TInfos>
-bool IsOneOf(const UpgradeInfo& info) {
-    return (... || (dynamic_cast<const TInfos*>(&info) != nullptr));
-}
-
 }  // namespace
 
-bool UpgradeFactoryCatalogue::MakesUpgradeFor(const UpgradeInfo& info) {
-    return IsOneOf<AsphaltInfo, WearReductionInfo, RoadMarkingsInfo, SpeedInfo, CapacityInfo, SupplyLimitInfo, AoEInfo,
-                   TruckCountUpgradeInfo, FlowUpgradeInfo, ItemProductionInfo, HaulTypeCompatibilityInfo, ContractsToGenerateInfo,
-                   ContractRefreshInfo, ContractsToSignLimitInfo, MaintenanceAgentLevelInfo, MaintenanceAgentCountInfo,
-                   PlaneHangarHaulTypeUpgradeInfo, TruckLevelUpgradeInfo>(info);
-}
+bool UpgradeFactoryCatalogue::MakesUpgradeFor(const UpgradeInfo& info) { return UpgradeInfo::HasUpgradeFactory(info); }
 
 int64_t UpgradeFactoryCatalogue::Now() { return GameEngine::GetTime(); }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/history/HistoryRecord.h"
+#include "save/rows/HistoryRecordRow.h"
 
 namespace airport {
 

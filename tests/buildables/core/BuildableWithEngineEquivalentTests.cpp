@@ -13,7 +13,7 @@
 #include "engine/Mathf.h"
 #include "platform/localization/Localization.h"
 #include "simulation/SimulationEngine.h"
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {

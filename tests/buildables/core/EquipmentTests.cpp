@@ -17,7 +17,7 @@
 #include "platform/messenger/Messenger.h"
 #include "simulation/GameEngine.h"
 #include "scene/GameEngineBuildableManager.h"
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {
