@@ -7,8 +7,6 @@
 // case (a text that names no member fails the parse: a row that holds one is reported and skipped
 // by DatabaseUserSave::ReadRows); an enumeration-typed field is stored by its number; game and real
 // times are signed 64-bit Unix seconds. Rows define no equality: lookups compare ids.
-#include "foundation/ISavable.h"
-
 namespace airport {
 
 class DatabaseRow {
@@ -16,5 +14,13 @@ public:
     virtual ~DatabaseRow() = default;
 };
 
+// A game object that saves itself as one row of type T and restores itself from one.
+template <class T>
+class ISavable {
+public:
+    virtual ~ISavable() = default;
+    virtual T Save() const = 0;
+    virtual void Restore(const T& save) = 0;
+};
 
 }  // namespace airport
