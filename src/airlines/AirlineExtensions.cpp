@@ -9,7 +9,7 @@
 #include "foundation/config/Airline.h"
 #include "liveops/LiveEvent.h"
 #include "liveops/LiveEventManager.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 
 namespace airport {
 namespace {

@@ -5,7 +5,7 @@
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlineRelationshipInfo.h"
 #include "foundation/config/ContentPack.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 
 namespace airport {
 namespace {

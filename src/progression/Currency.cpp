@@ -15,6 +15,4 @@ void Currency::SetValue(int64_t value) {
     _currentValue.SetValue(value);
 }
 
-CurrencyRow Currency::Save() const { return CurrencyRow(info_ ? info_->Id() : std::string(), Value()); }
-
 }  // namespace airport

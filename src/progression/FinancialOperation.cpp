@@ -15,10 +15,4 @@ FinancialOperation FinancialOperation::FromCurrencyOperation(const CurrencyOpera
     return FinancialOperation(id, info.Currency(), info.Value(), category, true);
 }
 
-FinancialOperationRow FinancialOperation::Save() const {
-    using Tinkerholt::Extensions::EnumNames;
-    return FinancialOperationRow(EnumNames<FinancialOperationId>::Name(_id), _currency ? _currency->Id() : std::string(), _date, _value,
-                                 EnumNames<FinancialOperationCategory>::Name(_category));
-}
-
 }  // namespace airport

@@ -6,7 +6,7 @@
 
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
-#include "airlines/PlayerContractData.h"
+#include "save/PlayerContractData.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"

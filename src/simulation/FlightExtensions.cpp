@@ -5,7 +5,7 @@
 
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
-#include "airlines/PlayerContractData.h"
+#include "save/PlayerContractData.h"
 #include "simulation/scoring/FlightPenaltyComputer.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"

@@ -16,7 +16,7 @@
 #include "foundation/config/support/TestPack.h"
 #include "liveops/LiveEvent.h"
 #include "liveops/LiveEventManager.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 
 namespace airport {
 namespace {

@@ -16,7 +16,7 @@
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/support/TestPack.h"
 #include "liveops/AirlinePassDataRetriever.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 
 namespace airport {
 namespace {

@@ -9,7 +9,7 @@
 #include "airlines/PlayerAirlinesData.h"
 #include "foundation/Utils.h"
 #include "foundation/config/Airline.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEstimation.h"
 #include "simulation/GeneralAviationFlight.h"

@@ -6,6 +6,14 @@
 
 namespace airport {
 
+CurrencyRow Currency::Save() const { return CurrencyRow(info_ ? info_->Id() : std::string(), Value()); }
+
+FinancialOperationRow FinancialOperation::Save() const {
+    using Tinkerholt::Extensions::EnumNames;
+    return FinancialOperationRow(EnumNames<FinancialOperationId>::Name(_id), _currency ? _currency->Id() : std::string(), _date, _value,
+                                 EnumNames<FinancialOperationCategory>::Name(_category));
+}
+
 CurrencyRow::CurrencyRow(const Currency& currency)
     : _id(currency.Info() ? currency.Info()->Id() : std::string()), _value(currency.CurrentValue().Value()) {}
 

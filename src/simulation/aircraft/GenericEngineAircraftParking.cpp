@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "airlines/PlayerOrderData.h"
+#include "save/rows/FuelOrderRow.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "foundation/config/AircraftModel.h"

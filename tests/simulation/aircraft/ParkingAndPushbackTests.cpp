@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "airlines/PlayerOrderData.h"
+#include "save/rows/FuelOrderRow.h"
 #include "engine/BezierCurve.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
