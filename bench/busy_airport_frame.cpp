@@ -38,7 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include "airlines/ContractInfo.h"
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
@@ -61,7 +61,7 @@
 #include "rx/Clock.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineGlobalVehiclesManager.h"
+#include "scene/GameEngineGlobalVehiclesManager.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/AircraftStatus.h"
@@ -82,7 +82,7 @@
 #include "simulation/vehicles/EngineVehicle.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/vehicles/IEngineServiceEquipment.h"
-#include "simulation/vehicles/StartingVehicles.h"
+#include "scene/StartingVehicles.h"
 #include "views/PushbackTruck.h"
 #include "views/StairTruck.h"
 

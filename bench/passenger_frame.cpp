@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "airlines/ContractInfo.h"
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/NavMesh.h"
 #include "engine/NavMeshSurface.h"

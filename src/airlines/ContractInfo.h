@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "airlines/ContractType.h"
-#include "airlines/SlotTime.h"
+#include "foundation/ContractType.h"
+#include "foundation/SlotTime.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport {

@@ -8,13 +8,12 @@
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlineRelationshipInfo.h"
 #include "foundation/config/ContentPack.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 
 namespace airport {
 namespace {
 
 struct State {
-    const AirlineRelationshipInfo* relationshipInfo = nullptr;
     std::vector<std::shared_ptr<PlayerAirlineRow>> airlines;
     std::set<std::string> warnedWithoutRecord;  // airlines whose missing record was logged
 };
@@ -27,13 +26,9 @@ const RuntimeReset kReset("airlines.PlayerAirlinesData", [] { Held() = State(); 
 
 }  // namespace
 
-const AirlineRelationshipInfo* PlayerAirlinesData::RelationshipInfo() {
-    if (Held().relationshipInfo) return Held().relationshipInfo;
-    const ContentPack* pack = ContentPack::Current();
-    return pack ? pack->Get<AirlineRelationshipInfo>() : nullptr;
-}
+const AirlineRelationshipInfo* PlayerAirlinesData::RelationshipInfo() { return AirlineRelationshipInfo::InUse(); }
 
-void PlayerAirlinesData::SetRelationshipInfo(const AirlineRelationshipInfo* info) { Held().relationshipInfo = info; }
+void PlayerAirlinesData::SetRelationshipInfo(const AirlineRelationshipInfo* info) { AirlineRelationshipInfo::SetInUse(info); }
 
 std::vector<std::shared_ptr<PlayerAirlineRow>>& PlayerAirlinesData::Airlines() { return Held().airlines; }
 

@@ -5,10 +5,7 @@
 #include "base/RuntimeRegistry.h"
 #include "foundation/BroadcastEvents.h"
 #include "platform/messenger/Messenger.h"
-#include "save/DatabaseUserSave.h"
-#include "save/UserSaveManager.h"
-#include "simulation/LightSimulation.h"
-#include "simulation/equipment/IUpgrade.h"
+#include "services/ProgressRecording.h"
 
 namespace airport {
 namespace {
@@ -33,8 +30,8 @@ const RuntimeReset kReset("airlines.PlayerData", [] {
 });
 
 void WriteTotal(const char* column, int64_t total) {
-    if (LightSimulation::SimulationIsRunning().Value()) return;
-    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) save->UpdatePaxTotal(column, total);
+    if (ProgressRecording::OfflineRunning()) return;
+    if (const auto& update = ProgressRecording::Hooks().updatePaxTotal) update(column, total);
 }
 
 }  // namespace
@@ -42,7 +39,7 @@ void WriteTotal(const char* column, int64_t total) {
 rx::Subject<UpgradePurchaseInfo>& PlayerData::OnUpgradePurchased() { return *Purchases(); }
 
 void PlayerData::OnUpgrade(const UpgradePurchaseInfo& info) {
-    const int32_t level = info.upgrade ? info.upgrade->Level() : 0;
+    const int32_t level = info.upgrade ? info.upgradeLevel : 0;
     platform::Messenger::Broadcast<const UpgradeInfo*, int32_t>(BroadcastEvents::EquipmentUpgraded, info.upgradeInfo, level);
     OnUpgradePurchased().OnNext(info);
 }

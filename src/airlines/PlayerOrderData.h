@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "rx/ReactiveProperty.h"
-#include "save/rows/FuelOrderRow.h"
 
 namespace airport {
+
+// A row of the save; the pending order is kept as the save reads and writes it.
+class FuelOrderRow;
 
 class PlayerOrderData {
 public:

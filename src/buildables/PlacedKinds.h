@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "buildables/core/Buildable.h"
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "engine/Transform.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 
 namespace airport::placed_kinds {
 

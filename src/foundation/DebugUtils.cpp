@@ -3,7 +3,6 @@
 #include "base/RuntimeRegistry.h"
 #include "foundation/CustomException.h"
 #include "platform/crashreport/CrashReporter.h"
-#include "services/PlayFabManager.h"
 
 namespace airport {
 namespace {
@@ -19,9 +18,11 @@ const RuntimeReset kReset("foundation.DebugUtils", [] { Logs().clear(); });
 std::string DebugUtils::CreateDebugMessage(std::string_view reason) {
     std::string playerId;
     std::string entityId;
-    if (const PlayFabManager* backend = PlayFabManager::Instance()) {
-        playerId = backend->PlayerId().Value();
-        entityId = backend->EntityId();
+    if (const auto& source = PlayerIdsSource()) {
+        if (std::optional<PlayerIds> ids = source()) {
+            playerId = std::move(ids->playerId);
+            entityId = std::move(ids->entityId);
+        }
     }
     std::string text = "---- Debug sent ----";
     text += '\n';
@@ -44,5 +45,10 @@ void DebugUtils::ReportIssue(const CustomException& exception) {
 }
 
 std::string& DebugUtils::InternalLogs() { return Logs(); }
+
+std::function<std::optional<DebugUtils::PlayerIds>()>& DebugUtils::PlayerIdsSource() {
+    static std::function<std::optional<PlayerIds>()> source;
+    return source;
+}
 
 }  // namespace airport

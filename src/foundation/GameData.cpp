@@ -5,8 +5,8 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
-#include "foundation/GameDataInitializer.h"
-#include "services/GameAssetCache.h"
+#include "foundation/GameDataLists.h"
+#include "foundation/GameAssetCache.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePassConfig.h"
@@ -101,8 +101,8 @@ const std::map<HaulType, std::vector<std::string>>* GameData::AllDestinationTabl
 
 std::vector<BuildableConfiguration*> GameData::AllBuildables() { return GameAssetCache::GetBuildables(); }
 
-std::vector<Airline*> GameData::UnlockableAirlines() { return AirlinesIn(GameDataInitializer::UnlockableAirlineIds()); }
-std::vector<Airline*> GameData::FarmableAirlines() { return AirlinesIn(GameDataInitializer::FarmableAirlineIds()); }
+std::vector<Airline*> GameData::UnlockableAirlines() { return AirlinesIn(GameDataLists::Unlockable().Items()); }
+std::vector<Airline*> GameData::FarmableAirlines() { return AirlinesIn(GameDataLists::Farmable().Items()); }
 
 Airline* GameData::GetAirline(std::string_view airlineId) { return FirstWithId(State()->airlines, airlineId); }
 MissionData* GameData::GetMission(std::string_view missionId) { return FirstWithId(State()->missions, missionId); }

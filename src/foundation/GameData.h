@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "foundation/HaulType.h"
-#include "progression/MissionType.h"
+#include "foundation/MissionType.h"
 
 namespace airport {
 

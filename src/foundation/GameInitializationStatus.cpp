@@ -1,7 +1,7 @@
 #include "foundation/GameInitializationStatus.h"
 
 #include "base/RuntimeRegistry.h"
-#include "shop/IAPManager.h"
+#include "rx/ReactiveProperty.h"
 
 namespace airport {
 namespace {
@@ -21,6 +21,13 @@ State& S() {
 }
 const RuntimeReset kReset("foundation.GameInitializationStatus", [] { S() = State{}; });
 
+// The store's readiness, which the shop (IAPManager) reports through this flag.
+rx::ReactiveProperty<bool>& IAPInitializedFlag() {
+    static rx::ReactiveProperty<bool> initialized(false);
+    return initialized;
+}
+const RuntimeReset kIAPReset("shop.IAPManager", [] { IAPInitializedFlag() = rx::ReactiveProperty<bool>(false); });
+
 }  // namespace
 
 ReadinessFlag& GameInitializationStatus::ConfigurationLoaded() { return S().configurationLoaded; }
@@ -30,7 +37,7 @@ ReadinessFlag& GameInitializationStatus::LiveEventFetched() { return S().liveEve
 const rx::IReadOnlyReactiveProperty<bool>& GameInitializationStatus::GameReady() { return S().gameReady; }
 ReadinessFlag& GameInitializationStatus::FirebaseInitialized() { return S().firebaseInitialized; }
 rx::ReactiveProperty<std::exception_ptr>& GameInitializationStatus::Error() { return S().error; }
-const rx::IReadOnlyReactiveProperty<bool>& GameInitializationStatus::IAPInitialized() { return IAPManager::IsInitialized(); }
+const rx::IReadOnlyReactiveProperty<bool>& GameInitializationStatus::IAPInitialized() { return IAPInitializedFlag(); }
 
 void GameInitializationStatus::TagGameAsReady() { S().gameReady.Raise(); }
 

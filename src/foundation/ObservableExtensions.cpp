@@ -1,14 +1,14 @@
 #include "foundation/ObservableExtensions.h"
 
 #include "rx/Scheduler.h"
-#include "tutorial/FunnelManager.h"
+#include "foundation/FunnelProgressSource.h"
 
 namespace airport {
 
 rx::Observable<bool> ObservableExtensions::AndNoFunnelIsInProgress(const rx::Observable<bool>& conditions) {
     return rx::Defer([conditions] {
-        const FunnelManager* funnels = FunnelManager::Instance();
-        rx::Observable<bool> inProgress = funnels ? funnels->AFunnelIsInProgress().AsObservable() : rx::Return(false);
+        const rx::IReadOnlyReactiveProperty<bool>* funnel = FunnelProgressSource::Current();
+        rx::Observable<bool> inProgress = funnel ? funnel->AsObservable() : rx::Return(false);
         return rx::CombineLatest(conditions, inProgress, [](bool met, bool funnel) { return met && !funnel; });
     });
 }

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "foundation/HaulType.h"
-#include "simulation/PaxDensityMap.h"
+#include "foundation/PaxDensityMap.h"
 
 namespace airport {
 

@@ -12,7 +12,7 @@
 #include "base/StringUtils.h"
 #include "engine/Debug.h"
 #include "platform/localization/Localization.h"
-#include "tutorial/FunnelManager.h"
+#include "foundation/FunnelProgressSource.h"
 
 namespace airport {
 namespace {
@@ -39,8 +39,8 @@ constexpr PriceSegment kSpeedUpPrices[] = {
 };
 
 bool FunnelInProgress() {
-    FunnelManager* funnels = FunnelManager::Instance();
-    return funnels && funnels->AFunnelIsInProgress().Value();
+    const rx::IReadOnlyReactiveProperty<bool>* funnel = FunnelProgressSource::Current();
+    return funnel && funnel->Value();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "foundation/SimulationReservation.h"
 #include "foundation/VehicleType.h"
 #include "foundation/tinkerholt/EnumNames.h"
-#include "ui/AbbreviationUtility.h"
+#include "foundation/AbbreviationUtility.h"
 
 namespace airport {
 

@@ -7,9 +7,8 @@
 #include "engine/PlayerPrefs.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "rx/Subject.h"
-#include "shop/AdOrigin.h"
-#include "shop/VeilmarkAdManager.h"
-#include "tutorial/FTUEPlayerPref.h"
+#include "foundation/AdOrigin.h"
+#include "foundation/FTUEPlayerPref.h"
 
 namespace airport {
 namespace {
@@ -35,7 +34,7 @@ void VeilmarkPlayerPrefs::DeleteAll() {
     ClearSubject().OnNext(rx::Unit{});
     engine::PlayerPrefs::DeleteKey(RateMyAppKey);
     engine::PlayerPrefs::DeleteKey(FuelOrderKey);
-    VeilmarkAdManager::ClearPlayerPrefs();
+    DeleteAdPlayerPrefs();
     FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs();
     DeleteBuilderPlayerPreferences();
 }
@@ -55,6 +54,18 @@ std::string VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(AdOrigin origin) {
 
 std::string VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(AdOrigin origin) {
     return std::string(AdRefreshTimePrefix) + "_" + Lower(Tinkerholt::Extensions::EnumNames<AdOrigin>::Name(origin));
+}
+
+void VeilmarkPlayerPrefs::DeleteAdPlayerPrefs() {
+    using engine::PlayerPrefs;
+    PlayerPrefs::DeleteKey(VeilmarkPlayerPrefs::FuelAdCurrentCountKey);
+    PlayerPrefs::DeleteKey(VeilmarkPlayerPrefs::FuelAdNextRefreshKey);
+    PlayerPrefs::DeleteKey(VeilmarkPlayerPrefs::BuildableAdCurrentCountKey);
+    PlayerPrefs::DeleteKey(VeilmarkPlayerPrefs::BuildableAdNextRefreshKey);
+    for (const auto& [name, origin] : Tinkerholt::Extensions::EnumNames<AdOrigin>::Members()) {
+        PlayerPrefs::DeleteKey(VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(origin));
+        PlayerPrefs::DeleteKey(VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(origin));
+    }
 }
 
 }  // namespace airport

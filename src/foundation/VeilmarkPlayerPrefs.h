@@ -34,6 +34,8 @@ public:
     // ad preferences; resets the tutorial's current-funnel preferences; deletes the builder
     // preferences.
     static void DeleteAll();
+    // The rewarded-ad counters and refresh times (every key of the ad manager's), part of DeleteAll.
+    static void DeleteAdPlayerPrefs();
     // Deletes, for every BuildableCategory member, the key equal to the member's name.
     static void DeleteBuilderPlayerPreferences();
     // "builder_skin_" + the id of the buildable's configuration.

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/DateTime.h"
-#include "builder/WorkerType.h"
+#include "foundation/WorkerType.h"
 #include "foundation/Utils.h"
 
 namespace airport {

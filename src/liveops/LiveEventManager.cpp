@@ -1,9 +1,21 @@
 #include "liveops/LiveEventManager.h"
 
 #include "base/TimeSpan.h"
+#include "foundation/config/MainLiveEventSource.h"
 #include "liveops/LiveEvent.h"
 
 namespace airport {
+namespace {
+
+// The content types see the main event's data through this while it is in progress.
+const bool kMainEventSource = [] {
+    MainLiveEventSource::Source() = []() -> const LiveEventData* {
+        return LiveEventManager::MainEventInProgress() ? LiveEventManager::MainEventData() : nullptr;
+    };
+    return true;
+}();
+
+}  // namespace
 
 bool LiveEventManager::MainEventInProgress() {
     const LiveEventManager* manager = Instance();

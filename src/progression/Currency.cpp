@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 
@@ -14,7 +14,5 @@ void Currency::SetValue(int64_t value) {
     if (info_) value = std::clamp(value, info_->MinValue(), std::max(info_->MinValue(), info_->MaxValue()));
     _currentValue.SetValue(value);
 }
-
-CurrencyRow Currency::Save() const { return CurrencyRow(info_ ? info_->Id() : std::string(), Value()); }
 
 }  // namespace airport

@@ -4,11 +4,11 @@
 
 #include "rx/IReadOnlyReactiveProperty.h"
 #include "rx/ReactiveProperty.h"
-#include "save/rows/CurrencyRow.h"
 
 namespace airport {
 
 class CurrencyInfo;
+class CurrencyRow;
 
 class Currency {
 public:
@@ -25,7 +25,8 @@ public:
     void SetValue(int64_t value);
     // Stores the value as it is and notifies even when unchanged.
     void SetValueAndForceNotify(int64_t value) { _currentValue.SetValueAndForceNotify(value); }
-    // The row of table "currency": the info's id and the balance.
+    // The row of table "currency": the info's id and the balance. Defined with the rows
+    // (save/rows/EconomyRows.cpp): only the save and the tiers above it call it.
     CurrencyRow Save() const;
 
 private:

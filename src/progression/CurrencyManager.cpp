@@ -10,15 +10,12 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "progression/Currency.h"
-#include "progression/CurrencyInfo.h"
-#include "progression/CurrencyOperationInfo.h"
-#include "progression/CurrencySettings.h"
+#include "foundation/config/CurrencyInfo.h"
+#include "foundation/config/CurrencyOperationInfo.h"
+#include "foundation/config/CurrencySettings.h"
 #include "progression/FinancialOperation.h"
-#include "save/DatabaseUserSave.h"
-#include "save/UserSaveManager.h"
 #include "services/Analytics.h"
-#include "simulation/LightSimulation.h"
-#include "simulation/SimulationResult.h"
+#include "services/ProgressRecording.h"
 
 namespace airport {
 namespace {
@@ -35,7 +32,7 @@ Registry& State() {
 }
 const RuntimeReset kReset("progression.CurrencyManager", [] { State() = Registry(); });
 
-bool Offline() { return LightSimulation::SimulationIsRunning().Value(); }
+bool Offline() { return ProgressRecording::OfflineRunning(); }
 
 int64_t SaturatingAdd(int64_t a, int64_t b) {
     int64_t sum = 0;
@@ -129,7 +126,7 @@ int64_t CurrencyManager::SetAmount(Currency* currency, int64_t value) {
     const uint64_t oldMagnitude = Magnitude(currency->Value());
     currency->SetValue(value);
     if (!Offline()) {
-        if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) save->UpdateCurrency(currency->Save());
+        if (const auto& update = ProgressRecording::Hooks().updateCurrency) update(*currency);
     }
     const uint64_t newMagnitude = Magnitude(currency->Value());
     const uint64_t change = oldMagnitude > newMagnitude ? oldMagnitude - newMagnitude : newMagnitude - oldMagnitude;
@@ -182,8 +179,8 @@ bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notE
     // The expense-overflow report ("funnel_expense") comes with the analytics event catalogue.
     RemoveAmount(currency, operation.Value());
     if (Offline()) {
-        if (SimulationResult* result = LightSimulation::GetSimulationResult())
-            result->Loss = SaturatingAdd(result->Loss, operation.Value());
+        if (int64_t* loss = ProgressRecording::Hooks().offlineLoss ? ProgressRecording::Hooks().offlineLoss() : nullptr)
+            *loss = SaturatingAdd(*loss, operation.Value());
     }
     operation.SetValue(NegatedMagnitude(operation.Value()));
     SaveOperation(operation, "none");
@@ -197,8 +194,8 @@ void CurrencyManager::Earn(const FinancialOperation& operation, const std::strin
         engine::Debug::LogError("[CurrencyManager] Earning without a dollar currency: " + std::to_string(operation.Value()));
     SaveOperation(operation, packName);
     if (Offline()) {
-        if (SimulationResult* result = LightSimulation::GetSimulationResult())
-            result->Income = SaturatingAdd(result->Income, operation.Value());
+        if (int64_t* income = ProgressRecording::Hooks().offlineIncome ? ProgressRecording::Hooks().offlineIncome() : nullptr)
+            *income = SaturatingAdd(*income, operation.Value());
     }
 }
 
@@ -216,11 +213,11 @@ void CurrencyManager::SetOnOperationRecorded(std::function<void(const FinancialO
 void CurrencyManager::SaveOperation(const FinancialOperation& operation, const std::string& packName) {
     (void)packName;  // read by the per-operation analytics event
     if (Offline()) {
-        if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->NewFinancialOperations.push_back(operation.Save());
+        if (const auto& add = ProgressRecording::Hooks().addOfflineFinancialOperation) add(operation);
         return;
     }
     if (const auto& listener = OnOperationRecorded()) listener(operation);
-    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) save->AddFinancialOperation(operation.Save());
+    if (const auto& add = ProgressRecording::Hooks().addFinancialOperation) add(operation);
 }
 
 int64_t CurrencyManager::ConvertToDollar(const CurrencyInfo* info, int64_t amount) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "progression/CurrencyType.h"
+#include "foundation/CurrencyType.h"
 
 namespace airport {
 

@@ -4,14 +4,14 @@
 // positive amounts; a debit through the currency manager records the negated amount.
 #include <cstdint>
 
-#include "progression/FinancialOperationCategory.h"
-#include "progression/FinancialOperationId.h"
-#include "save/rows/FinancialOperationRow.h"
+#include "foundation/FinancialOperationCategory.h"
+#include "foundation/FinancialOperationId.h"
 
 namespace airport {
 
 class CurrencyInfo;
 class CurrencyOperationInfo;
+class FinancialOperationRow;
 
 class FinancialOperation {
 public:
@@ -35,6 +35,7 @@ public:
     bool Notify() const { return _notify; }
 
     // The ledger row: the id's and the category's member names, the currency's id ("" without one).
+    // Defined with the rows (save/rows/EconomyRows.cpp): only the save and the tiers above it call it.
     FinancialOperationRow Save() const;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers of the ledger shared by the aircraft and the services that book money.
 #include "foundation/HaulType.h"
-#include "progression/FinancialOperationCategory.h"
+#include "foundation/FinancialOperationCategory.h"
 
 namespace airport {
 

@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
+#include "foundation/PlayerLevelSource.h"
 
 namespace airport {
 namespace {
 
 struct State {
-    rx::ReactiveProperty<int> level{1};
+    rx::ReactiveProperty<int> level{PlayerLevelSource::kNewPlayerLevel};
     rx::ReactiveProperty<int64_t> experience{0};
 };
 
@@ -19,6 +20,12 @@ std::unique_ptr<State>& S() {
     return state;
 }
 const RuntimeReset kReset("progression.PlayerLevelManager", [] { S() = std::make_unique<State>(); });
+
+// The content types read the current level through this.
+const bool kLevelSource = [] {
+    PlayerLevelSource::Source() = [] { return S()->level.Value(); };
+    return true;
+}();
 
 }  // namespace
 

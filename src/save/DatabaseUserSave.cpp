@@ -29,6 +29,7 @@
 #include "save/rows/FuelOrderRow.h"
 #include "save/rows/PlayerProgressRow.h"
 #include "foundation/history/HistoryRecord.h"
+#include "save/rows/HistoryRecordRow.h"
 #include "progression/Currency.h"
 #include "progression/CurrencyManager.h"
 #include "save/rows/FlightRow.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "buildables/core/BuilderStatus.h"
+#include "foundation/BuilderStatus.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/Observable.h"
 #include "save/ledgerwick/DataReader.h"

@@ -1,7 +1,7 @@
 // The operations on the tables of placed buildables (declared in DatabaseUserSave.h).
 #include "save/DatabaseUserSaveBuildables.h"
 
-#include "buildables/core/IBuildable.h"
+#include "save/IBuildable.h"
 #include "foundation/Utils.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "save/ledgerwick/Update.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "save/DatabaseUserSave.h"
 #include "save/ledgerwick/Expression.h"

@@ -20,6 +20,10 @@
 #include "save/ledgerwick/Database.h"
 #include "foundation/DebugUtils.h"
 #include "save/SaveWriteException.h"
+#include "progression/Currency.h"
+#include "progression/FinancialOperation.h"
+#include "save/DatabaseUserSave.h"
+#include "services/ProgressRecording.h"
 #include "simulation/CronManager.h"
 #include "simulation/GameCatchUp.h"
 #include "simulation/LightSimulation.h"
@@ -39,6 +43,26 @@ std::unique_ptr<ManagerState>& State() {
 }
 // Closes the open save (its connection and listeners) and forgets it.
 const RuntimeReset kReset("save.UserSaveManager", [] { State() = std::make_unique<ManagerState>(); });
+
+DatabaseUserSave* OpenUserSave() {
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    return save && !save->IsDisposed() ? save : nullptr;
+}
+
+// The services write their balances, ledger operations and passenger totals into the open save.
+const bool kProgressRecording = [] {
+    ProgressRecording& hooks = ProgressRecording::Hooks();
+    hooks.updateCurrency = [](const Currency& currency) {
+        if (DatabaseUserSave* save = OpenUserSave()) save->UpdateCurrency(currency.Save());
+    };
+    hooks.addFinancialOperation = [](const FinancialOperation& operation) {
+        if (DatabaseUserSave* save = OpenUserSave()) save->AddFinancialOperation(operation.Save());
+    };
+    hooks.updatePaxTotal = [](const std::string& column, int64_t total) {
+        if (DatabaseUserSave* save = OpenUserSave()) save->UpdatePaxTotal(column, total);
+    };
+    return true;
+}();
 
 // A database file (no suffix) and the files SQLite keeps beside it: these belong to it and must
 // move or go with it, or a later file at the same path would take them for its own.

@@ -10,11 +10,9 @@
 #include "foundation/GameInitializationStatus.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "progression/CurrencyManager.h"
-#include "progression/CurrencyType.h"
+#include "foundation/CurrencyType.h"
 #include "progression/PlayerLevelManager.h"
 #include "rx/Disposable.h"
-#include "simulation/IEngineEquipment.h"
-#include "simulation/SimulationEngine.h"
 
 namespace airport {
 namespace {
@@ -99,27 +97,18 @@ void Analytics::LogEvent(const std::string& eventName, bool mandatoryOnPlayFab, 
     SendWhenServiceReady({eventName, std::move(eventBody)});
 }
 
-namespace {
-
-float AverageWear(EngineBuildableKind kind) {
-    const std::vector<IEngineBuildable*>& buildables = SimulationEngine::EngineBuildablesOfKind(kind);
-    if (buildables.empty()) return 0.0f;
-    float total = 0.0f;
-    for (IEngineBuildable* buildable : buildables) {
-        const auto* equipment = dynamic_cast<const IEngineEquipment*>(buildable);
-        if (equipment && equipment->CanWearOut()) total += equipment->WearPercentage().Value();
-    }
-    return total / static_cast<float>(buildables.size());
+std::function<Analytics::AverageWearFigures()>& Analytics::AverageWearSource() {
+    static std::function<AverageWearFigures()> source;
+    return source;
 }
 
-}  // namespace
-
 void Analytics::LogUnfocusAnalytics() {
+    const AverageWearFigures wear = AverageWearSource() ? AverageWearSource()() : AverageWearFigures();
     LogEvent(kAverageWearEvent, false, false,
-             {{"runway_wear", AverageWear(EngineBuildableKind::Runway)},
-              {"taxiway_wear", AverageWear(EngineBuildableKind::Taxiway)},
-              {"ramp_ga_wear", AverageWear(EngineBuildableKind::GeneralAviationRamp)},
-              {"ramp_commercial_wear", AverageWear(EngineBuildableKind::Ramp)}});
+             {{"runway_wear", wear.runway},
+              {"taxiway_wear", wear.taxiway},
+              {"ramp_ga_wear", wear.generalAviationRamp},
+              {"ramp_commercial_wear", wear.commercialRamp}});
 }
 
 }  // namespace airport

@@ -9,6 +9,7 @@
 // then they reach the analytics service only. Typed events, the daily reports and the analytics
 // initializer's listeners come with the analytics catalogue.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -39,6 +40,16 @@ public:
     // ramps and commercial ramps (0 for a kind with none; equipment that cannot wear counts 0).
     // Sent when the game loses focus and when it quits.
     static void LogUnfocusAnalytics();
+
+    // The mean wear fractions of "average_wear", read from the simulation, which sets the source
+    // (SimulationEngine.cpp); unset, every kind counts as having none.
+    struct AverageWearFigures {
+        float runway = 0.0f;
+        float taxiway = 0.0f;
+        float generalAviationRamp = 0.0f;
+        float commercialRamp = 0.0f;
+    };
+    static std::function<AverageWearFigures()>& AverageWearSource();
 };
 
 }  // namespace airport

@@ -6,7 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
-#include "foundation/GameDataInitializer.h"
+#include "services/GameDataInitializer.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/ContentPack.h"
 #include "rx/Clock.h"

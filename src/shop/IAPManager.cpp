@@ -1,19 +1,10 @@
 #include "shop/IAPManager.h"
 
-#include "base/RuntimeRegistry.h"
-#include "rx/ReactiveProperty.h"
+#include "foundation/GameInitializationStatus.h"
 
 namespace airport {
-namespace {
 
-rx::ReactiveProperty<bool>& Initialized() {
-    static rx::ReactiveProperty<bool> initialized(false);
-    return initialized;
-}
-const RuntimeReset kReset("shop.IAPManager", [] { Initialized() = rx::ReactiveProperty<bool>(false); });
-
-}  // namespace
-
-const rx::IReadOnlyReactiveProperty<bool>& IAPManager::IsInitialized() { return Initialized(); }
+// The flag itself is one of the game's readiness flags.
+const rx::IReadOnlyReactiveProperty<bool>& IAPManager::IsInitialized() { return GameInitializationStatus::IAPInitialized(); }
 
 }  // namespace airport

@@ -5,8 +5,8 @@
 
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
-#include "airlines/PlayerContractData.h"
-#include "airlines/scoring/FlightPenaltyComputer.h"
+#include "save/PlayerContractData.h"
+#include "simulation/scoring/FlightPenaltyComputer.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Service.h"

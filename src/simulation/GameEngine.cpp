@@ -4,17 +4,16 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
-#include "buildables/core/Buildable.h"
-#include "buildables/core/IEquipment.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
+#include "foundation/CurrentGameTime.h"
 #include "foundation/Utils.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/GameEngineInfo.h"
 #include "foundation/config/SimulationEngineInfo.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/tinkerholt/ObservableDestroyTrigger.h"
 #include "progression/CurrencyManager.h"
 #include "rx/FrameStreams.h"
@@ -23,20 +22,12 @@
 #include "simulation/GameDate.h"
 #include "simulation/GameCatchUp.h"
 #include "simulation/GameEngineActionsManager.h"
-#include "simulation/GameEngineBuildableManager.h"
-#include "simulation/GameEngineGlobalVehiclesManager.h"
+#include "simulation/GameEngineSceneSide.h"
 #include "simulation/GameFocusManager.h"
 #include "simulation/IFlight.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PaxDensityManager.h"
 #include "simulation/SimulationEngine.h"
-#include "ui/UIManager.h"
-#include "views/Aircraft.h"
-#include "simulation/vehicles/EnginePushbackTruck.h"
-#include "simulation/vehicles/EngineStairTruck.h"
-#include "views/Passenger.h"
-#include "views/PushbackTruck.h"
-#include "views/StairTruck.h"
 
 namespace airport {
 namespace {
@@ -55,6 +46,12 @@ const RuntimeReset kReset("simulation.GameEngine", [] { State() = Statics(); });
 
 GameEngine* Engine() { return GameEngine::Instance(); }
 
+// The data tier's game time is the host's (a stopped clock without an engine, as there).
+const bool kCurrentGameTime = [] {
+    CurrentGameTime::Source() = &GameEngine::GetTime;
+    return true;
+}();
+
 // Once, at the next change of the replay flag to false, every balance is published again.
 void RepublishCurrenciesAfterReplay(GameEngine* engine) {
     auto subscription = LightSimulation::SimulationIsRunning()
@@ -66,23 +63,6 @@ void RepublishCurrenciesAfterReplay(GameEngine* engine) {
 }
 
 }  // namespace
-
-GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig,
-                                      const DateInfo* dateInfo) {
-    engine::GameObject* object = engine::GameObject::Create("GameEngine");
-    // Inactive while it is assembled, so that every Awake finds its siblings and settings.
-    object->SetActive(false);
-    auto* timeManager = object->AddComponent<GameEngineTimeManager>();
-    timeManager->SetGameStartDate(dateInfo);
-    object->AddComponent<GameEngineActionsManager>();
-    object->AddComponent<PaxDensityManager>();
-    object->AddComponent<GameEngineBuildableManager>();
-    object->AddComponent<GameEngineGlobalVehiclesManager>();
-    auto* gameEngine = object->AddComponent<GameEngine>();
-    gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);
-    object->SetActive(true);
-    return gameEngine;
-}
 
 void GameEngine::Awake() {
     Singleton<GameEngine>::Awake();
@@ -96,8 +76,10 @@ void GameEngine::Awake() {
     _timeManager = GetComponent<GameEngineTimeManager>();
     _actionsManager = GetComponent<GameEngineActionsManager>();
     _paxDensityManager = GetComponent<PaxDensityManager>();
-    _buildableManager = GetComponent<GameEngineBuildableManager>();
-    _globalVehiclesManager = GetComponent<GameEngineGlobalVehiclesManager>();
+    _buildables = GetComponent<IGameEngineBuildables>();
+    _globalVehicles = GetComponent<IGameEngineGlobalVehicles>();
+    _buildableManager = _buildables ? _buildables->AsBuildableManager() : nullptr;
+    _globalVehiclesManager = _globalVehicles ? _globalVehicles->AsGlobalVehiclesManager() : nullptr;
     if (!_timeManager || !_actionsManager || !_paxDensityManager || !_buildableManager || !_globalVehiclesManager)
         engine::Debug::LogError("[GameEngine] A manager is missing on the engine's object");
     LightSimulation::Init(_simulationEngineConfig);
@@ -154,17 +136,8 @@ int64_t GameEngine::GetTime() {
 
 int GameEngine::GetActiveBuildableCount(const std::string& buildableId, bool includeClosed) {
     GameEngine* e = Engine();
-    if (!e || !e->_buildableManager) return 0;
-    int count = 0;
-    for (Buildable* buildable : e->_buildableManager->Buildables()) {
-        if (!buildable || buildable->BuildableId() != buildableId) continue;
-        if (!includeClosed) {
-            const auto* equipment = dynamic_cast<const IEquipment*>(buildable);
-            if (equipment && equipment->EngineEquipment().Closed().Value()) continue;
-        }
-        ++count;
-    }
-    return count;
+    if (!e || !e->_buildables) return 0;
+    return e->_buildables->ActiveBuildableCount(buildableId, includeClosed);
 }
 
 DateTime GameEngine::GetIrlDateTime(DateTime gameDate, DateTimeKind kind) {
@@ -224,7 +197,8 @@ void GameEngine::UpdateGameSpeed(int speed) {
     State().speed = speed;
     if (GameEngine* e = Engine()) {
         for (int i = 0; i < e->passengers_.Count(); ++i)
-            if (Passenger* passenger = e->passengers_.Get(i)) passenger->UpdateAgentSpeed();
+            if (Passenger* passenger = e->passengers_.Get(i); passenger && GameEngineSceneHooks::UpdatePassengerAgentSpeed())
+                GameEngineSceneHooks::UpdatePassengerAgentSpeed()(passenger);
     }
     const auto callbacks = State().onGameEngineSpeedChanged;
     for (const auto& callback : callbacks)
@@ -249,7 +223,7 @@ void GameEngine::CatchUpDateAndRunSimulation(DatabaseUserSave& userSave) {
     CatchUpGameDate(userSave, true);
     _actionsManager->SubscribeToGameDate();
     RepublishCurrenciesAfterReplay(this);
-    UIManager::CloseAllUiPopups(false);
+    if (GameEngineSceneHooks::CloseAllUiPopups()) GameEngineSceneHooks::CloseAllUiPopups()();
     GameEngineActionsManager* actions = _actionsManager;
     RunSimulation(userSave, [actions] {
         actions->ClearAlreadyDoneGameEngineActions();
@@ -319,7 +293,8 @@ void GameEngine::ResetGame() {
 void GameEngine::ResetPassengers() {
     for (int i = passengers_.Count() - 1; i >= 0; --i) {
         if (i >= passengers_.Count()) continue;
-        if (Passenger* passenger = passengers_.Get(i)) passenger->RemoveFromSimulationAndDestroyPassenger();
+        if (Passenger* passenger = passengers_.Get(i); passenger && GameEngineSceneHooks::RemovePassenger())
+            GameEngineSceneHooks::RemovePassenger()(passenger);
     }
     passengers_.Clear();
 }
@@ -328,7 +303,7 @@ void GameEngine::ResetAircraftList() {
     while (aircraftList_.Count() > 0) {
         const int expected = aircraftList_.Count() - 1;
         Aircraft* last = aircraftList_.Get(aircraftList_.Count() - 1);
-        if (last) last->RemoveFromSimulation();
+        if (last && GameEngineSceneHooks::RemoveAircraft()) GameEngineSceneHooks::RemoveAircraft()(last);
         // Part of the removal: an aircraft whose scene object has not left the list yet (its
         // destruction may be deferred) is taken out here, so that the loop always ends.
         if (aircraftList_.Count() > 0 && aircraftList_.Get(aircraftList_.Count() - 1) == last &&
@@ -346,23 +321,28 @@ void GameEngine::ResetAircraftList() {
 }
 
 std::vector<EnginePushbackTruck*> GameEngine::GetAllUsablePushbackTrucks() const {
-    std::vector<EnginePushbackTruck*> trucks;
-    if (!_globalVehiclesManager) return trucks;
-    for (const auto& truck : _globalVehiclesManager->PushbackTrucks()) {
-        EnginePushbackTruck* twin = truck.Get() ? truck.Get()->EngineVehicle() : nullptr;
-        if (twin && (twin->IsDefaultPushback() || twin->HasRequiredAgents())) trucks.push_back(twin);
-    }
-    return trucks;
+    return _globalVehicles ? _globalVehicles->UsablePushbackTrucks() : std::vector<EnginePushbackTruck*>();
 }
 
 std::vector<EngineStairTruck*> GameEngine::GetAllUsableStairTrucks() const {
-    std::vector<EngineStairTruck*> trucks;
-    if (!_globalVehiclesManager) return trucks;
-    for (const auto& truck : _globalVehiclesManager->StairTrucks()) {
-        EngineStairTruck* twin = truck.Get() ? truck.Get()->EngineVehicle() : nullptr;
-        if (twin && twin->HasRequiredAgents()) trucks.push_back(twin);
-    }
-    return trucks;
+    return _globalVehicles ? _globalVehicles->UsableStairTrucks() : std::vector<EngineStairTruck*>();
+}
+
+std::function<void(Passenger*)>& GameEngineSceneHooks::UpdatePassengerAgentSpeed() {
+    static std::function<void(Passenger*)> hook;
+    return hook;
+}
+std::function<void(Passenger*)>& GameEngineSceneHooks::RemovePassenger() {
+    static std::function<void(Passenger*)> hook;
+    return hook;
+}
+std::function<void(Aircraft*)>& GameEngineSceneHooks::RemoveAircraft() {
+    static std::function<void(Aircraft*)> hook;
+    return hook;
+}
+std::function<void()>& GameEngineSceneHooks::CloseAllUiPopups() {
+    static std::function<void()> hook;
+    return hook;
 }
 
 std::string GameEngine::StatusLine() {

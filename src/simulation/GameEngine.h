@@ -31,6 +31,8 @@ class GameEngineActionsManager;
 class GameEngineBuildableManager;
 class GameEngineGlobalVehiclesManager;
 class GameEngineInfo;
+class IGameEngineBuildables;
+class IGameEngineGlobalVehicles;
 class Passenger;
 class PAXFlight;
 class PaxDensityManager;
@@ -44,6 +46,8 @@ class GameEngine : public Tinkerholt::Singleton<GameEngine> {
 public:
     // A new scene object "GameEngine" with the managers and the engine. Null configurations are
     // taken from the current content pack.
+    // Defined with the scene side of the object (scene/GameEngineScene.cpp), whose managers it
+    // adds too: only the scene tier and above assemble a whole engine.
     static GameEngine* CreateInScene(GameEngineInfo* gameEngineConfig = nullptr,
                                      SimulationEngineInfo* simulationEngineConfig = nullptr,
                                      const DateInfo* dateInfo = nullptr);
@@ -150,6 +154,8 @@ private:
     PaxDensityManager* _paxDensityManager = nullptr;
     GameEngineBuildableManager* _buildableManager = nullptr;
     GameEngineGlobalVehiclesManager* _globalVehiclesManager = nullptr;
+    IGameEngineBuildables* _buildables = nullptr;
+    IGameEngineGlobalVehicles* _globalVehicles = nullptr;
     rx::ReactiveCollection<Aircraft*> aircraftList_;
     rx::ReactiveCollection<Passenger*> passengers_;
     Listener statusListener_;

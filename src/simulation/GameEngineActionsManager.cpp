@@ -6,7 +6,7 @@
 #include "foundation/Utils.h"
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PaxDensityInfo.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameDate.h"

@@ -10,7 +10,7 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/DateInfo.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/tinkerholt/Times.h"
 #include "save/DatabaseUserSave.h"
 #include "simulation/GameEngine.h"

@@ -7,7 +7,7 @@
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/GameInitializationStatus.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/tinkerholt/Times.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"

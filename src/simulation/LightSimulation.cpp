@@ -18,13 +18,14 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/Utils.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/config/SimulationEngineInfo.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/profiler/EmbeddedProfiler.h"
 #include "foundation/profiler/MemoryUtils.h"
 #include "foundation/tinkerholt/Numbers.h"
 #include "foundation/tinkerholt/Times.h"
+#include "progression/FinancialOperation.h"
 #include "save/DatabaseUserSave.h"
 #include "save/SaveWriteException.h"
 #include "save/UserSaveManager.h"
@@ -34,6 +35,7 @@
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
 #include "save/rows/PlayerContractRow.h"
+#include "services/ProgressRecording.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
 #include "simulation/AircraftGenerator.h"
@@ -114,6 +116,24 @@ const RuntimeReset kReset("simulation.LightSimulation", [] {
     if (LightSimulationRunner* runner = Get()->runner.Get()) engine::Object::DestroyImmediate(runner->gameObject());
     Get() = std::make_unique<State>();
 });
+
+// While a replay runs, the services book their money into its result instead of the save.
+const bool kProgressRecording = [] {
+    ProgressRecording& hooks = ProgressRecording::Hooks();
+    hooks.offlineRunning = [] { return LightSimulation::SimulationIsRunning().Value(); };
+    hooks.offlineLoss = []() -> int64_t* {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        return result ? &result->Loss : nullptr;
+    };
+    hooks.offlineIncome = []() -> int64_t* {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        return result ? &result->Income : nullptr;
+    };
+    hooks.addOfflineFinancialOperation = [](const FinancialOperation& operation) {
+        if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->NewFinancialOperations.push_back(operation.Save());
+    };
+    return true;
+}();
 
 std::string FloatText(float value) { return NumberFormat::Format(value, "", CultureInfo::InvariantCulture()); }
 std::string Localized(const std::string& key) { return Lingwell::LocalizedString::FromKey(key).ToString(); }

@@ -14,7 +14,7 @@
 #include "simulation/FlightTable.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
-#include "airlines/PlayerContractData.h"
+#include "save/PlayerContractData.h"
 
 namespace airport {
 namespace {

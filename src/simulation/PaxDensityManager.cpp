@@ -11,7 +11,7 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/equipment/EngineEntry.h"
 #include "simulation/passengers/EnginePassenger.h"
-#include "views/PassengerGenerator.h"
+#include "simulation/passengers/IEnginePassengerFactory.h"
 
 namespace airport {
 namespace {
@@ -55,7 +55,7 @@ bool PaxDensityManager::ShouldSpawnPassengers(const PaxDensityProgress& paxDensi
 
 bool PaxDensityManager::CanSpawn() {
     const bool entry = FirstEntry() != nullptr;
-    const bool generator = PassengerGenerator::Instance() != nullptr;
+    const bool generator = IEnginePassengerFactory::Current() != nullptr;
     if (entry && generator) {
         _cannotSpawnReported = false;
         return true;
@@ -73,8 +73,8 @@ void PaxDensityManager::SpawnNewPassenger(PaxDensityProgress& paxDensityProgress
     if (values.empty() || !CanSpawn()) return;
     const int64_t spawnTime = GameEngine::GetTime();
     const int32_t index = paxDensityProgress.PaxAlreadyInTerminal;
-    EnginePassenger* passenger = PassengerGenerator::CreateEnginePassenger(paxDensityProgress.Flight, spawnTime, true, index,
-                                                                           FirstEntry()->Position());
+    EnginePassenger* passenger = IEnginePassengerFactory::Current()->MakeEnginePassenger(paxDensityProgress.Flight, spawnTime, true, index,
+                                                                                       FirstEntry()->Position());
     // A passenger with no open check-in desk is destroyed as it is made and stays out of the world;
     // it still counts as arrived, so that the flow moves on.
     if (passenger && !passenger->NeedsDestroy()) {

@@ -12,7 +12,7 @@
 #include "base/DateTime.h"
 #include "foundation/PaxDensityData.h"
 #include "simulation/PassengerFlowComputerOnDeparture.h"
-#include "ui/screens/PaxDensityMapConfiguration.h"
+#include "simulation/PaxDensityMapConfiguration.h"
 
 namespace airport {
 

@@ -9,10 +9,11 @@
 #include <unordered_map>
 
 #include "base/RuntimeRegistry.h"
-#include "builder/EngineTerminalGrid.h"
+#include "simulation/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"
+#include "services/Analytics.h"
 #include "simulation/EngineShop.h"
 #include "simulation/IEngineEquipment.h"
 #include "simulation/IFlight.h"
@@ -97,6 +98,26 @@ std::unique_ptr<Registry>& State() {
     return registry;
 }
 const RuntimeReset kReset("simulation.SimulationEngine", [] { State() = std::make_unique<Registry>(); });
+
+float AverageWear(EngineBuildableKind kind) {
+    const std::vector<IEngineBuildable*>& buildables = SimulationEngine::EngineBuildablesOfKind(kind);
+    if (buildables.empty()) return 0.0f;
+    float total = 0.0f;
+    for (IEngineBuildable* buildable : buildables) {
+        const auto* equipment = dynamic_cast<const IEngineEquipment*>(buildable);
+        if (equipment && equipment->CanWearOut()) total += equipment->WearPercentage().Value();
+    }
+    return total / static_cast<float>(buildables.size());
+}
+
+// The analytics' "average_wear" reads the wear of the simulated airside.
+const bool kAverageWearSource = [] {
+    Analytics::AverageWearSource() = [] {
+        return Analytics::AverageWearFigures{AverageWear(EngineBuildableKind::Runway), AverageWear(EngineBuildableKind::Taxiway),
+                                             AverageWear(EngineBuildableKind::GeneralAviationRamp), AverageWear(EngineBuildableKind::Ramp)};
+    };
+    return true;
+}();
 
 int64_t FloorDay(int64_t time) { return time / kSecondsPerDay - ((time % kSecondsPerDay != 0) && (time < 0)); }
 

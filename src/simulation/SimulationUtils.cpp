@@ -10,7 +10,7 @@
 #include "foundation/config/PaxDensityInfo.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/aircraft/EngineAircraft.h"
-#include "views/PassengerGenerator.h"
+#include "simulation/passengers/IEnginePassengerFactory.h"
 
 namespace airport {
 namespace {
@@ -89,7 +89,8 @@ Pellumbra::EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(PAXFli
     const std::vector<int64_t> spawnTimes =
         GetPassengerFlowComputerOnArrival(flight).GetArrivalSpawnTimes(engineAircraft.DisembarkationStartTime());
     Pellumbra::EnginePassengerFlow flow;
-    if (!PassengerGenerator::Instance()) {
+    IEnginePassengerFactory* factory = IEnginePassengerFactory::Current();
+    if (!factory) {
         DebugUtils::ReportIssue(CustomException(
             DebugUtils::CreateDebugMessage("No passenger generator: no passenger leaves the aircraft of flight " + flight.FlightId()), nullptr,
             ""));
@@ -97,7 +98,7 @@ Pellumbra::EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(PAXFli
     }
     for (size_t i = 0; i < spawnTimes.size(); ++i) {
         EnginePassenger* passenger =
-            PassengerGenerator::CreateEnginePassenger(&flight, spawnTimes[i], false, static_cast<int32_t>(i), engine::Vector3(0, 0, 0));
+            factory->MakeEnginePassenger(&flight, spawnTimes[i], false, static_cast<int32_t>(i), engine::Vector3(0, 0, 0));
         if (passenger) flow.AddPassenger(spawnTimes[i], passenger);
     }
     return flow;

@@ -9,6 +9,8 @@ namespace airport {
 
 class FunnelManager : public Tinkerholt::Singleton<FunnelManager> {
 public:
+    FunnelManager();
+
     // True while a tutorial funnel runs; a subscriber gets the current value at once.
     const rx::IReadOnlyReactiveProperty<bool>& AFunnelIsInProgress() const { return aFunnelIsInProgress_; }
 

@@ -13,6 +13,7 @@
 #include "simulation/GameEngine.h"
 #include "simulation/GameEngineAction.h"
 #include "simulation/GameEngineActionsManager.h"
+#include "simulation/GameEngineSceneSide.h"
 #include "simulation/IFlight.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
@@ -20,6 +21,15 @@
 #include "simulation/passengers/EngineObjectWithRotation.h"
 
 namespace airport {
+namespace {
+
+// The host empties its aircraft list through this.
+const bool kSceneHooks = [] {
+    GameEngineSceneHooks::RemoveAircraft() = [](Aircraft* aircraft) { aircraft->RemoveFromSimulation(); };
+    return true;
+}();
+
+}  // namespace
 
 Aircraft::Aircraft() = default;
 Aircraft::~Aircraft() = default;

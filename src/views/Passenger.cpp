@@ -6,11 +6,22 @@
 #include "engine/Transform.h"
 #include "engine/Vector2.h"
 #include "simulation/GameEngine.h"
+#include "simulation/GameEngineSceneSide.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/passengers/EnginePassenger.h"
 #include "views/PassengerGenerator.h"
 
 namespace airport {
+namespace {
+
+// The host steps the passengers in its list through these.
+const bool kSceneHooks = [] {
+    GameEngineSceneHooks::UpdatePassengerAgentSpeed() = [](Passenger* passenger) { passenger->UpdateAgentSpeed(); };
+    GameEngineSceneHooks::RemovePassenger() = [](Passenger* passenger) { passenger->RemoveFromSimulationAndDestroyPassenger(); };
+    return true;
+}();
+
+}  // namespace
 
 Passenger* Passenger::CreateFor(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return nullptr;

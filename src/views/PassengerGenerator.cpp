@@ -23,6 +23,12 @@
 namespace airport {
 namespace {
 
+// The simulation makes its passenger twins through the generator of the running game.
+const bool kFactoryLookup = [] {
+    IEnginePassengerFactory::Lookup() = []() -> IEnginePassengerFactory* { return PassengerGenerator::Instance(); };
+    return true;
+}();
+
 struct Statics {
     int32_t nextUniquePassengerId = 0;
     std::vector<std::unique_ptr<EnginePassenger>> passengers;

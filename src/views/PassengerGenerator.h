@@ -12,6 +12,7 @@
 
 #include "engine/Vector3.h"
 #include "foundation/tinkerholt/Singleton.h"
+#include "simulation/passengers/IEnginePassengerFactory.h"
 
 namespace airport {
 
@@ -20,8 +21,12 @@ class PAXFlight;
 class Passenger;
 class PassengerInfo;
 
-class PassengerGenerator : public Tinkerholt::Singleton<PassengerGenerator> {
+class PassengerGenerator : public Tinkerholt::Singleton<PassengerGenerator>, public IEnginePassengerFactory {
 public:
+    EnginePassenger* MakeEnginePassenger(PAXFlight* flight, int64_t spawnTime, bool onDeparture, int32_t passengerIndex,
+                                         engine::Vector3 position) override {
+        return CreateEnginePassenger(flight, spawnTime, onDeparture, passengerIndex, position);
+    }
     // A new scene object "PassengerGenerator"; a null info is taken from the current content pack.
     static PassengerGenerator* CreateInScene(const PassengerInfo* passengerInfo = nullptr);
 

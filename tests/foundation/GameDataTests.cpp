@@ -3,7 +3,7 @@
 
 #include "engine/Debug.h"
 #include "foundation/GameData.h"
-#include "foundation/GameDataInitializer.h"
+#include "services/GameDataInitializer.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlinePassConfig.h"

@@ -21,7 +21,7 @@
 #include "foundation/tinkerholt/PlayerPrefsUtils.h"
 #include "foundation/tinkerholt/Strings.h"
 #include "foundation/tinkerholt/Times.h"
-#include "shop/AdOrigin.h"
+#include "foundation/AdOrigin.h"
 
 namespace airport {
 namespace {

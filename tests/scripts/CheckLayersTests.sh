@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/check-layers passes on the tree and fails on a copy of it with an include against the
-# layer order (or a folder of no layer). Usage: CheckLayersTests.sh ROOT
+# layer or tier order (or a folder of no layer, or a stale line of the list of known upward includes). Usage: CheckLayersTests.sh ROOT
 set -euo pipefail
 root="${1:?repository root}"
 check="$root/scripts/check-layers"
@@ -18,7 +18,17 @@ cases=(
   'fail|src/platform/localization/Extra.cpp|#include "save/UserSaveManager.h"'
   'fail|src/foundation/Utils.cpp|#include "apps/airport/Options.h"'
   'fail|src/newlayer/Thing.h|#include "base/DateTime.h"'
-  'pass|src/save/UserSaveManager.cpp|#include "simulation/GameEngine.h"'
+  'fail|src/foundation/history/HistoryRecord.cpp|#include "simulation/GameEngine.h"'
+  'fail|src/foundation/config/Airline.h|#include "progression/CurrencyManager.h"'
+  'fail|src/save/UserSaveManager.cpp|#include "simulation/GameEngine.h"'
+  'fail|src/simulation/GameEngine.cpp|#include "views/Aircraft.h"'
+  'fail|src/simulation/aircraft/AircraftFlowDelay.cpp|#include "scene/UIElementsDisplayer.h"'
+  'fail|src/buildables/core/Buildable.cpp|#include "ui/screens/PlanningSlotAudio.h"'
+  'fail|scripts/check-layers.known|foundation/Utils.cpp -> simulation/GameEngine.h'
+  'pass|src/simulation/GameEngine.cpp|#include "save/UserSaveManager.h"'
+  'pass|src/scene/GameEngineScene.cpp|#include "simulation/PaxDensityManager.h"'
+  'pass|src/ui/screens/UIPlanningSlot.h|#include "scene/UIManager.h"'
+  'pass|src/foundation/Utils.cpp|#include "foundation/config/Airline.h"'
   'pass|src/engine/Debug.cpp|#include "base/StringUtils.h"'
   'pass|apps/airport/main.cpp|#include "shop/IAPManager.h"'
 )
@@ -28,6 +38,7 @@ for entry in "${cases[@]}"; do
   rm -rf "$copy"
   mkdir -p "$copy/scripts"
   cp -r "$root/src" "$root/apps" "$copy/"
+  if [[ -f "$root/scripts/check-layers.known" ]]; then cp "$root/scripts/check-layers.known" "$copy/scripts/"; fi
   mkdir -p "$(dirname "$copy/$file")"
   printf '%s\n' "$line" >>"$copy/$file"
   if "$check" "$copy" >"$tmp/out" 2>&1; then actual=pass; else actual=fail; fi

@@ -9,7 +9,7 @@
 #include "support/TempFolder.h"
 #include "save/DatabaseUserSave.h"
 #include "foundation/GameInitializationStatus.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameCatchUp.h"

@@ -6,15 +6,15 @@
 #include <memory>
 #include <stdexcept>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
-#include "airlines/PlayerContractData.h"
+#include "save/PlayerContractData.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/support/TestPack.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 #include "save/rows/PlayerContractRow.h"
 #include "simulation/FlightExtensions.h"
 #include "simulation/GameEngine.h"

@@ -18,7 +18,7 @@
 #include "simulation/SimulationUtils.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
-#include "airlines/PlayerContractData.h"
+#include "save/PlayerContractData.h"
 
 namespace airport {
 namespace {

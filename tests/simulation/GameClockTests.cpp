@@ -12,7 +12,7 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/Utils.h"
 #include "foundation/config/ContentPack.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "progression/PlayerLevelManager.h"
 #include "save/DatabaseUserSave.h"
 #include "simulation/support/GameClockTestSupport.h"

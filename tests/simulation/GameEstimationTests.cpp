@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "foundation/Utils.h"
 #include "foundation/config/Airline.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEstimation.h"
 #include "simulation/GeneralAviationFlight.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "services/InGameLoading.h"
 #include "simulation/GameCatchUp.h"
 #include "simulation/GameEngine.h"

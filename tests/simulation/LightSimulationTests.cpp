@@ -32,7 +32,7 @@
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
-#include "save/rows/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlineRow.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"

@@ -42,10 +42,10 @@
 #include "save/rows/BuildableRow.h"
 #include "services/Analytics.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 #include "simulation/passengers/PathHolder.h"
-#include "ui/UIElementsDisplayer.h"
-#include "ui/UIManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
 #include "views/PlayerCamera.h"
 
 namespace airport {

@@ -21,8 +21,8 @@
 
 #include "base/DateTime.h"
 #include "base/TimeSpan.h"
-#include "buildables/core/BuilderStatus.h"
-#include "buildables/core/IBuildable.h"
+#include "foundation/BuilderStatus.h"
+#include "save/IBuildable.h"
 #include "buildables/core/ISkinnable.h"
 #include "buildables/core/ISpeedUpAble.h"
 #include "engine/Color.h"

@@ -20,8 +20,8 @@
 #include "save/rows/BuildableRow.h"
 #include "services/Analytics.h"
 #include "simulation/GameEngine.h"
-#include "ui/UIElementsDisplayer.h"
-#include "ui/UIManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 

@@ -9,13 +9,13 @@
 #include "buildables/core/BuildableWearView.h"
 #include "buildables/core/EquipmentStateManager.h"
 #include "buildables/core/GreyScaleRenderer.h"
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "builder/BuildablePlacer.h"
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/config/BuildableSkin.h"
 #include "foundation/tinkerholt/ObservableDestroyTrigger.h"
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 

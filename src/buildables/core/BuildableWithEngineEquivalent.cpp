@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "buildables/core/EquipmentShared.h"
 #include "builder/BuildablePlacer.h"
 #include "engine/Transform.h"
@@ -11,8 +11,8 @@
 #include "foundation/config/BuildableConfiguration.h"
 #include "platform/localization/Localization.h"
 #include "simulation/SimulationEngine.h"
-#include "ui/UIElementsDisplayer.h"
-#include "ui/UIManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 

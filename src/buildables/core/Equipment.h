@@ -21,7 +21,7 @@
 
 #include "buildables/core/BuildableWithEngineEquivalent.h"
 #include "buildables/core/EquipmentShared.h"
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "foundation/config/EquipmentInfo.h"
 #include "rx/IReadOnlyReactiveProperty.h"
 #include "save/rows/EquipmentRow.h"

@@ -8,7 +8,7 @@
 #include "base/StringUtils.h"
 #include "buildables/core/Buildable.h"
 #include "buildables/core/BuildableViewController.h"
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "engine/Debug.h"
 #include "foundation/BroadcastEvents.h"
 #include "foundation/DebugUtils.h"
@@ -27,10 +27,10 @@
 #include "save/UserSaveManager.h"
 #include "save/rows/EquipmentRow.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 #include "simulation/GameEngineTimeManager.h"
 #include "simulation/IEngineEquipment.h"
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {

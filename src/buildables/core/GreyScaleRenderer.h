@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "buildables/core/BuilderStatus.h"
+#include "foundation/BuilderStatus.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"

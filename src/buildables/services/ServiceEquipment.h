@@ -22,7 +22,7 @@
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/equipment/EngineServiceFlow.h"
 #include "simulation/vehicles/IRefillingAtServiceEngineVehicle.h"
-#include "ui/screens/ServiceFlow.h"
+#include "simulation/vehicles/ServiceFlow.h"
 
 namespace airport {
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "base/Rounding.h"
-#include "airlines/PlayerAirlinesData.h"
 #include "foundation/ResourcesFolderLoader.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/AirlineObjectiveData.h"
@@ -16,7 +15,7 @@
 #include "foundation/config/ContractPrerequisite.h"
 #include "foundation/config/PassengerVisualInfo.h"
 #include "foundation/config/Service.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 namespace {
@@ -49,7 +48,7 @@ void CheckRange(ConfigReader& reader, std::string_view maxKey, int32_t min, int3
 }  // namespace
 
 float RelationshipPosition(int32_t airlineRelationship) {
-    const AirlineRelationshipInfo* rules = PlayerAirlinesData::RelationshipInfo();
+    const AirlineRelationshipInfo* rules = AirlineRelationshipInfo::InUse();
     if (!rules) return 0.0f;
     const float minR = static_cast<float>(rules->MinRelationship());
     const float maxR = static_cast<float>(rules->MaxRelationship());
@@ -124,7 +123,7 @@ bool Airline::IsHaulEligible(HaulType type) const {
 namespace {
 // r / influence in 32-bit reals; 0 without rules (a loaded pack's influence is never 0).
 float RelationshipQuotient(int32_t relationship) {
-    const AirlineRelationshipInfo* rules = PlayerAirlinesData::RelationshipInfo();
+    const AirlineRelationshipInfo* rules = AirlineRelationshipInfo::InUse();
     if (!rules || rules->RelationshipInfluence() == 0.0f) return 0.0f;
     return static_cast<float>(relationship) / rules->RelationshipInfluence();
 }

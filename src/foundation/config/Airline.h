@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "airlines/ContractType.h"
-#include "airlines/SlotTime.h"
+#include "foundation/ContractType.h"
+#include "foundation/SlotTime.h"
 #include "engine/Color.h"
 #include "foundation/HaulType.h"
 #include "foundation/RelationshipThresholdRewardList.h"

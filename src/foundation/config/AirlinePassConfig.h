@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "save/rows/RewardType.h"
+#include "foundation/RewardType.h"
 
 namespace airport {
 

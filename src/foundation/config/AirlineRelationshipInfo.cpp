@@ -4,11 +4,19 @@
 #include <stdexcept>
 
 #include "base/NumberFormat.h"
+#include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/config/ConfigReader.h"
+#include "foundation/config/ContentPack.h"
 
 namespace airport {
 namespace {
+
+const AirlineRelationshipInfo*& InUseHeld() {
+    static const AirlineRelationshipInfo* inUse = nullptr;
+    return inUse;
+}
+const RuntimeReset kInUseReset("airlines.PlayerAirlinesData.RelationshipInfo", [] { InUseHeld() = nullptr; });
 
 using RankingNames = Tinkerholt::Extensions::EnumNames<Ranking>;
 
@@ -205,5 +213,13 @@ void AirlineRelationshipInfo::Read(ConfigReader& reader) {
     // It divides the relationship in the airlines' factors.
     if (_relationshipInfluence == 0.0f) reader.Fail("relationshipInfluence", "must not be 0");
 }
+
+const AirlineRelationshipInfo* AirlineRelationshipInfo::InUse() {
+    if (InUseHeld()) return InUseHeld();
+    const ContentPack* pack = ContentPack::Current();
+    return pack ? pack->Get<AirlineRelationshipInfo>() : nullptr;
+}
+
+void AirlineRelationshipInfo::SetInUse(const AirlineRelationshipInfo* info) { InUseHeld() = info; }
 
 }  // namespace airport

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "airlines/scoring/RankingByFloats.h"
+#include "foundation/RankingByFloats.h"
 #include "foundation/Ranking.h"
 #include "foundation/config/ServerUpdatableConfig.h"
 
@@ -69,6 +69,11 @@ class AirlineRelationshipInfo : public ServerUpdatableConfig {
 public:
     static constexpr const char* kNoRankingFound = "No ranking found!!";
     static constexpr const char* kBoundsNotFound = "Couldn't find bounds for relationship level ";
+
+    // The rules in use (PlayerAirlinesData::RelationshipInfo): those set by SetInUse, else the
+    // content pack's; null before a pack is loaded.
+    static const AirlineRelationshipInfo* InUse();
+    static void SetInUse(const AirlineRelationshipInfo* info);
 
     const std::vector<RelationshipMatrix>& ComfortMatrix() const { return _comfortMatrix; }
     const std::vector<RelationshipMatrix>& ObjectiveMatrix() const { return _mandatoryCompletionMatrix; }

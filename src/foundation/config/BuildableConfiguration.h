@@ -29,8 +29,8 @@
 #include "foundation/config/BuildableCategory.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "progression/CurrencyOperationInfo.h"
-#include "progression/FinancialOperationCategory.h"
+#include "foundation/config/CurrencyOperationInfo.h"
+#include "foundation/FinancialOperationCategory.h"
 
 namespace airport {
 

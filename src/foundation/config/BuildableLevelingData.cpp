@@ -6,7 +6,7 @@
 
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/ConfigReader.h"
-#include "progression/PlayerLevelManager.h"
+#include "foundation/PlayerLevelSource.h"
 
 namespace airport {
 
@@ -18,7 +18,7 @@ int32_t BuildableLevelingData::GetBuildLimit(int32_t level) const {
     return pick->buildLimit;
 }
 
-int32_t BuildableLevelingData::GetCurrentBuildLimit() const { return GetBuildLimit(PlayerLevelManager::CurrentLevel().Value()); }
+int32_t BuildableLevelingData::GetCurrentBuildLimit() const { return GetBuildLimit(PlayerLevelSource::Current()); }
 
 int32_t BuildableLevelingData::GetIncrement(int32_t level) const {
     if (GetBuildLimit(level) == 0) return 0;

@@ -2,7 +2,7 @@
 
 #include "foundation/config/Airline.h"
 #include "foundation/config/ConfigReader.h"
-#include "liveops/LiveEventData.h"
+#include "foundation/config/LiveEventData.h"
 
 namespace airport {
 

@@ -21,7 +21,7 @@
 #include "foundation/config/CronConfig.h"
 #include "foundation/config/DateInfo.h"
 #include "foundation/config/DefaultBuildables.h"
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "foundation/config/FuelService.h"
 #include "foundation/config/FuelServiceGlobalInfo.h"
 #include "foundation/config/GameAircraftModels.h"
@@ -96,9 +96,9 @@
 #include "foundation/config/MaintenanceAgentLevelInfo.h"
 #include "foundation/config/PlaneHangarHaulTypeUpgradeInfo.h"
 #include "foundation/config/PlaneHangarInfo.h"
-#include "liveops/LiveEventData.h"
-#include "progression/CurrencyInfo.h"
-#include "progression/CurrencySettings.h"
+#include "foundation/config/LiveEventData.h"
+#include "foundation/config/CurrencyInfo.h"
+#include "foundation/config/CurrencySettings.h"
 
 namespace airport {
 

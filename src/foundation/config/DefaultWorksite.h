@@ -3,7 +3,7 @@
 // what those of EngineWorksiteInfo mean. No configuration refers to it.
 #include <cstdint>
 
-#include "progression/CurrencyType.h"
+#include "foundation/CurrencyType.h"
 
 namespace airport {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/config/EquipmentInfo.h"
-#include "progression/CurrencyType.h"
+#include "foundation/CurrencyType.h"
 
 namespace airport {
 

@@ -6,8 +6,8 @@
 // FinancialOperationId name}.
 #include <string_view>
 
-#include "progression/CurrencyOperationInfo.h"
-#include "progression/FinancialOperationId.h"
+#include "foundation/config/CurrencyOperationInfo.h"
+#include "foundation/FinancialOperationId.h"
 
 namespace airport {
 

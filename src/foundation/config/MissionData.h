@@ -1,7 +1,7 @@
 #pragma once
 // A mission definition: its kind. Goals and rewards are not read yet (the missions will read them).
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "progression/MissionType.h"
+#include "foundation/MissionType.h"
 
 namespace airport {
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "airlines/ContractGeneration.h"
-#include "airlines/PlayerAirlinesData.h"
+#include "foundation/config/ContractGeneration.h"
 #include "base/Rounding.h"
 #include "engine/Debug.h"
 #include "foundation/GameData.h"
@@ -21,7 +20,7 @@ Service* Service::GetServiceById(std::string_view serviceId) {
 }
 
 int32_t Service::GetServiceRequirement(const AircraftModel& aircraftModel, int32_t relationship) const {
-    const AirlineRelationshipInfo* rules = PlayerAirlinesData::RelationshipInfo();
+    const AirlineRelationshipInfo* rules = AirlineRelationshipInfo::InUse();
     const int32_t maxR = rules ? rules->MaxRelationship() : 0;
     float t = 0.0f;
     if (maxR > 0) t = std::min(static_cast<float>(std::clamp(relationship, 0, maxR)) / static_cast<float>(maxR), 1.0f);

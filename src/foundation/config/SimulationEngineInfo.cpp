@@ -6,12 +6,12 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/StackTraces.h"
 #include "foundation/config/ConfigReader.h"
-#include "progression/PlayerLevelManager.h"
+#include "foundation/PlayerLevelSource.h"
 
 namespace airport {
 
 int64_t SimulationEngineInfo::SimulationDurationLimit() const {
-    return SimulationDurationLimitForLevel(_simulationLimits, PlayerLevelManager::CurrentLevel().Value());
+    return SimulationDurationLimitForLevel(_simulationLimits, PlayerLevelSource::Current());
 }
 
 int64_t SimulationEngineInfo::SimulationDurationLimitForLevel(const std::vector<int64_t>& limits, int level) {

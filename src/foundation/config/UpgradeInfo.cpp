@@ -5,10 +5,9 @@
 
 #include "base/Rounding.h"
 #include "foundation/config/BuildableSkin.h"
-#include "foundation/config/UpgradeFactory.h"
 #include "foundation/tinkerholt/Numbers.h"
-#include "liveops/LiveEventData.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/LiveEventData.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 
@@ -43,7 +42,7 @@ void UpgradeInfo::Read(ConfigReader& reader) {
 }
 
 void UpgradeInfo::CheckReferences() const {
-    if (!UpgradeFactoryCatalogue::MakesUpgradeFor(*this))
+    if (!HasUpgradeFactory(*this))
         throw ContentPackError(Path(), "$type", "no upgrade is made for the upgrade '" + Id() + "' of this class");
 }
 

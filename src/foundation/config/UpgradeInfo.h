@@ -16,9 +16,9 @@
 
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "liveops/LiveEventData.h"
-#include "liveops/LiveEventManager.h"
-#include "progression/CurrencyOperationInfo.h"
+#include "foundation/config/LiveEventData.h"
+#include "foundation/config/MainLiveEventSource.h"
+#include "foundation/config/CurrencyOperationInfo.h"
 
 namespace airport {
 
@@ -67,6 +67,9 @@ public:
     // An upgrade of a class that no upgrade factory makes (TimerUpgradeInfo) would fail when its
     // equipment sets up its upgrades: it is refused with the pack, naming the asset.
     void CheckReferences() const override;
+    // Whether an upgrade factory of the simulation makes an object of the info's class (an
+    // equipment upgrade or an airport-wide vehicle level); UpgradeFactoryCatalogue asks the same.
+    static bool HasUpgradeFactory(const UpgradeInfo& info);
 
     // For configurations built in code (tests, defaults).
     void SetTexts(std::string id, std::string titleKey, std::string descriptionKey, std::string upgradeDescriptionKey) {
@@ -91,8 +94,8 @@ public:
     // they are as many as the normal ones (so that both lists index the same levels); otherwise the
     // normal levels.
     const std::vector<L>& UpgradeLevels() const {
-        if (!LiveEventManager::MainEventInProgress() || !_liveEventData) return _upgradeLevels;
-        const LiveEventData* mainEvent = LiveEventManager::MainEventData();
+        if (!_liveEventData) return _upgradeLevels;
+        const LiveEventData* mainEvent = MainLiveEventSource::InProgress();
         if (mainEvent && mainEvent->Id() == _liveEventData->Id() && _eventUpgradeLevels.size() == _upgradeLevels.size())
             return _eventUpgradeLevels;
         return _upgradeLevels;

@@ -5,7 +5,7 @@
 
 #include "foundation/VehicleType.h"
 #include "foundation/config/ServerUpdatableConfig.h"
-#include "progression/FinancialOperationCategory.h"
+#include "foundation/FinancialOperationCategory.h"
 
 namespace airport {
 

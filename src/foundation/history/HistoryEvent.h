@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundation/history/HistoryRecordId.h"
-#include "ui/screens/UIHistoryFilterButton.h"
+#include "foundation/history/UIHistoryFilterButton.h"
 
 namespace airport {
 

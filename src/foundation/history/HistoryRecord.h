@@ -5,13 +5,15 @@
 #include <string>
 
 #include "foundation/history/HistoryRecordId.h"
-#include "save/rows/DatabaseRow.h"
-#include "save/rows/HistoryRecordRow.h"
-#include "ui/screens/UIHistoryFilterButton.h"
+#include "foundation/history/UIHistoryFilterButton.h"
 
 namespace airport {
 
-class HistoryRecord : public ISavable<HistoryRecordRow> {
+class HistoryRecordRow;
+
+// The conversions from and to the save row (the constructor from a row, Restore, Save) are
+// defined with the row, in save/rows/HistoryRecordSaving.cpp: the save tier and above call them.
+class HistoryRecord {
 public:
     HistoryRecord() = default;
     // A record restored from its save row.
@@ -28,8 +30,8 @@ public:
     UIHistoryFilterButton::HistoryFilterType AssociatedHistoryFilterType() const;
 
     // Copies kind (its name, read without regard to case), texts, dates and flag from the row.
-    void Restore(const HistoryRecordRow& row) override;
-    HistoryRecordRow Save() const override;
+    void Restore(const HistoryRecordRow& row);
+    HistoryRecordRow Save() const;
     // "History record {<kind>} : <description> (expires on <UTC date>)".
     std::string ToString() const;
 };

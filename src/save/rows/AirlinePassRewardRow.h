@@ -5,7 +5,7 @@
 #include "foundation/tinkerholt/Strings.h"
 #include "save/ledgerwick/RowMapping.h"
 #include "save/rows/DatabaseRow.h"
-#include "save/rows/RewardType.h"
+#include "foundation/RewardType.h"
 
 namespace airport {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "foundation/tinkerholt/Strings.h"
 #include "simulation/EngineShop.h"
 

@@ -1,6 +1,6 @@
 #include "save/rows/BuildableRow.h"
 
-#include "buildables/core/IBuildable.h"
+#include "save/IBuildable.h"
 #include "foundation/Utils.h"
 #include "foundation/tinkerholt/Strings.h"
 

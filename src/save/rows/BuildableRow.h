@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "buildables/core/BuilderStatus.h"
+#include "foundation/BuilderStatus.h"
 #include "save/rows/PlacedObjectRow.h"
 
 namespace airport {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "airlines/ContractType.h"
-#include "airlines/SlotTime.h"
+#include "foundation/ContractType.h"
+#include "foundation/SlotTime.h"
 #include "save/ledgerwick/RowMapping.h"
 
 namespace airport {

@@ -1,10 +1,18 @@
 #include "progression/Currency.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 #include "progression/FinancialOperation.h"
 #include "save/rows/CurrencyRow.h"
 #include "save/rows/FinancialOperationRow.h"
 
 namespace airport {
+
+CurrencyRow Currency::Save() const { return CurrencyRow(info_ ? info_->Id() : std::string(), Value()); }
+
+FinancialOperationRow FinancialOperation::Save() const {
+    using Tinkerholt::Extensions::EnumNames;
+    return FinancialOperationRow(EnumNames<FinancialOperationId>::Name(_id), _currency ? _currency->Id() : std::string(), _date, _value,
+                                 EnumNames<FinancialOperationCategory>::Name(_category));
+}
 
 CurrencyRow::CurrencyRow(const Currency& currency)
     : _id(currency.Info() ? currency.Info()->Id() : std::string()), _value(currency.CurrentValue().Value()) {}

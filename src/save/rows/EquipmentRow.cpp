@@ -1,6 +1,6 @@
 #include "save/rows/EquipmentRow.h"
 
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 
 namespace airport {
 

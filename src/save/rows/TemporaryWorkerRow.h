@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "builder/WorkerType.h"
+#include "foundation/WorkerType.h"
 #include "save/ledgerwick/RowMapping.h"
 
 namespace airport {

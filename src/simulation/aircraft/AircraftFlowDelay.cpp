@@ -10,7 +10,6 @@
 #include "foundation/config/AircraftFlowInfo.h"
 #include "simulation/AircraftConfigData.h"
 #include "simulation/aircraft/EngineAircraft.h"
-#include "ui/UIElementsDisplayer.h"
 
 namespace airport {
 namespace {
@@ -84,11 +83,16 @@ void AircraftFlowDelay::ShowDelayWarningIfNeeded(IEngineAircraft& aircraft) {
                                               AircraftStatus::Boarding, AircraftStatus::Pushback, AircraftStatus::TaxiwayOut});
     // Without the flow settings there is no threshold to judge by: no marker.
     const bool show = warningStep && flow && delay >= flow->MinimumSecondsToShowDelayWarning();
-    UIElementsDisplayer::UpdateAircraftDelayElement(&aircraft, delay, show);
+    if (DelayMarker()) DelayMarker()(&aircraft, delay, show);
 }
 
 void AircraftFlowDelay::RemoveDelayWarning(IEngineAircraft& aircraft) {
-    UIElementsDisplayer::UpdateAircraftDelayElement(&aircraft, 0, false);
+    if (DelayMarker()) DelayMarker()(&aircraft, 0, false);
+}
+
+std::function<void(const IEngineAircraft*, int64_t, bool)>& AircraftFlowDelay::DelayMarker() {
+    static std::function<void(const IEngineAircraft*, int64_t, bool)> marker;
+    return marker;
 }
 
 void AircraftFlowDelay::PrintCurrentDelay(IEngineAircraft& aircraft) { PrintDelay(StatusOf(aircraft), aircraft.GetCurrentDelay()); }

@@ -1,6 +1,7 @@
 #pragma once
 // How late an aircraft's current step started, and the delay marker shown above it. The delay is
 // the aircraft's start time of its current step minus the flight's planned start of that step.
+#include <functional>
 #include <cstdint>
 
 #include "simulation/aircraft/AircraftStatus.h"
@@ -25,6 +26,9 @@ public:
     // else hides it. A fresh aircraft (None) has no step to be late on: the marker is hidden.
     static void ShowDelayWarningIfNeeded(IEngineAircraft& aircraft);
     static void RemoveDelayWarning(IEngineAircraft& aircraft);
+    // Where the delay marker goes (aircraft, delay in game seconds, shown): the HUD sets it once
+    // per program (UIElementsDisplayer.cpp); unset, no marker is kept.
+    static std::function<void(const IEngineAircraft*, int64_t, bool)>& DelayMarker();
     static void PrintCurrentDelay(IEngineAircraft& aircraft);
     // Logs "[Aircraft Flow Delay] Aircraft <status> process started <delay> seconds (= <delay / 60>
     // minutes) late".

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <exception>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "airlines/PlayerData.h"
-#include "airlines/scoring/FlightPenaltyComputer.h"
 #include "base/NumberFormat.h"
+#include "simulation/scoring/FlightPenaltyComputer.h"
 #include "base/Rounding.h"
 #include "engine/Debug.h"
 #include "engine/Mathf.h"
@@ -19,7 +19,7 @@
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/config/AircraftFlowInfo.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
 #include "progression/CurrencyManager.h"

@@ -13,7 +13,7 @@
 #include "engine/BezierCurve.h"
 #include "foundation/config/AsphaltInfo.h"
 #include "foundation/config/GenericRampInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/config/WearReductionInfo.h"
 #include "save/rows/FlightRow.h"
 #include "simulation/GameEngine.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "airlines/RampPlanning.h"
+#include "simulation/RampPlanning.h"
 #include "foundation/config/RampInfo.h"
 #include "simulation/aircraft/EngineGenericRamp.h"
 #include "simulation/passengers/EnginePoint.h"

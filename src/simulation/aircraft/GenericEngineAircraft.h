@@ -41,7 +41,7 @@
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/passengers/EngineObjectWithRotation.h"
 #include "simulation/vehicles/EngineVehicleFailure.h"
-#include "views/AircraftPopupStatus.h"
+#include "simulation/aircraft/AircraftPopupStatus.h"
 
 namespace airport {
 namespace engine {

@@ -23,7 +23,7 @@
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
 #include "foundation/history/HistoryRecordId.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "platform/messenger/Messenger.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "airlines/PlayerOrderData.h"
+#include "save/rows/FuelOrderRow.h"
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "platform/localization/Localization.h"
 #include "rx/Observable.h"
 #include "rx/Scheduler.h"

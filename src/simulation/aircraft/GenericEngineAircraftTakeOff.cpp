@@ -16,7 +16,7 @@
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/AircraftSpeedInfo.h"
 #include "foundation/config/GeneralAviationAircraftModel.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "platform/messenger/Messenger.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"

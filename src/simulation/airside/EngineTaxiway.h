@@ -21,7 +21,7 @@
 #include "foundation/config/AsphaltInfo.h"
 #include "foundation/config/RoadMarkingsInfo.h"
 #include "foundation/config/TaxiwayInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/config/WearReductionInfo.h"
 #include "simulation/airside/TaxiwayLink.h"
 #include "simulation/equipment/EngineEquipment.h"

@@ -11,7 +11,7 @@
 #include "foundation/config/ContractRefreshInfo.h"
 #include "foundation/config/ContractsToGenerateInfo.h"
 #include "foundation/config/ContractsToSignLimitInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "simulation/equipment/EngineAdministrativeBuildingContractRefreshUpgrade.h"
 #include "simulation/equipment/EngineAdministrativeBuildingContractSignLimitUpgrade.h"
 #include "simulation/equipment/EngineAdministrativeBuildingContractUpgrade.h"

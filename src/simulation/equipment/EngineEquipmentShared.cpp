@@ -8,7 +8,7 @@
 #include "base/Rounding.h"
 #include "engine/Color.h"
 #include "foundation/StringExtensions.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "simulation/equipment/EngineEquipmentAsphalt.h"
 #include "simulation/equipment/EngineEquipmentWearReduction.h"
 #include "simulation/equipment/UpgradeTexts.h"

@@ -9,7 +9,7 @@
 #include "foundation/HaulType.h"
 #include "foundation/Ranking.h"
 #include "foundation/config/BuildableWaitingTimesRankingInfo.h"
-#include "progression/FinancialOperationId.h"
+#include "foundation/FinancialOperationId.h"
 #include "simulation/IEngineBuildable.h"
 
 namespace airport {

@@ -34,7 +34,7 @@ protected:
     // Announces the purchase, then saves only its row (the last of Save()). Without an open save the
     // purchase stays in memory.
     void OnUpgradePerformed() override {
-        PlayerData::OnUpgrade(UpgradePurchaseInfo{_buildableId, this, this->_info, this->GetCurrentLevel()});
+        PlayerData::OnUpgrade(UpgradePurchaseInfo{_buildableId, this, this->_info, this->GetCurrentLevel(), this->Level()});
         DatabaseUserSave* save = UserSaveManager::UserSave();
         if (!save || save->IsDisposed()) return;
         std::vector<EquipmentUpgradeRow> rows = Save();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "simulation/GameEngine.h"
 

@@ -10,7 +10,7 @@
 #include "foundation/config/AoEInfo.h"
 #include "foundation/config/CapacityInfo.h"
 #include "foundation/config/EngineFuelDepotInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/ReactiveCollection.h"
 #include "rx/ReactiveProperty.h"

@@ -8,7 +8,7 @@
 
 #include "foundation/config/PlaneHangarHaulTypeUpgradeInfo.h"
 #include "foundation/config/PlaneHangarInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "rx/CompositeDisposable.h"
 #include "simulation/equipment/EngineEquipment.h"
 #include "simulation/equipment/PlaneHangarHaulTypeUpgrade.h"

@@ -13,7 +13,7 @@
 
 #include "foundation/config/MaintenanceAgentCountInfo.h"
 #include "foundation/config/MaintenanceAgentLevelInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/config/VehicleDepotInfo.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/ReactiveCollection.h"

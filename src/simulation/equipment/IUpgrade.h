@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "progression/FinancialOperationCategory.h"
+#include "foundation/FinancialOperationCategory.h"
 #include "rx/ReactiveCollection.h"
 
 namespace airport {

@@ -20,7 +20,7 @@
 #include "foundation/GameInitializationStatus.h"
 #include "liveops/LiveEventManager.h"
 #include "progression/CurrencyManager.h"
-#include "progression/CurrencyOperationInfo.h"
+#include "foundation/config/CurrencyOperationInfo.h"
 #include "progression/FinancialOperation.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveCollection.h"

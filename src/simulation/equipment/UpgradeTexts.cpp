@@ -9,7 +9,7 @@
 #include "foundation/Utils.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/tinkerholt/Numbers.h"
-#include "ui/AbbreviationUtility.h"
+#include "foundation/AbbreviationUtility.h"
 
 namespace airport {
 

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "base/Rounding.h"
 #include "base/RuntimeRegistry.h"
 #include "base/TimeSpan.h"

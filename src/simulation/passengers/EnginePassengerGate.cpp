@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/Rounding.h"
-#include "builder/EngineTerminalGrid.h"
+#include "simulation/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "engine/NavMesh.h"
 #include "engine/Random.h"

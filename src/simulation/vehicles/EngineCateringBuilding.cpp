@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "base/Rounding.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "simulation/GameEngine.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "foundation/config/FuelService.h"
 #include "simulation/IFlight.h"
 #include "simulation/PAXFlight.h"

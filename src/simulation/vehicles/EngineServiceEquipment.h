@@ -18,7 +18,7 @@
 #include "foundation/BroadcastEvents.h"
 #include "foundation/config/FlowUpgradeInfo.h"
 #include "foundation/config/ServiceInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "platform/messenger/Messenger.h"
 #include "rx/ReactiveCollection.h"
 #include "simulation/equipment/EngineEquipment.h"

@@ -22,12 +22,12 @@
 #include "base/Rounding.h"
 #include "foundation/config/VehicleInfo.h"
 #include "foundation/history/HistoryRecordId.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/Utils.h"
 #include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
-#include "progression/FinancialOperationCategory.h"
-#include "progression/FinancialOperationId.h"
+#include "foundation/FinancialOperationCategory.h"
+#include "foundation/FinancialOperationId.h"
 #include "rx/Observable.h"
 #include "rx/Subject.h"
 #include "save/rows/CurrentFlightStateRow.h"
@@ -36,7 +36,7 @@
 #include "simulation/vehicles/EngineVehicleActionPoint.h"
 #include "simulation/vehicles/IEngineServiceEquipment.h"
 #include "simulation/vehicles/IEngineServiceVehicle.h"
-#include "ui/screens/ServiceFlow.h"
+#include "simulation/vehicles/ServiceFlow.h"
 
 namespace airport {
 

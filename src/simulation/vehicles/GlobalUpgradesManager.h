@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "foundation/config/TruckLevelUpgradeInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/tinkerholt/Singleton.h"
 #include "rx/CompositeDisposable.h"
 #include "save/rows/UpgradeRow.h"

@@ -20,7 +20,7 @@
 #include "engine/Time.h"
 #include "foundation/Pathfinding.h"
 #include "foundation/history/HistoryRecordId.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "rx/Disposable.h"
 #include "rx/Observable.h"

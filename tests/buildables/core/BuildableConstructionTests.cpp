@@ -16,8 +16,8 @@
 #include "platform/messenger/Messenger.h"
 #include "progression/PlayerLevelManager.h"
 #include "tutorial/FunnelManager.h"
-#include "ui/UIElementsDisplayer.h"
-#include "ui/UIManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {

@@ -19,8 +19,8 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "progression/FinancialOperation.h"
-#include "ui/UIElementsDisplayer.h"
-#include "ui/UIManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {

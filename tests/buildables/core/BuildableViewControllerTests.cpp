@@ -8,7 +8,7 @@
 #include "buildables/core/BuildableViewController.h"
 #include "buildables/core/BuildableWearView.h"
 #include "buildables/core/EquipmentStateDefaultExterior.h"
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "buildables/core/support/ViewFixture.h"
 #include "builder/BuildablePlacer.h"
 #include "engine/Debug.h"
@@ -20,7 +20,7 @@
 #include "foundation/config/BuildableSkin.h"
 #include "rx/Observable.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "base/TimeSpan.h"
 #include "buildables/core/EquipmentShared.h"
 #include "buildables/core/support/TestTower.h"
 #include "engine/Mathf.h"
 #include "platform/localization/Localization.h"
 #include "simulation/SimulationEngine.h"
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {

@@ -16,8 +16,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
 #include "simulation/GameEngine.h"
-#include "simulation/GameEngineBuildableManager.h"
-#include "ui/UIManager.h"
+#include "scene/GameEngineBuildableManager.h"
+#include "scene/UIManager.h"
 
 namespace airport {
 namespace {

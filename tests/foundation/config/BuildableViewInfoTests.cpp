@@ -12,7 +12,7 @@
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/support/TestPack.h"
-#include "liveops/LiveEventData.h"
+#include "foundation/config/LiveEventData.h"
 
 namespace airport {
 namespace {

@@ -15,7 +15,7 @@
 #include "foundation/config/QueueInfo.h"
 #include "foundation/config/ShopInfo.h"
 #include "foundation/config/support/TestPack.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 
 namespace airport {
 namespace {

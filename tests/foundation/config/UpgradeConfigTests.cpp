@@ -28,12 +28,12 @@
 #include "foundation/config/TimerUpgradeInfo.h"
 #include "foundation/config/TruckCountUpgradeInfo.h"
 #include "foundation/config/TruckLevelUpgradeInfo.h"
-#include "foundation/config/UpgradeFactory.h"
+#include "simulation/equipment/UpgradeFactory.h"
 #include "foundation/config/WearReductionInfo.h"
 #include "foundation/config/support/TestPack.h"
-#include "liveops/LiveEventData.h"
+#include "foundation/config/LiveEventData.h"
 #include "platform/localization/Localization.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 #include "simulation/equipment/IUpgrade.h"
 
 namespace airport {

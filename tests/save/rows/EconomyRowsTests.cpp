@@ -4,7 +4,7 @@
 
 #include "engine/ScriptableObject.h"
 #include "progression/Currency.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 #include "progression/FinancialOperation.h"
 #include "save/rows/AirlinePassRewardRow.h"
 #include "save/rows/ChristmasCalendarRewardRow.h"

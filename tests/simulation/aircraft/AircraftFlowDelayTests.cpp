@@ -9,7 +9,7 @@
 #include "foundation/config/AircraftFlowInfo.h"
 #include "simulation/aircraft/AircraftFlowDelay.h"
 #include "simulation/aircraft/support/AircraftTestSupport.h"
-#include "ui/UIElementsDisplayer.h"
+#include "scene/UIElementsDisplayer.h"
 
 namespace airport {
 namespace {

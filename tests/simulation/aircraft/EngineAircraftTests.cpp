@@ -22,7 +22,7 @@
 #include "foundation/config/AircraftFlowInfo.h"
 #include "foundation/config/PassengerInfo.h"
 #include "foundation/config/VehicleInfo.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/messenger/Messenger.h"
 #include "airlines/PlayerData.h"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "airlines/PlayerOrderData.h"
+#include "save/rows/FuelOrderRow.h"
 #include "engine/BezierCurve.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -27,7 +28,7 @@
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/vehicles/EngineFuelTruck.h"
 #include "simulation/vehicles/IEngineServiceVehicle.h"
-#include "ui/screens/ServiceFlow.h"
+#include "simulation/vehicles/ServiceFlow.h"
 
 namespace airport {
 namespace {

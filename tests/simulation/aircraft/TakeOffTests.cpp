@@ -18,7 +18,7 @@
 #include "foundation/Utils.h"
 #include "foundation/config/AircraftFlowInfo.h"
 #include "foundation/config/EngineRunwayInfo.h"
-#include "foundation/history/PlayerHistoryData.h"
+#include "simulation/history/PlayerHistoryData.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/messenger/Messenger.h"
 #include "simulation/AircraftGenerator.h"

@@ -10,7 +10,7 @@
 #include "engine/Debug.h"
 #include "foundation/config/HaulTypeCompatibilityInfo.h"
 #include "foundation/config/SpeedInfo.h"
-#include "progression/FinancialOperationCategory.h"
+#include "foundation/FinancialOperationCategory.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/equipment/EngineEquipment.h"

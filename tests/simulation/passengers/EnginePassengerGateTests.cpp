@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "builder/EngineTerminalGrid.h"
+#include "simulation/EngineTerminalGrid.h"
 #include "engine/NavMesh.h"
 #include "engine/Random.h"
 #include "foundation/config/BuildableConfiguration.h"

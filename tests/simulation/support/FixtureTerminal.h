@@ -17,7 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "airlines/ContractInfo.h"
-#include "airlines/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "engine/NavMesh.h"
 #include "engine/NavMeshSurface.h"
 #include "engine/Object.h"

@@ -13,7 +13,7 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
-#include "simulation/vehicles/StartingVehicles.h"
+#include "scene/StartingVehicles.h"
 #include "simulation/vehicles/support/VehicleTestSupport.h"
 
 namespace airport {

@@ -13,7 +13,7 @@
 #include "simulation/SimulationResult.h"
 #include "simulation/equipment/EngineServiceFlow.h"
 #include "simulation/vehicles/support/VehicleTestSupport.h"
-#include "ui/screens/ServiceFlow.h"
+#include "simulation/vehicles/ServiceFlow.h"
 
 namespace airport {
 namespace {

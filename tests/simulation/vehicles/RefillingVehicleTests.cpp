@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "foundation/Pathfinding.h"
 #include "foundation/config/FlowUpgradeInfo.h"
 #include "foundation/config/FuelService.h"
@@ -18,7 +18,7 @@
 #include "simulation/vehicles/EngineFuelTruck.h"
 #include "simulation/vehicles/EngineInspectionCar.h"
 #include "simulation/vehicles/support/VehicleTestSupport.h"
-#include "ui/screens/ServiceFlow.h"
+#include "simulation/vehicles/ServiceFlow.h"
 
 namespace airport {
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "airlines/ContractGeneration.h"
+#include "foundation/config/ContractGeneration.h"
 #include "engine/ScriptableObject.h"
 #include "foundation/BroadcastEvents.h"
 #include "foundation/config/CapacityInfo.h"

@@ -1,7 +1,7 @@
 #include "simulation/vehicles/detail/ServiceRequirement.h"
 
 #include "airlines/PlayerAirlinesData.h"
-#include "airlines/PlayerContractData.h"
+#include "save/PlayerContractData.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Service.h"

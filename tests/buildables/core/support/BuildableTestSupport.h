@@ -23,9 +23,9 @@
 #include "foundation/config/BuildableViewInfo.h"
 #include "foundation/config/ConfigReader.h"
 #include "foundation/tinkerholt/ObservableDestroyTrigger.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 #include "progression/CurrencyManager.h"
-#include "progression/CurrencySettings.h"
+#include "foundation/config/CurrencySettings.h"
 #include "save/DatabaseUserSaveBuildables.h"
 #include "save/UserSaveManager.h"
 #include "save/ledgerwick/Database.h"
@@ -33,7 +33,7 @@
 #include "save/support/TempFolder.h"
 #include "simulation/GameEngine.h"
 #include "buildables/terminal/Decoration.h"
-#include "simulation/GameEngineBuildableManager.h"
+#include "scene/GameEngineBuildableManager.h"
 #include "simulation/support/GameClockTestSupport.h"
 
 namespace airport::testing {

@@ -30,7 +30,7 @@
 #include "simulation/equipment/EngineATC.h"
 #include "simulation/equipment/support/UpgradeTestSupport.h"
 #include "simulation/support/GameClockTestSupport.h"
-#include "ui/UIManager.h"
+#include "scene/UIManager.h"
 
 namespace airport::testing {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "buildables/core/IEquipment.h"
+#include "save/IEquipment.h"
 #include "engine/GameObject.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"

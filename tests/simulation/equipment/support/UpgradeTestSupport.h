@@ -10,12 +10,12 @@
 #include "engine/ScriptableObject.h"
 #include "foundation/config/UpgradeInfo.h"
 #include "liveops/LiveEvent.h"
-#include "liveops/LiveEventData.h"
+#include "foundation/config/LiveEventData.h"
 #include "liveops/LiveEventManager.h"
 #include "progression/Currency.h"
-#include "progression/CurrencyInfo.h"
+#include "foundation/config/CurrencyInfo.h"
 #include "progression/CurrencyManager.h"
-#include "progression/CurrencySettings.h"
+#include "foundation/config/CurrencySettings.h"
 #include "rx/ReactiveCollection.h"
 
 namespace airport::testing {

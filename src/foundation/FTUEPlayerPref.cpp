@@ -1,0 +1,12 @@
+#include "foundation/FTUEPlayerPref.h"
+
+#include "engine/PlayerPrefs.h"
+
+namespace airport {
+
+void FTUEPlayerPref::ResetCurrentFunnelPlayerPrefs() {
+    engine::PlayerPrefs::DeleteKey(CurrentFunnelKey);
+    engine::PlayerPrefs::DeleteKey(CurrentBlockKey);
+}
+
+}  // namespace airport

@@ -1,0 +1,33 @@
+// The scene side of the simulation host: the assembly of the engine's whole object (the
+// simulation's managers and the scene's), and the hooks through which the host reaches the scene
+// objects it lists and the popups.
+#include "simulation/GameEngine.h"
+
+#include "engine/GameObject.h"
+#include "scene/GameEngineBuildableManager.h"
+#include "scene/GameEngineGlobalVehiclesManager.h"
+#include "simulation/GameEngineActionsManager.h"
+#include "simulation/GameEngineSceneSide.h"
+#include "simulation/GameEngineTimeManager.h"
+#include "simulation/PaxDensityManager.h"
+
+namespace airport {
+
+GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig,
+                                      const DateInfo* dateInfo) {
+    engine::GameObject* object = engine::GameObject::Create("GameEngine");
+    // Inactive while it is assembled, so that every Awake finds its siblings and settings.
+    object->SetActive(false);
+    auto* timeManager = object->AddComponent<GameEngineTimeManager>();
+    timeManager->SetGameStartDate(dateInfo);
+    object->AddComponent<GameEngineActionsManager>();
+    object->AddComponent<PaxDensityManager>();
+    object->AddComponent<GameEngineBuildableManager>();
+    object->AddComponent<GameEngineGlobalVehiclesManager>();
+    auto* gameEngine = object->AddComponent<GameEngine>();
+    gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);
+    object->SetActive(true);
+    return gameEngine;
+}
+
+}  // namespace airport

@@ -1,0 +1,60 @@
+#pragma once
+// The HUD markers shown over world objects. The aircraft delay markers and the markers over
+// buildables (construction timer, builder micro-information, grey-mode bubble, focus hint) are
+// held here while they are shown; the HUD draws them from this state.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "foundation/BuilderStatus.h"
+#include "engine/Color.h"
+
+namespace airport {
+
+class Buildable;
+class IEngineAircraft;
+
+// The construction timer element over a buildable, as last set.
+struct BuildableConstructionElement {
+    BuilderStatus status = BuilderStatus::None;
+    std::string timerText;
+    float fill = 0.0f;
+};
+// A gauge animation of a construction timer (a rewarded ad took time off).
+struct AdGaugeAnimation {
+    const Buildable* buildable = nullptr;
+    float fromFill = 0.0f;
+    float toFill = 0.0f;
+};
+
+class UIElementsDisplayer {
+public:
+    // Shows (enable) the delay marker above the aircraft with the delay in game seconds, or hides it.
+    static void UpdateAircraftDelayElement(const IEngineAircraft* aircraft, int64_t delay, bool enable);
+    // The delay the aircraft's marker shows; none while it is hidden.
+    static std::optional<int64_t> AircraftDelayShown(const IEngineAircraft* aircraft);
+
+    // Shows or updates the construction timer element over the buildable.
+    static void SetBuildableConstructionElement(const Buildable* buildable, BuilderStatus status, const std::string& timerText, float fill);
+    static std::optional<BuildableConstructionElement> ConstructionElementShown(const Buildable* buildable);
+    // Shows (or refreshes) the builder micro-information bubble over the buildable.
+    static void MicroInfoBuilder(const Buildable* buildable);
+    static bool MicroInfoBuilderShown(const Buildable* buildable);
+    // Shows or hides the grey-mode bubble over the buildable (autoKill: it goes by itself); a new
+    // bubble only when the buildable's grey-mode text is not empty.
+    static void ShowGreyModeBuildableInfoBubble(bool enable, const Buildable* buildable, bool autoKill);
+    static bool GreyModeBubbleShown(const Buildable* buildable);
+    static void HideBuildableFocusHint(const Buildable* buildable);
+    // Shows (enable) the area-of-effect warning colour over the buildable, or hides it.
+    static void UpdateAoeWarningElement(const Buildable* buildable, bool enable, engine::Color color);
+    static std::optional<engine::Color> AoeWarningShown(const Buildable* buildable);
+    // Shows or hides the hygiene bubble over the buildable.
+    static void ShowHygieneBubble(bool show, const Buildable* buildable);
+    static bool HygieneBubbleShown(const Buildable* buildable);
+    static void PlayAdGaugeAnimation(const Buildable* buildable, float fromFill, float toFill);
+    static std::optional<AdGaugeAnimation> LastAdGaugeAnimation();
+    // Drops every marker of the buildable (its scene object is going).
+    static void ForgetBuildable(const Buildable* buildable);
+};
+
+}  // namespace airport

@@ -1,0 +1,141 @@
+#include "simulation/DefaultContract.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "airlines/ContractInfo.h"
+#include "airlines/ContractManager.h"
+#include "save/PlayerContractData.h"
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/GameAirlines.h"
+#include "foundation/config/PAXAircraftType.h"
+#include "foundation/config/PaxDensityInfo.h"
+#include "simulation/FlightTable.h"
+#include "simulation/GameEngine.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/EngineRamp.h"
+
+namespace airport {
+namespace {
+
+struct State {
+    std::vector<std::unique_ptr<ContractInfo>> contracts;
+    std::vector<std::unique_ptr<PAXFlight>> flights;
+};
+State& Get() {
+    static State state;
+    return state;
+}
+const RuntimeReset kReset("airlines.DefaultContract", [] {
+    for (const auto& contract : Get().contracts) ContractManager::Unregister(contract->Id());
+    Get() = State{};
+});
+
+std::string FreeContractId() {
+    for (int n = 1;; ++n) {
+        const std::string id = n == 1 ? std::string(DefaultContract::kContractIdPrefix)
+                                      : std::string(DefaultContract::kContractIdPrefix) + "_" + std::to_string(n);
+        if (!ContractManager::FindContract(id) && FlightTable::ContractFlights(id).empty()) return id;
+    }
+}
+
+AircraftModel* FirstModel(const Airline& airline) {
+    for (AircraftModel* model : airline.DefaultAircraftModels())
+        if (model && model->AircraftType()) return model;
+    return nullptr;
+}
+
+bool HasFlightsLeft() {
+    for (EngineRamp* ramp : SimulationEngine::EngineRamps())
+        for (const PAXFlight* flight : ramp->RampPlanning.Flights())
+            if (flight && !flight->IsFlown() && !flight->IsCancelled()) return true;
+    return false;
+}
+
+}  // namespace
+
+namespace {
+Airline* FirstAirline(const ContentPack& pack) {
+    const GameAirlines* airlines = pack.Get<GameAirlines>();
+    return airlines && !airlines->Airlines().empty() ? airlines->Airlines().front() : nullptr;
+}
+}  // namespace
+
+AircraftModel* DefaultContract::ContractAircraftModel(const ContentPack& pack) {
+    Airline* airline = FirstAirline(pack);
+    return airline ? FirstModel(*airline) : nullptr;
+}
+
+ContractInfo* DefaultContract::Create(const ContentPack& pack, int32_t flightCount) {
+    Airline* airline = FirstAirline(pack);
+    AircraftModel* model = ContractAircraftModel(pack);
+    if (!airline || !model) {
+        engine::Debug::LogError("[DefaultContract] The content pack's first airline has no default aircraft model of a known type: no flights");
+        return nullptr;
+    }
+    auto contract = std::make_unique<ContractInfo>(FreeContractId(), model, airline->ToString(), model->MinRewardPerTakeOff(),
+                                                   static_cast<double>(model->MinRewardPerPax()), flightCount, airline);
+    contract->SetContractType(ContractType::Charter);
+    contract->SetFlightCount(flightCount);
+    contract->SetRegularContractDurationInWeeks(1);
+    contract->SetDifficulty(1);
+    std::vector<std::string> services{"fuel", "catering"};
+    if (!SimulationEngine::EngineInspectionBuildings().empty()) services.emplace_back("inspection");
+    contract->SetNecessaryServicesIds(std::move(services));
+    ContractInfo* made = contract.get();
+    Get().contracts.push_back(std::move(contract));
+    ContractManager::Register(made);
+    return made;
+}
+
+std::vector<int64_t> DefaultContract::LandingTimes(int64_t totalStayDuration, int64_t firstLanding, int64_t until) {
+    // A stay of no length (or a negative one) still moves the next flight on.
+    const int64_t slot = std::max<int64_t>(totalStayDuration, 0) + kMarginAfterTakeOff;
+    std::vector<int64_t> times;
+    for (int64_t landing = firstLanding; landing < until; landing += slot) times.push_back(landing);
+    return times;
+}
+
+int32_t DefaultContract::PlanFlights(ContractInfo& contract, EngineRamp& ramp, const std::vector<int64_t>& landingTimes) {
+    PlayerContractData::AddSignedContract(contract);
+    std::vector<PAXFlight*> planned;
+    for (const int64_t landing : landingTimes) {
+        Get().flights.push_back(std::make_unique<PAXFlight>(std::string(), ramp.UID(), &contract, landing, 0, 0));
+        planned.push_back(Get().flights.back().get());
+    }
+    ramp.RampPlanning.AddNewFlightsToPlanning(planned);
+    engine::Debug::Log("[DefaultContract] Planned " + std::to_string(planned.size()) + " flights of contract " + contract.Id() +
+                       " on ramp " + ramp.UID());
+    return static_cast<int32_t>(planned.size());
+}
+
+int32_t DefaultContract::PlanIfNoFlightsLeft(const ContentPack& pack) {
+    if (HasFlightsLeft()) return 0;
+    const std::vector<EngineRamp*> ramps = SimulationEngine::EngineRamps();
+    if (ramps.empty() || !ramps.front()) {
+        engine::Debug::LogError("[DefaultContract] No passenger ramp: no flights");
+        return 0;
+    }
+    const AircraftModel* model = ContractAircraftModel(pack);
+    if (!model) {
+        engine::Debug::LogError("[DefaultContract] The content pack's first airline has no default aircraft model of a known type: no flights");
+        return 0;
+    }
+    const PAXAircraftType* type = model->AircraftType();
+    const int64_t lead = type->GetPaxDensityInfo() ? type->GetPaxDensityInfo()->StartToArriveBeforeLandingInSec() : 0;
+    const int64_t now = GameEngine::GetTime();
+    // On a whole minute, after the passengers' arrival lead, so that both actions are still due.
+    const int64_t firstLanding = (now + std::max<int64_t>(lead, 0) + 59) / 60 * 60;
+    const std::vector<int64_t> landings = LandingTimes(type->TotalStayDuration(), firstLanding, now + kPlanningSpan);
+    ContractInfo* contract = Create(pack, static_cast<int32_t>(landings.size()));
+    if (!contract) return 0;
+    return PlanFlights(*contract, *ramps.front(), landings);
+}
+
+}  // namespace airport

@@ -1,0 +1,31 @@
+#pragma once
+// Who makes the passenger twins of the running game: the scene's passenger generator, which also
+// gives them their scene objects. The simulation (the arrivals by density, the arrival flows)
+// asks it through this, so that it never knows the scene.
+#include <cstdint>
+#include <functional>
+
+#include "engine/Vector3.h"
+
+namespace airport {
+
+class EnginePassenger;
+class PAXFlight;
+
+class IEnginePassengerFactory {
+public:
+    virtual ~IEnginePassengerFactory() = default;
+    // A new twin of the flight (see PassengerGenerator::CreateEnginePassenger).
+    virtual EnginePassenger* MakeEnginePassenger(PAXFlight* flight, int64_t spawnTime, bool onDeparture, int32_t passengerIndex,
+                                                 engine::Vector3 position) = 0;
+
+    // The factory of the running game, or null while there is none. The scene tier sets the
+    // lookup once per program (PassengerGenerator.cpp); unset, there is never a factory.
+    static std::function<IEnginePassengerFactory*()>& Lookup() {
+        static std::function<IEnginePassengerFactory*()> lookup;
+        return lookup;
+    }
+    static IEnginePassengerFactory* Current() { return Lookup() ? Lookup()() : nullptr; }
+};
+
+}  // namespace airport
