@@ -26,7 +26,7 @@ namespace {
 using testing::Airfield;
 using testing::TestAircraft;
 using Generic = GenericEngineAircraft<PAXFlight, AircraftModel>;
-constexpr int64_t L = Airfield::kLanding;
+using testing::L;
 
 struct RollCase {
     const char* name;

@@ -38,7 +38,7 @@ using engine::Quaternion;
 using engine::Vector3;
 using testing::Airfield;
 
-constexpr int64_t L = Airfield::kLanding;
+using testing::L;
 
 // A passenger aircraft whose kind-own steps are set by the test: after parking it boards (and
 // asks for its pushback truck); its refuelling test is the test's.

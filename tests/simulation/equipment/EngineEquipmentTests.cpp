@@ -486,13 +486,13 @@ TEST(EngineEquipmentUse, FreeingRecordsTheTimeAndResetClearsItButKeepsTheWear) {
     subscription.Dispose();
 }
 
-struct SpeedCase {
+struct EquipmentSpeedCase {
     const char* name;
     int64_t time;
     float speed;
 };
 
-class PassengerSpeed : public ::testing::TestWithParam<SpeedCase> {};
+class PassengerSpeed : public ::testing::TestWithParam<EquipmentSpeedCase> {};
 
 TEST_P(PassengerSpeed, IsTheLevelInEffectAtTheGameTimeOfTheSavedPurchases) {
     testing::Money money;
@@ -510,9 +510,9 @@ TEST_P(PassengerSpeed, IsTheLevelInEffectAtTheGameTimeOfTheSavedPurchases) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PassengerSpeed,
-                         ::testing::Values(SpeedCase{"BeforeTheFirstPurchaseLevelZero", 999, 6.0f}, SpeedCase{"AtTheFirst", 1000, 6.0f},
-                                           SpeedCase{"JustBeforeTheSecond", 1999, 6.0f}, SpeedCase{"AtTheSecond", 2000, 12.0f},
-                                           SpeedCase{"LongAfterTheThird", 900000, 18.0f}),
+                         ::testing::Values(EquipmentSpeedCase{"BeforeTheFirstPurchaseLevelZero", 999, 6.0f}, EquipmentSpeedCase{"AtTheFirst", 1000, 6.0f},
+                                           EquipmentSpeedCase{"JustBeforeTheSecond", 1999, 6.0f}, EquipmentSpeedCase{"AtTheSecond", 2000, 12.0f},
+                                           EquipmentSpeedCase{"LongAfterTheThird", 900000, 18.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineEquipmentSpeedUpgrade, WithoutASpeedConfigurationTheSpeedIsTheDefaultOne) {

@@ -110,4 +110,7 @@ struct Airfield {
     std::vector<std::unique_ptr<PAXFlight>> flights;
 };
 
+// The tests' landing time, short because most lines of a test name it.
+inline constexpr int64_t L = Airfield::kLanding;
+
 }  // namespace airport::testing
