@@ -64,7 +64,7 @@ std::shared_ptr<const engine::NavMeshPath> PathHolder::GetOrCreatePath(engine::V
             const bool failedThisFrame = _failed.count(key) > 0;
             std::shared_ptr<const engine::NavMeshPath> path = failedThisFrame ? nullptr : CreatePath(origin, destination);
             if (!path || path->Status() != engine::NavMeshPathStatus::PathComplete) {
-                if (!failedThisFrame) _failed.emplace(key, true);
+                if (!failedThisFrame) _failed.insert(key);
                 // An end off the mesh is a walk over the apron, which the passenger's view makes in
                 // a straight line: expected, so nothing is logged. Between two points of the mesh a
                 // missing or partial path is a fault of the floor, logged once per pair of points.

@@ -44,7 +44,7 @@ private:
 
     std::unordered_map<Key, std::shared_ptr<const engine::NavMeshPath>, KeyHash> _paths;
     // Pairs found without a complete path in frame _failedFrame on the surface _failedSurface.
-    std::unordered_map<Key, bool, KeyHash> _failed;
+    std::unordered_set<Key, KeyHash> _failed;
     int _failedFrame = -1;
     const void* _failedSurface = nullptr;
     std::unordered_set<Key, KeyHash> _reportedInvalid;  // pairs on the mesh already logged as invalid
