@@ -14,6 +14,7 @@
 #include "foundation/Utils.h"
 #include "save/DatabaseTableNames.h"
 #include "save/SaveReadException.h"
+#include "save/SaveGameHooks.h"
 #include "save/SaveSchema.h"
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/PlayerContractRow.h"
@@ -35,12 +36,6 @@
 #include "save/rows/FlightRow.h"
 #include "save/rows/ObjectiveRow.h"
 #include "save/rows/FlightPerformanceRow.h"
-#include "simulation/IFlight.h"
-#include "simulation/GameEngine.h"
-#include "simulation/LightSimulation.h"
-#include "simulation/SimulationResult.h"
-#include "simulation/SimulationEngine.h"
-#include "simulation/vehicles/EngineCateringBuilding.h"
 
 namespace airport {
 namespace {
@@ -91,7 +86,7 @@ int64_t NewSaveValues::DefaultDateTimestamp() { return Utils::DateTimeToTimestam
 
 NewSaveValues NewSaveValues::FromGame() {
     NewSaveValues values;
-    values.gameStartDate = Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate());
+    if (const auto& startDate = SaveGameHooks::Hooks().gameStartDate) values.gameStartDate = startDate();
     return values;
 }
 
@@ -242,7 +237,7 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
     // save reports once as it rolls everything back. Once the batch has failed nothing more runs.
     const bool inBatch = batchTransaction_ != nullptr;
     if (inBatch && batchFailure_) return false;
-    if (!inBatch && LightSimulation::SimulationIsRunning().Value() && !LightSimulation::SaveAuthorized().Value()) {
+    if (!inBatch && SaveGameHooks::SimulationRunning() && !SaveGameHooks::SaveAuthorized()) {
         engine::Debug::LogError(kUnauthorisedWriteError);
     }
     if (refreshEngineDate && !patching_) {
@@ -356,10 +351,10 @@ bool DatabaseUserSave::AddFinancialOperations(const std::vector<FinancialOperati
 
 namespace {
 
-std::vector<FlightRow> FlightRowsOf(const std::vector<IFlight*>& flights) {
+std::vector<FlightRow> FlightRowsOf(const std::vector<const FlightRowSource*>& flights) {
     std::vector<FlightRow> rows;
     rows.reserve(flights.size());
-    for (const IFlight* flight : flights)
+    for (const FlightRowSource* flight : flights)
         if (flight) rows.push_back(flight->CreateFlightSave());
     return rows;
 }
@@ -430,34 +425,37 @@ bool DatabaseUserSave::AddHistoryItems(const std::vector<HistoryRecord>& records
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(HistoryTable, rows));
 }
 
-bool DatabaseUserSave::AddFlights(const std::vector<IFlight*>& flights) {
+bool DatabaseUserSave::AddFlights(const std::vector<const FlightRowSource*>& flights) {
     const std::vector<FlightRow> rows = FlightRowsOf(flights);
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows));
 }
 
-bool DatabaseUserSave::UpdateFlights(const std::vector<IFlight*>& flights) {
+bool DatabaseUserSave::UpdateFlights(const std::vector<const FlightRowSource*>& flights) {
     const std::vector<FlightRow> rows = FlightRowsOf(flights);
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FlightTable, rows, true));
 }
 
-bool DatabaseUserSave::UpdateRealStartTime(const IFlight& flight) {
+bool DatabaseUserSave::UpdateRealStartTime(const FlightRowSource& flight) {
+    const FlightRow row = flight.CreateFlightSave();
     return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
-                                    .Set("real_start_time", flight.RealLandingStartTime(), TypeAffinity::Integer)
-                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+                                    .Set("real_start_time", row.RealStartTime(), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", row.FlightId(), TypeAffinity::Text)));
 }
 
-bool DatabaseUserSave::UpdateRealEndTime(const IFlight& flight) {
+bool DatabaseUserSave::UpdateRealEndTime(const FlightRowSource& flight) {
+    const FlightRow row = flight.CreateFlightSave();
     return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
-                                    .Set("real_end_time", flight.RealTakeOffEndTime(), TypeAffinity::Integer)
-                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+                                    .Set("real_end_time", row.RealEndTime(), TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", row.FlightId(), TypeAffinity::Text)));
 }
 
-bool DatabaseUserSave::UpdateWears(const IFlight& flight) {
+bool DatabaseUserSave::UpdateWears(const FlightRowSource& flight) {
+    const FlightRow row = flight.CreateFlightSave();
     return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
-                                    .Set("runway_wear", flight.RunwayWear(), TypeAffinity::Real)
-                                    .Set("taxiway_wear", flight.TaxiwayWear(), TypeAffinity::Real)
-                                    .Set("ramp_wear", flight.RampWear(), TypeAffinity::Real)
-                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", flight.FlightId(), TypeAffinity::Text)));
+                                    .Set("runway_wear", row.RunwayWear(), TypeAffinity::Real)
+                                    .Set("taxiway_wear", row.TaxiwayWear(), TypeAffinity::Real)
+                                    .Set("ramp_wear", row.RampWear(), TypeAffinity::Real)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", row.FlightId(), TypeAffinity::Text)));
 }
 
 bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
@@ -466,13 +464,14 @@ bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
 }
 
 void DatabaseUserSave::UpdateMealsForCateringBuildingsNeeded() {
-    for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) {
-        if (!building || !building->IsDirty()) continue;
+    const auto& dirtyMeals = SaveGameHooks::Hooks().dirtyCateringMeals;
+    if (!dirtyMeals) return;
+    for (const SaveGameHooks::DirtyMeals& building : dirtyMeals()) {
         const bool written = TriggerUpdateRequest(
             Ledgerwick::Update(CateringBuildingTable)
-                .Set("currrent_meals", building->CurrentMeals().Value(), TypeAffinity::Real)
-                .Where(Ledgerwick::Where::Compare("buildable_uid", "=", building->UID(), TypeAffinity::Text)));
-        if (written) building->SetClean();
+                .Set("currrent_meals", building.currentMeals, TypeAffinity::Real)
+                .Where(Ledgerwick::Where::Compare("buildable_uid", "=", building.buildableUid, TypeAffinity::Text)));
+        if (written && building.markClean) building.markClean();
     }
 }
 
@@ -499,9 +498,9 @@ float DatabaseUserSave::GetAverageWearForFlightPerformanceByContractId(const std
         Ledgerwick::Select::Of<FlightPerformanceRow>()
             .From(FlightPerformanceTable)
             .Where(Ledgerwick::Where::Compare("contract_id", "=", contractId, TypeAffinity::Text)));
-    if (LightSimulation::SimulationIsRunning().Value()) {
-        if (const SimulationResult* result = LightSimulation::GetSimulationResult())
-            for (const std::shared_ptr<FlightPerformanceRow>& queued : result->FlightPerformancesToInsert)
+    if (SaveGameHooks::SimulationRunning() && SaveGameHooks::Hooks().queuedFlightPerformances) {
+        if (const auto* queuedRows = SaveGameHooks::Hooks().queuedFlightPerformances())
+            for (const std::shared_ptr<FlightPerformanceRow>& queued : *queuedRows)
                 if (queued && queued->ContractId() == contractId) rows.push_back(*queued);
     }
     if (rows.empty()) return 0.0f;

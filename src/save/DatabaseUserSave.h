@@ -22,6 +22,7 @@
 #include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
 #include "save/rows/FinancialOperationRow.h"
+#include "save/rows/FlightRowSource.h"
 #include "save/rows/UpgradeRow.h"
 #include "save/rows/UsedFeatureRow.h"
 
@@ -40,7 +41,6 @@ class EquipmentRow;
 class HistoryRecord;
 class IBuildable;
 class IEquipment;
-class IFlight;
 
 // The values a new save starts with, as the game holds them when the save is created. Dates are
 // Unix seconds already converted by the game's shared conversion (1980-01-01 for unset dates).
@@ -251,14 +251,23 @@ public:
     // Flight rows of table "flight" built by each flight's CreateFlightSave: AddFlights inserts
     // them, UpdateFlights inserts or replaces whole rows (one batch each; none, no write);
     // RemoveFlight deletes the row of that flight id.
-    bool AddFlights(const std::vector<IFlight*>& flights);
-    bool UpdateFlights(const std::vector<IFlight*>& flights);
+    bool AddFlights(const std::vector<const FlightRowSource*>& flights);
+    bool UpdateFlights(const std::vector<const FlightRowSource*>& flights);
+    // The same for a list of the simulation's flights (any kind that is a FlightRowSource).
+    template <class Flight>
+    bool AddFlights(const std::vector<Flight*>& flights) {
+        return AddFlights(std::vector<const FlightRowSource*>(flights.begin(), flights.end()));
+    }
+    template <class Flight>
+    bool UpdateFlights(const std::vector<Flight*>& flights) {
+        return UpdateFlights(std::vector<const FlightRowSource*>(flights.begin(), flights.end()));
+    }
     bool RemoveFlight(const std::string& flightId);
     // One flight row's real landing start ("real_start_time"), real take-off end ("real_end_time")
     // or wears ("runway_wear", "taxiway_wear", "ramp_wear"), by flight id.
-    bool UpdateRealStartTime(const IFlight& flight);
-    bool UpdateRealEndTime(const IFlight& flight);
-    bool UpdateWears(const IFlight& flight);
+    bool UpdateRealStartTime(const FlightRowSource& flight);
+    bool UpdateRealEndTime(const FlightRowSource& flight);
+    bool UpdateWears(const FlightRowSource& flight);
     // For each simulation catering building whose meal stock changed since it was last written:
     // its "currrent_meals" in "catering_building" (by "buildable_uid"), through the write path, and
     // the building marked clean once written (a failed write leaves it dirty for the next try).

@@ -61,10 +61,9 @@ bool DatabaseUserSave::ActivateEquipment(const std::string& tableName, const Equ
 }
 
 bool DatabaseUserSave::UpdateIsBuildableClosed(const std::string& tableName, const IEquipment& equipment) {
-    const IEngineBuildable& twin = equipment.EngineEquipment();
     return TriggerUpdateRequest(Ledgerwick::Update(tableName)
-                                    .Set("closed", twin.Closed().Value(), TypeAffinity::Text)
-                                    .Set("closed_date", twin.ClosedToggleDate(), TypeAffinity::Integer)
+                                    .Set("closed", equipment.ClosedState().Value(), TypeAffinity::Text)
+                                    .Set("closed_date", equipment.ClosedToggleDate(), TypeAffinity::Integer)
                                     .Where(ByUid(equipment.UID())));
 }
 

@@ -11,7 +11,7 @@
 #include "foundation/Ranking.h"
 #include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
-#include "simulation/IEngineBuildable.h"
+#include "rx/ReactiveProperty.h"
 
 namespace airport {
 
@@ -26,8 +26,10 @@ public:
     virtual const EquipmentInfo* Info() const = 0;
     virtual bool IsRelatedToService() const = 0;
     virtual bool IsOperative() const = 0;
-    // The simulation twin; present for every placed equipment.
-    virtual const IEngineBuildable& EngineEquipment() const = 0;
+    // The twin's closed state (its changes drive the state display) and the game time of its last
+    // change.
+    virtual const rx::ReactiveProperty<bool>& ClosedState() const = 0;
+    virtual int64_t ClosedToggleDate() const = 0;
     // The number that tells the equipment apart from the others of its kind (below 0: none yet).
     virtual int32_t Index() const = 0;
     // 1 or more is kept as is; a smaller value numbers the equipment when it has no number yet.

@@ -16,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "foundation/GameInitializationStatus.h"
+#include "save/SaveGameHooks.h"
 #include "save/SaveSchema.h"
 #include "save/ledgerwick/Database.h"
 #include "foundation/DebugUtils.h"
@@ -24,9 +25,6 @@
 #include "progression/FinancialOperation.h"
 #include "save/DatabaseUserSave.h"
 #include "services/ProgressRecording.h"
-#include "simulation/CronManager.h"
-#include "simulation/GameCatchUp.h"
-#include "simulation/LightSimulation.h"
 
 namespace airport {
 namespace {
@@ -442,13 +440,13 @@ void UserSaveManager::ManualSave() {
     } catch (const std::exception& error) {
         DebugUtils::ReportIssue(SaveWriteException(std::string("Save date write failed: ") + error.what(), std::current_exception()));
     }
-    if (CronManager* cron = CronManager::Instance()) cron->SaveOnPause();
+    if (const auto& saveOnPause = SaveGameHooks::Hooks().saveOnPause) saveOnPause();
 }
 
 bool UserSaveManager::CanSave() {
     if (State()->isUpdating.Value()) return false;
-    if (LightSimulation::SimulationIsRunning().Value()) return false;
-    if (GameCatchUp::CatchUpIsRunning().Value()) return false;
+    if (SaveGameHooks::SimulationRunning()) return false;
+    if (SaveGameHooks::CatchUpRunning()) return false;
     return GameInitializationStatus::GameReady().Value();
 }
 

@@ -522,7 +522,7 @@ int GameEngineBuildableManager::ActiveBuildableCount(const std::string& buildabl
         if (!buildable || buildable->BuildableId() != buildableId) continue;
         if (!includeClosed) {
             const auto* equipment = dynamic_cast<const IEquipment*>(buildable);
-            if (equipment && equipment->EngineEquipment().Closed().Value()) continue;
+            if (equipment && equipment->ClosedState().Value()) continue;
         }
         ++count;
     }

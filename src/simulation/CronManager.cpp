@@ -5,9 +5,21 @@
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/CronConfig.h"
 #include "foundation/tinkerholt/ObservableDestroyTrigger.h"
+#include "save/SaveGameHooks.h"
 #include "simulation/CateringMealsCron.h"
 
 namespace airport {
+namespace {
+
+// The manual save ends with the scheduled jobs' own save.
+const bool kSaveOnPause = [] {
+    SaveGameHooks::Hooks().saveOnPause = [] {
+        if (CronManager* cron = CronManager::Instance()) cron->SaveOnPause();
+    };
+    return true;
+}();
+
+}  // namespace
 
 CronManager::CronManager() : _cateringMealsCron(std::make_unique<CateringMealsCron>(this)) {}
 

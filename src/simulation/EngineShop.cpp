@@ -4,6 +4,7 @@
 #include "foundation/BroadcastEvents.h"
 #include "foundation/SpriteAtlas.h"
 #include "platform/messenger/Messenger.h"
+#include "save/rows/BuildableKindRows.h"
 #include "simulation/equipment/UpgradeTexts.h"
 
 namespace airport {
@@ -63,5 +64,9 @@ template class EngineBuildable<ShopInfo>;
 template class EngineEquipment<ShopInfo>;
 template class EngineEquipmentWithQueue<ShopInfo>;
 template class PAXServiceEngineEquipment<ShopInfo>;
+
+ShopRow EngineShop::SaveRow(const IEquipment& shop) const {
+    return ShopRow(shop, TotalCashEarned.Value(), TotalRentEarned.Value(), DailyCustomers.Value(), UncollectedEarnings.Value());
+}
 
 }  // namespace airport

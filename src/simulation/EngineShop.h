@@ -15,6 +15,9 @@
 
 namespace airport {
 
+class IEquipment;
+class ShopRow;
+
 // Instantiated once, in EngineShop.cpp.
 extern template class EngineBuildable<ShopInfo>;
 extern template class EngineEquipment<ShopInfo>;
@@ -27,6 +30,8 @@ public:
 
     EngineBuildableKind Kind() const override { return EngineBuildableKind::Shop; }
     std::string TypeName() const override { return "EngineShop"; }
+    // The shop's "shop" row: the equipment columns of its scene object and this twin's earnings.
+    ShopRow SaveRow(const IEquipment& shop) const;
     std::vector<IEngineBuildable*> GetListOfSameEngineEquipments() const override { return SameKindInRegistry(); }
 
     // The configuration's values (neutral ones without configuration).

@@ -7,6 +7,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
 #include "platform/localization/Localization.h"
+#include "save/SaveGameHooks.h"
 #include "save/DatabaseUserSave.h"
 #include "services/InGameLoading.h"
 #include "simulation/GameEngine.h"
@@ -30,6 +31,12 @@ std::unique_ptr<State>& Get() {
     return state;
 }
 const RuntimeReset kReset("simulation.GameCatchUp", [] { Get() = std::make_unique<State>(); });
+
+// The save does not save by hand while the catch-up runs.
+const bool kSaveGameHooks = [] {
+    SaveGameHooks::Hooks().catchUpRunning = [] { return Get()->catchUpIsRunning.Value(); };
+    return true;
+}();
 
 GameCatchUpRunner* Runner() {
     if (GameCatchUpRunner* runner = Get()->runner.Get()) return runner;

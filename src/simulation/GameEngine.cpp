@@ -17,6 +17,7 @@
 #include "foundation/tinkerholt/ObservableDestroyTrigger.h"
 #include "progression/CurrencyManager.h"
 #include "rx/FrameStreams.h"
+#include "save/SaveGameHooks.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
 #include "simulation/GameDate.h"
@@ -49,6 +50,12 @@ GameEngine* Engine() { return GameEngine::Instance(); }
 // The data tier's game time is the host's (a stopped clock without an engine, as there).
 const bool kCurrentGameTime = [] {
     CurrentGameTime::Source() = &GameEngine::GetTime;
+    return true;
+}();
+
+// A new save starts at the configured start of the game.
+const bool kSaveStartDate = [] {
+    SaveGameHooks::Hooks().gameStartDate = [] { return Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()); };
     return true;
 }();
 

@@ -75,7 +75,20 @@ std::string GenericFlight<TModel>::GetTakeOffPaymentDescription() const {
 
 template <class TModel>
 FlightRow GenericFlight<TModel>::CreateFlightSave() const {
-    return FlightRow(*this);
+    FlightRow row;
+    row._flightId = FlightId();
+    row._rampId = RampUID();
+    row._contractId = GetContractId();
+    row._startTime = TheoreticalLandingStartTime();
+    row._realStartTime = RealLandingStartTime();
+    row._realEndTime = RealTakeOffEndTime();
+    row._isCancelled = IsCancelled();
+    row._from = From();
+    row._to = To();
+    row._runwayWear = RunwayWear();
+    row._taxiwayWear = TaxiwayWear();
+    row._rampWear = RampWear();
+    return row;
 }
 
 template class GenericFlight<AircraftModel>;

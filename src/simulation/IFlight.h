@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "save/rows/FlightRowSource.h"
+
 namespace airport {
 
 struct FlightRow;
 
-class IFlight {
+class IFlight : public FlightRowSource {
 public:
     virtual ~IFlight() = default;
     virtual const std::string& FlightId() const = 0;
@@ -31,7 +33,7 @@ public:
     virtual std::string GetTakeOffPaymentDescription() const = 0;
     // Drops the per-replay state (boarding passengers); times and ids stay.
     virtual void Reset() = 0;
-    virtual FlightRow CreateFlightSave() const = 0;
+    FlightRow CreateFlightSave() const override = 0;
 
     bool IsFlown() const { return RealTakeOffEndTime() != 0; }
 };

@@ -26,6 +26,7 @@
 #include "foundation/tinkerholt/Numbers.h"
 #include "foundation/tinkerholt/Times.h"
 #include "progression/FinancialOperation.h"
+#include "save/SaveGameHooks.h"
 #include "save/DatabaseUserSave.h"
 #include "save/SaveWriteException.h"
 #include "save/UserSaveManager.h"
@@ -131,6 +132,31 @@ const bool kProgressRecording = [] {
     };
     hooks.addOfflineFinancialOperation = [](const FinancialOperation& operation) {
         if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->NewFinancialOperations.push_back(operation.Save());
+    };
+    return true;
+}();
+
+// The save's view of the replay: whether it runs, whether the batch save may write, and the rows
+// the writers queue in its result.
+const bool kSaveGameHooks = [] {
+    SaveGameHooks& hooks = SaveGameHooks::Hooks();
+    hooks.simulationRunning = [] { return LightSimulation::SimulationIsRunning().Value(); };
+    hooks.saveAuthorized = [] { return LightSimulation::SaveAuthorized().Value(); };
+    hooks.queueDelay = [](std::shared_ptr<ContractDelayRow> row) {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        if (!result) return false;
+        result->DelaysToInsert.push_back(std::move(row));
+        return true;
+    };
+    hooks.queueContractUpdate = [](const std::string& contractId, std::shared_ptr<PlayerContractRow> row) {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        if (!result) return false;
+        result->ContractsToUpdate.AddOrReplace(contractId, std::move(row));
+        return true;
+    };
+    hooks.queuedFlightPerformances = []() -> const std::vector<std::shared_ptr<FlightPerformanceRow>>* {
+        const SimulationResult* result = LightSimulation::GetSimulationResult();
+        return result ? &result->FlightPerformancesToInsert : nullptr;
     };
     return true;
 }();

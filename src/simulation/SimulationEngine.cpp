@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
 #include "progression/FinancialOperation.h"
+#include "save/SaveGameHooks.h"
 #include "services/Analytics.h"
 #include "simulation/EngineShop.h"
 #include "simulation/IEngineEquipment.h"
@@ -109,6 +110,19 @@ float AverageWear(EngineBuildableKind kind) {
     }
     return total / static_cast<float>(buildables.size());
 }
+
+// The save's meals flush writes the stocks of the simulated catering buildings that changed.
+const bool kDirtyCateringMeals = [] {
+    SaveGameHooks::Hooks().dirtyCateringMeals = [] {
+        std::vector<SaveGameHooks::DirtyMeals> dirty;
+        for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) {
+            if (!building || !building->IsDirty()) continue;
+            dirty.push_back({building->UID(), building->CurrentMeals().Value(), [building] { building->SetClean(); }});
+        }
+        return dirty;
+    };
+    return true;
+}();
 
 // The analytics' "average_wear" reads the wear of the simulated airside.
 const bool kAverageWearSource = [] {

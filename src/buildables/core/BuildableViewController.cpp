@@ -61,7 +61,7 @@ void BuildableViewController::InitializeView(BuildableView* view) {
     if (auto* equipment = dynamic_cast<IEquipment*>(_buildable); equipment && stateManager) {
         stateManager->AddMesh(view);
         engine::Ref<EquipmentStateManager> manager(stateManager);
-        Tinkerholt::AddTo(equipment->EngineEquipment().Closed().Subscribe([manager](bool closed) {
+        Tinkerholt::AddTo(equipment->ClosedState().Subscribe([manager](bool closed) {
                               if (manager) manager->SetBuildableStateVisual(closed);
                           }),
                           viewObject);

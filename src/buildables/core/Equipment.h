@@ -45,7 +45,9 @@ public:
     bool IsRelatedToService() const override { return Info() && Info()->IsRelatedToService(); }
     airport::Service* Service() const override { return Info() ? Info()->Service() : nullptr; }
     bool IsOperative() const override { return true; }
-    const IEngineBuildable& EngineEquipment() const override { return this->engineBuildable; }
+    const IEngineBuildable& EngineEquipment() const { return this->engineBuildable; }
+    const rx::ReactiveProperty<bool>& ClosedState() const override { return this->engineBuildable.Closed(); }
+    int64_t ClosedToggleDate() const override { return this->engineBuildable.ClosedToggleDate(); }
 
     // ---- Numbering among the kind ----
     int32_t Index() const override { return _index; }

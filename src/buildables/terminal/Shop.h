@@ -17,7 +17,7 @@ extern template class QueuedTerminalEquipment<EngineShop>;
 
 class Shop : public QueuedTerminalEquipment<EngineShop> {
 public:
-    AIRPORT_EQUIPMENT_SAVE_HOOKS(ShopRow, DatabaseUserSave::ShopTable, ShopRow(*this))
+    AIRPORT_EQUIPMENT_SAVE_HOOKS(ShopRow, DatabaseUserSave::ShopTable, this->engineBuildable.SaveRow(*this))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
 };
 

@@ -136,7 +136,10 @@ private:
 class ShopRow : public EquipmentRow {
 public:
     ShopRow() = default;
-    explicit ShopRow(const IEquipment& shop);
+    // The shop's equipment columns and its twin's earnings (EngineShop::SaveRow reads them).
+    ShopRow(const IEquipment& shop, int64_t totalCashEarned, int64_t rentEarnings, int64_t dailyCustomers, int64_t uncollectedEarnings)
+        : EquipmentRow(shop), _totalCashEarned(totalCashEarned), _rentEarnings(rentEarnings), _dailyCustomers(dailyCustomers),
+          _uncollectedEarnings(uncollectedEarnings) {}
     int64_t TotalCashEarned() const { return _totalCashEarned; }
     int64_t RentEarnings() const { return _rentEarnings; }
     int64_t DailyCustomers() const { return _dailyCustomers; }

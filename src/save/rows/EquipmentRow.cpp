@@ -5,9 +5,8 @@
 namespace airport {
 
 EquipmentRow::EquipmentRow(const IEquipment& equipment) : BuildableRow(equipment) {
-    const IEngineBuildable& twin = equipment.EngineEquipment();
-    _closed = twin.Closed().Value();
-    _closedToggleDate = twin.ClosedToggleDate();
+    _closed = equipment.ClosedState().Value();
+    _closedToggleDate = equipment.ClosedToggleDate();
     _index = equipment.Index();
     if (equipment.CanWearOut()) {
         _wearPercentage = equipment.WearPercentage();

@@ -2,15 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "airlines/ContractInfo.h"
 #include "base/Rounding.h"
 #include "save/DatabaseUserSave.h"
+#include "save/SaveGameHooks.h"
 #include "save/UserSaveManager.h"
 #include "save/rows/RowValues.h"
-#include "simulation/LightSimulation.h"
-#include "simulation/PAXFlight.h"
-#include "simulation/aircraft/IEngineAircraft.h"
 
 namespace airport {
 namespace {
@@ -53,28 +52,26 @@ int64_t SaturatedSum(int64_t a, int64_t b) {
 
 }  // namespace
 
-FlightPerformanceRow::FlightPerformanceRow(const PAXFlight& cancelledFlight)
-    : _flightId(cancelledFlight.FlightId()), _contractId(cancelledFlight.GetContractId()),
-      _flightNumber(cancelledFlight.GetFlightNumberInContract()), _completionStatus(Names::Name(FlightCompletionStatus::Cancelled)) {}
+FlightPerformanceRow::FlightPerformanceRow(std::string flightId, std::string contractId, int32_t flightNumberInContract)
+    : _flightId(std::move(flightId)), _contractId(std::move(contractId)), _flightNumber(flightNumberInContract),
+      _completionStatus(Names::Name(FlightCompletionStatus::Cancelled)) {}
 
-void FlightPerformanceRow::SetFlightTimesAndDelays(const PAXFlight& flight) {
-    _theoreticalTakeOffEndTime = flight.TheoreticalTakeOffEndTime();
-    _theoreticalLandingStartTime = flight.TheoreticalLandingStartTime();
-    _theoreticalDisembarkingStartTime = flight.TheoreticalDisembarkationStartTime();
-    _theoreticalDisembarkingEndTime = flight.TheoreticalInspectionStartTime();
-    _disembarkingStartTime = flight.RealDisembarkationStartTime();
-    _disembarkingEndTime = flight.RealInspectionStartTime();
-    _departureDelay = DelayOf(flight.RealTakeOffEndTime(), _theoreticalTakeOffEndTime);
-    _groundDelay = DelayOf(flight.RealDisembarkationStartTime(), _theoreticalDisembarkingStartTime);
-    _arrivalDelay = DelayOf(flight.RealLandingStartTime(), _theoreticalLandingStartTime);
+void FlightPerformanceRow::SetFlightTimesAndDelays(const FlightTimes& times) {
+    _theoreticalTakeOffEndTime = times.theoreticalTakeOffEnd;
+    _theoreticalLandingStartTime = times.theoreticalLandingStart;
+    _theoreticalDisembarkingStartTime = times.theoreticalDisembarkationStart;
+    _theoreticalDisembarkingEndTime = times.theoreticalInspectionStart;
+    _disembarkingStartTime = times.realDisembarkationStart;
+    _disembarkingEndTime = times.realInspectionStart;
+    _departureDelay = DelayOf(times.realTakeOffEnd, _theoreticalTakeOffEndTime);
+    _groundDelay = DelayOf(times.realDisembarkationStart, _theoreticalDisembarkingStartTime);
+    _arrivalDelay = DelayOf(times.realLandingStart, _theoreticalLandingStartTime);
 }
 
-void FlightPerformanceRow::SetWearValues(const IEngineAircraft& engineAircraft) {
-    const IFlight* flight = engineAircraft.GetFlight();
-    if (!flight) return;
-    _taxiwayWear = flight->TaxiwayWear();
-    _rampWear = flight->RampWear();
-    _runwayWear = flight->RunwayWear();
+void FlightPerformanceRow::SetWearValues(float taxiwayWear, float rampWear, float runwayWear) {
+    _taxiwayWear = taxiwayWear;
+    _rampWear = rampWear;
+    _runwayWear = runwayWear;
 }
 
 void FlightPerformanceRow::SetServiceValues(float fuelPercentage, float cateringPercentage, float inspectionPercentage,
@@ -89,9 +86,9 @@ void FlightPerformanceRow::SetServiceValues(float fuelPercentage, float catering
     _inspectionPercentage = inspectionPercentage;
 }
 
-void FlightPerformanceRow::SetEarnings(const PAXFlight& flight, const ContractInfo& contract, int32_t cateringPrice,
+void FlightPerformanceRow::SetEarnings(int64_t boardedPassengers, const ContractInfo& contract, int32_t cateringPrice,
                                        int32_t fuelPricePerDrop) {
-    const double paxPayment = contract.PaymentPerPax() * static_cast<double>(flight.BoardedPassengersCount().Value());
+    const double paxPayment = contract.PaymentPerPax() * static_cast<double>(boardedPassengers);
     const int64_t paxPart = SaturateToInt64(std::floor(static_cast<double>(static_cast<float>(paxPayment))));
     const int64_t fuelPart = SaturateToInt64(std::floor(static_cast<double>(_deliveredFuel * static_cast<float>(fuelPricePerDrop))));
     const int64_t cateringPart = SaturatedProduct(_deliveredCatering, cateringPrice);
@@ -124,7 +121,7 @@ void FlightPerformanceRow::SetObjectiveCompletions(const std::vector<FlightPerfo
 
 void FlightPerformanceRow::SetCompletionStatus(FlightCompletionStatus status) {
     _completionStatus = Names::Name(status);
-    if (LightSimulation::SimulationIsRunning().Value()) return;  // the batch save writes the queued row
+    if (SaveGameHooks::SimulationRunning()) return;  // the batch save writes the queued row
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SetFlightCompletionStatus(_flightId, _completionStatus);
 }
 

@@ -20,8 +20,18 @@
 namespace airport {
 
 class ContractInfo;
-class IEngineAircraft;
-class PAXFlight;
+
+// The planned and real stage times of a flight, as its performance row records them.
+struct FlightTimes {
+    int64_t theoreticalLandingStart = 0;
+    int64_t theoreticalDisembarkationStart = 0;
+    int64_t theoreticalInspectionStart = 0;
+    int64_t theoreticalTakeOffEnd = 0;
+    int64_t realLandingStart = 0;
+    int64_t realDisembarkationStart = 0;
+    int64_t realInspectionStart = 0;
+    int64_t realTakeOffEnd = 0;
+};
 
 class FlightPerformanceObjectiveCompletionRow {
 public:
@@ -151,12 +161,13 @@ class FlightPerformanceRow {
 public:
     FlightPerformanceRow() = default;
     // A cancelled flight: ids, its number in the contract, status Cancelled; every measure 0.
-    explicit FlightPerformanceRow(const PAXFlight& cancelledFlight);
+    // (simulation/FlightPerformanceRows.h builds these values from the flight and its aircraft.)
+    FlightPerformanceRow(std::string flightId, std::string contractId, int32_t flightNumberInContract);
 
-    // Planned and real times from the flight; each delay is real minus planned, never below 0.
-    void SetFlightTimesAndDelays(const PAXFlight& flight);
+    // Planned and real times of the flight; each delay is real minus planned, never below 0.
+    void SetFlightTimesAndDelays(const FlightTimes& times);
     // Taxiway, ramp and runway wear of the aircraft's flight.
-    void SetWearValues(const IEngineAircraft& engineAircraft);
+    void SetWearValues(float taxiwayWear, float rampWear, float runwayWear);
     // Capacities and served shares as the aircraft reports them. Each delivered quantity is the
     // share × the capacity taken in single precision, then rounded to a whole number with halves
     // to even (2.5 meals are 2, 3.5 are 4).
@@ -165,7 +176,7 @@ public:
     // floor(payment per passenger × boarded, narrowed to single precision) + floor(delivered fuel ×
     // fuel price) + delivered meals × meal price + payment per take-off. Money is kept in 64 bits
     // (the INTEGER column's range); every part and the sum saturate there instead of wrapping.
-    void SetEarnings(const PAXFlight& flight, const ContractInfo& contract, int32_t cateringPrice, int32_t fuelPricePerDrop);
+    void SetEarnings(int64_t boardedPassengers, const ContractInfo& contract, int32_t cateringPrice, int32_t fuelPricePerDrop);
     // The penalty is kept in 64 bits.
     void SetContractBreakInfo(int64_t penalty, int32_t cancelledFlights);
 

@@ -5,18 +5,11 @@
 #include <string>
 
 #include "save/ledgerwick/RowMapping.h"
-#include "simulation/IFlight.h"
 
 namespace airport {
 
 struct FlightRow {
-    FlightRow() = default;
-    explicit FlightRow(const IFlight& flight)
-        : _flightId(flight.FlightId()), _rampId(flight.RampUID()), _contractId(flight.GetContractId()),
-          _startTime(flight.TheoreticalLandingStartTime()), _realStartTime(flight.RealLandingStartTime()),
-          _realEndTime(flight.RealTakeOffEndTime()), _isCancelled(flight.IsCancelled()), _from(flight.From()), _to(flight.To()),
-          _runwayWear(flight.RunwayWear()), _taxiwayWear(flight.TaxiwayWear()), _rampWear(flight.RampWear()) {}
-
+    // Built by the flight itself (IFlight::CreateFlightSave) or read back from the table.
     std::string _flightId;
     std::string _rampId;
     std::string _contractId;

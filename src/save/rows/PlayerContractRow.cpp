@@ -8,8 +8,7 @@
 #include "save/UserSaveManager.h"
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/RowValues.h"
-#include "simulation/LightSimulation.h"
-#include "simulation/SimulationResult.h"
+#include "save/SaveGameHooks.h"
 
 namespace airport {
 
@@ -42,12 +41,8 @@ void PlayerContractRow::AddToFlightScores(int32_t flightScore) {
 void PlayerContractRow::AddDelay(const std::string& contractId, int64_t delay) {
     ContractDelayRow row(contractId, delay < 0 ? 0 : delay);
     Delays.push_back(row);
-    if (LightSimulation::SimulationIsRunning().Value()) {
-        if (SimulationResult* result = LightSimulation::GetSimulationResult()) {
-            result->DelaysToInsert.push_back(std::make_shared<ContractDelayRow>(std::move(row)));
-            return;
-        }
-    }
+    const SaveGameHooks& hooks = SaveGameHooks::Hooks();
+    if (SaveGameHooks::SimulationRunning() && hooks.queueDelay && hooks.queueDelay(std::make_shared<ContractDelayRow>(row))) return;
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SaveDelay(row);
 }
 
@@ -58,15 +53,13 @@ void PlayerContractRow::SaveContractEnd(bool isBreakdown, int64_t endDate, int32
     _relationship = relationship;
     _relationshipChange = relationshipChange;
     _cancelledFlightsCount = cancelledFlightsCount;
-    if (LightSimulation::SimulationIsRunning().Value()) {
-        if (SimulationResult* result = LightSimulation::GetSimulationResult()) {
-            // The batch save writes the row in its latest state: the row itself when it is
-            // shared, else a copy of it as it ends.
-            std::shared_ptr<PlayerContractRow> queued = weak_from_this().lock();
-            if (!queued) queued = std::make_shared<PlayerContractRow>(*this);
-            result->ContractsToUpdate.AddOrReplace(_contractId, std::move(queued));
-            return;
-        }
+    const SaveGameHooks& hooks = SaveGameHooks::Hooks();
+    if (SaveGameHooks::SimulationRunning() && hooks.queueContractUpdate) {
+        // The batch save writes the row in its latest state: the row itself when it is shared,
+        // else a copy of it as it ends.
+        std::shared_ptr<PlayerContractRow> queued = weak_from_this().lock();
+        if (!queued) queued = std::make_shared<PlayerContractRow>(*this);
+        if (hooks.queueContractUpdate(_contractId, std::move(queued))) return;
     }
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SaveContractEnd(*this);
 }

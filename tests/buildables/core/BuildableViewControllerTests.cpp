@@ -76,7 +76,8 @@ using testing::ViewFixtureOf;
 // A debug buildable that is also equipment, with a twin whose Closed flag the view follows.
 class TestEquipment : public DebugBuildable, public IEquipment {
 public:
-    const IEngineBuildable& EngineEquipment() const override { return twin; }
+    const rx::ReactiveProperty<bool>& ClosedState() const override { return twin.Closed(); }
+    int64_t ClosedToggleDate() const override { return twin.ClosedToggleDate(); }
     int32_t Index() const override { return 0; }
     bool CanWearOut() const override { return false; }
     float WearPercentage() const override { return 0; }

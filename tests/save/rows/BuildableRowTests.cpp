@@ -92,7 +92,7 @@ TEST_F(BuildableRows, EveryKindRoundTripsThroughItsTable) {
         {"RampRow", [&] { EXPECT_EQ(RoundTripKind("RampRow", RampRow(equipment, HaulType::LongHaul)).RampType(), HaulType::LongHaul); }},
         {"ShopRow",
          [&] {
-             const auto back = RoundTripKind("ShopRow", ShopRow(shop));
+             const auto back = RoundTripKind("ShopRow", shopTwin->SaveRow(shop));
              EXPECT_EQ(back.TotalCashEarned(), 9'000'000'000'123);
              EXPECT_EQ(back.RentEarnings(), 4'200);
              EXPECT_EQ(back.DailyCustomers(), 77);

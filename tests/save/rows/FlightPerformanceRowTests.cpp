@@ -9,6 +9,7 @@
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/RowValues.h"
 #include "save/rows/support/RowRoundTrip.h"
+#include "simulation/FlightPerformanceRows.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/support/SimulationTestSupport.h"
@@ -35,11 +36,11 @@ TEST_F(FlightPerformanceRowTest, APerformanceAndItsChildRowsComeBackFieldByField
     flight.SetRealTakeOffEndTime(flight.TheoreticalTakeOffEndTime() + 50);
     flight.IncreaseBoardedPassengerCount();
 
-    FlightPerformanceRow row(flight);
+    FlightPerformanceRow row = FlightPerformanceRows::ForCancelledFlight(flight);
     row._completionStatus = "Incomplete";
-    row.SetFlightTimesAndDelays(flight);
+    FlightPerformanceRows::SetFlightTimesAndDelays(row, flight);
     row.SetServiceValues(0.75f, 0.5f, 1.0f, 200, 7, 3);
-    row.SetEarnings(flight, contract, 10, 3);
+    FlightPerformanceRows::SetEarnings(row, flight, contract, 10, 3);
     row.SetContractBreakInfo(1500, 2);
     row._rampName = "Gate A";
     row._debarkedPAX = 180;
@@ -114,7 +115,7 @@ TEST_F(FlightPerformanceRowTest, DelaysAreNeverNegative) {
     early.SetRealDisembarkationStartTime(1);
     early.SetRealTakeOffEndTime(std::numeric_limits<int64_t>::min());
     FlightPerformanceRow row;
-    row.SetFlightTimesAndDelays(early);
+    FlightPerformanceRows::SetFlightTimesAndDelays(row, early);
     EXPECT_EQ(row.ArrivalDelay(), 0);
     EXPECT_EQ(row.GroundDelay(), 0);
     EXPECT_EQ(row.DepartureDelay(), 0);
@@ -160,7 +161,7 @@ TEST_F(FlightPerformanceRowTest, MoneyIsKeptIn64BitsAndSaturatesOnlyThere) {
         row._contractId = "C1";
         row._completionStatus = "Good";
         row.SetServiceValues(0.0f, 0.5f, 0.0f, 0, 7, 0);  // 4 meals
-        row.SetEarnings(flight, contract, c.cateringPrice, 3);
+        FlightPerformanceRows::SetEarnings(row, flight, contract, c.cateringPrice, 3);
         row.SetContractBreakInfo(c.penalty, 1);
         EXPECT_EQ(row.TotalEarnings(), c.earnings);
         EXPECT_EQ(row.ContractBreakPenalty(), c.penalty);
@@ -193,7 +194,7 @@ TEST_F(FlightPerformanceRowTest, ObjectiveCompletionIsClampedAndReplacedPerObjec
 TEST_F(FlightPerformanceRowTest, ACancelledFlightsRowHoldsItsNumberAndZeroMeasures) {
     ContractInfo contract = Contract();
     PAXFlight flight("F-1", "ramp_1", &contract, 86'400, 0, 0);
-    const FlightPerformanceRow row(flight);
+    const FlightPerformanceRow row = FlightPerformanceRows::ForCancelledFlight(flight);
     EXPECT_EQ(row.FlightId(), "F-1");
     EXPECT_EQ(row.ContractId(), "C1");
     EXPECT_EQ(row.FlightNumber(), 0);  // not among the contract's saved flights

@@ -26,7 +26,7 @@ TEST_F(FlightRowTest, AFlightsRowComesBackFieldByField) {
     PAXFlight cancelled("F-2", "ramp_1", &contract, 172'800, 0, 0);
     cancelled.SetIsCancelled(true);
 
-    const std::vector<FlightRow> written{FlightRow(flight), FlightRow(cancelled)};
+    const std::vector<FlightRow> written{flight.CreateFlightSave(), cancelled.CreateFlightSave()};
     ASSERT_TRUE(Write(DatabaseUserSave::FlightTable, written));
     const auto read = ReadAll<FlightRow>(DatabaseUserSave::FlightTable);
     ASSERT_EQ(read.size(), 2u);
@@ -59,7 +59,7 @@ TEST_F(FlightRowTest, TheAircraftWriteTheRealTimesAndTheWearsOfTheirFlightsRowOn
     ContractInfo contract("C1", pack_.Model("aircraft_model_narrowbody_180"), "Blue Air", 700, 2.5, 3);
     PAXFlight flight("F-1", "ramp_1", &contract, 86'400, 0, 0);
     PAXFlight other("F-2", "ramp_1", &contract, 86'400, 0, 0);
-    ASSERT_TRUE(Write(DatabaseUserSave::FlightTable, std::vector<FlightRow>{FlightRow(flight), FlightRow(other)}));
+    ASSERT_TRUE(Write(DatabaseUserSave::FlightTable, std::vector<FlightRow>{flight.CreateFlightSave(), other.CreateFlightSave()}));
     flight.SetRealLandingStartTime(86'430);
     flight.SetRealTakeOffEndTime(99'000);
     flight.SetRunwayWear(0.25f);

@@ -33,6 +33,7 @@
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
 #include "simulation/AircraftGenerator.h"
+#include "simulation/FlightPerformanceRows.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
@@ -345,8 +346,8 @@ TEST(EngineAircraftSettlement, TheContractWearIsTheMeanOfItsSavedPerformancesWea
         flight.SetTaxiwayWear(wear / 2);
         flight.SetRampWear(0.0f);
         EngineAircraft aircraft(flight, world.airside.Speeds(), {0, 0, 0});
-        rows.push_back(std::make_shared<FlightPerformanceRow>(flight));
-        rows.back()->SetWearValues(aircraft);
+        rows.push_back(std::make_shared<FlightPerformanceRow>(FlightPerformanceRows::ForCancelledFlight(flight)));
+        FlightPerformanceRows::SetWearValues(*rows.back(), aircraft);
     }
     ASSERT_TRUE(UserSaveManager::UserSave()->SaveFlightPerformances(rows));
     // Runway 0.3, taxiway 0.15, ramp 0 on average.

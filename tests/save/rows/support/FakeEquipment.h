@@ -3,6 +3,7 @@
 // simulation twin and its equipment values, all set by the test.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "save/IEquipment.h"
 #include "engine/GameObject.h"
@@ -34,7 +35,8 @@ public:
     bool CanStash() override { return false; }
     void Stash() override {}
 
-    const IEngineBuildable& EngineEquipment() const override { return *twin; }
+    const rx::ReactiveProperty<bool>& ClosedState() const override { return std::as_const(*twin).Closed(); }
+    int64_t ClosedToggleDate() const override { return twin->ClosedToggleDate(); }
     int32_t Index() const override { return index; }
     bool CanWearOut() const override { return canWearOut; }
     float WearPercentage() const override { return wearPercentage; }

@@ -1,0 +1,58 @@
+#pragma once
+// What the save asks of the game in the tiers above it: whether the offline replay or the catch-up
+// runs and whether the batch save may write meanwhile, where rows go while the replay runs, the
+// configured start date of a new save, the catering stocks to flush and the pause-time save of the
+// scheduled jobs. Each is filled in beside the state it reads, in the simulation tier (LightSimulation,
+// GameCatchUp, GameEngine, SimulationEngine, CronManager); unset, as in a program without that part,
+// the game counts as live: nothing is queued, rows are written at once and a new save starts at the
+// default date.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace airport {
+
+class ContractDelayRow;
+class FlightPerformanceRow;
+class PlayerContractRow;
+
+struct SaveGameHooks {
+    std::function<bool()> simulationRunning;
+    std::function<bool()> saveAuthorized;
+    std::function<bool()> catchUpRunning;
+
+    // Queue a row in the running replay's result for the batch save; false when no result takes
+    // it (then the caller writes at once).
+    std::function<bool(std::shared_ptr<ContractDelayRow>)> queueDelay;
+    // By contract id: a later end of the same contract replaces the queued row.
+    std::function<bool(const std::string& contractId, std::shared_ptr<PlayerContractRow>)> queueContractUpdate;
+    // The flight performances the running replay queued; null without a result.
+    std::function<const std::vector<std::shared_ptr<FlightPerformanceRow>>*()> queuedFlightPerformances;
+
+    // Game time (timestamp) a new save starts at: the configured start of the game.
+    std::function<int64_t()> gameStartDate;
+
+    // A catering stock changed since it was last written; markClean is called once its write succeeded.
+    struct DirtyMeals {
+        std::string buildableUid;
+        float currentMeals = 0.0f;
+        std::function<void()> markClean;
+    };
+    std::function<std::vector<DirtyMeals>()> dirtyCateringMeals;
+
+    // The scheduled jobs' own save when the game pauses (the manual save's last step).
+    std::function<void()> saveOnPause;
+
+    static SaveGameHooks& Hooks() {
+        static SaveGameHooks hooks;
+        return hooks;
+    }
+    static bool SimulationRunning() { return Hooks().simulationRunning && Hooks().simulationRunning(); }
+    static bool SaveAuthorized() { return Hooks().saveAuthorized && Hooks().saveAuthorized(); }
+    static bool CatchUpRunning() { return Hooks().catchUpRunning && Hooks().catchUpRunning(); }
+};
+
+}  // namespace airport
