@@ -28,6 +28,7 @@
 #include "buildables/terminal/Shop.h"
 #include "builder/AirportArea.h"
 #include "builder/BuilderArea.h"
+#include "builder/BuilderConfig.h"
 #include "builder/BuilderEngine.h"
 #include "builder/GridArea.h"
 #include "builder/GridManager.h"
@@ -138,7 +139,8 @@ void GameEngineBuildableManager::Awake() {
         if (!_gridInfo) _gridInfo = pack->Get<GridInfo>();
     }
     CollectSceneObjects();
-    // The builder's tuning (its workers, the feel of dragging) comes with the builder's settings.
+    // The builder's tuning (its workers, the feel of dragging) before the construction queue.
+    if (_builderConfig) BuilderConfig::InitializeWithConfig(*_builderConfig);
     BuilderEngine::Initialize();
 }
 
