@@ -22,6 +22,8 @@
 
 #include "base/GuidSeed.h"
 #include "base/RuntimeRegistry.h"
+#include "builder/GridManager.h"
+#include "builder/GridTextMap.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -169,6 +171,7 @@ int main(int argc, char** argv) {
     std::optional<double> fastFor;
     std::optional<int32_t> seed;
     std::string eventLog;
+    bool terminalMap = false;
     engine::LogType logLevel = engine::LogType::Log;
     bool verbose = false;
     app.add_option("--data-dir", dataDir, "Data folder for preferences, the save and the log")->capture_default_str();
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
     app.add_option("--event-log", eventLog,
                    "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "
                    "their game times to this file, replacing it");
+    app.add_flag("--terminal-map", terminalMap, "Print the terminal's grid with its placed buildables as a text map once they are placed");
     app.add_flag("--verbose", verbose, "Same as --log-level verbose (adds every SQL statement of the save)")
         ->excludes(levelOption);
 
@@ -310,6 +314,7 @@ int main(int argc, char** argv) {
             buildables->LoadBuildablesFromSave(*userSave);
         engine::Debug::Log(std::string("[Airport] ") + (save.created ? "Placed the default buildables: " : "Restored the placed buildables: ") +
                            buildables->Describe());
+        if (terminalMap && GridManager::TerminalGrid()) std::cout << GridTextMap::Render(*GridManager::TerminalGrid()) << std::flush;
         startingVehicles = StartingVehicles::Build(*builder->DefaultBuildables());
         if (!engine::NavMesh::Surface()) {
             engine::Debug::LogError("[Airport] Cannot build the terminal: no walkable floor");

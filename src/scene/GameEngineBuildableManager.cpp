@@ -26,8 +26,12 @@
 #include "buildables/terminal/SeatPackage.h"
 #include "buildables/terminal/SecurityGate.h"
 #include "buildables/terminal/Shop.h"
+#include "builder/AirportArea.h"
 #include "builder/BuilderArea.h"
+#include "builder/BuilderConfig.h"
 #include "builder/BuilderEngine.h"
+#include "builder/GridArea.h"
+#include "builder/GridManager.h"
 #include "simulation/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -41,6 +45,7 @@
 #include "save/IEquipment.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableLevelRewardTable.h"
+#include "foundation/config/AirportLayout.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/GridInfo.h"
@@ -134,7 +139,8 @@ void GameEngineBuildableManager::Awake() {
         if (!_gridInfo) _gridInfo = pack->Get<GridInfo>();
     }
     CollectSceneObjects();
-    // The builder's tuning (its workers, the feel of dragging) comes with the builder's settings.
+    // The builder's tuning (its workers, the feel of dragging) before the construction queue.
+    if (_builderConfig) BuilderConfig::InitializeWithConfig(*_builderConfig);
     BuilderEngine::Initialize();
 }
 
@@ -158,6 +164,7 @@ void GameEngineBuildableManager::CollectSceneObjects() {
             scenePlacements_.push_back(item);
         }
     }
+    CreateAirportAreas();
     _entries = engine::Object::FindObjectsOfType<Entry>();
     for (Entry* entry : _entries) SimulationEngine::EngineEntries().push_back(&entry->GetEngineEntry());
     _allAreas = engine::Object::FindObjectsOfType<BuilderArea>();
@@ -168,6 +175,27 @@ void GameEngineBuildableManager::CollectSceneObjects() {
             break;
         }
     }
+}
+
+void GameEngineBuildableManager::CreateAirportAreas() {
+    // The areas and their zones are scene data: without a scene file they come from the pack's
+    // layout, once. They build their grids at once, before any buildable is added to them.
+    const airport::AirportLayout* layout = _builderConfig ? _builderConfig->AirportLayout() : nullptr;
+    if (!layout || !engine::Object::FindObjectsOfType<TerminalArea>().empty() || !engine::Object::FindObjectsOfType<ExteriorArea>().empty())
+        return;
+    auto zones = [&](auto* area, const std::vector<GridAreaZone>& list, const char* name) {
+        for (const GridAreaZone& zone : list) {
+            engine::GameObject* object = engine::GameObject::Create(name, transform());
+            object->transform()->SetPosition(zone.Center);
+            object->transform()->SetLocalScale(engine::Vector3(zone.SizeX, 1.0f, zone.SizeZ));
+            GridArea* gridArea = object->AddComponent<GridArea>();
+            gridArea->SetAreaType(zone.Type);
+            area->AddArea(gridArea);
+        }
+        area->InitAreas();
+    };
+    zones(engine::GameObject::Create("TerminalArea", transform())->AddComponent<TerminalArea>(), layout->TerminalZones(), "TerminalZone");
+    zones(engine::GameObject::Create("ExteriorArea", transform())->AddComponent<ExteriorArea>(), layout->ExteriorZones(), "ExteriorZone");
 }
 
 void GameEngineBuildableManager::OnDestroy() {
@@ -352,6 +380,9 @@ Buildable* GameEngineBuildableManager::AddBuildableToGame(BuildableConfiguration
     object->transform()->SetPosition(position);
     object->transform()->SetRotation(rotation);
     buildable->InitializeFromSave(status);
+    // Its cells are taken on the grid of its side from where it stands.
+    buildable->SetGrid(GridManager::GetGrid(buildable->IsInterior()));
+    buildable->AddToBuilderGrid();
     return buildable;
 }
 
@@ -503,7 +534,6 @@ bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
     terminalChanged_ = false;
     if (!_gridInfo) return false;
     const std::vector<DefaultBuildable> placements = TerminalPlacements();
-    SimulationEngine::EngineTerminalGrid().Refresh(placements, *_gridInfo);
     auto built = TerminalFloor::Build(placements, *_gridInfo);
     if (!built.mesh) {
         engine::Debug::LogError("[GameEngine] Cannot build the terminal navigation mesh: " + built.error);

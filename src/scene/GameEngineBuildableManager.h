@@ -192,6 +192,7 @@ private:
     static bool RemoveFrom(Buildable* buildable, List& list);
     void OnTerminalChanged(const Buildable* buildable);
     void CollectSceneObjects();
+    void CreateAirportAreas();
 
     const BuilderConfigInfo* _builderConfig = nullptr;
     const GridInfo* _gridInfo = nullptr;

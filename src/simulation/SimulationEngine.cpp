@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "base/RuntimeRegistry.h"
+#include "simulation/EngineExteriorGrid.h"
 #include "simulation/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
@@ -92,7 +93,10 @@ struct Registry {
     SimulationEngine::MoneyHandler pay;
     SimulationEngine::MoneyHandler earn;
     EnginePushbackTruck* defaultPushbackTruck = nullptr;
-    airport::EngineTerminalGrid terminalGrid;
+    // Shown until an area publishes its grid: no cells, no gate cells.
+    airport::EngineTerminalGrid emptyTerminalGrid;
+    airport::EngineTerminalGrid* terminalGrid = nullptr;
+    airport::EngineExteriorGrid* exteriorGrid = nullptr;
 };
 std::unique_ptr<Registry>& State() {
     static auto registry = std::make_unique<Registry>();
@@ -180,7 +184,14 @@ std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() {
     return State()->passengers;
 }
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildables() { return State()->buildables; }
-EngineTerminalGrid& SimulationEngine::EngineTerminalGrid() { return State()->terminalGrid; }
+EngineTerminalGrid& SimulationEngine::EngineTerminalGrid() {
+    Registry& r = *State();
+    return r.terminalGrid ? *r.terminalGrid : r.emptyTerminalGrid;
+}
+void SimulationEngine::SetEngineTerminalGrid(airport::EngineTerminalGrid* grid) { State()->terminalGrid = grid; }
+bool SimulationEngine::HasEngineTerminalGrid() { return State()->terminalGrid != nullptr; }
+EngineExteriorGrid* SimulationEngine::EngineExteriorGrid() { return State()->exteriorGrid; }
+void SimulationEngine::SetEngineExteriorGrid(airport::EngineExteriorGrid* grid) { State()->exteriorGrid = grid; }
 
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind kind) {
     return State()->byKind[static_cast<size_t>(kind)];

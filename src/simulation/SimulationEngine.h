@@ -38,6 +38,7 @@ class EngineSecurityGate;
 class EngineStairTruck;
 class EngineShop;
 class EngineTerminalGrid;
+class EngineExteriorGrid;
 class EngineTaxiway;
 class EngineVehicleDepot;
 class EngineWorksite;
@@ -107,8 +108,14 @@ public:
     static bool IsRegisteredSeatPackage(const EngineSeatPackage* package);
     // The terminal entrances, filed by the starting airport's set-up; never among EngineBuildables.
     static std::vector<EngineEntry*>& EngineEntries();
-    // The terminal's placement grid (its gate area), refreshed by the registry of placed buildables.
+    // The terminal's cell grid, published by the terminal area (which owns it and withdraws it
+    // when it goes); until then an empty grid without gate cells.
     static airport::EngineTerminalGrid& EngineTerminalGrid();
+    static void SetEngineTerminalGrid(airport::EngineTerminalGrid* grid);
+    static bool HasEngineTerminalGrid();
+    // The airfield's cell grid, published by the exterior area; null until then.
+    static airport::EngineExteriorGrid* EngineExteriorGrid();
+    static void SetEngineExteriorGrid(airport::EngineExteriorGrid* grid);
     static size_t EngineATCCount();
     static std::vector<EngineATC*> EngineATCList();
     static std::vector<EngineAdministrativeBuilding*> EngineAdministrativeBuildings();

@@ -343,14 +343,15 @@ void Buildable::SetGrid(IGrid* grid) {
     if (!_associatedGrid) _associatedGrid = grid;
 }
 
+// The kept passenger paths cross the terminal floor only: an airside buildable leaves them be.
 void Buildable::AddToBuilderGrid() {
     if (_associatedGrid) _associatedGrid->AddBuildableToGrid(this, IsPerpendicular(), BuildableWidth(), BuildableDepth());
-    PathHolder::Instance().ClearPaths();
+    if (IsInterior()) PathHolder::Instance().ClearPaths();
 }
 
 void Buildable::RemoveFromBuilderGrid() {
     if (_associatedGrid) _associatedGrid->RemoveBuildableFromGrid(this, IsPerpendicular(), BuildableWidth(), BuildableDepth());
-    PathHolder::Instance().ClearPaths();
+    if (IsInterior()) PathHolder::Instance().ClearPaths();
 }
 
 void Buildable::PlaceBuildable() {

@@ -1,6 +1,7 @@
 #include "foundation/config/BuilderConfigInfo.h"
 
 #include "foundation/config/BuildableLevelRewardTable.h"
+#include "foundation/config/AirportLayout.h"
 #include "foundation/config/ConfigReader.h"
 #include "foundation/config/DefaultBuildables.h"
 
@@ -19,6 +20,7 @@ void BuilderConfigInfo::Read(ConfigReader& reader) {
     tweenDurationInfrastructureSpawn = reader.Float("tweenDurationInfrastructureSpawn", Bound::NonNegative);
     reader.Reference("defaultBuildables", _defaultBuildables);
     if (reader.Has("levelingData")) reader.Reference("levelingData", _levelingData);
+    if (reader.Has("airportLayout")) reader.Reference("airportLayout", _airportLayout);
 }
 
 }  // namespace airport

@@ -8,7 +8,8 @@
 // "infrastructureMoveTowardsFingerSpeed" (> 0), "tweenInfrastructureSelectionAfterHold" and
 // "tweenInfrastructureSpawn" ([x, y, z]), "tweenDurationInfrastructureSelectionAfterHold" and
 // "tweenDurationInfrastructureSpawn" (seconds >= 0), "defaultBuildables": DefaultBuildables id,
-// "levelingData": BuildableLevelRewardTable id (optional: without it no buildable has leveling data).
+// "levelingData": BuildableLevelRewardTable id (optional: without it no buildable has leveling data),
+// "airportLayout": AirportLayout id (optional: without it the areas have no zones and no grid).
 #include <cstdint>
 
 #include "engine/Vector3.h"
@@ -16,6 +17,7 @@
 
 namespace airport {
 
+class AirportLayout;
 class BuildableLevelRewardTable;
 class DefaultBuildables;
 
@@ -35,6 +37,9 @@ public:
     airport::DefaultBuildables* DefaultBuildables() const { return _defaultBuildables; }
     // The buildables unlocked and build limits by player level; null when the pack names none.
     BuildableLevelRewardTable* LevelingData() const { return _levelingData; }
+    // The zones of the terminal and the airfield; null when the pack names none.
+    airport::AirportLayout* AirportLayout() const { return _airportLayout; }
+    void SetAirportLayout(airport::AirportLayout* layout) { _airportLayout = layout; }
     // For configurations built in code.
     void SetDefaultBuildables(airport::DefaultBuildables* defaults) { _defaultBuildables = defaults; }
     void SetLevelingData(BuildableLevelRewardTable* table) { _levelingData = table; }
@@ -52,6 +57,7 @@ private:
     float tweenDurationInfrastructureSpawn = 0;
     airport::DefaultBuildables* _defaultBuildables = nullptr;
     BuildableLevelRewardTable* _levelingData = nullptr;
+    airport::AirportLayout* _airportLayout = nullptr;
 };
 
 }  // namespace airport

@@ -14,6 +14,7 @@
 #include "foundation/config/BuildableSkin.h"
 #include "foundation/config/BuildableViewInfo.h"
 #include "foundation/config/BuildableLevelRewardTable.h"
+#include "foundation/config/AirportLayout.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/CateringService.h"
 #include "foundation/config/ContractObjectiveData.h"
@@ -204,6 +205,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PlaneHangarInfo>("PlaneHangarInfo");
         Add<BuildableConfiguration>("BuildableConfiguration");
         Add<DefaultBuildables>("DefaultBuildables");
+        Add<AirportLayout>("AirportLayout");
         Add<BuilderConfigInfo>("BuilderConfigInfo");
         Add<GameDataInitializerInfo>("GameDataInitializerInfo");
         Add<BuildableLevelRewardTable>("BuildableLevelRewardTable");

@@ -714,7 +714,7 @@ engine::Vector3 EnginePassenger::RandomUnoccupiedGateAreaPosition() {
         return grid.GateAreaCenter();
     }
     const std::vector<const EngineGridCell*>& free = grid.FreeGateCells();
-    const EngineGridCell* chosen = cells.front().get();
+    const EngineGridCell* chosen = cells.front();
     if (!free.empty()) chosen = free[static_cast<size_t>(engine::Random::Range(0, Rounding::SaturateToInt32(static_cast<int64_t>(free.size()))))];
     _currentCell = chosen;
     return grid.CellCenter(*chosen);

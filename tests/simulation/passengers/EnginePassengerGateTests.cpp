@@ -72,13 +72,24 @@ public:
               pack.Edit("pax_services/food_pax_service.json", [](Json& j) { j["diminishingReturnsPerSameBuildableUsed"] = {1, 0.5}; });
           }) {
         flight = &terminal.NewFlight("GA1");
-        SimulationEngine::EngineTerminalGrid().Clear();
     }
     ~GateRig() {
         for (EngineShop* shop : registeredShops_) SimulationEngine::RemoveEquipment(shop);
         for (EnginePAXService* service : registeredServices_) SimulationEngine::RemoveEquipment(service);
         for (EngineSeatPackage* package : registeredSeats_) SimulationEngine::RemoveEquipment(package);
-        SimulationEngine::EngineTerminalGrid().Clear();
+        SimulationEngine::SetEngineTerminalGrid(nullptr);
+    }
+
+    // A terminal grid of one row of `types.size()` cells from `origin`, published for the passengers.
+    EngineTerminalGrid& Grid(Vector3 origin, const std::vector<AreaType>& types, int32_t cellSize) {
+        grid_ = std::make_unique<EngineTerminalGrid>(origin, static_cast<int32_t>(types.size()), 1, cellSize);
+        for (size_t x = 0; x < types.size(); ++x) {
+            grid_->AddCell(static_cast<int32_t>(x), 0, Vector3(static_cast<float>(x), 0, 0));
+            grid_->Cell(static_cast<int32_t>(x), 0)->SetAreaType(types[x]);
+        }
+        grid_->SetGateAreaCenter();
+        SimulationEngine::SetEngineTerminalGrid(grid_.get());
+        return *grid_;
     }
 
     static int64_t Now() { return GameEngine::GetTime(); }
@@ -181,6 +192,7 @@ private:
     std::vector<EngineShop*> registeredShops_;
     std::vector<EnginePAXService*> registeredServices_;
     std::vector<EngineSeatPackage*> registeredSeats_;
+    std::unique_ptr<EngineTerminalGrid> grid_;
 };
 
 Json Preference(const char* shop, double bonus) { return Json::array({{{"shop", shop}, {"bonusPercentage", bonus}}}); }
@@ -738,8 +750,11 @@ TEST(EndOfShopping, AfterTheStopShoppingTimeThePassengerOnlyWalksAround) {
 
 TEST(GateWalk, FreeCellsAreDrawnFromThePassengersWalkSeedAndAllTakenGivesTheFirstCell) {
     GateRig gate;
-    EngineTerminalGrid& grid = SimulationEngine::EngineTerminalGrid();
-    grid.SetGateArea({0, 0, 0}, {Vector3(-4, 0, 0), Vector3(0, 0, 0), Vector3(4, 0, 0)}, 2);
+    // Cells of 2 from x -5: the gate cells are the 1st, 3rd and 5th, centred at -4, 0 and 4.
+    constexpr AreaType G = AreaType::Gate;
+    constexpr AreaType N = AreaType::None;
+    EngineTerminalGrid& grid = gate.Grid({-5, 0, -1}, {G, N, G, N, G}, 2);
+    ASSERT_EQ(grid.GateCells().size(), 3u);
     EXPECT_EQ(grid.CellCenter(*grid.GateCells()[2]), Vector3(4, 0, 0));
     grid.GateCells()[1]->Occupied.SetValue(true);
     EnginePassenger& p = gate.Spawn(0, 100);  // no service left to start: walks only
@@ -747,23 +762,24 @@ TEST(GateWalk, FreeCellsAreDrawnFromThePassengersWalkSeedAndAllTakenGivesTheFirs
         const int32_t index = p.WalkingRandomPositionIndex();
         p.DefineNewWalkDestination();
         SimulationUtils::UpdateRandomSeed(p.RandomSeedBaseString(), "RandomWalk" + std::to_string(index));
-        const EngineGridCell* expected = engine::Random::Range(0, 2) == 0 ? grid.GateCells()[0].get() : grid.GateCells()[2].get();
+        const EngineGridCell* expected = engine::Random::Range(0, 2) == 0 ? grid.GateCells()[0] : grid.GateCells()[2];
         EXPECT_EQ(p.CurrentCell(), expected) << i;
         EXPECT_EQ(p.DestinationQuery().Destination(), grid.CellCenter(*expected)) << i;
         EXPECT_EQ(p.WalkingRandomPositionIndex(), index + 1);
     }
-    for (const auto& cell : grid.GateCells()) cell->Occupied.SetValue(true);
+    for (EngineGridCell* cell : grid.GateCells()) cell->Occupied.SetValue(true);
     for (bool withFloor : {true, false}) {
         if (!withFloor) engine::NavMesh::RemoveAllNavMeshData();
         p.DefineNewWalkDestination();
-        EXPECT_EQ(p.CurrentCell(), grid.GateCells()[0].get());
+        EXPECT_EQ(p.CurrentCell(), grid.GateCells()[0]);
         EXPECT_EQ(p.DestinationQuery().Destination(), Vector3(-4, 0, 0));
     }
 }
 
 TEST(GateWalk, WithoutGateCellsThePassengerHeadsForTheGateAreaCentre) {
     GateRig gate;
-    SimulationEngine::EngineTerminalGrid().SetGateArea({5, 0, 7}, {}, 1);
+    // No gate zone: the centre is the grid's origin.
+    gate.Grid({5, 0, 7}, {AreaType::Checkin}, 1);
     EnginePassenger& p = gate.Spawn(0, 100);
     p.DefineNewWalkDestination();
     EXPECT_EQ(p.CurrentCell(), nullptr);
@@ -773,51 +789,30 @@ TEST(GateWalk, WithoutGateCellsThePassengerHeadsForTheGateAreaCentre) {
     EXPECT_EQ(p.DestinationQuery().Destination(), Vector3(5, 0, 7));
 }
 
-TEST(TerminalGrid, TheGateAreaCellsComeFromThePlacementsAndBuildablesOccupyThem) {
+TEST(TerminalGrid, TheFreeGateCellsFollowTheCellsOccupancyInListOrder) {
     GateRig gate;
-    const std::unique_ptr<ContentPack> loaded = ContentPack::Load(testing::DefaultContentRoot().string());
-    ContentPack* pack = loaded.get();
-    auto* gateArea = dynamic_cast<BuildableConfiguration*>(pack->Find("gate_area"));
-    auto* shop = dynamic_cast<BuildableConfiguration*>(pack->Find("shop"));
-    const GridInfo* grid = pack->Get<GridInfo>();
-    ASSERT_TRUE(gateArea && shop && grid);
-    EngineTerminalGrid& terminalGrid = SimulationEngine::EngineTerminalGrid();
-    // The gate area of the default pack: 15 cell points 4 units apart, a 4x4 shop over the middle one.
-    std::vector<DefaultBuildable> placed{DefaultBuildable(gateArea, {50, 0, 565}, {0, 0, 0}),
-                                         DefaultBuildable(shop, {50, 0, 565}, {0, 0, 0})};
-    terminalGrid.Refresh(placed, *grid);
-    ASSERT_EQ(terminalGrid.GateCells().size(), 15u);
-    EXPECT_EQ(terminalGrid.CellSize(), 1);
-    EXPECT_EQ(terminalGrid.GateAreaCenter(), Vector3(50, 0, 565));
-    EXPECT_EQ(terminalGrid.CellCenter(*terminalGrid.GateCells()[0]), Vector3(42, 0, 561));
-    std::vector<size_t> occupied;
-    for (size_t i = 0; i < terminalGrid.GateCells().size(); ++i)
-        if (terminalGrid.GateCells()[i]->Occupied.Value()) occupied.push_back(i);
-    EXPECT_EQ(occupied, std::vector<size_t>{7});
-    // The free cells in list order, however the occupancy changes.
+    constexpr AreaType G = AreaType::Gate;
+    EngineTerminalGrid& grid = gate.Grid({0, 0, 0}, {G, G, AreaType::Police, G, G}, 1);
+    ASSERT_EQ(grid.GateCells().size(), 4u);
+    EXPECT_EQ(grid.GateAreaCenter(), Vector3(2, 0, 0));  // the mean of x 0, 1, 3 and 4
     auto freeCells = [&] {
         std::vector<size_t> free;
-        for (const EngineGridCell* cell : terminalGrid.FreeGateCells())
-            for (size_t i = 0; i < terminalGrid.GateCells().size(); ++i)
-                if (terminalGrid.GateCells()[i].get() == cell) free.push_back(i);
+        for (const EngineGridCell* cell : grid.FreeGateCells())
+            for (size_t i = 0; i < grid.GateCells().size(); ++i)
+                if (grid.GateCells()[i] == cell) free.push_back(i);
         return free;
     };
-    EXPECT_EQ(freeCells(), (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14}));
-    rx::ReactiveProperty<bool> handle = terminalGrid.GateCells()[0]->Occupied;
-    handle.SetValue(true);
-    EXPECT_EQ(freeCells().front(), 1u);
-    handle.SetValue(false);
-    // The shop goes: the same cells, now all free.
-    const EngineGridCell* first = terminalGrid.GateCells()[0].get();
-    placed.pop_back();
-    terminalGrid.Refresh(placed, *grid);
-    EXPECT_EQ(terminalGrid.GateCells()[0].get(), first);
-    EXPECT_FALSE(terminalGrid.GateCells()[7]->Occupied.Value());
-    EXPECT_EQ(freeCells().size(), 15u);
-    placed.clear();
-    terminalGrid.Refresh(placed, *grid);
-    EXPECT_TRUE(terminalGrid.GateCells().empty());
-    EXPECT_TRUE(terminalGrid.FreeGateCells().empty());
+    EXPECT_EQ(freeCells(), (std::vector<size_t>{0, 1, 2, 3}));
+    // Three of four covered: every passenger goes to the one free cell.
+    for (size_t i : {0u, 1u, 3u}) grid.GateCells()[i]->Occupied.SetValue(true);
+    EXPECT_EQ(freeCells(), std::vector<size_t>{2});
+    EnginePassenger& p = gate.Spawn(0, 100);
+    for (int32_t i = 0; i < 3; ++i) {
+        p.DefineNewWalkDestination();
+        EXPECT_EQ(p.CurrentCell(), grid.GateCells()[2]) << i;
+    }
+    grid.GateCells()[0]->Occupied.SetValue(false);
+    EXPECT_EQ(freeCells(), (std::vector<size_t>{0, 2}));
 }
 
 }  // namespace
