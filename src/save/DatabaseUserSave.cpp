@@ -87,6 +87,7 @@ int64_t NewSaveValues::DefaultDateTimestamp() { return Utils::DateTimeToTimestam
 NewSaveValues NewSaveValues::FromGame() {
     NewSaveValues values;
     if (const auto& startDate = SaveGameHooks::Hooks().gameStartDate) values.gameStartDate = startDate();
+    for (const Currency* currency : CurrencyManager::Currencies()) values.currencies.push_back(currency->Save());
     return values;
 }
 
