@@ -4,7 +4,6 @@
 #include "foundation/config/CurrencyOperationInfo.h"
 #include "foundation/CurrentGameTime.h"
 #include "foundation/config/FinancialOperationConfig.h"
-#include "progression/Currency.h"
 #include "progression/CurrencyManager.h"
 #include "progression/FinancialOperationMethods.h"
 #include "services/Analytics.h"
@@ -24,9 +23,10 @@ FinancialOperation::FinancialOperation(const FinancialOperationConfig& config, F
 
 void FinancialOperation::SendAnalytics(const std::string& packName) const {
     enum class Kind { Dollar, HardCurrency, Token };
+    // The registered dollar and hard currency (GetInfo: a game without one is no error here).
     const auto isCurrencyOf = [this](CurrencyType type) {
-        const airport::Currency* currency = CurrencyManager::GetCurrency(type);
-        return _currency && currency && currency->Info() && currency->Info()->Id() == _currency->Id();
+        const CurrencyInfo* info = CurrencyManager::GetInfo(type);
+        return _currency && info && info->Id() == _currency->Id();
     };
     const Kind kind = isCurrencyOf(CurrencyType::Dollar) ? Kind::Dollar : isCurrencyOf(CurrencyType::HardCurrency) ? Kind::HardCurrency : Kind::Token;
     const bool spent = _value <= 0;

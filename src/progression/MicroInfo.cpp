@@ -53,7 +53,12 @@ CurrencyMicroInfo::CurrencyMicroInfo(const FinancialOperation& operation)
     : CurrencyMicroInfo(operation.Currency(), operation.Value(), OperationIconName(operation.Id())) {}
 
 CurrencyMicroInfo::CurrencyMicroInfo(CurrencyInfo* currency, int64_t amount, std::string_view iconPath)
-    : _currency(currency), _amount(amount), _iconName(iconPath), _icon(GetIcon(iconPath)) {}
+    : _currency(currency), _amount(amount), _iconName(iconPath) {}
+
+Sprite* CurrencyMicroInfo::Icon() const {
+    if (!_icon) _icon = GetIcon(_iconName);
+    return _icon;
+}
 
 std::string CurrencyMicroInfo::GetText() const {
     std::string text = "<color=";

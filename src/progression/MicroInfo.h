@@ -33,7 +33,8 @@ public:
 
     CurrencyInfo* Currency() const { return _currency; }
     int64_t Amount() const { return _amount; }
-    Sprite* Icon() const { return _icon; }
+    // Loaded when first asked for (by the panel that shows the notice).
+    Sprite* Icon() const;
     const std::string& IconName() const { return _iconName; }
 
     // The icon name of an operation kind; "SP_Icon_NoIcon" for a kind without one.
@@ -45,7 +46,7 @@ private:
     CurrencyInfo* _currency = nullptr;
     int64_t _amount = 0;
     std::string _iconName;
-    Sprite* _icon = nullptr;
+    mutable Sprite* _icon = nullptr;
 };
 
 class MicroInfoManager {
