@@ -3,7 +3,12 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "foundation/CustomException.h"
+#include "foundation/DebugUtils.h"
+#include "foundation/StackTraces.h"
 #include "foundation/tinkerholt/EnumNames.h"
+#include "progression/CurrencyManager.h"
+#include "progression/FinancialOperation.h"
 
 namespace airport {
 
@@ -16,6 +21,25 @@ FinancialOperationCategory FinancialOperationUtils::HaulTypeToFinancialCategory(
             engine::Debug::LogError("Unknown haul type for financial category: " + Tinkerholt::Extensions::EnumNames<HaulType>::Name(haulType));
             return FinancialOperationCategory::AirportApron;
     }
+}
+
+bool FinancialOperationUtils::TryExecute(const FinancialOperation& operation) {
+    if (!CurrencyManager::CanAfford(operation.Currency(), operation.Value())) return false;
+    if (operation.Value() < 0) {
+        // Remove refuses it, so granting what it pays for would give it away.
+        DebugUtils::ReportIssue(CustomException(
+            DebugUtils::CreateDebugMessage("A price of " + std::to_string(operation.Value()) + " for " +
+                                           Tinkerholt::Extensions::EnumNames<FinancialOperationId>::Name(operation.Id()) +
+                                           " is negative: nothing was charged"),
+            nullptr, StackTraces::Current()));
+        return false;
+    }
+    CurrencyManager::Remove(operation);
+    return true;
+}
+
+bool FinancialOperationUtils::TryExecute(const FinancialOperationConfig& config) {
+    return TryExecute(FinancialOperation(config, FinancialOperationCategory::Default, true));
 }
 
 }  // namespace airport

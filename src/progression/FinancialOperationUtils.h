@@ -1,15 +1,27 @@
 #pragma once
 // Small helpers of the ledger shared by the aircraft and the services that book money.
+//
+// The finance category of a placed buildable is its configuration's (BuildableInfo's
+// FinancialOperationCategory), which the buildables read themselves.
 #include "foundation/HaulType.h"
 #include "foundation/FinancialOperationCategory.h"
 
 namespace airport {
+
+class FinancialOperation;
+class FinancialOperationConfig;
 
 class FinancialOperationUtils {
 public:
     // ShortHaul, MediumHaul, LongHaul → their categories; any other haul type is logged and gives
     // AirportApron.
     static FinancialOperationCategory HaulTypeToFinancialCategory(HaulType haulType);
+    // Pays a price when affordable: an unaffordable one shows the not-enough-currency feedback and
+    // gives false; an affordable one goes through CurrencyManager::Remove, true. A negative value,
+    // which Remove refuses, gives false with an issue report: nothing was charged.
+    static bool TryExecute(const FinancialOperation& operation);
+    // The config's price, category Default, notified, dated now.
+    static bool TryExecute(const FinancialOperationConfig& config);
 };
 
 }  // namespace airport

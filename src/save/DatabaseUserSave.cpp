@@ -87,6 +87,7 @@ int64_t NewSaveValues::DefaultDateTimestamp() { return Utils::DateTimeToTimestam
 NewSaveValues NewSaveValues::FromGame() {
     NewSaveValues values;
     if (const auto& startDate = SaveGameHooks::Hooks().gameStartDate) values.gameStartDate = startDate();
+    for (const Currency* currency : CurrencyManager::Currencies()) values.currencies.push_back(currency->Save());
     return values;
 }
 
@@ -521,16 +522,9 @@ bool DatabaseUserSave::UpdatePaxTotal(const std::string& column, int64_t total) 
 }
 
 bool DatabaseUserSave::UpdatePlayerCurrencies() {
+    // One row per registered currency.
     std::vector<CurrencyRow> rows;
-    std::vector<const Currency*> seen;
-    for (const CurrencyType type : {CurrencyType::Dollar, CurrencyType::HardCurrency, CurrencyType::Euro, CurrencyType::AirlineToken,
-                                    CurrencyType::ConstructToken, CurrencyType::Event, CurrencyType::Ad}) {
-        // Euro and Ad prices are paid in the hard currency: one balance, one row.
-        const Currency* currency = CurrencyManager::GetCurrency(type);
-        if (!currency || std::find(seen.begin(), seen.end(), currency) != seen.end()) continue;
-        seen.push_back(currency);
-        rows.push_back(currency->Save());
-    }
+    for (const Currency* currency : CurrencyManager::Currencies()) rows.push_back(currency->Save());
     return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(CurrencyTable, rows, true));
 }
 

@@ -49,9 +49,9 @@ struct NewSaveValues {
     static int64_t DefaultDateTimestamp();
 
     // The values as the game holds them now: the game engine's start date (taken from the loaded
-    // content when an engine exists). The other holders are not built yet, so their fields keep
-    // the defaults below until they fill them: the contract generator and the mission manager
-    // their dates, the currency manager its currencies, the player configuration its default
+    // content when an engine exists) and every registered currency at its balance. The other
+    // holders are not built yet, so their fields keep the defaults below until they fill them:
+    // the contract generator and the mission manager their dates, the player configuration its default
     // satisfaction, the builder, player data and contract data their counts and feature rows.
     static NewSaveValues FromGame();
 

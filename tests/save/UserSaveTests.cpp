@@ -7,7 +7,11 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/ScriptableObject.h"
 #include "foundation/GameInitializationStatus.h"
+#include "foundation/config/CurrencyInfo.h"
+#include "foundation/config/CurrencySettings.h"
+#include "progression/CurrencyManager.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "save/SaveSchema.h"
 #include "save/UserSaveManager.h"
@@ -67,6 +71,18 @@ TEST_F(UserSave, ANewSaveHoldsAll72TablesInCreationOrderWithTheirColumns) {
     EXPECT_EQ(Query("PRAGMA journal_mode;"), (Rows{{"truncate"}}));
     EXPECT_EQ(Query("PRAGMA foreign_keys;"), (Rows{{"1"}}));
     EXPECT_EQ(Query("PRAGMA user_version;"), (Rows{{"0"}}));
+}
+
+TEST_F(UserSave, ANewSaveOfTheGameStartsWithEveryCurrencyAtItsBalance) {
+    auto dollar = engine::ScriptableObject::CreateInstance<CurrencyInfo>();
+    dollar->Set("dollar", CurrencyType::Dollar, 50'000);
+    auto gem = engine::ScriptableObject::CreateInstance<CurrencyInfo>();
+    gem->Set("gem", CurrencyType::HardCurrency, 50);
+    auto settings = engine::ScriptableObject::CreateInstance<CurrencySettings>();
+    settings->Set({dollar.get(), gem.get()}, {});
+    CurrencyManager::Initialize(settings.get());
+    UserSaveManager::OpenUserSave(NewSaveValues::FromGame());
+    EXPECT_EQ(Query("SELECT id, value FROM currency ORDER BY id;"), (Rows{{"dollar", "50000"}, {"gem", "50"}}));
 }
 
 TEST_F(UserSave, ANewSaveHoldsItsInitialRows) {

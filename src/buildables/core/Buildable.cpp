@@ -576,8 +576,7 @@ int64_t Buildable::GetRefundValue() const {
 
 FinancialOperation Buildable::GetRefundOperation() const {
     // In double precision, on the share as the content pack writes it (its float's round-trip
-    // text: 0.7, not 0.699999988), so that 70% of 10 is 7 and prices past 2^24 keep their units;
-    // kept in 64 bits, so a refund above the 32-bit range does not wrap.
+    // text: 0.7, not 0.699999988), so that 70% of 10 is 7; kept in 64 bits.
     const float share = _buildableConfiguration ? _buildableConfiguration->SellPercentage() : 0.0f;
     const double sellPercentage = NumberFormat::ParseDouble(NumberFormat::Format(share, "R"));
     const double refund = std::floor(sellPercentage * static_cast<double>(GetRefundValue()));

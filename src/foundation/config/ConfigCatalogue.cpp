@@ -20,6 +20,7 @@
 #include "foundation/config/ContractObjectiveData.h"
 #include "foundation/config/ContractPrerequisite.h"
 #include "foundation/config/CronConfig.h"
+#include "foundation/config/FinanceArrayConfiguration.h"
 #include "foundation/config/DateInfo.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "foundation/config/ContractGeneration.h"
@@ -110,6 +111,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<GameEngineSpeedValues>("GameEngineSpeedValues");
         Add<SimulationEngineInfo>("SimulationEngineInfo");
         Add<CronConfig>("CronConfig");
+        Add<FinanceArrayConfiguration>("FinanceArrayConfiguration");
         Add<PlayFabSaveUploadCronConfig>("PlayFabSaveUploadCronConfig");
         Add<GridInfo>("GridInfo");
         Add<SunConfig>("SunConfig");

@@ -16,4 +16,8 @@ void CurrencyOperationInfo::ReadObject(ConfigReader& amount, Bound valueBound) {
     amount.CheckNoUnknownFields();
 }
 
+std::string CurrencyOperationInfo::Format(AbbreviationMode mode) const {
+    return "<sprite=" + std::to_string(_currency ? _currency->SpriteAtlasIndex() : 0) + ">" + AbbreviationUtility::Format(_value, mode);
+}
+
 }  // namespace airport

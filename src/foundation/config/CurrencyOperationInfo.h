@@ -1,7 +1,10 @@
 #pragma once
 // A designer-set amount of one currency: a price, a reward, a conversion rate.
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "foundation/AbbreviationUtility.h"
 
 namespace airport {
 
@@ -16,6 +19,8 @@ public:
 
     CurrencyInfo* Currency() const { return _currency; }
     int64_t Value() const { return _value; }
+    // "<sprite=N>" of the currency, then the value abbreviated in the mode.
+    std::string Format(AbbreviationMode mode) const;
 
     // Reads {"currency": "<currency id>", "value": amount} from the nested object `key`, the
     // amount held to `valueBound`. The currency is a reference: the object must stay where it is

@@ -1,5 +1,9 @@
+#include <optional>
+
 #include "progression/Currency.h"
 #include "foundation/config/CurrencyInfo.h"
+#include "engine/Debug.h"
+#include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
 #include "save/rows/CurrencyRow.h"
 #include "save/rows/FinancialOperationRow.h"
@@ -12,6 +16,34 @@ FinancialOperationRow FinancialOperation::Save() const {
     using Tinkerholt::Extensions::EnumNames;
     return FinancialOperationRow(EnumNames<FinancialOperationId>::Name(_id), _currency ? _currency->Id() : std::string(), _date, _value,
                                  EnumNames<FinancialOperationCategory>::Name(_category));
+}
+
+void FinancialOperation::Restore(const FinancialOperationRow& row) {
+    using Tinkerholt::Extensions::EnumNames;
+    // Exactly a member's name: neither numbers nor other capitalisations.
+    std::optional<FinancialOperationId> id;
+    for (const auto& [name, member] : Tinkerholt::Extensions::EnumMembers<FinancialOperationId>::kMembers)
+        if (name == row.OperationId()) id = member;
+    if (!id) {
+        engine::Debug::LogWarning("Unknown enum: " + row.OperationId());
+        return;
+    }
+    _id = *id;
+    const airport::Currency* currency = CurrencyManager::GetCurrency(row.CurrencyId());
+    _currency = currency ? currency->Info() : nullptr;
+    _date = row.Date();
+    _value = row.Value();
+    _category = row.Category().empty() ? FinancialOperationCategory::Default
+                                       : EnumNames<FinancialOperationCategory>::Parse(row.Category(), false)
+                                             .value_or(FinancialOperationCategory::Default);
+    _notify = false;
+}
+
+void CurrencyManager::Restore(const std::vector<CurrencyRow>& rows) {
+    for (const CurrencyRow& row : rows) {
+        if (row.Id() == "experience") continue;  // experience is the player's progress, not a currency
+        if (Currency* currency = GetOrCreateCurrency(row.Id())) currency->SetValue(row.Value());
+    }
 }
 
 CurrencyRow::CurrencyRow(const Currency& currency)

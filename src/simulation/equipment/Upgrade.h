@@ -112,8 +112,8 @@ public:
         return next ? next->AdditionalDailyCost() : 0;
     }
 
-    // 0 with no purchase; else the dollar value of the prices of the levels bought, summed exactly
-    // in 64 bits (saturating): money is never rounded through a float nor cut to 32 bits.
+    // 0 with no purchase; else the dollar value of the prices of the levels bought (each as the
+    // currency manager converts it), summed in 64 bits (saturating).
     int64_t GetRefundValue() const override {
         if (Level() == 0) return 0;
         int64_t sum = 0;

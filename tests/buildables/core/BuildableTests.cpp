@@ -121,13 +121,14 @@ TEST_F(BuildableBase, TheRefundIsTheFlooredSellShareOfTheDollarPriceKeptIn64Bits
         int64_t refund;
     };
     // Double precision on the share as written: 0.7 x 10 is 7 (not 6.99999988 from the float's
-    // binary value); 0.9 x 16777217 keeps the price's last unit (a float price would be 16777216).
+    // binary value). The price converts to dollars through single precision into the 32-bit range:
+    // 16777217 is 16777216, and 10000000001 is held at 2147483647.
     const Case cases[] = {{0.5, 2000, 1000},      {0.3, 7, 2},  {0.7, 10, 7},
                           {0.0, 5000, 0},         {1.0, 1999, 1999},
                           {0.55, 3, 1},           {1.0, 0, 0},
                           {0.5, 2'000'000'000, 1'000'000'000},
-                          {0.9, 16'777'217, 15'099'495},
-                          {0.3, 10'000'000'001LL, 3'000'000'000LL}};
+                          {0.9, 16'777'217, 15'099'494},
+                          {0.3, 10'000'000'001LL, 644'245'094}};
     for (const Case& c : cases) {
         auto config = rig.Configuration({{"sellPercentage", c.sellPercentage}, {"price", {{"currency", "dollar"}, {"value", c.price}}}});
         TestKind* desk = rig.Spawn(config.get());

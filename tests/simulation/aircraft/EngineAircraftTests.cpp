@@ -316,7 +316,7 @@ TEST(EngineAircraftSettlement, TheTakeOffEndBooksEarnsCountsScoresAndResetsTheFl
     EXPECT_EQ(SettlementWorld::Read("SELECT boarded_pax FROM pax;"), 3);
     EXPECT_EQ(flight.BoardedPassengersCount().Value(), 0);
 
-    // "flight_takeOff" then "pax_satisfaction" with the totals.
+    // The two earnings' ledger events, then "flight_takeOff" and "pax_satisfaction" with the totals.
     std::vector<std::string> events;
     for (const auto& event : platform::AnalyticsService::Events()) {
         events.push_back(event.name);
@@ -326,7 +326,7 @@ TEST(EngineAircraftSettlement, TheTakeOffEndBooksEarnsCountsScoresAndResetsTheFl
         EXPECT_EQ(event.parameters[1], (std::pair<std::string, std::string>{"pax_welcomed", std::to_string(2 * seats)}));
         EXPECT_EQ(event.parameters[2], (std::pair<std::string, std::string>{"pax_boarded", "3"}));
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"flight_takeOff", "pax_satisfaction"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"sc_earned", "sc_earned", "flight_takeOff", "pax_satisfaction"}));
 
     std::vector<std::string> records;
     for (const HistoryRecord& record : PlayerHistoryData::HistoryRecords()) records.push_back(record.Description);

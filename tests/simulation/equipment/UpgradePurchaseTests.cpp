@@ -26,6 +26,15 @@
 namespace airport {
 namespace {
 
+// The events of the purchases themselves; each payment also sends its ledger event ("sc_spent").
+std::vector<platform::AnalyticsServiceEvent> PurchaseEvents() {
+    std::vector<platform::AnalyticsServiceEvent> events;
+    for (const auto& event : platform::AnalyticsService::Events())
+        if (!event.name.starts_with("sc_")) events.push_back(event);
+    return events;
+}
+
+
 using testing::MakeInfo;
 using testing::Money;
 using testing::Priced;
@@ -177,7 +186,7 @@ TEST_F(UpgradePurchaseTest, ARunwayExpansionReportsTheLargestHaulNowAccepted) {
                          Priced(HaulTypeCompatibilityUpgradeLevel(std::vector<HaulType>{}), money.dollar.get(), 1000)});
     EngineEquipmentHaulTypeCompatibility upgrade(info.get(), Times({kCreated}), "runway_1");
     ASSERT_TRUE(upgrade.TryUpgrade(FinancialOperationCategory::AirportApron));
-    const auto& events = platform::AnalyticsService::Events();
+    const auto events = PurchaseEvents();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "runway_expansion");
     ASSERT_GE(events[0].parameters.size(), 3u);
@@ -187,7 +196,7 @@ TEST_F(UpgradePurchaseTest, ARunwayExpansionReportsTheLargestHaulNowAccepted) {
     EXPECT_EQ(events[0].parameters.size(), 3u);  // without the balances
     // A level that lists no haul reports no expansion.
     ASSERT_TRUE(upgrade.TryUpgrade(FinancialOperationCategory::AirportApron));
-    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(PurchaseEvents().size(), 1u);
 }
 
 TEST(RunwayExpansionReport, WaitsForTheAnalyticsServiceAndKeepsItsOrder) {
@@ -202,7 +211,7 @@ TEST(RunwayExpansionReport, WaitsForTheAnalyticsServiceAndKeepsItsOrder) {
     EXPECT_TRUE(platform::AnalyticsService::Events().empty());
 
     GameInitializationStatus::FirebaseInitialized().Raise();
-    const auto& events = platform::AnalyticsService::Events();
+    const auto events = PurchaseEvents();
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].parameters[0].second, "MediumHaul");
     EXPECT_EQ(events[1].parameters[0].second, "LongHaul");

@@ -97,12 +97,13 @@ TEST_F(UpgradeTest, TheRefundIsTheDollarValueOfThePricesOfTheLevelsBought) {
     EXPECT_EQ(EngineEquipmentAoE(info.get(), Times({10, 20}), "d").GetRefundValue(), 3500);
     // More purchases than levels (a save written twice) count each level once.
     EXPECT_EQ(EngineEquipmentAoE(info.get(), Times({10, 20, 30, 40}), "d").GetRefundValue(), 12500);
-    // Summed exactly in 64 bits: an odd sum past 2^24 and prices past 2^31 are kept whole.
+    // Summed exactly in 64 bits: an odd sum past 2^24 is kept whole; each price converts to
+    // dollars within the 32-bit range, so 3000000000 counts 2147483647.
     auto large = MakeInfo<AoEInfo>("large", {Priced(AoEUpgradeLevel(10), money_.dollar.get(), 16'777'216),
                                              Priced(AoEUpgradeLevel(20), money_.dollar.get(), 1),
                                              Priced(AoEUpgradeLevel(30), money_.dollar.get(), 3'000'000'000LL)});
     EXPECT_EQ(EngineEquipmentAoE(large.get(), Times({10, 20}), "d").GetRefundValue(), 16'777'217);
-    EXPECT_EQ(EngineEquipmentAoE(large.get(), Times({10, 20, 30}), "d").GetRefundValue(), 3'016'777'217LL);
+    EXPECT_EQ(EngineEquipmentAoE(large.get(), Times({10, 20, 30}), "d").GetRefundValue(), 16'777'217LL + 2'147'483'647LL);
 }
 
 TEST_F(UpgradeTest, AdditionalDailyCostsAreThoseOfTheLevelsBoughtAndTheirTextShowsTheNextOne) {

@@ -66,9 +66,16 @@ protected:
         return testing::ReadSql(folder_ / "UserSave.db",
                                 "SELECT group_concat(upgrade_id || ':' || level || ':' || timestamp, ' ') FROM global_upgrade");
     }
+    // The upgrades' own events; each purchase also sends its ledger event ("sc_spent").
+    static std::vector<platform::AnalyticsServiceEvent> UpgradeEvents() {
+        std::vector<platform::AnalyticsServiceEvent> events;
+        for (const auto& event : platform::AnalyticsService::Events())
+            if (!event.name.starts_with("sc_")) events.push_back(event);
+        return events;
+    }
     static std::vector<std::string> EventNames() {
         std::vector<std::string> names;
-        for (const auto& event : platform::AnalyticsService::Events()) names.push_back(event.name);
+        for (const auto& event : UpgradeEvents()) names.push_back(event.name);
         return names;
     }
 
@@ -140,7 +147,7 @@ TEST_F(GlobalUpgradesManagerTest, APurchaseKeepsOneCountPerKindWritesItsRowAndLo
         EXPECT_EQ(pairs, 1) << c.id;
         EXPECT_EQ(EventNames(), c.events) << c.id;
     }
-    const auto& fuelEvent = platform::AnalyticsService::Events().at(0);
+    const auto fuelEvent = UpgradeEvents().at(0);
     ASSERT_GE(fuelEvent.parameters.size(), 3u);
     EXPECT_EQ(fuelEvent.parameters[2], (std::pair<std::string, std::string>{"fuel_truck_level", "2"}));
 }
