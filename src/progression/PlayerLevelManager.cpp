@@ -6,6 +6,7 @@
 
 #include "base/RuntimeRegistry.h"
 #include "foundation/PlayerLevelSource.h"
+#include "services/ProgressRecording.h"
 
 namespace airport {
 namespace {
@@ -38,7 +39,19 @@ int64_t PlayerLevelManager::GrantExperience(int64_t experience, LevelingOperatio
     // Saturates: the cap below the maximum experience comes with the level settings.
     const int64_t granted = std::min(experience, std::numeric_limits<int64_t>::max() - current);
     S()->experience.SetValue(current + granted);
+    // The offline replay's batch save writes the progress once at its end.
+    if (!ProgressRecording::OfflineRunning()) {
+        if (const auto& update = ProgressRecording::Hooks().updatePlayerProgress)
+            update(S()->experience.Value(), S()->level.Value(), LevelProgressRatio());
+    }
     return granted;
+}
+
+float PlayerLevelManager::LevelProgressRatio() { return 0.0f; }
+
+void PlayerLevelManager::Restore(int64_t experience, int level) {
+    S()->experience.SetValue(std::max<int64_t>(0, experience));
+    S()->level.SetValue(std::max(PlayerLevelSource::kNewPlayerLevel, level));
 }
 
 }  // namespace airport

@@ -18,6 +18,11 @@ public:
     static rx::ReactiveProperty<int64_t>& Experience();
     // Raises the experience by a positive amount; gives the amount granted (0 for none or less).
     static int64_t GrantExperience(int64_t experience, LevelingOperation operation);
+    // Progress towards the next level, 0 to 1: 0 until the level settings give each level's
+    // experience.
+    static float LevelProgressRatio();
+    // The saved level and experience, taken back without writing them again.
+    static void Restore(int64_t experience, int level);
 };
 
 }  // namespace airport

@@ -4,6 +4,7 @@
 
 #include "foundation/tinkerholt/TypeNames.h"
 #include "save/DatabaseUserSave.h"
+#include "save/DatabaseUserSaveEquipment.h"
 #include "save/ledgerwick/Expression.h"
 #include "save/ledgerwick/Select.h"
 #include "save/rows/BuildableKindRows.h"
@@ -26,18 +27,11 @@ std::vector<TRow> DatabaseUserSave::FetchBuildables(bool includeStashed) {
 
 template <class TRow>
 std::vector<TRow> DatabaseUserSave::FetchEquipments(bool includeStashed) {
+    // The start-up load reads both lists once for all tables.
+    if (!upgrades_) upgrades_ = RequestEquipmentUpgrades();
+    if (!expansions_) expansions_ = RequestEquipmentExpansions();
     std::vector<TRow> rows = FetchBuildables<TRow>(includeStashed);
-    if (rows.empty()) return rows;
-    const std::vector<EquipmentUpgradeRow> upgrades =
-        ReadRows<EquipmentUpgradeRow>(Ledgerwick::Select::Of<EquipmentUpgradeRow>().From(EquipmentUpgradeTable));
-    const std::vector<EquipmentExpansionRow> expansions =
-        ReadRows<EquipmentExpansionRow>(Ledgerwick::Select::Of<EquipmentExpansionRow>().From(EquipmentExpansionTable));
-    for (TRow& row : rows) {
-        for (const EquipmentUpgradeRow& upgrade : upgrades)
-            if (upgrade.BuildableUid() == row.UID()) row.Upgrades.push_back(upgrade);
-        for (const EquipmentExpansionRow& expansion : expansions)
-            if (expansion.BuildableUid() == row.UID()) row.Expansions.push_back(expansion);
-    }
+    RestoreEquipments(rows, *upgrades_, *expansions_);
     return rows;
 }
 

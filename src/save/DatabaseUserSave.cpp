@@ -228,6 +228,12 @@ public:
 };
 
 bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refreshEngineDate) {
+    return RunWrite(write, refreshEngineDate ? WriteForm::Standard : WriteForm::StandardWithoutDateRefresh);
+}
+
+bool DatabaseUserSave::RunWrite(const std::function<void()>& write, WriteForm form) {
+    const bool standard = form == WriteForm::Standard || form == WriteForm::StandardWithoutDateRefresh;
+    const bool refreshEngineDate = form == WriteForm::Standard;
     if (disposed_) {
         engine::Debug::LogError("[DatabaseUserSave] A write was requested on a closed save; it was not run");
         if (batchTransaction_ && !batchFailure_) batchFailure_ = "A write was requested on a closed save";
@@ -238,7 +244,7 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
     // save reports once as it rolls everything back. Once the batch has failed nothing more runs.
     const bool inBatch = batchTransaction_ != nullptr;
     if (inBatch && batchFailure_) return false;
-    if (!inBatch && SaveGameHooks::SimulationRunning() && !SaveGameHooks::SaveAuthorized()) {
+    if (standard && !inBatch && SaveGameHooks::SimulationRunning() && !SaveGameHooks::SaveAuthorized()) {
         engine::Debug::LogError(kUnauthorisedWriteError);
     }
     if (refreshEngineDate && !patching_) {
@@ -298,6 +304,58 @@ bool DatabaseUserSave::TriggerUpdateRequest(const Ledgerwick::BatchInsert& batch
     return RunWrite([this, &batch] { database_->ExecuteBatch(batch); }, refreshEngineDate);
 }
 
+bool DatabaseUserSave::RunRequest(const Ledgerwick::IQueryElement& statement, WriteForm form) {
+    return RunChain({&statement}, form);
+}
+
+bool DatabaseUserSave::RunRequest(const Ledgerwick::BatchInsert& batch, WriteForm form) {
+    if (batch.RowCount() == 0) return true;
+    return RunWrite([this, &batch] { database_->ExecuteBatch(batch); }, form);
+}
+
+bool DatabaseUserSave::RunChain(const std::vector<const Ledgerwick::IQueryElement*>& statements, WriteForm form) {
+    // Rendered first: a statement that cannot be built runs nothing of the chain.
+    std::vector<std::string> queries;
+    queries.reserve(statements.size());
+    try {
+        for (const Ledgerwick::IQueryElement* statement : statements) {
+            if (!statement) continue;
+            if (const auto* ignorable = dynamic_cast<const Ledgerwick::IgnorableQuery*>(statement); ignorable && ignorable->Ignore())
+                continue;
+            queries.push_back(Ledgerwick::Texts::ToQuery(*statement));
+        }
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[DatabaseUserSave] A save write could not be built: ") + error.what());
+        ReportWriteFailure(std::string("Save write could not be built: ") + error.what(), std::current_exception());
+        return false;
+    }
+    if (queries.empty()) return true;
+    return RunWrite(
+        [this, &queries] {
+            if (queries.size() == 1) {
+                database_->ExecuteWrite(queries.front());
+                return;
+            }
+            // A failure leaves the tables of the chain as they were (the scope rolls back).
+            Ledgerwick::Database::Transaction scope(*database_);
+            for (const std::string& query : queries) database_->ExecuteWrite(query);
+            scope.Commit();
+        },
+        form);
+}
+
+bool DatabaseUserSave::CheckTableName(const std::string& tableName) const {
+    for (const auto& info : buildableTableInfo_)
+        if (info.tableName == tableName) return true;
+    for (const char* inventory : {DatabaseTableNames::BuildableInventory, DatabaseTableNames::BlueprintInventory,
+                                  DatabaseTableNames::BuildableSkinInventory, DatabaseTableNames::AircraftInventory})
+        if (tableName == inventory) return true;
+    DebugUtils::ReportIssue(SaveWriteException(
+        DebugUtils::CreateDebugMessage("A save operation was asked for the table \"" + tableName +
+                                       "\", which is none of the buildable or inventory tables; nothing was run")));
+    return false;
+}
+
 void DatabaseUserSave::BeginBatchTransaction() {
     if (batchTransaction_) throw std::logic_error("The batch save's transaction is already open");
     batchFailure_.reset();
@@ -329,9 +387,20 @@ void DatabaseUserSave::RollbackBatchTransaction() {
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[DatabaseUserSave] Rolling the batch save back failed: ") + error.what());
     }
-    // The dates kept in memory may name writes that were just undone: read them again.
+    // The values kept in memory may name writes that were just undone: read them again.
     gameSavedDate_ = 0;
     irlSavedDate_ = 0;
+    flightsCommercialCount_ = 0;
+    flightsGeneralAviationCount_ = 0;
+    lastRewardTime_ = 0;
+    welcomeRewardsObtained_ = 0;
+    monthlyRewardsObtained_ = 0;
+    currentRewardsStreak_ = 0;
+    christmasCalendarSetup_.reset();
+    skipTimeCounterFree_.reset();
+    skipTimeCounterAd_.reset();
+    skipTimeCounterPaid_.reset();
+    skipTimeIrlResetDate_.reset();
 }
 
 bool DatabaseUserSave::UpdateSatisfaction(float globalSatisfaction) {
@@ -423,7 +492,7 @@ bool DatabaseUserSave::AddHistoryItems(const std::vector<HistoryRecord>& records
     std::vector<HistoryRecordRow> rows;
     rows.reserve(records.size());
     for (const HistoryRecord& record : records) rows.push_back(record.Save());
-    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(HistoryTable, rows));
+    return RunRequest(Ledgerwick::BatchInsert::Of(HistoryTable, rows), WriteForm::StandardWithoutDateRefresh);
 }
 
 bool DatabaseUserSave::AddFlights(const std::vector<const FlightRowSource*>& flights) {
@@ -464,34 +533,30 @@ bool DatabaseUserSave::RemoveFlight(const std::string& flightId) {
         Ledgerwick::Delete(FlightTable).Where(Ledgerwick::Where::Compare("flight_id", "=", flightId, TypeAffinity::Text)));
 }
 
-void DatabaseUserSave::UpdateMealsForCateringBuildingsNeeded() {
-    const auto& dirtyMeals = SaveGameHooks::Hooks().dirtyCateringMeals;
-    if (!dirtyMeals) return;
-    for (const SaveGameHooks::DirtyMeals& building : dirtyMeals()) {
-        const bool written = TriggerUpdateRequest(
-            Ledgerwick::Update(CateringBuildingTable)
-                .Set("currrent_meals", building.currentMeals, TypeAffinity::Real)
-                .Where(Ledgerwick::Where::Compare("buildable_uid", "=", building.buildableUid, TypeAffinity::Text)));
-        if (written && building.markClean) building.markClean();
-    }
-}
-
 bool DatabaseUserSave::UpdateParkingSlotsUnlockedCount(const std::string& depotUid, int32_t parkingSlotsUnlocked) {
-    return TriggerUpdateRequest(Ledgerwick::Update(VehicleDepotTable)
-                                    .Set("parking_slots_unlocked", parkingSlotsUnlocked, TypeAffinity::Integer)
-                                    .Where(Ledgerwick::Where::Compare("buildable_uid", "=", depotUid, TypeAffinity::Text)));
+    return RunRequest(Ledgerwick::Update(VehicleDepotTable)
+                          .Set("parking_slots_unlocked", parkingSlotsUnlocked, TypeAffinity::Integer)
+                          .Where(Ledgerwick::Where::Compare("buildable_uid", "=", depotUid, TypeAffinity::Text)),
+                      WriteForm::StartedDirectly);
 }
 
 bool DatabaseUserSave::AddFlightsCommercialCount(int32_t count) {
-    Ledgerwick::Expression sum(Ledgerwick::Sql("flights_commercial + "));
-    sum.Append(count, TypeAffinity::Integer);
-    return TriggerUpdateRequest(Ledgerwick::Update(TotalsTable).Set("flights_commercial", std::move(sum)));
+    const int32_t total = FlightsCommercialCount() + count;
+    const bool written = TriggerUpdateRequest(Ledgerwick::Update(TotalsTable)
+                                                  .Set("flights_commercial", total, TypeAffinity::Integer)
+                                                  .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer)));
+    // The cache follows the table: a write that failed leaves both as they were.
+    if (written) flightsCommercialCount_ = total;
+    return written;
 }
 
 bool DatabaseUserSave::AddFlightsGeneralAviationCount(int32_t count) {
-    Ledgerwick::Expression sum(Ledgerwick::Sql("flights_general_aviation + "));
-    sum.Append(count, TypeAffinity::Integer);
-    return TriggerUpdateRequest(Ledgerwick::Update(TotalsTable).Set("flights_general_aviation", std::move(sum)));
+    const int32_t total = FlightsGeneralAviationCount() + count;
+    const bool written = TriggerUpdateRequest(Ledgerwick::Update(TotalsTable)
+                                                  .Set("flights_general_aviation", total, TypeAffinity::Integer)
+                                                  .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer)));
+    if (written) flightsGeneralAviationCount_ = total;
+    return written;
 }
 
 float DatabaseUserSave::GetAverageWearForFlightPerformanceByContractId(const std::string& contractId) {
@@ -525,7 +590,7 @@ bool DatabaseUserSave::UpdatePlayerCurrencies() {
     // One row per registered currency.
     std::vector<CurrencyRow> rows;
     for (const Currency* currency : CurrencyManager::Currencies()) rows.push_back(currency->Save());
-    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(CurrencyTable, rows, true));
+    return RunRequest(Ledgerwick::BatchInsert::Of(CurrencyTable, rows, true), WriteForm::StartedDirectly);
 }
 
 bool DatabaseUserSave::AddEquipmentUpgrades(const std::vector<EquipmentUpgradeRow>& upgrades) {
@@ -539,7 +604,7 @@ std::vector<UpgradeRow> DatabaseUserSave::RequestGlobalUpgradesFromSave() {
 
 bool DatabaseUserSave::AddGlobalUpgrades(const std::vector<UpgradeRow>& upgrades) {
     if (upgrades.empty()) return true;
-    return TriggerUpdateRequest(Ledgerwick::InsertInto(GlobalUpgradeTable).Entities(upgrades));
+    return RunRequest(Ledgerwick::InsertInto(GlobalUpgradeTable).Entities(upgrades), WriteForm::StartedDirectly);
 }
 
 bool DatabaseUserSave::SetFlightCompletionStatus(const std::string& flightId, const std::string& status) {

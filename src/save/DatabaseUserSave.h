@@ -13,6 +13,7 @@
 
 #include "base/DateTime.h"
 #include "foundation/BuilderStatus.h"
+#include "foundation/FinancialOperationId.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/Observable.h"
 #include "save/ledgerwick/DataReader.h"
@@ -31,12 +32,29 @@ class BatchInsert;
 class Database;
 class IQueryElement;
 class AlterTable;
+class InsertInto;
+class Update;
 }  // namespace Ledgerwick
 
 namespace airport {
 
 class BatchTransactionScope;
+class BoardingDeskRow;
 class BuildableRow;
+class ChristmasCalendarRewardRow;
+class HistoryRecordRow;
+class MissionRow;
+class NotificationsRow;
+class PaxRow;
+class PlayerProgressRow;
+class RewardRow;
+class ShopRow;
+class StoreEventRow;
+class TemporaryWorkerRow;
+class VehicleRow;
+class WorkersRow;
+class FuelOrderRow;
+class FinancialOperation;
 class EquipmentRow;
 class HistoryRecord;
 class IBuildable;
@@ -221,6 +239,21 @@ public:
     // then runs the write. A failing write is logged with its SQL and reported as an issue; it is
     // never thrown. True when the write ran.
     bool TriggerUpdateRequest(const airport::rx::Observable<int>& write, bool refreshEngineDate = true);
+
+    // The four ways a write request reaches the database. Standard is TriggerUpdateRequest with the
+    // date refresh; StandardWithoutDateRefresh is the same without it (the replay warning stays);
+    // StartedDirectly and RunAndWaitedFor skip both the warning and the refresh. Every form runs on
+    // the calling thread, so the write has landed when the operation returns, and every form
+    // reports a failure instead of throwing it.
+    enum class WriteForm { Standard, StandardWithoutDateRefresh, StartedDirectly, RunAndWaitedFor };
+    bool RunRequest(const Ledgerwick::IQueryElement& statement, WriteForm form);
+    bool RunRequest(const Ledgerwick::BatchInsert& batch, WriteForm form);
+    // Statements that belong together, in order, as one request in one transaction: they all land
+    // or, when one fails, none does (ignorable inserts without rows are passed over).
+    bool RunChain(const std::vector<const Ledgerwick::IQueryElement*>& statements, WriteForm form);
+    // True for the 21 buildable tables and the four inventories: the only tables whose name an
+    // operation takes as text. Another name is reported as an issue and the caller runs no SQL.
+    bool CheckTableName(const std::string& tableName) const;
     bool TriggerUpdateRequest(const Ledgerwick::IQueryElement& statement, bool refreshEngineDate = true);
     // A batch of rows of one table through the same path: one prepared statement bound per row.
     bool TriggerUpdateRequest(const Ledgerwick::BatchInsert& batch, bool refreshEngineDate = true);
@@ -391,6 +424,170 @@ public:
     // Writes the pending fuel order's time_reduction, through the write path.
     bool UpdateCurrentOrderTimeReduction(int64_t timeReduction);
 
+    // ---- Buildable tables (BuildableTableWrites.cpp) ----
+    // The activation update of a buildable row, not run.
+    static Ledgerwick::Update GetActivateBuildableOperation(const std::string& tableName, const BuildableRow& row);
+    // Attaches to each row, in list order, its expansions and upgrades by uid (text equality, in
+    // list order); every row gets a list, empty when nothing matches. Defined in
+    // save/DatabaseUserSaveEquipment.h.
+    template <class Row>
+    static void RestoreEquipments(std::vector<Row>& rows, const std::vector<EquipmentUpgradeRow>& upgrades,
+                                  const std::vector<EquipmentExpansionRow>& expansions);
+    // "assigned_truck_count" of a service building (started directly).
+    bool UpdateTruckCount(const std::string& tableName, const std::string& uid, int32_t assignedTruckCount);
+    // "maintenance_agents_assigned" of a vehicle depot (started directly).
+    bool UpdateMaintenanceAgentCount(const std::string& depotUid, int32_t maintenanceAgentsAssigned);
+    // The desk's position and rotation, then its "ramp_uid", together (standard).
+    bool MoveBoardingDesk(const BoardingDeskRow& desk);
+    // "ramp_uid" of the desk: the linked ramp's uid, NULL without one (started directly).
+    bool UpdateBoardingDeskAttachedRamp(const std::string& deskUid, const std::optional<std::string>& rampUid);
+    // The shop's "rent_earnings", "cash_earned", "daily_customers", "uncollected_ingame_sales";
+    // its rent alone; its daily customers alone (standard).
+    bool UpdateShop(const ShopRow& shop);
+    // The same four columns by the shop's uid, for a writer that holds the twin's values.
+    bool UpdateShopEarnings(const std::string& shopUid, int64_t rentEarnings, int64_t totalCashEarned, int64_t dailyCustomers,
+                            int64_t uncollectedEarnings);
+    bool UpdateShopRent(const ShopRow& shop);
+    bool UpdateShopDailyCustomers(const ShopRow& shop);
+    // "current_fuel" of a fuel depot; "currrent_meals" of a catering building (standard).
+    bool UpdateFuelForDepot(const std::string& depotUid, float currentFuel);
+    bool UpdateCurrentMeals(const std::string& buildingUid, float currentMeals);
+    // The dirty fuel depots' "current_fuel" and the dirty shops' "uncollected_ingame_sales", read
+    // from SaveFlushSources; each object is marked clean once its own write has landed.
+    void UpdateFuelForTaggedDepots();
+    void UpdateUncollectedEarningsForTaggedShops();
+
+    // ---- Upgrade, expansion and vehicle tables (UpgradeVehicleTables.cpp) ----
+    // Inserts the rows, then reloads the cached upgrade list (run and waited for).
+    bool AddEquipmentUpgradesFromUpgradeScript(const std::vector<EquipmentUpgradeRow>& upgrades);
+    std::vector<EquipmentUpgradeRow> RequestEquipmentUpgrades();
+    // The rows of at least that level whose upgrade id is one of the given ones (none for none).
+    std::vector<EquipmentUpgradeRow> RequestEquipmentUpgrades(int32_t minimumLevel, const std::vector<std::string>& allowedIds);
+    std::vector<EquipmentExpansionRow> RequestEquipmentExpansions();
+    // The expansion insert, not run; skipped when there are no rows.
+    static Ledgerwick::InsertInto GetAddEquipmentExpansionsOperation(const std::vector<EquipmentExpansionRow>& expansions);
+    bool AddEquipmentExpansions(const std::vector<EquipmentExpansionRow>& expansions);
+    // The equipment's unlocked expansion rows (started directly); nothing when it has none.
+    bool UpdateEquipmentExpansionTable(const IEquipment& equipment);
+    bool AddVehicle(const VehicleRow& vehicle);
+    bool AddVehicles(const std::vector<VehicleRow>& vehicles);
+    bool RemoveVehicle(const std::string& vehicleId);
+    bool UpdateVehicleAgents(const std::string& vehicleId, int32_t assignedAgents);
+    // NULL without a building.
+    bool UpdateAssignedServiceEquipment(const std::string& vehicleId, const std::optional<std::string>& serviceEquipmentUid);
+    // The vehicles of one depot; of every depot for an empty id.
+    std::vector<VehicleRow> FetchVehiclesFromSave(const std::string& vehicleDepotId);
+    bool RemoveVehiclesFromSave(const std::string& vehicleDepotId);
+
+    // ---- Economy and progression tables (EconomyTables.cpp) ----
+    // The currency rows of every registered currency / of the given pairs, not run.
+    static Ledgerwick::InsertInto SavePlayerCurrencies(const std::vector<std::pair<std::string, int64_t>>& currencies);
+    // Every "currency" row handed to the currency manager (the "experience" row is passed over).
+    void RestoreCurrencies();
+    // Inserts the day's income with the game time now.
+    bool AddDailyIncome(int64_t income, int64_t gameTime);
+    // The highest saved daily income; 0 when none is saved.
+    float FetchMaxDailyIncomeFromSave();
+    static Ledgerwick::InsertInto InitializePlayerProgress();
+    // The level manager's level, experience and progress ratio to the one row (standard).
+    bool UpdatePlayerProgress(const PlayerProgressRow& progress);
+    // The saved level and experience handed to the level manager.
+    void RestorePlayerProgress();
+    std::vector<PlayerProgressRow> FetchPlayerProgress();
+    // The collection's rows replaced: its old rows deleted, the given ones inserted, together.
+    bool UpdateRewards(const std::string& collectionId, const std::vector<RewardRow>& rows);
+    std::vector<RewardRow> FetchRewards(const std::string& collectionId);
+    bool AddStoreEventItem(const StoreEventRow& row);
+    std::vector<StoreEventRow> FetchStoreHistoryFromSave();
+    static Ledgerwick::InsertInto AddFuelOrder();
+    std::optional<FuelOrderRow> FetchFuelOrderFromSave();
+    bool UpdateCurrentOrder(const FuelOrderRow& order);
+    static Ledgerwick::InsertInto UpdateUsedFeatures(const std::vector<UsedFeatureRow>& features);
+    std::vector<UsedFeatureRow> FetchUsedFeatureFromSave();
+    static Ledgerwick::InsertInto UpdateWorkersTable(int32_t additionalInside, int32_t additionalOutside);
+    bool SetInsideWorkers(int32_t additionalWorkersInside);
+    bool SetOutsideWorkers(int32_t additionalWorkersOutside);
+    std::optional<WorkersRow> FetchWorkersFromSave();
+    bool AddTemporaryWorker(const TemporaryWorkerRow& worker);
+    bool AddTemporaryWorkers(const std::vector<TemporaryWorkerRow>& workers);
+    // Every worker of the same expiry goes (workers added together share it).
+    bool RemoveTemporaryWorker(const TemporaryWorkerRow& worker);
+    std::vector<TemporaryWorkerRow> FetchTemporaryWorkersFromSave();
+    // Inventories ("buildable_inventory", "blueprint_inventory", "buildable_skin_inventory",
+    // "aircraft_inventory"): an item's row inserted or replaced, an item deleted by id, every row of
+    // the table an item type names. The two templates are defined in save/DatabaseUserSaveInventories.h.
+    template <class Item>
+    bool UpdateInventoryItem(const Item& item, const std::string& tableName);
+    bool DeleteInventoryItem(const std::string& itemId, const std::string& tableName);
+    template <class Row>
+    std::vector<Row> FetchInventoryContent();
+
+    // ---- Financial operation, pax, satisfaction and totals (TotalsTables.cpp) ----
+    // Operations dated strictly after minTime, in table order.
+    std::vector<FinancialOperationRow> SelectFinancialOperationsRow(int64_t minTime);
+    // The same rows as the operations they record (a row naming no operation id or category, or an
+    // unknown currency, is reported and skipped).
+    std::vector<FinancialOperation> SelectFinancialOperations(int64_t minTime);
+    // The sum of the values of the operations of those ids; 0 when none matches.
+    int64_t SumFinancialOperationValues(const std::vector<FinancialOperationId>& ids);
+    std::optional<PaxRow> FetchPaxFromSave();
+    bool UpdateTotalPax(int64_t totalPax);
+    bool UpdateBoardedPax(int64_t boardedPax);
+    bool UpdateTheoreticalBoardedPax(int64_t theoreticalBoardedPax);
+    // The saved global satisfaction; none when the table has no row.
+    std::optional<float> FetchSatisfaction();
+    // The cached totals: a stored 0 is read again on every call.
+    int32_t FlightsCommercialCount();
+    int32_t FlightsGeneralAviationCount();
+
+    // ---- Engagement and tutorial tables (EngagementTables.cpp) ----
+    bool SetLastRewardTime(int64_t time);
+    bool SetWelcomeRewardsObtained(int32_t value);
+    bool SetMonthlyRewardsObtained(int32_t value);
+    bool SetCurrentStreak(int32_t value);
+    bool SetChristmasCalendarSetup(int32_t index);
+    // Cached while non-zero.
+    int64_t LastRewardTime();
+    int32_t WelcomeRewardsObtained();
+    int32_t MonthlyRewardsObtained();
+    int32_t CurrentRewardsStreak();
+    // Cached once read (-1: none chosen yet).
+    int32_t ChristmasCalendarSetup();
+    // The calendar rebuilt: rows 1..rewardCount, none opened, whatever was there.
+    bool InitializeChristmasRewards(int32_t rewardCount);
+    bool SetRewardOpened(int32_t day);
+    std::vector<ChristmasCalendarRewardRow> FetchChristmasCalendarRewardsFromSave();
+    bool UpdateSkipTimeCounterFree(int32_t counter);
+    bool UpdateSkipTimeCounterAd(int32_t counter);
+    bool UpdateSkipTimeCounterPaid(int32_t counter);
+    bool UpdateSkipTimeResetTime(int64_t resetTimestamp);
+    // Cached once read, 0 included.
+    int32_t SkipTimeCounterFree();
+    int32_t SkipTimeCounterAd();
+    int32_t SkipTimeCounterPaid();
+    int64_t SkipTimeResetDate();
+    bool AddActiveMission(const MissionRow& mission);
+    bool UpdateActiveMissionProgress(const MissionRow& mission);
+    bool UpdateMissions(const std::vector<MissionRow>& missions);
+    bool RemoveActiveMission(const std::string& missionId);
+    bool RemoveActiveMissions(const std::vector<std::string>& missionIds);
+    bool AddCompletedMissions(const std::vector<std::string>& missionIds);
+    bool RemoveCompletedMissions(const std::vector<std::string>& missionIds);
+    std::vector<MissionRow> FetchMissionObjectives();
+    std::vector<std::string> FetchCompletedMissions();
+    static Ledgerwick::InsertInto AddNotifications(int32_t newContracts, int32_t unlockedPlanningSlots);
+    bool UpdateNewContractsAmount(int32_t newContracts);
+    bool UpdateUnlockedPlanningSlots(int32_t unlockedPlanningSlots);
+    std::optional<NotificationsRow> RequestPlayerNotificationsFromSave();
+    bool AddActiveEvent(const std::string& eventId, bool active);
+    bool RemoveActiveEvent(const std::string& eventId);
+    std::vector<std::string> FetchActiveLiveEventIds();
+    bool AddFunnelToTable(const std::string& funnelId, bool completed);
+    // The table rebuilt from the completed funnel ids, together (started directly).
+    bool UpdateFunnelTable(const std::vector<std::string>& completedFunnelIds);
+    std::vector<std::string> FetchCompletedFunnelsFromSave();
+    std::vector<HistoryRecordRow> FetchHistoryFromSave();
+
     // Saved dates.
     // The "date" table and its initial row (the irl date now, the game's start date, the two
     // refresh dates and archiving month 0); CreateAndInitDateTable runs both.
@@ -457,10 +654,28 @@ private:
     int64_t gameSavedDate_ = 0;
     int64_t irlSavedDate_ = 0;
     int64_t nextContractRefreshDate_ = 0;
+    // Read once per open save by the start-up load; reloaded only by the stash list and the
+    // upgrade-repair migration.
+    std::optional<std::vector<EquipmentUpgradeRow>> upgrades_;
+    std::optional<std::vector<EquipmentExpansionRow>> expansions_;
+    // 0: not read yet.
+    int32_t flightsCommercialCount_ = 0;
+    int32_t flightsGeneralAviationCount_ = 0;
+    int64_t lastRewardTime_ = 0;
+    int32_t welcomeRewardsObtained_ = 0;
+    int32_t monthlyRewardsObtained_ = 0;
+    int32_t currentRewardsStreak_ = 0;
+    // Empty: not read yet.
+    std::optional<int32_t> christmasCalendarSetup_;
+    std::optional<int32_t> skipTimeCounterFree_;
+    std::optional<int32_t> skipTimeCounterAd_;
+    std::optional<int32_t> skipTimeCounterPaid_;
+    std::optional<int64_t> skipTimeIrlResetDate_;
     std::unique_ptr<BatchTransactionScope> batchTransaction_;
     std::optional<std::string> batchFailure_;
 
     bool RunWrite(const std::function<void()>& write, bool refreshEngineDate);
+    bool RunWrite(const std::function<void()>& write, WriteForm form);
     // An issue report outside the batch save; inside it, the batch's failure (reported by it once).
     void ReportWriteFailure(const std::string& reason, std::exception_ptr cause);
 };

@@ -21,15 +21,22 @@ std::string StatusName(BuilderStatus status) {
 
 }  // namespace
 
+Ledgerwick::Update DatabaseUserSave::GetActivateBuildableOperation(const std::string& tableName, const BuildableRow& row) {
+    Ledgerwick::Update update(tableName);
+    update.Set("activation_game_date", row.ActivationDate(), TypeAffinity::Integer)
+        .Set("builder_status", StatusName(row.BuilderStatus()), TypeAffinity::Text)
+        .Set("default_buildable", row.IsDefaultBuildable(), TypeAffinity::Text)
+        .Where(ByUid(row.UID()));
+    return update;
+}
+
 bool DatabaseUserSave::ActivateBuildable(const std::string& tableName, const BuildableRow& row) {
-    return TriggerUpdateRequest(Ledgerwick::Update(tableName)
-                                    .Set("activation_game_date", row.ActivationDate(), TypeAffinity::Integer)
-                                    .Set("builder_status", StatusName(row.BuilderStatus()), TypeAffinity::Text)
-                                    .Set("default_buildable", row.IsDefaultBuildable(), TypeAffinity::Text)
-                                    .Where(ByUid(row.UID())));
+    if (!CheckTableName(tableName)) return false;
+    return RunRequest(GetActivateBuildableOperation(tableName, row), WriteForm::Standard);
 }
 
 bool DatabaseUserSave::MoveBuildable(const std::string& tableName, const BuildableRow& row) {
+    if (!CheckTableName(tableName)) return false;
     const engine::Vector3 position = row.GetPosition();
     return TriggerUpdateRequest(Ledgerwick::Update(tableName)
                                     .Set("position_x", position.x, TypeAffinity::Real)
@@ -42,44 +49,54 @@ bool DatabaseUserSave::MoveBuildable(const std::string& tableName, const Buildab
 }
 
 bool DatabaseUserSave::RemoveBuildable(const std::string& tableName, const BuildableRow& row) {
+    if (!CheckTableName(tableName)) return false;
     return TriggerUpdateRequest(Ledgerwick::Delete(tableName).Where(ByUid(row.UID())));
 }
 
 bool DatabaseUserSave::SaveBuilderStatus(const std::string& tableName, const std::string& uid, BuilderStatus status) {
+    if (!CheckTableName(tableName)) return false;
     return TriggerUpdateRequest(Ledgerwick::Update(tableName).Set("builder_status", StatusName(status), TypeAffinity::Text).Where(ByUid(uid)));
 }
 
 bool DatabaseUserSave::SetConstructionTimes(const std::string& tableName, const BuildableRow& row) {
-    return TriggerUpdateRequest(Ledgerwick::Update(tableName)
-                                    .Set("construction_irl_end_time", row.ConstructionIrlEndTime(), TypeAffinity::Integer)
-                                    .Set("construction_irl_start_time", row.ConstructionIrlStartTime(), TypeAffinity::Integer)
-                                    .Where(ByUid(row.UID())),
-                                false);
+    if (!CheckTableName(tableName)) return false;
+    return RunRequest(Ledgerwick::Update(tableName)
+                          .Set("construction_irl_end_time", row.ConstructionIrlEndTime(), TypeAffinity::Integer)
+                          .Set("construction_irl_start_time", row.ConstructionIrlStartTime(), TypeAffinity::Integer)
+                          .Where(ByUid(row.UID())),
+                      WriteForm::StartedDirectly);
 }
 
 bool DatabaseUserSave::SetConstructionEndTime(const std::string& tableName, const IBuildable& buildable) {
-    return TriggerUpdateRequest(
+    if (!CheckTableName(tableName)) return false;
+    return RunRequest(
         Ledgerwick::Update(tableName)
             .Set("construction_irl_end_time", Utils::DateTimeToTimestamp(buildable.ConstructionIrlEndTime()), TypeAffinity::Integer)
-            .Where(ByUid(buildable.UID())));
+            .Where(ByUid(buildable.UID())),
+        WriteForm::StartedDirectly);
 }
 
 bool DatabaseUserSave::UpdateSkin(const std::string& tableName, const IBuildable& buildable) {
+    if (!CheckTableName(tableName)) return false;
     const std::string skinId = buildable.SkinId();
     Ledgerwick::Update update(tableName);
     if (skinId.empty())
         update.Set("skin_id", Ledgerwick::Value(), TypeAffinity::Text);
     else
         update.Set("skin_id", skinId, TypeAffinity::Text);
-    return TriggerUpdateRequest(update.Where(ByUid(buildable.UID())));
+    return RunRequest(update.Where(ByUid(buildable.UID())), WriteForm::StartedDirectly);
 }
 
 bool DatabaseUserSave::SetStashed(const std::string& tableName, const std::string& uid, bool stashed) {
-    return TriggerUpdateRequest(Ledgerwick::Update(tableName).Set("stashed", stashed, TypeAffinity::Text).Where(ByUid(uid)));
+    if (!CheckTableName(tableName)) return false;
+    return RunRequest(Ledgerwick::Update(tableName).Set("stashed", stashed, TypeAffinity::Text).Where(ByUid(uid)), WriteForm::RunAndWaitedFor);
 }
 
 bool DatabaseUserSave::SetStashDate(const std::string& tableName, const std::string& uid, int64_t date) {
-    return TriggerUpdateRequest(Ledgerwick::Update(tableName).Set("stashed_date", std::to_string(date), TypeAffinity::Text).Where(ByUid(uid)));
+    if (!CheckTableName(tableName)) return false;
+    // Given as text and stored by the INTEGER column as the number.
+    return RunRequest(Ledgerwick::Update(tableName).Set("stashed_date", std::to_string(date), TypeAffinity::Text).Where(ByUid(uid)),
+                      WriteForm::RunAndWaitedFor);
 }
 
 }  // namespace airport

@@ -1,9 +1,9 @@
 #pragma once
 // What the save asks of the game in the tiers above it: whether the offline replay or the catch-up
 // runs and whether the batch save may write meanwhile, where rows go while the replay runs, the
-// configured start date of a new save, the catering stocks to flush and the pause-time save of the
-// scheduled jobs. Each is filled in beside the state it reads, in the simulation tier (LightSimulation,
-// GameCatchUp, GameEngine, SimulationEngine, CronManager); unset, as in a program without that part,
+// configured start date of a new save and the pause-time save of the scheduled jobs (the stocks the
+// flushes write are in save/SaveFlushSources.h). Each is filled in beside the state it reads, in the
+// simulation tier (LightSimulation, GameCatchUp, GameEngine, CronManager); unset, as in a program without that part,
 // the game counts as live: nothing is queued, rows are written at once and a new save starts at the
 // default date.
 #include <cstdint>
@@ -34,14 +34,6 @@ struct SaveGameHooks {
 
     // Game time (timestamp) a new save starts at: the configured start of the game.
     std::function<int64_t()> gameStartDate;
-
-    // A catering stock changed since it was last written; markClean is called once its write succeeded.
-    struct DirtyMeals {
-        std::string buildableUid;
-        float currentMeals = 0.0f;
-        std::function<void()> markClean;
-    };
-    std::function<std::vector<DirtyMeals>()> dirtyCateringMeals;
 
     // The scheduled jobs' own save when the game pauses (the manual save's last step).
     std::function<void()> saveOnPause;

@@ -24,6 +24,7 @@
 #include "progression/Currency.h"
 #include "progression/FinancialOperation.h"
 #include "save/DatabaseUserSave.h"
+#include "save/rows/PlayerProgressRow.h"
 #include "services/ProgressRecording.h"
 
 namespace airport {
@@ -58,6 +59,9 @@ const bool kProgressRecording = [] {
     };
     hooks.updatePaxTotal = [](const std::string& column, int64_t total) {
         if (DatabaseUserSave* save = OpenUserSave()) save->UpdatePaxTotal(column, total);
+    };
+    hooks.updatePlayerProgress = [](int64_t experience, int32_t level, float levelProgressRatio) {
+        if (DatabaseUserSave* save = OpenUserSave()) save->UpdatePlayerProgress(PlayerProgressRow(experience, level, levelProgressRatio));
     };
     return true;
 }();
@@ -440,6 +444,9 @@ void UserSaveManager::ManualSave() {
     } catch (const std::exception& error) {
         DebugUtils::ReportIssue(SaveWriteException(std::string("Save date write failed: ") + error.what(), std::current_exception()));
     }
+    // The stocks that changed since they were last written: fuel first, then the shops' takings.
+    userSave->UpdateFuelForTaggedDepots();
+    userSave->UpdateUncollectedEarningsForTaggedShops();
     if (const auto& saveOnPause = SaveGameHooks::Hooks().saveOnPause) saveOnPause();
 }
 

@@ -27,6 +27,8 @@
 #include "foundation/tinkerholt/Times.h"
 #include "progression/FinancialOperation.h"
 #include "save/SaveGameHooks.h"
+#include "progression/PlayerLevelManager.h"
+#include "airlines/PlayerOrderData.h"
 #include "save/DatabaseUserSave.h"
 #include "save/SaveWriteException.h"
 #include "save/UserSaveManager.h"
@@ -36,6 +38,9 @@
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
 #include "save/rows/PlayerContractRow.h"
+#include "save/rows/FuelOrderRow.h"
+#include "save/rows/PlayerProgressRow.h"
+#include "save/rows/BuildableKindRows.h"
 #include "services/ProgressRecording.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/EngineShop.h"
@@ -461,9 +466,11 @@ engine::Routine SaveGameIfNeeded() {
     ShowSaving("Loading/Simulation/SavingShopEarnings");
     co_yield engine::NextFrame{};
     // 2
-    if (!group([](DatabaseUserSave&, SimulationResult&) {
-            // Each shop's earnings row (UpdateShop) is written here once the shop rows exist.
-            for (EngineShop* shop : SimulationEngine::EngineShops()) (void)shop;
+    if (!group([](DatabaseUserSave& db, SimulationResult&) {
+            for (EngineShop* shop : SimulationEngine::EngineShops())
+                if (shop)
+                    db.UpdateShopEarnings(shop->UID(), shop->TotalRentEarned.Value(), shop->TotalCashEarned.Value(),
+                                          shop->DailyCustomers.Value(), shop->UncollectedEarnings.Value());
         }))
         co_return;
     ShowSaving("Loading/Simulation/SavingCurrencies");
@@ -472,9 +479,10 @@ engine::Routine SaveGameIfNeeded() {
     if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdatePlayerCurrencies(); })) co_return;
     ShowSaving("Loading/Simulation/SavingExperience");
     co_yield engine::NextFrame{};
-    // 4: the level and experience are written once the level manager holds the experience; the
-    // objective progress pass runs once contracts hold their run-time objectives.
+    // 4: the objective progress pass runs once contracts hold their run-time objectives.
     if (!group([](DatabaseUserSave& db, SimulationResult& r) {
+            db.UpdatePlayerProgress(PlayerProgressRow(PlayerLevelManager::Experience().Value(), PlayerLevelManager::CurrentLevel().Value(),
+                                                      PlayerLevelManager::LevelProgressRatio()));
             if (r.ContractsToUpdate.Count() != 0) db.UpdateContracts(QueuedRows(r.ContractsToUpdate));
         }))
         co_return;
@@ -551,18 +559,24 @@ engine::Routine SaveGameIfNeeded() {
         ShowSaving("Loading/Simulation/SavingMissions");
         co_yield engine::NextFrame{};
         // 14
-        if (!group([](DatabaseUserSave&, SimulationResult& r) { ReportUnwritableRows("mission rows", r.MissionsToUpdate.Count()); }))
+        if (!group([](DatabaseUserSave& db, SimulationResult& r) {
+                std::vector<MissionRow> missions;
+                missions.reserve(r.MissionsToUpdate.Count());
+                for (const auto& [id, mission] : r.MissionsToUpdate.Entries())
+                    if (mission) missions.push_back(*mission);
+                db.UpdateMissions(missions);
+            }))
             co_return;
     }
     ShowSaving("Loading/Simulation/SavingFuelDepots");
     co_yield engine::NextFrame{};
     // 15
-    if (!group([](DatabaseUserSave&, SimulationResult&) {
-            // Each changed depot's fuel is written here once the fuel depots hold their stock.
-            for (IEngineBuildable* depot : SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind::FuelDepot)) (void)depot;
+    if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdateFuelForTaggedDepots(); })) co_return;
+    // 16: the pending fuel order, as the replay left it.
+    if (!group([](DatabaseUserSave& db, SimulationResult&) {
+            if (const std::shared_ptr<FuelOrderRow>& order = PlayerOrderData::CurrentFuelOrder().Value()) db.UpdateCurrentOrder(*order);
         }))
         co_return;
-    // 16: no fuel order can be in progress until the player's orders exist (they write it here).
     ShowSaving("Loading/Simulation/SavingCateringBuildings");
     co_yield engine::NextFrame{};
     // 17: the meal stocks that changed (the replay's refill marks them).

@@ -13,8 +13,9 @@
 #include "simulation/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "foundation/DebugUtils.h"
+#include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
-#include "save/SaveGameHooks.h"
+#include "save/SaveFlushSources.h"
 #include "services/Analytics.h"
 #include "simulation/EngineShop.h"
 #include "simulation/IEngineEquipment.h"
@@ -115,24 +116,36 @@ float AverageWear(EngineBuildableKind kind) {
     return total / static_cast<float>(buildables.size());
 }
 
-// The save's meals flush writes the stocks of the simulated catering buildings that changed.
-const bool kDirtyCateringMeals = [] {
-    SaveGameHooks::Hooks().dirtyCateringMeals = [] {
-        std::vector<SaveGameHooks::DirtyMeals> dirty;
-        for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) {
-            if (!building || !building->IsDirty()) continue;
-            dirty.push_back({building->UID(), building->CurrentMeals().Value(), [building] { building->SetClean(); }});
-        }
-        return dirty;
-    };
-    return true;
-}();
-
 // The analytics' "average_wear" reads the wear of the simulated airside.
 const bool kAverageWearSource = [] {
     Analytics::AverageWearSource() = [] {
         return Analytics::AverageWearFigures{AverageWear(EngineBuildableKind::Runway), AverageWear(EngineBuildableKind::Taxiway),
                                              AverageWear(EngineBuildableKind::GeneralAviationRamp), AverageWear(EngineBuildableKind::Ramp)};
+    };
+    return true;
+}();
+
+// The save's flushes write the fuel depots and shops whose stock changed since their last write.
+const bool kSaveFlushSources = [] {
+    SaveFlushSources& hooks = SaveFlushSources::Hooks();
+    hooks.dirtyFuelDepots = [] {
+        std::vector<DirtySaveValue> dirty;
+        for (EngineFuelDepot* depot : SimulationEngine::EngineFuelDepots())
+            if (depot && depot->IsDirty()) dirty.push_back({depot->UID(), depot->CurrentFuel().Value(), [depot] { depot->SetClean(); }});
+        return dirty;
+    };
+    hooks.dirtyShops = [] {
+        std::vector<DirtySaveValue> dirty;
+        for (EngineShop* shop : SimulationEngine::EngineShops())
+            if (shop && shop->IsDirty()) dirty.push_back({shop->UID(), shop->UncollectedEarnings.Value(), [shop] { shop->SetClean(); }});
+        return dirty;
+    };
+    hooks.dirtyCateringBuildings = [] {
+        std::vector<DirtySaveValue> dirty;
+        for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings())
+            if (building && building->IsDirty())
+                dirty.push_back({building->UID(), building->CurrentMeals().Value(), [building] { building->SetClean(); }});
+        return dirty;
     };
     return true;
 }();
@@ -430,7 +443,10 @@ int64_t SimulationEngine::ProcessEquipmentDailyCost(IEngineEquipment& equipment,
 }
 
 int64_t SimulationEngine::ProcessShopDailyEarnings(EngineShop& shop, int64_t time) {
-    FinancialOperationRow operation("ShopRent", "Dollar", time, shop.RentEarnings(), "Default");
+    // The ledger names the dollar currency by its configuration's id, as every other operation does.
+    FinancialOperationRow operation = FinancialOperation(FinancialOperationId::ShopRent, CurrencyManager::GetInfo(CurrencyType::Dollar),
+                                                         shop.RentEarnings(), FinancialOperationCategory::Default, time, false)
+                                          .Save();
     Book(operation, false);
     return operation._value;
 }

@@ -22,7 +22,7 @@ class PlayerContractRow;
 class ContractObjectiveRow;
 class AirlineObjectiveRow;
 class PlayerAirlineRow;
-class Mission;
+class MissionRow;
 class ContractDelayRow;
 class FlightPerformanceRow;
 class FlightPerformanceObjectiveCompletionRow;
@@ -84,7 +84,7 @@ public:
     KeyedWriteQueue<IdPair, ContractObjectiveRow> ContractObjectivesToUpdate;     // by (contract id, objective id)
     KeyedWriteQueue<IdPair, AirlineObjectiveRow> AirlineObjectivesToUpdate;       // by (airline id, objective id)
     KeyedWriteQueue<std::string, PlayerAirlineRow> PlayerAirlinesToUpdate;        // by airline id
-    KeyedWriteQueue<std::string, Mission> MissionsToUpdate;                       // by mission configuration id
+    KeyedWriteQueue<std::string, MissionRow> MissionsToUpdate;                    // by mission configuration id
 
     // Books an earning (Income grows by its value) and queues its operation.
     void AddEarning(const FinancialOperationRow& operation);

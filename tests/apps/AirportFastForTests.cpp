@@ -13,11 +13,13 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "apps/support/RunAirport.h"
+#include "save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -54,6 +56,9 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
             return "line " + std::to_string(line) + ": " + (hasLeft ? l : "(end)") + " | " + (hasRight ? r : "(end)");
     }
 }
+
+// The dollar balance of a new game (data/config/currencies/dollar.json).
+constexpr long kStartingDollars = 50000;
 
 fs::path GoldenDayLog() { return fs::path(SourceContentDir()).parent_path() / "tests/apps/golden/event_log_first_day.txt"; }
 
@@ -116,7 +121,27 @@ TEST(AirportFastFor, AFewGameHoursLandAndTakeOffFlights) {
 struct GameDayRun {
     std::string events;    // the event log
     std::string terminal;  // standard error at the default level
+    // What the save holds at the end, each as one number.
+    std::map<std::string, long> saved;
 };
+
+// The save's figures that the final status also reports.
+std::map<std::string, long> SavedFigures(const std::string& save) {
+    const std::map<std::string, std::string> queries = {
+        {"dollars", "SELECT value FROM currency WHERE id = 'dollar';"},
+        {"earned", "SELECT IFNULL(SUM(value), 0) FROM financial_operation WHERE value > 0 AND currency_id = 'dollar';"},
+        {"paid", "SELECT IFNULL(-SUM(value), 0) FROM financial_operation WHERE value < 0 AND currency_id = 'dollar';"},
+        {"took off", "SELECT flights_commercial + flights_general_aviation FROM totals;"},
+        {"boarded", "SELECT boarded_pax FROM pax;"},
+        {"total pax", "SELECT total_pax FROM pax;"},
+    };
+    std::map<std::string, long> figures;
+    for (const auto& [name, sql] : queries) {
+        const std::string value = ReadSql(save, sql);
+        figures[name] = value.empty() ? -1 : std::strtol(value.c_str(), nullptr, 10);
+    }
+    return figures;
+}
 
 // Two runs of one game day from a new game with the same seed, made once for the tests below.
 const std::vector<GameDayRun>& TwoGameDays() {
@@ -128,7 +153,7 @@ const std::vector<GameDayRun>& TwoGameDays() {
             const auto run =
                 RunAirport({"--data-dir", dir / "data", "--fast-for", "86400", "--seed", "1234", "--event-log", events}, 600.0);
             EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
-            made.push_back({ReadFile(events), run.err});
+            made.push_back({ReadFile(events), run.err, SavedFigures(dir / "data/UserSave.db")});
         }
         return made;
     }();
@@ -169,6 +194,38 @@ TEST(AirportFastFor, OneGameDayReadsWellOnTheTerminal) {
     }
     for (const auto& [text, count] : said) EXPECT_EQ(count, 1) << text;
     EXPECT_NE(terminal.find("[Airport] Game date 2025-06-03 06:00:"), std::string::npos) << "the final status";
+}
+
+// After one game day the save holds what the final status reports: the money earned and paid in
+// the ledger, the balance that leaves, the flights that took off and the passengers.
+TEST(AirportFastFor, OneGameDayLeavesTheSaveAsTheFinalStatusReportsIt) {
+    ASSERT_FALSE(TwoGameDays().empty());
+    const GameDayRun& run = TwoGameDays().front();
+    const long earned = StatusCount(run.terminal, "money earned");
+    const long paid = StatusCount(run.terminal, "paid");
+    ASSERT_GT(earned, 0) << run.terminal.substr(run.terminal.size() > 2000 ? run.terminal.size() - 2000 : 0);
+    EXPECT_EQ(run.saved.at("earned"), earned);
+    EXPECT_EQ(run.saved.at("paid"), paid);
+    EXPECT_EQ(run.saved.at("dollars"), kStartingDollars + earned - paid);
+    EXPECT_EQ(run.saved.at("took off"), StatusCount(run.terminal, "took off"));
+    EXPECT_GT(StatusCount(run.terminal, "took off"), 0);
+    // The boarded total is written as each aircraft takes off: the passengers of the flights that
+    // took off, of the status's boarded passengers (the last flight may still be at its gate).
+    std::set<std::string> tookOff;
+    static const std::regex kTookOff(R"(^\S+ \S+ took off (flight of .*)$)");
+    static const std::regex kBoarded(R"(^\S+ \S+ boarded passenger \d+ of (flight of .*)$)");
+    std::istringstream events(run.events);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(events, line);) lines.push_back(line);
+    for (const std::string& line : lines)
+        if (std::smatch match; std::regex_match(line, match, kTookOff)) tookOff.insert(match[1].str());
+    long boardedOnFlightsThatLeft = 0;
+    for (const std::string& line : lines)
+        if (std::smatch match; std::regex_match(line, match, kBoarded) && tookOff.count(match[1].str())) ++boardedOnFlightsThatLeft;
+    EXPECT_GT(boardedOnFlightsThatLeft, 0);
+    EXPECT_EQ(run.saved.at("boarded"), boardedOnFlightsThatLeft);
+    EXPECT_LE(boardedOnFlightsThatLeft, StatusCount(run.terminal, "passengers boarded"));
+    EXPECT_GT(run.saved.at("total pax"), 0);
 }
 
 // One game day from a new game with a fixed seed writes the same events in every run, and they

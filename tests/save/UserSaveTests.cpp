@@ -102,7 +102,7 @@ TEST_F(UserSave, ANewSaveHoldsItsInitialRows) {
     EXPECT_EQ(Query("SELECT * FROM workers;"), (Rows{{"2", "0"}}));
     EXPECT_EQ(Query("SELECT rowid, * FROM pax;"), (Rows{{"1", "9", "0", "0"}}));
     EXPECT_EQ(Query("SELECT * FROM notifications;"), (Rows{{"0", "3"}}));
-    EXPECT_EQ(Query("SELECT * FROM used_feature;"), (Rows{{"shop", "false"}, {"planning", "true"}}));
+    EXPECT_EQ(Query("SELECT * FROM used_feature;"), (Rows{{"shop", "False"}, {"planning", "True"}}));
     EXPECT_EQ(Query("SELECT * FROM totals;"), (Rows{{"0", "0"}}));
     EXPECT_EQ(Query("SELECT * FROM skip_time;"), (Rows{{"0", "0", "0", "0"}}));
     EXPECT_EQ(Query("SELECT * FROM daily_rewards;"), (Rows{{"0", "0", "0", "0", "-1"}}));

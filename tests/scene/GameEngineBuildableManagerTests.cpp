@@ -177,7 +177,7 @@ TEST_F(BuildableRegistry, ANewGamePlacesTheDefaultAirportRegisteredSavedAndLinke
 
     // Each kind's row is in its table, the desk's with its ramp.
     EXPECT_EQ(Query("SELECT buildable_uid, builder_status, default_buildable FROM runway;"),
-              (Rows{{runway->UID(), "Active", "true"}}));
+              (Rows{{runway->UID(), "Active", "True"}}));
     EXPECT_EQ(Query("SELECT ramp_uid FROM boarding_desk;"), (Rows{{ramp->UID()}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM checkin_desk;"), (Rows{{"1"}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM seat_package;"), (Rows{{"1"}}));

@@ -32,6 +32,11 @@
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
+#include "save/rows/FuelOrderRow.h"
+#include "simulation/EngineShop.h"
+#include "simulation/equipment/EngineFuelDepot.h"
+#include "progression/PlayerLevelManager.h"
+#include "airlines/PlayerOrderData.h"
 #include "airlines/PlayerAirlineRow.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/ledgerwick/Database.h"
@@ -570,15 +575,15 @@ TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeep
     EXPECT_EQ(db.Read<int64_t>("SELECT flights_commercial FROM totals;").front(), 3);
 }
 
-// Mission and airline rows have no table write yet: the rest of the batch is saved, and each kind
-// is reported once, whatever its number of rows.
-TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOncePerKindAndTheRestIsSaved) {
+// Airline rows have no table write yet: the rest of the batch is saved (the queued missions
+// included), and the airline rows are reported once, whatever their number.
+TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOnceAndTheRestIsSaved) {
     const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
     AddPax(saved + 600);
     Run(saved, now);
     SimulationResult& result = *LightSimulation::GetSimulationResult();
-    result.MissionsToUpdate.AddOrReplace("mission_a", nullptr);
-    result.MissionsToUpdate.AddOrReplace("mission_b", nullptr);
+    result.MissionsToUpdate.AddOrReplace("mission_a", std::make_shared<MissionRow>("mission_a", 0.5f, false, false, saved));
+    result.MissionsToUpdate.AddOrReplace("mission_b", std::make_shared<MissionRow>("mission_b", 1.0f, true, false, saved));
     result.PlayerAirlinesToUpdate.AddOrReplace("airline_horizon", std::make_shared<PlayerAirlineRow>("airline_horizon", true, 30));
     result.DelaysToInsert.push_back(std::make_shared<ContractDelayRow>("C1", 45));
     const size_t reportsBefore = platform::CrashReporter::Reports().size();
@@ -590,13 +595,47 @@ TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOncePerKindAndTheRestIsS
     EXPECT_EQ(db.Read<int64_t>("SELECT delay FROM delay WHERE contract_id = 'C1';"), std::vector<int64_t>{45});
     EXPECT_EQ(Count("flight"), 1);
     EXPECT_GT(Count("financial_operation"), 0);
+    EXPECT_EQ(db.ReadStrings("SELECT objective_id, completed FROM active_mission ORDER BY objective_id;"),
+              (std::vector<std::vector<std::string>>{{"mission_a", "False"}, {"mission_b", "True"}}));
     const auto& reports = platform::CrashReporter::Reports();
-    ASSERT_EQ(reports.size(), reportsBefore + 2);
+    ASSERT_EQ(reports.size(), reportsBefore + 1);
     EXPECT_NE(reports[reportsBefore].message.find("1 queued player airline rows"), std::string::npos) << reports[reportsBefore].message;
-    EXPECT_NE(reports[reportsBefore + 1].message.find("2 queued mission rows"), std::string::npos) << reports[reportsBefore + 1].message;
     const auto errors = log.Messages(engine::LogType::Error);
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& e) { return e.find("has no write for") != std::string::npos; }),
-              2);
+              1);
+}
+
+// The batch save writes the shops' earnings, the player's progress, the queued missions, the fuel
+// depots whose stock changed and the pending fuel order, and commits.
+TEST_F(LightSimulationTest, TheSaveWritesShopsProgressMissionsDepotsAndTheFuelOrder) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    auto& db = UserSaveManager::UserSave()->Database();
+    db.ExecuteWrite("INSERT INTO shop (buildable_uid, prefab_id, stashed) VALUES ('shop_1', 'shop', 'False');");
+    db.ExecuteWrite("INSERT INTO fuel_depot (buildable_uid, prefab_id, stashed, current_fuel) VALUES ('depot_1', 'depot', 'False', 999);");
+    EngineShop shop;
+    shop.SetUID("shop_1");
+    shop.TotalCashEarned.SetValue(700);
+    shop.UncollectedEarnings.SetValue(90);
+    SimulationEngine::AddNewEngineBuildable(&shop);
+    EngineFuelDepot depot;
+    depot.SetUID("depot_1");
+    SimulationEngine::AddNewEngineBuildable(&depot);
+    PlayerLevelManager::Experience().SetValue(80);
+    PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>(500, 1'700'000'000));
+    Run(saved, now);
+    // The depot's stock changes during the replay (without a capacity it empties).
+    depot.Refill(now);
+    LightSimulation::GetSimulationResult()->MissionsToUpdate.AddOrReplace("m1", std::make_shared<MissionRow>("m1", 0.5f, false, false, saved));
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    EXPECT_FALSE(GameInitializationStatus::Error().Value());
+    EXPECT_TRUE(LightSimulation::SaveAuthorized().Value());
+    EXPECT_EQ(db.ReadStrings("SELECT cash_earned, uncollected_ingame_sales FROM shop;"), (std::vector<std::vector<std::string>>{{"700", "90"}}));
+    EXPECT_EQ(db.ReadStrings("SELECT current_xp FROM player_progress;"), (std::vector<std::vector<std::string>>{{"80"}}));
+    EXPECT_EQ(db.ReadStrings("SELECT objective_id FROM active_mission;"), (std::vector<std::vector<std::string>>{{"m1"}}));
+    EXPECT_EQ(db.ReadStrings("SELECT current_fuel FROM fuel_depot;"), (std::vector<std::vector<std::string>>{{"0"}}));
+    EXPECT_FALSE(depot.IsDirty());
+    EXPECT_EQ(db.ReadStrings("SELECT fuel_quantity, delivery_time FROM fuel_order;"),
+              (std::vector<std::vector<std::string>>{{"500", "1700000000"}}));
 }
 
 TEST_F(LightSimulationTest, TheSaveWritesTheQueuedDelaysPerformancesContractsAndObjectives) {

@@ -86,14 +86,15 @@ struct FieldCodec<std::string> {
     }
 };
 
-// Booleans: 'true' and 'false'; read from either case of the words, or from a number (0 false).
+// Booleans: 'True' and 'False', as an update of a text column writes them too; read from either
+// case of the words, or from a number (0 false).
 template <>
 struct FieldCodec<bool> {
-    static std::optional<std::string> Write(bool value) { return std::string(value ? "'true'" : "'false'"); }
-    static std::optional<BoundValue> Bind(bool value) { return BoundValue::Text(value ? "true" : "false"); }
+    static std::optional<std::string> Write(bool value) { return std::string(value ? "'True'" : "'False'"); }
+    static std::optional<BoundValue> Bind(bool value) { return BoundValue::Text(value ? "True" : "False"); }
     static void BindInto(bool value, BoundValue& cell) {
         cell.kind = BoundValue::Kind::Text;
-        cell.text.assign(value ? "true" : "false");
+        cell.text.assign(value ? "True" : "False");
     }
     static void Read(const DataReader& reader, int column, bool& out);
 };

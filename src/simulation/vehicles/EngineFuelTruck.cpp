@@ -4,6 +4,8 @@
 
 #include "foundation/config/ContractGeneration.h"
 #include "foundation/config/FuelService.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
 #include "simulation/IFlight.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/aircraft/IEngineRamp.h"
@@ -92,5 +94,10 @@ std::string EngineFuelTruck::DeliveryHistoryRecordMessage() const {
 template class EngineVehicle<FuelTruckInfo>;
 template class EngineServiceVehicle<FuelTruckInfo>;
 template class RefillingAtServiceEngineVehicle<FuelTruckInfo>;
+
+void EngineFuelTruck::UpdateBuildingInSave() {
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    if (save && !save->IsDisposed()) save->UpdateFuelForTaggedDepots();
+}
 
 }  // namespace airport

@@ -50,9 +50,8 @@ public:
     std::string ServiceRevenuesLocalizationKey() const override { return kFuelServicePaymentKey; }
     HistoryRecordId DeliveryHistoryRecordId() const override { return HistoryRecordId::FuelDelivered; }
     std::string DeliveryHistoryRecordMessage() const override;
-    // The depots' changed fuel is written by the save's tagged-depot write (UpdateFuelForTaggedDepots),
-    // which the save layer does not offer yet; the depots keep their dirty flag until it does.
-    void UpdateBuildingInSave() override {}
+    // The depots' changed fuel, through the save's tagged-depot write.
+    void UpdateBuildingInSave() override;
     float GetSimulationAlreadyWithdrawnQuantity(const CurrentFlightStateRow& flightState) const override {
         return flightState.FuelWithdrawn();
     }

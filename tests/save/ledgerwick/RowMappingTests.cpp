@@ -94,7 +94,7 @@ TEST_F(LedgerwickRowMapping, RowsAreWrittenInTheirStoredFormsAndReadBack) {
     const std::string insert = Texts::ToQuery(InsertInto("rows").Entities(std::vector<AllKinds>{row}));
     EXPECT_EQ(insert,
               "INSERT INTO rows (\"text\",\"flag\",\"count\",\"big\",\"ratio\",\"amount\",\"kind\",\"pos_x\",\"maybe\",\"uid\")\n"
-              "VALUES ('say \\\"hi\\\"\\\\ o''k\\nnext','true',-12,1234567890123456789,0.1,2.5,2,-3.25,NULL,'ramp_1');");
+              "VALUES ('say \\\"hi\\\"\\\\ o''k\\nnext','True',-12,1234567890123456789,0.1,2.5,2,-3.25,NULL,'ramp_1');");
     database->ExecuteWrite(insert);
     const auto back = database->Read<AllKinds>(Select::Of<AllKinds>().From("rows"));
     ASSERT_EQ(back.size(), 1u);

@@ -134,7 +134,7 @@ TEST_F(BuildableRows, TheBuildableAndEquipmentColumnsComeFromTheObjectAndItsTwin
     EXPECT_EQ(back.ClosedToggleDate(), 1'709'300'000);
     EXPECT_EQ(back.PerformanceRating(), "B");
     EXPECT_EQ(back.Index(), 3);
-    EXPECT_EQ(QueryOne("SELECT builder_status || ' ' || stashed || ' ' || closed FROM checkin_desk;"), "Active true true");
+    EXPECT_EQ(QueryOne("SELECT builder_status || ' ' || stashed || ' ' || closed FROM checkin_desk;"), "Active True True");
     EXPECT_EQ(back.ToString(), " - Unique ID: " + equipment.uid +
                                    " | BuilderStatus: Active | ConstructionStartTime: 1709287200 | ConstructionEndTime: 1709287530"
                                    " | ActivationDate: 1709287530");

@@ -52,7 +52,7 @@ TEST_F(FlightRowTest, AFlightsRowComesBackFieldByField) {
     EXPECT_TRUE(read[1].IsCancelled());
     // The flight's own save gives the same row.
     EXPECT_EQ(flight.CreateFlightSave().RampId(), "ramp_1");
-    EXPECT_EQ(Query("SELECT cancelled FROM flight ORDER BY flight_id;"), (std::vector<std::vector<std::string>>{{"false"}, {"true"}}));
+    EXPECT_EQ(Query("SELECT cancelled FROM flight ORDER BY flight_id;"), (std::vector<std::vector<std::string>>{{"False"}, {"True"}}));
 }
 
 TEST_F(FlightRowTest, TheAircraftWriteTheRealTimesAndTheWearsOfTheirFlightsRowOnly) {

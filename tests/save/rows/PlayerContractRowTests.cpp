@@ -44,7 +44,7 @@ TEST_F(PlayerContractRowTest, ASignedContractComesBackFieldByField) {
     row.SetRewardCollected(true);
     row.SetCompletionStatus(ContractStatus::VeryGood);
     ASSERT_TRUE(Write(DatabaseUserSave::PlayerContractTable, std::vector<PlayerContractRow>{row}));
-    EXPECT_EQ(Query("SELECT state, completion_status, reward_collected FROM player_contract;"), (Rows{{"InProgress", "VeryGood", "true"}}));
+    EXPECT_EQ(Query("SELECT state, completion_status, reward_collected FROM player_contract;"), (Rows{{"InProgress", "VeryGood", "True"}}));
 
     auto read = ReadAll<PlayerContractRow>(DatabaseUserSave::PlayerContractTable);
     ASSERT_EQ(read.size(), 1u);

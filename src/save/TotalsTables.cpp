@@ -1,0 +1,99 @@
+// DatabaseUserSave's reads of the ledger and the running totals: financial operations, passenger
+// counts, global satisfaction and flight totals (declared in DatabaseUserSave.h).
+#include <string>
+#include <vector>
+
+#include "foundation/DebugUtils.h"
+#include "foundation/tinkerholt/EnumNames.h"
+#include "foundation/tinkerholt/Strings.h"
+#include "progression/Currency.h"
+#include "progression/CurrencyManager.h"
+#include "progression/FinancialOperation.h"
+#include "save/SaveReadException.h"
+#include "save/DatabaseUserSave.h"
+#include "save/ledgerwick/Database.h"
+#include "save/ledgerwick/Expression.h"
+#include "save/ledgerwick/Select.h"
+#include "save/ledgerwick/Update.h"
+#include "save/rows/PaxRow.h"
+
+namespace airport {
+namespace {
+
+using Ledgerwick::TypeAffinity;
+
+int32_t ReadTotal(Ledgerwick::Database& database, const char* column) {
+    const auto rows = database.Read<std::optional<int64_t>>(Ledgerwick::Select({Ledgerwick::ColumnName(column)}).From(DatabaseUserSave::TotalsTable).Limit(1));
+    if (rows.empty() || !rows.front()) return 0;
+    return static_cast<int32_t>(*rows.front());
+}
+
+}  // namespace
+
+std::vector<FinancialOperationRow> DatabaseUserSave::SelectFinancialOperationsRow(int64_t minTime) {
+    return ReadRows<FinancialOperationRow>(Ledgerwick::Select::Of<FinancialOperationRow>()
+                                               .From(FinancialOperationTable)
+                                               .Where(Ledgerwick::Where::Compare("date", ">", minTime, TypeAffinity::Integer)));
+}
+
+std::vector<FinancialOperation> DatabaseUserSave::SelectFinancialOperations(int64_t minTime) {
+    using Tinkerholt::Extensions::Strings::ToEnum;
+    std::vector<FinancialOperation> operations;
+    for (const FinancialOperationRow& row : SelectFinancialOperationsRow(minTime)) {
+        try {
+            Currency* currency = CurrencyManager::GetCurrency(std::string_view(row.CurrencyId()));
+            if (!currency) throw std::invalid_argument("no currency has the id \"" + row.CurrencyId() + "\"");
+            operations.emplace_back(ToEnum<FinancialOperationId>(row.OperationId(), true), currency->Info(), row.Value(),
+                                    ToEnum<FinancialOperationCategory>(row.Category(), true), row.Date(), false);
+        } catch (const std::exception& error) {
+            DebugUtils::ReportIssue(SaveReadException(
+                DebugUtils::CreateDebugMessage(std::string("A saved financial operation could not be read back and was skipped: ") + error.what())));
+        }
+    }
+    return operations;
+}
+
+int64_t DatabaseUserSave::SumFinancialOperationValues(const std::vector<FinancialOperationId>& ids) {
+    if (ids.empty()) return 0;
+    std::vector<Ledgerwick::Value> names;
+    names.reserve(ids.size());
+    for (const FinancialOperationId id : ids) names.emplace_back(std::string(Tinkerholt::Extensions::EnumNames<FinancialOperationId>::Name(id)));
+    // A 64-bit total, and 0 rather than NULL when no operation matches.
+    const auto rows = database_->Read<std::optional<int64_t>>(
+        Ledgerwick::Select(std::vector<Ledgerwick::SelectColumnExpression>{Ledgerwick::FunctionExpression::Sum("value")})
+            .From(FinancialOperationTable)
+            .Where(Ledgerwick::Where::In("operation_id", std::move(names))));
+    if (rows.empty() || !rows.front()) return 0;
+    return *rows.front();
+}
+
+std::optional<PaxRow> DatabaseUserSave::FetchPaxFromSave() {
+    std::vector<PaxRow> rows = ReadRows<PaxRow>(Ledgerwick::Select::Of<PaxRow>().From(PaxTable).Limit(1));
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+bool DatabaseUserSave::UpdateTotalPax(int64_t totalPax) { return UpdatePaxTotal("total_pax", totalPax); }
+bool DatabaseUserSave::UpdateBoardedPax(int64_t boardedPax) { return UpdatePaxTotal("boarded_pax", boardedPax); }
+bool DatabaseUserSave::UpdateTheoreticalBoardedPax(int64_t theoreticalBoardedPax) {
+    return UpdatePaxTotal("theoretical_boarded_pax", theoreticalBoardedPax);
+}
+
+std::optional<float> DatabaseUserSave::FetchSatisfaction() {
+    const auto rows = database_->Read<std::optional<double>>(
+        Ledgerwick::Select({Ledgerwick::ColumnName("global_satisfaction")}).From(SatisfactionTable).Limit(1));
+    if (rows.empty() || !rows.front()) return std::nullopt;
+    return static_cast<float>(*rows.front());
+}
+
+int32_t DatabaseUserSave::FlightsCommercialCount() {
+    if (flightsCommercialCount_ == 0) flightsCommercialCount_ = ReadTotal(*database_, "flights_commercial");
+    return flightsCommercialCount_;
+}
+
+int32_t DatabaseUserSave::FlightsGeneralAviationCount() {
+    if (flightsGeneralAviationCount_ == 0) flightsGeneralAviationCount_ = ReadTotal(*database_, "flights_general_aviation");
+    return flightsGeneralAviationCount_;
+}
+
+}  // namespace airport
