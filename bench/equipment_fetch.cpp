@@ -55,11 +55,19 @@ std::string MakeSave() {
     Exec(db, "BEGIN;");
     for (int i = 0; i < kRows; ++i) {
         const std::string& table = tables[static_cast<size_t>(i) % tables.size()];
+        const std::string uid = "uid_" + std::to_string(i);
         Exec(db, "INSERT INTO " + table +
-                     " (buildable_uid, prefab_id, skin_id, position_x, position_y, position_z, rotation_y, activation_game_date, "
-                     "default_buildable, builder_status, stashed) VALUES ('uid_" +
-                     std::to_string(i) + "', 'prefab_" + std::to_string(i % 40) + "', NULL, " + std::to_string(i) + ".5, 0, " +
-                     std::to_string(i * 2) + ".25, 90, " + std::to_string(1'700'000'000 + i) + ", 'False', 'Active', 'False');");
+                     " (buildable_uid, prefab_id, skin_id, position_x, position_y, position_z, rotation_x, rotation_y, rotation_z, "
+                     "construction_irl_start_time, construction_irl_end_time, activation_game_date, default_buildable, builder_status, "
+                     "stashed) VALUES ('" +
+                     uid + "', 'prefab_" + std::to_string(i % 40) + "', NULL, " + std::to_string(i) + ".5, 0, " + std::to_string(i * 2) +
+                     ".25, 0, 90, 0, 1700000000, 1700000300, " + std::to_string(1'700'000'000 + i) + ", 'False', 'Active', 'False');");
+        if (table == "decoration" || table == "seat_package") continue;
+        Exec(db, "UPDATE " + table +
+                     " SET equipment_index = " + std::to_string(i) +
+                     ", wear_percentage = 0.25, wear_resistance = 3, closed = 'False', closed_date = 0, performance_ranking = 'B' "
+                     "WHERE buildable_uid = '" + uid + "';");
+        if (table == "ramp") Exec(db, "UPDATE ramp SET ramp_type = 'ShortHaul' WHERE buildable_uid = '" + uid + "';");
     }
     for (int i = 0; i < kUpgrades; ++i)
         Exec(db, "INSERT INTO equipment_upgrade (buildable_uid, upgrade_id, timestamp, level) VALUES ('uid_" + std::to_string(i % kRows) +

@@ -5,6 +5,7 @@
 #include "foundation/tinkerholt/TypeNames.h"
 #include "save/DatabaseUserSave.h"
 #include "save/DatabaseUserSaveEquipment.h"
+#include "save/ResolvedRowRead.h"
 #include "save/ledgerwick/Expression.h"
 #include "save/ledgerwick/Select.h"
 #include "save/rows/BuildableKindRows.h"
@@ -21,17 +22,17 @@ constexpr Ledgerwick::Sql kNotStashed = "stashed IS NULL OR stashed = 'False' OR
 template <class TRow>
 std::vector<TRow> DatabaseUserSave::FetchBuildables(bool includeStashed) {
     const std::string& table = BuildableTableName(Tinkerholt::TypeNames::ShortName<TRow>());
-    if (includeStashed) return ReadRows<TRow>(Ledgerwick::Select::Of<TRow>().From(table));
-    return ReadRows<TRow>(Ledgerwick::Select::Of<TRow>().From(table).Where(Ledgerwick::Where(kNotStashed)));
+    auto select = Ledgerwick::Select::Of<TRow>().From(table);
+    if (!includeStashed) select.Where(Ledgerwick::Where(kNotStashed));
+    return save_detail::ReadResolvedRows<TRow>(*database_, select, &DatabaseUserSave::ReportUnreadableRow);
 }
 
 template <class TRow>
 std::vector<TRow> DatabaseUserSave::FetchEquipments(bool includeStashed) {
     // The start-up load reads both lists once for all tables.
-    if (!upgrades_) upgrades_ = RequestEquipmentUpgrades();
-    if (!expansions_) expansions_ = RequestEquipmentExpansions();
+    const UidIndex& index = EquipmentLists(false);
     std::vector<TRow> rows = FetchBuildables<TRow>(includeStashed);
-    RestoreEquipments(rows, *upgrades_, *expansions_);
+    AttachByUid(rows, *upgrades_, *expansions_, index);
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
@@ -541,7 +542,8 @@ bool DatabaseUserSave::UpdateParkingSlotsUnlockedCount(const std::string& depotU
 }
 
 bool DatabaseUserSave::AddFlightsCommercialCount(int32_t count) {
-    const int32_t total = FlightsCommercialCount() + count;
+    // Saturates at the column's 32-bit range instead of wrapping.
+    const auto total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{FlightsCommercialCount()} + count, 0, std::numeric_limits<int32_t>::max()));
     const bool written = TriggerUpdateRequest(Ledgerwick::Update(TotalsTable)
                                                   .Set("flights_commercial", total, TypeAffinity::Integer)
                                                   .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer)));
@@ -551,7 +553,8 @@ bool DatabaseUserSave::AddFlightsCommercialCount(int32_t count) {
 }
 
 bool DatabaseUserSave::AddFlightsGeneralAviationCount(int32_t count) {
-    const int32_t total = FlightsGeneralAviationCount() + count;
+    // Saturates at the column's 32-bit range instead of wrapping.
+    const auto total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{FlightsGeneralAviationCount()} + count, 0, std::numeric_limits<int32_t>::max()));
     const bool written = TriggerUpdateRequest(Ledgerwick::Update(TotalsTable)
                                                   .Set("flights_general_aviation", total, TypeAffinity::Integer)
                                                   .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer)));

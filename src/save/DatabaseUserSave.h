@@ -9,6 +9,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -658,6 +660,19 @@ private:
     // upgrade-repair migration.
     std::optional<std::vector<EquipmentUpgradeRow>> upgrades_;
     std::optional<std::vector<EquipmentExpansionRow>> expansions_;
+    // The positions in those two lists by buildable uid, in list order: built once for all the
+    // tables of a load, dropped whenever a list is read again (its views point into the lists).
+    struct UidIndex {
+        std::unordered_map<std::string_view, std::vector<size_t>> upgrades;
+        std::unordered_map<std::string_view, std::vector<size_t>> expansions;
+    };
+    std::optional<UidIndex> listIndex_;
+    static UidIndex IndexByUid(const std::vector<EquipmentUpgradeRow>& upgrades, const std::vector<EquipmentExpansionRow>& expansions);
+    template <class Row>
+    static void AttachByUid(std::vector<Row>& rows, const std::vector<EquipmentUpgradeRow>& upgrades,
+                            const std::vector<EquipmentExpansionRow>& expansions, const UidIndex& index);
+    // The cached lists with their index, each list read when unset (or always, when reload).
+    const UidIndex& EquipmentLists(bool reload);
     // 0: not read yet.
     int32_t flightsCommercialCount_ = 0;
     int32_t flightsGeneralAviationCount_ = 0;

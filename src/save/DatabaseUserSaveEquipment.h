@@ -14,23 +14,16 @@
 namespace airport {
 
 template <class Row>
-void DatabaseUserSave::RestoreEquipments(std::vector<Row>& rows, const std::vector<EquipmentUpgradeRow>& upgrades,
-                                         const std::vector<EquipmentExpansionRow>& expansions) {
-    // Positions by uid, in list order: one pass over each list instead of one per row.
-    std::unordered_map<std::string_view, std::vector<size_t>> upgradesByUid;
-    std::unordered_map<std::string_view, std::vector<size_t>> expansionsByUid;
-    upgradesByUid.reserve(upgrades.size());
-    expansionsByUid.reserve(expansions.size());
-    for (size_t i = 0; i < upgrades.size(); ++i) upgradesByUid[upgrades[i].BuildableUid()].push_back(i);
-    for (size_t i = 0; i < expansions.size(); ++i) expansionsByUid[expansions[i].BuildableUid()].push_back(i);
+void DatabaseUserSave::AttachByUid(std::vector<Row>& rows, const std::vector<EquipmentUpgradeRow>& upgrades,
+                                   const std::vector<EquipmentExpansionRow>& expansions, const UidIndex& index) {
     for (Row& row : rows) {
         row.Expansions.clear();
         row.Upgrades.clear();
-        if (const auto found = expansionsByUid.find(row.UID()); found != expansionsByUid.end()) {
+        if (const auto found = index.expansions.find(row.UID()); found != index.expansions.end()) {
             row.Expansions.reserve(found->second.size());
             for (size_t i : found->second) row.Expansions.push_back(expansions[i]);
         }
-        if (const auto found = upgradesByUid.find(row.UID()); found != upgradesByUid.end()) {
+        if (const auto found = index.upgrades.find(row.UID()); found != index.upgrades.end()) {
             row.Upgrades.reserve(found->second.size());
             for (size_t i : found->second) row.Upgrades.push_back(upgrades[i]);
         }
@@ -38,13 +31,18 @@ void DatabaseUserSave::RestoreEquipments(std::vector<Row>& rows, const std::vect
 }
 
 template <class Row>
+void DatabaseUserSave::RestoreEquipments(std::vector<Row>& rows, const std::vector<EquipmentUpgradeRow>& upgrades,
+                                         const std::vector<EquipmentExpansionRow>& expansions) {
+    AttachByUid(rows, upgrades, expansions, IndexByUid(upgrades, expansions));
+}
+
+template <class Row>
 std::vector<Row> DatabaseUserSave::FetchStashedEquipments(const std::string& tableName) {
     if (!CheckTableName(tableName)) return {};
     // A stash list reloads both lists: the stash may follow upgrades bought since the start-up load.
-    upgrades_ = RequestEquipmentUpgrades();
-    expansions_ = RequestEquipmentExpansions();
+    const UidIndex& index = EquipmentLists(true);
     std::vector<Row> rows = FetchStashedBuildables<Row>(tableName);
-    RestoreEquipments(rows, *upgrades_, *expansions_);
+    AttachByUid(rows, *upgrades_, *expansions_, index);
     return rows;
 }
 

@@ -5,6 +5,7 @@
 
 #include "save/DatabaseUserSave.h"
 #include "save/IEquipment.h"
+#include "save/ResolvedRowRead.h"
 #include "save/ledgerwick/Expression.h"
 #include "save/ledgerwick/InsertInto.h"
 #include "save/ledgerwick/Select.h"
@@ -28,11 +29,36 @@ bool DatabaseUserSave::AddEquipmentUpgradesFromUpgradeScript(const std::vector<E
         written = RunRequest(Ledgerwick::InsertInto(EquipmentUpgradeTable).Entities(upgrades), WriteForm::RunAndWaitedFor);
     // Equipment fetched later in the same migration run sees the repaired rows.
     upgrades_ = RequestEquipmentUpgrades();
+    listIndex_.reset();
     return written;
 }
 
+DatabaseUserSave::UidIndex DatabaseUserSave::IndexByUid(const std::vector<EquipmentUpgradeRow>& upgrades,
+                                                        const std::vector<EquipmentExpansionRow>& expansions) {
+    UidIndex index;
+    index.upgrades.reserve(upgrades.size());
+    index.expansions.reserve(expansions.size());
+    for (size_t i = 0; i < upgrades.size(); ++i) index.upgrades[upgrades[i].BuildableUid()].push_back(i);
+    for (size_t i = 0; i < expansions.size(); ++i) index.expansions[expansions[i].BuildableUid()].push_back(i);
+    return index;
+}
+
+const DatabaseUserSave::UidIndex& DatabaseUserSave::EquipmentLists(bool reload) {
+    if (reload || !upgrades_) {
+        upgrades_ = RequestEquipmentUpgrades();
+        listIndex_.reset();
+    }
+    if (reload || !expansions_) {
+        expansions_ = RequestEquipmentExpansions();
+        listIndex_.reset();
+    }
+    if (!listIndex_) listIndex_ = IndexByUid(*upgrades_, *expansions_);
+    return *listIndex_;
+}
+
 std::vector<EquipmentUpgradeRow> DatabaseUserSave::RequestEquipmentUpgrades() {
-    return ReadRows<EquipmentUpgradeRow>(Ledgerwick::Select::Of<EquipmentUpgradeRow>().From(EquipmentUpgradeTable));
+    return save_detail::ReadResolvedRows<EquipmentUpgradeRow>(
+        *database_, Ledgerwick::Select::Of<EquipmentUpgradeRow>().From(EquipmentUpgradeTable), &DatabaseUserSave::ReportUnreadableRow);
 }
 
 std::vector<EquipmentUpgradeRow> DatabaseUserSave::RequestEquipmentUpgrades(int32_t minimumLevel, const std::vector<std::string>& allowedIds) {
@@ -44,7 +70,8 @@ std::vector<EquipmentUpgradeRow> DatabaseUserSave::RequestEquipmentUpgrades(int3
 }
 
 std::vector<EquipmentExpansionRow> DatabaseUserSave::RequestEquipmentExpansions() {
-    return ReadRows<EquipmentExpansionRow>(Ledgerwick::Select::Of<EquipmentExpansionRow>().From(EquipmentExpansionTable));
+    return save_detail::ReadResolvedRows<EquipmentExpansionRow>(
+        *database_, Ledgerwick::Select::Of<EquipmentExpansionRow>().From(EquipmentExpansionTable), &DatabaseUserSave::ReportUnreadableRow);
 }
 
 Ledgerwick::InsertInto DatabaseUserSave::GetAddEquipmentExpansionsOperation(const std::vector<EquipmentExpansionRow>& expansions) {
