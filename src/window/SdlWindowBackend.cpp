@@ -99,7 +99,8 @@ public:
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         if (ttf_) TTF_Quit();
-        if (sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The game starts SDL only for its window: all of it goes with the window.
+        if (sdl_) SDL_Quit();
     }
 
     std::string Open(const engine::WindowSettings& settings) override {
@@ -108,13 +109,16 @@ public:
         const char* driver = std::getenv("SDL_VIDEODRIVER");
         if (!(display && *display) && !(wayland && *wayland) && !(driver && *driver))
             return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (run it on a desktop, under Xvfb, or "
-                   "with SDL_VIDEODRIVER=offscreen)";
+                   "with SDL_VIDEODRIVER=dummy)";
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open a display: ") + SDL_GetError();
         sdl_ = true;
         window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                    settings.height, SDL_WINDOW_RESIZABLE);
         if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        // Without a screen there is no GPU to ask for: the software renderer straight away (trying
+        // OpenGL there only loads and unloads the GL libraries).
+        const std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (videoDriver != "offscreen" && videoDriver != "dummy") renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -30,7 +30,9 @@ std::string Format(float value) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Load(const std::string& libraryPath, const WindowSettings& settings, std::string& error) {
-    void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Kept loaded to the end of the process (NODELETE): SDL and the libraries it starts (a display
+    // connection, D-Bus) leave handlers and caches that outlive the window.
+    void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library) {
         const char* reason = dlerror();
         error = "cannot load the window library " + libraryPath + ": " + (reason ? reason : "unknown error");
