@@ -267,6 +267,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Application::SetPersistentDataPath(dataPath.string());
+    if (window) window->SetScreenshotFolder(dataPath.string());
     engine::Application::SetContentPath(contentPath.string());
     const std::string logFile = (fs::path(engine::Application::PersistentDataPath()) / "airport.log").string();
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";

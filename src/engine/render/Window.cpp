@@ -99,8 +99,16 @@ void Window::AfterFrame() {
     UiDrawCollector::Collect(list_, view_.width, view_.height);
     if (!viewFitted_) FitView();
     const bool screenshotNow = !screenshotPath_.empty() && framesDrawn_ + 1 >= screenshotFrame_;
-    backend_->Draw(list_, view_, screenshotNow);
+    backend_->Draw(list_, view_, screenshotNow || keyScreenshot_);
     ++framesDrawn_;
+    if (keyScreenshot_) {
+        keyScreenshot_ = false;
+        const std::string path = screenshotFolder_ + "/screenshot-" + std::to_string(framesDrawn_) + ".png";
+        if (const std::string error = backend_->SavePng(path); error.empty())
+            Debug::Log("[Window] Screenshot written: " + path);
+        else
+            Debug::LogWarning("[Window] No screenshot: " + error);
+    }
     if (screenshotNow) {
         const std::string error = backend_->SavePng(screenshotPath_);
         screenshotPath_.clear();
@@ -120,6 +128,7 @@ void Window::HandleEvents() {
         case WindowEventType::KeyDown:
             Input::SetKey(static_cast<KeyCode>(event.key), true);
             if (event.key == static_cast<int>(KeyCode::F1)) list_.debugOverlay = !list_.debugOverlay;
+            if (event.key == static_cast<int>(KeyCode::F12) && !screenshotFolder_.empty()) keyScreenshot_ = true;
             if (event.key == static_cast<int>(KeyCode::Plus) || event.key == static_cast<int>(KeyCode::Equals))
                 ZoomAbout(static_cast<float>(view_.width) * 0.5f, static_cast<float>(view_.height) * 0.5f, kZoomStep);
             if (event.key == static_cast<int>(KeyCode::Minus))

@@ -5,8 +5,8 @@
 //
 // Until the player camera exists, the window keeps a view of its own for looking around: the
 // mouse wheel (or + and -) zooms about the pointer, the right or middle button drags the ground,
-// the arrow keys pan; F1 switches the outlines and names off and on. Closing the window quits the
-// application. Every event also reaches Input (Escape is the back key).
+// the arrow keys pan; F1 switches the outlines and names off and on; F12 writes a screenshot into
+// the screenshot folder (when one is set). Closing the window quits the application. Every event also reaches Input (Escape is the back key).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +33,9 @@ public:
     // with an empty text, or with the reason it could not.
     void RequestScreenshot(std::string path, int64_t frame, std::function<void(const std::string& error)> done);
 
+    // Where F12 writes "screenshot-<frame>.png" (none: F12 does nothing).
+    void SetScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
+
     // After a frame: events, view, collection and drawing.
     void AfterFrame();
 
@@ -58,6 +61,8 @@ private:
     std::string screenshotPath_;
     int64_t screenshotFrame_ = 0;
     std::function<void(const std::string&)> screenshotDone_;
+    std::string screenshotFolder_;
+    bool keyScreenshot_ = false;  // F12 was pressed: this frame is written
 };
 
 }  // namespace airport::engine

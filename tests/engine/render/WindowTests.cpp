@@ -118,6 +118,16 @@ TEST(Window, TheScreenshotIsKeptFromItsFrameAndReportedOnce) {
     EXPECT_EQ(shared->kept, (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(shared->saved, (std::vector<std::string>{"shot.png"}));
     EXPECT_EQ(reports, (std::vector<std::string>{""}));
+
+    // F12 writes the frame it is pressed in into the screenshot folder, once it has one.
+    shared->queued = {{WindowEventType::KeyDown, static_cast<int>(KeyCode::F12)}};
+    window->AfterFrame();
+    EXPECT_EQ(shared->saved.size(), 1u);
+    window->SetScreenshotFolder("/tmp/shots");
+    shared->queued = {{WindowEventType::KeyUp, static_cast<int>(KeyCode::F12)}, {WindowEventType::KeyDown, static_cast<int>(KeyCode::F12)}};
+    window->AfterFrame();
+    EXPECT_EQ(shared->saved, (std::vector<std::string>{"shot.png", "/tmp/shots/screenshot-7.png"}));
+    EXPECT_TRUE(shared->kept.back());
 }
 
 TEST(Window, AMissingWindowLibraryIsARefusalWithTheReason) {
