@@ -2,8 +2,11 @@
 // frames a second until SIGINT/SIGTERM, --run-for SECONDS or the application quits; with
 // --fast-for GAME_SECONDS it runs frames of the same length back to back at the top game speed
 // and quits after that much game time.
+// With --window it shows the game in a desktop window (loaded only then; see engine/render/Window.h)
+// and --screenshot writes a PNG of it.
 // Exit codes: 0 after a stop (signal, --run-for, --fast-for, quit; a signal during start-up
-// included), 1 when start-up fails or the event log could not be written, 2 for a bad command line.
+// included), 1 when start-up fails (a window without a display too) or the event log or the screenshot
+// could not be written, 2 for a bad command line.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/render/Window.h"
 #include "foundation/Utils.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
@@ -57,6 +61,7 @@
 #include "simulation/SimulationEngine.h"
 #include "views/Aircraft.h"
 #include "views/PassengerGenerator.h"
+#include "ui/hud/StatusHud.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -162,8 +167,8 @@ int main(int argc, char** argv) {
     } resetOnExit;
     InstallStopSignals();
 
-    CLI::App app{"Airport: the airport-management game, run headless.\n"
-                 "Exit codes: 0 stopped (signal, --run-for, --fast-for or quit), 1 start-up failed or the event log "
+    CLI::App app{"Airport: the airport-management game, run headless (or shown in a window with --window).\n"
+                 "Exit codes: 0 stopped (signal, --run-for, --fast-for or quit), 1 start-up failed (no display for --window included), the event log or the screenshot "
                  "could not be written, 2 bad command line."};
     std::string dataDir = DefaultDataDir();
     std::string contentDir = DefaultContentDir();
@@ -193,6 +198,16 @@ int main(int argc, char** argv) {
     app.add_flag("--terminal-map", terminalMap, "Print the terminal's grid with its placed buildables as a text map once they are placed");
     app.add_flag("--verbose", verbose, "Same as --log-level verbose (adds every SQL statement of the save)")
         ->excludes(levelOption);
+    bool showWindow = false;
+    std::string screenshotPath;
+    int64_t screenshotFrame = 1;
+    auto* windowFlag = app.add_flag("--window", showWindow,
+                                    "Show the game in a desktop window (needs a display; closing it quits): the mouse wheel "
+                                    "zooms, the right button drags, F1 hides the names");
+    app.add_option("--screenshot", screenshotPath, "With --window: write a PNG of the window to this file, then stop")
+        ->needs(windowFlag);
+    app.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken (default 1)")
+        ->check(CLI::Range(static_cast<int64_t>(1), static_cast<int64_t>(100000000)));
 
     try {
         app.parse(argc, argv);
@@ -216,6 +231,25 @@ int main(int argc, char** argv) {
         SeedNewGuids(static_cast<uint64_t>(static_cast<uint32_t>(*seed)));
     }
 
+    // The window opens first, so that a missing display is refused before any start-up work.
+    std::unique_ptr<engine::Window> window;
+    std::string screenshotError;
+    bool screenshotTaken = false;
+    if (showWindow) {
+        std::string error;
+        window = engine::Window::Load((ExecutableDir() / engine::kWindowLibraryName).string(), engine::WindowSettings{}, error);
+        if (!window) {
+            std::cerr << "airport: --window: " << error << "\n";
+            return kExitStartFailed;
+        }
+        if (!screenshotPath.empty())
+            window->RequestScreenshot(screenshotPath, screenshotFrame, [&](const std::string& error) {
+                screenshotTaken = true;
+                screenshotError = error;
+                engine::HeadlessRunner::RequestStop();
+            });
+    }
+
     // Every check takes an error code: a link loop or an unreadable path is a refusal, not an abort.
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -237,6 +271,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Application::SetPersistentDataPath(dataPath.string());
+    if (window) window->SetScreenshotFolder(dataPath.string());
     engine::Application::SetContentPath(contentPath.string());
     const std::string logFile = (fs::path(engine::Application::PersistentDataPath()) / "airport.log").string();
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
@@ -339,10 +374,13 @@ int main(int argc, char** argv) {
     // contract (the save loader's planning and the signing screens take this over).
     ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
     DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
+    // The balance, the game time and the counts in a bar over the scene (the HUD replaces it).
+    StatusHud::CreateInScene();
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");
     engine::HeadlessRunner runner(60.0);
+    if (window) runner.SetAfterFrame([&window] { window->AfterFrame(); });
     int64_t frames = 0;
     if (fastFor) {
         GameEngine::UpdateGameSpeed(TopGameSpeed());
@@ -352,6 +390,16 @@ int main(int argc, char** argv) {
         frames = runner.Run(runFor);
     }
     engine::Application::Quit();
+    window.reset();
+    bool screenshotWritten = true;
+    if (!screenshotPath.empty()) {
+        if (!screenshotTaken) screenshotError = "the run stopped after " + std::to_string(frames) + " frames, before frame " + std::to_string(screenshotFrame);
+        screenshotWritten = screenshotError.empty();
+        if (screenshotWritten)
+            engine::Debug::Log("[Airport] Screenshot written: " + screenshotPath);
+        else
+            std::cerr << "airport: --screenshot: " << screenshotError << "\n";
+    }
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     // The aircraft and passengers go while everything they point at still exists.
@@ -367,5 +415,5 @@ int main(int argc, char** argv) {
     startingVehicles.reset();
     UserSaveManager::SetUserSave(nullptr);
     engine::Debug::CloseLogFile();
-    return eventsWritten ? 0 : kExitStartFailed;
+    return eventsWritten && screenshotWritten ? 0 : kExitStartFailed;
 }

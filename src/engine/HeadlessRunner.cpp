@@ -51,6 +51,7 @@ int64_t HeadlessRunner::Run(std::optional<double> maxSeconds) {
         previous = frameStart;
         EngineLoop::RunFrame(delta < 0 ? 0 : delta);
         ++frames;
+        if (afterFrame_) afterFrame_();
         if (g_stopRequested.load() || Application::IsQuitting()) break;
         const TimeSpan nextFrame = frameStart + intervalSpan;
         if (maxSeconds && (nextFrame - start).TotalSeconds() >= *maxSeconds - 1e-9) break;
@@ -77,6 +78,7 @@ int64_t HeadlessRunner::RunUnthrottled(const std::function<bool()>& done, std::o
     for (;;) {
         EngineLoop::RunFrame(interval);
         ++frames;
+        if (afterFrame_) afterFrame_();
         if (g_stopRequested.load() || Application::IsQuitting()) break;
         if (done && done()) break;
         if (maxSeconds && (rx::Clock::Now() - start).TotalSeconds() >= *maxSeconds - 1e-9) break;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace airport::engine {
 
@@ -28,9 +29,12 @@ public:
     static bool StopRequested();
 
     double TargetFrameRate() const { return targetFrameRate_; }
+    // Runs after every frame of both loops, before the stop checks (the window draws there).
+    void SetAfterFrame(std::function<void()> afterFrame) { afterFrame_ = std::move(afterFrame); }
 
 private:
     double targetFrameRate_;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace airport::engine

@@ -224,6 +224,7 @@ RecastNavMesh::BuildResult RecastNavMesh::Build(const std::vector<NavMeshBuildSo
 
     std::shared_ptr<RecastNavMesh> result(new RecastNavMesh());
     result->settings_ = settings;
+    result->sources_ = sources;
     result->polygonCount_ = polyMesh->npolys;
     result->mesh_ = dtAllocNavMesh();
     if (!result->mesh_ || dtStatusFailed(result->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {

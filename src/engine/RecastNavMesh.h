@@ -61,11 +61,14 @@ public:
 
     int PolygonCount() const { return polygonCount_; }
     const NavMeshBuildSettings& Settings() const { return settings_; }
+    // The floor pieces and obstacles it was built from (the window draws the floor from them).
+    const std::vector<NavMeshBuildSource>& Sources() const { return sources_; }
 
 private:
     RecastNavMesh() = default;
 
     NavMeshBuildSettings settings_;
+    std::vector<NavMeshBuildSource> sources_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     std::unique_ptr<dtQueryFilter> filter_;  // walkable polygons; made once, every query reads it

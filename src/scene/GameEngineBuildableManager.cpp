@@ -56,6 +56,7 @@
 #include "simulation/passengers/PathHolder.h"
 #include "simulation/passengers/TerminalFloor.h"
 #include "views/Entry.h"
+#include "views/StandInModels.h"
 
 namespace airport {
 namespace {
@@ -377,6 +378,7 @@ Buildable* GameEngineBuildableManager::AddBuildableToGame(BuildableConfiguration
     }
     buildable->SetConfiguration(&buildableTemplate);
     buildable->SetViewInfo(buildableTemplate.Template().ViewInfo());
+    StandInModels::ForBuildable(*object, buildableTemplate);
     object->transform()->SetPosition(position);
     object->transform()->SetRotation(rotation);
     buildable->InitializeFromSave(status);

@@ -1,4 +1,5 @@
 #include "views/Aircraft.h"
+#include "views/StandInModels.h"
 
 #include "simulation/aircraft/EngineRamp.h"
 
@@ -43,6 +44,7 @@ Aircraft* Aircraft::CreateAndStartLanding(IFlight& flight) {
     }
     engine::GameObject* object = engine::GameObject::Create("Aircraft " + flight.FlightId());
     auto* aircraft = object->AddComponent<Aircraft>();
+    StandInModels::ForAircraft(*object);
     IEngineAircraft* engineAircraft = twin.get();
     aircraft->SetEngineAircraft(std::move(twin));
     SimulationEngine::AddAircraft(engineAircraft);

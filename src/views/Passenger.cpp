@@ -10,6 +10,7 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/passengers/EnginePassenger.h"
 #include "views/PassengerGenerator.h"
+#include "views/StandInModels.h"
 
 namespace airport {
 namespace {
@@ -29,6 +30,7 @@ Passenger* Passenger::CreateFor(EnginePassenger* enginePassenger) {
     object->SetActive(false);
     object->transform()->SetPosition(enginePassenger->Position());
     auto* passenger = object->AddComponent<Passenger>();
+    StandInModels::ForPassenger(*object);
     passenger->enginePassenger_ = enginePassenger;
     passenger->agent_ = object->AddComponent<engine::NavMeshAgent>();
     passenger->UpdateAgentSpeed();

@@ -6,6 +6,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Transform.h"
 #include "simulation/LightSimulation.h"
+#include "views/StandInModels.h"
 
 namespace airport {
 
@@ -24,6 +25,8 @@ public:
     }
 
 protected:
+    void Awake() override { StandInModels::ForVehicle(*gameObject()); }
+
     void FollowTwin() {
         if (!engineVehicle_) return;
         engine::Transform* own = transform();

@@ -1,0 +1,139 @@
+// Cost of one frame of the desktop window over the starting airport with 1,000 passengers: what
+// engine::Window does after each frame of the game (collect the scene's shapes and the UI tree, then
+// draw them with SDL's 2D renderer and show them), on SDL's screenless "dummy" video driver, whose
+// renderer is SDL's software one (a desktop's accelerated renderer draws faster; the collection
+// costs the same).
+//
+// The scene is the default pack's starting airport as the game shows it: each default buildable's
+// stand-in shapes at its place, the terminal floor's navigation mesh, one aircraft standing on the
+// passenger ramp, the status bar, and the passengers spread over the terminal floor, each moved a
+// little every frame. "Collect" measures the engine's side alone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/NavMesh.h"
+#include "engine/Transform.h"
+#include "engine/render/SceneDrawCollector.h"
+#include "engine/render/UiDrawCollector.h"
+#include "engine/render/Window.h"
+#include "foundation/config/BuilderConfigInfo.h"
+#include "foundation/config/BuildableConfiguration.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/DefaultBuildables.h"
+#include "foundation/config/GridInfo.h"
+#include "simulation/passengers/TerminalFloor.h"
+#include "ui/hud/StatusHud.h"
+#include "views/StandInModels.h"
+
+extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+
+namespace airport {
+namespace {
+
+constexpr int kPassengers = 1000;
+
+std::string ContentRoot() { return AIRPORT_SOURCE_CONTENT_DIR; }
+
+class StartingAirportScene {
+public:
+    StartingAirportScene() {
+        // Each run of a benchmark starts from a fresh process state (the previous run's scene goes).
+        RuntimeRegistry::ResetAll();
+        engine::Debug::SetStandardErrorEnabled(false);
+        engine::Debug::SetMinimumLevel(engine::LogType::Error);
+        if (const ContentPackLoadResult loaded = LoadContentPackIntoGameData(ContentRoot()); !loaded.ok)
+            throw std::runtime_error("content pack: " + loaded.error);
+        ContentPack& content = *ContentPack::Current();
+        const DefaultBuildables& defaults = *content.Get<BuilderConfigInfo>()->DefaultBuildables();
+        engine::Vector3 ramp, floorCentre;
+        for (const DefaultBuildable& item : defaults.Items()) {
+            if (!item.Configuration()) continue;
+            engine::GameObject* object = engine::GameObject::Create(item.Configuration()->Id());
+            object->transform()->SetPosition(item.DefaultPosition());
+            object->transform()->SetRotation(item.WorldRotation());
+            StandInModels::ForBuildable(*object, *item.Configuration());
+            if (item.Kind() == BuildableTemplateKind::Ramp) ramp = item.DefaultPosition();
+        }
+        auto floor = TerminalFloor::BuildStartingTerminal(defaults, *content.Get<GridInfo>());
+        if (!floor.mesh) throw std::runtime_error("terminal floor: " + floor.error);
+        for (const auto& source : floor.mesh->Sources())
+            if (source.shape == engine::NavMeshBuildSourceShape::Floor) {
+                floorCentre = source.center;
+                floorHalf_ = {source.size.x * 0.45f, 0, source.size.y * 0.45f};
+                break;
+            }
+        engine::NavMesh::SetSurface(std::move(floor.mesh));
+        engine::GameObject* aircraft = engine::GameObject::Create("Aircraft default_contract");
+        aircraft->transform()->SetPosition(ramp);
+        StandInModels::ForAircraft(*aircraft);
+        StatusHud::CreateInScene();
+        for (int i = 0; i < kPassengers; ++i) {
+            engine::GameObject* passenger = engine::GameObject::Create("Passenger " + std::to_string(i));
+            StandInModels::ForPassenger(*passenger);
+            passengers_.push_back(passenger->transform());
+        }
+        centre_ = floorCentre;
+        Move(0);
+    }
+    ~StartingAirportScene() { RuntimeRegistry::ResetAll(); }
+
+    // Every passenger on its own small circle over the floor, a step further each frame.
+    void Move(int frame) {
+        for (std::size_t i = 0; i < passengers_.size(); ++i) {
+            const float u = static_cast<float>(i % 40) / 40.0f * 2.0f - 1.0f;
+            const float v = static_cast<float>(i / 40) / 25.0f * 2.0f - 1.0f;
+            const float a = 0.1f * static_cast<float>(frame) + static_cast<float>(i);
+            passengers_[i]->SetPosition({centre_.x + u * floorHalf_.x + std::cos(a), 0, centre_.z + v * floorHalf_.z + std::sin(a)});
+        }
+    }
+
+private:
+    std::vector<engine::Transform*> passengers_;
+    engine::Vector3 centre_, floorHalf_;
+};
+
+void BM_WindowFrame(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    StartingAirportScene scene;
+    std::string error;
+    // The window goes before the scene it reads.
+    auto window = engine::Window::Open(std::unique_ptr<engine::IWindowBackend>(airport_create_window_backend()), engine::WindowSettings{}, error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        scene.Move(++frame);
+        window->AfterFrame();
+    }
+    state.counters["shapes"] = static_cast<double>(window->List().shapes.size());
+    state.counters["ui_texts"] = static_cast<double>(window->List().uiTexts.size());
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+void BM_WindowFrameCollect(benchmark::State& state) {
+    StartingAirportScene scene;
+    engine::DrawList list;
+    int frame = 0;
+    for (auto _ : state) {
+        scene.Move(++frame);
+        engine::SceneDrawCollector::Collect(list);
+        engine::UiDrawCollector::Collect(list, 1280, 720);
+        benchmark::DoNotOptimize(list.shapes.data());
+    }
+    state.counters["shapes"] = static_cast<double>(list.shapes.size());
+}
+BENCHMARK(BM_WindowFrameCollect)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace airport

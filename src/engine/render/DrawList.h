@@ -1,0 +1,83 @@
+#pragma once
+// What one frame of the window shows, as plain data: the engine side collects it from the scene
+// and the UI tree (SceneDrawCollector, UiDrawCollector), the window library only draws it. Nothing
+// here needs the window's libraries, so the headless game and its tests build and read it.
+//
+// The scene is seen from above: world x to the right, world z up the screen. Labels and texts
+// point into names and strings of live objects and stay valid until the frame's objects change.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace airport::engine {
+
+struct DrawColor {
+    uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(DrawColor, DrawColor) = default;
+};
+
+enum class DrawShapeKind : uint8_t { Box, Disc };
+
+// A box or an ellipse on the ground: its centre, its half sizes along its own axes, and those axes
+// (unit right and forward vectors on the ground plane).
+struct DrawShape {
+    DrawShapeKind kind = DrawShapeKind::Box;
+    float x = 0, z = 0;
+    float halfWidth = 0, halfDepth = 0;
+    float rightX = 1, rightZ = 0;
+    float forwardX = 0, forwardZ = 1;
+    float top = 0;  // height of its top: higher shapes are drawn over lower ones
+    DrawColor color;
+    std::string_view label;  // the debug overlay's name; empty for none
+};
+
+// A run of a rich text: plain text in one colour, or an inline sprite (sprite >= 0) that the
+// window draws as a coloured square, tinted by the text colour when tint is set.
+struct DrawTextRun {
+    std::string text;
+    DrawColor color;
+    int sprite = -1;
+    bool tint = false;
+};
+
+enum class DrawTextAlign : uint8_t { Left, Center, Right };
+
+// A rectangle of the UI in screen pixels (origin at the top left, y down).
+struct DrawUiRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    DrawColor color;
+};
+
+struct DrawUiText {
+    float x = 0, y = 0, width = 0, height = 0;
+    float fontSize = 16;
+    DrawTextAlign align = DrawTextAlign::Left;
+    DrawTextAlign verticalAlign = DrawTextAlign::Left;  // Left: top, Center: middle, Right: bottom
+    std::vector<DrawTextRun> runs;
+};
+
+struct DrawList {
+    std::vector<DrawShape> shapes;  // in drawing order
+    std::vector<DrawUiRect> uiRects;
+    std::vector<DrawUiText> uiTexts;  // drawn over the rectangles
+    bool debugOverlay = true;         // outlines and names of the scene's shapes
+    void Clear() {
+        shapes.clear();
+        uiRects.clear();
+        uiTexts.clear();
+    }
+};
+
+// The window's view of the ground: the world point at the window's centre and the scale.
+struct DrawView {
+    float centerX = 0, centerZ = 0;
+    float pixelsPerMetre = 1;
+    int width = 1280, height = 720;
+    float ScreenX(float worldX) const { return static_cast<float>(width) * 0.5f + (worldX - centerX) * pixelsPerMetre; }
+    float ScreenY(float worldZ) const { return static_cast<float>(height) * 0.5f - (worldZ - centerZ) * pixelsPerMetre; }
+    float WorldX(float screenX) const { return centerX + (screenX - static_cast<float>(width) * 0.5f) / pixelsPerMetre; }
+    float WorldZ(float screenY) const { return centerZ - (screenY - static_cast<float>(height) * 0.5f) / pixelsPerMetre; }
+};
+
+}  // namespace airport::engine

@@ -1,0 +1,140 @@
+#include "engine/render/SceneDrawCollector.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Color.h"
+#include "engine/GameObject.h"
+#include "engine/Material.h"
+#include "engine/NavMesh.h"
+#include "engine/RecastNavMesh.h"
+#include "engine/Renderer.h"
+#include "engine/SceneManager.h"
+#include "engine/Shader.h"
+#include "engine/Transform.h"
+
+namespace airport::engine {
+namespace {
+
+constexpr DrawColor kUnsetColor{150, 150, 150, 255};
+constexpr DrawColor kFloorColor{214, 200, 170, 255};
+constexpr std::string_view kFloorLabel = "Terminal floor";
+
+uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+DrawColor ToDraw(Color color, bool greyscale) {
+    if (greyscale) {
+        const uint8_t grey = Byte(color.grayscale());
+        return {grey, grey, grey, Byte(color.a)};
+    }
+    return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+}
+
+bool IsBox(const std::string& mesh) { return mesh == "Cube" || mesh == "Quad" || mesh == "Plane"; }
+bool IsDisc(const std::string& mesh) { return mesh == "Sphere" || mesh == "Cylinder" || mesh == "Capsule"; }
+
+// Unit vector of a direction on the ground; the fallback when it points straight up or down.
+void Ground(Vector3 direction, float& x, float& z, float fallbackX, float fallbackZ) {
+    const float length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+    if (length < 1e-6f) {
+        x = fallbackX;
+        z = fallbackZ;
+        return;
+    }
+    x = direction.x / length;
+    z = direction.z / length;
+}
+
+struct Walker {
+    DrawList& list;
+    int colorId;
+    bool greyscale;
+
+    void Visit(const GameObject& object) {
+        if (!object.ActiveSelf()) return;
+        if (const auto* renderer = object.GetComponent<MeshRenderer>(); renderer && renderer->Enabled())
+            if (const auto* filter = object.GetComponent<MeshFilter>()) Add(object, *renderer, filter->SharedMesh());
+        const Transform* transform = object.transform();
+        for (int i = 0, n = transform->ChildCount(); i < n; ++i) Visit(*transform->GetChild(i)->gameObject());
+    }
+
+    void Add(const GameObject& object, const MeshRenderer& renderer, const std::string& mesh) {
+        const bool box = IsBox(mesh);
+        if (!box && !IsDisc(mesh)) return;
+        const Transform* transform = object.transform();
+        const Vector3 position = transform->Position();
+        const Vector3 scale = transform->LossyScale();
+        DrawShape shape;
+        shape.kind = box ? DrawShapeKind::Box : DrawShapeKind::Disc;
+        shape.x = position.x;
+        shape.z = position.z;
+        shape.halfWidth = std::abs(scale.x) * 0.5f;
+        shape.halfDepth = std::abs(scale.z) * 0.5f;
+        Ground(transform->Right(), shape.rightX, shape.rightZ, 1, 0);
+        Ground(transform->Forward(), shape.forwardX, shape.forwardZ, 0, 1);
+        shape.top = position.y + std::abs(scale.y) * 0.5f;
+        const Material* material = renderer.GetMaterial();
+        const Color color = material ? material->GetColor(colorId) : Color();
+        shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
+        shape.label = object.Name();
+        list.shapes.push_back(shape);
+    }
+};
+
+void AddFloor(DrawList& list) {
+    const auto* mesh = dynamic_cast<const RecastNavMesh*>(NavMesh::Surface());
+    if (!mesh) return;
+    bool labelled = false;
+    for (const NavMeshBuildSource& source : mesh->Sources()) {
+        if (source.shape != NavMeshBuildSourceShape::Floor) continue;
+        const float yaw = source.yawDegrees * 3.14159265358979f / 180.0f;
+        DrawShape shape;
+        shape.x = source.center.x;
+        shape.z = source.center.z;
+        shape.halfWidth = source.size.x * 0.5f;
+        shape.halfDepth = source.size.y * 0.5f;
+        // A turn about the vertical axis by yaw degrees, as the engine turns: x towards -z.
+        shape.rightX = std::cos(yaw);
+        shape.rightZ = -std::sin(yaw);
+        shape.forwardX = std::sin(yaw);
+        shape.forwardZ = std::cos(yaw);
+        shape.top = source.center.y;
+        shape.color = kFloorColor;
+        if (!labelled) shape.label = kFloorLabel;
+        labelled = true;
+        list.shapes.push_back(shape);
+    }
+}
+
+}  // namespace
+
+void SceneDrawCollector::Collect(DrawList& list) {
+    list.shapes.clear();
+    AddFloor(list);
+    const std::size_t firstObject = list.shapes.size();
+    static const int colorId = Shader::PropertyToID("_Color");
+    static const int greyscaleId = Shader::PropertyToID("_Greyscale");
+    Walker walker{list, colorId, Shader::GetGlobalFloat(greyscaleId) > 0.5f};
+    for (int i = 0, n = SceneManager::SceneCount(); i < n; ++i)
+        for (const GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) walker.Visit(*root);
+    // The floor stays under everything; objects keep their hierarchy order at equal heights.
+    std::stable_sort(list.shapes.begin() + static_cast<std::ptrdiff_t>(firstObject), list.shapes.end(),
+                     [](const DrawShape& a, const DrawShape& b) { return a.top < b.top; });
+}
+
+bool SceneDrawCollector::Bounds(const DrawList& list, float& minX, float& minZ, float& maxX, float& maxZ) {
+    if (list.shapes.empty()) return false;
+    minX = minZ = INFINITY;
+    maxX = maxZ = -INFINITY;
+    for (const DrawShape& s : list.shapes) {
+        const float extentX = std::abs(s.rightX) * s.halfWidth + std::abs(s.forwardX) * s.halfDepth;
+        const float extentZ = std::abs(s.rightZ) * s.halfWidth + std::abs(s.forwardZ) * s.halfDepth;
+        minX = std::min(minX, s.x - extentX);
+        maxX = std::max(maxX, s.x + extentX);
+        minZ = std::min(minZ, s.z - extentZ);
+        maxZ = std::max(maxZ, s.z + extentZ);
+    }
+    return true;
+}
+
+}  // namespace airport::engine

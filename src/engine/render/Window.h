@@ -1,0 +1,68 @@
+#pragma once
+// The desktop window, seen from the engine: it loads the window library (only when a window is
+// asked for, so the headless game never loads SDL), and after every frame feeds the window's
+// events to Input, collects the scene and the UI tree, and draws them.
+//
+// Until the player camera exists, the window keeps a view of its own for looking around: the
+// mouse wheel (or + and -) zooms about the pointer, the right or middle button drags the ground,
+// the arrow keys pan; F1 switches the outlines and names off and on; F12 writes a screenshot into
+// the screenshot folder (when one is set). Closing the window quits the application. Every event also reaches Input (Escape is the back key).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/WindowBackend.h"
+
+namespace airport::engine {
+
+class Window {
+public:
+    // Loads the window library at `libraryPath` and opens a window: the window, or null with the
+    // reason in `error` (no library, no display, ...).
+    static std::unique_ptr<Window> Load(const std::string& libraryPath, const WindowSettings& settings, std::string& error);
+    // Opens a window on a backend already at hand (the benchmark links the library in).
+    static std::unique_ptr<Window> Open(std::unique_ptr<IWindowBackend> backend, const WindowSettings& settings, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Writes a PNG of the window after its `frame`-th drawn frame (1: the first) and calls `done`
+    // with an empty text, or with the reason it could not.
+    void RequestScreenshot(std::string path, int64_t frame, std::function<void(const std::string& error)> done);
+
+    // Where F12 writes "screenshot-<frame>.png" (none: F12 does nothing).
+    void SetScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
+
+    // After a frame: events, view, collection and drawing.
+    void AfterFrame();
+
+    const DrawView& View() const { return view_; }
+    const DrawList& List() const { return list_; }
+    int64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    Window(std::unique_ptr<IWindowBackend> backend, void* library);
+    void HandleEvents();
+    void FitView();
+    void ZoomAbout(float screenX, float screenY, float factor);
+
+    std::unique_ptr<IWindowBackend> backend_;
+    void* library_ = nullptr;  // dlopen handle, closed after the backend is gone
+    std::vector<WindowEvent> events_;
+    DrawList list_;
+    DrawView view_;
+    bool viewFitted_ = false;
+    bool dragging_ = false;
+    float dragX_ = 0, dragY_ = 0;
+    int64_t framesDrawn_ = 0;
+    std::string screenshotPath_;
+    int64_t screenshotFrame_ = 0;
+    std::function<void(const std::string&)> screenshotDone_;
+    std::string screenshotFolder_;
+    bool keyScreenshot_ = false;  // F12 was pressed: this frame is written
+};
+
+}  // namespace airport::engine

@@ -1,0 +1,46 @@
+#pragma once
+// The one interface between the engine and the window library (src/window/), which is loaded at
+// run time only when a window is asked for, so the headless game never loads SDL. Plain data
+// crosses it: the window reports its events and draws a DrawList.
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace airport::engine {
+
+enum class WindowEventType { Close, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, Resized };
+
+struct WindowEvent {
+    WindowEventType type = WindowEventType::Close;
+    int key = 0;     // KeyCode of a key event; 0, 1, 2 (left, right, middle) of a mouse button
+    float x = 0;     // pointer in window pixels (origin top left), or the wheel's x
+    float y = 0;     // the wheel's y: positive away from the player; or the new size
+};
+
+struct WindowSettings {
+    int width = 1280;
+    int height = 720;
+    std::string title = "Airport";
+    std::string fontPath;  // a TrueType font; empty: the window's default
+};
+
+class IWindowBackend {
+public:
+    virtual ~IWindowBackend() = default;
+    // Opens the window; an empty text on success, else the reason.
+    virtual std::string Open(const WindowSettings& settings) = 0;
+    // Appends the events since the last call.
+    virtual void PollEvents(std::vector<WindowEvent>& events) = 0;
+    // Draws and shows a frame; with keepPixels it also keeps what it drew for SavePng.
+    virtual void Draw(const DrawList& list, const DrawView& view, bool keepPixels) = 0;
+    // Writes the pixels the last Draw kept as a PNG; an empty text on success, else the reason.
+    virtual std::string SavePng(const std::string& path) = 0;
+};
+
+// The window library's entry point: a new backend, owned by the caller.
+using CreateWindowBackendFn = IWindowBackend* (*)();
+inline constexpr const char* kCreateWindowBackendSymbol = "airport_create_window_backend";
+inline constexpr const char* kWindowLibraryName = "libairport_window.so";
+
+}  // namespace airport::engine

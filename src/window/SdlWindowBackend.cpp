@@ -1,0 +1,373 @@
+// The window library: draws the engine's DrawList with SDL2's 2D renderer, the texts with
+// SDL2_ttf, and writes screenshots with libpng. Loaded at run time by engine::Window (only when a
+// window is asked for), so nothing of the headless game links or loads SDL. It reads only the plain
+// data of engine/render/DrawList.h and calls nothing of the engine.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/render/WindowBackend.h"
+
+namespace airport::window {
+namespace {
+
+using engine::DrawColor;
+using engine::DrawList;
+using engine::DrawShape;
+using engine::DrawShapeKind;
+using engine::DrawTextAlign;
+using engine::DrawView;
+using engine::KeyCode;
+using engine::WindowEvent;
+using engine::WindowEventType;
+
+constexpr DrawColor kGround{92, 128, 78, 255};
+constexpr DrawColor kLabel{255, 255, 255, 255};
+constexpr DrawColor kShadow{0, 0, 0, 200};
+constexpr int kLabelFontSize = 13;
+constexpr float kMinLabelPixels = 60.0f;  // shapes narrower on screen carry no name
+constexpr float kMinOutlinePixels = 6.0f;
+constexpr int kDiscSegments = 12;
+constexpr std::size_t kMaxCachedTexts = 1024;
+
+// Debian's fonts-dejavu-core, then a few other common places.
+constexpr const char* kFontCandidates[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/TTF/DejaVuSans.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+};
+
+// Inline sprites are drawn as squares until sprites load: an untinted one in its index's colour.
+DrawColor SpriteColor(int sprite) {
+    static constexpr DrawColor kPalette[] = {{240, 190, 40, 255}, {90, 200, 90, 255}, {220, 80, 70, 255},
+                                             {80, 150, 230, 255}, {200, 120, 220, 255}, {240, 140, 40, 255}};
+    return kPalette[static_cast<std::size_t>(sprite) % (sizeof kPalette / sizeof kPalette[0])];
+}
+
+int ToKeyCode(SDL_Keycode key) {
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) return static_cast<int>(key);
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return static_cast<int>(KeyCode::Escape);
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return static_cast<int>(KeyCode::Return);
+    case SDLK_BACKSPACE: return static_cast<int>(KeyCode::Backspace);
+    case SDLK_TAB: return static_cast<int>(KeyCode::Tab);
+    case SDLK_SPACE: return static_cast<int>(KeyCode::Space);
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS: return static_cast<int>(KeyCode::Plus);
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return static_cast<int>(KeyCode::Minus);
+    case SDLK_EQUALS: return static_cast<int>(KeyCode::Equals);
+    case SDLK_UP: return static_cast<int>(KeyCode::UpArrow);
+    case SDLK_DOWN: return static_cast<int>(KeyCode::DownArrow);
+    case SDLK_LEFT: return static_cast<int>(KeyCode::LeftArrow);
+    case SDLK_RIGHT: return static_cast<int>(KeyCode::RightArrow);
+    default: break;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<int>(KeyCode::F1) + static_cast<int>(key - SDLK_F1);
+    return 0;
+}
+
+int ToButton(Uint8 button) {
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+    }
+}
+
+SDL_Color ToSdl(DrawColor c) { return {c.r, c.g, c.b, c.a}; }
+
+class SdlWindowBackend final : public engine::IWindowBackend {
+public:
+    ~SdlWindowBackend() override {
+        for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+        for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (ttf_) TTF_Quit();
+        // The game starts SDL only for its window: all of it goes with the window.
+        if (sdl_) SDL_Quit();
+    }
+
+    std::string Open(const engine::WindowSettings& settings) override {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (!(display && *display) && !(wayland && *wayland) && !(driver && *driver))
+            return "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (run it on a desktop, under Xvfb, or "
+                   "with SDL_VIDEODRIVER=dummy)";
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open a display: ") + SDL_GetError();
+        sdl_ = true;
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                   settings.height, SDL_WINDOW_RESIZABLE);
+        if (!window_) return std::string("cannot open a window: ") + SDL_GetError();
+        // Without a screen there is no GPU to ask for: the software renderer straight away (trying
+        // OpenGL there only loads and unloads the GL libraries).
+        const std::string videoDriver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (videoDriver != "offscreen" && videoDriver != "dummy") renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        if (TTF_Init() != 0) return std::string("cannot start the font library: ") + TTF_GetError();
+        ttf_ = true;
+        fontPath_ = settings.fontPath;
+        if (fontPath_.empty())
+            for (const char* candidate : kFontCandidates)
+                if (std::FILE* f = std::fopen(candidate, "rb")) {
+                    std::fclose(f);
+                    fontPath_ = candidate;
+                    break;
+                }
+        if (fontPath_.empty() || !Font(kLabelFontSize))
+            return "no font: install fonts-dejavu-core (looked for " + std::string(kFontCandidates[0]) + ")";
+        return {};
+    }
+
+    void PollEvents(std::vector<WindowEvent>& events) override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT: events.push_back({WindowEventType::Close}); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.push_back({WindowEventType::Close});
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    int w = 0, h = 0;
+                    SDL_GetRendererOutputSize(renderer_, &w, &h);
+                    events.push_back({WindowEventType::Resized, 0, static_cast<float>(w), static_cast<float>(h)});
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (e.key.repeat) break;
+                if (const int key = ToKeyCode(e.key.keysym.sym))
+                    events.push_back({e.type == SDL_KEYDOWN ? WindowEventType::KeyDown : WindowEventType::KeyUp, key});
+                break;
+            case SDL_MOUSEMOTION:
+                events.push_back({WindowEventType::MouseMove, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (const int button = ToButton(e.button.button); button >= 0)
+                    events.push_back({e.type == SDL_MOUSEBUTTONDOWN ? WindowEventType::MouseDown : WindowEventType::MouseUp, button,
+                                      static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEWHEEL:
+                events.push_back({WindowEventType::Wheel, 0, e.wheel.preciseX, e.wheel.preciseY});
+                break;
+            default: break;
+            }
+        }
+    }
+
+    void Draw(const DrawList& list, const DrawView& view, bool keepPixels) override {
+        SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
+        SDL_RenderClear(renderer_);
+        DrawShapes(list, view);
+        if (list.debugOverlay) DrawOverlay(list, view);
+        DrawUi(list);
+        if (keepPixels) KeepPixels();
+        SDL_RenderPresent(renderer_);
+        if (texts_.size() > kMaxCachedTexts) ClearTexts();
+    }
+
+    std::string SavePng(const std::string& path) override {
+        if (pixels_.empty()) return "nothing drawn yet";
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        if (!file) return "cannot create " + path;
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        if (!png || !info || setjmp(png_jmpbuf(png))) {
+            png_destroy_write_struct(&png, &info);
+            std::fclose(file);
+            return "cannot write the PNG " + path;
+        }
+        png_init_io(png, file);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(pixelsWidth_), static_cast<png_uint_32>(pixelsHeight_), 8,
+                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < pixelsHeight_; ++y)
+            png_write_row(png, pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelsWidth_) * 4);
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        return std::fclose(file) == 0 ? std::string() : "cannot write the PNG " + path;
+    }
+
+private:
+    struct CachedText {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+
+    TTF_Font* Font(int size) {
+        size = std::clamp(size, 6, 96);
+        if (auto found = fonts_.find(size); found != fonts_.end()) return found->second;
+        TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), size);
+        if (font) fonts_[size] = font;
+        return font;
+    }
+
+    // The text as a white texture (coloured at drawing), made once and kept.
+    const CachedText* Text(const std::string& text, int size) {
+        if (text.empty()) return nullptr;
+        const auto key = std::make_pair(size, text);
+        if (auto found = texts_.find(key); found != texts_.end()) return &found->second;
+        TTF_Font* font = Font(size);
+        if (!font) return nullptr;
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!surface) return nullptr;
+        CachedText cached{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!cached.texture) return nullptr;
+        return &texts_.emplace(key, cached).first->second;
+    }
+
+    void ClearTexts() {
+        for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+        texts_.clear();
+    }
+
+    void PutText(const CachedText& text, float x, float y, DrawColor color) {
+        SDL_SetTextureColorMod(text.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(text.texture, color.a);
+        const SDL_FRect to{x, y, static_cast<float>(text.width), static_cast<float>(text.height)};
+        SDL_RenderCopyF(renderer_, text.texture, nullptr, &to);
+    }
+
+    void Vertex(float x, float y, SDL_Color color) { vertices_.push_back({{x, y}, color, {0, 0}}); }
+
+    void DrawShapes(const DrawList& list, const DrawView& view) {
+        vertices_.clear();
+        const float s = view.pixelsPerMetre;
+        for (const DrawShape& shape : list.shapes) {
+            const float cx = view.ScreenX(shape.x), cy = view.ScreenY(shape.z);
+            // Screen axes of the shape (screen y runs against world z); at least a pixel wide.
+            const float w = std::max(shape.halfWidth * s, 0.75f), d = std::max(shape.halfDepth * s, 0.75f);
+            const float rx = shape.rightX * w, ry = -shape.rightZ * w;
+            const float fx = shape.forwardX * d, fy = -shape.forwardZ * d;
+            const float reach = std::abs(rx) + std::abs(fx) + std::abs(ry) + std::abs(fy);
+            if (cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(view.width) || cy - reach > static_cast<float>(view.height))
+                continue;
+            const SDL_Color color = ToSdl(shape.color);
+            if (shape.kind == DrawShapeKind::Box || w < 2.0f) {
+                const float ax = cx - rx - fx, ay = cy - ry - fy, bx = cx + rx - fx, by = cy + ry - fy;
+                const float ex = cx + rx + fx, ey = cy + ry + fy, gx = cx - rx + fx, gy = cy - ry + fy;
+                Vertex(ax, ay, color), Vertex(bx, by, color), Vertex(ex, ey, color);
+                Vertex(ax, ay, color), Vertex(ex, ey, color), Vertex(gx, gy, color);
+            } else {
+                for (int i = 0; i < kDiscSegments; ++i) {
+                    const float a0 = 6.2831853f * static_cast<float>(i) / kDiscSegments;
+                    const float a1 = 6.2831853f * static_cast<float>(i + 1) / kDiscSegments;
+                    Vertex(cx, cy, color);
+                    Vertex(cx + rx * std::cos(a0) + fx * std::sin(a0), cy + ry * std::cos(a0) + fy * std::sin(a0), color);
+                    Vertex(cx + rx * std::cos(a1) + fx * std::sin(a1), cy + ry * std::cos(a1) + fy * std::sin(a1), color);
+                }
+            }
+        }
+        if (!vertices_.empty()) SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    }
+
+    void DrawOverlay(const DrawList& list, const DrawView& view) {
+        const float s = view.pixelsPerMetre;
+        for (const DrawShape& shape : list.shapes) {
+            const float w = shape.halfWidth * s, d = shape.halfDepth * s;
+            if (shape.kind != DrawShapeKind::Box || std::min(w, d) * 2 < kMinOutlinePixels) continue;
+            const float cx = view.ScreenX(shape.x), cy = view.ScreenY(shape.z);
+            const float rx = shape.rightX * w, ry = -shape.rightZ * w, fx = shape.forwardX * d, fy = -shape.forwardZ * d;
+            const SDL_FPoint corners[5] = {{cx - rx - fx, cy - ry - fy}, {cx + rx - fx, cy + ry - fy}, {cx + rx + fx, cy + ry + fy},
+                                           {cx - rx + fx, cy - ry + fy}, {cx - rx - fx, cy - ry - fy}};
+            SDL_SetRenderDrawColor(renderer_, 20, 20, 20, 160);
+            SDL_RenderDrawLinesF(renderer_, corners, 5);
+        }
+        for (const DrawShape& shape : list.shapes) {
+            if (shape.label.empty() || std::max(shape.halfWidth, shape.halfDepth) * 2 * s < kMinLabelPixels) continue;
+            const CachedText* text = Text(std::string(shape.label), kLabelFontSize);
+            if (!text) continue;
+            const float x = view.ScreenX(shape.x) - static_cast<float>(text->width) * 0.5f;
+            const float y = view.ScreenY(shape.z) - static_cast<float>(text->height) * 0.5f;
+            PutText(*text, x + 1, y + 1, kShadow);
+            PutText(*text, x, y, kLabel);
+        }
+    }
+
+    void DrawUi(const DrawList& list) {
+        for (const auto& rect : list.uiRects) {
+            SDL_SetRenderDrawColor(renderer_, rect.color.r, rect.color.g, rect.color.b, rect.color.a);
+            const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+            SDL_RenderFillRectF(renderer_, &r);
+        }
+        for (const auto& text : list.uiTexts) {
+            const int size = static_cast<int>(std::lround(text.fontSize));
+            // Measure the line, then place it by its alignment inside its rectangle.
+            float width = 0;
+            int height = size;
+            for (const auto& run : text.runs) {
+                if (run.sprite >= 0) {
+                    width += static_cast<float>(size);
+                } else if (const CachedText* t = Text(run.text, size)) {
+                    width += static_cast<float>(t->width);
+                    height = std::max(height, t->height);
+                }
+            }
+            float x = text.x;
+            if (text.align == DrawTextAlign::Center) x += (text.width - width) * 0.5f;
+            if (text.align == DrawTextAlign::Right) x += text.width - width;
+            float y = text.y;
+            if (text.verticalAlign == DrawTextAlign::Center) y += (text.height - static_cast<float>(height)) * 0.5f;
+            if (text.verticalAlign == DrawTextAlign::Right) y += text.height - static_cast<float>(height);
+            for (const auto& run : text.runs) {
+                if (run.sprite >= 0) {
+                    const DrawColor c = run.tint ? run.color : SpriteColor(run.sprite);
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                    const float side = static_cast<float>(size) * 0.8f;
+                    const SDL_FRect r{x + static_cast<float>(size) * 0.1f, y + (static_cast<float>(height) - side) * 0.5f, side, side};
+                    SDL_RenderFillRectF(renderer_, &r);
+                    x += static_cast<float>(size);
+                } else if (const CachedText* t = Text(run.text, size)) {
+                    PutText(*t, x, y, run.color);
+                    x += static_cast<float>(t->width);
+                }
+            }
+        }
+    }
+
+    void KeepPixels() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+        pixelsWidth_ = w;
+        pixelsHeight_ = h;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels_.data(), w * 4) != 0) pixels_.clear();
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool sdl_ = false;
+    bool ttf_ = false;
+    std::string fontPath_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<std::pair<int, std::string>, CachedText> texts_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<unsigned char> pixels_;
+    int pixelsWidth_ = 0, pixelsHeight_ = 0;
+};
+
+}  // namespace
+}  // namespace airport::window
+
+extern "C" __attribute__((visibility("default"))) airport::engine::IWindowBackend* airport_create_window_backend() {
+    return new airport::window::SdlWindowBackend();
+}

@@ -1,0 +1,34 @@
+#include "apps/support/ReadPng.h"
+
+#include <png.h>
+
+namespace airport::testing {
+
+PngImage::Pixel PngImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
+}
+
+PngImage ReadPng(const std::string& path, std::string& error) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    PngImage out;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        error = image.message;
+        return out;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
+        error = image.message;
+        png_image_free(&image);
+        return out;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba = std::move(pixels);
+    return out;
+}
+
+}  // namespace airport::testing

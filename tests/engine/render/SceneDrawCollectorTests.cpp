@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/NavMesh.h"
+#include "engine/Quaternion.h"
+#include "engine/RecastNavMesh.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
+#include "engine/Transform.h"
+#include "engine/render/SceneDrawCollector.h"
+
+namespace airport::engine {
+namespace scene_draw_tests {
+
+GameObject* Primitive(const char* name, const char* mesh, Vector3 position, Vector3 scale, Color color, Transform* parent = nullptr) {
+    GameObject* object = GameObject::Create(name, parent);
+    object->transform()->SetPosition(position);
+    object->transform()->SetLocalScale(scale);
+    object->AddComponent<MeshFilter>(mesh);
+    object->AddComponent<MeshRenderer>()->AddMaterial()->SetColor("_Color", color);
+    return object;
+}
+
+TEST(SceneDrawCollector, EachEnabledPrimitiveBecomesAShapeAtItsWorldPlaceHeadingAndColourLowerFirst) {
+    GameObject* aircraft = GameObject::Create("Aircraft");
+    aircraft->transform()->SetPosition({10, 0, 20});
+    aircraft->transform()->SetRotation(Quaternion::Euler(0, 90, 0));
+    Primitive("Fuselage", "Cube", {10, 3, 20}, {4, 4, 36}, Color(1, 1, 1), aircraft->transform());
+    Primitive("Runway", "Cube", {0, 0.1f, 0}, {800, 0.2f, 40}, Color(0.25f, 0.25f, 0.25f));
+    Primitive("Passenger", "Capsule", {5, 0, 5}, {1, 2, 1}, Color(0, 0, 1));
+    Primitive("Hidden", "Cube", {0, 0, 0}, {1, 1, 1}, Color(1, 0, 0))->SetActive(false);
+    Primitive("Disabled", "Cube", {0, 0, 0}, {1, 1, 1}, Color(1, 0, 0))->GetComponent<MeshRenderer>()->SetEnabled(false);
+    Primitive("Model", "Airliner_A320", {0, 0, 0}, {1, 1, 1}, Color(1, 0, 0));  // no stand-in shape for a model
+
+    DrawList list;
+    SceneDrawCollector::Collect(list);
+    ASSERT_EQ(list.shapes.size(), 3u);
+    EXPECT_EQ(list.shapes[0].label, "Runway");
+    EXPECT_EQ(list.shapes[1].label, "Passenger");
+    EXPECT_EQ(list.shapes[1].kind, DrawShapeKind::Disc);
+    const DrawShape& fuselage = list.shapes[2];
+    EXPECT_EQ(fuselage.label, "Fuselage");
+    EXPECT_EQ(fuselage.kind, DrawShapeKind::Box);
+    EXPECT_FLOAT_EQ(fuselage.halfWidth, 2);
+    EXPECT_FLOAT_EQ(fuselage.halfDepth, 18);
+    EXPECT_FLOAT_EQ(fuselage.top, 5);
+    // Turned a quarter about the vertical: its forward axis points along world +x.
+    EXPECT_NEAR(fuselage.forwardX, 1, 1e-5);
+    EXPECT_NEAR(fuselage.forwardZ, 0, 1e-5);
+    EXPECT_NEAR(fuselage.rightZ, -1, 1e-5);
+    EXPECT_EQ(fuselage.color, (DrawColor{255, 255, 255, 255}));
+
+    // Grey mode turns every colour into its grey level.
+    Shader::SetGlobalFloat("_Greyscale", 1.0f);
+    SceneDrawCollector::Collect(list);
+    EXPECT_EQ(list.shapes[1].color, (DrawColor{29, 29, 29, 255}));
+
+    float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
+    ASSERT_TRUE(SceneDrawCollector::Bounds(list, minX, minZ, maxX, maxZ));
+    EXPECT_FLOAT_EQ(minX, -400);
+    EXPECT_FLOAT_EQ(maxX, 400);
+    EXPECT_FLOAT_EQ(minZ, -20);
+    EXPECT_FLOAT_EQ(maxZ, 22);  // the passenger's disc: 5 + 0.5 is inside; the fuselage reaches 20 + 2
+}
+
+TEST(SceneDrawCollector, TheNavigationMeshFloorIsDrawnUnderEverything) {
+    NavMeshBuildSource floor;
+    floor.center = {50, 0, 600};
+    floor.size = {100, 60};
+    floor.yawDegrees = 90;
+    auto built = RecastNavMesh::Build({floor});
+    ASSERT_TRUE(built.mesh) << built.error;
+    NavMesh::SetSurface(built.mesh);
+    Primitive("Desk", "Cube", {50, -1, 600}, {4, 1, 3}, Color(1, 0, 0));
+
+    DrawList list;
+    SceneDrawCollector::Collect(list);
+    ASSERT_EQ(list.shapes.size(), 2u);
+    const DrawShape& shape = list.shapes[0];
+    EXPECT_EQ(shape.label, "Terminal floor");
+    EXPECT_FLOAT_EQ(shape.x, 50);
+    EXPECT_FLOAT_EQ(shape.halfWidth, 50);
+    EXPECT_FLOAT_EQ(shape.halfDepth, 30);
+    EXPECT_NEAR(shape.rightZ, -1, 1e-5);  // the floor's yaw turns its width onto world z
+    EXPECT_EQ(list.shapes[1].label, "Desk");
+    NavMesh::RemoveAllNavMeshData();
+}
+
+}  // namespace scene_draw_tests
+}  // namespace airport::engine
