@@ -218,3 +218,37 @@ TEST(WindowNavigation, OpeningAWindowClearsTheWorldSelection) {
 
 }  // namespace window_navigation_tests
 }  // namespace airport
+
+namespace airport {
+namespace window_navigation_tests {
+
+TEST(WindowNavigation, SwitchingTheViewWhileTheCameraStillMovesChangesNothing) {
+    Hud hud;
+    bool moving = false;
+    std::vector<bool> switchedTo;
+    UIManager::Camera().isSwitching = [&] { return moving; };
+    UIManager::Camera().switchTo = [&](bool exterior) {
+        switchedTo.push_back(exterior);
+        return std::shared_ptr<platform::Tween>();
+    };
+    int toInterior = 0;
+    auto sub = UIManager::SwitchToInteriorEvent().Subscribe([&](const rx::Unit&) { ++toInterior; });
+    hud.popups->OpenUiPopup(hud.a, true);
+    ASSERT_TRUE(UIManager::IsExteriorView().Value());
+    UIManager::SwitchGameView();
+    EXPECT_FALSE(UIManager::IsExteriorView().Value());
+    EXPECT_FALSE(UIManager::UiElementsEnabled());
+    EXPECT_EQ(hud.popups->ActivePopupCount(), 0);
+    EXPECT_EQ(toInterior, 1);
+    EXPECT_EQ(switchedTo, (std::vector<bool>{false}));
+    // A second tap during the camera's move: the flag, the canvas and the camera stay in step.
+    moving = true;
+    EXPECT_EQ(UIManager::SwitchGameView(), nullptr);
+    EXPECT_FALSE(UIManager::IsExteriorView().Value());
+    EXPECT_FALSE(UIManager::UiElementsEnabled());
+    EXPECT_EQ(switchedTo.size(), 1u);
+    sub.Dispose();
+}
+
+}  // namespace window_navigation_tests
+}  // namespace airport
