@@ -164,16 +164,19 @@ void ScreenStack::Changed(bool countChanged, bool pendingChanged) {
 
 void ScreenStack::PublishVisibility() {
     publishScheduled_ = false;
-    // Members first: a composite reads its members' values.
+    // Members first: a composite reads its members' values. A hook below that changes the stack
+    // marks elements again for the next publication.
     for (ScreenElement* element : registered_)
-        if (!element->IsComposite() && element->visibleDirty_) element->latestVisible_ = element->ComputeVisible();
+        if (!element->IsComposite() && element->visibleDirty_) {
+            element->latestVisible_ = element->ComputeVisible();
+            element->visibleDirty_ = false;
+        }
     for (ScreenElement* element : registered_)
-        if (element->IsComposite()) element->latestVisible_ = element->ComputeVisible();
-    for (size_t i = 0; i < registered_.size(); ++i) {
-        ScreenElement* element = registered_[i];
-        element->visibleDirty_ = false;
-        element->isVisible_.SetValue(element->latestVisible_);
-    }
+        if (element->IsComposite()) {
+            element->latestVisible_ = element->ComputeVisible();
+            element->visibleDirty_ = false;
+        }
+    for (size_t i = 0; i < registered_.size(); ++i) registered_[i]->isVisible_.SetValue(registered_[i]->latestVisible_);
 }
 
 rx::Observable<int> OpenedScreenCount(ScreenStack& stack, std::vector<ScreenLayer> layers) {
