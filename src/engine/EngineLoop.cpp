@@ -9,6 +9,8 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/detail/Lifecycle.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Input.h"
 #include "rx/Clock.h"
 #include "rx/FrameLoop.h"
 
@@ -68,9 +70,13 @@ void EngineLoop::RunFrame(double unscaledDeltaSeconds) {
                                  Time::UnscaledTimeAsDouble(), Time::RealtimeSinceStartupAsDouble(),
                                  Time::DeltaTime(),            Time::UnscaledDeltaTime()};
         RxPhase([&] { rx::FrameLoop::BeginFrame(info); });
+        RxPhase([] { ui::Input::BeginFrame(); });
 
         s.phase = FramePhase::Start;
         Lifecycle::RunStarts();
+        // Taps reach the UI before the Updates read the frame's input, as the engine's event
+        // system does.
+        RxPhase([] { ui::EventSystem::ProcessFrame(); });
 
         s.phase = FramePhase::Update;
         Lifecycle::RunUpdates();

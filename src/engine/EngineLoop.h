@@ -1,7 +1,9 @@
 #pragma once
 // The frame loop. One frame runs, in this order:
-//   1. Time advances; rx::FrameLoop::BeginFrame(frame info)
-//   2. Start phase: pending Start calls (including components that Start itself adds)
+//   1. Time advances; rx::FrameLoop::BeginFrame(frame info); the queued input becomes the frame's
+//      (ui::Input)
+//   2. Start phase: pending Start calls (including components that Start itself adds); then the
+//      UI event system delivers taps, long presses and drags (ui::EventSystem)
 //   3. Update phase: Update of every started, enabled behaviour on an active object
 //   4. routines resumed after the Updates (next frame, WaitForSeconds[Realtime], WaitUntil/While,
 //      waits on other routines)

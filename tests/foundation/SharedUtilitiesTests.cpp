@@ -98,8 +98,9 @@ TEST_F(UtilsTexts, FormatTimeWritesTheLeadingUnitAndTheLatterPart) {
 
 TEST_F(UtilsTexts, MoneyAndSpriteTexts) {
     EXPECT_EQ(Utils::DisplayDollarValue(1234.5), "<sprite=0>1,234.50");
-    EXPECT_EQ(Utils::DisplayDollarValue(int64_t{1234567}, AbbreviationMode::None), "<sprite=0>1,234,567");
-    EXPECT_EQ(Utils::DisplayDollarValue(int64_t{1534567}, AbbreviationMode::Short), "<sprite=0>1.5M");
+    EXPECT_EQ(Utils::DisplayDollarValue(int64_t{1234567}, AbbreviationMode::None), "<sprite=0>1.23<size=+0> Million");
+    EXPECT_EQ(Utils::DisplayDollarValue(int64_t{234567}, AbbreviationMode::None), "<sprite=0>234,567");
+    EXPECT_EQ(Utils::DisplayDollarValue(int64_t{1534567}, AbbreviationMode::Short), "<sprite=0>1.53<size=+0>M");
     EXPECT_EQ(Utils::PrependSprite("x", 2), "<sprite=2>x");
     EXPECT_EQ(Utils::GetNameKey(VehicleType::InspectionCar), "BaseTranslation/InspectionTruck");
     engine::LogCapture log;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichText.h"
 
 namespace airport::engine {
 namespace {
@@ -17,24 +17,15 @@ namespace {
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 DrawColor ToDraw(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
-DrawTextAlign VerticalOf(ui::TextAnchor anchor) {
-    const int row = static_cast<int>(anchor) / 3;
-    return row == 0 ? DrawTextAlign::Left : row == 1 ? DrawTextAlign::Center : DrawTextAlign::Right;
-}
-
-DrawTextAlign AlignOf(ui::TextAnchor anchor) {
-    switch (anchor) {
-    case ui::TextAnchor::UpperCenter:
-    case ui::TextAnchor::MiddleCenter:
-    case ui::TextAnchor::LowerCenter:
-        return DrawTextAlign::Center;
-    case ui::TextAnchor::UpperRight:
-    case ui::TextAnchor::MiddleRight:
-    case ui::TextAnchor::LowerRight:
-        return DrawTextAlign::Right;
-    default:
-        return DrawTextAlign::Left;
+// A sprite tag's index ("<sprite=2>"); -1 for a named sprite or none.
+int SpriteIndex(const std::string& sprite) {
+    if (sprite.empty() || sprite.size() > 6) return -1;
+    int index = 0;
+    for (const char c : sprite) {
+        if (c < '0' || c > '9') return -1;
+        index = index * 10 + (c - '0');
     }
+    return index;
 }
 
 void FindCanvases(const GameObject& object, std::vector<const ui::Canvas*>& found) {
@@ -54,17 +45,17 @@ struct UiWalker {
     void Visit(const GameObject& object) {
         if (!object.ActiveSelf()) return;
         if (const auto* rect = object.GetComponent<ui::RectTransform>()) {
-            const ui::UiRect r = rect->ScreenRect(width, height);
+            const ui::Rect r = rect->ScreenRect();
             const float top = height - (r.y + r.height);
-            if (const auto* image = object.GetComponent<ui::Image>(); image && image->enabled)
+            if (const auto* image = object.GetComponent<ui::Image>(); image && image->IsDrawn())
                 list.uiRects.push_back({r.x, top, r.width, r.height, ToDraw(image->color)});
-            if (const auto* text = object.GetComponent<ui::Text>(); text && text->enabled && !text->text.empty()) {
-                DrawUiText out{r.x, top, r.width, r.height, text->fontSize, AlignOf(text->alignment), VerticalOf(text->alignment), {}};
-                if (text->richText) {
-                    for (auto& run : ui::ParseRichText(text->text, text->color))
-                        out.runs.push_back({std::move(run.text), ToDraw(run.color), run.sprite, run.tint});
-                } else {
-                    out.runs.push_back({text->text, ToDraw(text->color), -1, false});
+            if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsDrawn() && !text->text().empty()) {
+                // The text model has no alignment yet: texts are drawn from their rectangle's top left.
+                DrawUiText out{r.x, top, r.width, r.height, text->fontSize, DrawTextAlign::Left, DrawTextAlign::Left, {}};
+                for (const ui::TextRun& run : text->Runs()) {
+                    const int sprite = SpriteIndex(run.sprite);
+                    if (run.text.empty() && sprite < 0) continue;  // a named sprite is not drawn yet
+                    out.runs.push_back({run.text, ToDraw(run.colored ? run.color : text->color), sprite, run.spriteTinted});
                 }
                 list.uiTexts.push_back(std::move(out));
             }
@@ -77,6 +68,7 @@ struct UiWalker {
 }  // namespace
 
 void UiDrawCollector::Collect(DrawList& list, int screenWidth, int screenHeight) {
+    ui::Screen::SetResolution(screenWidth, screenHeight);  // the window is the UI's screen
     list.uiRects.clear();
     list.uiTexts.clear();
     std::vector<const ui::Canvas*> canvases;

@@ -10,7 +10,8 @@
 #include "engine/Input.h"
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/render/UiDrawCollector.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 
 namespace airport::engine {
 namespace {
@@ -94,7 +95,7 @@ void Window::AfterFrame() {
     // The frame just run has read the last events' one-frame changes.
     Input::NextFrame();
     HandleEvents();
-    ui::Button::SetScreenSize({static_cast<float>(view_.width), static_cast<float>(view_.height)});
+    ui::Screen::SetResolution(view_.width, view_.height);
     SceneDrawCollector::Collect(list_);
     UiDrawCollector::Collect(list_, view_.width, view_.height);
     if (!viewFitted_) FitView();
@@ -127,6 +128,8 @@ void Window::HandleEvents() {
             break;
         case WindowEventType::KeyDown:
             Input::SetKey(static_cast<KeyCode>(event.key), true);
+            // The back key of a phone is Escape here; the UI's event system takes it from its queue.
+            if (event.key == static_cast<int>(KeyCode::Escape)) ui::Input::QueueKeyDown(ui::KeyCode::Escape);
             if (event.key == static_cast<int>(KeyCode::F1)) list_.debugOverlay = !list_.debugOverlay;
             if (event.key == static_cast<int>(KeyCode::F12) && !screenshotFolder_.empty()) keyScreenshot_ = true;
             if (event.key == static_cast<int>(KeyCode::Plus) || event.key == static_cast<int>(KeyCode::Equals))
@@ -136,9 +139,11 @@ void Window::HandleEvents() {
             break;
         case WindowEventType::KeyUp:
             Input::SetKey(static_cast<KeyCode>(event.key), false);
+            if (event.key == static_cast<int>(KeyCode::Escape)) ui::Input::QueueKeyUp(ui::KeyCode::Escape);
             break;
         case WindowEventType::MouseMove:
             Input::SetMousePosition({event.x, static_cast<float>(view_.height) - event.y, 0});
+            if (pointerDown_) ui::Input::QueuePointerMove({event.x, static_cast<float>(view_.height) - event.y});
             if (dragging_) {
                 view_.centerX -= (event.x - dragX_) / view_.pixelsPerMetre;
                 view_.centerZ += (event.y - dragY_) / view_.pixelsPerMetre;
@@ -151,6 +156,15 @@ void Window::HandleEvents() {
             const bool down = event.type == WindowEventType::MouseDown;
             Input::SetMousePosition({event.x, static_cast<float>(view_.height) - event.y, 0});
             Input::SetMouseButton(event.key, down);
+            // The left button is the UI's finger 0 (taps, long presses and drags on the UI tree).
+            if (event.key == 0) {
+                const Vector2 at{event.x, static_cast<float>(view_.height) - event.y};
+                if (down)
+                    ui::Input::QueuePointerDown(at);
+                else
+                    ui::Input::QueuePointerUp(at);
+                pointerDown_ = down;
+            }
             if (event.key == 1 || event.key == 2) {
                 dragging_ = down;
                 dragX_ = event.x;

@@ -56,6 +56,7 @@ private:
     DrawView view_;
     bool viewFitted_ = false;
     bool dragging_ = false;
+    bool pointerDown_ = false;  // the left button is down: the UI sees its moves
     float dragX_ = 0, dragY_ = 0;
     int64_t framesDrawn_ = 0;
     std::string screenshotPath_;

@@ -1,40 +1,87 @@
 #pragma once
-// What the UI draws: an Image fills its rectangle with its colour (its sprite by id, drawn as that
-// colour until sprites load), a Text writes its rich text (colour and sprite tags) in it.
+// Drawn UI elements: a graphic has a colour and may catch rays (taps); an image shows a sprite
+// (named: the sprite's asset name); a text label shows rich text. State is plain and readable:
+// the renderer draws it, tests check it. RebuildCount counts explicit mesh rebuilds, so code that
+// must rebuild at once (a fade, an abbreviated label) can be checked.
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/Behaviour.h"
 #include "engine/Color.h"
-#include "engine/Component.h"
 
 namespace airport::engine::ui {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Behaviour {
 public:
-    Color color = Color::white;
-    bool enabled = true;
+    Color color{1, 1, 1, 1};
     bool raycastTarget = true;
 
-protected:
-    Graphic() = default;
+    // The rectangle of this object (added with the graphic when missing).
+    RectTransform* rectTransform();
+    // Active, enabled, under an enabled canvas and with a visible alpha (the groups' included).
+    bool IsDrawn() const;
+    void SetAlpha(float alpha) { color.a = alpha; }
+    void ForceMeshUpdate() { ++rebuildCount_; }
+    int RebuildCount() const { return rebuildCount_; }
+
+private:
+    int rebuildCount_ = 0;
 };
 
-class Image final : public Graphic {
+enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+
+class Image : public Graphic {
 public:
-    Image() = default;
-    std::string sprite;  // the sprite's id; empty: a plain rectangle
+    std::string sprite;  // the sprite's name; empty for none
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    float fillAmount = 1.0f;
+    float pixelsPerUnitMultiplier = 1.0f;
+
     std::string TypeName() const override { return "Image"; }
 };
 
-class Text final : public Graphic {
-public:
-    Text() = default;
+// One run of rich text with the style the tags around it gave; a sprite tag is a run of its own.
+struct TextRun {
     std::string text;
-    float fontSize = 18;
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool richText = true;
-    std::string TypeName() const override { return "Text"; }
+    Color color{1, 1, 1, 1};
+    bool colored = false;  // a colour tag applies
+    bool bold = false;
+    bool italic = false;
+    std::string sizeTag;  // the value of the innermost <size=...>, empty for none
+    std::string sprite;   // a <sprite=...> or <sprite name=...>: its name or index
+    bool spriteTinted = false;  // the sprite takes the text colour ("tint=1")
+    bool operator==(const TextRun&) const = default;
 };
+
+class Text : public Graphic {
+public:
+    bool richText = true;
+    float fontSize = 36.0f;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string value);
+    // The text without its tags (what a reader sees, sprites left out).
+    std::string VisibleText() const;
+    // The runs the tags give; with rich text off, the whole text as one plain run.
+    std::vector<TextRun> Runs() const;
+    // Every change of the text, in order (the engine's text-changed event), for components that
+    // follow a label.
+    void AddTextChangedListener(std::function<void(Text&)> listener) { listeners_.push_back(std::move(listener)); }
+
+    std::string TypeName() const override { return "Text"; }
+
+private:
+    std::string text_;
+    std::vector<std::function<void(Text&)>> listeners_;
+};
+
+// The runs of a rich text (colour by name or #RRGGBB[AA], bold, italic, size, sprite with tint).
+// Unknown tags are kept as text, as the engine's text does.
+std::vector<TextRun> ParseRichText(const std::string& text);
+std::string StripRichText(const std::string& text);
 
 }  // namespace airport::engine::ui

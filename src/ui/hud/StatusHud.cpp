@@ -74,7 +74,7 @@ void StatusHud::Update() {
     shownPassengers_ = passengers;
     GameDate* date = GameEngine::GetGameDate();
     const std::string when = date ? date->Date.Value().ToString("ddd yyyy-MM-dd HH:mm") : std::string();
-    text_->text = Compose(dollars, when, aircraft, passengers);
+    text_->SetText(Compose(dollars, when, aircraft, passengers));
 }
 
 }  // namespace airport

@@ -7,44 +7,12 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/render/UiDrawCollector.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichText.h"
 
 namespace airport::engine::ui {
 namespace ui_tree_tests {
-
-TEST(RichText, ColoursAndSpritesBecomeRunsAndOtherMarkupIsDropped) {
-    const Color base = Color::white;
-    const Color red = Color::red;
-    struct Case {
-        std::string text;
-        std::vector<std::string> texts;  // "#N" for a sprite run
-    };
-    const std::vector<Case> cases{
-        {"plain", {"plain"}},
-        {"<b>bold</b> and <size=+0>sized", {"bold and sized"}},
-        {"a <color=red>b</color> c", {"a ", "b", " c"}},
-        {"<sprite=11 tint=1> 1,500", {"#11", " 1,500"}},
-        {"<sprite name=\"coin\">x", {"#0", "x"}},
-        {"2 < 3 and <unknown> stays", {"2 < 3 and <unknown> stays"}},
-        {"open <color=red", {"open <color=red"}},
-    };
-    for (const Case& c : cases) {
-        std::vector<std::string> got;
-        for (const RichTextRun& run : ParseRichText(c.text, base)) got.push_back(run.sprite >= 0 ? "#" + std::to_string(run.sprite) : run.text);
-        EXPECT_EQ(got, c.texts) << c.text;
-    }
-    const auto runs = ParseRichText("<color=#FF0000><sprite=2 tint=1> 5</color> left", base);
-    ASSERT_EQ(runs.size(), 3u);
-    EXPECT_TRUE(runs[0].tint);
-    EXPECT_EQ(runs[0].color, red);
-    EXPECT_EQ(runs[1].color, red);
-    EXPECT_EQ(runs[2].color, base);
-    EXPECT_FALSE(ParseRichText("<sprite=3>", base)[0].tint);
-}
 
 // A canvas with a top bar stretched across the screen and a text anchored at its top-left.
 struct Bar {
@@ -71,19 +39,19 @@ Bar MakeBar() {
     label->anchoredPosition = {10, -5};
     label->sizeDelta = {200, 30};
     auto* text = labelObject->AddComponent<Text>();
-    text->text = "<color=red>Hi</color>";
-    text->alignment = TextAnchor::MiddleCenter;
+    text->SetText("<color=red>Hi</color> <sprite=2 tint=1>");
     return {canvas, bar, label};
 }
 
 TEST(UiTree, RectanglesFollowAnchorsPivotsAndParentsAndTheCollectorDrawsThemTopDown) {
     const Bar tree = MakeBar();
-    const UiRect bar = tree.bar->ScreenRect(800, 600);
+    Screen::SetResolution(800, 600);
+    const Rect bar = tree.bar->ScreenRect();
     EXPECT_FLOAT_EQ(bar.x, 0);
     EXPECT_FLOAT_EQ(bar.y, 560);
     EXPECT_FLOAT_EQ(bar.width, 800);
     EXPECT_FLOAT_EQ(bar.height, 40);
-    const UiRect label = tree.label->ScreenRect(800, 600);
+    const Rect label = tree.label->ScreenRect();
     EXPECT_FLOAT_EQ(label.x, 10);
     EXPECT_FLOAT_EQ(label.y, 565);  // its top 5 below the bar's top, 30 high
     EXPECT_FLOAT_EQ(label.width, 200);
@@ -96,11 +64,14 @@ TEST(UiTree, RectanglesFollowAnchorsPivotsAndParentsAndTheCollectorDrawsThemTopD
     const DrawUiText& text = list.uiTexts[0];
     EXPECT_FLOAT_EQ(text.x, 10);
     EXPECT_FLOAT_EQ(text.y, 5);
-    EXPECT_EQ(text.align, DrawTextAlign::Center);
-    EXPECT_EQ(text.verticalAlign, DrawTextAlign::Center);
-    ASSERT_EQ(text.runs.size(), 1u);
+    EXPECT_EQ(text.align, DrawTextAlign::Left);
+    EXPECT_EQ(text.verticalAlign, DrawTextAlign::Left);
+    ASSERT_EQ(text.runs.size(), 3u);
     EXPECT_EQ(text.runs[0].text, "Hi");
     EXPECT_EQ(text.runs[0].color, (DrawColor{255, 0, 0, 255}));
+    EXPECT_EQ(text.runs[1].color, (DrawColor{255, 255, 255, 255}));  // outside the tag: the label's colour
+    EXPECT_EQ(text.runs[2].sprite, 2);
+    EXPECT_TRUE(text.runs[2].tint);
 
     // An inactive or disabled part is not drawn; a second canvas of a higher order comes after.
     tree.label->gameObject()->GetComponent<Text>()->enabled = false;
@@ -117,33 +88,6 @@ TEST(UiTree, RectanglesFollowAnchorsPivotsAndParentsAndTheCollectorDrawsThemTopD
     tree.canvas->SetActive(false);
     UiDrawCollector::Collect(list, 800, 600);
     EXPECT_EQ(list.uiRects.size(), 1u);
-}
-
-TEST(UiTree, AButtonClicksWhenPressedAndReleasedOverItWhileInteractable) {
-    const Bar tree = MakeBar();
-    auto* button = tree.label->gameObject()->AddComponent<Button>();
-    int clicks = 0;
-    button->AddOnClick([&] { ++clicks; });
-    Button::SetScreenSize({800, 600});
-    auto press = [](Vector3 at, bool down) {
-        Input::NextFrame();
-        Input::SetMousePosition(at);
-        Input::SetMouseButton(0, down);
-        EngineLoop::Step();
-    };
-    press({50, 580, 0}, true);
-    press({60, 580, 0}, false);
-    EXPECT_EQ(clicks, 1);
-    press({50, 580, 0}, true);
-    press({500, 300, 0}, false);  // released away from it
-    EXPECT_EQ(clicks, 1);
-    press({500, 300, 0}, true);  // pressed away, released over it
-    press({50, 580, 0}, false);
-    EXPECT_EQ(clicks, 1);
-    button->interactable = false;
-    press({50, 580, 0}, true);
-    press({50, 580, 0}, false);
-    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace ui_tree_tests
