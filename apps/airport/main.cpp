@@ -354,18 +354,10 @@ std::string StartUp::Run() {
     };
     steps.simulationIsRunning = [] { return rx::Observable<bool>(LightSimulation::SimulationIsRunning()); };
     steps.simulationState = [] { return rx::Observable<std::string>(LightSimulation::SimulationState()); };
-    steps.catchUpGameDate = [] {
-        if (DatabaseUserSave* userSave = UserSaveManager::UserSave()) GameEngine::CatchUpGameDate(*userSave, true);
-    };
-    steps.runSimulation = [](std::function<void()> onSimulationCompleted) {
-        GameEngine* gameEngine = GameEngine::Instance();
-        DatabaseUserSave* userSave = UserSaveManager::UserSave();
-        if (!gameEngine || !userSave) {
-            onSimulationCompleted();
-            return;
-        }
-        gameEngine->RunSimulation(*userSave, std::move(onSimulationCompleted));
-    };
+    // Missing: the catch-up and the offline simulation of a restored save (GameEngine::CatchUpGameDate
+    // and RunSimulation) join once the save loader restores the saved date, flights and speed
+    // history they start from; until then a restored save starts at the configured start date and
+    // the driver goes straight on.
     steps.clearAlreadyDoneGameEngineActions = [] {
         if (GameEngine* gameEngine = GameEngine::Instance()) gameEngine->ActionsManager().ClearAlreadyDoneGameEngineActions();
     };

@@ -102,6 +102,7 @@ protected:
     // Builds the loading scene as the executable does, with stand-in game steps.
     void Build(const Scenario& s) {
         FirstLoadingManager::GameSteps steps;
+        steps.loadMainScene = mainScene;
         steps.saveCreatedWhenOpened = [s] { return s.newGame; };
         steps.simulationIsRunning = [this] { return rx::Observable<bool>(simulationIsRunning); };
         steps.simulationState = [this] { return rx::Observable<std::string>(simulationState); };
@@ -191,6 +192,7 @@ protected:
         }
     }
 
+    std::function<rx::Observable<float>()> mainScene;  // the engine's load when empty
     engine::LogCapture log;
     engine::testing::TempFolder folder;
     std::shared_ptr<ScriptedSdk> sdk;
@@ -243,6 +245,33 @@ TEST_P(FirstLoadingSequence, RunsItsScenario) {
               (std::vector<std::string>{s.simulationRuns ? "Simulating passengers" : FirstLoading::RunningSimulationKey}));
     EXPECT_FALSE(log.Contains(engine::LogType::Error, FirstLoading::kSimulationNotAloneError));
     EXPECT_FALSE(engine::SceneManager::GetSceneByName(FirstLoadingManager::kLoadingSceneName).IsValid());
+}
+
+class FirstLoadingProgress : public FirstLoadingSequence {};
+
+// The scene load and the steps write the same progress: once a step value is set, a late
+// scene-load report is ignored and the bar never goes back.
+TEST_F(FirstLoadingProgress, ASceneLoadReportAfterAStepValueIsIgnored) {
+    rx::Subject<float> scene;
+    mainScene = [&scene] { return scene.AsObservable(); };
+    const Scenario s{"SlowScene", 0.2, 0.5, false, false, true, true, 0.5, false, false, true};
+    Build(s);
+    scene.OnNext(0.4f);
+    for (int frame = 0; frame < 10; ++frame) {
+        engine::EngineLoop::Step(1, kFrame);
+        if (sdk->pending && Now() >= 0.2 - 1e-9) {
+            sdk->initialized = true;
+            std::exchange(sdk->pending, nullptr)();
+        }
+        if (backend->success && Now() >= 0.5 - 1e-9) std::exchange(backend->success, nullptr)({"player", "entity"});
+    }
+    scene.OnNext(0.9f);
+    EXPECT_GE(progress.back(), FirstLoadingManager::kLoginDoneProgress);
+    scene.OnCompleted();
+    EXPECT_GE(progress.back(), FirstLoadingManager::kLoginDoneProgress);
+    for (rx::Disposable& watch : watches) watch.Dispose();
+    EXPECT_EQ(progress.front(), 0.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << "the progress went back";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,7 +13,9 @@
 #include "foundation/GameData.h"
 #include "rx/Scheduler.h"
 #include "services/ContentRuntimeConfig.h"
+#include "foundation/GameInitializationStatus.h"
 #include "services/FacebookManager.h"
+#include "services/FirstLoadingMethods.h"
 #include "services/GameDataInitializer.h"
 #include "services/InGameLoading.h"
 #include "services/PlayFabManager.h"
@@ -242,6 +244,28 @@ TEST(BackendStandIn, AnswersLaterAndAPlayerDataRequestWithoutLoginFailsAtOnce) {
     engine::EngineLoop::Step();
     EXPECT_EQ(backend->UserDataCallFinished().Value(), (std::pair<bool, bool>{true, true}));
     subscription.Dispose();
+}
+
+TEST(ContentGate, FiresOnceWhicheverOfThePlayerDataAndContentLoadedComesLast) {
+    for (const bool contentFirst : {true, false}) {
+        RuntimeRegistry::ResetAll();
+        auto* backend = engine::GameObject::Create("PlayFabManager")->AddComponent<PlayFabManager>();
+        int runs = 0;
+        FirstLoadingMethods::SubscribeOnceToContentLoaded([&runs] { ++runs; });
+        if (contentFirst) GameInitializationStatus::ContentLoaded().Raise();
+        EXPECT_EQ(runs, 0) << contentFirst;
+        backend->RequestPlayerData();  // not logged in: finished, not succeeded, at once
+        if (!contentFirst) {
+            EXPECT_EQ(runs, 0);
+            GameInitializationStatus::ContentLoaded().Raise();
+        }
+        EXPECT_EQ(runs, 1) << contentFirst;
+        backend->Login();
+        engine::EngineLoop::Step();
+        backend->RequestPlayerData();
+        engine::EngineLoop::Step();
+        EXPECT_EQ(runs, 1) << contentFirst << ": a later request does not fire the gate again";
+    }
 }
 
 }  // namespace
