@@ -40,7 +40,24 @@
 #include "engine/NavMesh.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "rx/Clock.h"
+#include "rx/FrameStreams.h"
+#include "services/Analytics.h"
+#include "services/AppRuntimeInitializer.h"
+#include "services/FacebookInitializer.h"
+#include "services/FirstLoadingManager.h"
 #include "services/FirstLoadingMethods.h"
+#include "services/GameDataInitializer.h"
+#include "services/PlayFabManager.h"
+#include "services/RemoteConfigManager.h"
+#include "simulation/LightSimulation.h"
+#include "simulation/GameEngineActionsManager.h"
+#include "simulation/history/PlayerHistoryData.h"
+#include "ui/loading/LoadingScreen.h"
+#include "ui/loading/LoadingSlider.h"
+#include "engine/ui/Selectable.h"
 #include "foundation/GameInitializationStatus.h"
 #include "simulation/CronManager.h"
 #include "simulation/GameEngine.h"
@@ -70,6 +87,8 @@ namespace {
 
 constexpr int kExitUsage = 2;
 constexpr int kExitStartFailed = 1;
+// The remote configuration the local stand-in serves, in the data folder.
+constexpr const char* kRemoteConfigFileName = "RemoteConfig.json";
 
 void OnStopSignal(int) { engine::HeadlessRunner::RequestStop(); }
 
@@ -154,6 +173,255 @@ std::string DefaultContentDir() {
     std::error_code ec;
     if (fs::is_directory(beside / "config", ec)) return beside.string();
     return AIRPORT_SOURCE_CONTENT_DIR;
+}
+
+// The start-up's progress on the terminal: one line, redrawn in place at most four times a
+// second while start-up runs, removed when it ends. Nothing when standard error is not a terminal.
+class ProgressLine {
+public:
+    ProgressLine() : enabled_(::isatty(::fileno(stderr)) == 1) {}
+    void Set(const LoadingScreenState& state) {
+        text_ = std::to_string(static_cast<int>(state.bar * 100.0f + 0.5f)) + "% " + state.text;
+        if (LightSimulation::SimulationIsRunning().Value())
+            text_ += " (" + std::to_string(LightSimulation::AircraftSimulatedCount().Value()) + "/" +
+                     std::to_string(LightSimulation::AircraftToSimulateCount()) + " aircraft)";
+    }
+    void Draw() {
+        if (!enabled_ || text_.empty()) return;
+        const TimeSpan now = rx::Clock::Now();
+        if (drawn_ && now - lastDraw_ < TimeSpan::FromSeconds(0.25)) return;
+        lastDraw_ = now;
+        drawn_ = true;
+        std::cerr << "\r\033[K" << engine::Debug::PlainText(text_) << std::flush;
+    }
+    void Clear() {
+        if (enabled_ && drawn_) std::cerr << "\r\033[K" << std::flush;
+        drawn_ = false;
+    }
+
+private:
+    bool enabled_;
+    bool drawn_ = false;
+    TimeSpan lastDraw_;
+    std::string text_;
+};
+
+// The start-up through the loading scene's driver (FirstLoadingManager). The loading scene holds
+// the driver, the game-data initializer, the backend client and the social SDK's initializer; the
+// main scene holds the game. The save step is what the executable does until the save loader
+// (LoadSave.Initialize) takes it over: open or create the save, start the game date, restore the
+// truck levels and the placed buildables, build the terminal floor.
+class StartUp {
+public:
+    // With printTerminalMap, the terminal's grid is printed as a text map once its buildables are placed.
+    explicit StartUp(bool printTerminalMap) : printTerminalMap_(printTerminalMap) {}
+    // Runs frames until the game is ready, start-up fails or a stop is asked for. Gives "" unless
+    // start-up failed, else the reason.
+    std::string Run();
+    // What start-up made that outlives the frames: the starting vehicles and the open save.
+    void TearDown();
+
+private:
+    void BuildLoadingScene(engine::Scene scene);
+    void LoadMainSceneContent();
+    void LoadSave();
+    std::string ErrorText() const;
+
+    std::unique_ptr<StartingVehicles> startingVehicles_;
+    std::string failure_;
+    bool printTerminalMap_ = false;
+};
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "an unknown error";
+}
+
+std::string StartUp::ErrorText() const {
+    const std::exception_ptr error = GameInitializationStatus::Error().Value();
+    try {
+        std::rethrow_exception(error);
+    } catch (const RemoteConfigFetchException& e) {
+        return std::string("cannot fetch the remote configuration: ") + e.what();
+    } catch (const GameDataInitializationError& e) {
+        return std::string("cannot load the game data: ") + e.what();
+    } catch (...) {
+    }
+    return "start-up failed: " + Describe(error);
+}
+
+void StartUp::BuildLoadingScene(engine::Scene) {
+    auto* initializer = engine::GameObject::Create("GameDataInitializer")->AddComponent<GameDataInitializer>();
+    initializer->Configure(*ContentPack::Current());
+    engine::GameObject::Create("FacebookInitializer")->AddComponent<FacebookInitializer>();
+    engine::GameObject::Create("FirstLoadingManager")->AddComponent<FirstLoadingManager>();
+    engine::GameObject* bar = engine::GameObject::Create("LoadingSlider");
+    bar->AddComponent<engine::ui::Slider>();
+    bar->AddComponent<LoadingSlider>();
+}
+
+void StartUp::LoadMainSceneContent() {
+    // Until the passenger generator exists, the queue estimates take their passenger speeds
+    // straight from the loaded pack.
+    QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
+
+    // The player's money starts from the pack's currencies (the save loader restores balances).
+    static CurrencySettings currencySettings;
+    currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
+    CurrencyManager::Initialize(&currencySettings);
+    SimulationEngine::SetMoneyHandlers(BookLive, BookLive);
+    GameEventLog::StartListening();
+
+    // The engine comes before the save: a new save starts with the values the game holds from the
+    // loaded content (the engine's start date first).
+    GameEngine::CreateInScene();
+    // Passengers and aircraft get their scene objects as they enter the world.
+    PassengerGenerator::CreateInScene();
+    Aircraft::InstallLandingHandler();
+    // The passengers' satisfaction settings and the terminal's hygiene.
+    GamePaxSatisfaction::CreateInScene();
+    // The focus and quit handler and the periodic jobs, which start their work at GameReady.
+    engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
+    gameServices->AddComponent<GameFocusManager>();
+    gameServices->AddComponent<CronManager>();
+}
+
+void StartUp::LoadSave() {
+    GameEngine* gameEngine = GameEngine::Instance();
+    if (!gameEngine) {
+        failure_ = "cannot open the save: the main scene is not loaded";
+        return;
+    }
+    const auto save = UserSaveManager::OpenOrCreateAtStartup(NewSaveValues::FromGame());
+    if (!save.ok) {
+        failure_ = "cannot open the save: " + save.error;
+        return;
+    }
+    engine::Debug::Log(std::string("[Airport] Save ") + (save.created ? "created" : "opened") + ": " +
+                       UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName));
+
+    // Until the save loader restores the date, a run starts at the configured start date.
+    GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
+    gameEngine->LogStatusEveryGameHour();
+
+    // The airport-wide truck levels: a new save starts every kind at level 1, an existing one
+    // takes its purchases from its rows (the save loader takes this over).
+    engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*ContentPack::Current());
+    if (save.created)
+        GlobalUpgradesManager::Initialize();
+    else if (DatabaseUserSave* userSave = UserSaveManager::UserSave())
+        GlobalUpgradesManager::Restore(*userSave);
+
+    // A new game places its default buildables, a saved one restores its placed buildables (their
+    // twins join the simulation with them); either way the terminal floor is then built from them.
+    // The built-in pushback truck lives as long as the run. A pack whose terminal gives no
+    // walkable floor stops start-up.
+    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
+        GameEngineBuildableManager* buildables = gameEngine->BuildableManager();
+        DatabaseUserSave* userSave = UserSaveManager::UserSave();
+        if (save.created || !userSave)
+            buildables->AddDefaultBuildablesToGame();
+        else
+            buildables->LoadBuildablesFromSave(*userSave);
+        engine::Debug::Log(std::string("[Airport] ") + (save.created ? "Placed the default buildables: " : "Restored the placed buildables: ") +
+                           buildables->Describe());
+        if (printTerminalMap_ && GridManager::TerminalGrid()) std::cout << GridTextMap::Render(*GridManager::TerminalGrid()) << std::flush;
+        startingVehicles_ = StartingVehicles::Build(*builder->DefaultBuildables());
+        if (!engine::NavMesh::Surface()) {
+            failure_ = "cannot build the terminal: no walkable floor";
+            startingVehicles_.reset();
+            UserSaveManager::SetUserSave(nullptr);
+            return;
+        }
+    }
+    GameInitializationStatus::SaveFileLoaded().Raise();
+}
+
+std::string StartUp::Run() {
+    FirstLoadingManager::GameSteps steps;
+    steps.loadMainScene = [this] {
+        return rx::NextFrame().Select([this](const rx::Unit&) {
+            engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(FirstLoadingManager::kMainSceneName));
+            LoadMainSceneContent();
+            return 1.0f;
+        });
+    };
+    // The headless engine unloads a scene at once (its objects are destroyed then), so the game is
+    // ready in the frame its save was loaded in, and the first frame of play is the next one.
+    steps.unloadLoadingScene = [] {
+        return rx::Defer([] {
+            engine::SceneManager::UnloadScene(FirstLoadingManager::kLoadingSceneName);
+            return rx::Return(rx::Unit{});
+        });
+    };
+    steps.saveCreatedWhenOpened = [] {
+        const DatabaseUserSave* userSave = UserSaveManager::UserSave();
+        return !userSave || userSave->CreatedWhenOpened();
+    };
+    steps.simulationIsRunning = [] { return rx::Observable<bool>(LightSimulation::SimulationIsRunning()); };
+    steps.simulationState = [] { return rx::Observable<std::string>(LightSimulation::SimulationState()); };
+    // Missing: the catch-up and the offline simulation of a restored save (GameEngine::CatchUpGameDate
+    // and RunSimulation) join once the save loader restores the saved date, flights and speed
+    // history they start from; until then a restored save starts at the configured start date and
+    // the driver goes straight on.
+    steps.clearAlreadyDoneGameEngineActions = [] {
+        if (GameEngine* gameEngine = GameEngine::Instance()) gameEngine->ActionsManager().ClearAlreadyDoneGameEngineActions();
+    };
+    steps.saveAfterLoadingRecords = [] { PlayerHistoryData::SaveAfterLoadingRecords(); };
+    steps.recordHistoryItem = [](const std::string& description) {
+        PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FinancialReportAvailable, description);
+    };
+    // The unused assets are not released: the headless engine cannot tell which loaded assets the
+    // game still refers to (Resources::UnloadUnusedAssets would drop the content pack's too).
+    FirstLoadingManager::SetGameSteps(std::move(steps));
+    FirstLoadingMethods::SetSaveLoader([this] { LoadSave(); });
+    // The remote configuration's stand-in serves the data folder's file (none: no remote keys).
+    RemoteConfigManager::SetService(std::make_shared<LocalRemoteConfigService>(
+        (fs::path(engine::Application::PersistentDataPath()) / kRemoteConfigFileName).string()));
+
+    engine::SceneManager::RegisterSceneBuilder(FirstLoadingManager::kLoadingSceneName, [this](engine::Scene scene) { BuildLoadingScene(scene); });
+    engine::SceneManager::LoadScene(FirstLoadingManager::kLoadingSceneName);
+    // The backend client lives as long as the run.
+    engine::GameObject* backend = engine::GameObject::Create("PlayFabManager");
+    backend->AddComponent<PlayFabManager>();
+    engine::Object::DontDestroyOnLoad(backend);
+
+    // What the loading screen would draw: each change in the verbose log, and on a terminal one
+    // line kept up to date while start-up runs (a long catch-up shows its aircraft count).
+    ProgressLine line;
+    LoadingScreen screen;
+    rx::Disposable logged = screen.State().Subscribe([&line](const LoadingScreenState& state) {
+        engine::Debug::LogVerbose("[Loading] " + std::to_string(static_cast<int>(state.bar * 100.0f + 0.5f)) + "% " + state.text);
+        line.Set(state);
+    });
+    // Frame time stands still while the loading screen is up: the game's clock starts when the game
+    // is ready, wherever the frames between the save's load and GameReady fall in real time (the
+    // start-up steps wait on frames and real time only).
+    const float timeScale = engine::Time::TimeScale();
+    engine::Time::SetTimeScale(0.0f);
+    FirstLoadingMethods::RunFramesUntil(
+        [this] {
+            return GameInitializationStatus::GameReady().Value() || GameInitializationStatus::Error().Value() || !failure_.empty() ||
+                   engine::HeadlessRunner::StopRequested();
+        },
+        60.0, [&line] { line.Draw(); });
+    engine::Time::SetTimeScale(timeScale);
+    logged.Dispose();
+    line.Clear();
+    if (!failure_.empty()) return failure_;
+    if (GameInitializationStatus::Error().Value()) return ErrorText();
+    return {};
+}
+
+void StartUp::TearDown() {
+    engine::NavMesh::RemoveAllNavMeshData();
+    startingVehicles_.reset();
+    UserSaveManager::SetUserSave(nullptr);
 }
 
 }  // namespace
@@ -277,6 +545,7 @@ int main(int argc, char** argv) {
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
     engine::PlayerPrefs::Load();
 
+    AppRuntimeInitializer::OnBeforeSceneLoadRuntimeMethod();
     const auto content = LoadContentPack();
     if (!content.ok) {
         engine::Debug::LogError("[Airport] Cannot load the content pack: " + content.error);
@@ -284,96 +553,29 @@ int main(int argc, char** argv) {
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }
-    // The game-data chain: configuration into GameData, remote content, the initial templates.
-    if (const auto gameData = FirstLoadingMethods::RunGameDataInitialization(); !gameData.ok) {
-        engine::Debug::LogError("[Airport] Cannot load the game data: " + gameData.error);
-        std::cerr << "airport: cannot load the game data: " << gameData.error << "\n";
+    // The start-up sequence: the loading scene's driver runs the main scene, the backend login,
+    // the game services and remote configuration and the game data side by side, then the save,
+    // the catch-up and GameReady (StartUp below).
+    StartUp startUp(terminalMap);
+    const std::string startFailure = startUp.Run();
+    if (!startFailure.empty()) {
+        std::string logged = startFailure;
+        logged[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(logged[0])));
+        engine::Debug::LogError("[Airport] " + logged);
+        std::cerr << "airport: " << startFailure << "\n";
+        startUp.TearDown();
+        GameEventLog::StopListening();
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }
-
-    // Until the passenger generator exists, the queue estimates take their passenger speeds
-    // straight from the loaded pack.
-    QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
-
-    // The player's money starts from the pack's currencies (the save loader restores balances).
-    static CurrencySettings currencySettings;
-    currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
-    CurrencyManager::Initialize(&currencySettings);
-    SimulationEngine::SetMoneyHandlers(BookLive, BookLive);
-    GameEventLog::StartListening();
-
-    // The engine comes before the save: a new save starts with the values the game holds from the
-    // loaded content (the engine's start date first).
-    GameEngine* gameEngine = GameEngine::CreateInScene();
-    // Passengers and aircraft get their scene objects as they enter the world.
-    PassengerGenerator::CreateInScene();
-    Aircraft::InstallLandingHandler();
-    // The passengers' satisfaction settings and the terminal's hygiene.
-    GamePaxSatisfaction::CreateInScene();
-
-    // Until the save loader exists, start-up only makes sure a complete save is there.
-    const auto save = UserSaveManager::OpenOrCreateAtStartup(NewSaveValues::FromGame());
-    if (!save.ok) {
-        engine::Debug::LogError("[Airport] Cannot open the save: " + save.error);
-        std::cerr << "airport: cannot open the save: " << save.error << "\n";
-        engine::Debug::CloseLogFile();
-        return kExitStartFailed;
-    }
-    engine::Debug::Log(std::string("[Airport] Save ") + (save.created ? "created" : "opened") + ": " +
-                       UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName));
-
-    // Until the save loader restores the date, a run starts at the configured start date.
-    GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
-    gameEngine->LogStatusEveryGameHour();
-
-    // The airport-wide truck levels: a new save starts every kind at level 1, an existing one
-    // takes its purchases from its rows (the save loader takes this over).
-    engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*ContentPack::Current());
-    if (save.created)
-        GlobalUpgradesManager::Initialize();
-    else if (DatabaseUserSave* userSave = UserSaveManager::UserSave())
-        GlobalUpgradesManager::Restore(*userSave);
-
-    // A new game places its default buildables, a saved one restores its placed buildables (their
-    // twins join the simulation with them); either way the terminal floor is then built from them.
-    // The built-in pushback truck lives as long as the run. A pack whose terminal gives no
-    // walkable floor stops start-up.
-    std::unique_ptr<StartingVehicles> startingVehicles;
-    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
-        GameEngineBuildableManager* buildables = gameEngine->BuildableManager();
-        DatabaseUserSave* userSave = UserSaveManager::UserSave();
-        if (save.created || !userSave)
-            buildables->AddDefaultBuildablesToGame();
-        else
-            buildables->LoadBuildablesFromSave(*userSave);
-        engine::Debug::Log(std::string("[Airport] ") + (save.created ? "Placed the default buildables: " : "Restored the placed buildables: ") +
-                           buildables->Describe());
-        if (terminalMap && GridManager::TerminalGrid()) std::cout << GridTextMap::Render(*GridManager::TerminalGrid()) << std::flush;
-        startingVehicles = StartingVehicles::Build(*builder->DefaultBuildables());
-        if (!engine::NavMesh::Surface()) {
-            engine::Debug::LogError("[Airport] Cannot build the terminal: no walkable floor");
-            std::cerr << "airport: cannot build the terminal: no walkable floor\n";
-            startingVehicles.reset();
-            UserSaveManager::SetUserSave(nullptr);
-            engine::Debug::CloseLogFile();
-            return kExitStartFailed;
-        }
-    }
-
-    // Start-up is complete: the focus and quit handler and the periodic jobs join, and the game is
-    // ready (the start-up sequence takes this over). A stop signal only asks the runner to stop, so
-    // the quit path runs once, on the main thread, with Application::Quit after the run; a stop
-    // asked for during start-up ends the run as before, without the quit path's save.
-    engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
-    gameServices->AddComponent<GameFocusManager>();
-    gameServices->AddComponent<CronManager>();
-    if (!engine::HeadlessRunner::StopRequested()) GameInitializationStatus::TagGameAsReady();
+    GameEngine* gameEngine = GameEngine::Instance();
     // The contract generation's settings (meal and fuel prices and needs) are published as it
     // starts; its offer timer is not run yet. A game with no flight still to fly plays the default
     // contract (the save loader's planning and the signing screens take this over).
-    ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
-    DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
+    if (GameInitializationStatus::GameReady().Value()) {
+        ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
+        DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
+    }
     // The balance, the game time and the counts in a bar over the scene (the HUD replaces it).
     StatusHud::CreateInScene();
 
@@ -403,17 +605,17 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[Airport] " + GameEngine::StatusLine());
     engine::Debug::Log("[Airport] Stopped after " + std::to_string(frames) + " frames");
     // The aircraft and passengers go while everything they point at still exists.
-    gameEngine->ResetAircraftList();
-    gameEngine->ResetPassengers();
+    if (gameEngine) {
+        gameEngine->ResetAircraftList();
+        gameEngine->ResetPassengers();
+    }
     GameEventLog::StopListening();
     const bool eventsWritten = GameEventLog::CloseFile();
     if (!eventsWritten) {
         engine::Debug::LogError("[Airport] Cannot write the events to " + eventLog);
         std::cerr << "airport: cannot write the events to " << eventLog << "\n";
     }
-    engine::NavMesh::RemoveAllNavMeshData();
-    startingVehicles.reset();
-    UserSaveManager::SetUserSave(nullptr);
+    startUp.TearDown();
     engine::Debug::CloseLogFile();
     return eventsWritten && screenshotWritten ? 0 : kExitStartFailed;
 }

@@ -2,15 +2,19 @@
 
 #include <exception>
 
+#include "base/RuntimeRegistry.h"
 #include "base/TimeSpan.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
-#include "services/GameDataInitializer.h"
 #include "foundation/GameInitializationStatus.h"
+#include "foundation/ObservableExtensions.h"
 #include "foundation/config/ContentPack.h"
 #include "rx/Clock.h"
 #include "services/ContentRuntimeConfig.h"
+#include "services/GameDataInitializer.h"
+#include "services/GameServicesInitialization.h"
+#include "services/PlayFabManager.h"
 
 namespace airport {
 namespace {
@@ -27,6 +31,12 @@ std::string Describe(const std::exception_ptr& error) {
     }
 }
 
+std::function<void()>& SaveLoader() {
+    static std::function<void()> loader;
+    return loader;
+}
+const RuntimeReset kReset("services.FirstLoadingMethods.SaveLoader", [] { SaveLoader() = nullptr; });
+
 }  // namespace
 
 void FirstLoadingMethods::InitializeGameData() {
@@ -38,6 +48,63 @@ void FirstLoadingMethods::InitializeGameData() {
     initializer->Initialize();
 }
 
+rx::Observable<std::pair<bool, bool>> FirstLoadingMethods::GetPlayFabUserDataObservable() {
+    return rx::Defer([] {
+        const PlayFabManager* backend = PlayFabManager::Instance();
+        if (!backend) return rx::Return(std::pair<bool, bool>{true, false});
+        return rx::Observable<std::pair<bool, bool>>(backend->UserDataCallFinished());
+    });
+}
+
+rx::Disposable FirstLoadingMethods::SubscribeOnceToContentLoaded(std::function<void()> action) {
+    return GetPlayFabUserDataObservable()
+        .Where([](const std::pair<bool, bool>& pair) { return pair.first; })
+        .Take(1)
+        .SelectMany([](const std::pair<bool, bool>&) {
+            return ObservableExtensions::WhereTrueOnce(rx::Observable<bool>(GameInitializationStatus::ContentLoaded()));
+        })
+        .Take(1)
+        .Subscribe([action = std::move(action)](const bool&) {
+            if (action) action();
+        });
+}
+
+rx::Observable<rx::Unit> FirstLoadingMethods::InitializeGameServicesObservable() { return GameServicesInitialization::Initialize(); }
+
+void FirstLoadingMethods::LoadSave() {
+    if (!SaveLoader()) {
+        engine::Debug::LogError("[FirstLoading] There is no save loader to run");
+        return;
+    }
+    SaveLoader()();
+}
+
+void FirstLoadingMethods::SetSaveLoader(std::function<void()> loader) { SaveLoader() = std::move(loader); }
+
+int64_t FirstLoadingMethods::RunFramesUntil(const std::function<bool()>& done, double frameRate, const std::function<void()>& onFrame) {
+    const TimeSpan frame = TimeSpan::FromSeconds(1.0 / (frameRate > 0.0 ? frameRate : 60.0));
+    TimeSpan previous = rx::Clock::Now();
+    bool first = true;
+    int framesWithoutSleep = 0;
+    int64_t frames = 0;
+    while (!done()) {
+        const TimeSpan now = rx::Clock::Now();
+        engine::EngineLoop::RunFrame(first ? frame.TotalSeconds() : (now - previous).TotalSeconds());
+        ++frames;
+        first = false;
+        previous = now;
+        if (onFrame) onFrame();
+        if (done()) break;
+        // Work that is ready (a loading routine's next step, a service's answer) runs at once; a
+        // chain that waits for time to pass (a reply, a time-out) waits for the next frame's time,
+        // and so does one that has been ready for too many frames (a stuck step spins no longer).
+        if (engine::EngineLoop::HasWorkForNextFrame() && ++framesWithoutSleep < kMaxFramesWithoutSleep) continue;
+        framesWithoutSleep = 0;
+        rx::Clock::SleepFor(frame);
+    }
+    return frames;
+}
+
 GameDataStartResult FirstLoadingMethods::RunGameDataInitialization(double frameRate) {
     const ContentPack* pack = ContentPack::Current();
     if (!pack) return {false, "no content pack is loaded"};
@@ -45,24 +112,7 @@ GameDataStartResult FirstLoadingMethods::RunGameDataInitialization(double frameR
     initializer->Configure(*pack);
     InitializeGameData();
     ContentRuntimeConfig::MarkReadyWithLocalContent();
-
-    const TimeSpan frame = TimeSpan::FromSeconds(1.0 / (frameRate > 0.0 ? frameRate : 60.0));
-    TimeSpan previous = rx::Clock::Now();
-    bool first = true;
-    int framesWithoutSleep = 0;
-    while (!GameInitializationStatus::ContentLoaded().Value() && !GameInitializationStatus::Error().Value()) {
-        const TimeSpan now = rx::Clock::Now();
-        engine::EngineLoop::RunFrame(first ? frame.TotalSeconds() : (now - previous).TotalSeconds());
-        first = false;
-        previous = now;
-        if (GameInitializationStatus::ContentLoaded().Value() || GameInitializationStatus::Error().Value()) break;
-        // Work that is ready (a loading routine's next step) runs at once; a chain that waits for
-        // time to pass (a reply, a time-out) waits for the next frame's time, and so does one that
-        // has been ready for too many frames (a stuck step spins no longer than that).
-        if (engine::EngineLoop::HasWorkForNextFrame() && ++framesWithoutSleep < kMaxFramesWithoutSleep) continue;
-        framesWithoutSleep = 0;
-        rx::Clock::SleepFor(frame);
-    }
+    RunFramesUntil([] { return GameInitializationStatus::ContentLoaded().Value() || GameInitializationStatus::Error().Value(); }, frameRate);
     if (const std::exception_ptr error = GameInitializationStatus::Error().Value()) return {false, Describe(error)};
     return {true, {}};
 }

@@ -74,7 +74,7 @@ StringListVariable& GameDataInitializer::RemoteAirlinesVariable() { return GameD
 GameDataInitializer::ContentSources GameDataInitializer::DefaultContentSources() {
     const engine::Ref<GameDataInitializer> self(this);
     ContentSources sources;
-    sources.contentSystemInitialized = [] { return rx::Observable<bool>(ContentRuntimeConfig::Initialized()); };
+    sources.contentSystemInitialized = [] { return rx::Observable<bool>(ContentRuntimeConfig::ContentInitialized()); };
     sources.updateAllContent = [](std::vector<std::string> keys) { return ContentDeliveryNetwork::UpdateAllContent(std::move(keys)); };
     sources.initialAssetLoaders = {
         {kStageLoadBuildables, [self] { return RunRoutine(self, &GameAssetCache::LoadBuildables); }},

@@ -14,8 +14,15 @@ public:
     // True while a tutorial funnel runs; a subscriber gets the current value at once.
     const rx::IReadOnlyReactiveProperty<bool>& AFunnelIsInProgress() const { return aFunnelIsInProgress_; }
 
+    // Whether every mandatory funnel is completed. The funnels' progress is not kept yet, so
+    // there is no mandatory funnel left to do; the funnel progress (tutorial) fills this in.
+    static constexpr bool kMandatoryFunnelsDoneWithoutTutorial = true;
+    bool MandatoryFunnelsDone() const { return mandatoryFunnelsDone_; }
+    void SetMandatoryFunnelsDone(bool done) { mandatoryFunnelsDone_ = done; }
+
 protected:
     rx::ReactiveProperty<bool> aFunnelIsInProgress_{false};
+    bool mandatoryFunnelsDone_ = kMandatoryFunnelsDoneWithoutTutorial;
 };
 
 }  // namespace airport

@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 std::set<std::string> EntriesBesideTheLog(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& name : FolderEntries(folder)) {
-        if (!(name.starts_with("airport.") && name.ends_with(".log"))) names.insert(name);
+        // The log and the preferences (start-up stores when loading began) are the game's own files.
+        if (!(name.starts_with("airport.") && name.ends_with(".log")) && name != "prefs.json") names.insert(name);
     }
     return names;
 }

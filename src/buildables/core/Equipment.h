@@ -159,9 +159,10 @@ public:
         this->engineBuildable.ClearWaitingTimes();
         if (EquipmentShared::SaveFileLoaded()) SavePerformanceUpdate();
     }
-    // Kinds with a rating write their "performance_ranking" column (SavePerformanceRating).
+    // Kinds with a rating write their "performance_ranking" column (SavePerformanceRating) in
+    // their own table; a kind may write more.
     virtual void SavePerformanceUpdate() {
-        if (HasPerformanceRating()) EquipmentShared::LogError(EquipmentShared::SavePerformanceUpdateError);
+        if (HasPerformanceRating()) EquipmentShared::SavePerformanceRating(this->GetTableName(), *this);
     }
     std::string GetFormattedPerformanceDetail() const override { return {}; }
 

@@ -138,6 +138,10 @@ void EquipmentShared::SaveWear(const std::string& tableName, const IEquipment& e
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SaveCurrentWear(tableName, EquipmentColumns(equipment));
 }
 
+void EquipmentShared::SavePerformanceRating(const std::string& tableName, const IEquipment& equipment) {
+    if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SavePerformanceRating(tableName, EquipmentColumns(equipment));
+}
+
 void EquipmentShared::SaveWearResistance(const std::string& tableName, const IEquipment& equipment) {
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SaveWearResistance(tableName, EquipmentColumns(equipment));
 }

@@ -87,6 +87,7 @@ public:
     // "wear_resistance"); nothing while no save is open.
     static void SaveClosed(const std::string& tableName, const IEquipment& equipment);
     static void SaveWear(const std::string& tableName, const IEquipment& equipment);
+    static void SavePerformanceRating(const std::string& tableName, const IEquipment& equipment);
     static void SaveWearResistance(const std::string& tableName, const IEquipment& equipment);
 
     // Once the view controller's skin is ready, its wear views take the wear read at that moment.

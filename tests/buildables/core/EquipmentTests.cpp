@@ -11,6 +11,7 @@
 #include "buildables/core/support/TestTower.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
+#include "foundation/GameInitializationStatus.h"
 #include "foundation/BroadcastEvents.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "platform/localization/Localization.h"
@@ -295,6 +296,33 @@ TEST_F(EquipmentCore, RatingOperationsWithoutARatingSystemLogAndChangeNothing) {
     tower->AddToGameEngine();
     EXPECT_FALSE(tower->RatingListenerRegistered());
     EXPECT_FALSE(tower->RepairEquipment());
+}
+
+}  // namespace
+}  // namespace airport
+
+namespace airport {
+namespace {
+
+// A rated kind that writes nothing beyond its rating leaves the hourly save to the base.
+class RatingOnlyTower : public TestTower {
+public:
+    void SavePerformanceUpdate() override { Equipment<EngineATC>::SavePerformanceUpdate(); }
+};
+
+TEST_F(EquipmentCore, ARatedKindWithoutItsOwnHourlySaveWritesItsRatingInItsTable) {
+    engine::LogCapture log;
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    RatingOnlyTower* tower = Spawn<RatingOnlyTower>();
+    tower->Initialize();
+    tower->AddToSave();
+    tower->AddToGameEngine();
+    tower->Activate();
+    tower->Twin().AddWaitingTime(30, Subsidiary::Domestic);  // a score of 100: D
+    AdvanceMinutes(29);
+    EXPECT_EQ(tower->GetPerformanceRating(), Ranking::D);
+    EXPECT_EQ(Column("performance_ranking", *tower), "D");
+    EXPECT_FALSE(log.Contains(engine::LogType::Error, EquipmentShared::SavePerformanceUpdateError));
 }
 
 }  // namespace

@@ -1,0 +1,49 @@
+#include "ui/loading/LoadingScreen.h"
+
+#include <exception>
+
+#include "foundation/GameInitializationStatus.h"
+#include "rx/Observable.h"
+#include "services/FirstLoading.h"
+#include "services/FirstLoadingManager.h"
+#include "ui/loading/LoadingSlider.h"
+
+namespace airport {
+namespace {
+
+std::string Describe(std::exception_ptr error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return "an unknown error";
+}
+
+}  // namespace
+
+LoadingScreen::LoadingScreen() {
+    if (const FirstLoadingManager* driver = FirstLoadingManager::Instance())
+        subscriptions_.Add(rx::Observable<float>(driver->LoadingProgress()).Subscribe([this](const float& value) {
+            progress_ = value;
+            Refresh();
+        }));
+    const rx::ReactiveCollection<std::string>& texts = FirstLoading::LoadingTexts();
+    subscriptions_.Add(texts.ObserveAdd().Subscribe([this](const auto&) { Refresh(); }));
+    subscriptions_.Add(texts.ObserveRemove().Subscribe([this](const auto&) { Refresh(); }));
+    subscriptions_.Add(texts.ObserveReset().Subscribe([this](const auto&) { Refresh(); }));
+    subscriptions_.Add(rx::Observable<std::exception_ptr>(GameInitializationStatus::Error()).Subscribe([this](const std::exception_ptr&) {
+        Refresh();
+    }));
+}
+
+LoadingScreen::~LoadingScreen() { subscriptions_.Dispose(); }
+
+void LoadingScreen::Refresh() {
+    state_.SetValue({progress_ * LoadingSlider::SceneLoadingMaximumPercentage, FirstLoading::DisplayText(),
+                     Describe(GameInitializationStatus::Error().Value())});
+}
+
+}  // namespace airport
