@@ -23,6 +23,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "base/ExceptionText.h"
 #include "base/GuidSeed.h"
 #include "base/RuntimeRegistry.h"
 #include "builder/GridManager.h"
@@ -232,16 +233,6 @@ private:
     bool printTerminalMap_ = false;
 };
 
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "an unknown error";
-}
-
 std::string StartUp::ErrorText() const {
     const std::exception_ptr error = GameInitializationStatus::Error().Value();
     try {
@@ -252,7 +243,7 @@ std::string StartUp::ErrorText() const {
         return std::string("cannot load the game data: ") + e.what();
     } catch (...) {
     }
-    return "start-up failed: " + Describe(error);
+    return "start-up failed: " + ExceptionText(error);
 }
 
 void StartUp::BuildLoadingScene(engine::Scene) {
@@ -304,6 +295,8 @@ void StartUp::LoadSave() {
     }
     engine::Debug::Log(std::string("[Airport] Save ") + (save.created ? "created" : "opened") + ": " +
                        UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName));
+    // The final status counts the money of the ledger rows this run writes.
+    GameEventLog::MarkLedgerStart();
 
     // Until the save loader restores the date, a run starts at the configured start date.
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));

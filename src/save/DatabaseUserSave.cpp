@@ -413,7 +413,8 @@ bool DatabaseUserSave::UpdateCurrency(const CurrencyRow& currency) {
 }
 
 bool DatabaseUserSave::AddFinancialOperation(const FinancialOperationRow& operation) {
-    return TriggerUpdateRequest(Ledgerwick::InsertInto(FinancialOperationTable).Entities(std::vector<FinancialOperationRow>{operation}));
+    // Through the connection's kept prepared statement of the ledger, as a batch of one.
+    return TriggerUpdateRequest(Ledgerwick::BatchInsert::Of(FinancialOperationTable, std::vector<FinancialOperationRow>{operation}));
 }
 
 bool DatabaseUserSave::AddFinancialOperations(const std::vector<FinancialOperationRow>& operations) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "base/ExceptionText.h"
 #include "base/RuntimeRegistry.h"
 #include "base/TimeSpan.h"
 #include "engine/Clock.h"
@@ -35,16 +36,6 @@ std::unique_ptr<FirstLoadingManager::GameSteps>& StepsRef() {
     return steps;
 }
 const RuntimeReset kReset("services.FirstLoadingManager.Steps", [] { StepsRef() = std::make_unique<FirstLoadingManager::GameSteps>(); });
-
-std::string Describe(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "an unknown error";
-}
 
 // The scenes as the engine loads them: on the next frame, so the loading scene is drawn first.
 rx::Observable<float> DefaultLoadMainScene() {
@@ -89,7 +80,7 @@ void FirstLoadingManager::Start() {
             *lastProgress = value;
             if (FirstLoadingManager* manager = self.Get()) manager->ReportSceneProgress(value);
         },
-        [](std::exception_ptr error) { engine::Debug::LogError(std::string(kTag) + "The main scene did not load: " + Describe(error)); },
+        [](std::exception_ptr error) { engine::Debug::LogError(std::string(kTag) + "The main scene did not load: " + ExceptionText(error)); },
         [self, lastProgress] {
             if (FirstLoadingManager* manager = self.Get()) manager->ReportSceneProgress(*lastProgress);
             rx::NextFrame().Subscribe([](const rx::Unit&) {
@@ -130,9 +121,9 @@ void FirstLoadingManager::Start() {
                 std::rethrow_exception(error);
             } catch (const RemoteConfigFetchException&) {
             } catch (...) {
-                stored = std::make_exception_ptr(RemoteConfigFetchException(Describe(error)));
+                stored = std::make_exception_ptr(RemoteConfigFetchException(ExceptionText(error)));
             }
-            engine::Debug::LogError(std::string(kTag) + "Remote configuration failed: " + Describe(stored));
+            engine::Debug::LogError(std::string(kTag) + "Remote configuration failed: " + ExceptionText(stored));
             GameInitializationStatus::Error().SetValue(stored);
         }));
 
@@ -177,7 +168,7 @@ rx::Observable<rx::Unit> FirstLoadingManager::PlayFabLogin() {
 }
 
 void FirstLoadingManager::OnLoginError(std::exception_ptr exception) {
-    std::string text = Describe(exception);
+    std::string text = ExceptionText(exception);
     try {
         if (exception) std::rethrow_exception(exception);
     } catch (const rx::TimeoutError&) {
@@ -225,7 +216,7 @@ rx::Observable<rx::Unit> FirstLoadingManager::InitializeGameServicesAndRemoteCon
            })
         .SelectMany([](const rx::Unit&) { return GameServiceAuthentication::Authenticate(); })
         .Catch([](std::exception_ptr error) {
-            engine::Debug::LogError(std::string(kTag) + kGameServicesErrorPrefix + Describe(error) + kGameServicesErrorSuffix);
+            engine::Debug::LogError(std::string(kTag) + kGameServicesErrorPrefix + ExceptionText(error) + kGameServicesErrorSuffix);
             return rx::Return(rx::Unit{});
         })
         .SelectMany([](const rx::Unit&) { return RemoteConfigManager::RetrieveRemoteConfig(); });

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/ExceptionText.h"
 #include "base/RuntimeRegistry.h"
 #include "base/TimeSpan.h"
 #include "engine/Debug.h"
@@ -20,16 +21,6 @@ namespace airport {
 namespace {
 
 constexpr int kMaxFramesWithoutSleep = 1000;
-
-std::string Describe(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an unknown error";
-    }
-}
 
 std::function<void()>& SaveLoader() {
     static std::function<void()> loader;
@@ -113,7 +104,7 @@ GameDataStartResult FirstLoadingMethods::RunGameDataInitialization(double frameR
     InitializeGameData();
     ContentRuntimeConfig::MarkReadyWithLocalContent();
     RunFramesUntil([] { return GameInitializationStatus::ContentLoaded().Value() || GameInitializationStatus::Error().Value(); }, frameRate);
-    if (const std::exception_ptr error = GameInitializationStatus::Error().Value()) return {false, Describe(error)};
+    if (const std::exception_ptr error = GameInitializationStatus::Error().Value()) return {false, ExceptionText(error)};
     return {true, {}};
 }
 

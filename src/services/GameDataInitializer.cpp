@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/ExceptionText.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
@@ -23,16 +24,6 @@
 
 namespace airport {
 namespace {
-
-std::string Describe(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "an unknown error";
-}
 
 std::string Seconds(TimeSpan span) {
     const double seconds = span.TotalSeconds();
@@ -144,7 +135,7 @@ rx::Observable<rx::Unit> GameDataInitializer::Stage(std::string stage, rx::Obser
                     return;
                 } catch (...) {
                 }
-                end(fail("failed: " + Describe(error)));
+                end(fail("failed: " + ExceptionText(error)));
             },
             [run, end, fail] { end(run->gotValue ? nullptr : fail("completed without a value")); });
         if (run->ended) run->subscription.Dispose();
@@ -253,7 +244,7 @@ void GameDataInitializer::OnContentLoaded() {
 }
 
 void GameDataInitializer::OnContentLoadingError(std::exception_ptr error) {
-    engine::Debug::LogError("[GameDataInitializer] " + Describe(error), this);
+    engine::Debug::LogError("[GameDataInitializer] " + ExceptionText(error), this);
     GameInitializationStatus::Error().SetValue(error);
 }
 

@@ -16,6 +16,13 @@
 #include "platform/messenger/Messenger.h"
 #include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
+#include "foundation/config/CurrencyInfo.h"
+#include "progression/Currency.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/DataReader.h"
+#include "save/ledgerwick/Database.h"
+#include "save/ledgerwick/Value.h"
 #include "save/rows/FinancialOperationRow.h"
 #include "simulation/GameEngine.h"
 #include "simulation/IFlight.h"
@@ -29,6 +36,7 @@ namespace {
 
 struct State {
     GameEventLog::Totals totals;
+    int64_t ledgerStartRowId = 0;  // the last ledger row before this run
     std::FILE* file = nullptr;
     bool writeFailed = false;
     std::set<std::string> landed;  // flights whose landing was counted
@@ -75,7 +83,46 @@ void OnFlightLanded() {
 
 }  // namespace
 
-const GameEventLog::Totals& GameEventLog::GetTotals() { return Get().totals; }
+namespace {
+
+// The dollars this run earned and paid, as its ledger rows hold them; the last figures stay when
+// the save cannot answer.
+void ReadMoneyFromLedger(GameEventLog::Totals& totals, int64_t afterRowId) {
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    const Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar);
+    if (!save || save->IsDisposed() || !dollar || !dollar->Info()) return;
+    try {
+        save->Database().ExecuteBound(
+            "SELECT IFNULL(SUM(CASE WHEN value > 0 THEN value END), 0), IFNULL(SUM(CASE WHEN value < 0 THEN -value END), 0) "
+            "FROM financial_operation WHERE rowid > ? AND currency_id IS ?",
+            {Ledgerwick::BoundValue::Integer(afterRowId), Ledgerwick::BoundValue::Text(dollar->Info()->Id())},
+            [&totals](const Ledgerwick::DataReader& row) {
+                totals.moneyEarned = row.GetInt64(0);
+                totals.moneyPaid = row.GetInt64(1);
+            });
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[GameEventLog] Cannot read the money from the ledger: ") + error.what());
+    }
+}
+
+}  // namespace
+
+const GameEventLog::Totals& GameEventLog::GetTotals() {
+    ReadMoneyFromLedger(Get().totals, Get().ledgerStartRowId);
+    return Get().totals;
+}
+
+void GameEventLog::MarkLedgerStart() {
+    Get().ledgerStartRowId = 0;
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    if (!save || save->IsDisposed()) return;
+    try {
+        save->Database().ExecuteBound("SELECT IFNULL(MAX(rowid), 0) FROM financial_operation", {},
+                                      [](const Ledgerwick::DataReader& row) { Get().ledgerStartRowId = row.GetInt64(0); });
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[GameEventLog] Cannot read the ledger: ") + error.what());
+    }
+}
 
 std::string GameEventLog::OpenFile(const std::string& path) {
     CloseFile();
@@ -163,18 +210,13 @@ void GameEventLog::PassengerArrived(const EnginePassenger& passenger, int64_t ti
 }
 
 void GameEventLog::MoneyBooked(const FinancialOperationRow& operation) {
-    Totals& totals = Get().totals;
-    if (operation._value >= 0)
-        totals.moneyEarned += operation._value;
-    else
-        totals.moneyPaid -= operation._value;
     Write(operation._date, (operation._value >= 0 ? "earned " : "paid ") +
                                std::to_string(operation._value >= 0 ? operation._value : -operation._value) + " " +
                                operation._currencyId + " " + operation._operationId + " " + operation._category);
 }
 
 std::string GameEventLog::TotalsText() {
-    const Totals& totals = GetTotals();
+    const Totals& totals = GetTotals();  // the money read from the ledger
     return ", flights landed " + std::to_string(totals.flightsLanded) + ", took off " + std::to_string(totals.flightsTookOff) +
            ", passengers boarded " + std::to_string(totals.passengersBoarded) + ", arrived " +
            std::to_string(totals.passengersArrived) + ", money earned " + std::to_string(totals.moneyEarned) + ", paid " +

@@ -24,10 +24,14 @@ public:
         int64_t flightsTookOff = 0;
         int64_t passengersBoarded = 0;
         int64_t passengersArrived = 0;
-        int64_t moneyEarned = 0;  // dollars, the sum of the earnings
-        int64_t moneyPaid = 0;    // dollars, the sum of the payments as a positive amount
+        // Dollars, from the save's ledger: the rows this run wrote (after MarkLedgerStart), the
+        // earnings summed and the payments summed as a positive amount. 0 without an open save.
+        int64_t moneyEarned = 0;
+        int64_t moneyPaid = 0;
     };
     static const Totals& GetTotals();
+    // The ledger rows the open save holds now are not this run's (called once the save is open).
+    static void MarkLedgerStart();
 
     // Writes the events to a new regular file at path (an existing one is replaced). Gives the
     // reason when it cannot: a folder, a FIFO or device, or a file that cannot be created. A FIFO

@@ -30,7 +30,7 @@ int SpriteIndex(const std::string& sprite) {
 
 void FindCanvases(const GameObject& object, std::vector<const ui::Canvas*>& found) {
     if (!object.ActiveSelf()) return;
-    if (const auto* canvas = object.GetComponent<ui::Canvas>(); canvas && canvas->enabled) {
+    if (const auto* canvas = object.GetComponent<ui::Canvas>(); canvas && canvas->Enabled()) {
         found.push_back(canvas);
         return;  // a nested canvas draws with its parent's tree
     }

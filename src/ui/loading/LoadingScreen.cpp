@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/ExceptionText.h"
 #include "foundation/GameInitializationStatus.h"
 #include "rx/Observable.h"
 #include "services/FirstLoading.h"
@@ -10,17 +11,6 @@
 
 namespace airport {
 namespace {
-
-std::string Describe(std::exception_ptr error) {
-    if (!error) return {};
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "an unknown error";
-}
 
 }  // namespace
 
@@ -43,7 +33,7 @@ LoadingScreen::~LoadingScreen() { subscriptions_.Dispose(); }
 
 void LoadingScreen::Refresh() {
     state_.SetValue({progress_ * LoadingSlider::SceneLoadingMaximumPercentage, FirstLoading::DisplayText(),
-                     Describe(GameInitializationStatus::Error().Value())});
+                     (GameInitializationStatus::Error().Value() ? ExceptionText(GameInitializationStatus::Error().Value()) : std::string())});
 }
 
 }  // namespace airport

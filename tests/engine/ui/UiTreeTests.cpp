@@ -74,7 +74,7 @@ TEST(UiTree, RectanglesFollowAnchorsPivotsAndParentsAndTheCollectorDrawsThemTopD
     EXPECT_TRUE(text.runs[2].tint);
 
     // An inactive or disabled part is not drawn; a second canvas of a higher order comes after.
-    tree.label->gameObject()->GetComponent<Text>()->enabled = false;
+    tree.label->gameObject()->GetComponent<Text>()->SetEnabled(false);
     GameObject* top = GameObject::Create("Top");
     top->AddComponent<Canvas>()->sortingOrder = 5;
     GameObject* panel = GameObject::Create("Panel", top->transform());
