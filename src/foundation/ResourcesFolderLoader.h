@@ -18,6 +18,10 @@ public:
 
     // The sprite, the fallback icon when the id is missing, or null when the fallback is missing too.
     static Sprite* FetchSpriteById(std::string_view spriteId);
+    // The same for an icon that may be left unset: no id gives the no-icon sprite.
+    static Sprite* FetchIconById(std::string_view spriteId) {
+        return FetchSpriteById(spriteId.empty() ? std::string_view("Icons/SP_Icon_NoIcon") : spriteId);
+    }
 };
 
 }  // namespace airport

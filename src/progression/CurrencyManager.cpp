@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/SaturatingMath.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "progression/Currency.h"
@@ -45,18 +46,6 @@ Registry& State() {
 const RuntimeReset kReset("progression.CurrencyManager", [] { State() = Registry(); });
 
 bool Offline() { return ProgressRecording::OfflineRunning(); }
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
-}
-
-int64_t SaturatingSubtract(int64_t a, int64_t b) {
-    int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return difference;
-}
 
 // |value| without the overflow of the smallest 64-bit value.
 uint64_t Magnitude(int64_t value) { return value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value); }
@@ -263,14 +252,14 @@ int64_t CurrencyManager::SetAmount(CurrencyType type, int64_t value) { return Se
 
 int64_t CurrencyManager::AddAmount(Currency* currency, int64_t amount) {
     if (!currency) return 0;
-    return SetAmount(currency, SaturatingAdd(currency->Value(), amount));
+    return SetAmount(currency, SaturatingMath::Add(currency->Value(), amount));
 }
 
 int64_t CurrencyManager::AddAmount(CurrencyType type, int64_t amount) { return AddAmount(GetCurrency(type), amount); }
 
 int64_t CurrencyManager::RemoveAmount(Currency* currency, int64_t amount) {
     if (!currency) return 0;
-    return SetAmount(currency, SaturatingSubtract(currency->Value(), amount));
+    return SetAmount(currency, SaturatingMath::Subtract(currency->Value(), amount));
 }
 
 int64_t CurrencyManager::RemoveAmount(const CurrencyInfo* info, int64_t amount) { return RemoveAmount(GetCurrency(info), amount); }
@@ -280,7 +269,7 @@ int64_t CurrencyManager::AddAmount(const FinancialOperation& operation) {
     if (operation.Currency() && operation.Currency()->CustomAdd()) return ExecuteBehaviour(operation.Currency()->CustomAdd(), operation);
     SaveOperation(operation, "none");
     // The sum is taken on the operation's own currency and written to the one its type resolves to.
-    return SetAmount(GetCurrency(TypeOf(operation)), SaturatingAdd(GetAmount(operation.Currency()), operation.Value()));
+    return SetAmount(GetCurrency(TypeOf(operation)), SaturatingMath::Add(GetAmount(operation.Currency()), operation.Value()));
 }
 
 int64_t CurrencyManager::AddAmount(FinancialOperationId id, CurrencyType currencyType, int64_t amount, FinancialOperationCategory category) {
@@ -307,7 +296,7 @@ int64_t CurrencyManager::Remove(const FinancialOperation& operation) {
         engine::Debug::LogError(kNegativeRemoveError);
         return 0;
     }
-    const int64_t newBalance = SaturatingSubtract(GetAmount(operation.Currency()), operation.Value());
+    const int64_t newBalance = SaturatingMath::Subtract(GetAmount(operation.Currency()), operation.Value());
     if (newBalance < 0 && operation.Currency() && operation.Currency()->LogExpenseOverflow()) SendExpenseOverflow(operation);
     if (operation.Currency() && operation.Currency()->CustomRemove())
         return ExecuteBehaviour(operation.Currency()->CustomRemove(), operation);
@@ -327,11 +316,11 @@ bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notE
         engine::Debug::Log(notEnoughFundsError);
         return false;
     }
-    if (SaturatingSubtract(currency->Value(), operation.Value()) < 0) SendExpenseOverflow(operation);
+    if (SaturatingMath::Subtract(currency->Value(), operation.Value()) < 0) SendExpenseOverflow(operation);
     RemoveAmount(currency, operation.Value());
     if (Offline()) {
         if (int64_t* loss = ProgressRecording::Hooks().offlineLoss ? ProgressRecording::Hooks().offlineLoss() : nullptr)
-            *loss = SaturatingAdd(*loss, operation.Value());
+            *loss = SaturatingMath::Add(*loss, operation.Value());
     }
     operation.SetValue(NegatedMagnitude(operation.Value()));
     SaveOperation(operation, "none");
@@ -346,7 +335,7 @@ void CurrencyManager::Earn(const FinancialOperation& operation, const std::strin
     SaveOperation(operation, packName);
     if (Offline()) {
         if (int64_t* income = ProgressRecording::Hooks().offlineIncome ? ProgressRecording::Hooks().offlineIncome() : nullptr)
-            *income = SaturatingAdd(*income, operation.Value());
+            *income = SaturatingMath::Add(*income, operation.Value());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/SaturatingMath.h"
 #include "save/DatabaseUserSave.h"
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/Database.h"
@@ -92,12 +93,6 @@ int64_t MonthStart(int64_t unixSeconds) {
 
 int64_t ClampToCalendar(int64_t unixSeconds) { return std::clamp(unixSeconds, kEarliestDate, kLatestDate); }
 
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? INT64_MAX : INT64_MIN;
-}
-
 struct LedgerRow {
     std::string operationId;
     std::optional<std::string> currencyId;
@@ -137,7 +132,7 @@ private:
         auto merged = std::find_if(operation->rows.begin(), operation->rows.end(),
                                    [&row](const LedgerRow& r) { return r.currencyId == row.currencyId; });
         if (merged != operation->rows.end()) {
-            merged->value = SaturatingAdd(merged->value, row.value);
+            merged->value = SaturatingMath::Add(merged->value, row.value);
             return;
         }
         operation->rows.push_back(LedgerRow{row.operationId, row.currencyId, start, row.value, row.category});

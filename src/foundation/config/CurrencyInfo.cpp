@@ -32,10 +32,6 @@ CurrencyBehaviour ReadBehaviour(ConfigReader& reader, std::string_view key, cons
     return behaviour;
 }
 
-Sprite* IconById(const std::string& spriteId) {
-    return ResourcesFolderLoader::FetchSpriteById(spriteId.empty() ? std::string("Icons/SP_Icon_NoIcon") : spriteId);
-}
-
 }  // namespace
 
 void CurrencyInfo::Read(ConfigReader& reader) {
@@ -59,8 +55,8 @@ void CurrencyInfo::Read(ConfigReader& reader) {
     if (_hasLowerLimit && _hasUpperLimit && _minValue > _maxValue) reader.Fail("maxValue", "below the minimum value");
 }
 
-Sprite* CurrencyInfo::Icon() const { return IconById(_icon); }
-Sprite* CurrencyInfo::OfferBigIcon() const { return IconById(_offerBigIcon); }
+Sprite* CurrencyInfo::Icon() const { return ResourcesFolderLoader::FetchIconById(_icon); }
+Sprite* CurrencyInfo::OfferBigIcon() const { return ResourcesFolderLoader::FetchIconById(_offerBigIcon); }
 
 std::string CurrencyInfo::S3IconUrl() const {
     if (_S3IconName.empty() || !Airline::IsSinglePathSegment(_S3IconName)) return {};

@@ -6,14 +6,8 @@
 #include "foundation/config/ConfigReader.h"
 
 namespace airport {
-namespace {
-
-Sprite* IconById(const std::string& id) { return ResourcesFolderLoader::FetchSpriteById(id.empty() ? "Icons/SP_Icon_NoIcon" : id); }
-
-}  // namespace
-
-Sprite* FinanceCategoryConfiguration::Icon() const { return IconById(_icon); }
-Sprite* FinanceSourceConfiguration::Icon() const { return IconById(_icon); }
+Sprite* FinanceCategoryConfiguration::Icon() const { return ResourcesFolderLoader::FetchIconById(_icon); }
+Sprite* FinanceSourceConfiguration::Icon() const { return ResourcesFolderLoader::FetchIconById(_icon); }
 
 void FinanceCategoryConfiguration::Read(ConfigReader& reader) {
     _key = reader.String("labelKey");

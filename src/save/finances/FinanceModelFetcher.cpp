@@ -3,14 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "base/SaturatingMath.h"
+
 namespace airport {
 namespace {
-
-int64_t SaturatedSum(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
-}
 
 }  // namespace
 
@@ -33,7 +29,7 @@ void FinanceDetailData::AddToTotal(int32_t index, int64_t value) {
     const int64_t column = static_cast<int64_t>(_totals.size()) - 1 - index;
     if (column < 0 || column >= static_cast<int64_t>(_totals.size())) return;
     std::optional<int64_t>& total = _totals[static_cast<size_t>(column)];
-    total = total ? SaturatedSum(*total, value) : value;
+    total = total ? SaturatingMath::Add(*total, value) : value;
 }
 
 void FinanceDetailData::AddAverage() { _totals.push_back(AverageOfPresent(_totals)); }

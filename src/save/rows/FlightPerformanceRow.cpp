@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/SaturatingMath.h"
 #include "airlines/ContractInfo.h"
 #include "base/Rounding.h"
 #include "save/DatabaseUserSave.h"
@@ -35,19 +36,6 @@ int64_t SaturateToInt64(double value) {
     if (value >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();
     if (value <= -9223372036854775808.0) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(value);
-}
-
-int64_t SaturatedProduct(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product))
-        return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return product;
-}
-
-int64_t SaturatedSum(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return a > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
 }
 
 }  // namespace
@@ -91,10 +79,10 @@ void FlightPerformanceRow::SetEarnings(int64_t boardedPassengers, const Contract
     const double paxPayment = contract.PaymentPerPax() * static_cast<double>(boardedPassengers);
     const int64_t paxPart = SaturateToInt64(std::floor(static_cast<double>(static_cast<float>(paxPayment))));
     const int64_t fuelPart = SaturateToInt64(std::floor(static_cast<double>(_deliveredFuel * static_cast<float>(fuelPricePerDrop))));
-    const int64_t cateringPart = SaturatedProduct(_deliveredCatering, cateringPrice);
-    int64_t total = SaturatedSum(paxPart, fuelPart);
-    total = SaturatedSum(total, cateringPart);
-    _totalEarnings = SaturatedSum(total, contract.PaymentPerTakeOff());
+    const int64_t cateringPart = SaturatingMath::Multiply(_deliveredCatering, cateringPrice);
+    int64_t total = SaturatingMath::Add(paxPart, fuelPart);
+    total = SaturatingMath::Add(total, cateringPart);
+    _totalEarnings = SaturatingMath::Add(total, contract.PaymentPerTakeOff());
 }
 
 void FlightPerformanceRow::SetContractBreakInfo(int64_t penalty, int32_t cancelledFlights) {
@@ -125,7 +113,7 @@ void FlightPerformanceRow::SetCompletionStatus(FlightCompletionStatus status) {
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SetFlightCompletionStatus(_flightId, _completionStatus);
 }
 
-int64_t FlightPerformanceRow::GetTotalDelay() const { return SaturatedSum(SaturatedSum(_arrivalDelay, _groundDelay), _departureDelay); }
+int64_t FlightPerformanceRow::GetTotalDelay() const { return SaturatingMath::Add(SaturatingMath::Add(_arrivalDelay, _groundDelay), _departureDelay); }
 
 FlightCompletionStatus FlightPerformanceRow::CompletionStatus() const { return RowValues::ParseStored<FlightCompletionStatus>(_completionStatus); }
 

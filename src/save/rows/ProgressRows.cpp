@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "base/SaturatingMath.h"
 #include "base/CultureInfo.h"
 #include "foundation/Utils.h"
 #include "foundation/history/HistoryRecord.h"
@@ -13,16 +14,6 @@
 namespace airport {
 
 namespace {
-int64_t SaturatedAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return sum;
-}
-int64_t SaturatedSubtract(int64_t a, int64_t b) {
-    int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference)) return b > 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    return difference;
-}
 DatabaseUserSave* OpenSave() {
     DatabaseUserSave* save = UserSaveManager::UserSave();
     return save && !save->IsDisposed() ? save : nullptr;
@@ -43,10 +34,10 @@ void UsedFeatureRow::SetUsed() {
     if (DatabaseUserSave* save = OpenSave()) save->SetHasBeenUsed(_featureId, true);
 }
 
-int64_t FuelOrderRow::DeliveryTime() const { return SaturatedSubtract(_originalDeliveryTime, _timeReduction); }
+int64_t FuelOrderRow::DeliveryTime() const { return SaturatingMath::Subtract(_originalDeliveryTime, _timeReduction); }
 
 void FuelOrderRow::SpeedUpDelivery(int64_t seconds) {
-    _timeReduction = SaturatedAdd(_timeReduction, seconds);
+    _timeReduction = SaturatingMath::Add(_timeReduction, seconds);
     if (DatabaseUserSave* save = OpenSave()) save->UpdateCurrentOrderTimeReduction(_timeReduction);
 }
 

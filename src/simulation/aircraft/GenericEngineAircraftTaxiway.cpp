@@ -1,6 +1,7 @@
 // The taxiing of an aircraft in play: the route planned over the taxiway graph, the movement link
 // by link, the holds at the taxilane and runway holding positions, the distance kept behind the
 // aircraft in front, the runway tagged for the take-off, and the taxi time estimates.
+#include "base/SaturatingMath.h"
 #include "simulation/aircraft/GenericEngineAircraft.h"
 
 #include <algorithm>
@@ -55,11 +56,6 @@ bool StillInFront(AircraftStatus s) {
 }
 bool StillDistancing(AircraftStatus s) {
     return s == AircraftStatus::TaxiwayIn || s == AircraftStatus::Pushback || s == AircraftStatus::TaxiwayOut;
-}
-
-int64_t SaturatedSum(int64_t a, int64_t b) {
-    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
-    return a + b;
 }
 
 }  // namespace
@@ -319,9 +315,9 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::TagRunwayAsUsedForTakeOff(i
     if (!_engineRunway) return;
     int64_t duration = RemainingTimeOnTaxiway(currentDate);
     if (aircraftFlowInfo)
-        duration = SaturatedSum(SaturatedSum(duration, aircraftFlowInfo->WaitForAtcClearanceDuration()),
+        duration = SaturatingMath::Add(SaturatingMath::Add(duration, aircraftFlowInfo->WaitForAtcClearanceDuration()),
                                 aircraftFlowInfo->MinTimeBetweenTwoTakeOffs());
-    _engineRunway->TagAsUsed(currentDate, SaturatedSum(duration, TakeOffDuration()));
+    _engineRunway->TagAsUsed(currentDate, SaturatingMath::Add(duration, TakeOffDuration()));
 }
 
 template <class TFlight, class TAircraftModel>
@@ -331,7 +327,7 @@ int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffDuration() const 
                                                            RunwayDistance(), TakeOffStepsCount);
     const int64_t climb =
         Pathfinding::GetPathDuration({_runwayEndPosition, AircraftGenerator::AircraftEndPosition()}, _aircraftSpeedInfo->LandingSpeed());
-    return SaturatedSum(roll, climb);
+    return SaturatingMath::Add(roll, climb);
 }
 
 // ---- shared movement ----
@@ -485,7 +481,7 @@ int64_t GenericEngineAircraft<TFlight, TAircraftModel>::SegmentTimesFromStep(
     for (size_t i = static_cast<size_t>(std::max(0, _taxiwayStepIndex)); i + 1 < _taxiwayLinks.size(); ++i) {
         const TaxiwayLink& from = *_taxiwayLinks[i];
         const TaxiwayLink& to = *_taxiwayLinks[i + 1];
-        total = SaturatedSum(total, TimeToGoToNextLink(from.Position(), to.Position(), t));
+        total = SaturatingMath::Add(total, TimeToGoToNextLink(from.Position(), to.Position(), t));
         if (stopAfter && stopAfter(from, to)) break;
     }
     return total;
@@ -515,7 +511,7 @@ int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeFromAGivenTypeToTheE
     for (size_t i = static_cast<size_t>(std::max(0, _taxiwayStepIndex)); i + 1 < _taxiwayLinks.size(); ++i) {
         if (!found && !IsExactly<TKind>(*_taxiwayLinks[i])) continue;
         found = true;
-        total = SaturatedSum(total, TimeToGoToNextLink(_taxiwayLinks[i]->Position(), _taxiwayLinks[i + 1]->Position(), t));
+        total = SaturatingMath::Add(total, TimeToGoToNextLink(_taxiwayLinks[i]->Position(), _taxiwayLinks[i + 1]->Position(), t));
     }
     return total;
 }

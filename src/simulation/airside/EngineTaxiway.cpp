@@ -1,4 +1,5 @@
 #include "simulation/equipment/EngineEquipmentShared.h"
+#include "base/SaturatingMath.h"
 #include "simulation/airside/EngineTaxiway.h"
 
 #include <algorithm>
@@ -256,25 +257,19 @@ int32_t EngineTaxiway::UpgradeDailyCosts() const {
 
 namespace {
 
-int64_t SaturatedAdd(int64_t a, int64_t b) {
-    if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
-    return a + b;
-}
-
 }  // namespace
 
 int64_t EngineTaxiway::NextTimeTaxilaneInIsAvailable(int64_t currentTime) const {
     int64_t next = currentTime;
     for (const IEngineAircraft* aircraft : _movingOnTaxilaneOutAircraftList)
-        if (aircraft) next = SaturatedAdd(next, aircraft->RemainingTimeOnTaxilaneOut(currentTime));
+        if (aircraft) next = SaturatingMath::Add(next, aircraft->RemainingTimeOnTaxilaneOut(currentTime));
     return next;
 }
 
 int64_t EngineTaxiway::NextTimeTaxilaneOutIsAvailable(int64_t currentTime) const {
     int64_t next = currentTime;
     for (const IEngineAircraft* aircraft : _movingOnTaxilaneInAircraftList)
-        if (aircraft) next = SaturatedAdd(next, aircraft->RemainingTimeOnTaxilaneIn(currentTime));
+        if (aircraft) next = SaturatingMath::Add(next, aircraft->RemainingTimeOnTaxilaneIn(currentTime));
     return next;
 }
 

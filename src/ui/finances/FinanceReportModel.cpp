@@ -3,6 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "base/SaturatingMath.h"
 #include "foundation/config/FinanceArrayConfiguration.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/tinkerholt/EnumNames.h"
@@ -12,16 +13,10 @@ namespace {
 
 std::string Localized(const std::string& key) { return Lingwell::LocalizedString::FromKey(key).ToString(); }
 
-int64_t SaturatedSum(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return sum;
-}
-
 // Null-aware addition: nothing for none, the value into an empty entry, else the sum.
 void AddInto(std::optional<int64_t>& entry, std::optional<int64_t> value) {
     if (!value) return;
-    entry = entry ? SaturatedSum(*entry, *value) : *value;
+    entry = entry ? SaturatingMath::Add(*entry, *value) : *value;
 }
 
 void Reset(FinanceTotals& totals, int32_t columnCount) { totals.assign(static_cast<size_t>(columnCount < 0 ? 0 : columnCount), std::nullopt); }
