@@ -149,40 +149,35 @@ public:
     std::string Root() const { return root_.string(); }
 
 private:
-    static std::string TaxilaneId(int i) { return "Busy_Taxilane" + std::to_string(i); }
     static float TaxilaneX(int i) { return 450.0f - kTaxilaneSpacing * static_cast<float>(i); }
 
     void Grow() {
         const std::filesystem::path buildables = root_ / "config" / "buildables";
-        // The taxilane: the default chain of four links becomes kTaxilaneLinks links eastward of
-        // the default exit, each one In and Out; the default ids stay (the default ramp names them).
+        // The taxilane: the default chain of four blocks becomes kTaxilaneLinks blocks eastward of
+        // the default exit, each one In and Out. A block's link id is its place in the Default
+        // constructor, so the four default blocks keep theirs (the runway, the ramps and the
+        // expansions name them) and the others follow the default blocks.
         json taxiway = Read(buildables / "taxiway.json");
-        json& links = taxiway["template"]["links"];
+        json& blocks = taxiway["template"]["constructors"][0]["blocks"];
         const json hauls = {"ShortHaul", "MediumHaul", "LongHaul", "GeneralAviation"};
-        const std::map<int, std::string> kept = {{9, "Default_Taxilane1"}, {12, "Default_Taxilane2"}, {15, "Default_Taxilane3"},
-                                                 {18, "Default_Taxilane4"}};
-        auto idOf = [&](int i) { return kept.count(i) ? kept.at(i) : TaxilaneId(i); };
-        json chain = json::array();
+        const std::map<int, int> kept = {{9, 3}, {12, 4}, {15, 5}, {18, 6}};
+        std::vector<int> index(kTaxilaneLinks);
+        int next = static_cast<int>(blocks.size());
+        for (int i = 0; i < kTaxilaneLinks; ++i) index[static_cast<size_t>(i)] = kept.count(i) ? kept.at(i) : next++;
+        auto idOf = [&](int i) { return "Default_" + std::to_string(index[static_cast<size_t>(i)]); };
+        blocks.insert(blocks.end(), static_cast<size_t>(next) - blocks.size(), json::object());
         for (int i = 0; i < kTaxilaneLinks; ++i) {
             const bool last = i + 1 == kTaxilaneLinks;
-            json link = {{"id", idOf(i)},
-                         {"position", {TaxilaneX(i), 0, kTaxilaneZ}},
-                         {"type", "InAndOut"},
-                         {"expansionTypes", {"Default"}},
-                         {"nextLinksIn", {last ? std::string("Default_GeneralAviationEntry") : idOf(i + 1)}},
-                         {"nextLinksOut", {last ? std::string("Default_EndOfTaxilaneOut") : idOf(i + 1)}},
-                         {"isOnTaxilane", true},
-                         {"allowedAircraftHauls", hauls}};
-            chain.push_back(link);
+            blocks[static_cast<size_t>(index[static_cast<size_t>(i)])] = {
+                {"blockType", "Square"},
+                {"localPosition", {TaxilaneX(i), 0, kTaxilaneZ}},
+                {"taxiwayLinkType", "InAndOut"},
+                {"nextLinksIn", {last ? std::string("Default_11") : idOf(i + 1)}},
+                {"nextLinksOut", {last ? std::string("Default_7") : idOf(i + 1)}},
+                {"isTaxilaneBlock", true},
+                {"allowedAircraftHauls", hauls}};
         }
-        json grown = json::array();
-        for (json& link : links) {
-            const std::string id = link["id"];
-            if (id.rfind("Default_Taxilane", 0) == 0) continue;
-            if (id == "Default_HoldTaxilane") link["nextLinksIn"] = {idOf(0)};
-            grown.push_back(link);
-        }
-        for (json& link : chain) grown.push_back(link);
+        blocks[2]["nextLinksIn"] = {idOf(0)};
 
         // A ramp north (facing south) and south (facing north) of every link, each its own
         // catalogue entry naming its taxilane link and its own centre link.
@@ -201,24 +196,22 @@ private:
                 const std::string id = std::string("busy_ramp_") + (north ? "n" : "s") + std::to_string(i);
                 const float x = TaxilaneX(i);
                 const float z = north ? kTaxilaneZ + 70.0f : kTaxilaneZ - 70.0f;
-                json centre = {{"id", id + "_centre"},
-                               {"position", {x, 0, z}},
-                               {"type", "Out"},
-                               {"expansionTypes", {"Default"}},
-                               {"nextLinksOut", {idOf(i)}},
-                               {"allowedAircraftHauls", hauls}};
-                grown.push_back(centre);
+                const std::string centre = "Default_" + std::to_string(blocks.size());
+                blocks.push_back({{"blockType", "ApronConnector"},
+                                  {"localPosition", {x, 0, z}},
+                                  {"taxiwayLinkType", "Out"},
+                                  {"nextLinksOut", {idOf(i)}},
+                                  {"allowedAircraftHauls", hauls}});
                 json config = ramp;
                 config["id"] = id;
                 config["template"]["entryPoint"]["taxiwayLink"] = idOf(i);
-                config["template"]["centerTaxiwayLink"] = id + "_centre";
+                config["template"]["centerTaxiwayLink"] = centre;
                 Write(buildables / (id + ".json"), config);
                 items.push_back(Placed(id, x, z, north ? 180.0f : 0.0f));
                 // The ramp's boarding-desk zone, 80 behind its centre.
                 items.push_back(Placed("boarding_desk_simple", x, north ? z + 80.0f : z - 80.0f));
             }
         }
-        taxiway["template"]["links"] = grown;
         Write(buildables / "taxiway.json", taxiway);
 
         // The terminal: rows of desks and gates across the hall, the entries along its front,

@@ -18,6 +18,7 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "foundation/HaulType.h"
+#include "foundation/TaxiwayBlockType.h"
 #include "foundation/TaxiwayExpansionType.h"
 #include "foundation/TaxiwayLinkType.h"
 
@@ -29,21 +30,6 @@ namespace engine {
 class GameObject;
 class Transform;
 }  // namespace engine
-
-enum class TaxiwayBlockType : int32_t {
-    Square = 0,
-    RunwayConnector = 1,
-    ApronConnector = 2,
-    ThreeWay = 3,
-    Corner = 4,
-    RapidExitRunwayConnector = 5,
-    RapidExitTaxiwayConnector = 6,
-    FourWay = 7,
-    RapidExitStraight = 8,
-    End = 9,
-};
-
-enum class SpecialBlock : int32_t { None = 0, HoldingPositionForTaxilane = 1, HoldingPositionForRunway = 2, EndOfTaxilaneOut = 3 };
 
 // The sizes of the block models in world units, (along x, along z).
 struct BlockDimension {

@@ -1,34 +1,240 @@
 #include "buildables/airfield/Taxiway.h"
 
+#include <algorithm>
+
 #include "buildables/PlacedKinds.h"
 #include "buildables/airfield/Runway.h"
+#include "base/SaturatingMath.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "foundation/BroadcastEvents.h"
+#include "foundation/config/BuildableTemplate.h"
+#include "foundation/tinkerholt/EnumNames.h"
+#include "platform/messenger/Messenger.h"
+#include "simulation/GameEngine.h"
 
 namespace airport {
+
+namespace {
+
+TaxiwayBlock BlockOf(const AuthoredTaxiwayBlock& authored) {
+    TaxiwayBlock block;
+    block._blockType = authored.BlockType;
+    block._specialBlock = authored.SpecialBlock;
+    block._generalAviationCompatible = authored.GeneralAviationCompatible;
+    block._isTaxilaneBlock = authored.IsTaxilaneBlock;
+    block._localPosition = authored.LocalPosition;
+    block._orientation = authored.Orientation;
+    block._taxiwayLinkType = authored.LinkType;
+    block._allowedAircraftHauls = authored.AllowedAircraftHauls;
+    block._nextLinksIn = authored.NextLinksIn;
+    block._nextLinksOut = authored.NextLinksOut;
+    for (const AuthoredTaxiwayBlockUpdater& updater : authored.Updaters)
+        block._taxiwayBlockUpdaters.push_back(TaxiwayBlockUpdater{updater.ExpansionType, updater.HideOnExpansion, updater.LinkType,
+                                                                  updater.NewLinksIn, updater.NewLinksOut, updater.AllowedHaulTypes});
+    return block;
+}
+
+// Each row of the upgrade under the taxiway's own uid: the upgrade may have been made before the
+// taxiway had one.
+void AppendRows(std::vector<EquipmentUpgradeRow>& rows, std::vector<EquipmentUpgradeRow> upgradeRows, const std::string& uid) {
+    for (EquipmentUpgradeRow& row : upgradeRows) {
+        row._buildableUid = uid;
+        rows.push_back(std::move(row));
+    }
+}
+
+}  // namespace
 
 std::vector<IEquipment*> Taxiway::GetListOfSameEquipments() const {
     GameEngineBuildableManager* registry = placed_kinds::Registry();
     return registry ? placed_kinds::SameKind(registry->Taxiways()) : std::vector<IEquipment*>{};
 }
 
+void Taxiway::SetUpTwinAndConstructors() {
+    const DefaultBuildable placed = placed_kinds::PlacedTemplate(*this);
+    Twin().SetUID(placed_kinds::SetUpUid(*this));
+    const TaxiwayPoints* points = placed.Template().Taxiway();
+    if (!points) return;
+    for (const AuthoredTaxiwayExpansion& authored : points->Expansions) {
+        expansions_.push_back(std::make_unique<TaxiwayEngineExpansion>(authored.taxiwayExpansionType));
+        expansionIds_.push_back(authored.Id);
+    }
+    Twin().SetInfo(points->Info);
+    Twin().InitializeUpgrades([](int32_t) {});
+    // One constructor object per expansion type, where the taxiway stands: the blocks' local
+    // positions are the template's.
+    for (const AuthoredTaxiwayConstructor& authored : points->Constructors) {
+        auto setting = std::make_unique<TaxiwayConstructorSetting>();
+        setting->SetExpansionType(authored.ExpansionType);
+        for (const AuthoredTaxiwayBlock& block : authored.Blocks) setting->TaxiwayBlocks().push_back(BlockOf(block));
+        engine::GameObject* object = engine::GameObject::Create(
+            "TaxiwayConstructor_" + Tinkerholt::Extensions::EnumNames<TaxiwayExpansionType>::Name(authored.ExpansionType), transform());
+        TaxiwayConstructor* constructor = object->AddComponent<TaxiwayConstructor>();
+        constructor->SetSetting(setting.get());
+        settings_.push_back(std::move(setting));
+        constructors_.push_back(constructor);
+    }
+}
+
 void Taxiway::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
-        StartingAirside::SetUpTaxiway(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), links_, expansions_);
+        SetUpTwinAndConstructors();
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);
 }
 
 void Taxiway::AddToGameEngine() {
+    std::vector<TaxiwayEngineExpansion*> expansions;
+    for (const auto& expansion : expansions_) expansions.push_back(expansion.get());
+    Twin().InitExpansions(std::move(expansions));
     Equipment::AddToGameEngine();
-    // A new airport has bought no expansion: their links wait until one is unlocked.
-    StartingAirside::InstallBaseLinks(Twin(), links_);
+    ConstructTaxiwayAfterLoading();
+}
+
+void Taxiway::RestoreInfoFromSave(const BuildableRow& buildableRow) {
+    Equipment::RestoreInfoFromSave(buildableRow);
+    const auto* row = dynamic_cast<const EquipmentRow*>(&buildableRow);
+    SetUnlockedExpansions(row ? row->Expansions : std::vector<EquipmentExpansionRow>{});
+}
+
+int64_t Taxiway::GetRefundValue() const {
+    int64_t refund = Equipment::GetRefundValue();
+    if (const auto* asphalt = Twin().Asphalt()) refund = SaturatingMath::Add(refund, asphalt->GetRefundValue());
+    if (const auto* wearReduction = Twin().WearReduction()) refund = SaturatingMath::Add(refund, wearReduction->GetRefundValue());
+    if (const auto* roadMarkings = Twin().RoadMarkings()) refund = SaturatingMath::Add(refund, roadMarkings->GetRefundValue());
+    return refund;
+}
+
+std::vector<EquipmentUpgradeRow> Taxiway::SaveUpgrades() const {
+    std::vector<EquipmentUpgradeRow> rows;
+    if (const auto* asphalt = Twin().Asphalt()) AppendRows(rows, asphalt->Save(), UID());
+    if (const auto* roadMarkings = Twin().RoadMarkings()) AppendRows(rows, roadMarkings->Save(), UID());
+    if (const auto* wearReduction = Twin().WearReduction()) AppendRows(rows, wearReduction->Save(), UID());
+    return rows;
+}
+
+std::vector<EquipmentExpansionRow> Taxiway::SaveExpansions() const {
+    std::vector<EquipmentExpansionRow> rows;
+    for (size_t i = 0; i < expansions_.size(); ++i)
+        if (expansions_[i]->IsUnlocked) rows.emplace_back(expansionIds_[i], UID(), expansions_[i]->UnlockTime);
+    return rows;
+}
+
+void Taxiway::SetUnlockedExpansions(const std::vector<EquipmentExpansionRow>& unlockedExpansions) {
+    for (const EquipmentExpansionRow& row : unlockedExpansions) {
+        const auto found = std::find(expansionIds_.begin(), expansionIds_.end(), row.ExpansionId());
+        if (found == expansionIds_.end()) {
+            // Nothing to unlock: a row of an expansion this taxiway no longer has is left alone.
+            engine::Debug::LogWarning("The taxiway has no expansion " + row.ExpansionId() + " to restore");
+            continue;
+        }
+        expansions_[static_cast<size_t>(found - expansionIds_.begin())]->Unlock(row.UnlockDate());
+        engine::Debug::Log(" " + row.ExpansionId() + " reloaded from save with unlockTime " + std::to_string(row.UnlockDate()));
+    }
+}
+
+TaxiwayConstructor* Taxiway::ConstructorOf(TaxiwayExpansionType type) const {
+    for (TaxiwayConstructor* constructor : constructors_)
+        if (constructor->ExpansionType() == type) return constructor;
+    return nullptr;
+}
+
+void Taxiway::ConstructTaxiwayAfterLoading() {
+    if (constructed_) {
+        RelinkRunways();
+        return;
+    }
+    constructed_ = true;
+    allTaxiwayBlocks_.clear();
+    TaxiwayConstructor* base = ConstructorOf(TaxiwayExpansionType::Default);
+    if (base) {
+        base->ConstructTaxiway(AssociatedGrid(), allTaxiwayBlocks_);
+        base->SetTaxiwayLinks(allTaxiwayBlocks_);
+        laid_.push_back(TaxiwayExpansionType::Default);
+        Twin().UpdateTaxiwayLinks(base->GetTaxiwayLinks(), TaxiwayExpansionType::Default);
+        UpdateGeneralAviationSnapPoints(*base);
+    }
+    // The expansions restored as unlocked lay their blocks again, at their saved times.
+    for (const auto& expansion : expansions_) {
+        if (!expansion->IsUnlocked) continue;
+        if (TaxiwayConstructor* constructor = ConstructorOf(expansion->taxiwayExpansionType)) ApplyConstructor(*constructor);
+        platform::Messenger::Broadcast(BroadcastEvents::TaxiwayExpanded);
+    }
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    if (registry && !registry->Runways().empty() && registry->Runways().front()->Twin().HasMediumHaulUpgrade())
+        UpdateTaxiwayAfterRunwayMediumHaulUpgrade();
+    RelinkRunways();
+}
+
+void Taxiway::ApplyConstructor(TaxiwayConstructor& constructor) {
+    laid_.push_back(constructor.ExpansionType());
+    constructor.ConstructTaxiway(AssociatedGrid(), allTaxiwayBlocks_);
+    constructor.SetTaxiwayLinks(allTaxiwayBlocks_);
+    UpdateTaxiwayAfterExpansionUnlock(constructor);
+}
+
+void Taxiway::UpdateTaxiwayAfterExpansionUnlock(TaxiwayConstructor& constructor) {
+    for (TaxiwayBlock* block : allTaxiwayBlocks_) block->UpdateOnExpansion(constructor.ExpansionType(), allTaxiwayBlocks_);
+    UpdateGeneralAviationSnapPoints(constructor);
+    Twin().UpdateTaxiwayLinks(constructor.GetTaxiwayLinks(), constructor.ExpansionType());
+    RelinkRunways();
+}
+
+bool Taxiway::UpdateTaxiwayAfterRunwayMediumHaulUpgrade() {
+    // Laid once: the runway registering again or a second purchase must not lay them twice.
+    if (std::find(laid_.begin(), laid_.end(), TaxiwayExpansionType::RunwayMediumHaulUpgrade) != laid_.end()) return false;
+    TaxiwayConstructor* constructor = ConstructorOf(TaxiwayExpansionType::RunwayMediumHaulUpgrade);
+    if (!constructor) return false;
+    ApplyConstructor(*constructor);
+    return true;
+}
+
+bool Taxiway::UnlockExpansion(TaxiwayExpansionType type, int64_t unlockTime) {
+    for (const auto& expansion : expansions_) {
+        if (expansion->taxiwayExpansionType != type || expansion->IsUnlocked) continue;
+        expansion->Unlock(unlockTime);
+        TaxiwayConstructor* constructor = ConstructorOf(type);
+        if (constructor && constructed_ && std::find(laid_.begin(), laid_.end(), type) == laid_.end()) ApplyConstructor(*constructor);
+        platform::Messenger::Broadcast(BroadcastEvents::TaxiwayExpanded);
+        return true;
+    }
+    return false;
+}
+
+void Taxiway::UpdateGeneralAviationSnapPoints(TaxiwayConstructor& constructor) {
+    auto keyOf = [](TaxiwayBlock& block, engine::Vector3 point) { return std::make_pair(point, block.GetGeneralAviationAngle(point)); };
+    for (TaxiwayBlock* block : allTaxiwayBlocks_) {
+        if (!block->RemoveGeneralAviationSnapPoints) continue;
+        const auto [first, second] = block->GetBlockSnapPoints();
+        for (const engine::Vector3& point : {first, second}) {
+            const auto key = keyOf(*block, point);
+            std::erase_if(generalAviationSnapPoints_, [&](const SnapPoint& entry) { return entry.first == key; });
+        }
+    }
+    for (TaxiwayBlock& block : constructor.TaxiwayBlocks()) {
+        if (!block.GeneralAviationCompatible()) continue;
+        const auto [first, second] = block.GetBlockSnapPoints();
+        for (const engine::Vector3& point : {first, second}) {
+            // The zero vector stands for no point on that side.
+            if (point == engine::Vector3()) continue;
+            const auto key = keyOf(block, point);
+            const bool present = std::any_of(generalAviationSnapPoints_.begin(), generalAviationSnapPoints_.end(),
+                                             [&](const SnapPoint& entry) { return entry.first == key; });
+            if (!present) generalAviationSnapPoints_.emplace_back(key, block.IsTaxilaneBlock());
+        }
+    }
+}
+
+void Taxiway::RelinkRunways() const {
     if (GameEngineBuildableManager* registry = placed_kinds::Registry())
         for (Runway* runway : registry->Runways()) runway->LinkToTaxiway();
 }
 
 TaxiwayLink* Taxiway::FindLink(std::string_view id) const {
-    for (const auto& link : links_)
-        if (link->TaxiwayLinkId() == id) return link.get();
+    for (TaxiwayBlock* block : allTaxiwayBlocks_)
+        if (block->Link() && block->Link()->TaxiwayLinkId() == id) return block->Link();
     return nullptr;
 }
 

@@ -1,13 +1,24 @@
 #pragma once
-// The airfield's taxiway. The least of the kind: its twin with the links authored on its template
-// (the taxiway owns them), its row hooks on its table and its place among the equipment of its
-// kind; its expansions and their purchase come with the kind.
+// The airfield's taxiway, built from the designer-made blocks of its template: the base
+// constructor's blocks after every load, each unlocked expansion's blocks and, once the first
+// runway can take medium-haul aircraft, the medium-haul blocks. Each block carries one link of the
+// graph the twin routes aircraft over; the blocks, links and constructors belong to the taxiway.
+// It offers the general-aviation ramps their snap points beside compatible blocks and saves its
+// upgrades and unlocked expansions with its row.
+//
+// Missing here: the placed expansions with their purchase and preview (the taxiway keeps the
+// engine halves and unlocks them itself), the general-aviation ramps' re-snap after the blocks
+// are built, the snap-point markers and the wear views.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "buildables/KindSaveHooks.h"
 #include "buildables/core/Equipment.h"
+#include "builder/TaxiwayBlock.h"
 #include "save/rows/BuildableKindRows.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/airside/StartingAirside.h"
@@ -21,23 +32,67 @@ extern template class Equipment<EngineTaxiway>;
 
 class Taxiway : public Equipment<EngineTaxiway> {
 public:
+    // (snap point, ramp angle) with whether the point lies on the taxilane, in insertion order.
+    using SnapPoint = std::pair<std::pair<engine::Vector3, engine::Vector3>, bool>;
+
     AIRPORT_EQUIPMENT_SAVE_HOOKS(TaxiwayRow, DatabaseUserSave::TaxiwayTable, TaxiwayRow(*this))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
-    // Its twin takes its settings, links and expansions from its template where it stands.
+    // Its twin takes its settings and expansions, and its constructors their blocks, from its
+    // template where it stands.
     void InitializeFromSave(BuilderStatus status) override;
-    // Registered, its base links are installed and the runways placed before it find their links.
+    // The twin gets its expansions, is registered, then the taxiway is built from its blocks.
     void AddToGameEngine() override;
+    void RestoreInfoFromSave(const BuildableRow& buildableRow) override;
+    // The base refund plus the asphalt, wear-reduction and road-markings refunds.
+    int64_t GetRefundValue() const override;
+    // Asphalt, road-markings and wear-reduction rows, each under this taxiway's uid.
+    std::vector<EquipmentUpgradeRow> SaveUpgrades() const override;
+    // One row per unlocked expansion, in the template's order.
+    std::vector<EquipmentExpansionRow> SaveExpansions() const override;
+    // Marks the saved expansions unlocked at their dates; their blocks come with the building.
+    void SetUnlockedExpansions(const std::vector<EquipmentExpansionRow>& unlockedExpansions) override;
 
-    // Every link the taxiway has, installed or waiting for its expansion, in authored order.
-    const std::vector<std::unique_ptr<TaxiwayLink>>& Links() const { return links_; }
+    // Builds the graph from the blocks: the base blocks, then every unlocked expansion's, then the
+    // medium-haul blocks when the first runway has that upgrade. The blocks are built once; a
+    // later call (the save loader's) only lets the runways find their links again, so that no
+    // ramp or runway keeps a link that was replaced.
+    void ConstructTaxiwayAfterLoading();
+    // After a constructor laid and joined its blocks: every block is told of the expansion, the
+    // snap points follow, the twin takes the constructor's links and the runways find theirs.
+    void UpdateTaxiwayAfterExpansionUnlock(TaxiwayConstructor& constructor);
+    // Lays the medium-haul blocks, once: false when they are there already or the template has none.
+    bool UpdateTaxiwayAfterRunwayMediumHaulUpgrade();
+    // Unlocks an expansion at a game time and lays its blocks (the placed expansion's purchase
+    // and restore end here), then announces it. False when the taxiway has no such expansion
+    // still locked.
+    bool UnlockExpansion(TaxiwayExpansionType type, int64_t unlockTime);
+
+    const std::vector<TaxiwayBlock*>& AllTaxiwayBlocks() const { return allTaxiwayBlocks_; }
+    const std::vector<SnapPoint>& GetGeneralAviationSnapPoints() const { return generalAviationSnapPoints_; }
+    const std::vector<std::unique_ptr<TaxiwayEngineExpansion>>& Expansions() const { return expansions_; }
+    // The constructor of an expansion type; null when the template has none.
+    TaxiwayConstructor* ConstructorOf(TaxiwayExpansionType type) const;
+    // The link of a built block by its id, or null.
     TaxiwayLink* FindLink(std::string_view id) const;
     // The links of the airfield's taxiway (the first registered one); none while there is none.
     static StartingAirside::LinkLookup FirstLinkLookup();
 
 private:
-    std::vector<std::unique_ptr<TaxiwayLink>> links_;
+    void SetUpTwinAndConstructors();
+    // Lays and joins a constructor's blocks, then applies them.
+    void ApplyConstructor(TaxiwayConstructor& constructor);
+    void UpdateGeneralAviationSnapPoints(TaxiwayConstructor& constructor);
+    void RelinkRunways() const;
+
+    std::vector<std::unique_ptr<TaxiwayConstructorSetting>> settings_;
+    std::vector<TaxiwayConstructor*> constructors_;
     std::vector<std::unique_ptr<TaxiwayEngineExpansion>> expansions_;
+    std::vector<std::string> expansionIds_;  // the configuration id of each expansion
+    std::vector<TaxiwayBlock*> allTaxiwayBlocks_;
+    std::vector<TaxiwayExpansionType> laid_;  // the constructors whose blocks are built
+    std::vector<SnapPoint> generalAviationSnapPoints_;
     bool twinSetUp_ = false;
+    bool constructed_ = false;
 };
 
 }  // namespace airport

@@ -96,7 +96,7 @@ bool ServesOut(TaxiwayLinkType type) { return type == TaxiwayLinkType::Out || ty
 // Fails on the first link from which following `next` (in or out) comes back to a link already on
 // the way. Iterative, so a long chain of links costs no stack.
 void CheckNoLoop(ConfigReader& reader, const std::vector<AuthoredTaxiwayLink>& links, const std::map<std::string, size_t, std::less<>>& byId,
-                 bool in) {
+                 const std::vector<std::string>& paths, bool in) {
     enum class Mark { New, OnPath, Done };
     std::vector<Mark> marks(links.size(), Mark::New);
     for (size_t root = 0; root < links.size(); ++root) {
@@ -114,7 +114,7 @@ void CheckNoLoop(ConfigReader& reader, const std::vector<AuthoredTaxiwayLink>& l
             const size_t target = byId.find(next[nextIndex])->second;
             ++nextIndex;
             if (marks[target] == Mark::OnPath)
-                reader.Fail(Indexed("links", target),
+                reader.Fail(paths[target],
                             std::string("the next links ") + (in ? "in" : "out") + " loop back to '" + links[target]._taxiwayLinkId + "'");
             if (marks[target] == Mark::New) {
                 marks[target] = Mark::OnPath;
@@ -124,29 +124,92 @@ void CheckNoLoop(ConfigReader& reader, const std::vector<AuthoredTaxiwayLink>& l
     }
 }
 
+TaxiwayLinkKind LinkKindOf(SpecialBlock special) {
+    switch (special) {
+        case SpecialBlock::HoldingPositionForTaxilane: return TaxiwayLinkKind::TaxiwayHoldingPositionForTaxilane;
+        case SpecialBlock::HoldingPositionForRunway: return TaxiwayLinkKind::TaxiwayHoldingPositionForRunway;
+        case SpecialBlock::EndOfTaxilaneOut: return TaxiwayLinkKind::TaxiwayEndOfTaxilaneOutLink;
+        case SpecialBlock::None: break;
+    }
+    return TaxiwayLinkKind::TaxiwayLink;
+}
+
+AuthoredTaxiwayBlockUpdater ReadBlockUpdater(ConfigReader& entry) {
+    AuthoredTaxiwayBlockUpdater updater;
+    updater.ExpansionType = entry.Enum<TaxiwayExpansionType>("expansionType");
+    updater.HideOnExpansion = entry.Bool("hideOnExpansion", false);
+    if (!updater.HideOnExpansion) {
+        updater.LinkType = entry.Enum<TaxiwayLinkType>("linkType");
+        updater.AllowedHaulTypes = entry.EnumList<HaulType>("allowedHaulTypes", Entries::AtLeastOne);
+    }
+    if (entry.Has("newLinksIn")) updater.NewLinksIn = entry.StringList("newLinksIn");
+    if (entry.Has("newLinksOut")) updater.NewLinksOut = entry.StringList("newLinksOut");
+    entry.CheckNoUnknownFields();
+    return updater;
+}
+
+AuthoredTaxiwayBlock ReadBlock(ConfigReader& entry) {
+    AuthoredTaxiwayBlock block;
+    block.BlockType = entry.Enum<TaxiwayBlockType>("blockType");
+    if (entry.Has("specialBlock")) block.SpecialBlock = entry.Enum<SpecialBlock>("specialBlock");
+    block.GeneralAviationCompatible = entry.Bool("generalAviationCompatible", false);
+    block.IsTaxilaneBlock = entry.Bool("isTaxilaneBlock", false);
+    block.LocalPosition = Point(entry, "localPosition");
+    if (entry.Has("orientation")) block.Orientation = entry.Vector3("orientation", BuildableTemplate::kMaxDegrees);
+    block.LinkType = entry.Enum<TaxiwayLinkType>("taxiwayLinkType");
+    block.AllowedAircraftHauls = entry.EnumList<HaulType>("allowedAircraftHauls", Entries::AtLeastOne);
+    if (entry.Has("nextLinksIn")) block.NextLinksIn = entry.StringList("nextLinksIn");
+    if (entry.Has("nextLinksOut")) block.NextLinksOut = entry.StringList("nextLinksOut");
+    if (entry.Has("taxiwayBlockUpdaters"))
+        for (ConfigReader& child : entry.Children("taxiwayBlockUpdaters")) block.Updaters.push_back(ReadBlockUpdater(child));
+    entry.CheckNoUnknownFields();
+    return block;
+}
+
+// A block's link before any expansion is applied, under its generated id.
+AuthoredTaxiwayLink LinkOfBlock(const AuthoredTaxiwayBlock& block, TaxiwayExpansionType type, size_t index) {
+    AuthoredTaxiwayLink link;
+    link._taxiwayLinkId = EnumNames<TaxiwayExpansionType>::Name(type) + "_" + std::to_string(index);
+    link.Position = block.LocalPosition;
+    link.Kind = LinkKindOf(block.SpecialBlock);
+    link._taxiwayLinkType = block.LinkType;
+    link._expansionTypes = {type};
+    link._nextLinksIn = block.NextLinksIn;
+    link._nextLinksOut = block.NextLinksOut;
+    link._isOnTaxilane = block.IsTaxilaneBlock;
+    link.AllowedAircraftHauls = block.AllowedAircraftHauls;
+    return link;
+}
+
 void ReadTaxiway(ConfigReader& reader, TaxiwayPoints& taxiway) {
     reader.Reference("equipmentInfo", taxiway.Info);
     std::map<std::string, size_t, std::less<>> byId;
-    std::vector<ConfigReader> linkReaders = reader.Children("links", Entries::AtLeastOne);
-    for (size_t i = 0; i < linkReaders.size(); ++i) {
-        ConfigReader& entry = linkReaders[i];
-        AuthoredTaxiwayLink link;
-        link._taxiwayLinkId = LinkId(entry, "id");
-        if (!byId.emplace(link._taxiwayLinkId, i).second)
-            entry.Fail("id", "duplicate taxiway link id '" + link._taxiwayLinkId + "'");
-        link.Position = Point(entry, "position");
-        if (entry.Has("kind")) link.Kind = entry.Enum<TaxiwayLinkKind>("kind");
-        link._taxiwayLinkType = entry.Enum<TaxiwayLinkType>("type");
-        if (entry.Has("warningType")) link._taxiwayLinkWarningType = entry.Enum<TaxiwayLinkWarningType>("warningType");
-        link._expansionTypes = entry.EnumList<TaxiwayExpansionType>("expansionTypes", Entries::AtLeastOne);
-        if (link.CreatedBy() == TaxiwayExpansionType::TakeOffHold)
-            entry.Fail("expansionTypes[0]", "TakeOffHold adds no links to the taxiway graph");
-        if (entry.Has("nextLinksIn")) link._nextLinksIn = entry.StringList("nextLinksIn");
-        if (entry.Has("nextLinksOut")) link._nextLinksOut = entry.StringList("nextLinksOut");
-        link._isOnTaxilane = entry.Bool("isOnTaxilane", false);
-        link.AllowedAircraftHauls = entry.EnumList<HaulType>("allowedAircraftHauls", Entries::AtLeastOne);
+    // The reader of each derived link's block, in link order.
+    std::vector<ConfigReader> linkReaders;
+    std::vector<std::string> linkPaths;
+    std::vector<ConfigReader> constructorReaders = reader.Children("constructors", Entries::AtLeastOne);
+    std::set<TaxiwayExpansionType> constructorTypes;
+    for (size_t c = 0; c < constructorReaders.size(); ++c) {
+        ConfigReader& entry = constructorReaders[c];
+        AuthoredTaxiwayConstructor constructor;
+        constructor.ExpansionType = entry.Enum<TaxiwayExpansionType>("expansionType");
+        if ((c == 0) != (constructor.ExpansionType == TaxiwayExpansionType::Default))
+            entry.Fail("expansionType", "the first constructor, and only it, builds the Default taxiway");
+        if (constructor.ExpansionType == TaxiwayExpansionType::TakeOffHold)
+            entry.Fail("expansionType", "TakeOffHold adds no links to the taxiway graph");
+        if (!constructorTypes.insert(constructor.ExpansionType).second)
+            entry.Fail("expansionType", "a second constructor of " + EnumNames<TaxiwayExpansionType>::Name(constructor.ExpansionType));
+        std::vector<ConfigReader> blockReaders = entry.Children("blocks", Entries::AtLeastOne);
+        for (size_t i = 0; i < blockReaders.size(); ++i) {
+            constructor.Blocks.push_back(ReadBlock(blockReaders[i]));
+            AuthoredTaxiwayLink link = LinkOfBlock(constructor.Blocks.back(), constructor.ExpansionType, i);
+            byId.emplace(link._taxiwayLinkId, taxiway.Links.size());
+            taxiway.Links.push_back(std::move(link));
+            linkReaders.push_back(std::move(blockReaders[i]));
+            linkPaths.push_back(Indexed("constructors", c) + "." + Indexed("blocks", i));
+        }
         entry.CheckNoUnknownFields();
-        taxiway.Links.push_back(std::move(link));
+        taxiway.Constructors.push_back(std::move(constructor));
     }
 
     std::set<TaxiwayExpansionType> expansionTypes;
@@ -167,15 +230,35 @@ void ReadTaxiway(ConfigReader& reader, TaxiwayPoints& taxiway) {
         }
     }
 
+    for (size_t c = 0; c < taxiway.Constructors.size(); ++c) {
+        const TaxiwayExpansionType type = taxiway.Constructors[c].ExpansionType;
+        if (type != TaxiwayExpansionType::Default && type != TaxiwayExpansionType::RunwayMediumHaulUpgrade && !expansionTypes.count(type))
+            constructorReaders[c].Fail("expansionType", "the taxiway has no " + EnumNames<TaxiwayExpansionType>::Name(type) + " expansion");
+    }
+    // An updater names links that exist, for an expansion the taxiway can get.
+    for (size_t i = 0, n = 0; n < taxiway.Constructors.size(); ++n) {
+        for (const AuthoredTaxiwayBlock& block : taxiway.Constructors[n].Blocks) {
+            ConfigReader& entry = linkReaders[i++];
+            for (size_t u = 0; u < block.Updaters.size(); ++u) {
+                const AuthoredTaxiwayBlockUpdater& updater = block.Updaters[u];
+                const std::string field = Indexed("taxiwayBlockUpdaters", u);
+                if (!constructorTypes.count(updater.ExpansionType))
+                    entry.Fail(field + ".expansionType",
+                               "the taxiway has no constructor of " + EnumNames<TaxiwayExpansionType>::Name(updater.ExpansionType));
+                for (const bool in : {true, false}) {
+                    const std::vector<std::string>& next = in ? updater.NewLinksIn : updater.NewLinksOut;
+                    for (size_t k = 0; k < next.size(); ++k)
+                        if (!byId.count(next[k]))
+                            entry.Fail(field + "." + Indexed(in ? "newLinksIn" : "newLinksOut", k), "unknown taxiway link '" + next[k] + "'");
+                }
+            }
+        }
+    }
     for (size_t i = 0; i < taxiway.Links.size(); ++i) {
         const AuthoredTaxiwayLink& link = taxiway.Links[i];
         ConfigReader& entry = linkReaders[i];
-        const TaxiwayExpansionType createdBy = link.CreatedBy();
-        if (createdBy != TaxiwayExpansionType::Default && createdBy != TaxiwayExpansionType::RunwayMediumHaulUpgrade &&
-            !expansionTypes.count(createdBy))
-            entry.Fail("expansionTypes[0]", "the taxiway has no " + EnumNames<TaxiwayExpansionType>::Name(createdBy) + " expansion");
         if (!link._nextLinksIn.empty() && !link._nextLinksOut.empty() && link._taxiwayLinkType != TaxiwayLinkType::InAndOut)
-            entry.Fail("type", "a link with next links in and out is InAndOut");
+            entry.Fail("taxiwayLinkType", "a link with next links in and out is InAndOut");
         if (link._taxiwayLinkType == TaxiwayLinkType::In && !link._nextLinksOut.empty())
             entry.Fail("nextLinksOut", "an In link has no next links out");
         if (link._taxiwayLinkType == TaxiwayLinkType::Out && !link._nextLinksIn.empty())
@@ -201,8 +284,8 @@ void ReadTaxiway(ConfigReader& reader, TaxiwayPoints& taxiway) {
             }
         }
     }
-    CheckNoLoop(reader, taxiway.Links, byId, true);
-    CheckNoLoop(reader, taxiway.Links, byId, false);
+    CheckNoLoop(reader, taxiway.Links, byId, linkPaths, true);
+    CheckNoLoop(reader, taxiway.Links, byId, linkPaths, false);
 }
 
 void ReadRamp(ConfigReader& reader, RampPoints& ramp, bool passengerRamp) {
@@ -263,6 +346,12 @@ std::vector<std::pair<std::string_view, const AuthoredLinkPoint*>> AuthoredRunwa
 const AuthoredTaxiwayLink* TaxiwayPoints::FindLink(std::string_view id) const {
     for (const AuthoredTaxiwayLink& link : Links)
         if (link._taxiwayLinkId == id) return &link;
+    return nullptr;
+}
+
+const AuthoredTaxiwayConstructor* TaxiwayPoints::ConstructorOf(TaxiwayExpansionType type) const {
+    for (const AuthoredTaxiwayConstructor& constructor : Constructors)
+        if (constructor.ExpansionType == type) return &constructor;
     return nullptr;
 }
 

@@ -14,10 +14,16 @@
 //     "aircraftStartPosition", "aircraftEndPosition": vectors (where arriving aircraft appear and
 //     departing ones leave; authored with the runway so they follow it); "equipmentInfo": the
 //     runway's EngineRunwayInfo.
-//   Taxiway: "links": [{"id", "position", "kind": TaxiwayLinkKind (default TaxiwayLink),
-//     "type": TaxiwayLinkType, "warningType" (default NoWarning), "expansionTypes": at least one,
-//     "nextLinksIn", "nextLinksOut": link ids (default none), "isOnTaxilane" (default false),
-//     "allowedAircraftHauls": at least one HaulType}], "expansions": [{"type", "id"}], "equipmentInfo": the taxiway's TaxiwayInfo.
+//   Taxiway: "constructors": [{"expansionType": TaxiwayExpansionType (each at most once, Default
+//     first), "blocks": [{"blockType": TaxiwayBlockType, "specialBlock" (default None),
+//     "generalAviationCompatible", "isTaxilaneBlock" (default false), "localPosition",
+//     "orientation" (Euler degrees, default 0), "taxiwayLinkType": TaxiwayLinkType,
+//     "allowedAircraftHauls": at least one HaulType, "nextLinksIn", "nextLinksOut": link ids
+//     (default none), "taxiwayBlockUpdaters": [{"expansionType", "hideOnExpansion" (default
+//     false), "linkType", "newLinksIn", "newLinksOut", "allowedHaulTypes"}] (default none)}],
+//     at least one}], "expansions": [{"type", "id"}], "equipmentInfo": the taxiway's TaxiwayInfo.
+//     A block's link id is "{expansion type}_{index in its constructor}" ("Default_0"); the
+//     block lists and everything that names a link use these ids.
 //   Ramp (a passenger ramp), GeneralAviationRamp: "aircraftPathCurve", "pushbackCurve": 3 or 4
 //     Bezier control points; "fuelHookPoint": vector; "entryPoint": {"position", "taxiwayLink"};
 //     "centerTaxiwayLink": link id. A passenger ramp adds "cateringHookPoint",
@@ -58,6 +64,7 @@
 #include "engine/BezierCurve.h"
 #include "engine/Vector3.h"
 #include "foundation/HaulType.h"
+#include "foundation/TaxiwayBlockType.h"
 #include "foundation/TaxiwayExpansionType.h"
 #include "foundation/TaxiwayLinkType.h"
 #include "foundation/VehicleType.h"
@@ -151,12 +158,48 @@ struct AuthoredTaxiwayLink {
     TaxiwayExpansionType CreatedBy() const { return _expansionTypes.front(); }
 };
 
+// How an authored block changes when an expansion arrives (see the taxiway blocks of the builder).
+struct AuthoredTaxiwayBlockUpdater {
+    TaxiwayExpansionType ExpansionType = TaxiwayExpansionType::Default;
+    bool HideOnExpansion = false;
+    TaxiwayLinkType LinkType = TaxiwayLinkType::In;
+    std::vector<std::string> NewLinksIn;
+    std::vector<std::string> NewLinksOut;
+    std::vector<HaulType> AllowedHaulTypes;
+};
+
+// One designer-made piece of taxiway, in its constructor's local space.
+struct AuthoredTaxiwayBlock {
+    TaxiwayBlockType BlockType = TaxiwayBlockType::Square;
+    airport::SpecialBlock SpecialBlock = airport::SpecialBlock::None;
+    bool GeneralAviationCompatible = false;
+    bool IsTaxilaneBlock = false;
+    engine::Vector3 LocalPosition;
+    engine::Vector3 Orientation;
+    TaxiwayLinkType LinkType = TaxiwayLinkType::In;
+    std::vector<HaulType> AllowedAircraftHauls;
+    std::vector<std::string> NextLinksIn;
+    std::vector<std::string> NextLinksOut;
+    std::vector<AuthoredTaxiwayBlockUpdater> Updaters;
+};
+
+// The ordered blocks of one expansion type.
+struct AuthoredTaxiwayConstructor {
+    TaxiwayExpansionType ExpansionType = TaxiwayExpansionType::Default;
+    std::vector<AuthoredTaxiwayBlock> Blocks;
+};
+
 struct AuthoredTaxiwayExpansion {
     TaxiwayExpansionType taxiwayExpansionType = TaxiwayExpansionType::Default;
     std::string Id;
 };
 
 struct TaxiwayPoints {
+    // The blocks the taxiway is built from, by constructor.
+    std::vector<AuthoredTaxiwayConstructor> Constructors;
+    // Each block's link as the blocks give it before any expansion is applied (its generated id,
+    // its position, kind and next links), constructor by constructor: what the content checks and
+    // a twin without blocks read.
     std::vector<AuthoredTaxiwayLink> Links;
     std::vector<AuthoredTaxiwayExpansion> Expansions;
     TaxiwayInfo* Info = nullptr;  // the taxiway's equipment settings
@@ -164,6 +207,8 @@ struct TaxiwayPoints {
     const AuthoredTaxiwayLink* FindLink(std::string_view id) const;
     // The links a taxiway installs for one expansion (element 0 of their expansion types), in order.
     std::vector<const AuthoredTaxiwayLink*> LinksOf(TaxiwayExpansionType type) const;
+    // The constructor of an expansion type; null when the taxiway has none.
+    const AuthoredTaxiwayConstructor* ConstructorOf(TaxiwayExpansionType type) const;
 };
 
 struct BoardingDeskBuildableZone {

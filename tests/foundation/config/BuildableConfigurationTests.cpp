@@ -236,8 +236,14 @@ TEST_P(BrokenBuildableEntry, IsRefusedWithFileEntryAndReason) {
 }
 
 // Edits of the default pack's files.
+// The blocks of the taxiway's Default constructor; TaxiwayConstructors edits the list of constructors.
 auto Taxiway(std::function<void(json&)> edit) {
-    return [edit](const TestPack& p) { p.Edit("buildables/taxiway.json", [&](json& j) { edit(j["template"]["links"]); }); };
+    return [edit](const TestPack& p) {
+        p.Edit("buildables/taxiway.json", [&](json& j) { edit(j["template"]["constructors"][0]["blocks"]); });
+    };
+}
+auto TaxiwayConstructors(std::function<void(json&)> edit) {
+    return [edit](const TestPack& p) { p.Edit("buildables/taxiway.json", [&](json& j) { edit(j["template"]["constructors"]); }); };
 }
 auto Template(const std::string& file, std::function<void(json&)> edit) {
     return [file, edit](const TestPack& p) { p.Edit("buildables/" + file, [&](json& j) { edit(j["template"]); }); };
@@ -259,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "defaultBuildables[2].buildableConfiguration", "unknown reference 'ramp_long_haul'"},
         BrokenEntry{"EmptyDefaultSet", DefaultSet([](json& s) { s = json::array(); }), kDefaultSet, "defaultBuildables", "must not be empty"},
         BrokenEntry{"NextLinkMissing", Taxiway([](json& l) { l[0]["nextLinksIn"] = {"Default_Nowhere"}; }), kTaxiway,
-                    "template.links[0].nextLinksIn[0]", "unknown taxiway link 'Default_Nowhere'"},
+                    "template.constructors[0].blocks[0].nextLinksIn[0]", "unknown taxiway link 'Default_Nowhere'"},
         BrokenEntry{"RunwayPointLinkMissing",
                     Template("runway.json", [](json& t) { t["defaultEnd"]["taxiwayLink"] = "Default_Nowhere"; }), kDefaultSet,
                     "defaultBuildables[0].buildableConfiguration", "names taxiway link 'Default_Nowhere' (config/buildables/runway.json"},
@@ -270,18 +276,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "config/buildables/ramp_short_haul.json", "template.entryPoint", "missing"},
         BrokenEntry{"QueuedEquipmentWithoutActionPoints", Template("checkin_desk.json", [](json& t) { t["actionPoints"] = json::array(); }),
                     "config/buildables/checkin_desk.json", "template.actionPoints", "must not be empty"},
-        BrokenEntry{"NextLinkInOfTheOutDirection", Taxiway([](json& l) { l[0]["nextLinksIn"] = {"Default_HoldRunway"}; }), kTaxiway,
-                    "template.links[0].nextLinksIn[0]", "is an Out link, not one used taxiing in"},
-        BrokenEntry{"NextLinkIsItself", Taxiway([](json& l) { l[4]["nextLinksOut"] = {"Default_Taxilane2"}; }), kTaxiway,
-                    "template.links[4].nextLinksOut[0]", "cannot follow itself"},
-        BrokenEntry{"NextLinksLoop", Taxiway([](json& l) { l[5]["nextLinksIn"].push_back("Default_Taxilane2"); }), kTaxiway,
-                    "template.links[4]", "the next links in loop back to 'Default_Taxilane2'"},
-        BrokenEntry{"DuplicateLinkId", Taxiway([](json& l) { l[1]["id"] = "Default_RunwayExit"; }), kTaxiway, "template.links[1].id",
-                    "duplicate taxiway link id 'Default_RunwayExit'"},
-        BrokenEntry{"DefaultLinkLeadsToAnExpansion", Taxiway([](json& l) { l[1]["nextLinksIn"].push_back("RapidExit_Turn"); }), kTaxiway,
-                    "template.links[1].nextLinksIn[1]", "comes with the RapidExit expansion"},
-        BrokenEntry{"TakeOffHoldLink", Taxiway([](json& l) { l[14]["expansionTypes"] = {"TakeOffHold"}; }), kTaxiway,
-                    "template.links[14].expansionTypes[0]", "TakeOffHold adds no links"},
+        BrokenEntry{"NextLinkInOfTheOutDirection", Taxiway([](json& l) { l[0]["nextLinksIn"] = {"Default_8"}; }), kTaxiway,
+                    "template.constructors[0].blocks[0].nextLinksIn[0]", "is an Out link, not one used taxiing in"},
+        BrokenEntry{"NextLinkIsItself", Taxiway([](json& l) { l[4]["nextLinksOut"] = {"Default_4"}; }), kTaxiway,
+                    "template.constructors[0].blocks[4].nextLinksOut[0]", "cannot follow itself"},
+        BrokenEntry{"NextLinksLoop", Taxiway([](json& l) { l[5]["nextLinksIn"].push_back("Default_4"); }), kTaxiway,
+                    "template.constructors[0].blocks[4]", "the next links in loop back to 'Default_4'"},
+        BrokenEntry{"SecondConstructorOfAType", TaxiwayConstructors([](json& c) { c[2]["expansionType"] = "AircraftFlux"; }), kTaxiway,
+                    "template.constructors[2].expansionType", "a second constructor of AircraftFlux"},
+        BrokenEntry{"ExpansionConstructorFirst", TaxiwayConstructors([](json& c) { std::swap(c[0], c[1]); }), kTaxiway,
+                    "template.constructors[0].expansionType", "only it, builds the Default taxiway"},
+        BrokenEntry{"UpdaterNamesAnUnknownLink",
+                    Taxiway([](json& l) {
+                        l[1]["taxiwayBlockUpdaters"] = {{{"expansionType", "RapidExit"}, {"hideOnExpansion", true}, {"newLinksIn", {"RapidExit_9"}}}};
+                    }),
+                    kTaxiway, "template.constructors[0].blocks[1].taxiwayBlockUpdaters[0].newLinksIn[0]", "unknown taxiway link 'RapidExit_9'"},
+        BrokenEntry{"DefaultLinkLeadsToAnExpansion", Taxiway([](json& l) { l[1]["nextLinksIn"].push_back("RapidExit_1"); }), kTaxiway,
+                    "template.constructors[0].blocks[1].nextLinksIn[1]", "comes with the RapidExit expansion"},
+        BrokenEntry{"TakeOffHoldConstructor", TaxiwayConstructors([](json& c) { c[1]["expansionType"] = "TakeOffHold"; }), kTaxiway,
+                    "template.constructors[1].expansionType", "TakeOffHold adds no links"},
         BrokenEntry{"NumberBeyondADouble",
                     [](const TestPack& p) {
                         std::string text = engine::testing::TempFolder::Read(p.File("buildables/runway.json"));
@@ -289,8 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
                         p.WriteText("buildables/runway.json", text);
                     },
                     "config/buildables/runway.json", "template.defaultStart.position[0]", "out of range"},
-        BrokenEntry{"CoordinateOutOfRange", Taxiway([](json& l) { l[3]["position"] = {250, 0, 4.0e5}; }), kTaxiway,
-                    "template.links[3].position[2]", "out of range"},
+        BrokenEntry{"CoordinateOutOfRange", Taxiway([](json& l) { l[3]["localPosition"] = {250, 0, 4.0e5}; }), kTaxiway,
+                    "template.constructors[0].blocks[3].localPosition[2]", "out of range"},
         BrokenEntry{"RotationOutOfRange", DefaultSet([](json& s) { s[2]["defaultRotation"] = {0, 720, 0}; }), kDefaultSet,
                     "defaultBuildables[2].defaultRotation[1]", "out of range"},
         BrokenEntry{"TooNarrow", [](const TestPack& p) { p.Edit("buildables/shop.json", [](json& j) { j["width"] = 1; }); },

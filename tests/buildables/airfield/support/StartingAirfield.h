@@ -1,0 +1,69 @@
+#pragma once
+// The starting airport placed in a new game on the default pack, in a temporary data folder;
+// Restart loads it again from its save, as a new run of the game would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/RuntimeRegistry.h"
+#include "buildables/airfield/Runway.h"
+#include "buildables/airfield/Taxiway.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "foundation/GameData.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/support/TestPack.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/Database.h"
+#include "scene/GameEngineBuildableManager.h"
+#include "simulation/GameEngine.h"
+#include "simulation/equipment/QueueEstimateSettings.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+
+using Rows = std::vector<std::vector<std::string>>;
+inline constexpr int64_t kStart = 1'750'000'000;
+
+class StartingAirfield : public ::testing::Test {
+protected:
+    void SetUp() override { Start(); }
+
+    void Start() {
+        engine::Application::SetPersistentDataPath(folder_.Path().string());
+        engine::Clock::SetManualTicks(engine::Clock::kUnixEpochTicks + kStart * 10'000'000LL);
+        ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
+        GameData::LoadConfiguration(*ContentPack::Current());
+        QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
+        engine_ = GameEngine::CreateInScene();
+        GameEngine::InitGameDate(kStart);
+        const auto save = UserSaveManager::OpenOrCreateAtStartup();
+        ASSERT_TRUE(save.ok) << save.error;
+        if (save.created)
+            Registry().AddDefaultBuildablesToGame();
+        else
+            Registry().LoadBuildablesFromSave(*UserSaveManager::UserSave());
+        ASSERT_EQ(Registry().Taxiways().size(), 1u);
+        taxiway_ = Registry().Taxiways().front();
+    }
+    void Restart() {
+        UserSaveManager::SetUserSave(nullptr);
+        RuntimeRegistry::ResetAll();
+        Start();
+    }
+    GameEngineBuildableManager& Registry() { return *engine_->BuildableManager(); }
+    Rows Query(const std::string& sql) { return UserSaveManager::UserSave()->Database().ReadStrings(sql); }
+    std::vector<std::string> TwinLinkIds() const {
+        std::vector<std::string> ids;
+        for (const TaxiwayLink* link : taxiway_->Twin().TaxiwayLinks()) ids.push_back(link->TaxiwayLinkId());
+        return ids;
+    }
+    EngineRunway& RunwayTwin() { return Registry().Runways().front()->Twin(); }
+
+    engine::testing::TempFolder folder_;
+    GameEngine* engine_ = nullptr;
+    Taxiway* taxiway_ = nullptr;
+};
+
+}  // namespace airport::testing
