@@ -1,14 +1,38 @@
 #include "buildables/airfield/Ramp.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "base/SaturatingMath.h"
 #include "buildables/PlacedKinds.h"
 #include "buildables/airfield/Taxiway.h"
 #include "buildables/terminal/BoardingDesk.h"
+#include "foundation/BroadcastEvents.h"
+#include "platform/localization/Localization.h"
+#include "platform/messenger/Messenger.h"
+#include "scene/UIManager.h"
+#include "simulation/GameEngine.h"
+#include "simulation/GenericFlight.h"
+#include "simulation/PAXFlight.h"
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/passengers/EnginePoint.h"
 
 namespace airport {
+
+namespace {
+
+void Popup(const char* key) { UIManager::OpenGenericFeedbackPopup(platform::Localization::Translate(key)); }
+
+template <class Upgrade>
+void AppendRows(std::vector<EquipmentUpgradeRow>& rows, const Upgrade* upgrade, const std::string& uid) {
+    if (!upgrade) return;
+    for (EquipmentUpgradeRow& row : upgrade->Save()) {
+        row._buildableUid = uid;
+        rows.push_back(std::move(row));
+    }
+}
+
+}  // namespace
 
 std::vector<IEquipment*> Ramp::GetListOfSameEquipments() const {
     GameEngineBuildableManager* registry = placed_kinds::Registry();
@@ -23,10 +47,158 @@ void Ramp::InitializeFromSave(BuilderStatus status) {
     Equipment::InitializeFromSave(status);
 }
 
+std::string Ramp::FormattedName(int32_t index) {
+    char text[16];
+    std::snprintf(text, sizeof text, "A%02d", index);
+    return text;
+}
+
+void Ramp::SetFormattedName() { rampName_.SetValue(FormattedName(Index())); }
+
+std::string Ramp::BuildableName() const { return Equipment::BuildableName() + " " + rampName_.Value(); }
+
+void Ramp::Activate() {
+    Equipment::Activate();
+    SetFormattedName();
+}
+
+void Ramp::AddToGameEngine() {
+    Equipment::AddToGameEngine();
+    Twin().SetSnappedToTaxilane(true);
+    SetFormattedName();
+}
+
+bool Ramp::CanHoldFlight(HaulType aircraftHaulType) const {
+    return static_cast<int32_t>(RampHaul()) >= static_cast<int32_t>(aircraftHaulType);
+}
+
+bool Ramp::HasActiveFlights() const {
+    const int64_t now = GameEngine::GetTime();
+    const std::vector<PAXFlight*>& flights = Twin().RampPlanning.Flights();
+    return std::any_of(flights.begin(), flights.end(), [now](const PAXFlight* flight) { return flight && flight->TheoreticalTakeOffEndTime() >= now; });
+}
+
+bool Ramp::CheckCanSellOrClose() const {
+    if (HasActiveFlights()) {
+        Popup(RampHasActiveFlightsErrorKey);
+        return false;
+    }
+    if (Twin().Closed().Value()) return true;
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    int32_t open = 0;
+    if (registry)
+        for (const Ramp* ramp : std::as_const(registry->Ramps()))
+            if (ramp && !ramp->Twin().Closed().Value()) ++open;
+    if (open == 1) {
+        Popup(LastRampErrorKey);
+        return false;
+    }
+    return true;
+}
+
+bool Ramp::IsMovable() {
+    if (!Equipment::IsMovable()) return false;
+    if (HasActiveFlights()) {
+        Popup(MoveRampActiveFlightsErrorKey);
+        return false;
+    }
+    const bool deskInConstruction = std::any_of(boardingDesks_.begin(), boardingDesks_.end(), [](const BoardingDesk* desk) {
+        return desk->CurrentBuilderStatus() == BuilderStatus::BeingConstructed || desk->CurrentBuilderStatus() == BuilderStatus::ReadyToActivate;
+    });
+    if (deskInConstruction) {
+        Popup(MoveRampBoardingDeskInConstructionKey);
+        return false;
+    }
+    return true;
+}
+
+bool Ramp::TrySell() { return CheckCanSellOrClose() && Equipment::TrySell(); }
+
+void Ramp::Sell() {
+    StashAllBoardingDesks();
+    Equipment::Sell();
+}
+
+void Ramp::Stash() {
+    StashAllBoardingDesks();
+    Equipment::Stash();
+}
+
+bool Ramp::ToggleClose(bool closed, int64_t closedToggleDate) {
+    if (closed && !CheckCanSellOrClose()) return false;
+    SetClosed(closed, closedToggleDate);
+    return true;
+}
+
+int64_t Ramp::GetRefundValue() const {
+    int64_t refund = Equipment::GetRefundValue();
+    if (const auto* asphalt = Twin().Asphalt()) refund = SaturatingMath::Add(refund, asphalt->GetRefundValue());
+    if (const auto* wearReduction = Twin().WearReduction()) refund = SaturatingMath::Add(refund, wearReduction->GetRefundValue());
+    return refund;
+}
+
+std::vector<EquipmentUpgradeRow> Ramp::SaveUpgrades() const {
+    std::vector<EquipmentUpgradeRow> rows;
+    AppendRows(rows, Twin().Asphalt(), UID());
+    AppendRows(rows, Twin().WearReduction(), UID());
+    return rows;
+}
+
 void Ramp::AddBoardingDesk(BoardingDesk* desk) {
     if (!desk || std::find(boardingDesks_.begin(), boardingDesks_.end(), desk) != boardingDesks_.end()) return;
     boardingDesks_.push_back(desk);
     Twin().AddBoardingDesk(&desk->Twin());
+    if (CurrentBuilderStatus() != BuilderStatus::Active) SetBuilderStatus(BuilderStatus::Active, true);
+}
+
+void Ramp::RemoveBoardingDesk(BoardingDesk* desk) {
+    const auto found = std::find(boardingDesks_.begin(), boardingDesks_.end(), desk);
+    if (found == boardingDesks_.end()) return;
+    boardingDesks_.erase(found);
+    auto& twins = Twin().BoardingDesks;
+    twins.erase(std::remove(twins.begin(), twins.end(), &desk->Twin()), twins.end());
+    platform::Messenger::Broadcast<Ramp*>(BroadcastEvents::BoardingDeskUnlinked, this);
+}
+
+void Ramp::StashAllBoardingDesks() {
+    bool stashed = false;
+    while (!boardingDesks_.empty()) {
+        BoardingDesk* desk = boardingDesks_.back();
+        auto& twins = Twin().BoardingDesks;
+        twins.erase(std::remove(twins.begin(), twins.end(), &desk->Twin()), twins.end());
+        if (!desk->Twin().Closed().Value()) {
+            desk->Twin().Closed().SetValue(true);
+            desk->Twin().SetClosedToggleDate(GameEngine::GetTime());
+            if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->UpdateIsBuildableClosed(desk->GetTableName(), *desk);
+        }
+        boardingDesks_.pop_back();
+        GameEngineBuildableManager::StashBuildable(desk);
+        stashed = true;
+    }
+    if (!stashed) return;
+    Popup(MoveRampBoardingDesksStashedKey);
+    platform::Messenger::Broadcast<Ramp*>(BroadcastEvents::BoardingDeskUnlinked, this);
+}
+
+void Ramp::AdaptAircraftPathForAircraftFluxExpansion() {
+    const engine::Transform& at = BuildableTransform();
+    auto mirror = [&at](engine::Vector3 world) {
+        engine::Vector3 local = at.InverseTransformPoint(world);
+        local.x = -local.x;
+        return at.TransformPoint(local);
+    };
+    if (EnginePoint* entry = Twin().EntryPoint()) {
+        engine::Vector3 local = at.InverseTransformPoint(entry->Position());
+        entry->SetPosition(at.TransformPoint(engine::Vector3(-local.x, 0, local.z)));
+    }
+    auto mirrored = [&mirror](const engine::BezierCurve& curve) {
+        std::vector<engine::Vector3> points;
+        for (const engine::Vector3& point : curve.ControlPoints()) points.push_back(mirror(point));
+        if (points.size() == 3) return engine::BezierCurve(points[0], points[1], points[2]);
+        if (points.size() == 4) return engine::BezierCurve(points[0], points[1], points[2], points[3]);
+        return curve;
+    };
+    Twin().SetGeometry(mirrored(Twin().AircraftPathCurve()), Twin().PushbackCurve(), Twin().FuelHookPoint());
 }
 
 template class BuildableWithEngineEquivalent<EngineRamp>;

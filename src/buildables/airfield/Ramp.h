@@ -1,12 +1,22 @@
 #pragma once
-// A passenger ramp. The least of the kind: its twin with the geometry and points authored on its
-// template, the boarding desks linked to it, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A passenger ramp: its twin with the geometry and points authored on its template, the boarding
+// desks linked to it (the twin boards through their twins), its name "A" and its index on two
+// digits, the refusals that keep a ramp with planned flights or the last open ramp from being
+// sold, closed or moved, the stash of its desks when it is stashed, sold or moved, the mirrored
+// path of the aircraft-flux taxiway, and its upgrades saved with its row.
+//
+// Missing here: the restore of its planned flights from the save (the flight rows' reads come
+// with the save loader), the gate area's zones for its desks (they need the desk templates as
+// placed objects, which come with the placer), the 3D texts and the camera moves.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "buildables/KindSaveHooks.h"
 #include "buildables/core/Equipment.h"
+#include "foundation/HaulType.h"
+#include "rx/ReactiveProperty.h"
 #include "save/rows/BuildableKindRows.h"
 #include "simulation/aircraft/EngineRamp.h"
 
@@ -21,19 +31,68 @@ extern template class Equipment<EngineRamp>;
 
 class Ramp : public Equipment<EngineRamp> {
 public:
+    static constexpr const char* BoardingDeskSimpleId = "boarding_desk_simple";
+    static constexpr const char* BoardingDeskDoubleId = "boarding_desk_double";
+    static constexpr const char* RampIsUsedErrorKey = "FloatingText/Equipment/RampIsUsedError";
+    static constexpr const char* MoveRampActiveFlightsErrorKey = "FloatingText/Equipment/MoveRampActiveFlightsError";
+    static constexpr const char* MoveRampBoardingDeskInConstructionKey = "FloatingText/Equipment/MoveRampBoardingDeskInConstruction";
+    static constexpr const char* RampHasActiveFlightsErrorKey = "FloatingText/Equipment/RampHasActiveFlightsError";
+    static constexpr const char* LastRampErrorKey = "FloatingText/Equipment/LastRampError";
+    static constexpr const char* MoveRampBoardingDesksStashedKey = "FloatingText/Equipment/MoveRampBoardingDesksStashed";
+
     AIRPORT_EQUIPMENT_SAVE_HOOKS(RampRow, DatabaseUserSave::RampTable, RampRow(*this, Twin().HaulType()))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
     // Its twin takes its settings, geometry and taxiway links from its template where it stands.
     void InitializeFromSave(BuilderStatus status) override;
+    // The localized name, a blank and the ramp's name.
+    std::string BuildableName() const override;
+    // Activated, its name follows its index.
+    void Activate() override;
+    // Registered, its twin serves the taxilane and its name follows its index.
+    void AddToGameEngine() override;
+    // A linked desk makes it operative.
+    bool IsOperative() const override { return !boardingDesks_.empty(); }
+    // Refused while a planned flight is active or a linked desk is being built.
+    bool IsMovable() override;
+    // Refused while a planned flight is active or it is the last open ramp.
+    bool TrySell() override;
+    void Sell() override;
+    void Stash() override;
+    // Closing is refused as selling is; opening never.
+    bool ToggleClose(bool closed, int64_t closedToggleDate) override;
+    // The base refund plus the asphalt and wear-reduction refunds.
+    int64_t GetRefundValue() const override;
+    // Asphalt then wear-reduction rows, each under this ramp's uid.
+    std::vector<EquipmentUpgradeRow> SaveUpgrades() const override;
+
+    // "A" and the index on at least two digits: 3 gives "A03", 100 "A100".
+    static std::string FormattedName(int32_t index);
+    const rx::ReactiveProperty<std::string>& RampName() const { return rampName_; }
+    HaulType RampHaul() const { return Twin().HaulType(); }
+    // A ramp holds its own haul type and every shorter one.
+    bool CanHoldFlight(HaulType aircraftHaulType) const;
+    // A planned flight takes off at or after the current game time.
+    bool HasActiveFlights() const;
+    int32_t GetFlightsCount() const { return static_cast<int32_t>(Twin().RampPlanning.Flights().size()); }
 
     // The boarding desks linked to the ramp, in link order.
     const std::vector<BoardingDesk*>& BoardingDesks() const { return boardingDesks_; }
-    // The desk joins the ramp and its twin the ramp's twin (once).
+    // The desk joins the ramp and its twin the ramp's twin (once); the ramp is then active.
     void AddBoardingDesk(BoardingDesk* desk);
+    // The desk and its twin leave the ramp; "Boarding Desk Unlinked By Player" tells who listens.
+    void RemoveBoardingDesk(BoardingDesk* desk);
+    // Each desk, last first, leaves the ramp, closed and stashed; one popup and one message for all.
+    void StashAllBoardingDesks();
+    // Once more mirrored along the ramp's x: the entry point and the aircraft path.
+    void AdaptAircraftPathForAircraftFluxExpansion();
 
 private:
+    bool CheckCanSellOrClose() const;
+    void SetFormattedName();
+
     std::vector<BoardingDesk*> boardingDesks_;
     std::vector<std::unique_ptr<EnginePoint>> points_;
+    rx::ReactiveProperty<std::string> rampName_{std::string()};
     bool twinSetUp_ = false;
 };
 
