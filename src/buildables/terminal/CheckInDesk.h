@@ -1,6 +1,7 @@
 #pragma once
-// A check-in desk (self check-in kiosks derive from it). The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A check-in desk (self check-in kiosks derive from it): its twin, its row hooks on its table and
+// its place among the equipment of its kind. It is the last one when it is the only active desk
+// of every check-in desk model together; kiosks never count.
 #include <vector>
 
 #include "buildables/KindSaveHooks.h"
@@ -19,6 +20,7 @@ class CheckInDesk : public QueuedTerminalEquipment<EngineCheckInDesk> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(CheckInDeskRow, DatabaseUserSave::CheckInDeskTable, CheckInDeskRow(*this))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
+    bool IsLast(bool includeClosed) const override;
 };
 
 }  // namespace airport

@@ -1,6 +1,6 @@
 #pragma once
-// A police control. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A police control: queue equipment (the rules and speed of QueuedTerminalEquipment) with its row
+// hooks on its table and its place among the equipment of its kind.
 #include <vector>
 
 #include "buildables/KindSaveHooks.h"

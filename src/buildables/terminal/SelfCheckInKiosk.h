@@ -5,6 +5,10 @@
 
 namespace airport {
 
-class SelfCheckInKiosk : public CheckInDesk {};
+class SelfCheckInKiosk : public CheckInDesk {
+public:
+    // Never the last one: the last-one rules never stop a kiosk.
+    bool IsLast(bool /*includeClosed*/) const override { return false; }
+};
 
 }  // namespace airport
