@@ -26,6 +26,7 @@ struct BuildableMarkers {
     std::unordered_map<const Buildable*, bool> greyModeBubbles;
     std::unordered_map<const Buildable*, engine::Color> aoeWarnings;
     std::unordered_map<const Buildable*, bool> hygieneBubbles;
+    std::unordered_map<const Buildable*, bool> shopPins;
     std::optional<AdGaugeAnimation> lastAdGauge;
 };
 BuildableMarkers& Markers() {
@@ -74,6 +75,15 @@ void UIElementsDisplayer::MicroInfoBuilder(const Buildable* buildable) {
 }
 
 bool UIElementsDisplayer::MicroInfoBuilderShown(const Buildable* buildable) { return Markers().microInfo.contains(buildable); }
+
+void UIElementsDisplayer::ShopEarningsTapToCollect(const Buildable* shop, bool enable) {
+    if (enable)
+        Markers().shopPins[shop] = true;
+    else
+        Markers().shopPins.erase(shop);
+}
+
+bool UIElementsDisplayer::ShopTapToCollectShown(const Buildable* shop) { return Markers().shopPins.contains(shop); }
 
 void UIElementsDisplayer::ShowGreyModeBuildableInfoBubble(bool enable, const Buildable* buildable, bool /*autoKill*/) {
     if (!buildable) return;
@@ -128,6 +138,7 @@ void UIElementsDisplayer::ForgetBuildable(const Buildable* buildable) {
     m.greyModeBubbles.erase(buildable);
     m.aoeWarnings.erase(buildable);
     m.hygieneBubbles.erase(buildable);
+    m.shopPins.erase(buildable);
     if (m.lastAdGauge && m.lastAdGauge->buildable == buildable) m.lastAdGauge.reset();
 }
 

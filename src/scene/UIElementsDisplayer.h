@@ -40,6 +40,9 @@ public:
     // Shows (or refreshes) the builder micro-information bubble over the buildable.
     static void MicroInfoBuilder(const Buildable* buildable);
     static bool MicroInfoBuilderShown(const Buildable* buildable);
+    // Shows (enable) the shop's tap-to-collect pin, or hides it.
+    static void ShopEarningsTapToCollect(const Buildable* shop, bool enable);
+    static bool ShopTapToCollectShown(const Buildable* shop);
     // Shows or hides the grey-mode bubble over the buildable (autoKill: it goes by itself); a new
     // bubble only when the buildable's grey-mode text is not empty.
     static void ShowGreyModeBuildableInfoBubble(bool enable, const Buildable* buildable, bool autoKill);

@@ -1,6 +1,6 @@
 #pragma once
-// A passenger service of the terminal. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A passenger service of the terminal: queue equipment with its row hooks on its table and its
+// place among the equipment of its kind. Its refund is its price alone.
 #include <vector>
 
 #include "buildables/KindSaveHooks.h"
@@ -19,6 +19,7 @@ class PAXService : public QueuedTerminalEquipment<EnginePAXService> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(PAXServiceRow, DatabaseUserSave::PAXServiceTable, PAXServiceRow(*this))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
+    int64_t GetRefundValue() const override { return Equipment<EnginePAXService>::GetRefundValue(); }
 };
 
 }  // namespace airport

@@ -1,0 +1,88 @@
+// The placed shop of the starting terminal: the collection's bonus (0.35 a customer), a purchase
+// starting the cooldown, the pin at its end, a selection collecting once (the amount paid and
+// emitted, the uncollected earnings gone), and a restore counting uncollected earnings into the
+// totals.
+#include "buildables/terminal/Shop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "buildables/airfield/support/StartingAirfield.h"
+#include "foundation/CurrencyType.h"
+#include "foundation/GameInitializationStatus.h"
+#include "foundation/config/CurrencyInfo.h"
+#include "foundation/config/CurrencySettings.h"
+#include "progression/CurrencyManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "simulation/GameDate.h"
+
+namespace airport {
+namespace placed_shop_tests {
+
+using PlacedShop = airport::testing::StartingAirfield;
+
+TEST(ShopCollection, PaysTheEarningsAndAThirdAndABitOfEveryCustomer) {
+    for (const auto& [uncollected, income, paid] :
+         std::vector<std::tuple<int64_t, int64_t, int64_t>>{{400, 20, 407}, {500, 20, 508}, {0, 20, 0}, {19, 20, 19}})
+        EXPECT_EQ(Shop::CollectedAmount(uncollected, income), paid) << uncollected << " / " << income;
+}
+
+TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce) {
+    GameInitializationStatus::TagGameAsReady();
+    static CurrencySettings currencies;
+    currencies.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
+    CurrencyManager::Initialize(&currencies);
+    Shop& shop = *std::as_const(Registry().Shops())[0];
+    const int64_t income = shop.Twin().IncomeByPaxAmount();
+    ASSERT_GT(income, 0);
+    shop.Twin().MakeInGamePurchase();
+    EXPECT_TRUE(shop.CollectTimerIsRunning());
+    EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), income);
+    for (int i = 1; i < 20; ++i) shop.Twin().MakeInGamePurchase();
+    EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), 20 * income);
+    EXPECT_FALSE(shop.ReadyToCollectGains());
+
+    // The next game date at or after the cooldown's end shows the pin.
+    GameDate& date = *GameEngine::GetGameDate();
+    date.Date.SetValue(date.Date.Value().AddMinutes(1));
+    ASSERT_TRUE(shop.ReadyToCollectGains());
+    EXPECT_TRUE(UIElementsDisplayer::ShopTapToCollectShown(&shop));
+
+    std::vector<int64_t> taps;
+    auto subscription = shop.OnTapSubject().Subscribe([&taps](const int64_t& amount) { taps.push_back(amount); });
+    const int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    const int64_t totalBefore = shop.Twin().TotalCashEarned.Value();
+    shop.Select();
+    const int64_t paid = Shop::CollectedAmount(20 * income, income);
+    EXPECT_EQ(taps, (std::vector<int64_t>{paid}));
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + paid);
+    EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), 0);
+    EXPECT_EQ(shop.Twin().TotalCashEarned.Value(), totalBefore + paid);
+    EXPECT_FALSE(UIElementsDisplayer::ShopTapToCollectShown(&shop));
+    shop.Select();
+    EXPECT_EQ(taps.size(), 1u) << "paid once";
+    subscription.Dispose();
+}
+
+TEST_F(PlacedShop, UncollectedEarningsInTheSaveCountIntoTheTotalsAndAreNotPaid) {
+    Shop& shop = *std::as_const(Registry().Shops())[0];
+    const int64_t income = shop.Twin().IncomeByPaxAmount();
+    shop.Twin().TotalCashEarned.SetValue(1000);
+    shop.Twin().DailyCustomers.SetValue(10);
+    shop.Twin().UncollectedEarnings.SetValue(500);
+    UserSaveManager::UserSave()->UpdateShop(shop.Twin().SaveRow(shop));
+    Restart();
+    Shop& restored = *std::as_const(Registry().Shops())[0];
+    EXPECT_EQ(restored.Twin().TotalCashEarned.Value(), 1500);
+    EXPECT_EQ(restored.Twin().DailyCashEarned.Value(), 10 * income + 500);
+    EXPECT_EQ(restored.Twin().UncollectedEarnings.Value(), 0);
+    EXPECT_EQ(restored.Twin().DailyCustomers.Value(), 10);
+    EXPECT_FALSE(restored.CollectTimerIsRunning());
+}
+
+}  // namespace placed_shop_tests
+}  // namespace airport
