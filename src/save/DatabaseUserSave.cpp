@@ -316,14 +316,14 @@ bool DatabaseUserSave::RunRequest(const Ledgerwick::BatchInsert& batch, WriteFor
 
 bool DatabaseUserSave::RunChain(const std::vector<const Ledgerwick::IQueryElement*>& statements, WriteForm form) {
     // Rendered first: a statement that cannot be built runs nothing of the chain.
-    std::vector<std::string> queries;
+    std::vector<Ledgerwick::BoundQuery> queries;
     queries.reserve(statements.size());
     try {
         for (const Ledgerwick::IQueryElement* statement : statements) {
             if (!statement) continue;
             if (const auto* ignorable = dynamic_cast<const Ledgerwick::IgnorableQuery*>(statement); ignorable && ignorable->Ignore())
                 continue;
-            queries.push_back(Ledgerwick::Texts::ToQuery(*statement));
+            queries.push_back(database_->Bind(*statement));
         }
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[DatabaseUserSave] A save write could not be built: ") + error.what());
@@ -339,7 +339,7 @@ bool DatabaseUserSave::RunChain(const std::vector<const Ledgerwick::IQueryElemen
             }
             // A failure leaves the tables of the chain as they were (the scope rolls back).
             Ledgerwick::Database::Transaction scope(*database_);
-            for (const std::string& query : queries) database_->ExecuteWrite(query);
+            for (const Ledgerwick::BoundQuery& query : queries) database_->ExecuteWrite(query);
             scope.Commit();
         },
         form);
@@ -644,7 +644,7 @@ bool DatabaseUserSave::UpdateCurrentOrderTimeReduction(int64_t timeReduction) {
 
 void DatabaseUserSave::ForEachResultRow(const Ledgerwick::IQueryElement& select,
                                         const std::function<void(const Ledgerwick::DataReader&)>& onRow) {
-    database_->ExecuteRead(Ledgerwick::Texts::ToQuery(select), onRow);
+    database_->ExecuteRead(select, onRow);
 }
 
 void DatabaseUserSave::ReportUnreadableRow(const Ledgerwick::DataReader& reader, const std::exception& error) {

@@ -34,7 +34,7 @@ int64_t ReadColumn(Ledgerwick::Database& database, const char* table, const char
 
 std::vector<std::string> ReadTexts(Ledgerwick::Database& database, const Ledgerwick::Select& select) {
     std::vector<std::string> out;
-    for (auto& row : database.ReadStrings(Ledgerwick::Texts::ToQuery(select)))
+    for (auto& row : database.ReadStrings(select))
         if (!row.empty()) out.push_back(std::move(row.front()));
     return out;
 }
