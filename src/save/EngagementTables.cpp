@@ -191,6 +191,20 @@ std::vector<std::string> DatabaseUserSave::FetchCompletedMissions() {
     return ReadTexts(*database_, Ledgerwick::Select({Ledgerwick::ColumnName("objective_id")}).From(CompletedMissionTable));
 }
 
+Ledgerwick::InsertInto DatabaseUserSave::InitSkipTimeTable() {
+    Ledgerwick::InsertInto insert(SkipTimeTable);
+    insert.Columns({"counter", "counter_ad", "counter_paid", "irl_reset_date"}).AddValues({0, 0, 0, 0});
+    return insert;
+}
+
+Ledgerwick::InsertInto DatabaseUserSave::InitDailyRewardTable() {
+    Ledgerwick::InsertInto insert(DailyRewardsTable);
+    insert.Columns({"last_reward_time", "welcome_rewards_obtained", "monthly_rewards_obtained", "current_rewards_streak",
+                    "christmas_calendar_setup"})
+        .AddValues({0, 0, 0, 0, -1});
+    return insert;
+}
+
 // Notifications.
 Ledgerwick::InsertInto DatabaseUserSave::AddNotifications(int32_t newContracts, int32_t unlockedPlanningSlots) {
     Ledgerwick::InsertInto insert(NotificationsTable);
