@@ -42,6 +42,7 @@ class Update;
 namespace airport {
 
 class BatchTransactionScope;
+class PlayerInventory;
 class BoardingDeskRow;
 class BuildableRow;
 class ChristmasCalendarRewardRow;
@@ -566,6 +567,16 @@ public:
     static Ledgerwick::InsertInto InitSkipTimeTable();
     static Ledgerwick::InsertInto InitDailyRewardTable();
 
+    // ---- The inventories' listeners (rows/InventoryItemSaves.cpp) ----
+    // Keeps the four inventory tables in step with the player's inventories from now on: an item
+    // pushed as an update is written, a deleted item's row removed. Called once the save is loaded;
+    // a second call for the same inventory subscribes nothing more (each change is written once).
+    void RegisterInventoryListeners(PlayerInventory& inventory);
+
+private:
+    const PlayerInventory* inventoryListenersOf_ = nullptr;
+
+public:
 
     // ---- Engagement and tutorial tables (EngagementTables.cpp) ----
     bool SetLastRewardTime(int64_t time);
