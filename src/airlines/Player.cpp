@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
-#include "progression/PlayerInventory.h"
+#include "progression/inventory/PlayerInventory.h"
 
 namespace airport {
 namespace {

@@ -13,7 +13,7 @@
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableSkin.h"
 #include "foundation/config/Livery.h"
-#include "progression/PlayerInventory.h"
+#include "progression/inventory/PlayerInventory.h"
 #include "save/DatabaseUserSave.h"
 #include "save/support/OpenSave.h"
 

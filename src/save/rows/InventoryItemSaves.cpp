@@ -1,12 +1,12 @@
 // The inventories' items as save rows and back, their restore from the save and the player's
-// restore of all four (declared in progression/InventoryItems.h, progression/PlayerInventory.h
-// and airlines/Player.h; defined with the rows so that the services never include the save).
+// restore of all four (declared in progression/inventory/InventoryItems.h and PlayerInventory.h
+// and in airlines/Player.h; defined with the rows so that the services never include the save).
 #include "save/rows/InventoryItemSaves.h"
 
 #include <vector>
 
 #include "airlines/Player.h"
-#include "progression/PlayerInventory.h"
+#include "progression/inventory/PlayerInventory.h"
 #include "save/DatabaseUserSaveInventories.h"
 
 namespace airport {

@@ -1,4 +1,4 @@
-#include "progression/PlayerInventory.h"
+#include "progression/inventory/PlayerInventory.h"
 
 #include "airlines/Player.h"
 #include "engine/Debug.h"

@@ -14,7 +14,7 @@
 #include "foundation/config/Blueprint.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/Livery.h"
-#include "progression/PlayerInventory.h"
+#include "progression/inventory/PlayerInventory.h"
 #include "rx/CompositeDisposable.h"
 
 namespace airport::player_inventory_tests {

@@ -4,8 +4,8 @@
 // aircraft liveries. Player::Inventory() hands out the one the game uses.
 #include <cstdint>
 
-#include "progression/Inventory.h"
-#include "progression/InventoryItems.h"
+#include "progression/inventory/Inventory.h"
+#include "progression/inventory/InventoryItems.h"
 
 namespace airport {
 
