@@ -9,6 +9,7 @@
 #include "foundation/config/AirlineRelationshipInfo.h"
 #include "foundation/config/ContentPack.h"
 #include "airlines/PlayerAirlineRow.h"
+#include "services/ProgressRecording.h"
 
 namespace airport {
 namespace {
@@ -16,13 +17,19 @@ namespace {
 struct State {
     std::vector<std::shared_ptr<PlayerAirlineRow>> airlines;
     std::set<std::string> warnedWithoutRecord;  // airlines whose missing record was logged
+    rx::ReactiveProperty<float> globalSatisfaction{0.0f};
 };
 
 State& Held() {
     static State state;
     return state;
 }
-const RuntimeReset kReset("airlines.PlayerAirlinesData", [] { Held() = State(); });
+const RuntimeReset kReset("airlines.PlayerAirlinesData", [] {
+    // The satisfaction's subscribers stay subscribed to the one property; only its value resets.
+    Held().airlines.clear();
+    Held().warnedWithoutRecord.clear();
+    Held().globalSatisfaction.SetValue(0.0f);
+});
 
 }  // namespace
 
@@ -49,5 +56,13 @@ int32_t PlayerAirlinesData::GetAirlineRelationship(const Airline* airline) {
 }
 
 void PlayerAirlinesData::UpdateRelationshipIfNeeded(PAXFlight&) {}
+
+rx::ReactiveProperty<float>& PlayerAirlinesData::GlobalSatisfaction() { return Held().globalSatisfaction; }
+
+void PlayerAirlinesData::SetSatisfaction(float value) {
+    Held().globalSatisfaction.SetValue(value);
+    if (ProgressRecording::OfflineRunning()) return;
+    if (const auto& update = ProgressRecording::Hooks().updateSatisfaction) update(value);
+}
 
 }  // namespace airport

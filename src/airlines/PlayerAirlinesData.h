@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "rx/ReactiveProperty.h"
+
 namespace airport {
 
 class Airline;
@@ -33,6 +35,13 @@ public:
     // the flight's contract (when it is the contract's last flight) is made here by the airline
     // records of the contract model; until they exist nothing changes.
     static void UpdateRelationshipIfNeeded(PAXFlight& flight);
+
+    // The airport's global passenger satisfaction, 0 to 100. The save's reader restores it without
+    // writing it back; the contract-end gains and losses that change it come with the contract
+    // model's airline records.
+    static rx::ReactiveProperty<float>& GlobalSatisfaction();
+    // Sets it and, unless the offline replay runs (its batch save writes it), writes it to the save.
+    static void SetSatisfaction(float value);
 };
 
 }  // namespace airport

@@ -1,13 +1,11 @@
 #pragma once
 // Small helpers of the ledger shared by the aircraft and the services that book money.
-//
-// The finance category of a placed buildable is its configuration's (BuildableInfo's
-// FinancialOperationCategory), which the buildables read themselves.
 #include "foundation/HaulType.h"
 #include "foundation/FinancialOperationCategory.h"
 
 namespace airport {
 
+class Buildable;
 class FinancialOperation;
 class FinancialOperationConfig;
 
@@ -22,6 +20,11 @@ public:
     static bool TryExecute(const FinancialOperation& operation);
     // The config's price, category Default, notified, dated now.
     static bool TryExecute(const FinancialOperationConfig& config);
+    // The category of a placed buildable by its kind (a kind's subclasses count as it): the
+    // airfield's apron kinds, management, terminal equipment, terminal shops and the service
+    // buildings; any other buildable, or none, is logged and gives Default. Defined with the
+    // placed kinds (buildables/core/BuildableFinancialCategory.cpp): the scene tier and above call it.
+    static FinancialOperationCategory BuildableFinancialCategory(const Buildable* buildable);
 };
 
 }  // namespace airport

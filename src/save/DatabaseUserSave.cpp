@@ -148,12 +148,6 @@ void DatabaseUserSave::SetTempStoreSystem() { database_->ExecuteWrite(Ledgerwick
 void DatabaseUserSave::Initialize(const NewSaveValues& values) {
     auto& db = *database_;
     auto create = [&db](const char* table) { db.ExecuteWrite(SaveSchema::Table(table)); };
-    auto insertColumns = [&db](const char* table, bool orReplace, std::vector<Ledgerwick::ColumnName> columns,
-                               std::vector<Value> row) {
-        InsertInto insert(table);
-        if (orReplace) insert.OrReplace();
-        db.ExecuteWrite(insert.Columns(std::move(columns)).AddValues(row));
-    };
     try {
         Ledgerwick::Database::Transaction scope(db);
         // 1-3
@@ -170,7 +164,7 @@ void DatabaseUserSave::Initialize(const NewSaveValues& values) {
         }
         // 16
         create(SatisfactionTable);
-        insertColumns(SatisfactionTable, false, {"global_satisfaction"}, {values.defaultSatisfaction});
+        db.ExecuteWrite(InitSatisfactionTable(values.defaultSatisfaction));
         // 17-30
         for (const char* table : {PlayerAirlineTable, PlayerContractObjectiveTable, AirlineUnlockObjectiveTable, FlightPerformanceTable,
                                   FlightPerformanceObjectiveCompletionTable, FlightPerformanceServiceSatisfactionTable,
@@ -181,19 +175,16 @@ void DatabaseUserSave::Initialize(const NewSaveValues& values) {
         }
         // 31-36
         create(FuelOrderTable);
-        db.ExecuteWrite(InsertInto(FuelOrderTable).Entities(std::vector<FuelOrderRow>{FuelOrderRow{}}));
+        db.ExecuteWrite(AddFuelOrder());
         create(WorkersTable);
-        insertColumns(WorkersTable, true, {"additional_interior_worker_count", "additional_exterior_worker_count"},
-                      {values.additionalWorkersInside, values.additionalWorkersOutside});
+        db.ExecuteWrite(UpdateWorkersTable(values.additionalWorkersInside, values.additionalWorkersOutside));
         create(TemporaryWorkersTable);
         create(PaxTable);
-        insertColumns(PaxTable, true, {RowIdColumn, "total_pax", "boarded_pax", "theoretical_boarded_pax"},
-                      {DefaultId, values.totalPaxCount, values.boardedPaxCount, values.theoreticalBoardedPaxCount});
+        db.ExecuteWrite(UpdateSavedPax(values.totalPaxCount, values.boardedPaxCount, values.theoreticalBoardedPaxCount));
         create(NotificationsTable);
-        insertColumns(NotificationsTable, true, {"new_contracts", "unlocked_planning_slots"},
-                      {values.newContractsAmount, values.unlockedPlanningSlotsAmount});
+        db.ExecuteWrite(AddNotifications(values.newContractsAmount, values.unlockedPlanningSlotsAmount));
         create(UsedFeatureTable);
-        db.ExecuteWrite(InsertInto(UsedFeatureTable).IgnoreIfValuesAreNullOrEmpty().Entities(values.featureRows));
+        db.ExecuteWrite(UpdateUsedFeatures(values.featureRows));
         // 37-42
         for (const char* table : {DailyIncomeTable, RewardTable, UpgradesDoneTable, DatabaseTableNames::BuildableInventory,
                                   DatabaseTableNames::BlueprintInventory, DatabaseTableNames::BuildableSkinInventory,
@@ -202,16 +193,13 @@ void DatabaseUserSave::Initialize(const NewSaveValues& values) {
         }
         // 43-48
         create(TotalsTable);
-        insertColumns(TotalsTable, false, {"flights_commercial", "flights_general_aviation"}, {0, 0});
+        db.ExecuteWrite(InitTotalsTable());
         create(SkipTimeTable);
-        insertColumns(SkipTimeTable, false, {"counter", "counter_ad", "counter_paid", "irl_reset_date"}, {0, 0, 0, 0});
+        db.ExecuteWrite(InitSkipTimeTable());
         create(DailyRewardsTable);
-        insertColumns(DailyRewardsTable, false,
-                      {"last_reward_time", "welcome_rewards_obtained", "monthly_rewards_obtained", "current_rewards_streak",
-                       "christmas_calendar_setup"},
-                      {0, 0, 0, 0, -1});
+        db.ExecuteWrite(InitDailyRewardTable());
         create(DatabaseTableNames::PlayerProgress);
-        db.ExecuteWrite(InsertInto(DatabaseTableNames::PlayerProgress).Entities(std::vector<PlayerProgressRow>{PlayerProgressRow(0, 1, 0.0f)}));
+        db.ExecuteWrite(InitializePlayerProgress());
         create(DatabaseTableNames::LiveEvent);
         create(ChristmasCalendarTable);
         scope.Commit();
@@ -316,14 +304,14 @@ bool DatabaseUserSave::RunRequest(const Ledgerwick::BatchInsert& batch, WriteFor
 
 bool DatabaseUserSave::RunChain(const std::vector<const Ledgerwick::IQueryElement*>& statements, WriteForm form) {
     // Rendered first: a statement that cannot be built runs nothing of the chain.
-    std::vector<std::string> queries;
+    std::vector<Ledgerwick::BoundQuery> queries;
     queries.reserve(statements.size());
     try {
         for (const Ledgerwick::IQueryElement* statement : statements) {
             if (!statement) continue;
             if (const auto* ignorable = dynamic_cast<const Ledgerwick::IgnorableQuery*>(statement); ignorable && ignorable->Ignore())
                 continue;
-            queries.push_back(Ledgerwick::Texts::ToQuery(*statement));
+            queries.push_back(database_->Bind(*statement));
         }
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[DatabaseUserSave] A save write could not be built: ") + error.what());
@@ -339,7 +327,7 @@ bool DatabaseUserSave::RunChain(const std::vector<const Ledgerwick::IQueryElemen
             }
             // A failure leaves the tables of the chain as they were (the scope rolls back).
             Ledgerwick::Database::Transaction scope(*database_);
-            for (const std::string& query : queries) database_->ExecuteWrite(query);
+            for (const Ledgerwick::BoundQuery& query : queries) database_->ExecuteWrite(query);
             scope.Commit();
         },
         form);
@@ -644,7 +632,7 @@ bool DatabaseUserSave::UpdateCurrentOrderTimeReduction(int64_t timeReduction) {
 
 void DatabaseUserSave::ForEachResultRow(const Ledgerwick::IQueryElement& select,
                                         const std::function<void(const Ledgerwick::DataReader&)>& onRow) {
-    database_->ExecuteRead(Ledgerwick::Texts::ToQuery(select), onRow);
+    database_->ExecuteRead(select, onRow);
 }
 
 void DatabaseUserSave::ReportUnreadableRow(const Ledgerwick::DataReader& reader, const std::exception& error) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,7 @@ class Update;
 namespace airport {
 
 class BatchTransactionScope;
+class PlayerInventory;
 class BoardingDeskRow;
 class BuildableRow;
 class ChristmasCalendarRewardRow;
@@ -541,6 +543,40 @@ public:
     // The cached totals: a stored 0 is read again on every call.
     int32_t FlightsCommercialCount();
     int32_t FlightsGeneralAviationCount();
+
+    // ---- Satisfaction, the ledger's detail and the single-row builders (TotalsTables.cpp) ----
+    // Reads the saved global satisfaction into PlayerAirlinesData, without writing it back; a
+    // save without the row leaves the value as it is and gives false.
+    bool RestoreSatisfaction();
+    // Writes PlayerAirlinesData's global satisfaction to the single row (standard path).
+    bool UpdateSatisfaction();
+    // Insert or replace of the single row (rowid 1) with PlayerAirlinesData's global satisfaction.
+    bool UpdateSavedSatisfaction();
+    // Per operation id and period of timeInterval seconds from gameStartTime, the positive and the
+    // negative sums of the dollar operations dated after minTime: (operation id, positive,
+    // negative, period index). A period of no length gives nothing and reports an issue.
+    std::vector<std::tuple<std::string, int64_t, int64_t, int64_t>> SelectFinancialDetailData(int64_t minTime, int64_t timeInterval,
+                                                                                               int64_t gameStartTime);
+    // The first rows of the single-row tables, built and not run: Initialize runs each right after
+    // creating its table.
+    static Ledgerwick::InsertInto InitSatisfactionTable(float defaultSatisfaction);
+    static Ledgerwick::InsertInto InitTotalsTable();
+    static Ledgerwick::InsertInto UpdateSavedPax(int64_t totalPax, int64_t boardedPax, int64_t theoreticalBoardedPax);
+    // The skip-time counters and reset date at 0; the daily rewards at 0 with the December
+    // calendar not set up (-1) (EngagementTables.cpp).
+    static Ledgerwick::InsertInto InitSkipTimeTable();
+    static Ledgerwick::InsertInto InitDailyRewardTable();
+
+    // ---- The inventories' listeners (rows/InventoryItemSaves.cpp) ----
+    // Keeps the four inventory tables in step with the player's inventories from now on: an item
+    // pushed as an update is written, a deleted item's row removed. Called once the save is loaded;
+    // a second call for the same inventory subscribes nothing more (each change is written once).
+    void RegisterInventoryListeners(PlayerInventory& inventory);
+
+private:
+    const PlayerInventory* inventoryListenersOf_ = nullptr;
+
+public:
 
     // ---- Engagement and tutorial tables (EngagementTables.cpp) ----
     bool SetLastRewardTime(int64_t time);

@@ -34,7 +34,7 @@ int64_t ReadColumn(Ledgerwick::Database& database, const char* table, const char
 
 std::vector<std::string> ReadTexts(Ledgerwick::Database& database, const Ledgerwick::Select& select) {
     std::vector<std::string> out;
-    for (auto& row : database.ReadStrings(Ledgerwick::Texts::ToQuery(select)))
+    for (auto& row : database.ReadStrings(select))
         if (!row.empty()) out.push_back(std::move(row.front()));
     return out;
 }
@@ -189,6 +189,20 @@ std::vector<MissionRow> DatabaseUserSave::FetchMissionObjectives() {
 
 std::vector<std::string> DatabaseUserSave::FetchCompletedMissions() {
     return ReadTexts(*database_, Ledgerwick::Select({Ledgerwick::ColumnName("objective_id")}).From(CompletedMissionTable));
+}
+
+Ledgerwick::InsertInto DatabaseUserSave::InitSkipTimeTable() {
+    Ledgerwick::InsertInto insert(SkipTimeTable);
+    insert.Columns({"counter", "counter_ad", "counter_paid", "irl_reset_date"}).AddValues({0, 0, 0, 0});
+    return insert;
+}
+
+Ledgerwick::InsertInto DatabaseUserSave::InitDailyRewardTable() {
+    Ledgerwick::InsertInto insert(DailyRewardsTable);
+    insert.Columns({"last_reward_time", "welcome_rewards_obtained", "monthly_rewards_obtained", "current_rewards_streak",
+                    "christmas_calendar_setup"})
+        .AddValues({0, 0, 0, 0, -1});
+    return insert;
 }
 
 // Notifications.

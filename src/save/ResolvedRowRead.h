@@ -21,7 +21,7 @@ std::vector<Row> ReadResolvedRows(Ledgerwick::Database& database, const Ledgerwi
     std::vector<int> fieldOfColumn;  // -1: a column no field maps (the select names only mapped ones)
     bool resolved = false;
     std::vector<Row> rows;
-    database.ExecuteRead(Ledgerwick::Texts::ToQuery(select), [&](const Ledgerwick::DataReader& reader) {
+    database.ExecuteRead(select, [&](const Ledgerwick::DataReader& reader) {
         const int count = reader.ColumnCount();
         if (!resolved) {
             fieldOfColumn.assign(static_cast<size_t>(count), -1);

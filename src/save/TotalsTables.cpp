@@ -3,16 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "airlines/PlayerAirlinesData.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/tinkerholt/EnumNames.h"
 #include "foundation/tinkerholt/Strings.h"
 #include "progression/Currency.h"
 #include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
+#include "foundation/config/CurrencyInfo.h"
 #include "save/SaveReadException.h"
 #include "save/DatabaseUserSave.h"
 #include "save/ledgerwick/Database.h"
 #include "save/ledgerwick/Expression.h"
+#include "save/ledgerwick/InsertInto.h"
 #include "save/ledgerwick/Select.h"
 #include "save/ledgerwick/Update.h"
 #include "save/rows/PaxRow.h"
@@ -84,6 +87,70 @@ std::optional<float> DatabaseUserSave::FetchSatisfaction() {
         Ledgerwick::Select({Ledgerwick::ColumnName("global_satisfaction")}).From(SatisfactionTable).Limit(1));
     if (rows.empty() || !rows.front()) return std::nullopt;
     return static_cast<float>(*rows.front());
+}
+
+bool DatabaseUserSave::RestoreSatisfaction() {
+    const std::optional<float> saved = FetchSatisfaction();
+    if (!saved) return false;
+    PlayerAirlinesData::GlobalSatisfaction().SetValue(*saved);
+    return true;
+}
+
+bool DatabaseUserSave::UpdateSatisfaction() { return UpdateSatisfaction(PlayerAirlinesData::GlobalSatisfaction().Value()); }
+
+bool DatabaseUserSave::UpdateSavedSatisfaction() {
+    // Keyed by rowid 1: without a key, an insert or replace would add a second row beside the one
+    // the table starts with, and the reads would go on giving the first.
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(SatisfactionTable)
+                                    .OrReplace()
+                                    .Columns({RowIdColumn, "global_satisfaction"})
+                                    .AddValues({DefaultId, PlayerAirlinesData::GlobalSatisfaction().Value()}));
+}
+
+std::vector<std::tuple<std::string, int64_t, int64_t, int64_t>> DatabaseUserSave::SelectFinancialDetailData(int64_t minTime,
+                                                                                                           int64_t timeInterval,
+                                                                                                           int64_t gameStartTime) {
+    std::vector<std::tuple<std::string, int64_t, int64_t, int64_t>> details;
+    if (timeInterval <= 0) {
+        // SQLite divides by zero into NULL: every row would fall in one period without an index.
+        DebugUtils::ReportIssue(SaveReadException(DebugUtils::CreateDebugMessage(
+            "The ledger's detail was asked for periods of " + std::to_string(timeInterval) + " seconds; nothing was read")));
+        return details;
+    }
+    const Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar);
+    const std::string dollarId = dollar && dollar->Info() ? dollar->Info()->Id() : std::string();
+    constexpr const char* kSql =
+        "SELECT operation_id, SUM(CASE WHEN value > 0 THEN value else 0 END ) as pos, SUM(CASE WHEN value < 0 THEN value else 0 END ) as neg, "
+        "(date - ?) / ? as time FROM financial_operation WHERE date > ? AND currency_id IS ? GROUP BY operation_id, time";
+    database_->ExecuteBound(kSql,
+                            {Ledgerwick::BoundValue::Integer(gameStartTime), Ledgerwick::BoundValue::Integer(timeInterval),
+                             Ledgerwick::BoundValue::Integer(minTime), Ledgerwick::BoundValue::Text(dollarId)},
+                            [&details](const Ledgerwick::DataReader& row) {
+                                details.emplace_back(row.IsNull(0) ? std::string() : std::string(row.GetText(0)),
+                                                     row.IsNull(1) ? 0 : row.GetInt64(1), row.IsNull(2) ? 0 : row.GetInt64(2),
+                                                     row.IsNull(3) ? 0 : row.GetInt64(3));
+                            });
+    return details;
+}
+
+Ledgerwick::InsertInto DatabaseUserSave::InitSatisfactionTable(float defaultSatisfaction) {
+    Ledgerwick::InsertInto insert(SatisfactionTable);
+    insert.Columns({"global_satisfaction"}).AddValues({defaultSatisfaction});
+    return insert;
+}
+
+Ledgerwick::InsertInto DatabaseUserSave::InitTotalsTable() {
+    Ledgerwick::InsertInto insert(TotalsTable);
+    insert.Columns({"flights_commercial", "flights_general_aviation"}).AddValues({0, 0});
+    return insert;
+}
+
+Ledgerwick::InsertInto DatabaseUserSave::UpdateSavedPax(int64_t totalPax, int64_t boardedPax, int64_t theoreticalBoardedPax) {
+    Ledgerwick::InsertInto insert(PaxTable);
+    insert.OrReplace()
+        .Columns({RowIdColumn, "total_pax", "boarded_pax", "theoretical_boarded_pax"})
+        .AddValues({DefaultId, totalPax, boardedPax, theoreticalBoardedPax});
+    return insert;
 }
 
 int32_t DatabaseUserSave::FlightsCommercialCount() {

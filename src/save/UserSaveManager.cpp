@@ -63,6 +63,9 @@ const bool kProgressRecording = [] {
     hooks.updatePlayerProgress = [](int64_t experience, int32_t level, float levelProgressRatio) {
         if (DatabaseUserSave* save = OpenUserSave()) save->UpdatePlayerProgress(PlayerProgressRow(experience, level, levelProgressRatio));
     };
+    hooks.updateSatisfaction = [](float globalSatisfaction) {
+        if (DatabaseUserSave* save = OpenUserSave()) save->UpdateSatisfaction(globalSatisfaction);
+    };
     return true;
 }();
 

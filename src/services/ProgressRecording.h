@@ -18,6 +18,8 @@ struct ProgressRecording {
     std::function<void(const std::string& column, int64_t total)> updatePaxTotal;
     // The player's experience, level and progress towards the next level.
     std::function<void(int64_t experience, int32_t level, float levelProgressRatio)> updatePlayerProgress;
+    // The airport's global passenger satisfaction.
+    std::function<void(float globalSatisfaction)> updateSatisfaction;
 
     std::function<bool()> offlineRunning;
     // The running replay result's loss and income, null without a result.

@@ -8,28 +8,16 @@
 #include "save/ledgerwick/Database.h"
 
 namespace airport {
-namespace {
-
-std::string Quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) {
-        if (c == '\'') out += '\'';
-        out += c;
-    }
-    return out + "'";
-}
-
-}  // namespace
 
 std::vector<FlightRow> FlightTable::ContractFlights(const std::string& contractId) {
     std::vector<FlightRow> rows;
     DatabaseUserSave* save = UserSaveManager::UserSave();
     if (!save || save->IsDisposed()) return rows;
-    const std::string query = std::string("SELECT flight_id, ramp_uid, start_datetime FROM ") + DatabaseUserSave::FlightTable +
-                              " WHERE contract_id = " + Quoted(contractId);
+    const std::string sql = std::string("SELECT flight_id, ramp_uid, start_datetime FROM ") + DatabaseUserSave::FlightTable +
+                            " WHERE contract_id = ?";
     // A failing read is logged by the database; the flight then counts as not found.
     try {
-    save->Database().ExecuteRead(query, [&rows](const Ledgerwick::DataReader& reader) {
+    save->Database().ExecuteBound(sql, {Ledgerwick::BoundValue::Text(contractId)}, [&rows](const Ledgerwick::DataReader& reader) {
         FlightRow row;
         row._flightId = std::string(reader.GetText(0));
         if (row._flightId.rfind(kGeneralAviationIdPrefix, 0) == 0) return;

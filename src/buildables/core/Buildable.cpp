@@ -34,6 +34,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
 #include "progression/CurrencyManager.h"
+#include "progression/FinancialOperationUtils.h"
 #include "progression/FinancialOperation.h"
 #include "progression/PlayerLevelManager.h"
 #include "rx/Observable.h"
@@ -583,9 +584,8 @@ FinancialOperation Buildable::GetRefundOperation() const {
     const int64_t value = refund >= 9223372036854775807.0 ? std::numeric_limits<int64_t>::max()
                           : refund <= 0.0                ? 0
                                                          : static_cast<int64_t>(refund);
-    const FinancialOperationCategory category =
-        _buildableConfiguration ? _buildableConfiguration->FinancialOperationCategory() : FinancialOperationCategory::Default;
-    return FinancialOperation(FinancialOperationId::Dismantling, CurrencyManager::GetInfo(CurrencyType::Dollar), value, category, true);
+    return FinancialOperation(FinancialOperationId::Dismantling, CurrencyManager::GetInfo(CurrencyType::Dollar), value,
+                              FinancialOperationUtils::BuildableFinancialCategory(this), true);
 }
 
 bool Buildable::IsLast(bool includeClosed) const { return GameEngine::GetActiveBuildableCount(BuildableId(), includeClosed) == 1; }

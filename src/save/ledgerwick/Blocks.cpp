@@ -1,5 +1,6 @@
 // Rendering of the small blocks: affinities, foreign keys, columns, constraints, joins, clauses.
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <stdexcept>
 
@@ -260,13 +261,63 @@ void Limit::AppendToQueryBuilder(QueryBuilder& builder) const {
 // Texts --------------------------------------------------------------------------------------
 namespace Texts {
 std::string ToQuery(const IQueryElement& queryElement) {
-    std::string builder;
+    QueryBuilder builder;
     queryElement.AppendToQueryBuilder(builder);
     return builder;
+}
+BoundQuery ToBoundQuery(const IQueryElement& queryElement, size_t maxParameters) {
+    BoundQuery query;
+    QueryBuilder builder(&query.values, maxParameters);
+    queryElement.AppendToQueryBuilder(builder);
+    query.statementCount = builder.StatementCount();
+    query.sql = std::move(builder);
+    return query;
 }
 bool IsAllCaps(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= 'A' && c <= 'Z'; });
 }
 }  // namespace Texts
+
+}  // namespace Ledgerwick
+
+namespace Ledgerwick {
+
+namespace {
+std::string LiteralOf(const BoundValue& value) {
+    switch (value.kind) {
+        case BoundValue::Kind::Null: return "NULL";
+        case BoundValue::Kind::Integer: return std::to_string(value.integer);
+        case BoundValue::Kind::Real: {
+            if (!value.text.empty()) return value.text;
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", value.real);
+            return text;
+        }
+        case BoundValue::Kind::Text: return Helper::QuoteText(value.text);
+    }
+    return "NULL";
+}
+}  // namespace
+
+std::string BoundQuery::LiteralSql() const {
+    std::string out;
+    out.reserve(sql.size());
+    size_t next = 0;
+    char quote = 0;  // inside a quoted literal or identifier of the text itself
+    for (char c : sql) {
+        if (quote) {
+            if (c == quote) quote = 0;  // a doubled quote closes and reopens: same result
+            out += c;
+        } else if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+            out += c;
+        } else if (c == '?' && next < values.size()) {
+            out += LiteralOf(values[next++]);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
 }  // namespace Ledgerwick

@@ -78,31 +78,55 @@ struct StatementGuard {
     ~StatementGuard() { sqlite3_finalize(statement); }
 };
 
-// Runs every statement of the text in order; onRow sees the rows of those that return some.
+int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell, bool numericColumn = false);
+
+// Runs every statement of the text in order; onRow sees the rows of those that return some. With
+// `bound`, the text is its SQL and each statement takes the next of its cells for its placeholders;
+// a text of several statements then runs as one (a savepoint), and an error names the SQL with
+// the values' literals in place.
 void RunStatements(detail::Connection& connection, const std::string& query,
-                   const std::function<void(const DataReader&)>* onRow) {
+                   const std::function<void(const DataReader&)>* onRow, const BoundQuery* bound = nullptr) {
     sqlite3* db = connection.handle;
-    if (!db) throw SqliteException(WithQuery("The database connection is closed", query), SQLITE_MISUSE);
+    auto errorText = [&query, bound] { return bound ? bound->LiteralSql() : query; };
+    if (!db) throw SqliteException(WithQuery("The database connection is closed", errorText()), SQLITE_MISUSE);
     const bool wasAutocommit = sqlite3_get_autocommit(db) != 0;
+    const bool asOne = bound && bound->statementCount > 1;
+    if (asOne && sqlite3_exec(db, "SAVEPOINT ledgerwick_split;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        ThrowSqlite(db, sqlite3_errcode(db), errorText());
     const char* tail = query.c_str();
     const char* const end = tail + query.size();
+    size_t nextValue = 0;
     try {
         while (tail < end) {
             StatementGuard guard;
             const char* next = nullptr;
             const int prepared = sqlite3_prepare_v2(db, tail, static_cast<int>(end - tail), &guard.statement, &next);
-            if (prepared != SQLITE_OK) ThrowSqlite(db, prepared, query);
+            if (prepared != SQLITE_OK) ThrowSqlite(db, prepared, errorText());
             if (next == tail) break;
             tail = next;
             if (!guard.statement) continue;  // blanks or a comment
+            if (bound) {
+                const int count = sqlite3_bind_parameter_count(guard.statement);
+                if (nextValue + static_cast<size_t>(count) > bound->values.size())
+                    throw SqliteException(WithQuery("The statement has more placeholders than bound values", errorText()), SQLITE_RANGE);
+                for (int i = 1; i <= count; ++i) {
+                    const int code = BindCell(connection, guard.statement, i, bound->values[nextValue++]);
+                    if (code != SQLITE_OK) ThrowSqlite(db, code, errorText());
+                }
+            }
             StatementReader reader(guard.statement);
             int step = SQLITE_ROW;
             while ((step = sqlite3_step(guard.statement)) == SQLITE_ROW) {
                 if (onRow) (*onRow)(reader);
             }
-            if (step != SQLITE_DONE) ThrowSqlite(db, step, query);
+            if (step != SQLITE_DONE) ThrowSqlite(db, step, errorText());
         }
+        if (bound && nextValue != bound->values.size())
+            throw SqliteException(WithQuery("More values were bound than the statement has placeholders", errorText()), SQLITE_RANGE);
+        if (asOne && sqlite3_exec(db, "RELEASE ledgerwick_split;", nullptr, nullptr, nullptr) != SQLITE_OK)
+            ThrowSqlite(db, sqlite3_errcode(db), errorText());
     } catch (...) {
+        if (asOne) sqlite3_exec(db, "ROLLBACK TO ledgerwick_split; RELEASE ledgerwick_split;", nullptr, nullptr, nullptr);
         // A script that failed inside its own transaction must not leave the connection in it.
         if (wasAutocommit && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         throw;
@@ -144,6 +168,23 @@ int RunWrite(Connection& connection, const std::string& query) {
 
 void RunRead(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow) {
     RunStatements(connection, query, &onRow);
+}
+
+int RunWrite(Connection& connection, const BoundQuery& query) {
+    const sqlite3_int64 before = connection.handle ? sqlite3_total_changes64(connection.handle) : 0;
+    RunStatements(connection, query.sql, nullptr, &query);
+    return static_cast<int>(sqlite3_total_changes64(connection.handle) - before);
+}
+
+void RunRead(Connection& connection, const BoundQuery& query, const std::function<void(const DataReader&)>& onRow) {
+    RunStatements(connection, query.sql, &onRow, &query);
+}
+
+void LogBoundQueryTo(const Connection& connection, const BoundQuery& query) {
+    if (static_cast<int>(connection.level) < static_cast<int>(LoggingLevel::VERBOSE)) return;
+    // As the batch writes log their rows: the statement with its values' literals in place, the
+    // form a reader can run by hand (the save holds no secrets).
+    Debug::LogVerbose(Database::LogPrefix() + " - Execute Command:\n" + LoggingExtensions::ToColoredQuery(query.LiteralSql()));
 }
 
 void LogTo(const Connection& connection, const std::string& text, LoggingLevel level) {
@@ -277,13 +318,45 @@ int Database::ExecuteWrite(const std::string& query) {
 }
 
 int Database::ExecuteWrite(const IQueryElement& statement) {
-    const std::string query = Texts::ToQuery(statement);
     if (const auto* ignorable = dynamic_cast<const IgnorableQuery*>(&statement); ignorable && ignorable->Ignore()) {
-        Log("Query ignored (no call to database):\n" + query);
+        Log("Query ignored (no call to database):\n" + Texts::ToQuery(statement));
         LogModifications(0);
         return 0;
     }
-    return ExecuteWrite(query);
+    return ExecuteWrite(Bind(statement));
+}
+
+size_t Database::MaxBoundValues() const {
+    if (!connection_ || !connection_->handle) return Texts::kDefaultMaxParameters;
+    return static_cast<size_t>(sqlite3_limit(connection_->handle, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+}
+
+BoundQuery Database::Bind(const IQueryElement& statement) const { return Texts::ToBoundQuery(statement, MaxBoundValues()); }
+
+int Database::ExecuteWrite(const BoundQuery& query) {
+    detail::LogBoundQueryTo(*connection_, query);
+    try {
+        const int changed = detail::RunWrite(*connection_, query);
+        LogModifications(changed);
+        return changed;
+    } catch (const std::exception& error) {
+        Log(error.what(), LoggingLevel::ERROR);
+        throw;
+    }
+}
+
+void Database::ExecuteRead(const BoundQuery& query, const std::function<void(const DataReader&)>& onRow) {
+    detail::LogBoundQueryTo(*connection_, query);
+    try {
+        detail::RunRead(*connection_, query, onRow);
+    } catch (const std::exception& error) {
+        Log(error.what(), LoggingLevel::ERROR);
+        throw;
+    }
+}
+
+void Database::ExecuteRead(const IQueryElement& statement, const std::function<void(const DataReader&)>& onRow) {
+    ExecuteRead(Bind(statement), onRow);
 }
 
 void Database::ExecuteRead(const std::string& query, const std::function<void(const DataReader&)>& onRow) {
@@ -330,7 +403,7 @@ double RealOfDigits(detail::Connection& connection, const std::string& digits) {
 // `numericColumn`: the cell goes to a column of INTEGER, REAL or NUMERIC affinity. There a real's
 // digits are bound as text: the column's affinity turns them into a number with the very reading
 // SQLite gives the literal's digits, without asking SQLite for it in a statement of its own.
-int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell, bool numericColumn = false) {
+int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell, bool numericColumn) {
     switch (cell.kind) {
         case BoundValue::Kind::Null: return sqlite3_bind_null(statement, index);
         case BoundValue::Kind::Integer: return sqlite3_bind_int64(statement, index, cell.integer);
@@ -460,6 +533,16 @@ int Database::ExecuteBound(const std::string& sql, const std::vector<BoundValue>
 std::vector<std::vector<std::string>> Database::ReadStrings(const std::string& query) {
     std::vector<std::vector<std::string>> rows;
     ExecuteRead(query, [&rows](const DataReader& reader) {
+        std::vector<std::string> row;
+        for (int i = 0; i < reader.ColumnCount(); ++i) row.push_back(reader.GetInvariantText(i));
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
+std::vector<std::vector<std::string>> Database::ReadStrings(const IQueryElement& statement) {
+    std::vector<std::vector<std::string>> rows;
+    ExecuteRead(statement, [&rows](const DataReader& reader) {
         std::vector<std::string> row;
         for (int i = 0; i < reader.ColumnCount(); ++i) row.push_back(reader.GetInvariantText(i));
         rows.push_back(std::move(row));

@@ -102,7 +102,8 @@ public:
     // Runs a write now: logs the query (VERBOSE), runs every statement of the text, logs and
     // returns the number of rows changed. A failure is logged at ERROR and thrown.
     int ExecuteWrite(const std::string& query);
-    // Renders and runs a statement; an ignorable statement without rows sends nothing and gives 0.
+    // Runs a built statement with its values bound; an ignorable statement without rows sends
+    // nothing and gives 0.
     int ExecuteWrite(const IQueryElement& statement);
     // Writes every row of the batch with the connection's prepared statement of its table and
     // columns, bound once per row, inside one transaction (a savepoint inside an open one). The
@@ -118,8 +119,18 @@ public:
     // Runs a read now, calling onRow for each result row. A failure (also one thrown by onRow)
     // is logged at ERROR and thrown; rows handled before it stay handled.
     void ExecuteRead(const std::string& query, const std::function<void(const DataReader&)>& onRow);
+    // Built statements run with their values bound to placeholders, never spliced into the SQL
+    // text; the log at VERBOSE and a failure's message show the statement with its values'
+    // literals in place, as the batch writes do.
+    BoundQuery Bind(const IQueryElement& statement) const;
+    // The most values SQLite binds to one statement on this connection.
+    size_t MaxBoundValues() const;
+    int ExecuteWrite(const BoundQuery& query);
+    void ExecuteRead(const BoundQuery& query, const std::function<void(const DataReader&)>& onRow);
+    void ExecuteRead(const IQueryElement& statement, const std::function<void(const DataReader&)>& onRow);
     // Each row as the invariant texts of its values (NULL gives the empty text).
     std::vector<std::vector<std::string>> ReadStrings(const std::string& query);
+    std::vector<std::vector<std::string>> ReadStrings(const IQueryElement& statement);
     // Each row converted: a lone primitive column by value conversion, otherwise the row mapping.
     template <class T>
     std::vector<T> Read(const std::string& query) {
@@ -129,7 +140,9 @@ public:
     }
     template <class T>
     std::vector<T> Read(const IQueryElement& statement) {
-        return Read<T>(Texts::ToQuery(statement));
+        std::vector<T> rows;
+        ExecuteRead(statement, [&rows](const DataReader& reader) { rows.push_back(Helper::ReadRow<T>(reader)); });
+        return rows;
     }
 
     // A transaction for writers that issue many statements in a row: everything between the
@@ -167,6 +180,9 @@ namespace detail {
 // The runs behind Database and its streams.
 int RunWrite(Connection& connection, const std::string& query);
 void RunRead(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow);
+int RunWrite(Connection& connection, const BoundQuery& query);
+void RunRead(Connection& connection, const BoundQuery& query, const std::function<void(const DataReader&)>& onRow);
+void LogBoundQueryTo(const Connection& connection, const BoundQuery& query);
 void LogTo(const Connection& connection, const std::string& text, LoggingLevel level);
 void LogQueryTo(const Connection& connection, const std::string& query);
 }  // namespace detail

@@ -18,6 +18,15 @@ std::string ValueList::ToSql() const {
     return out;
 }
 
+void ValueList::AppendTo(QueryBuilder& builder) const {
+    builder += '(';
+    for (size_t i = 0; i < values_.size(); ++i) {
+        if (i > 0) builder += ',';
+        builder.AppendValue(Helper::GetSqlValue(values_[i]));
+    }
+    builder += ')';
+}
+
 Expression::Expression(std::vector<Expression> expressions) {
     for (auto& expression : expressions) Append(expression);
 }
@@ -59,20 +68,20 @@ void Expression::AppendTyped(const Typed& typed, QueryBuilder& builder) {
         case TypeAffinity::Numeric:
         case TypeAffinity::Blob:
             // Blob would insert a value's text verbatim; a value is never SQL, so it is escaped.
-            builder += Helper::GetSqlValue(value);
+            builder.AppendValue(Helper::GetSqlValue(value));
             return;
         case TypeAffinity::Integer: {
             if (value.GetKind() == Value::Kind::Int) {
-                builder += std::to_string(value.AsInt());
+                builder.AppendValue(std::to_string(value.AsInt()));
                 return;
             }
             if (value.GetKind() == Value::Kind::UInt) {
-                builder += std::to_string(value.AsUInt());
+                builder.AppendValue(std::to_string(value.AsUInt()));
                 return;
             }
             if (value.GetKind() != Value::Kind::Bool && !value.IsNull()) {
                 if (auto parsed = airport::NumberFormat::TryParseInt64(value.ToInvariantString())) {
-                    builder += std::to_string(*parsed);
+                    builder.AppendValue(std::to_string(*parsed));
                     return;
                 }
             }
@@ -82,16 +91,16 @@ void Expression::AppendTyped(const Typed& typed, QueryBuilder& builder) {
         case TypeAffinity::Real: {
             // NaN and the infinities have no SQL number text: they fail like any other non-number.
             if (value.GetKind() == Value::Kind::Double && std::isfinite(value.AsDouble())) {
-                builder += airport::NumberFormat::Format(value.AsDouble());
+                builder.AppendValue(airport::NumberFormat::Format(value.AsDouble()));
                 return;
             }
             if (value.GetKind() == Value::Kind::Float && std::isfinite(value.AsFloat())) {
-                builder += airport::NumberFormat::Format(value.AsFloat());
+                builder.AppendValue(airport::NumberFormat::Format(value.AsFloat()));
                 return;
             }
             if (value.GetKind() != Value::Kind::Bool && !value.IsNull()) {
                 if (auto parsed = airport::NumberFormat::TryParseDouble(value.ToInvariantString()); parsed && std::isfinite(*parsed)) {
-                    builder += airport::NumberFormat::Format(*parsed);
+                    builder.AppendValue(airport::NumberFormat::Format(*parsed));
                     return;
                 }
             }
@@ -111,7 +120,7 @@ void Expression::AppendToQueryBuilder(QueryBuilder& builder) const {
         } else if (const auto* name = std::get_if<Name>(&element)) {
             builder += name->text;
         } else {
-            builder += std::get<ValueList>(element).ToSql();
+            std::get<ValueList>(element).AppendTo(builder);
         }
     }
 }

@@ -42,6 +42,8 @@ public:
     }
     const std::vector<Value>& Values() const { return values_; }
     std::string ToSql() const;
+    // The list into a builder: its literals, or one placeholder per value when it binds.
+    void AppendTo(QueryBuilder& builder) const;
 
 private:
     std::vector<Value> values_;

@@ -30,6 +30,18 @@ void RunReadForStream(Connection& connection, const std::string& query, const st
         throw;
     }
 }
+
+void RunReadForStream(Connection& connection, const BoundQuery& query, const std::function<void(const DataReader&)>& onRow) {
+    LogBoundQueryTo(connection, query);
+    try {
+        RunRead(connection, query, onRow);
+    } catch (const DownstreamFailure&) {
+        throw;
+    } catch (...) {
+        LogErrorTo(connection, std::current_exception());
+        throw;
+    }
+}
 }  // namespace detail
 
 namespace Streams {
@@ -38,6 +50,25 @@ airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, std::st
     auto connection = database.ConnectionState();
     return airport::rx::Observable<int>::Create([connection, query = std::move(query)](const airport::rx::ObserverPtr<int>& observer) {
         detail::LogQueryTo(*connection, query);
+        int changed = 0;
+        try {
+            changed = detail::RunWrite(*connection, query);
+        } catch (...) {
+            detail::LogErrorTo(*connection, std::current_exception());
+            observer->OnError(std::current_exception());
+            return airport::rx::Disposable::Empty;
+        }
+        detail::LogModificationsTo(*connection, changed);
+        observer->OnNext(changed);
+        observer->OnCompleted();
+        return airport::rx::Disposable::Empty;
+    });
+}
+
+airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, BoundQuery query) {
+    auto connection = database.ConnectionState();
+    return airport::rx::Observable<int>::Create([connection, query = std::move(query)](const airport::rx::ObserverPtr<int>& observer) {
+        detail::LogBoundQueryTo(*connection, query);
         int changed = 0;
         try {
             changed = detail::RunWrite(*connection, query);
@@ -67,9 +98,9 @@ airport::rx::Observable<std::vector<std::string>> ExecuteReadQuery(const Databas
 namespace Extensions::Observables {
 
 airport::rx::Observable<int> ToWriteObservable(const IQueryElement& queryElement, const Database& database) {
-    std::string query = Texts::ToQuery(queryElement);
     const auto* ignorable = dynamic_cast<const IgnorableQuery*>(&queryElement);
     if (ignorable && ignorable->Ignore()) {
+        std::string query = Texts::ToQuery(queryElement);
         auto connection = database.ConnectionState();
         return airport::rx::Observable<int>::Create([connection, query](const airport::rx::ObserverPtr<int>& observer) {
             detail::LogTo(*connection, "Query ignored (no call to database):\n" + query, LoggingLevel::VERBOSE);
@@ -79,11 +110,16 @@ airport::rx::Observable<int> ToWriteObservable(const IQueryElement& queryElement
             return airport::rx::Disposable::Empty;
         });
     }
-    return Streams::ExecuteWriteQuery(database, std::move(query));
+    return Streams::ExecuteWriteQuery(database, database.Bind(queryElement));
 }
 
 airport::rx::Observable<std::vector<std::string>> ToReadObservable(const IQueryElement& queryElement, const Database& database) {
-    return Streams::ExecuteReadQuery(database, Texts::ToQuery(queryElement));
+    return Streams::ReadWith<std::vector<std::string>, BoundQuery>(database, database.Bind(queryElement), [](const DataReader& reader) {
+        std::vector<std::string> row;
+        row.reserve(static_cast<size_t>(reader.ColumnCount()));
+        for (int i = 0; i < reader.ColumnCount(); ++i) row.push_back(reader.GetInvariantText(i));
+        return row;
+    });
 }
 
 }  // namespace Extensions::Observables

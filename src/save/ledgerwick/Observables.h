@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "rx/Observable.h"
@@ -28,15 +29,18 @@ struct DownstreamFailure {
     std::exception_ptr error;
 };
 void RunReadForStream(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow);
+void RunReadForStream(Connection& connection, const BoundQuery& query, const std::function<void(const DataReader&)>& onRow);
 }  // namespace detail
 
 namespace Streams {
 
 airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, std::string query);
+// A built statement's write, its values bound.
+airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, BoundQuery query);
 
-// A read whose rows are turned into T by readRow.
-template <class T>
-airport::rx::Observable<T> ReadWith(const Database& database, std::string query, std::function<T(const DataReader&)> readRow) {
+// A read whose rows are turned into T by readRow; the query is a raw SQL text or a BoundQuery.
+template <class T, class Query = std::string>
+airport::rx::Observable<T> ReadWith(const Database& database, std::type_identity_t<Query> query, std::function<T(const DataReader&)> readRow) {
     auto connection = database.ConnectionState();
     return airport::rx::Observable<T>::Create(
         [connection, query = std::move(query), readRow = std::move(readRow)](const airport::rx::ObserverPtr<T>& observer) {
@@ -64,9 +68,9 @@ airport::rx::Observable<T> ReadWith(const Database& database, std::string query,
 airport::rx::Observable<std::vector<std::string>> ExecuteReadQuery(const Database& database, std::string query);
 
 // Each row as a T: a lone primitive column by value conversion, otherwise the row mapping.
-template <class T>
-airport::rx::Observable<T> ExecuteReadQuery(const Database& database, std::string query) {
-    return ReadWith<T>(database, std::move(query), [](const DataReader& reader) { return Helper::ReadRow<T>(reader); });
+template <class T, class Query = std::string>
+airport::rx::Observable<T> ExecuteReadQuery(const Database& database, std::type_identity_t<Query> query) {
+    return ReadWith<T, Query>(database, std::move(query), [](const DataReader& reader) { return Helper::ReadRow<T>(reader); });
 }
 
 // Every row through the row mapping only.
@@ -87,10 +91,10 @@ airport::rx::Observable<std::tuple<Ts...>> ExecuteReadTuples(const Database& dat
 
 // The typed read that ends quietly on a failure: the failure is still logged, handed to
 // onParsingError when given, and the stream completes; rows before it stay emitted.
-template <class T>
-airport::rx::Observable<T> TryParseExecuteReadQuery(const Database& database, std::string query,
+template <class T, class Query = std::string>
+airport::rx::Observable<T> TryParseExecuteReadQuery(const Database& database, std::type_identity_t<Query> query,
                                                    std::function<void(std::exception_ptr)> onParsingError = nullptr) {
-    auto inner = ExecuteReadQuery<T>(database, std::move(query));
+    auto inner = ExecuteReadQuery<T, Query>(database, std::move(query));
     return airport::rx::Observable<T>::Create([inner, onParsingError](const airport::rx::ObserverPtr<T>& observer) {
         std::exception_ptr failure;
         auto subscription = inner.Subscribe([observer](const T& row) { observer->OnNext(row); },
@@ -106,18 +110,18 @@ airport::rx::Observable<T> TryParseExecuteReadQuery(const Database& database, st
 
 namespace Extensions::Observables {
 
-// The statement is rendered once, now; an ignorable statement without rows gives a stream that
+// The statement is rendered once, now, its values bound to placeholders; an ignorable statement without rows gives a stream that
 // logs "Query ignored (no call to database):" and emits 0 without touching the database.
 airport::rx::Observable<int> ToWriteObservable(const IQueryElement& queryElement, const Database& database);
 airport::rx::Observable<std::vector<std::string>> ToReadObservable(const IQueryElement& queryElement, const Database& database);
 template <class T>
 airport::rx::Observable<T> ToReadObservable(const IQueryElement& queryElement, const Database& database) {
-    return Streams::ExecuteReadQuery<T>(database, Texts::ToQuery(queryElement));
+    return Streams::ExecuteReadQuery<T, BoundQuery>(database, database.Bind(queryElement));
 }
 template <class T>
 airport::rx::Observable<T> ToReadObservableIgnoreParsingErrors(const IQueryElement& queryElement, const Database& database,
                                                               std::function<void(std::exception_ptr)> onParsingError = nullptr) {
-    return Streams::TryParseExecuteReadQuery<T>(database, Texts::ToQuery(queryElement), std::move(onParsingError));
+    return Streams::TryParseExecuteReadQuery<T, BoundQuery>(database, database.Bind(queryElement), std::move(onParsingError));
 }
 
 }  // namespace Extensions::Observables

@@ -1,4 +1,5 @@
 // Rendering of the statements.
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -82,20 +83,39 @@ InsertInto InsertInto::Entities(const ColumnTable& table, bool ignoreNullFields)
 }
 
 void InsertInto::AppendToQueryBuilder(QueryBuilder& builder) const {
-    builder += "INSERT";
-    if (replace_) builder += " OR REPLACE";
-    builder += " INTO ";
-    tableRef_.AppendToQueryBuilder(builder);
-    builder += ' ';
-    if (columns_) builder += ColumnNameExtensions::ToQuery(*columns_);
+    // Rows per statement: all of them, unless binding them would pass the parameter limit; then
+    // the rows go to several statements of the same head (the executor runs them as one).
+    size_t rowsPerStatement = values_.size();
+    if (builder.Binding() && !select_ && !values_.empty() && !values_.front().empty()) {
+        const size_t room = builder.MaxParameters() > builder.ParameterCount() ? builder.MaxParameters() - builder.ParameterCount() : 0;
+        rowsPerStatement = std::max<size_t>(1, room / values_.front().size());
+    }
+    auto appendHead = [this, &builder] {
+        builder += "INSERT";
+        if (replace_) builder += " OR REPLACE";
+        builder += " INTO ";
+        tableRef_.AppendToQueryBuilder(builder);
+        builder += ' ';
+        if (columns_) builder += ColumnNameExtensions::ToQuery(*columns_);
+    };
     auto appendRow = [&builder](const std::vector<std::string>& row) {
         builder += '(';
         for (size_t i = 0; i < row.size(); ++i) {
             if (i > 0) builder += ',';
-            builder += row[i];
+            builder.AppendValue(row[i]);
         }
         builder += ')';
     };
+    auto appendUpserts = [this, &builder] {
+        if (upsertClauses_.empty()) return;
+        builder += '\n';
+        for (size_t i = 0; i < upsertClauses_.size(); ++i) {
+            if (i > 0) builder += '\n';
+            builder += "ON CONFLICT ";
+            builder += upsertClauses_[i];
+        }
+    };
+    appendHead();
     if (select_) {
         builder += '\n';
         select_->AppendToQueryBuilder(builder);
@@ -103,25 +123,28 @@ void InsertInto::AppendToQueryBuilder(QueryBuilder& builder) const {
         builder += "DEFAULT VALUES";
     } else {
         builder += "\nVALUES";
-        if (values_.size() == 1) {
-            builder += ' ';
-            appendRow(values_.front());
-        } else {
-            builder += "\n\t";
-            for (size_t r = 0; r < values_.size(); ++r) {
-                if (r > 0) builder += ",\n\t";
-                appendRow(values_[r]);
+        for (size_t first = 0; first < values_.size(); first += rowsPerStatement) {
+            const size_t last = std::min(values_.size(), first + rowsPerStatement);
+            if (first > 0) {
+                appendUpserts();
+                builder += ";\n";
+                builder.AddStatement();
+                appendHead();
+                builder += "\nVALUES";
+            }
+            if (last - first == 1) {
+                builder += ' ';
+                appendRow(values_[first]);
+            } else {
+                builder += "\n\t";
+                for (size_t r = first; r < last; ++r) {
+                    if (r > first) builder += ",\n\t";
+                    appendRow(values_[r]);
+                }
             }
         }
     }
-    if (!upsertClauses_.empty()) {
-        builder += '\n';
-        for (size_t i = 0; i < upsertClauses_.size(); ++i) {
-            if (i > 0) builder += '\n';
-            builder += "ON CONFLICT ";
-            builder += upsertClauses_[i];
-        }
-    }
+    appendUpserts();
     builder += ';';
 }
 
@@ -292,7 +315,12 @@ void CreateIndex::AppendToQueryBuilder(QueryBuilder& builder) const {
     if (tableName_) tableName_->AppendToQueryBuilder(builder);
     builder += ' ';
     builder += ColumnNameExtensions::ToQuery(columns_);
-    if (where_) where_->AppendToQueryBuilder(builder);
+    if (where_) {
+        // SQLite takes no parameters in a schema statement: the condition keeps its literals.
+        QueryBuilder literal;
+        where_->AppendToQueryBuilder(literal);
+        builder += literal;
+    }
     builder += ';';
 }
 

@@ -136,7 +136,7 @@ TEST_F(BuildableBase, TheRefundIsTheFlooredSellShareOfTheDollarPriceKeptIn64Bits
         EXPECT_EQ(refund.Value(), c.refund) << c.sellPercentage << " x " << c.price;
         EXPECT_EQ(refund.Id(), FinancialOperationId::Dismantling);
         EXPECT_EQ(refund.Currency(), rig.dollar.get());
-        EXPECT_EQ(refund.Category(), FinancialOperationCategory::TerminalEquipments);
+        EXPECT_EQ(refund.Category(), FinancialOperationCategory::TerminalShops);
         EXPECT_TRUE(refund.Notify());
     }
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The player-wide holder, so far as the inventory reads it: the one player inventory of the game
+// and its restore from the save. The scene component that hands the designer-set settings to the
+// static services comes with the main scene's assembly.
+namespace airport {
+
+class DatabaseUserSave;
+class PlayerInventory;
+
+class Player {
+public:
+    static PlayerInventory& Inventory();
+    // The buildable, blueprint, buildable-skin and aircraft inventories from their save tables, in
+    // that order (defined with the save's rows; the save loader calls it last of the models).
+    static void Restore(DatabaseUserSave& save);
+};
+
+}  // namespace airport
