@@ -1,7 +1,6 @@
 #include "buildables/services/InspectionBuilding.h"
 
 #include "buildables/PlacedKinds.h"
-#include "views/InspectionCar.h"
 
 namespace airport {
 
@@ -10,8 +9,25 @@ std::vector<IEquipment*> InspectionBuilding::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->InspectionBuildings()) : std::vector<IEquipment*>{};
 }
 
-void InspectionBuilding::AddVehicleView(engine::GameObject& object, EngineInspectionCar& vehicle) {
-    object.AddComponent<InspectionCar>()->SetEngineVehicle(&vehicle);
+bool InspectionBuilding::ToggleClose(bool closed, int64_t closedToggleDate) {
+    return ToggleCloseUnlessBusy(closed, closedToggleDate, kCannotCloseKey);
+}
+
+bool InspectionBuilding::TrySell() {
+    if (!ServiceEquipment::TrySell()) return false;
+    ActivateTrucks(false);
+    return true;
+}
+
+std::vector<EquipmentUpgradeRow> InspectionBuilding::SaveUpgrades() const {
+    if (const EngineServiceFlow* flow = Twin().Flow()) return flow->Save();
+    return {};
+}
+
+int64_t InspectionBuilding::GetRefundValue() const {
+    int64_t value = ServiceEquipment::GetRefundValue();
+    if (const EngineServiceFlow* flow = Twin().Flow()) value += flow->GetRefundValue();
+    return value;
 }
 
 template class BuildableWithEngineEquivalent<EngineInspectionBuilding>;
