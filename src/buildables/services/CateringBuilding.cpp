@@ -4,6 +4,7 @@
 
 #include "base/NumberFormat.h"
 #include "buildables/PlacedKinds.h"
+#include "buildables/services/UpgradeRows.h"
 #include "engine/Time.h"
 #include "foundation/tinkerholt/Numbers.h"
 #include "platform/messenger/Messenger.h"
@@ -11,13 +12,6 @@
 
 namespace airport {
 namespace {
-
-template <class Upgrade>
-void AppendRows(std::vector<EquipmentUpgradeRow>& rows, const Upgrade* upgrade) {
-    if (!upgrade) return;
-    const std::vector<EquipmentUpgradeRow> own = upgrade->Save();
-    rows.insert(rows.end(), own.begin(), own.end());
-}
 
 }  // namespace
 
@@ -87,10 +81,10 @@ std::string CateringBuilding::GetGreyModeBubbleInfoText() const {
 
 std::vector<EquipmentUpgradeRow> CateringBuilding::SaveUpgrades() const {
     std::vector<EquipmentUpgradeRow> rows;
-    AppendRows(rows, Twin().Flow());
-    AppendRows(rows, Twin().EngineEquipmentPAXSpeed());
-    AppendRows(rows, Twin().EngineCateringCapacity());
-    AppendRows(rows, Twin().EngineCateringProductionSpeed());
+    service_upgrades::AppendRows(rows, Twin().Flow(), UID());
+    service_upgrades::AppendRows(rows, Twin().EngineEquipmentPAXSpeed(), UID());
+    service_upgrades::AppendRows(rows, Twin().EngineCateringCapacity(), UID());
+    service_upgrades::AppendRows(rows, Twin().EngineCateringProductionSpeed(), UID());
     return rows;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/Rounding.h"
 #include "buildables/PlacedKinds.h"
+#include "buildables/services/UpgradeRows.h"
 #include "buildables/services/FuelStation.h"
 #include "foundation/SpriteAtlas.h"
 #include "foundation/tinkerholt/Numbers.h"
@@ -18,13 +19,6 @@ namespace airport {
 namespace {
 
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
-template <class Upgrade>
-void AppendRows(std::vector<EquipmentUpgradeRow>& rows, const Upgrade* upgrade) {
-    if (!upgrade) return;
-    const std::vector<EquipmentUpgradeRow> own = upgrade->Save();
-    rows.insert(rows.end(), own.begin(), own.end());
-}
 
 std::string FuelSpriteTag() { return SpriteAtlasExtensions::ToSpriteTag(SpriteAtlas::Fuel, true); }
 
@@ -143,9 +137,9 @@ void FuelDepot::UpdateAllPotentialStations() {
 
 std::vector<EquipmentUpgradeRow> FuelDepot::SaveUpgrades() const {
     std::vector<EquipmentUpgradeRow> rows;
-    AppendRows(rows, Twin().EngineEquipmentAoE());
-    AppendRows(rows, Twin().EngineFuelDepotCapacity());
-    AppendRows(rows, Twin().EngineEquipmentPAXSpeed());
+    service_upgrades::AppendRows(rows, Twin().EngineEquipmentAoE(), UID());
+    service_upgrades::AppendRows(rows, Twin().EngineFuelDepotCapacity(), UID());
+    service_upgrades::AppendRows(rows, Twin().EngineEquipmentPAXSpeed(), UID());
     return rows;
 }
 

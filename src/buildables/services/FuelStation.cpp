@@ -6,6 +6,7 @@
 #include "base/Rounding.h"
 #include "base/StringUtils.h"
 #include "buildables/PlacedKinds.h"
+#include "buildables/services/UpgradeRows.h"
 #include "buildables/airfield/Ramp.h"
 #include "buildables/services/FuelDepot.h"
 #include "foundation/GameData.h"
@@ -142,8 +143,9 @@ std::string FuelStation::GetFormattedPerformanceDetail() const {
 }
 
 std::vector<EquipmentUpgradeRow> FuelStation::SaveUpgrades() const {
-    if (const EngineServiceFlow* flow = Twin().Flow()) return flow->Save();
-    return {};
+    std::vector<EquipmentUpgradeRow> rows;
+    service_upgrades::AppendRows(rows, Twin().Flow(), UID());
+    return rows;
 }
 
 int64_t FuelStation::GetRefundValue() const {

@@ -1,6 +1,7 @@
 #include "buildables/services/InspectionBuilding.h"
 
 #include "buildables/PlacedKinds.h"
+#include "buildables/services/UpgradeRows.h"
 
 namespace airport {
 
@@ -20,8 +21,9 @@ bool InspectionBuilding::TrySell() {
 }
 
 std::vector<EquipmentUpgradeRow> InspectionBuilding::SaveUpgrades() const {
-    if (const EngineServiceFlow* flow = Twin().Flow()) return flow->Save();
-    return {};
+    std::vector<EquipmentUpgradeRow> rows;
+    service_upgrades::AppendRows(rows, Twin().Flow(), UID());
+    return rows;
 }
 
 int64_t InspectionBuilding::GetRefundValue() const {

@@ -9,6 +9,7 @@
 #include "buildables/services/FuelStation.h"
 #include "buildables/services/IServiceEquipment.h"
 #include "buildables/services/InspectionBuilding.h"
+#include "buildables/services/UpgradeRows.h"
 #include "engine/GameObject.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/BuildableTemplate.h"
@@ -401,14 +402,8 @@ void VehicleDepot::Sell() {
 
 std::vector<EquipmentUpgradeRow> VehicleDepot::SaveUpgrades() const {
     std::vector<EquipmentUpgradeRow> rows;
-    if (const auto* level = Twin().MaintenanceAgentLevelUpgrade()) {
-        const auto own = level->Save();
-        rows.insert(rows.end(), own.begin(), own.end());
-    }
-    if (const auto* count = Twin().MaintenanceAgentCountUpgrade()) {
-        const auto own = count->Save();
-        rows.insert(rows.end(), own.begin(), own.end());
-    }
+    service_upgrades::AppendRows(rows, Twin().MaintenanceAgentLevelUpgrade(), UID());
+    service_upgrades::AppendRows(rows, Twin().MaintenanceAgentCountUpgrade(), UID());
     return rows;
 }
 

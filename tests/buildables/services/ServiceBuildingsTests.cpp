@@ -243,6 +243,11 @@ TEST_F(ServiceBuildings, ASavedAirportGetsBackItsVehiclesAssignedAndItsStocks) {
     const std::string cateringUid = catering->UID();
     UserSaveManager::UserSave()->UpdateCurrentMeals(cateringUid, 12.5f);
     UserSaveManager::UserSave()->UpdateFuelForDepot(fuel->UID(), 321.0f);
+    // Each building's upgrade rows carry its own uid (not its configuration id), so that they find it again.
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM equipment_upgrade WHERE buildable_uid IN ('catering_building', 'fuel_station', "
+                    "'fuel_depot', 'inspection_building', 'vehicle_depot');"),
+              (Rows{{"0"}}));
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM equipment_upgrade WHERE buildable_uid = '" + cateringUid + "';"), (Rows{{"3"}}));
     // A vehicle short of agents comes back short.
     UserSaveManager::UserSave()->UpdateVehicleAgents(depot->AllTrucks()[0]->Id, 0);
 
@@ -257,6 +262,8 @@ TEST_F(ServiceBuildings, ASavedAirportGetsBackItsVehiclesAssignedAndItsStocks) {
     EXPECT_EQ(depot->AllTrucks()[0]->Engine->AssignedAgentsCount().Value(), 0);
     EXPECT_FALSE(depot->AllTrucks()[0]->Engine->HasRequiredAgents());
     EXPECT_FLOAT_EQ(catering->Twin().CurrentMeals().Value(), 12.5f);
+    ASSERT_NE(catering->Twin().EngineCateringCapacity(), nullptr);
+    EXPECT_EQ(catering->Twin().EngineCateringCapacity()->GetCurrentUpgradeIndex(), 1);
     EXPECT_FLOAT_EQ(First(Registry().FuelDepots())->Twin().CurrentFuel().Value(), 321.0f);
 
     // A vehicle whose building is gone comes back unassigned.
