@@ -234,6 +234,44 @@ TEST_F(ServiceBuildings, SellingADepotEarnsItsVehiclesAndDeletesTheirRows) {
               (Rows{{std::to_string(price)}, {std::to_string(price)}}));
 }
 
+TEST_F(ServiceBuildings, AnInspectionBuildingTakesNoCarWhenNewAndReleasesItsCarsWhenSold) {
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    Registry().AddDefaultBuildablesToGame();
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    DepotVehicle* car = depot->AddNewTruck(VehicleType::InspectionCar);
+    ASSERT_NE(car, nullptr);
+    InspectionBuilding* inspection = Place<InspectionBuilding>("inspection_building", kFar + engine::Vector3{20.0f, 0.0f, 0.0f});
+    EXPECT_EQ(inspection->AssignedVehicleCount(), 0) << "cars come only through the assignment counter";
+    inspection->SetAssignedTruckCount(1);
+    EXPECT_EQ(car->AssignedServiceEquipment(), inspection);
+    ASSERT_TRUE(inspection->TrySell());
+    EXPECT_EQ(car->AssignedServiceEquipment(), nullptr);
+    EXPECT_EQ(Query("SELECT assigned_service_equipment IS NULL FROM vehicle WHERE vehicle_id = '" + car->Id + "';"), (Rows{{"1"}}));
+}
+
+TEST_F(ServiceBuildings, DepotAgentsGoToTheVehiclesOnlyOnceTheyCoverEveryNeedAndNeverBelowZero) {
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    for (int i = 0; i < 3; ++i) depot->AddNewTruck(VehicleType::CateringTruck);
+    auto agents = [depot] {
+        std::vector<int32_t> each;
+        for (const auto& truck : depot->AllTrucks()) each.push_back(truck->Engine->AssignedAgentsCount().Value());
+        return each;
+    };
+    // Every vehicle needs 1: take them all away, the depot down to 2.
+    for (const auto& truck : depot->AllTrucks()) truck->Engine->AssignAgents(-1);
+    depot->Twin().LoadMaintenanceAgentsAssignedFromSave(2);
+    depot->UpdateMaintenanceAgentsAssigned(2);
+    EXPECT_EQ(agents(), (std::vector<int32_t>{0, 0, 0})) << "2 do not cover the need of 3";
+    depot->UpdateMaintenanceAgentsAssigned(3);
+    EXPECT_EQ(agents(), (std::vector<int32_t>{1, 0, 0})) << "the 1 extra agent, to the first vehicle";
+    depot->UpdateMaintenanceAgentsAssigned(1);
+    EXPECT_EQ(agents(), (std::vector<int32_t>{1, 0, 0})) << "lowering never takes agents back";
+    depot->Twin().LoadMaintenanceAgentsAssignedFromSave(0);
+    depot->RemoveSingleVehicle(*depot->AllTrucks()[0]);
+    EXPECT_EQ(depot->Twin().MaintenanceAgentsAssigned.Value(), 0);
+    EXPECT_EQ(depot->AllTrucks().size(), 2u);
+}
+
 TEST_F(ServiceBuildings, ASavedAirportGetsBackItsVehiclesAssignedAndItsStocks) {
     Registry().AddDefaultBuildablesToGame();
     VehicleDepot* depot = First(Registry().VehicleDepots());
