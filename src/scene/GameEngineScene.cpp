@@ -3,6 +3,7 @@
 // objects it lists and the popups.
 #include "simulation/GameEngine.h"
 
+#include "buildables/services/OrderDeliveryManager.h"
 #include "engine/GameObject.h"
 #include "scene/GameEngineBuildableManager.h"
 #include "scene/GameEngineGlobalVehiclesManager.h"
@@ -24,6 +25,8 @@ GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, Simulati
     object->AddComponent<PaxDensityManager>();
     object->AddComponent<GameEngineBuildableManager>();
     object->AddComponent<GameEngineGlobalVehiclesManager>();
+    // The fuel order's delivery on real time; its fuel settings come with the fuel-order screen.
+    object->AddComponent<OrderDeliveryManager>();
     auto* gameEngine = object->AddComponent<GameEngine>();
     gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);
     object->SetActive(true);

@@ -27,6 +27,8 @@ struct BuildableMarkers {
     std::unordered_map<const Buildable*, engine::Color> aoeWarnings;
     std::unordered_map<const Buildable*, bool> hygieneBubbles;
     std::unordered_map<const Buildable*, bool> shopPins;
+    std::unordered_map<const Buildable*, bool> truckNotAssigned;
+    std::unordered_map<const Buildable*, int32_t> fuelSupply;
     std::optional<AdGaugeAnimation> lastAdGauge;
 };
 BuildableMarkers& Markers() {
@@ -139,7 +141,33 @@ void UIElementsDisplayer::ForgetBuildable(const Buildable* buildable) {
     m.aoeWarnings.erase(buildable);
     m.hygieneBubbles.erase(buildable);
     m.shopPins.erase(buildable);
+    m.truckNotAssigned.erase(buildable);
+    m.fuelSupply.erase(buildable);
     if (m.lastAdGauge && m.lastAdGauge->buildable == buildable) m.lastAdGauge.reset();
+}
+
+void UIElementsDisplayer::TruckNotAssignedFeedback(const Buildable* buildable, bool show) {
+    if (!buildable) return;
+    if (show)
+        Markers().truckNotAssigned[buildable] = true;
+    else
+        Markers().truckNotAssigned.erase(buildable);
+}
+
+bool UIElementsDisplayer::TruckNotAssignedShown(const Buildable* buildable) { return Markers().truckNotAssigned.contains(buildable); }
+
+void UIElementsDisplayer::FuelStationSupplyFeedback(const Buildable* buildable, bool show, int32_t suppliers) {
+    if (!buildable) return;
+    if (show)
+        Markers().fuelSupply[buildable] = suppliers;
+    else
+        Markers().fuelSupply.erase(buildable);
+}
+
+std::optional<int32_t> UIElementsDisplayer::FuelStationSupplyShown(const Buildable* buildable) {
+    const auto found = Markers().fuelSupply.find(buildable);
+    if (found == Markers().fuelSupply.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace airport

@@ -58,6 +58,14 @@ public:
     static std::optional<AdGaugeAnimation> LastAdGaugeAnimation();
     // Drops every marker of the buildable (its scene object is going).
     static void ForgetBuildable(const Buildable* buildable);
+
+    // ---- Service buildings' bubbles ----
+    // The no-truck-assigned bubble of a service building.
+    static void TruckNotAssignedFeedback(const Buildable* buildable, bool show);
+    static bool TruckNotAssignedShown(const Buildable* buildable);
+    // A fuel station's supply bubble with its number of supplying depots.
+    static void FuelStationSupplyFeedback(const Buildable* buildable, bool show, int32_t suppliers);
+    static std::optional<int32_t> FuelStationSupplyShown(const Buildable* buildable);
 };
 
 }  // namespace airport

@@ -337,15 +337,17 @@ TEST_F(BuildableRegistry, TheDefaultServiceBuildingsHaveTheirVehiclesBoundToThei
     FuelStation* station = Registry().FuelStations().front();
     InspectionBuilding* inspection = At(Registry().InspectionBuildings(), 0);
     VehicleDepot* depot = At(Registry().VehicleDepots(), 0);
-    ASSERT_EQ(catering->OwnVehicles().size(), 1u);
-    ASSERT_EQ(station->OwnVehicles().size(), 1u);
-    ASSERT_EQ(inspection->OwnVehicles().size(), 1u);
+    // The depot bought each building's template vehicle and assigned it to the building.
+    ASSERT_EQ(depot->AllTrucks().size(), 3u);
+    EXPECT_EQ(catering->AssignedVehicleCount(), 1);
+    EXPECT_EQ(station->AssignedVehicleCount(), 1);
+    EXPECT_EQ(inspection->AssignedVehicleCount(), 1);
     EXPECT_EQ(catering->Twin().AssignedVehicles().Count(), 1);
     EXPECT_EQ(depot->Twin().CateringTrucks.Count(), 1);
     EXPECT_EQ(depot->Twin().FuelTrucks.Count(), 1);
     EXPECT_EQ(depot->Twin().InspectionCars.Count(), 1);
 
-    EngineCateringTruck& truck = *catering->OwnVehicles().front();
+    EngineCateringTruck& truck = *catering->Twin().AssignedVehicles()[0];
     EXPECT_EQ(truck.AssociatedServiceEquipment().Value(), &catering->Twin());
     EXPECT_TRUE(truck.IsOperational().Value()) << "staffed, with a building";
     EXPECT_EQ(truck.BuildingFlow().Upgrade(), catering->Twin().Flow());
@@ -356,10 +358,10 @@ TEST_F(BuildableRegistry, TheDefaultServiceBuildingsHaveTheirVehiclesBoundToThei
     EXPECT_FLOAT_EQ(truck.RefillVehicleFromSupplyBuildings(5), 5);
     EXPECT_FLOAT_EQ(catering->Twin().CurrentMeals().Value(), meals - 5);
 
-    EngineFuelTruck& fuelTruck = *station->OwnVehicles().front();
+    EngineFuelTruck& fuelTruck = *station->Twin().AssignedVehicles()[0];
     ASSERT_FALSE(station->Twin().FuelDepots().empty()) << "the depot in reach supplies the station";
     EXPECT_FLOAT_EQ(fuelTruck.SupplyBuildingsValue(), station->Twin().SupplyBuildingsValue());
-    EngineInspectionCar& car = *inspection->OwnVehicles().front();
+    EngineInspectionCar& car = *inspection->Twin().AssignedVehicles()[0];
     EXPECT_EQ(car.AssociatedServiceEquipment().Value(), &inspection->Twin());
     EXPECT_NE(car.Position(), truck.Position()) << "each on its own depot spot";
 

@@ -1,10 +1,48 @@
 #include "buildables/services/FuelStation.h"
 
+#include <cmath>
+
+#include "base/NumberFormat.h"
+#include "base/Rounding.h"
+#include "base/StringUtils.h"
 #include "buildables/PlacedKinds.h"
+#include "buildables/services/UpgradeRows.h"
+#include "buildables/airfield/Ramp.h"
 #include "buildables/services/FuelDepot.h"
-#include "views/FuelTruck.h"
+#include "foundation/GameData.h"
+#include "foundation/GameInitializationStatus.h"
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/ContractGeneration.h"
+#include "foundation/config/PAXAircraftType.h"
+#include "platform/localization/Localization.h"
+#include "simulation/vehicles/GlobalUpgradesManager.h"
+#include "simulation/history/PlayerHistoryData.h"
 
 namespace airport {
+namespace {
+
+constexpr const char* kNoFuelInDepotText = "Logs/History/NoFuelInDepot";
+constexpr int64_t kNoFuelInDepotExpiration = 600;
+
+std::vector<FuelDepot*> PlacedDepots() {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    std::vector<FuelDepot*> depots;
+    if (registry)
+        for (FuelDepot* depot : registry->FuelDepots())
+            if (depot) depots.push_back(depot);
+    return depots;
+}
+
+std::vector<Ramp*> PlacedRamps() {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    std::vector<Ramp*> ramps;
+    if (registry)
+        for (Ramp* ramp : registry->Ramps())
+            if (ramp) ramps.push_back(ramp);
+    return ramps;
+}
+
+}  // namespace
 
 std::vector<IEquipment*> FuelStation::GetListOfSameEquipments() const {
     GameEngineBuildableManager* registry = placed_kinds::Registry();
@@ -13,12 +51,143 @@ std::vector<IEquipment*> FuelStation::GetListOfSameEquipments() const {
 
 void FuelStation::AddToGameEngine() {
     ServiceEquipment::AddToGameEngine();
-    // Links every registered depot to the stations in its reach, then each station's InitFuelDepots.
-    FuelDepot::LinkFuelSupply();
+    UpdateDepotsForStation();
 }
 
-void FuelStation::AddVehicleView(engine::GameObject& object, EngineFuelTruck& vehicle) {
-    object.AddComponent<FuelTruck>()->SetEngineVehicle(&vehicle);
+void FuelStation::Activate() {
+    ServiceEquipment::Activate();
+    UpdateDepotsForStation();
+}
+
+void FuelStation::UpdateDepotsForStation() {
+    const std::vector<FuelDepot*> depots = PlacedDepots();
+    for (FuelDepot* depot : depots)
+        if (depot->SuppliesStation(this) && !depot->Reaches(*this)) depot->RemoveStation(this);
+    for (FuelDepot* depot : depots)
+        if (depot->Reaches(*this)) depot->Twin().AddFuelStationIfPossible(UID());
+    Twin().InitFuelDepots();
+}
+
+int32_t FuelStation::SupplyingDepotCount() const {
+    int32_t count = 0;
+    for (FuelDepot* depot : PlacedDepots())
+        if (depot->IsActive() && depot->SuppliesStation(this)) ++count;
+    return count;
+}
+
+void FuelStation::VerifyFuelSuppliers() {
+    if (!GameInitializationStatus::GameReady().Value() || !IsConstructionFinished()) return;
+    const int32_t suppliers = SupplyingDepotCount();
+    UIElementsDisplayer::FuelStationSupplyFeedback(this, suppliers == 0 && FlightRequiringServicePlanned(), suppliers);
+}
+
+void FuelStation::AddWarningFuelRequirementIfNeeded() {
+    float fuel = 0.0f;
+    bool any = false;
+    for (FuelDepot* depot : PlacedDepots()) {
+        if (!depot->IsActive() || !depot->SuppliesStation(this)) continue;
+        any = true;
+        fuel += depot->Twin().CurrentFuel().Value();
+    }
+    if (!any) return;
+    if (std::fabs(fuel) < FuelDepot::kLowFuel) {
+        PlayerHistoryData::RecordHistoryItem(HistoryRecordId::NoFuelInDepot, kNoFuelInDepotText, kNoFuelInDepotExpiration, true);
+        WarningFeedback(true, engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    } else {
+        WarningFeedback(false, engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    }
+}
+
+void FuelStation::OnFlightListOrVehiclesChanged() {
+    ServiceEquipment::OnFlightListOrVehiclesChanged();
+    VerifyFuelSuppliers();
+    AddWarningFuelRequirementIfNeeded();
+}
+
+bool FuelStation::ToggleClose(bool closed, int64_t closedToggleDate) { return ToggleCloseUnlessBusy(closed, closedToggleDate, kCannotCloseKey); }
+
+bool FuelStation::TrySell() {
+    if (!ServiceEquipment::TrySell()) return false;
+    for (FuelDepot* depot : PlacedDepots())
+        if (depot->SuppliesStation(this)) depot->RemoveStation(this);
+    ActivateTrucks(false);
+    UIElementsDisplayer::FuelStationSupplyFeedback(this, false, 0);
+    WarningFeedback(false, engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    return true;
+}
+
+void FuelStation::Stash() {
+    ServiceEquipment::Stash();
+    UIElementsDisplayer::FuelStationSupplyFeedback(this, false, 0);
+}
+
+void FuelStation::Unstash() {
+    ServiceEquipment::Unstash();
+    VerifyFuelSuppliers();
+}
+
+std::string FuelStation::GetGreyModeBubbleInfoText() const {
+    if (Twin().Closed().Value()) return {};
+    int32_t links = 0;
+    for (FuelDepot* depot : PlacedDepots())
+        if (depot->SuppliesStation(this)) ++links;
+    return std::to_string(links) + " links";
+}
+
+std::string FuelStation::FormatFlightCapacity(double flights) {
+    return NumberFormat::Format(Rounding::Round(flights, 2, MidpointRounding::ToEven));
+}
+
+std::string FuelStation::GetFormattedPerformanceDetail() const {
+    return StringUtils::Replace(platform::Localization::Translate(kFlightCapacityKey), "#FLIGHTS", FormatFlightCapacity(CalculateFlightCapacity()));
+}
+
+std::vector<EquipmentUpgradeRow> FuelStation::SaveUpgrades() const {
+    std::vector<EquipmentUpgradeRow> rows;
+    service_upgrades::AppendRows(rows, Twin().Flow(), UID());
+    return rows;
+}
+
+int64_t FuelStation::GetRefundValue() const {
+    int64_t value = ServiceEquipment::GetRefundValue();
+    if (const EngineServiceFlow* flow = Twin().Flow()) value += flow->GetRefundValue();
+    if (const EngineVehicleLevel* level = GlobalUpgradesManager::FuelTruckLevel()) value += level->GetRefundValue();
+    return value;
+}
+
+double FuelStation::AverageRefuelQuantityByHaul(HaulType haulType) {
+    const ContractGenerationConfig* config = ContractGeneration::Config();
+    if (!config) return 0.0;
+    double sum = 0.0;
+    int count = 0;
+    for (const AircraftModel* model : GameData::AllAircraftModels()) {
+        if (!model || !model->AircraftType() || model->AircraftType()->GetHaulType() != haulType) continue;
+        const double capacity = model->FuelCapacity();
+        sum += (config->GetAircraftMaximumRefuelFactor(*model) * capacity + config->GetAircraftMinimumRefuelFactor(*model) * capacity) * 0.5;
+        ++count;
+    }
+    // No model of the haul: no quantity (rather than 0 / 0).
+    return count == 0 ? 0.0 : sum / count;
+}
+
+double FuelStation::FlightConsumptionByHaul(HaulType haulType) {
+    int ramps = 0;
+    for (Ramp* ramp : PlacedRamps())
+        if (ramp->Twin().HaulType() == haulType) ++ramps;
+    return AverageRefuelQuantityByHaul(haulType) * ramps;
+}
+
+double FuelStation::CalculateFlightCapacity() const {
+    double capacity = 0.0;
+    for (FuelDepot* depot : PlacedDepots())
+        if (depot->SuppliesStation(this)) capacity += depot->Capacity();
+    const double ramps = static_cast<double>(PlacedRamps().size());
+    const double consumption = FlightConsumptionByHaul(HaulType::ShortHaul) + FlightConsumptionByHaul(HaulType::MediumHaul) +
+                               FlightConsumptionByHaul(HaulType::LongHaul);
+    // Without a ramp or a consumption there is no flight to count: 0, never an infinite figure.
+    if (ramps == 0.0 || consumption == 0.0) return 0.0;
+    const double result = capacity / (consumption / ramps);
+    return std::isfinite(result) ? result : 0.0;
 }
 
 template class BuildableWithEngineEquivalent<EngineFuelStation>;

@@ -1,7 +1,7 @@
 #include "buildables/services/InspectionBuilding.h"
 
 #include "buildables/PlacedKinds.h"
-#include "views/InspectionCar.h"
+#include "buildables/services/UpgradeRows.h"
 
 namespace airport {
 
@@ -10,8 +10,26 @@ std::vector<IEquipment*> InspectionBuilding::GetListOfSameEquipments() const {
     return registry ? placed_kinds::SameKind(registry->InspectionBuildings()) : std::vector<IEquipment*>{};
 }
 
-void InspectionBuilding::AddVehicleView(engine::GameObject& object, EngineInspectionCar& vehicle) {
-    object.AddComponent<InspectionCar>()->SetEngineVehicle(&vehicle);
+bool InspectionBuilding::ToggleClose(bool closed, int64_t closedToggleDate) {
+    return ToggleCloseUnlessBusy(closed, closedToggleDate, kCannotCloseKey);
+}
+
+bool InspectionBuilding::TrySell() {
+    if (!ServiceEquipment::TrySell()) return false;
+    ActivateTrucks(false);
+    return true;
+}
+
+std::vector<EquipmentUpgradeRow> InspectionBuilding::SaveUpgrades() const {
+    std::vector<EquipmentUpgradeRow> rows;
+    service_upgrades::AppendRows(rows, Twin().Flow(), UID());
+    return rows;
+}
+
+int64_t InspectionBuilding::GetRefundValue() const {
+    int64_t value = ServiceEquipment::GetRefundValue();
+    if (const EngineServiceFlow* flow = Twin().Flow()) value += flow->GetRefundValue();
+    return value;
 }
 
 template class BuildableWithEngineEquivalent<EngineInspectionBuilding>;

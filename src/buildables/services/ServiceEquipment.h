@@ -1,24 +1,39 @@
 #pragma once
 // What the placed service buildings (catering building, fuel station, inspection building) share:
 // their twin takes its settings and authored action points from the kind's template where the
-// building stands, once; registered and active, the building creates the vehicles its template
-// assigns it (parked on a free spot of a vehicle depot, listed by that depot) with their scene
-// objects, and assigns each to its twin (AddEngineTruck). T is the twin, U its vehicle kind.
-#include <functional>
-#include <memory>
+// building stands, once; the vehicles are the vehicle depots' and are assigned to the building
+// (AddVehicleFromDepot takes the first free one of the kind over the depots, RemoveVehicleFromDepot
+// releases the first assigned Available one), each bound to the twin's flow and stock
+// (AddEngineTruck); closing the building releases them all. A building of the starting airport
+// has its template's vehicles bought by the first depot and assigned to it. The no-truck bubble
+// shows while an active building has no vehicle and a planned flight needs its service.
+// T is the twin, U its vehicle kind.
+#include <algorithm>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "buildables/PlacedKinds.h"
 #include "buildables/core/Equipment.h"
+#include "buildables/services/IServiceEquipment.h"
 #include "buildables/services/VehicleDepot.h"
-#include "engine/GameObject.h"
-#include "engine/Object.h"
-#include "engine/Transform.h"
+#include "engine/Debug.h"
+#include "foundation/GameInitializationStatus.h"
 #include "foundation/config/BuildableTemplate.h"
+#include "airlines/ContractInfo.h"
+#include "foundation/config/Service.h"
+#include "foundation/config/ServiceInfo.h"
+#include "foundation/config/VehicleInfo.h"
+#include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
 #include "simulation/GameEngine.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/SimulationEngine.h"
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/equipment/EngineServiceFlow.h"
 #include "simulation/vehicles/IRefillingAtServiceEngineVehicle.h"
@@ -27,8 +42,10 @@
 namespace airport {
 
 template <class T, class U>
-class ServiceEquipment : public Equipment<T> {
+class ServiceEquipment : public Equipment<T>, public IServiceEquipment {
 public:
+    static constexpr const char* kIncorrectTruckCount = "Trying to set an incorrect number of trucks: ";
+
     void InitializeFromSave(BuilderStatus status) override {
         if (!twinSetUp_) {
             StartingAirside::SetUpServiceBuilding(this->Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
@@ -36,10 +53,22 @@ public:
         }
         Equipment<T>::InitializeFromSave(status);
     }
-    // Registered with its service available; an active building gets its vehicles.
+    // A new building: a building of the starting airport gets its template's vehicles from the
+    // first depot; a kind that takes free vehicles when new takes up to MaxTrucks of them.
+    void Initialize() override {
+        Equipment<T>::Initialize();
+        if (this->IsDefaultBuildable()) BuyDefaultVehicles();
+        if (TakesFreeVehiclesWhenNew()) ActivateTrucks(true);
+    }
+    // Registered: a building that closes (or joins closed) releases its vehicles.
     void AddToGameEngine() override {
         Equipment<T>::AddToGameEngine();
-        if (this->IsActive()) CreateDefaultVehicles();
+        closeSubscription_.Dispose();
+        closeSubscription_ = this->Twin().Closed().Subscribe([this](bool closed) { OnCloseEquipment(closed); });
+    }
+    void RemoveFromGameEngine() override {
+        Equipment<T>::RemoveFromGameEngine();
+        closeSubscription_.Dispose();
     }
 
     // The twin and its vehicles back to the start of a replay run, and every place at the building
@@ -48,6 +77,62 @@ public:
         Equipment<T>::Reset();
         for (const auto& point : this->Twin().ActionPoints())
             if (point) point->Reset();
+    }
+
+    // ---- Vehicles ----
+    int32_t MaxTrucks() const {
+        const ServiceInfo* info = this->Twin().GetServiceInfo();
+        return info ? info->MaxVehicles() : 0;
+    }
+    VehicleType ServiceVehicleType() const override { return KindVehicleType(); }
+    std::string ServiceUID() const override { return this->UID(); }
+    int32_t AssignedVehicleCount() const override { return static_cast<int32_t>(this->Twin().AssignedVehicles().Count()); }
+    // Refused above MaxTrucks or below 0 (logged); lowering releases Available vehicles only, raising
+    // takes free ones while there are any. The vehicles' assignment saves the count.
+    void SetAssignedTruckCount(int32_t trucks) {
+        if (trucks > MaxTrucks() || trucks < 0) {
+            engine::Debug::LogError(std::string(kIncorrectTruckCount) + std::to_string(trucks));
+            return;
+        }
+        const int32_t assigned = AssignedVehicleCount();
+        for (int32_t i = assigned - 1; i >= trucks; --i) RemoveVehicleFromDepot();
+        for (int32_t i = assigned; i < trucks; ++i) AddVehicleFromDepot();
+    }
+    void ActivateTrucks(bool activate) {
+        SetAssignedTruckCount(activate ? MaxTrucks() : 0);
+        SaveAssignedTruckCount();
+    }
+    void AddVehicleFromDepot() {
+        if (DepotVehicle* truck = VehicleDepot::GetFirstAvailableVehicle(KindVehicleType())) VehicleDepot::SetServiceEquipment(*truck, this);
+    }
+    void RemoveVehicleFromDepot() {
+        if (DepotVehicle* truck = VehicleDepot::GetFirstAssignedAvailableServiceVehicle(*this)) VehicleDepot::UnassignServiceEquipment(*truck);
+    }
+    void AddVehicle(DepotVehicle& truck) override {
+        AddEngineTruck(dynamic_cast<U*>(truck.Engine.get()));
+        SaveAssignedTruckCount();
+    }
+    void RemoveVehicle(DepotVehicle& truck) override {
+        ForgetVehicle(truck);
+        SaveAssignedTruckCount();
+    }
+    void ForgetVehicle(DepotVehicle& truck) override {
+        U* vehicle = dynamic_cast<U*>(truck.Engine.get());
+        if (!vehicle) return;
+        std::erase_if(flowSubscriptions_, [vehicle](std::pair<U*, rx::Disposable>& entry) {
+            if (entry.first != vehicle) return false;
+            entry.second.Dispose();
+            return true;
+        });
+        if (vehicle->AssociatedServiceEquipment().Value() == &this->Twin()) vehicle->AssociatedServiceEquipment().SetValue(nullptr);
+        this->Twin().RemoveVehicle(vehicle);
+    }
+    // "assigned_truck_count" of the building's row. Not while the save loads: the count read is
+    // the one restored, and a new building's row is written whole once it is added.
+    void SaveAssignedTruckCount() {
+        if (!GameInitializationStatus::SaveFileLoaded().Value()) return;
+        DatabaseUserSave* save = UserSaveManager::UserSave();
+        if (save && !save->IsDisposed() && !this->UID().empty()) save->UpdateTruckCount(this->GetTableName(), this->UID(), AssignedVehicleCount());
     }
 
     // Assigns the vehicle to the twin: its building, a flow of the building's flow upgrade
@@ -64,7 +149,7 @@ public:
             vehicle->SetSupplyBuildingsValueFunction([&twin] { return twin.SupplyBuildingsValue(); });
         }
         if (EngineServiceFlow* flow = twin.Flow()) {
-            flowSubscriptions_.Add(flow->UpgradeTimes().ObserveAdd().Subscribe([vehicle, &twin](const auto&) {
+            flowSubscriptions_.emplace_back(vehicle, flow->UpgradeTimes().ObserveAdd().Subscribe([vehicle, &twin](const auto&) {
                 // A fresh flow of the new level; the volume of the service under way is kept.
                 ServiceFlow renewed = ServiceFlow::FromUpgrade(twin.Flow());
                 renewed.SetVolume(vehicle->BuildingFlow().Volume());
@@ -73,8 +158,58 @@ public:
         }
         twin.AddVehicle(vehicle);
     }
-    // The vehicles this building made (owned here; they are listed by the twin and their depot).
-    const std::vector<std::unique_ptr<U>>& OwnVehicles() const { return vehicles_; }
+    // True when any assigned vehicle is away from its Available state.
+    bool AnyVehicleBusy() const {
+        for (U* vehicle : this->Twin().AssignedVehicles())
+            if (vehicle && vehicle->Status().Value() != VehicleStatus::Available) return true;
+        return false;
+    }
+
+    // ---- The no-truck bubble ----
+    std::string GetServiceId() const {
+        const ServiceInfo* info = this->Twin().GetServiceInfo();
+        return info && info->Service() ? info->Service()->Id() : std::string();
+    }
+    // A passenger flight not yet gone whose contract needs the building's service.
+    bool FlightRequiringServicePlanned() const {
+        const std::string id = GetServiceId();
+        const int64_t now = GameEngine::GetTime();
+        for (IFlight* flight : SimulationEngine::Flights()) {
+            const auto* pax = dynamic_cast<const PAXFlight*>(flight);
+            if (!pax || pax->TheoreticalTakeOffEndTime() <= now || !pax->GetContractInfo()) continue;
+            const std::vector<std::string>& ids = pax->GetContractInfo()->NecessaryServicesIds();
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
+        }
+        return false;
+    }
+    virtual void VerifyTruckAssignment() {
+        if (this->IsBeingSold() || this->IsStashed()) return;
+        UIElementsDisplayer::TruckNotAssignedFeedback(this, this->IsActive() && AssignedVehicleCount() < 1 && FlightRequiringServicePlanned());
+    }
+    // Once a frame at most: after a change of the flight list or of the assigned vehicles.
+    void Update() override {
+        Equipment<T>::Update();
+        const uint64_t version = SimulationEngine::FlightListVersion();
+        const int32_t count = AssignedVehicleCount();
+        if (version == seenFlightListVersion_ && count == seenAssignedCount_) return;
+        seenFlightListVersion_ = version;
+        seenAssignedCount_ = count;
+        OnFlightListOrVehiclesChanged();
+    }
+
+    bool TrySell() override {
+        if (!Equipment<T>::TrySell()) return false;
+        UIElementsDisplayer::TruckNotAssignedFeedback(this, false);
+        return true;
+    }
+    void Stash() override {
+        Equipment<T>::Stash();
+        UIElementsDisplayer::TruckNotAssignedFeedback(this, false);
+    }
+    void Unstash() override {
+        Equipment<T>::Unstash();
+        VerifyTruckAssignment();
+    }
 
     void OnDestroy() override {
         ReleaseVehicles();
@@ -85,78 +220,57 @@ public:
 protected:
     ServiceEquipment() = default;
 
-    // The kind's scene object for one of its vehicles, on `object`.
-    virtual void AddVehicleView(engine::GameObject& object, U& vehicle) = 0;
-    // The depot's list of vehicles of this kind.
-    virtual rx::ReactiveCollection<IEngineVehicle*>& DepotList(EngineVehicleDepot& depot) const = 0;
+    virtual VehicleType KindVehicleType() const = 0;
+    // Catering buildings and fuel stations take free vehicles when new; inspection buildings not.
+    virtual bool TakesFreeVehiclesWhenNew() const { return true; }
+    virtual void OnFlightListOrVehiclesChanged() { VerifyTruckAssignment(); }
+    // Closing releases every vehicle (saved as 0); reopening assigns none.
+    void OnCloseEquipment(bool closed) {
+        if (closed) ActivateTrucks(false);
+    }
+    // The generic refusal of closing while a vehicle is out; else the equipment's closing.
+    bool ToggleCloseUnlessBusy(bool closed, int64_t closedToggleDate, const char* refusalKey) {
+        if (AnyVehicleBusy()) {
+            UIManager::OpenGenericFeedbackPopup(platform::Localization::Translate(refusalKey));
+            return false;
+        }
+        this->SetClosed(closed, closedToggleDate);
+        return true;
+    }
 
 private:
-    void CreateDefaultVehicles() {
-        if (!vehicles_.empty() || !this->Configuration()) return;
-        const ServiceBuildingPoints* points = this->Configuration()->Template().ServiceBuilding();
-        if (!points) return;
-        for (VehicleInfo* info : points->DefaultVehicles) CreateVehicle(info);
-    }
-    void CreateVehicle(VehicleInfo* info) {
-        VehicleDepot* depot = FirstDepot();
-        engine::Transform* spot = depot ? depot->TakeParkingSpot() : nullptr;
-        if (!spot) {
-            // No depot spot left: the vehicle parks in front of its building.
-            engine::GameObject* own = engine::GameObject::Create(this->gameObject()->Name() + "_VehicleParking", this->transform());
-            own->transform()->SetPositionAndRotation(this->transform()->Position(), this->transform()->Rotation());
-            ownParkingSpots_.emplace_back(own);
-            spot = own->transform();
-        }
-        auto vehicle = std::make_unique<U>();
-        vehicle->Init(spot, GameEngine::GetTime());
-        // Without an airport-wide level of the kind, the template's vehicle drives.
-        if (!vehicle->GetVehicleInfo()) vehicle->UpdateVehicleInfo(info);
-        // The depot's agent pool and its bounds come with the depot's agent management; until
-        // then every vehicle it houses is staffed.
-        vehicle->AssignAgents(vehicle->RequiredAgentsCount());
-        U* raw = vehicle.get();
-        vehicles_.push_back(std::move(vehicle));
-        if (depot) DepotList(depot->Twin()).Add(raw);
-        depots_.emplace_back(depot);
-        engine::GameObject* object = engine::GameObject::Create(this->gameObject()->Name() + "_Vehicle");
-        object->transform()->SetPositionAndRotation(raw->Position(), raw->Rotation());
-        AddVehicleView(*object, *raw);
-        objects_.emplace_back(object);
-        AddEngineTruck(raw);
-    }
-    VehicleDepot* FirstDepot() const {
+    void BuyDefaultVehicles() {
+        const ServiceBuildingPoints* points = this->Configuration() ? this->Configuration()->Template().ServiceBuilding() : nullptr;
         GameEngineBuildableManager* registry = placed_kinds::Registry();
-        if (!registry) return nullptr;
-        for (VehicleDepot* depot : registry->VehicleDepots())
-            if (depot) return depot;
-        return nullptr;
+        if (!points || !registry) return;
+        VehicleDepot* depot = nullptr;
+        for (VehicleDepot* placed : registry->VehicleDepots())
+            if (placed && !depot) depot = placed;
+        if (!depot) return;
+        for (VehicleInfo* info : points->DefaultVehicles) {
+            if (!info || info->GetVehicleType() != KindVehicleType()) continue;
+            DepotVehicle* truck = depot->AddNewTruck(info->GetVehicleType());
+            if (!truck) continue;
+            VehicleDepot::SetServiceEquipment(*truck, this);
+            // The starting airport is placed before the save counts as loaded: the assignment is
+            // written here so that the vehicle finds its building again at the next start.
+            DatabaseUserSave* save = UserSaveManager::UserSave();
+            if (save && !save->IsDisposed()) save->UpdateAssignedServiceEquipment(truck->Id, this->UID());
+        }
     }
     void ReleaseVehicles() {
-        flowSubscriptions_.Dispose();
-        for (const engine::Ref<engine::GameObject>& object : objects_)
-            if (object) engine::Object::DestroyImmediate(object.Get());
-        objects_.clear();
-        for (size_t i = 0; i < vehicles_.size(); ++i) {
-            U* vehicle = vehicles_[i].get();
-            this->Twin().RemoveVehicle(vehicle);
-            VehicleDepot* depot = i < depots_.size() ? depots_[i].Get() : nullptr;
-            if (depot) DepotList(depot->Twin()).Remove(vehicle);
-        }
-        vehicles_.clear();
-        depots_.clear();
-        for (const engine::Ref<engine::GameObject>& spot : ownParkingSpots_)
-            if (spot) engine::Object::DestroyImmediate(spot.Get());
-        ownParkingSpots_.clear();
+        for (auto& [vehicle, subscription] : flowSubscriptions_) subscription.Dispose();
+        flowSubscriptions_.clear();
+        closeSubscription_.Dispose();
+        std::vector<U*> assigned(this->Twin().AssignedVehicles().begin(), this->Twin().AssignedVehicles().end());
+        for (U* vehicle : assigned) this->Twin().RemoveVehicle(vehicle);
     }
 
     bool twinSetUp_ = false;
-    std::vector<std::unique_ptr<U>> vehicles_;
-    // The depot each vehicle is listed by (none when it parks at the building), its scene object
-    // and the spots made at the building; each may be gone before this building.
-    std::vector<engine::Ref<VehicleDepot>> depots_;
-    std::vector<engine::Ref<engine::GameObject>> objects_;
-    std::vector<engine::Ref<engine::GameObject>> ownParkingSpots_;
-    rx::CompositeDisposable flowSubscriptions_;
+    std::vector<std::pair<U*, rx::Disposable>> flowSubscriptions_;
+    rx::Disposable closeSubscription_;
+    uint64_t seenFlightListVersion_ = ~uint64_t{0};
+    int32_t seenAssignedCount_ = -1;
 };
 
 }  // namespace airport

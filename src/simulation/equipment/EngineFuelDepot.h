@@ -55,6 +55,8 @@ public:
     const rx::ReactiveCollection<std::string>& SuppliedFuelStations() const { return _suppliedFuelStations; }
     // False for an empty UID or one already listed.
     bool AddFuelStationIfPossible(const std::string& stationUID);
+    // False when it was not listed.
+    bool RemoveFuelStation(const std::string& stationUID) { return _suppliedFuelStations.Remove(stationUID); }
 
     int32_t UpgradeDailyCosts() const override;
     void InitializeUpgrades(std::function<void(int32_t)> upgradeCallback) override;

@@ -326,7 +326,8 @@ protected:
         aircraft.reset();
         for (IEngineBuildable* b : std::vector<IEngineBuildable*>{&depotA, &depotB, &first}) SimulationEngine::RemoveEquipment(b);
     }
-    static std::shared_ptr<FuelOrderRow> Order() { return std::make_shared<FuelOrderRow>(500, 0); }
+    // Due far ahead: only the test delivers it (the live delivery checks real time).
+    static std::shared_ptr<FuelOrderRow> Order() { return std::make_shared<FuelOrderRow>(500, 4'000'000'000); }
 
     EngineFuelDepot depotA, depotB;
     ServiceVehicle truck;
