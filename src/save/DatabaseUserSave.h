@@ -22,6 +22,7 @@
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/QueryElement.h"
 #include "save/ledgerwick/RowMapping.h"
+#include "save/migrations/UpgradeScripts.h"
 #include "save/rows/CurrencyRow.h"
 #include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
@@ -43,6 +44,7 @@ namespace airport {
 
 class BatchTransactionScope;
 class PlayerInventory;
+
 class BoardingDeskRow;
 class BuildableRow;
 class ChristmasCalendarRewardRow;
@@ -661,6 +663,22 @@ public:
     // Merges the financial operations of the months before limit's month into one row per month,
     // operation, currency and sign, and moves the archiving month forward to limit's month.
     void AggregateFinancialOperations(int64_t limit);
+
+    // ---- Migration bookkeeping (migrations/UpgradesDoneTable.cpp) ----
+    // True when every "name" of "upgrades_done" can be read; false on any failure of that read.
+    bool UpgradesDoneTableExists();
+    // The legacy "version" of "system" turned into migration names, one AddUpgradeDone each for
+    // the numbers 2 up to the version (12 and 15 both AircraftUnlock, above 18 FlightWear). A missing
+    // "system" table throws. Versions above kLargestLegacyVersion count as that version (the rows
+    // beyond it would only repeat FlightWear).
+    static constexpr int64_t kLargestLegacyVersion = 1000;
+    void UpdateUpgradesDoneTableWithVersionSystem();
+    // The recorded migrations in read order, and whether a stored name is no member (exact,
+    // case-sensitive match): a save of a newer build.
+    std::pair<std::vector<UpgradeScripts::Upgrade>, bool> GetDatabaseUpgradesDone();
+    // One row of "upgrades_done" with the member's name (no saved date refreshed), then the debug
+    // history record "Added upgrade: <name>".
+    void AddUpgradeDone(UpgradeScripts::Upgrade upgrade);
 
     // Drops the listeners and closes the connection.
     void Dispose();
