@@ -24,14 +24,14 @@ namespace {
 using engine::Vector3;
 using testing::Airfield;
 
-constexpr int64_t kLanding = Airfield::kLanding;
+constexpr int64_t kChainLanding = Airfield::kLanding;
 
 // The airfield with a boarding desk at its ramp, a depot holding a stair truck and the default
 // pushback truck.
 class OfflineChainTest : public ::testing::Test {
 protected:
     OfflineChainTest() {
-        GameEngine::InitGameDate(kLanding);
+        GameEngine::InitGameDate(kChainLanding);
         field.ramp.InitEngineBoardingDesks({&desk});
         stairs.SetPosition({700, 0, 0});
         depot.StairTrucks.Add(&stairs);
@@ -64,8 +64,8 @@ protected:
 
 TEST_F(OfflineChainTest, EachStepStartsWhereTheOneBeforeEndedAndTheStepUnderWayAtNowIsTheHandOverStatus) {
     // The whole stay once, long after it: the step times in order.
-    EngineAircraft& whole = Make("W", kLanding, false);
-    ASSERT_FALSE(whole.RunLightSimulation(kLanding - 100, kLanding + 86400));
+    EngineAircraft& whole = Make("W", kChainLanding, false);
+    ASSERT_FALSE(whole.RunLightSimulation(kChainLanding - 100, kChainLanding + 86400));
     ASSERT_EQ(whole.Status().Value(), AircraftStatus::Gone);
     const PAXFlight& flight = *flights.back();
     EXPECT_EQ(whole.TaxiwayInStartTime(), whole.LandingEndTime());
@@ -109,9 +109,9 @@ TEST_F(OfflineChainTest, EachStepStartsWhereTheOneBeforeEndedAndTheStepUnderWayA
         EnginePushbackTruck localPushback;
         localPushback.SetIsDefaultPushback(true);
         SimulationEngine::SetDefaultPushbackTruck(&localPushback);
-        PAXFlight replayed("W", "R1", local.contract.get(), kLanding, 0, 0);
+        PAXFlight replayed("W", "R1", local.contract.get(), kChainLanding, 0, 0);
         EngineAircraft replay(replayed, AircraftConfigData::GetAircraftSpeedInfo(), Vector3{-6000, 0, 0});
-        const bool underWay = replay.RunLightSimulation(kLanding - 100, c.now);
+        const bool underWay = replay.RunLightSimulation(kChainLanding - 100, c.now);
         EXPECT_TRUE(underWay) << c.name;
         const AircraftStatus status = replay.Status().Value();
         EXPECT_TRUE(status == c.status || (c.status == AircraftStatus::TakingOff && status == AircraftStatus::TakingOffOnRunway))
@@ -122,13 +122,13 @@ TEST_F(OfflineChainTest, EachStepStartsWhereTheOneBeforeEndedAndTheStepUnderWayA
 }
 
 TEST_F(OfflineChainTest, BoardingHandedOverHalfwayCallsItsNextWaveAtTheFirstWaveTimeAtOrAfterNow) {
-    EngineAircraft& boarding = Make("B", kLanding, false);
+    EngineAircraft& boarding = Make("B", kChainLanding, false);
     const PAXAircraftType* type = boarding.AircraftType();
     ASSERT_NE(type, nullptr);
     const int64_t wave = type->BoardingWaveDuration();
     ASSERT_GT(wave, 0);
     ASSERT_GE(type->BoardingWavesCount(), 2);
-    const int64_t now = kLanding + 10000;
+    const int64_t now = kChainLanding + 10000;
     boarding.SetBoardingStartTime(now - wave - wave / 6);  // begun a wave and a sixth ago
     boarding.SetAircraftAsCurrentlyBoarding(now);
     EXPECT_EQ(boarding.Status().Value(), AircraftStatus::Boarding);
@@ -140,9 +140,9 @@ TEST_F(OfflineChainTest, BoardingHandedOverHalfwayCallsItsNextWaveAtTheFirstWave
 }
 
 TEST_F(OfflineChainTest, TheStairTruckStartsDisembarkingAtTheEndOfParkingOrAtItsLaterArrivalAndIsNeverSharedAtOneTime) {
-    EngineAircraft& first = Make("S1", kLanding, true);
+    EngineAircraft& first = Make("S1", kChainLanding, true);
     ASSERT_TRUE(first.NeedsStairTruck());
-    ASSERT_FALSE(first.RunLightSimulation(kLanding - 100, kLanding + 86400));
+    ASSERT_FALSE(first.RunLightSimulation(kChainLanding - 100, kChainLanding + 86400));
     EXPECT_EQ(flights.back()->RealDisembarkationStartTime(), first.EndOfParking().Value()) << "a free truck was there first";
     EXPECT_EQ(first.StairTruck(), nullptr) << "released after boarding";
 
@@ -150,7 +150,7 @@ TEST_F(OfflineChainTest, TheStairTruckStartsDisembarkingAtTheEndOfParkingOrAtIts
     // waits for the truck, which comes once free, and starts on its arrival.
     const std::vector<SimulationReservation> before = stairs.SimulationReservations();
     EngineAircraft& second = Make("S2", first.BoardingStartTime() - 600, true);
-    ASSERT_FALSE(second.RunLightSimulation(kLanding - 100, kLanding + 86400));
+    ASSERT_FALSE(second.RunLightSimulation(kChainLanding - 100, kChainLanding + 86400));
     EXPECT_GE(flights.back()->RealDisembarkationStartTime(), second.EndOfParking().Value());
     std::vector<SimulationReservation> reservations = stairs.SimulationReservations();
     ASSERT_GT(reservations.size(), before.size());
@@ -164,8 +164,8 @@ TEST_F(OfflineChainTest, TheStairTruckStartsDisembarkingAtTheEndOfParkingOrAtIts
 
 TEST_F(OfflineChainTest, AFlightWhoseRampHasNoBoardingDeskIsCancelledAtItsOfflineLanding) {
     field.ramp.InitEngineBoardingDesks({});
-    EngineAircraft& lone = Make("N", kLanding, false);
-    EXPECT_FALSE(lone.RunLightSimulation(kLanding - 100, kLanding + 3600));
+    EngineAircraft& lone = Make("N", kChainLanding, false);
+    EXPECT_FALSE(lone.RunLightSimulation(kChainLanding - 100, kChainLanding + 3600));
     EXPECT_TRUE(flights.back()->IsCancelled());
     EXPECT_EQ(flights.back()->RealLandingStartTime(), 0);
 }

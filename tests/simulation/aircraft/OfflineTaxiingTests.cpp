@@ -28,7 +28,7 @@ public:
     using EngineAircraft::LightSimulateTakeOffProcess;
 };
 
-TaxiwayLink& Find(testing::Graph& graph, const std::string& id) {
+TaxiwayLink& FindLink(testing::Graph& graph, const std::string& id) {
     for (const auto& link : graph.links)
         if (link->TaxiwayLinkId() == id) return *link;
     throw std::out_of_range(id);
@@ -40,7 +40,7 @@ void FreeLinks(testing::Graph& graph) {
         while (link->IsOccupied()) link->DecrementAircraftCount();
 }
 
-bool Near(Vector3 a, Vector3 b) { return Pathfinding::EqualsPosition(a, b, 0.01f); }
+bool NearPosition(Vector3 a, Vector3 b) { return Pathfinding::EqualsPosition(a, b, 0.01f); }
 
 constexpr int64_t kEnd = Airfield::kLanding;  // the landing's end, where taxiing in starts
 
@@ -139,14 +139,14 @@ TEST_F(OfflineTaxiingTest, AnAircraftPlacedMidTaxiStandsAtItsFractionOfTheRouteO
     for (const Case& c : cases) {
         RuntimeRegistry::ResetAll();
         Airfield local;
-        for (const std::string& id : c.occupied) Find(local.graph, id).IncrementAircraftCount();
+        for (const std::string& id : c.occupied) FindLink(local.graph, id).IncrementAircraftCount();
         auto aircraft =
             std::make_unique<OfflineTaxiAircraft>(local.Flight("F1"), AircraftConfigData::GetAircraftSpeedInfo(), Vector3{600, 0, 0});
         aircraft->UpdateRunwayStartAndEndPositionsSimulation(kEnd);
         aircraft->SetLandingEndTime(kEnd);
         ASSERT_TRUE(aircraft->LightSimulateTaxiwayIn(kEnd - 100, kEnd + 12)) << c.step;
         EXPECT_EQ(aircraft->CurrentTaxiwayLink()->TaxiwayLinkId(), c.step);
-        EXPECT_TRUE(Near(aircraft->Position(), c.position)) << c.step;
+        EXPECT_TRUE(NearPosition(aircraft->Position(), c.position)) << c.step;
         const int64_t expectedCount = 1 + static_cast<int64_t>(std::count(c.occupied.begin(), c.occupied.end(), c.step));
         EXPECT_EQ(aircraft->CurrentTaxiwayLink()->AircraftCount().Value(), expectedCount) << c.step;
     }
@@ -157,7 +157,7 @@ TEST_F(OfflineTaxiingTest, APhaseOfNoDurationIsOverAndThePlacedStepStaysOnTheRou
     aircraft->InitTaxiwayInLinks(kEnd);
     aircraft->PlaceAircraftOnTaxiway(kEnd + 5, kEnd, 0, true, nullptr, {{600, 0, 0}, {600, 0, 40}}, 3);
     EXPECT_EQ(aircraft->TaxiwayStepIndex(), 3) << "within the four links";
-    EXPECT_TRUE(Near(aircraft->Position(), Vector3(600, 0, 40))) << "at the end of the phase";
+    EXPECT_TRUE(NearPosition(aircraft->Position(), Vector3(600, 0, 40))) << "at the end of the phase";
 }
 
 TEST_F(OfflineTaxiingTest, TaxiingOutWaitsAtTheRunwayHoldingPositionForItsRequestAndAFreeRunwaySlot) {
@@ -180,7 +180,7 @@ TEST_F(OfflineTaxiingTest, TaxiingOutWaitsAtTheRunwayHoldingPositionForItsReques
     auto holding = PushedBack("B", start);
     EXPECT_TRUE(holding->LightSimulateTaxiwayOut(start - 100, authorized - 1));
     EXPECT_TRUE(holding->WaitingAtHoldingPosition());
-    EXPECT_TRUE(Near(holding->Position(), hold->Position()));
+    EXPECT_TRUE(NearPosition(holding->Position(), hold->Position()));
     FreeLinks(field.graph);
 
     // A reservation over the authorization time: the aircraft waits at the holding position until
@@ -214,7 +214,7 @@ TEST_F(OfflineTaxiingTest, SteppingBackAtTheRunwayHoldingPositionClearsTheAuthor
     EXPECT_TRUE(free->WaitingAtHoldingPosition());
     EXPECT_FALSE(free->WaitingForNextLinkToBeFreed());
     EXPECT_EQ(free->TakeOffAuthorizedTime(), kEnd + 60);
-    EXPECT_TRUE(Near(free->Position(), hold->Position()));
+    EXPECT_TRUE(NearPosition(free->Position(), hold->Position()));
 
     auto behind = PushedBack("B", kEnd);
     behind->SetTakeOffAuthorizedTime(kEnd + 60);
@@ -223,7 +223,7 @@ TEST_F(OfflineTaxiingTest, SteppingBackAtTheRunwayHoldingPositionClearsTheAuthor
     EXPECT_TRUE(behind->WaitingForNextLinkToBeFreed());
     EXPECT_EQ(behind->TakeOffAuthorizedTime(), 0);
     EXPECT_EQ(behind->TaxiwayStepIndex(), 0);
-    EXPECT_TRUE(Near(behind->Position(), Find(field.graph, "O1").Position()));
+    EXPECT_TRUE(NearPosition(behind->Position(), FindLink(field.graph, "O1").Position()));
 }
 
 }  // namespace
