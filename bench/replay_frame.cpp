@@ -1,8 +1,10 @@
 // The offline replay of a large airport (300 passenger flights a day) over one day, one week and
-// four weeks: planning its chunks, and running the whole replay frame by frame to its end. The
-// aircraft and passenger steps are their least versions for now, so this measures the replay's own
-// frame: set-up, ordering, bookkeeping, daily costs and the chunk turnover. The replay must grow
-// linearly: the time per flight ("per_flight", in seconds) stays the same whatever the length.
+// four weeks: planning its chunks, and running the whole replay frame by frame to its end. Each
+// aircraft runs its offline steps from landing to take-off, booking a stair truck and the pushback
+// truck by their reservations; the passenger steps are not replayed yet, so this measures the
+// aircraft chain and the replay's own frame (set-up, ordering, bookkeeping, daily costs, chunk
+// turnover). The replay must grow linearly: the time per flight ("per_flight", in seconds) stays
+// the same whatever the length.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,6 +25,9 @@
 #include "simulation/SimulationResult.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
+#include "simulation/equipment/EngineVehicleDepot.h"
+#include "simulation/vehicles/EnginePushbackTruck.h"
+#include "simulation/vehicles/EngineStairTruck.h"
 #include "airlines/ContractInfo.h"
 
 namespace {
@@ -78,6 +83,13 @@ struct World {
         // The airside the aircraft fly through (without it they stay approaching).
         SimulationEngine::AddNewEngineBuildable(&runway);
         SimulationEngine::AddNewEngineBuildable(&taxiway);
+        // The trucks the aircraft book (without stairs the model's flights are cancelled, without
+        // a pushback truck no aircraft leaves its ramp).
+        for (EngineStairTruck& truck : stairTrucks) depot.StairTrucks.Add(&truck);
+        for (EnginePushbackTruck& truck : pushbackTrucks) depot.PushbackTrucks.Add(&truck);
+        SimulationEngine::AddNewEngineBuildable(&depot);
+        pushback.SetIsDefaultPushback(true);
+        SimulationEngine::SetDefaultPushbackTruck(&pushback);
         for (int64_t landing : Landings(days)) {
             flights.push_back(std::make_unique<PAXFlight>("", "R" + std::to_string(flights.size() % 40), contract.get(), landing, 0, 0));
             SimulationEngine::FlightList().push_back(flights.back().get());
@@ -90,6 +102,10 @@ struct World {
     GameEngine* engine = nullptr;
     EngineRunway runway;
     EngineTaxiway taxiway;
+    EngineVehicleDepot depot;
+    EngineStairTruck stairTrucks[4];
+    EnginePushbackTruck pushbackTrucks[3];
+    EnginePushbackTruck pushback;
     std::unique_ptr<ContractInfo> contract;
     std::vector<std::unique_ptr<PAXFlight>> flights;
 };

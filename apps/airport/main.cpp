@@ -1,7 +1,9 @@
 // The game executable: boots the engine headless and runs the frame loop in real time at 60
 // frames a second until SIGINT/SIGTERM, --run-for SECONDS or the application quits; with
 // --fast-for GAME_SECONDS it runs frames of the same length back to back at the top game speed
-// and quits after that much game time.
+// and quits after that much game time. --skip-time GAME_SECONDS first replays that span offline
+// as the time skip does (then quits, or plays on with --fast-for); --state-dump FILE writes the
+// flights', trucks' and money's state at the stop.
 // With --window it shows the game in a desktop window (loaded only then; see engine/render/Window.h)
 // and --screenshot writes a PNG of it.
 // Exit codes: 0 after a stop (signal, --run-for, --fast-for, quit; a signal during start-up
@@ -54,6 +56,7 @@
 #include "services/PlayFabManager.h"
 #include "services/RemoteConfigManager.h"
 #include "simulation/LightSimulation.h"
+#include "simulation/StateDump.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/history/PlayerHistoryData.h"
 #include "ui/loading/LoadingScreen.h"
@@ -437,6 +440,8 @@ int main(int argc, char** argv) {
     std::optional<double> fastFor;
     std::optional<int32_t> seed;
     std::string eventLog;
+    std::optional<double> skipTime;
+    std::string stateDump;
     bool terminalMap = false;
     engine::LogType logLevel = engine::LogType::Log;
     bool verbose = false;
@@ -452,6 +457,13 @@ int main(int argc, char** argv) {
                    "back to back at the top configured game speed (GameEngineSpeedValues, 1200 in the default pack: a game day takes "
                    "seconds); --run-for still caps the real time")
         ->check(CLI::Validator(CheckFastFor, "GAME_SECONDS", "1 to ten years"));
+    app.add_option("--skip-time", skipTime,
+                   "Right after start-up, skip this many seconds of game time as the time skip does (the offline "
+                   "replay of that span), then quit, or play on with --fast-for")
+        ->check(CLI::Validator(CheckFastFor, "GAME_SECONDS", "1 to ten years"));
+    app.add_option("--state-dump", stateDump,
+                   "At the stop, write each flight's status, step times, ramp, taxiway step, position and boarded count, "
+                   "the trucks' statuses and the money by operation to this file, replacing it");
     app.add_option("--seed", seed, "Seed of the shared random generator, for runs that repeat exactly");
     app.add_option("--event-log", eventLog,
                    "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "
@@ -577,12 +589,24 @@ int main(int argc, char** argv) {
     engine::HeadlessRunner runner(60.0);
     if (window) runner.SetAfterFrame([&window] { window->AfterFrame(); });
     int64_t frames = 0;
+    if (skipTime && gameEngine && GameInitializationStatus::GameReady().Value()) {
+        // The skip replays its span over frames; play goes on from its hand-over.
+        gameEngine->SkipTime(static_cast<int64_t>(*skipTime));
+        frames += runner.RunUnthrottled(
+            [] { return !LightSimulation::SimulationIsRunning().Value() && !GameEngine::SkippingTime(); }, runFor);
+    }
     if (fastFor) {
         GameEngine::UpdateGameSpeed(TopGameSpeed());
         const int64_t end = GameEngine::GetTime() + static_cast<int64_t>(*fastFor);
-        frames = runner.RunUnthrottled([end] { return GameEngine::GetTime() >= end; }, runFor);
-    } else {
+        frames += runner.RunUnthrottled([end] { return GameEngine::GetTime() >= end; }, runFor);
+    } else if (!skipTime) {
         frames = runner.Run(runFor);
+    }
+    if (!stateDump.empty()) {
+        if (const std::string reason = StateDump::Write(stateDump); !reason.empty()) {
+            engine::Debug::LogError("[Airport] Cannot write the state dump to " + stateDump + ": " + reason);
+            std::cerr << "airport: --state-dump: " << reason << "\n";
+        }
     }
     engine::Application::Quit();
     window.reset();

@@ -1,5 +1,7 @@
 #include "foundation/Utils.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -149,8 +151,12 @@ int64_t Utils::FindFirstAvailabilityInReservations(const std::vector<SimulationR
     bool overlaps = false;
     for (const SimulationReservation* r : kept) overlaps = overlaps || r->FromTime < requestTime + duration;
     if (!overlaps) return requestTime;
+    // The end is the latest one so far: a reservation inside a longer earlier one (a truck booked
+    // twice for one aircraft, or a reservation made longer) does not end the busy time.
+    int64_t busyUntil = kept.front()->ToTime;
     for (size_t i = 0; i < kept.size(); ++i) {
-        if (i + 1 == kept.size() || kept[i]->ToTime + duration < kept[i + 1]->FromTime) return kept[i]->ToTime;
+        busyUntil = std::max(busyUntil, kept[i]->ToTime);
+        if (i + 1 == kept.size() || busyUntil + duration < kept[i + 1]->FromTime) return busyUntil;
     }
     return requestTime;  // not reached: the last kept reservation always answers
 }

@@ -46,6 +46,7 @@
 #include "simulation/EngineShop.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
+#include "simulation/GameEventLog.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/IEngineBuildable.h"
 #include "simulation/PAXFlight.h"
@@ -185,6 +186,14 @@ int64_t LandingOf(const IEngineAircraft* aircraft) {
     return flight ? std::max(flight->TheoreticalLandingStartTime(), flight->RealLandingStartTime()) : 0;
 }
 
+// When the passenger charges of a flight fall due: the end of its boarding, or the start of its
+// pushback when the truck came later. A pushback begun before the chunk was paid for in an earlier one.
+int64_t PaxChargesTime(const EngineAircraft& aircraft) {
+    int64_t time = std::max(aircraft.EndOfBoarding(), aircraft.PushbackStartTime());
+    if (const EnginePushbackTruck* truck = aircraft.PushbackTruck()) time = std::max(time, truck->PushbackStartTime());
+    return time;
+}
+
 // ---- the steps ----
 
 // The positions of the flights the chunk ending at `now` may take, in list order: the whole list
@@ -276,21 +285,26 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
     for (size_t i = 0; i < s.allAircraft.size(); ++i) {
         IEngineAircraft* aircraft = s.allAircraft[i];
         IFlight* flight = aircraft->GetFlight();
-        const bool flownBefore = flight && flight->IsFlown();
+        // The aircraft books its take-off money itself, at its offline take-off end.
         const bool stillOnAirport = aircraft->RunLightSimulation(userSaveTime, now);
         auto* pax = dynamic_cast<EngineAircraft*>(aircraft);
         if (flight && !flight->IsCancelled()) {
             if (s.result) s.result->FlightsToUpdate.push_back(flight);
-            if (!flownBefore && flight->IsFlown()) {
-                // The take-off payment of a flight that left during the chunk.
-                FinancialOperationRow earning(pax ? "AircraftCharges" : "GeneralAviation", "Dollar", flight->RealTakeOffEndTime(),
-                                              flight->GetTakeOffPayment(), "Default");
-                SimulationEngine::BookEarning(earning);
-                if (pax) s.withPaxMoneyToPay.push_back(pax);
-            }
+            // The event log hears of each landing and take-off once: in the chunk whose span holds it.
+            const int64_t landing = flight->RealLandingStartTime();
+            if (landing > userSaveTime && landing <= now) GameEventLog::FlightLanded(*flight, landing);
+            const int64_t takeOff = flight->RealTakeOffEndTime();
+            if (takeOff > userSaveTime && takeOff <= now) GameEventLog::FlightTookOff(*flight, takeOff);
+            // The passenger charges of a boarding that ended in this chunk (play books them when
+            // the pushback starts, so an aircraft still boarding at now pays there, once).
+            if (pax && static_cast<int>(pax->Status().Value()) >= static_cast<int>(AircraftStatus::WaitingForPushback) &&
+                userSaveTime < PaxChargesTime(*pax))
+                s.withPaxMoneyToPay.push_back(pax);
         }
-        if (stillOnAirport && pax && pax->Status().Value() == AircraftStatus::Boarding) s.currentlyBoarding.push_back(pax);
-        if (stillOnAirport && LightSimulation::IsLastSimulation()) SimulationEngine::AddAircraft(aircraft);
+        if (stillOnAirport && LightSimulation::IsLastSimulation()) {
+            if (pax && pax->Status().Value() == AircraftStatus::Boarding) s.currentlyBoarding.push_back(pax);
+            SimulationEngine::AddAircraft(aircraft);
+        }
         s.aircraftSimulatedCount.SetValue(s.aircraftSimulatedCount.Value() + 1);
         if ((i + 1) % static_cast<size_t>(perFrame) == 0) {
             ShowAircraftProgress();
@@ -316,17 +330,17 @@ engine::Routine SimulateOnDeparturePassengers(int64_t, int64_t) {
 
 engine::Routine SimulateOnDeparturePassengersShopping(int64_t, int64_t) { co_yield PassengerStage("Boarding"); }
 
-engine::Routine InitCurrentlyBoardingPassengers() { co_yield engine::NextFrame{}; }
+engine::Routine InitCurrentlyBoardingPassengers() {
+    // The aircraft handed over while boarding call the live passengers of their flight that have
+    // not begun boarding.
+    for (EngineAircraft* aircraft : Get()->currentlyBoarding) aircraft->InitPassengersToBoardListDuringSimulation();
+    co_yield engine::NextFrame{};
+}
 
 engine::Routine EarnFlightPaxMoney() {
     LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/EarningPaxFlightMoney"), true);
     co_yield engine::NextFrame{};
-    for (EngineAircraft* aircraft : Get()->withPaxMoneyToPay) {
-        PAXFlight* flight = aircraft->Flight();
-        if (!flight) continue;
-        FinancialOperationRow earning("PaxCharges", "Dollar", flight->RealTakeOffEndTime(), flight->GetPaxChargesPayment(), "Default");
-        SimulationEngine::BookEarning(earning);
-    }
+    for (EngineAircraft* aircraft : Get()->withPaxMoneyToPay) aircraft->EarnFlightPaxMoney(aircraft->EndOfBoarding(), false);
 }
 
 engine::Routine EarnShopMoney() {
@@ -491,6 +505,8 @@ engine::Routine SaveGameIfNeeded() {
         co_yield engine::NextFrame{};
         // 5
         if (!group([](DatabaseUserSave& db, SimulationResult& r) { db.AddFinancialOperations(r.NewFinancialOperations); })) co_return;
+        // The event log hears of the replay's money as it reaches the save.
+        for (const FinancialOperationRow& operation : result->NewFinancialOperations) GameEventLog::MoneyBooked(operation);
     }
     ShowSaving("Loading/Simulation/SavingFlights");
     co_yield engine::NextFrame{};

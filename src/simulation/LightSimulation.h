@@ -17,8 +17,12 @@
 // batch leaves it false. The batch's own writes (made while its transaction is open) are the
 // authorised ones.
 //
-// The aircraft and passenger steps are the least versions of their entry points: each aircraft
-// jumps from its planned landing to its take-off end, and the passenger steps show their texts.
+// The aircraft step replays each aircraft of the chunk in landing order through its own offline
+// steps (landing to take-off; the aircraft books its take-off money and trucks) and hands those
+// still on the airport at the last chunk's end to the live engine; the passenger charges of a
+// boarding ended in the chunk are booked by the money step. The passenger steps still only show
+// their texts: departing and arriving passengers are not replayed offline yet (an aircraft's
+// boarded count stays as it was, and arriving passengers who left the aircraft offline are dropped).
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -53,6 +53,12 @@ TEST(UtilsReservations, FindTheEarliestGapThatStrictlyFitsTheDuration) {
     EXPECT_EQ(Utils::FindFirstAvailabilityInReservations(reservations, 20, 81), 400);  // no gap after 200 fits
     EXPECT_EQ(Utils::FindFirstAvailabilityInReservations(reservations, 450, 10), 450);  // all in the past
     EXPECT_EQ(Utils::FindFirstAvailabilityInReservations({}, 7, 10), 7);
+    // A reservation inside a longer one (a truck booked twice for one aircraft) does not end the
+    // busy time: the first gap is after the longer one.
+    const std::vector<SimulationReservation> nested = {{100, 1100}, {500, 600}, {520, 530}};
+    EXPECT_EQ(Utils::FindFirstAvailabilityInReservations(nested, 130, 100), 1100);
+    const std::vector<SimulationReservation> gapAfterNested = {{100, 1100}, {500, 600}, {2000, 2100}};
+    EXPECT_EQ(Utils::FindFirstAvailabilityInReservations(gapAfterNested, 130, 100), 1100);
 }
 
 TEST(UtilsMedian, HalvesInIntegerArithmeticTowardZero) {

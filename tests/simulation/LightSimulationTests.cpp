@@ -19,10 +19,12 @@
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
+#include "foundation/config/PAXAircraftType.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationResult.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
+#include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
@@ -107,6 +109,12 @@ protected:
         // The airside the replayed aircraft fly through (without it they stay approaching).
         SimulationEngine::AddNewEngineBuildable(&runway_);
         SimulationEngine::AddNewEngineBuildable(&taxiway_);
+        // The airport's own pushback truck, without which no replayed aircraft leaves its ramp.
+        pushback_.SetIsDefaultPushback(true);
+        SimulationEngine::SetDefaultPushbackTruck(&pushback_);
+    }
+    void TearDown() override {
+        if (SimulationEngine::DefaultPushbackTruck() == &pushback_) SimulationEngine::SetDefaultPushbackTruck(nullptr);
     }
     PAXFlight* AddPax(int64_t landing) {
         flights_.push_back(std::make_unique<PAXFlight>("", "R" + std::to_string(flights_.size()), contract_.get(), landing, 0, 0));
@@ -126,6 +134,13 @@ protected:
         return std::any_of(shown_.begin(), shown_.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
     }
 
+    // The reports about the batch save since `from` (the minimal airside of these tests reports its
+    // own gaps: no ramp, no route, no passenger generator).
+    static int64_t BatchSaveReports(size_t from) {
+        const auto& reports = platform::CrashReporter::Reports();
+        return std::count_if(reports.begin() + static_cast<std::ptrdiff_t>(from), reports.end(),
+                             [](const auto& r) { return r.message.find("batch save") != std::string::npos; });
+    }
     static int64_t Count(const std::string& table) {
         return UserSaveManager::UserSave()->Database().Read<int64_t>("SELECT COUNT(*) FROM " + table + ";").front();
     }
@@ -134,6 +149,7 @@ protected:
     testing::CurrentPack pack_;
     EngineRunway runway_;
     EngineTaxiway taxiway_;
+    EnginePushbackTruck pushback_;
     std::unique_ptr<testing::EngineRig> rig_;
     std::unique_ptr<ContractInfo> contract_;
     std::vector<std::unique_ptr<IFlight>> flights_;
@@ -143,8 +159,9 @@ protected:
 };
 
 TEST_F(LightSimulationTest, AReplayRunsItsChunksOverFramesWithTimeStillAndNoActions) {
-    const int64_t saved = Utc(2025, 6, 2, 0), now = Utc(2025, 6, 4, 0);
-    for (int i = 0; i < 700; ++i) AddPax(saved + 60 + i * 200);
+    // Flights far enough apart for the one runway and pushback truck to serve them all.
+    const int64_t saved = Utc(2025, 6, 2, 0), now = Utc(2025, 6, 6, 0);
+    for (int i = 0; i < 700; ++i) AddPax(saved + 60 + i * 400);
     testing::CostEquipment equipment(10);
     SimulationEngine::AddNewEngineBuildable(&equipment);
     PAXFlight* due = AddPax(now + 5);
@@ -177,8 +194,10 @@ TEST_F(LightSimulationTest, AReplayRunsItsChunksOverFramesWithTimeStillAndNoActi
     for (const char* counter : {"(1/4)", "(2/4)", "(3/4)", "(4/4)"}) EXPECT_TRUE(Shown(counter)) << counter;
     EXPECT_EQ(equipment.setups, 4);
     EXPECT_EQ(equipment.resets, 3);  // between chunks only
-    // Every flight landed before now has flown; each chunk counts the landings it replayed.
-    EXPECT_TRUE(std::all_of(flights_.begin(), flights_.end() - 1, [](const auto& f) { return f->IsFlown(); }));
+    // Every flight landed before now has flown (or was cancelled for a runway that stayed booked);
+    // each chunk counts the landings it replayed.
+    EXPECT_TRUE(std::all_of(flights_.begin(), flights_.end() - 1, [](const auto& f) { return f->IsFlown() || f->IsCancelled(); }));
+    EXPECT_GT(std::count_if(flights_.begin(), flights_.end() - 1, [](const auto& f) { return f->IsFlown(); }), 650);
     EXPECT_GE(LightSimulation::GetSimulationResult()->CommercialFlightsLandingCount, 700);
     EXPECT_GT(LightSimulation::GetSimulationResult()->Income, 0);
     EXPECT_TRUE(LightSimulation::GetSimulationResult()->NewFinancialOperations.empty());  // the last chunk's reset
@@ -373,17 +392,20 @@ TEST_F(LightSimulationTest, AircraftStillOnTheAirportAtAChunkEndAreReplayedAgain
     // Each chunk queues its aircraft's flights in landing order (the held one at its real landing).
     EXPECT_EQ(log.flightsToUpdate,
               (Flights{underWay, f1, held.get(), f1, f2, held.get(), f2, held.get(), f3, held.get(), f3, f4}));
-    // Each flight pays once, in the chunk in which it took off, dated at its take-off.
+    // Each flight pays once, in the chunk in which it took off: the take-off money at its take-off
+    // end (booked by the aircraft), the passenger charges at the end of its boarding.
     std::vector<std::pair<std::string, int64_t>> expected;
     for (PAXFlight* flight : {underWay, f1, f2, f3}) {
+        const int64_t boardingEnd = std::max(flight->TheoreticalBoardingTime() + flight->AircraftType()->BoardingDuration(),
+                                             flight->RealBoardingTime());
         expected.emplace_back("AircraftCharges", flight->RealTakeOffEndTime());
-        expected.emplace_back("PaxCharges", flight->RealTakeOffEndTime());
+        expected.emplace_back("PaxCharges", boardingEnd);
     }
     EXPECT_EQ(log.operations, expected);
 
     for (PAXFlight* flight : {f1, f2, f3}) {
         EXPECT_EQ(flight->RealLandingStartTime(), flight->TheoreticalLandingStartTime());
-        EXPECT_EQ(flight->RealTakeOffEndTime(), flight->TheoreticalTakeOffEndTime());
+        EXPECT_TRUE(flight->IsFlown());
     }
     EXPECT_EQ(held->RealLandingStartTime(), x1 + 2 * stay - 100);
     EXPECT_FALSE(held->IsFlown());
@@ -496,12 +518,16 @@ TEST_F(LightSimulationTest, AThreeChunkReplaySavesOnlyAfterTheThirdAndLandsEvery
         engine::EngineLoop::Step(1, 1.0 / 60);
     }
     ASSERT_FALSE(LightSimulation::SimulationIsRunning().Value());
-    EXPECT_GE(queued, 701u);  // a take-off payment per flight at least
+    // The 401 flights planned at one time cannot all land on one runway: those that wait too long
+    // are cancelled. Every flight that left pays its take-off at least.
+    const auto flown = std::count_if(flights_.begin(), flights_.end(), [](const auto& f) { return f->IsFlown(); });
+    EXPECT_GT(flown, 0);
+    EXPECT_GE(queued, static_cast<size_t>(flown));
     EXPECT_EQ(Count("financial_operation"), static_cast<int64_t>(queued));
     EXPECT_EQ(savedWhenAuthorized, static_cast<int64_t>(queued));
     EXPECT_EQ(Count("flight"), 701);
     // A flight replayed again in a later chunk is listed once per chunk, and counts each time.
-    EXPECT_GT(listedFlown, 701);
+    EXPECT_GE(listedFlown, flown);
     EXPECT_EQ(UserSaveManager::UserSave()->Database().Read<int64_t>("SELECT flights_commercial FROM totals;").front(), listedFlown);
     EXPECT_TRUE(LightSimulation::GetSimulationResult()->NewFinancialOperations.empty());
     EXPECT_FALSE(GameInitializationStatus::Error().Value());
@@ -553,7 +579,7 @@ TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeep
     // Nothing of the replay reached the save: the flag never rose, and the failure is one report.
     EXPECT_FALSE(LightSimulation::SaveAuthorized().Value());
     EXPECT_EQ(std::count(authorizations.begin(), authorizations.end(), true), 0);
-    EXPECT_EQ(platform::CrashReporter::Reports().size(), reportsBefore + 1);
+    EXPECT_EQ(BatchSaveReports(reportsBefore), 1);
     EXPECT_FALSE(LightSimulation::SimulationIsRunning().Value());
     EXPECT_EQ(completed_, 1);
     // The financial operations written before the failure are rolled back with the rest.
@@ -598,8 +624,10 @@ TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOnceAndTheRestIsSaved) {
     EXPECT_EQ(db.ReadStrings("SELECT objective_id, completed FROM active_mission ORDER BY objective_id;"),
               (std::vector<std::vector<std::string>>{{"mission_a", "False"}, {"mission_b", "True"}}));
     const auto& reports = platform::CrashReporter::Reports();
-    ASSERT_EQ(reports.size(), reportsBefore + 1);
-    EXPECT_NE(reports[reportsBefore].message.find("1 queued player airline rows"), std::string::npos) << reports[reportsBefore].message;
+    ASSERT_EQ(BatchSaveReports(reportsBefore), 1);
+    const auto report = std::find_if(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
+                                     [](const auto& r) { return r.message.find("batch save") != std::string::npos; });
+    EXPECT_NE(report->message.find("1 queued player airline rows"), std::string::npos) << report->message;
     const auto errors = log.Messages(engine::LogType::Error);
     EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& e) { return e.find("has no write for") != std::string::npos; }),
               1);

@@ -34,7 +34,6 @@
 #include "simulation/SimulationUtils.h"
 #include "simulation/aircraft/AircraftFlowDelay.h"
 #include "simulation/aircraft/EngineRamp.h"
-#include "simulation/aircraft/detail/PlannedStayReplay.h"
 #include "simulation/aircraft/detail/TruckChoice.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/passengers/EnginePassenger.h"
@@ -156,15 +155,6 @@ void EngineAircraft::InGameSimulation(int64_t currentDate) {
     ManageInGameStepsFromPushback(currentDate);
 }
 
-bool EngineAircraft::RunLightSimulation(int64_t saveTime, int64_t now) {
-    if (_flight->IsCancelled() || IsHeldApproaching()) return false;
-    if (LightSimulateLanding(saveTime, now)) return true;
-    if (_flight->IsCancelled() || IsApproaching()) return false;
-    // The replay books this flight's take-off and passenger payments (LightSimulation); the offline
-    // steps that call EarnTakeOffMoney and EarnFlightPaxMoney take that booking over from there.
-    return detail::ReplayPlannedStay(*this, now);
-}
-
 // ---- landing and taxiing in ----
 
 void EngineAircraft::StartLanding(int64_t currentTime) {
@@ -252,6 +242,9 @@ void EngineAircraft::StartStepAfterParking(int64_t currentDate) {
 // ---- disembarking ----
 
 void EngineAircraft::StartDisembarkation(int64_t currentDate) {
+    // Once a flight: an aircraft handed over by the replay may have its truck's arrival and the
+    // end of its parking both ask for it.
+    if (StatusNumber(_status.Value()) >= StatusNumber(AircraftStatus::Disembarking)) return;
     _disembarkationStartTime = currentDate;
     _flight->SetRealDisembarkationStartTime(currentDate);
     _disembarkingPassengerFlow = SimulationUtils::GetPassengerFlowOnArrival(*_flight, *this);
@@ -328,6 +321,7 @@ void EngineAircraft::StartBoardingIfNeeded(int64_t currentDate) {
 }
 
 void EngineAircraft::StartBoarding(int64_t currentDate) {
+    if (StatusNumber(_status.Value()) >= StatusNumber(AircraftStatus::Boarding)) return;  // once a flight
     _status.SetValue(AircraftStatus::Boarding);
     _currentPaxInAircraft = 0;
     _boardingStartTime = currentDate;

@@ -6,10 +6,12 @@
 // it and the planned end of boarding has passed, earns the flight's money and settles the
 // finished flight (penalty, relationship, passenger totals, analytics) before the flight's reset.
 //
-// Its replay runs the offline landing, then, until its later offline steps exist, moves it from
-// its landing straight to its planned take-off end (detail/PlannedStayReplay.h); the replay books
-// the take-off and passenger payments of the flights it flies (LightSimulation), so that the
-// aircraft books them itself only in play.
+// Offline (EngineAircraftOffline.cpp) its replay chains landing, taxiing in, parking,
+// disembarking, inspection, the wait for the boarding time, boarding, pushback, taxiing out and
+// take-off, each step timed from the one before; the first step still under way at `now` places
+// the aircraft (and its trucks) as they stand then. It books the stair and pushback trucks by
+// their reservations, and its take-off money at the offline take-off end; the replay books the
+// passenger charges of a boarding that ended in its period (LightSimulation).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -76,6 +78,29 @@ public:
 
     void InGameSimulation(int64_t currentDate) override;
     bool RunLightSimulation(int64_t saveTime, int64_t now) override;
+
+    // ---- offline steps (EngineAircraftOffline.cpp) ----
+    // Each gives true when the aircraft stops inside it at `now` (placed as it stands then).
+    bool LightSimulateFromLandingToParking(int64_t saveTime, int64_t now) override;
+    bool LightSimulateLanding(int64_t saveTime, int64_t now) override;
+    bool LightSimulateParking(int64_t now) override;
+    void PlaceAircraftOnTaxiwayIn(int64_t now, int64_t taxiwayInDuration) override;
+    bool LightSimulateDisembarkation(int64_t saveTime, int64_t now);
+    using GenericEngineAircraft::LightSimulateInspection;
+    bool LightSimulateInspection(int64_t saveTime, int64_t now);
+    bool LightSimulateWaiting(int64_t now);
+    bool LightSimulateBoardingProcess(int64_t saveTime, int64_t now);
+    // Books the usable stair truck free first (then nearest) from requestTime: called when free by
+    // `now`, queued otherwise; a truck not at the aircraft by `now` starts the step on its arrival
+    // in play. Nothing with a truck assigned, a model without stairs, or before requestTime.
+    void LightSimulationCallStairTruckIfNeeded(int64_t now, int64_t requestTime, bool forDisembark);
+    // Hand-over in Boarding: the next wave is the first wave time at or after `now`.
+    void SetAircraftAsCurrentlyBoarding(int64_t now);
+    // The live passengers of this flight that have not begun boarding.
+    void InitPassengersToBoardListDuringSimulation();
+    void SimulateSpawnOnArrivalPassengers(int64_t now);
+    void SimulateDisembarkPassenger(EnginePassenger& passenger);
+    int64_t PushbackStartSimulatedTime() const { return _taxiwayOutStartTime - 270; }
 
     // The base landing start, then the planned boarding start and pushback request, the history
     // line and "Landing Delay Updated".

@@ -22,11 +22,6 @@ constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 int StatusNumber(AircraftStatus status) { return static_cast<int>(status); }
 
-// An offline step whose computation is not there yet: no answer is better than a made-up one.
-[[noreturn]] void OfflineStepMissing(const char* step) {
-    throw std::logic_error(std::string(step) + " has no offline computation yet");
-}
-
 }  // namespace
 
 template <class TFlight, class TAircraftModel>
@@ -170,15 +165,6 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateFromPushbackTo
     if (LightSimulatePushback(saveTime, now)) return true;
     if (LightSimulateTaxiwayOut(saveTime, now)) return true;
     return LightSimulateTakeOffProcess(saveTime, now);
-}
-
-template <class TFlight, class TAircraftModel>
-bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayIn(int64_t, int64_t) {
-    OfflineStepMissing("LightSimulateTaxiwayIn");
-}
-template <class TFlight, class TAircraftModel>
-bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayOut(int64_t, int64_t) {
-    OfflineStepMissing("LightSimulateTaxiwayOut");
 }
 
 template class GenericEngineAircraft<PAXFlight, AircraftModel>;

@@ -226,6 +226,25 @@ public:
     int64_t TimeToHoldingPointForRunway(int64_t t) const;
     int64_t TimeFromHoldingPointForRunwayToTheEnd(int64_t t) const;
 
+    // ---- offline taxiing and placement (GenericEngineAircraftTaxiway.cpp) ----
+    // An aircraft handed to play mid-taxi is put where the fraction of its priced phase puts it on
+    // its route, stepped back from occupied links (offline no distances are kept between aircraft).
+    // The passenger aircraft books its stair truck on top of the inbound placement.
+    virtual void PlaceAircraftOnTaxiwayIn(int64_t now, int64_t taxiwayInDuration);
+    void PlaceAircraftOnTaxiwayOutBeforeHoldingPoint(int64_t now, int64_t duration);
+    void PlaceAircraftAtHoldingPositionForRunway();
+    void PlaceAircraftOnTaxiwayOutAfterHoldingPoint(int64_t now, int64_t goToRunwayEndStartTime, int64_t duration);
+    // The step lands within the route; a phase of no duration counts as done (the route's end).
+    void PlaceAircraftOnTaxiway(int64_t now, int64_t startTime, int64_t taxiwayDuration, bool isTaxiwayIn,
+                                std::vector<IEngineAircraft*>* taxilaneAircraftList, const std::vector<engine::Vector3>& wantedTaxiwayLinks,
+                                int previouslyDoneLinksCount);
+    // On the step link (stepped back while occupied, which clears the take-off authorization);
+    // true when it did not step back.
+    bool PlaceAircraftOnTaxiwayLink(bool isTaxiwayIn);
+    // Called when the offline taxiing out starts: the general-aviation aircraft schedules its next flight.
+    virtual void TaxiwayOutSimulationStartAction(int64_t) {}
+    int64_t TaxiwayOutEndTime() const { return _taxiwayOutEndTime; }
+
     // ---- record ----
     TFlight* Flight() const { return _flight; }
     const AircraftFlowInfo* FlowInfo() const { return aircraftFlowInfo; }
@@ -318,9 +337,10 @@ protected:
     virtual void ManageInGameTakeOffOnRunway(int64_t currentDate);
     virtual void ManageInGameTakeOff();
 
-    // The offline steps, each true when `now` falls inside its step. Filled by the landing, the
-    // offline taxiing, the parking and pushback and the take-off; until then they throw
-    // std::logic_error.
+    // The offline steps, each true when `now` falls inside its step (the aircraft is then placed
+    // as it stands at now). Each taxi phase is priced once, at its start: route times at the speed
+    // of that date, the traffic delay, the wait for a taxilane ramp, the take-off request and the
+    // first free runway slot.
     virtual bool LightSimulateLanding(int64_t saveTime, int64_t now);
     virtual bool LightSimulateTaxiwayIn(int64_t saveTime, int64_t now);
     virtual bool LightSimulateParking(int64_t now);

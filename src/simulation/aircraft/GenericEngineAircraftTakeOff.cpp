@@ -1,6 +1,7 @@
 // The take-off steps of GenericEngineAircraft: the wait for air traffic clearance and the roll
 // (TakingOffOnRunway), the climb to the departure end point (TakingOff) and the end of the stay
 // (Gone), frame by frame in play and in closed form offline.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/AircraftFlowDelay.h"
 #include "simulation/aircraft/GenericEngineAircraft.h"
+
+#include <algorithm>
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
 
@@ -185,7 +188,11 @@ float GenericEngineAircraft<TFlight, TAircraftModel>::RemainingTakeOffDistance()
 
 template <class TFlight, class TAircraftModel>
 bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTakeOffProcess(int64_t saveTime, int64_t now) {
-    _atcClearanceTime = _takeOffAuthorizedTime + (aircraftFlowInfo ? aircraftFlowInfo->WaitForAtcClearanceDuration() : 0);
+    // The clearance wait begins on the runway, once the way from the holding position (and any wait
+    // there for a free runway slot) is behind the aircraft, as in play; counted from the
+    // authorization alone the take-off would end before the aircraft reached the runway.
+    _atcClearanceTime = std::max(_takeOffAuthorizedTime, _taxiwayOutEndTime) +
+                        (aircraftFlowInfo ? aircraftFlowInfo->WaitForAtcClearanceDuration() : 0);
     if (now < _atcClearanceTime) {
         _status.SetValue(AircraftStatus::TakingOffOnRunway);
         _waitingForAtcClearance = true;

@@ -13,6 +13,7 @@
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/Pathfinding.h"
+#include "foundation/Utils.h"
 #include "foundation/config/AircraftFlowInfo.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/AircraftSpeedInfo.h"
@@ -27,6 +28,8 @@
 #include "simulation/airside/AirsideCustomExceptions.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
+#include "simulation/airside/TaxiwayTrafficComputer.h"
+#include "simulation/aircraft/IEngineRamp.h"
 
 namespace airport {
 namespace {
@@ -536,6 +539,217 @@ int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeFromHoldingPointForR
     return TimeFromAGivenTypeToTheEnd<TaxiwayHoldingPositionForRunway>(t);
 }
 
+
+// ---- offline taxiing ----
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayIn(int64_t saveTime, int64_t now) {
+    _taxiwayInStartTime = _landingEndTime;
+    const int64_t start = _taxiwayInStartTime;
+    _flight->SetRealTaxiwayInStartTime(start);
+    InitTaxiwayInLinks(start);
+    _lastLinkEndTime = start;
+    const int64_t delay = TaxiwayTrafficComputer::GetTaxiwayInDelay(start);
+    TaxiwayTrafficComputer::RegisterAircraftEnteredTaxiwayIn(_lastLinkEndTime);
+    // A taxilane route without its holding position (reported by the index query) is priced as a
+    // route off the taxilane: there is no point at which it could wait for the ramp.
+    const bool onTaxilane = RampIsOnTaxilane() && GetIndexOfTaxilaneHoldingPoint() >= 0;
+    const int64_t onTaxiway = RemainingTimeOnTaxiway(start);
+    if (!onTaxilane) {
+        const int64_t total = SaturatingMath::Add(delay, onTaxiway);
+        // A ramp holds one aircraft at a time: as play holds an aircraft short of a ramp in use, the
+        // taxiing in ends no earlier than the pushback of the aircraft before (priced from the
+        // start alone, two aircraft stood on one ramp and the later flights left early).
+        const int64_t lastFreed = _engineRamp ? _engineRamp->GetLastFreedTime() : 0;
+        const int64_t end = std::max(SaturatingMath::Add(start, total), lastFreed);
+        if (now < end) {
+            PlaceAircraftOnTaxiwayIn(now, total);
+            return true;
+        }
+        _taxiwayInEndTime = end;
+        // Wear once: an aircraft replayed again by a later chunk passed the taxiway in an earlier one.
+        if (saveTime < _taxiwayInEndTime) OnTaxiwayPassed(false, false);
+    } else {
+        const int64_t lastFreed = _engineRamp ? _engineRamp->GetLastFreedTime() : 0;
+        const int64_t wait = lastFreed > start ? lastFreed - start : 0;
+        TaxiwayTrafficComputer::RegisterAircraftEnteredTaxilaneIn(SaturatingMath::Add(_lastLinkEndTime, delay));
+        const int64_t total = SaturatingMath::Add(SaturatingMath::Add(wait, delay), onTaxiway);
+        const int64_t arrival = SaturatingMath::Add(SaturatingMath::Add(start, delay), RemainingTimeToTaxilane(start));
+        if (now < arrival) {
+            PlaceAircraftOnTaxiwayIn(now, total);
+            return true;
+        }
+        _taxiwayStepIndex = GetIndexOfTaxilaneHoldingPoint();
+        const bool fluxUnlocked = _engineTaxiway && _engineTaxiway->IsAircraftFluxExpansionUnlocked(now);
+        if (!fluxUnlocked && RampIsCurrentlyUsed()) {
+            PlaceAircraftOnTaxiwayLink(true);
+            return true;
+        }
+        _taxiwayInEndTime = SaturatingMath::Add(SaturatingMath::Add(arrival, wait), RemainingTimeOnTaxiway(start));
+        if (now < _taxiwayInEndTime) {
+            PlaceAircraftOnTaxiwayIn(now, total);
+            return true;
+        }
+        if (fluxUnlocked && RampIsCurrentlyUsed()) {
+            _taxiwayStepIndex = std::max(0, static_cast<int>(_taxiwayLinks.size()) - 2);
+            PlaceAircraftOnTaxiwayLink(true);
+            return true;
+        }
+        if (saveTime < _taxiwayInEndTime) OnTaxiwayPassed(false, false);
+        TaxiwayTrafficComputer::RegisterAircraftLeftTaxilaneIn(_taxiwayInEndTime);
+    }
+    TaxiwayTrafficComputer::RegisterAircraftLeftTaxiwayIn(_taxiwayInEndTime);
+    return false;
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTaxiwayOut(int64_t saveTime, int64_t now) {
+    _taxiwayOutStartTime = _pushbackEndTime;
+    TaxiwayOutSimulationStartAction(now);
+    const int64_t start = _taxiwayOutStartTime;
+    const int64_t delay = TaxiwayTrafficComputer::GetTaxiwayOutDelay(start);
+    TaxiwayTrafficComputer::RegisterAircraftEnteredTaxiwayOut(start);
+    if (RampIsOnTaxilane()) {
+        TaxiwayTrafficComputer::RegisterAircraftEnteredTaxilaneOut(start);
+        TaxiwayTrafficComputer::RegisterAircraftLeftTaxilaneOut(SaturatingMath::Add(start, delay));
+    }
+    const int64_t toHold = SaturatingMath::Add(delay, TimeToHoldingPointForRunway(start));
+    const int64_t atHold = SaturatingMath::Add(start, toHold);
+    if (now < atHold) {
+        PlaceAircraftOnTaxiwayOutBeforeHoldingPoint(now, toHold);
+        return true;
+    }
+    _takeOffAuthorizedTime = SaturatingMath::Add(atHold, aircraftFlowInfo ? aircraftFlowInfo->RequestTakeOffDuration() : 0);
+    if (now < _takeOffAuthorizedTime) {
+        PlaceAircraftAtHoldingPositionForRunway();
+        return true;
+    }
+    const int64_t takeOff = TakeOffDuration();
+    const int64_t minBetween = aircraftFlowInfo ? aircraftFlowInfo->MinTimeBetweenTwoTakeOffs() : 0;
+    const int64_t first = Utils::FindFirstAvailabilityInReservations(EngineRunway::SimulationReservations(), _takeOffAuthorizedTime,
+                                                                     SaturatingMath::Add(takeOff, minBetween));
+    if (now < first && _takeOffAuthorizedTime < first) {
+        PlaceAircraftAtHoldingPositionForRunway();
+        return true;
+    }
+    const int64_t departure = std::max(_takeOffAuthorizedTime, first);
+    const int64_t fromHold = TimeFromHoldingPointForRunwayToTheEnd(departure);
+    _taxiwayOutEndTime = SaturatingMath::Add(departure, fromHold);
+    if (_engineRunway) {
+        const int64_t atc = aircraftFlowInfo ? aircraftFlowInfo->WaitForAtcClearanceDuration() : 0;
+        _engineRunway->AddRunwayReservation(
+            departure, SaturatingMath::Add(SaturatingMath::Add(SaturatingMath::Add(fromHold, takeOff), atc), minBetween), _flight->FlightId());
+    }
+    if (saveTime < _taxiwayOutEndTime) OnTaxiwayPassed(true, false);
+    if (now >= _taxiwayOutEndTime) {
+        TaxiwayTrafficComputer::RegisterAircraftLeftTaxiwayOut(_taxiwayOutEndTime);
+        return false;
+    }
+    if (_engineRunway && _engineRunway->IsCurrentlyUsed().Value())
+        PlaceAircraftAtHoldingPositionForRunway();
+    else
+        PlaceAircraftOnTaxiwayOutAfterHoldingPoint(now, departure, fromHold);
+    return true;
+}
+
+// ---- offline placement ----
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::PlaceAircraftOnTaxiway(int64_t now, int64_t startTime, int64_t taxiwayDuration,
+                                                                            bool isTaxiwayIn, std::vector<IEngineAircraft*>* taxilaneAircraftList,
+                                                                            const std::vector<engine::Vector3>& wantedTaxiwayLinks,
+                                                                            int previouslyDoneLinksCount) {
+    const AircraftStatus status = isTaxiwayIn ? AircraftStatus::TaxiwayIn : AircraftStatus::TaxiwayOut;
+    if (_taxiwayLinks.empty()) {
+        _status.SetValue(status);
+        return;
+    }
+    // A phase of no duration is over: the position is the route's end.
+    const auto [segment, position] = taxiwayDuration > 0
+                                         ? Pathfinding::GetObjectPositionInPath(now, startTime, taxiwayDuration, wantedTaxiwayLinks)
+                                         : std::pair<int, engine::Vector3>{static_cast<int>(wantedTaxiwayLinks.size()) - 2,
+                                                                           wantedTaxiwayLinks.empty() ? Position() : wantedTaxiwayLinks.back()};
+    SetPosition(position);
+    const int last = static_cast<int>(_taxiwayLinks.size()) - 1;
+    _taxiwayStepIndex = std::clamp(previouslyDoneLinksCount + std::max(0, segment) + 1, 0, last);
+    bool steppedBack = false;
+    while (StepLink()->IsOccupied() && _taxiwayStepIndex >= 1) {
+        --_taxiwayStepIndex;
+        steppedBack = true;
+    }
+    if (steppedBack) SetPosition(StepLink()->Position());
+    TaxiwayLink* step = StepLink();
+    step->IncrementAircraftCount();
+    _nextTaxiwayStepPosition = step->Position();
+    if (_nextTaxiwayStepPosition != Position()) LookAt(_nextTaxiwayStepPosition);
+    if (step->IsOnTaxilane() && taxilaneAircraftList) {
+        if (std::find(taxilaneAircraftList->begin(), taxilaneAircraftList->end(), static_cast<IEngineAircraft*>(this)) ==
+            taxilaneAircraftList->end())
+            taxilaneAircraftList->push_back(this);
+        _onTaxilane = true;
+    }
+    SetClosestAircraft();
+    _status.SetValue(status);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::PlaceAircraftOnTaxiwayIn(int64_t now, int64_t taxiwayInDuration) {
+    std::vector<engine::Vector3> points;
+    points.reserve(_taxiwayLinks.size());
+    for (const TaxiwayLink* link : _taxiwayLinks) points.push_back(link->Position());
+    PlaceAircraftOnTaxiway(now, _taxiwayInStartTime, taxiwayInDuration, true,
+                           _engineTaxiway ? &_engineTaxiway->MovingOnTaxilaneInAircraftList() : nullptr, points, 0);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::PlaceAircraftOnTaxiwayOutBeforeHoldingPoint(int64_t now, int64_t duration) {
+    std::vector<engine::Vector3> points;
+    for (size_t i = 0; i + 1 < _taxiwayLinks.size(); ++i) points.push_back(_taxiwayLinks[i]->Position());
+    PlaceAircraftOnTaxiway(now, _taxiwayOutStartTime, duration, false,
+                           _engineTaxiway ? &_engineTaxiway->MovingOnTaxilaneOutAircraftList() : nullptr, points, 0);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::PlaceAircraftOnTaxiwayOutAfterHoldingPoint(int64_t now, int64_t goToRunwayEndStartTime,
+                                                                                               int64_t duration) {
+    std::vector<engine::Vector3> points;
+    for (const TaxiwayLink* link : _taxiwayLinks) points.push_back(link->Position());
+    const int removed = std::max(0, static_cast<int>(points.size()) - 2);
+    points.erase(points.begin(), points.begin() + removed);
+    PlaceAircraftOnTaxiway(now, goToRunwayEndStartTime, duration, false,
+                           _engineTaxiway ? &_engineTaxiway->MovingOnTaxilaneOutAircraftList() : nullptr, points, removed);
+    TagRunwayAsUsedForTakeOff(goToRunwayEndStartTime);
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::PlaceAircraftAtHoldingPositionForRunway() {
+    _taxiwayStepIndex = std::max(0, static_cast<int>(_taxiwayLinks.size()) - 2);
+    if (PlaceAircraftOnTaxiwayLink(false))
+        _waitingAtHoldingPosition = true;
+    else
+        _waitingForNextLinkToBeFreed = true;
+}
+
+template <class TFlight, class TAircraftModel>
+bool GenericEngineAircraft<TFlight, TAircraftModel>::PlaceAircraftOnTaxiwayLink(bool isTaxiwayIn) {
+    _status.SetValue(isTaxiwayIn ? AircraftStatus::TaxiwayIn : AircraftStatus::TaxiwayOut);
+    if (_taxiwayLinks.empty()) return true;
+    _taxiwayStepIndex = std::clamp(_taxiwayStepIndex, 0, static_cast<int>(_taxiwayLinks.size()) - 1);
+    SetPosition(StepLink()->Position());
+    bool steppedBack = false;
+    while (StepLink()->IsOccupied() && _taxiwayStepIndex >= 1) {
+        --_taxiwayStepIndex;
+        _takeOffAuthorizedTime = 0;
+        steppedBack = true;
+    }
+    if (steppedBack) SetPosition(StepLink()->Position());
+    StepLink()->IncrementAircraftCount();
+    const size_t next = std::min(static_cast<size_t>(_taxiwayStepIndex) + 1, _taxiwayLinks.size() - 1);
+    _nextTaxiwayStepPosition = _taxiwayLinks[next]->Position();
+    if (_nextTaxiwayStepPosition != Position()) LookAt(_nextTaxiwayStepPosition);
+    return !steppedBack;
+}
+
 // Only the members defined here: the class itself is instantiated once, in GenericEngineAircraft.cpp.
 #define AIRPORT_TAXIWAY_MEMBERS(F, M)                                                                                                                                         \
     template TaxiwayLink* GenericEngineAircraft<F, M>::CurrentTaxiwayLink() const;                                                                                            \
@@ -580,7 +794,15 @@ int64_t GenericEngineAircraft<TFlight, TAircraftModel>::TimeFromHoldingPointForR
     template int64_t GenericEngineAircraft<F, M>::TimeToHoldingPointForTaxilane(int64_t) const;                                                                               \
     template int64_t GenericEngineAircraft<F, M>::RemainingTimeOnTaxilaneOut(int64_t) const;                                                                                  \
     template int64_t GenericEngineAircraft<F, M>::TimeToHoldingPointForRunway(int64_t) const;                                                                                 \
-    template int64_t GenericEngineAircraft<F, M>::TimeFromHoldingPointForRunwayToTheEnd(int64_t) const;
+    template int64_t GenericEngineAircraft<F, M>::TimeFromHoldingPointForRunwayToTheEnd(int64_t) const;                                                                     \
+    template bool GenericEngineAircraft<F, M>::LightSimulateTaxiwayIn(int64_t, int64_t);                                                                                      \
+    template bool GenericEngineAircraft<F, M>::LightSimulateTaxiwayOut(int64_t, int64_t);                                                                                     \
+    template void GenericEngineAircraft<F, M>::PlaceAircraftOnTaxiway(int64_t, int64_t, int64_t, bool, std::vector<IEngineAircraft*>*, const std::vector<engine::Vector3>&, int); \
+    template void GenericEngineAircraft<F, M>::PlaceAircraftOnTaxiwayIn(int64_t, int64_t);                                                                                    \
+    template void GenericEngineAircraft<F, M>::PlaceAircraftOnTaxiwayOutBeforeHoldingPoint(int64_t, int64_t);                                                                 \
+    template void GenericEngineAircraft<F, M>::PlaceAircraftOnTaxiwayOutAfterHoldingPoint(int64_t, int64_t, int64_t);                                                         \
+    template void GenericEngineAircraft<F, M>::PlaceAircraftAtHoldingPositionForRunway();                                                                                     \
+    template bool GenericEngineAircraft<F, M>::PlaceAircraftOnTaxiwayLink(bool);
 AIRPORT_TAXIWAY_MEMBERS(PAXFlight, AircraftModel)
 AIRPORT_TAXIWAY_MEMBERS(GeneralAviationFlight, GeneralAviationAircraftModel)
 #undef AIRPORT_TAXIWAY_MEMBERS

@@ -285,7 +285,8 @@ public:
                          [](const SimulationReservation& a, const SimulationReservation& b) { return a.FromTime < b.FromTime; });
         _theoreticalNextTimeItIsAvailable = std::max(_theoreticalNextTimeItIsAvailable, fromTime + duration);
     }
-    // The updated reservation goes to the end of the list, unsorted.
+    // The updated reservation keeps the list ordered by start (the first-availability search reads
+    // it in that order; left at the end, a later booking could overlap it).
     void UpdateReservation(const std::string& flightId, ReservationReason reason, int64_t newDuration) {
         auto found = std::find_if(_simulationReservations.begin(), _simulationReservations.end(), [&](const SimulationReservation& r) {
             return r.Reason && *r.Reason == reason && r.FlightId == flightId;
@@ -298,6 +299,8 @@ public:
         _simulationReservations.erase(found);
         updated.UpdateDuration(newDuration);
         _simulationReservations.push_back(std::move(updated));
+        std::stable_sort(_simulationReservations.begin(), _simulationReservations.end(),
+                         [](const SimulationReservation& a, const SimulationReservation& b) { return a.FromTime < b.FromTime; });
         int64_t latest = _simulationReservations.front().ToTime;
         for (const SimulationReservation& r : _simulationReservations) latest = std::max(latest, r.ToTime);
         _theoreticalNextTimeItIsAvailable = latest;

@@ -185,7 +185,7 @@ TEST(GenericEngineAircraftTest, TheOfflineChainStopsAtTheFirstStepStillUnderWay)
     }
 }
 
-// The chain with its steps as they are before their computation exists.
+// The chain with its own steps (not the probe's).
 class UncomputedAircraft : public EngineAircraft {
 public:
     using EngineAircraft::EngineAircraft;
@@ -193,11 +193,13 @@ public:
     using EngineAircraft::LightSimulateFromPushbackToTakeOff;
 };
 
-TEST(GenericEngineAircraftTest, AnOfflineStepWithoutItsComputationRefusesToAnswer) {
+TEST(GenericEngineAircraftTest, EveryOfflineStepOfTheChainAnswers) {
     Airside airside;
     UncomputedAircraft aircraft(*airside.flight, airside.Speeds(), {});
-    // The landing is computed; the taxiing in that follows it is not.
-    EXPECT_THROW(aircraft.LightSimulateFromLandingToParking(0, Airside::kLanding + 100000), std::logic_error);
+    // Landing, taxiing in and parking are all over long after the landing.
+    EXPECT_FALSE(aircraft.LightSimulateFromLandingToParking(0, Airside::kLanding + 100000));
+    EXPECT_EQ(aircraft.TaxiwayInStartTime(), aircraft.LandingEndTime());
+    EXPECT_GT(aircraft.EndOfParking().Value(), aircraft.LandingEndTime());
     // The pushback is computed: with no truck called yet the aircraft stays parked, boarding.
     EXPECT_TRUE(aircraft.LightSimulateFromPushbackToTakeOff(0, Airside::kLanding));
     EXPECT_EQ(aircraft.Status().Value(), AircraftStatus::Boarding);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/CustomExceptions.h"
+#include "foundation/Utils.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/vehicles/support/VehicleTestSupport.h"
@@ -179,7 +180,7 @@ TEST_F(EngineVehicleTest, AnEmptyQueueOrANoneAircraftIsReportedAndTheVehicleGoes
     EXPECT_EQ(truck.Status().Value(), VehicleStatus::GoingToRamp) << "still usable";
 }
 
-TEST_F(EngineVehicleTest, ReservationsStaySortedByStartAndAnUpdatedOneMovesToTheEnd) {
+TEST_F(EngineVehicleTest, ReservationsStaySortedByStartAlsoWhenOneIsUpdated) {
     truck.AddReservation(500, 100, "B", ReservationReason::PushbackTruck);
     truck.AddReservation(100, 50, "A", ReservationReason::PushbackTruck);
     truck.AddReservation(100, 20, "A2", ReservationReason::StairTruckBoarding);  // same start: after A (stable)
@@ -194,13 +195,13 @@ TEST_F(EngineVehicleTest, ReservationsStaySortedByStartAndAnUpdatedOneMovesToThe
     EXPECT_EQ(truck.TheoreticalNextTimeItIsAvailable(), 600);
 
     truck.UpdateReservation("A", ReservationReason::PushbackTruck, 1000);
-    EXPECT_EQ(ids(), "A2:100-120 B:500-600 C:520-530 A:100-1100 ") << "moved to the end, not re-sorted";
+    EXPECT_EQ(ids(), "A2:100-120 A:100-1100 B:500-600 C:520-530 ") << "re-sorted by start, after the equal start kept";
     EXPECT_EQ(truck.TheoreticalNextTimeItIsAvailable(), 1100);
 
     // Another reason, or an unknown flight: nothing changes.
     truck.UpdateReservation("B", ReservationReason::StairTruckBoarding, 5);
     truck.UpdateReservation("Z", ReservationReason::PushbackTruck, 5);
-    EXPECT_EQ(ids(), "A2:100-120 B:500-600 C:520-530 A:100-1100 ");
+    EXPECT_EQ(ids(), "A2:100-120 A:100-1100 B:500-600 C:520-530 ");
 
     truck.ClearReservations();
     EXPECT_EQ(ids(), ":0-1100 ") << "the work taken in play stays blocked";
@@ -208,6 +209,15 @@ TEST_F(EngineVehicleTest, ReservationsStaySortedByStartAndAnUpdatedOneMovesToThe
     truck.Reset();
     EXPECT_EQ(ids(), ":0-0 ");
     EXPECT_EQ(truck.TheoreticalNextTimeItIsAvailable(), 0);
+}
+
+TEST_F(EngineVehicleTest, AReservationMadeLongerStillBlocksTheBookingsAfterIt) {
+    truck.AddReservation(100, 100, "A", ReservationReason::StairTruckDisembark);
+    truck.AddReservation(220, 30, "B", ReservationReason::StairTruckDisembark);
+    truck.AddReservation(1000, 100, "C", ReservationReason::StairTruckDisembark);
+    truck.UpdateReservation("B", ReservationReason::StairTruckDisembark, 80);  // 220..300
+    // Left at the end of the list, B was behind C for the search, which took 200..250 inside it.
+    EXPECT_EQ(Utils::FindFirstAvailabilityInReservations(truck.SimulationReservations(), 150, 50), 300);
 }
 
 TEST_F(EngineVehicleTest, TheLatestPositionByTimeIsKeptForTheEndOfTheRun) {

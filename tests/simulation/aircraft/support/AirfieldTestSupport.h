@@ -2,7 +2,7 @@
 // A small airfield for the landing and taxiing tests: the default content pack, a runway whose
 // touch-down point is the origin and whose exit lies 600 units east, a taxiway from the exit
 // towards a ramp (the runway's exit link X, then A and a taxilane holding position H), the ramp
-// "R1" with its entry point and entry link E, and passenger flights to it. The aircraft's approach starts
+// "R1" with its entry point, entry link E and a boarding desk, and passenger flights to it. The aircraft's approach starts
 // 6000 units west of the touch-down point (100 s at the pack's landing speed of 60).
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@
 #include "simulation/aircraft/EngineAircraft.h"
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "simulation/aircraft/EngineRamp.h"
+#include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/airside/EngineTaxiway.h"
 #include "simulation/airside/support/AirsideTestSupport.h"
@@ -75,6 +76,8 @@ struct Airfield {
         rampEntry.SetPosition({640, 0, 80});
         ramp.SetEntryPoint(&rampEntry, &e);
         ramp.InitTaxiwayLink(nullptr);
+        // A passenger flight lands only at a ramp with a boarding desk.
+        ramp.InitEngineBoardingDesks({&desk});
         SimulationEngine::AddNewEngineBuildable(&runway);
         SimulationEngine::AddNewEngineBuildable(&taxiway);
         SimulationEngine::AddNewEngineBuildable(&ramp);
@@ -101,6 +104,7 @@ struct Airfield {
     Graph graph;
     EngineRunway runway;
     EngineTaxiway taxiway;
+    EngineBoardingDesk desk;
     EngineRamp ramp;
     EnginePoint rampEntry;
     TaxiwayLink* exit = nullptr;
