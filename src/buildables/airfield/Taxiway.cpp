@@ -7,10 +7,8 @@
 #include "base/SaturatingMath.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "foundation/BroadcastEvents.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/tinkerholt/EnumNames.h"
-#include "platform/messenger/Messenger.h"
 #include "simulation/GameEngine.h"
 
 namespace airport {
@@ -56,10 +54,6 @@ void Taxiway::SetUpTwinAndConstructors() {
     Twin().SetUID(placed_kinds::SetUpUid(*this));
     const TaxiwayPoints* points = placed.Template().Taxiway();
     if (!points) return;
-    for (const AuthoredTaxiwayExpansion& authored : points->Expansions) {
-        expansions_.push_back(std::make_unique<TaxiwayEngineExpansion>(authored.taxiwayExpansionType));
-        expansionIds_.push_back(authored.Id);
-    }
     Twin().SetInfo(points->Info);
     Twin().InitializeUpgrades([](int32_t) {});
     // One constructor object per expansion type, where the taxiway stands: the blocks' local
@@ -74,6 +68,14 @@ void Taxiway::SetUpTwinAndConstructors() {
         constructor->SetSetting(setting.get());
         settings_.push_back(std::move(setting));
         constructors_.push_back(constructor);
+    }
+    // The expansions stand where the taxiway stands, as its constructors do.
+    for (const AuthoredTaxiwayExpansion& authored : points->Expansions) {
+        expansions_.push_back(std::make_unique<TaxiwayEngineExpansion>(authored.taxiwayExpansionType));
+        engine::GameObject* object = engine::GameObject::Create("TaxiwayExpansion_" + authored.Id, transform());
+        TaxiwayExpansion* expansion = object->AddComponent<TaxiwayExpansion>();
+        expansion->SetUp(this, &authored, expansions_.back().get(), ConstructorOf(authored.taxiwayExpansionType));
+        placedExpansions_.push_back(expansion);
     }
 }
 
@@ -117,20 +119,21 @@ std::vector<EquipmentUpgradeRow> Taxiway::SaveUpgrades() const {
 
 std::vector<EquipmentExpansionRow> Taxiway::SaveExpansions() const {
     std::vector<EquipmentExpansionRow> rows;
-    for (size_t i = 0; i < expansions_.size(); ++i)
-        if (expansions_[i]->IsUnlocked) rows.emplace_back(expansionIds_[i], UID(), expansions_[i]->UnlockTime);
+    for (const TaxiwayExpansion* expansion : placedExpansions_)
+        if (expansion->IsUnlocked()) rows.push_back(expansion->Save());
     return rows;
 }
 
 void Taxiway::SetUnlockedExpansions(const std::vector<EquipmentExpansionRow>& unlockedExpansions) {
     for (const EquipmentExpansionRow& row : unlockedExpansions) {
-        const auto found = std::find(expansionIds_.begin(), expansionIds_.end(), row.ExpansionId());
-        if (found == expansionIds_.end()) {
+        const auto found = std::find_if(placedExpansions_.begin(), placedExpansions_.end(),
+                                        [&](const TaxiwayExpansion* expansion) { return expansion->ExpansionId() == row.ExpansionId(); });
+        if (found == placedExpansions_.end()) {
             // Nothing to unlock: a row of an expansion this taxiway no longer has is left alone.
             engine::Debug::LogWarning("The taxiway has no expansion " + row.ExpansionId() + " to restore");
             continue;
         }
-        expansions_[static_cast<size_t>(found - expansionIds_.begin())]->Unlock(row.UnlockDate());
+        (*found)->SetAsUnlockedFromSave(row.UnlockDate());
         engine::Debug::Log(" " + row.ExpansionId() + " reloaded from save with unlockTime " + std::to_string(row.UnlockDate()));
     }
 }
@@ -156,11 +159,11 @@ void Taxiway::ConstructTaxiwayAfterLoading() {
         Twin().UpdateTaxiwayLinks(base->GetTaxiwayLinks(), TaxiwayExpansionType::Default);
         UpdateGeneralAviationSnapPoints(*base);
     }
-    // The expansions restored as unlocked lay their blocks again, at their saved times.
+    // The expansions restored as unlocked lay their blocks again, silently: the expansion
+    // mission counts each announcement, and a purchase is announced once, when it is made.
     for (const auto& expansion : expansions_) {
         if (!expansion->IsUnlocked) continue;
         if (TaxiwayConstructor* constructor = ConstructorOf(expansion->taxiwayExpansionType)) ApplyConstructor(*constructor);
-        platform::Messenger::Broadcast(BroadcastEvents::TaxiwayExpanded);
     }
     GameEngineBuildableManager* registry = placed_kinds::Registry();
     if (registry && !registry->Runways().empty() && registry->Runways().front()->Twin().HasMediumHaulUpgrade())
@@ -191,16 +194,24 @@ bool Taxiway::UpdateTaxiwayAfterRunwayMediumHaulUpgrade() {
     return true;
 }
 
-bool Taxiway::UnlockExpansion(TaxiwayExpansionType type, int64_t unlockTime) {
-    for (const auto& expansion : expansions_) {
-        if (expansion->taxiwayExpansionType != type || expansion->IsUnlocked) continue;
-        expansion->Unlock(unlockTime);
-        TaxiwayConstructor* constructor = ConstructorOf(type);
-        if (constructor && constructed_ && std::find(laid_.begin(), laid_.end(), type) == laid_.end()) ApplyConstructor(*constructor);
-        platform::Messenger::Broadcast(BroadcastEvents::TaxiwayExpanded);
-        return true;
-    }
-    return false;
+bool Taxiway::LayExpansionBlocks(TaxiwayExpansionType type) {
+    TaxiwayConstructor* constructor = ConstructorOf(type);
+    if (!constructor || !constructed_ || std::find(laid_.begin(), laid_.end(), type) != laid_.end()) return false;
+    ApplyConstructor(*constructor);
+    return true;
+}
+
+TaxiwayExpansion* Taxiway::ExpansionOf(TaxiwayExpansionType type) const {
+    for (TaxiwayExpansion* expansion : placedExpansions_)
+        if (expansion->EngineExpansion().taxiwayExpansionType == type) return expansion;
+    return nullptr;
+}
+
+std::vector<IEquipmentExpansion*> Taxiway::GetUnlockedExpansions() const {
+    std::vector<IEquipmentExpansion*> unlocked;
+    for (TaxiwayExpansion* expansion : placedExpansions_)
+        if (expansion->IsUnlocked()) unlocked.push_back(expansion);
+    return unlocked;
 }
 
 void Taxiway::UpdateGeneralAviationSnapPoints(TaxiwayConstructor& constructor) {

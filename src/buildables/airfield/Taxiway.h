@@ -6,9 +6,11 @@
 // It offers the general-aviation ramps their snap points beside compatible blocks and saves its
 // upgrades and unlocked expansions with its row.
 //
-// Missing here: the placed expansions with their purchase and preview (the taxiway keeps the
-// engine halves and unlocks them itself), the general-aviation ramps' re-snap after the blocks
-// are built, the snap-point markers and the wear views.
+// Each expansion is a TaxiwayExpansion component beside the constructors; the taxiway owns their
+// engine halves.
+//
+// Missing here: the general-aviation ramps' re-snap after the blocks are built, the snap-point
+// markers and the wear views.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "buildables/KindSaveHooks.h"
+#include "buildables/airfield/TaxiwayExpansion.h"
 #include "buildables/core/Equipment.h"
 #include "builder/TaxiwayBlock.h"
 #include "save/rows/BuildableKindRows.h"
@@ -62,10 +65,13 @@ public:
     void UpdateTaxiwayAfterExpansionUnlock(TaxiwayConstructor& constructor);
     // Lays the medium-haul blocks, once: false when they are there already or the template has none.
     bool UpdateTaxiwayAfterRunwayMediumHaulUpgrade();
-    // Unlocks an expansion at a game time and lays its blocks (the placed expansion's purchase
-    // and restore end here), then announces it. False when the taxiway has no such expansion
-    // still locked.
-    bool UnlockExpansion(TaxiwayExpansionType type, int64_t unlockTime);
+    // Lays an unlocked expansion's blocks once the taxiway is built (before, its build lays
+    // them); false when they are laid already or there are none.
+    bool LayExpansionBlocks(TaxiwayExpansionType type);
+    // The placed expansion of a type; null when the template has none.
+    TaxiwayExpansion* ExpansionOf(TaxiwayExpansionType type) const;
+    const std::vector<TaxiwayExpansion*>& PlacedExpansions() const { return placedExpansions_; }
+    std::vector<IEquipmentExpansion*> GetUnlockedExpansions() const override;
 
     const std::vector<TaxiwayBlock*>& AllTaxiwayBlocks() const { return allTaxiwayBlocks_; }
     const std::vector<SnapPoint>& GetGeneralAviationSnapPoints() const { return generalAviationSnapPoints_; }
@@ -87,7 +93,7 @@ private:
     std::vector<std::unique_ptr<TaxiwayConstructorSetting>> settings_;
     std::vector<TaxiwayConstructor*> constructors_;
     std::vector<std::unique_ptr<TaxiwayEngineExpansion>> expansions_;
-    std::vector<std::string> expansionIds_;  // the configuration id of each expansion
+    std::vector<TaxiwayExpansion*> placedExpansions_;  // one per engine half, in the template's order
     std::vector<TaxiwayBlock*> allTaxiwayBlocks_;
     std::vector<TaxiwayExpansionType> laid_;  // the constructors whose blocks are built
     std::vector<SnapPoint> generalAviationSnapPoints_;

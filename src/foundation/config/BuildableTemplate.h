@@ -21,7 +21,9 @@
 //     "allowedAircraftHauls": at least one HaulType, "nextLinksIn", "nextLinksOut": link ids
 //     (default none), "taxiwayBlockUpdaters": [{"expansionType", "hideOnExpansion" (default
 //     false), "linkType", "newLinksIn", "newLinksOut", "allowedHaulTypes"}] (default none)}],
-//     at least one}], "expansions": [{"type", "id"}], "equipmentInfo": the taxiway's TaxiwayInfo.
+//     at least one}], "expansions": [{"type", "id", "price" (FinancialOperationConfig, optional: free),
+//     "nameKey", "cameraTransitionDuration" (seconds, default 1), "focusPoint" (local, default the
+//     taxiway's origin)}], "equipmentInfo": the taxiway's TaxiwayInfo.
 //     A block's link id is "{expansion type}_{index in its constructor}" ("Default_0"); the
 //     block lists and everything that names a link use these ids.
 //   Ramp (a passenger ramp), GeneralAviationRamp: "aircraftPathCurve", "pushbackCurve": 3 or 4
@@ -54,6 +56,7 @@
 // graph before it is installed); a link's expansion is one of the taxiway's (Default and
 // RunwayMediumHaulUpgrade need none; TakeOffHold lays no links). Any fault is a ContentPackError
 // naming the field.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +71,7 @@
 #include "foundation/TaxiwayExpansionType.h"
 #include "foundation/TaxiwayLinkType.h"
 #include "foundation/VehicleType.h"
+#include "foundation/config/FinancialOperationConfig.h"
 #include "foundation/tinkerholt/EnumNames.h"
 
 namespace airport {
@@ -192,6 +196,11 @@ struct AuthoredTaxiwayConstructor {
 struct AuthoredTaxiwayExpansion {
     TaxiwayExpansionType taxiwayExpansionType = TaxiwayExpansionType::Default;
     std::string Id;
+    // On the heap: the pack resolves its currency by address after the lists have moved.
+    std::shared_ptr<FinancialOperationConfig> Price;  // null: free
+    std::string NameKey;
+    float CameraTransitionDuration = 1.0f;
+    engine::Vector3 FocusPoint;  // where the camera flies and the menu stands, local
 };
 
 struct TaxiwayPoints {

@@ -14,9 +14,11 @@
 #include "buildables/airfield/Runway.h"
 #include "buildables/airfield/support/StartingAirfield.h"
 #include "engine/Debug.h"
+#include "foundation/BroadcastEvents.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/DefaultBuildables.h"
+#include "platform/messenger/Messenger.h"
 
 namespace airport {
 namespace placed_taxiway_tests {
@@ -72,9 +74,11 @@ TEST_F(PlacedTaxiway, TheStartingTaxiwayIsBuiltFromItsBlocksAndRoutesFromTheRunw
 
 TEST_F(PlacedTaxiway, AnExpansionAndTheMediumHaulBlocksAreLaidOnceAndRestoredWithTheirBlocks) {
     engine::LogCapture log;
-    EXPECT_TRUE(taxiway_->UnlockExpansion(TaxiwayExpansionType::RapidExit, kStart + 60));
-    EXPECT_FALSE(taxiway_->UnlockExpansion(TaxiwayExpansionType::RapidExit, kStart + 120));
-    EXPECT_FALSE(taxiway_->UnlockExpansion(TaxiwayExpansionType::TakeOffHold, kStart + 120)) << "the taxiway has none";
+    TaxiwayExpansion* rapidExit = taxiway_->ExpansionOf(TaxiwayExpansionType::RapidExit);
+    ASSERT_NE(rapidExit, nullptr);
+    rapidExit->UnlockExpansion(kStart + 60);
+    EXPECT_FALSE(taxiway_->LayExpansionBlocks(TaxiwayExpansionType::RapidExit)) << "laid once";
+    EXPECT_EQ(taxiway_->ExpansionOf(TaxiwayExpansionType::TakeOffHold), nullptr) << "the taxiway has none";
     EXPECT_EQ(taxiway_->AllTaxiwayBlocks().size(), 16u);
     EXPECT_EQ(TwinLinkIds().back(), "RapidExit_1");
     EXPECT_EQ(RunwayTwin().Points().EndForRapidExit.Link, taxiway_->FindLink("RapidExit_0")) << "the runway found the new link";
@@ -92,8 +96,15 @@ TEST_F(PlacedTaxiway, AnExpansionAndTheMediumHaulBlocksAreLaidOnceAndRestoredWit
     const std::string uid = taxiway_->UID();
     EXPECT_EQ(Query("SELECT equipment_expansion_id, buildable_uid, unlock_date FROM equipment_expansion;"),
               (Rows{{"taxiway_expansion_rapid_exit", uid, std::to_string(kStart + 60)}}));
+    // The load unlocks it silently: the purchase was announced when it was made.
+    int announcements = 0;
+    const auto listener = platform::Messenger::AddListener<>(BroadcastEvents::TaxiwayExpanded, [&] { ++announcements; });
     Restart();
+    platform::Messenger::RemoveListener(BroadcastEvents::TaxiwayExpanded, listener);
+    EXPECT_EQ(announcements, 0);
     EXPECT_EQ(taxiway_->UID(), uid);
+    EXPECT_TRUE(taxiway_->ExpansionOf(TaxiwayExpansionType::RapidExit)->IsUnlocked());
+    EXPECT_EQ(taxiway_->GetUnlockedExpansions().size(), 1u);
     EXPECT_EQ(taxiway_->AllTaxiwayBlocks().size(), 16u);
     EXPECT_EQ(TwinLinkIds().back(), "RapidExit_1");
     EXPECT_TRUE(taxiway_->Twin().IsRapidExitExpansionUnlocked(kStart + 60));
