@@ -21,6 +21,7 @@
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/QueryElement.h"
 #include "save/ledgerwick/RowMapping.h"
+#include "save/migrations/UpgradeScripts.h"
 #include "save/rows/CurrencyRow.h"
 #include "save/rows/EquipmentExpansionRow.h"
 #include "save/rows/EquipmentUpgradeRow.h"
@@ -41,6 +42,7 @@ class Update;
 namespace airport {
 
 class BatchTransactionScope;
+
 class BoardingDeskRow;
 class BuildableRow;
 class ChristmasCalendarRewardRow;
@@ -650,6 +652,22 @@ public:
     // The table "current_flight" replaced by these rows, in one request; and read back.
     bool UpdateCurrentFlightTable(const std::vector<CurrentFlightStateRow>& rows);
     std::vector<CurrentFlightStateRow> FetchCurrentFlightsFromSave();
+
+    // ---- Migration bookkeeping (migrations/UpgradesDoneTable.cpp) ----
+    // True when every "name" of "upgrades_done" can be read; false on any failure of that read.
+    bool UpgradesDoneTableExists();
+    // The legacy "version" of "system" turned into migration names, one AddUpgradeDone each for
+    // the numbers 2 up to the version (12 and 15 both AircraftUnlock, above 18 FlightWear). A missing
+    // "system" table throws. Versions above kLargestLegacyVersion count as that version (the rows
+    // beyond it would only repeat FlightWear).
+    static constexpr int64_t kLargestLegacyVersion = 1000;
+    void UpdateUpgradesDoneTableWithVersionSystem();
+    // The recorded migrations in read order, and whether a stored name is no member (exact,
+    // case-sensitive match): a save of a newer build.
+    std::pair<std::vector<UpgradeScripts::Upgrade>, bool> GetDatabaseUpgradesDone();
+    // One row of "upgrades_done" with the member's name (no saved date refreshed), then the debug
+    // history record "Added upgrade: <name>".
+    void AddUpgradeDone(UpgradeScripts::Upgrade upgrade);
 
     // Drops the listeners and closes the connection.
     void Dispose();

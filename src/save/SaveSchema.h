@@ -24,6 +24,11 @@ public:
     static Ledgerwick::CreateTable Table(const std::string& tableName);
     // All 72 table names in creation order.
     static const std::vector<std::string>& TableNamesInCreationOrder();
+
+    // ---- Older layouts (migrations/LegacyLayouts.cpp) ----
+    // The tables a migration creates (and "upgrades_done", which the loader creates for the oldest
+    // saves): a save of an older build may lack them, and must hold every other table.
+    static const std::vector<std::string>& TablesCreatedByMigrations();
 };
 
 }  // namespace airport

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -196,35 +197,70 @@ SaveFileState InspectSaveFile(const std::string& path) {
     return SaveFileState::Existing;
 }
 
-// Reads the file as it lies (nothing is written) and refuses it unless it is whole and holds
-// every table of the save's schema.
-void CheckGameSave(const std::string& path) {
+// The rows of a query on the file as it lies (nothing is written); any failure becomes a refusal.
+struct InspectedSave {
     std::vector<std::vector<std::string>> check;
-    std::vector<std::vector<std::string>> tables;
+    std::vector<std::vector<std::string>> objects;  // type, name of every schema object
+    std::vector<std::vector<std::string>> columns;  // table, column of every table
+};
+
+InspectedSave InspectSave(const std::string& path, bool withColumns) {
+    InspectedSave seen;
     try {
         auto probe = Ledgerwick::Database::OpenForInspection(path);
-        check = probe->ReadStrings("PRAGMA quick_check;");
-        tables = probe->ReadStrings("SELECT name FROM sqlite_master WHERE type = 'table';");
+        seen.check = probe->ReadStrings("PRAGMA quick_check;");
+        seen.objects = probe->ReadStrings("SELECT type, name FROM sqlite_master;");
+        if (withColumns) {
+            seen.columns = probe->ReadStrings(
+                "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c WHERE m.type = 'table';");
+        }
     } catch (const Ledgerwick::SqliteException& failure) {
         if (failure.ResultCode() == SQLITE_NOTADB) throw Refusal(path, "is not a save of this game (it is no SQLite database)");
         if (failure.ResultCode() == SQLITE_CORRUPT) throw Refusal(path, std::string("is damaged: ") + failure.what());
         throw Refusal(path, std::string("could not be read: ") + failure.what());
     }
-    if (check.empty() || check.front().empty() || check.front().front() != "ok") {
-        throw Refusal(path, "is damaged: " + (check.empty() || check.front().empty() ? std::string("no answer to its check")
-                                                                                   : check.front().front()));
+    if (seen.check.empty() || seen.check.front().empty() || seen.check.front().front() != "ok") {
+        throw Refusal(path, "is damaged: " + (seen.check.empty() || seen.check.front().empty() ? std::string("no answer to its check")
+                                                                                             : seen.check.front().front()));
     }
+    // The save's schema has neither: one would run or show SQL of its own on the game's reads and writes.
+    for (const auto& object : seen.objects) {
+        if (object.size() == 2 && (object[0] == "trigger" || object[0] == "view")) {
+            throw Refusal(path, "is not a save of this game: it holds the " + object[0] + " \"" + object[1] + "\"");
+        }
+    }
+    return seen;
+}
+
+bool HasObject(const InspectedSave& seen, const std::string& name) {
+    for (const auto& row : seen.objects)
+        if (row.size() == 2 && row[0] == "table" && row[1] == name) return true;
+    return false;
+}
+
+std::string ListOf(const std::vector<std::string>& names) {
+    std::string list;
+    for (size_t i = 0; i < names.size() && i < 5; ++i) list += (i ? ", \"" : "\"") + names[i] + "\"";
+    if (names.size() > 5) list += " and " + std::to_string(names.size() - 5) + " more";
+    return list;
+}
+
+// Reads the file as it lies (nothing is written) and refuses it unless it is whole and is a save
+// of this game in this build's layout or an older one: every table that no migration creates,
+// and the record of its migrations ("upgrades_done", or the oldest builds' "system").
+void CheckGameSave(const std::string& path) {
+    const InspectedSave seen = InspectSave(path, false);
+    const auto& created = SaveSchema::TablesCreatedByMigrations();
     std::vector<std::string> missing;
     for (const auto& name : SaveSchema::TableNamesInCreationOrder()) {
-        bool found = false;
-        for (const auto& row : tables) found = found || (!row.empty() && row.front() == name);
-        if (!found) missing.push_back(name);
+        if (std::find(created.begin(), created.end(), name) != created.end()) continue;
+        if (!HasObject(seen, name)) missing.push_back(name);
+    }
+    if (!HasObject(seen, DatabaseUserSave::UpgradesDoneTable) && !HasObject(seen, "system")) {
+        missing.push_back(std::string(DatabaseUserSave::UpgradesDoneTable) + "\" (or \"system");
     }
     if (missing.empty()) return;
-    std::string list;
-    for (size_t i = 0; i < missing.size() && i < 5; ++i) list += (i ? ", \"" : "\"") + missing[i] + "\"";
-    if (missing.size() > 5) list += " and " + std::to_string(missing.size() - 5) + " more";
-    throw Refusal(path, "is not a save of this game: it lacks the tables " + list);
+    throw Refusal(path, "is not a save of this game: it lacks the tables " + ListOf(missing));
 }
 
 void RemoveOwnFile(const std::string& path) {
@@ -363,6 +399,25 @@ DatabaseUserSave& UserSaveManager::OpenUserSave(const NewSaveValues& values) {
     State()->userSave.reset();  // the open save is closed before the file is opened again
     State()->userSave = CreateUserSave(UserSaveFileName, values);
     return *State()->userSave;
+}
+
+void UserSaveManager::CheckWholeSchema(const std::string& path) {
+    const InspectedSave seen = InspectSave(path, true);
+    std::vector<std::string> missing;
+    for (const auto& name : SaveSchema::TableNamesInCreationOrder()) {
+        if (!HasObject(seen, name)) {
+            missing.push_back(name);
+            continue;
+        }
+        for (const auto& definition : SaveSchema::Table(name).Columns()) {
+            const std::string& column = definition.Name().Name();
+            bool found = false;
+            for (const auto& row : seen.columns) found = found || (row.size() == 2 && row[0] == name && row[1] == column);
+            if (!found) missing.push_back(name + "." + column);
+        }
+    }
+    if (missing.empty()) return;
+    throw Refusal(path, "does not hold this build's whole layout: it lacks " + ListOf(missing));
 }
 
 std::unique_ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::string& fileName, const NewSaveValues& values) {

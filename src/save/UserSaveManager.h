@@ -35,6 +35,11 @@ public:
     static std::unique_ptr<DatabaseUserSave> CreateUserSave(const std::string& fileName,
                                                             const NewSaveValues& values = NewSaveValues::FromGame());
     static void InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values);
+    // A migrated save checked against this build's whole layout, read as it lies (nothing is
+    // written): whole and undamaged, no trigger or view, every table of the schema with every one
+    // of its columns (a column a migration left behind, like "hidden_old", may stay). Throws
+    // SaveOpenException naming what is missing. The loader calls it once the migrations have run.
+    static void CheckWholeSchema(const std::string& path);
     static bool SaveExists();
     // Closes the open save first when it is the file at path; its rollback journal, WAL and WAL
     // index go with it. A folder at the path is left alone.
