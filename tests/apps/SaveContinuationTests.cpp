@@ -79,5 +79,18 @@ TEST(SaveContinuation, AFailingLoadStepStopsStartUpNamingItAndTheSaveStaysAsItWa
     EXPECT_NE(mended.err.find("[Airport] Save opened"), std::string::npos);
 }
 
+TEST(SaveContinuation, ADamagedRowIsReportedAndSkippedAndTheLoadGoesOn) {
+    engine::testing::TempFolder folder;
+    const std::string dataDir = folder / "data";
+    const std::string save = dataDir + "/UserSave.db";
+    ASSERT_EQ(RunAirport({"--data-dir", dataDir, "--run-for", "0.1"}).exitCode, 0);
+    RunSql(save, "UPDATE player_contract SET state = 'Bogus';");
+    const auto run = RunAirport({"--data-dir", dataDir, "--run-for", "0.1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("A saved row could not be read back and was skipped: column \"state\" holds \"Bogus\""), std::string::npos)
+        << run.err.substr(0, 4000);
+    EXPECT_NE(run.err.find("[LoadSave] Save file successfully loaded!"), std::string::npos) << run.err.substr(0, 4000);
+}
+
 }  // namespace
 }  // namespace airport::testing

@@ -2,6 +2,7 @@
 // game's road with its premium-currency restore, and a failing step that stops the load.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "progression/CurrencyManager.h"
 #include "save/PlayerContractData.h"
 #include "save/loading/LoadSave.h"
+#include "save/loading/SaveMigrationStep.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
@@ -192,6 +194,22 @@ TEST_F(LoadSaveOnFile, ANewGameWithoutALocalOrCloudSaveRestoresThePremiumBalance
     EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::HardCurrency)->Value(), 120);
     EXPECT_EQ(One("SELECT value FROM currency WHERE id = 'premium';"), "120");
     EXPECT_EQ(One("SELECT COUNT(*) || ' ' || MAX(value) FROM financial_operation WHERE operation_id = 'HardCurrencyShopPurchase';"), "1 120");
+}
+
+TEST_F(LoadSaveOnFile, MissingMigrationsRunOnACopyThatReplacesTheSaveWithTheirNames) {
+    SaveMigrationStep::RecordAllAsDone(*save);
+    Sql("DELETE FROM upgrades_done WHERE name IN ('FlightWear', 'AddLiveEventTable');");
+    const std::string path = save->Path();
+    const SaveMigrationOutcome outcome = SaveMigrationStep::Run(*save);
+    ASSERT_EQ(outcome.outcome, SaveMigrationOutcome::Outcome::Done) << outcome.step << ": " << outcome.error;
+    EXPECT_EQ(outcome.ran, (std::vector<std::string>{"FlightWear", "AddLiveEventTable"}));
+    save = UserSaveManager::UserSave();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->Path(), path);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), "47");
+    EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
+    // Nothing left to run: the save is not copied again.
+    EXPECT_TRUE(SaveMigrationStep::Run(*save).ran.empty());
 }
 
 }  // namespace
