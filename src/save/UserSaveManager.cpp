@@ -409,8 +409,11 @@ void UserSaveManager::CheckWholeSchema(const std::string& path) {
             missing.push_back(name);
             continue;
         }
-        for (const auto& definition : SaveSchema::Table(name).Columns()) {
-            const std::string& column = definition.Name().Name();
+        const Ledgerwick::CreateTable table = SaveSchema::Table(name);
+        for (const auto& definition : table.Columns()) {
+            // The builder keeps names quoted; the table information gives them bare.
+            std::string column = definition.Name().Name();
+            if (column.size() >= 2 && column.front() == '"' && column.back() == '"') column = column.substr(1, column.size() - 2);
             bool found = false;
             for (const auto& row : seen.columns) found = found || (row.size() == 2 && row[0] == name && row[1] == column);
             if (!found) missing.push_back(name + "." + column);

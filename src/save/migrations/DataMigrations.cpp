@@ -6,8 +6,23 @@
 #include <string>
 #include <vector>
 
+#include <cctype>
+#include <charconv>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <regex>
+
 #include "engine/Debug.h"
+#include "foundation/GameData.h"
+#include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/AirlinePassConfig.h"
+#include "foundation/config/ContractPrerequisite.h"
+#include "progression/Currency.h"
+#include "progression/CurrencyManager.h"
 #include "save/DatabaseUserSave.h"
+#include "save/SaveSchema.h"
 #include "save/ledgerwick/Database.h"
 #include "save/migrations/MigrationSql.h"
 #include "save/migrations/MigrationSteps.h"
@@ -24,9 +39,20 @@ void ReportSkipped(Upgrade upgrade, const std::string& what) {
     engine::Debug::LogWarning("[UpgradeScripts] " + NameOf(upgrade) + ": " + what + "; skipped");
 }
 
-// Written when the rest of the migrations arrive: a stand-in that refuses instead of claiming work.
-[[noreturn]] void NotBuilt(Upgrade upgrade) {
-    throw std::logic_error("The migration " + NameOf(upgrade) + " is not built in this build yet");
+std::optional<int64_t> ParseInt64(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 void BuildableIds(Database& db) {
@@ -152,6 +178,348 @@ void CollectPreviousContracts(Database& db) {
     }
 }
 
+
+// The old one-row currency table (one column per currency, and "experience") becomes one row per
+// currency. A column is selected by a registered currency's id only when that id is a plain name.
+void MigrateCurrencyTable(Database& db) {
+    const Upgrade self = Upgrade::MigrateCurrencyTable;
+    if (ColumnType(db, DatabaseUserSave::CurrencyTable, "id") && ColumnType(db, DatabaseUserSave::CurrencyTable, "value")) {
+        LogSkipped(NameOf(self), "a \"currency\" table of one row per currency");
+        return;
+    }
+    Run(db, "ALTER TABLE \"currency\" RENAME TO \"currency_old\";");
+    db.ExecuteWrite(SaveSchema::Table(DatabaseUserSave::CurrencyTable));
+    static const std::regex kPlainName("[A-Za-z0-9_]+");
+    std::vector<std::string> ids;
+    for (const Currency* currency : CurrencyManager::Currencies()) {
+        std::string id = currency->Save().Id();
+        id.erase(std::remove(id.begin(), id.end(), '"'), id.end());
+        if (!std::regex_match(id, kPlainName)) {
+            ReportSkipped(self, "the currency id \"" + id + "\" is no plain name, so no column is read for it");
+        } else if (!ColumnType(db, "currency_old", id)) {
+            ReportSkipped(self, "the old currency table has no column \"" + id + "\"");
+        } else {
+            ids.push_back(id);
+        }
+    }
+    if (!ids.empty()) {
+        std::string columns;
+        for (const auto& id : ids) columns += (columns.empty() ? "" : ", ") + Quoted(id);
+        Run(db, "SELECT " + columns + " FROM \"currency_old\";", {}, [&](const Ledgerwick::DataReader& row) {
+            for (size_t i = 0; i < ids.size(); ++i) {
+                const auto value = row.IsNull(static_cast<int>(i)) ? std::nullopt : ParseInt64(row.GetInvariantText(static_cast<int>(i)));
+                if (!value) continue;
+                Run(db, "INSERT OR REPLACE INTO \"currency\" (\"id\", \"value\") VALUES (?, ?);", {Text(ids[i]), Integer(*value)});
+            }
+        });
+    }
+    if (!ColumnType(db, "currency_old", DatabaseUserSave::ExperienceRowId)) {
+        ReportSkipped(self, "the old currency table has no \"experience\" column");
+    } else {
+        std::optional<std::string> last;
+        Run(db, "SELECT \"experience\" FROM \"currency_old\";", {}, [&last](const Ledgerwick::DataReader& row) { last = row.GetInvariantText(0); });
+        const auto experience = last ? ParseInt64(*last) : std::nullopt;
+        if (experience) {
+            Run(db, "INSERT OR REPLACE INTO \"currency\" (\"id\", \"value\") VALUES (?, ?);", {Text(DatabaseUserSave::ExperienceRowId), Integer(*experience)});
+        } else {
+            ReportSkipped(self, "the old experience \"" + last.value_or("") + "\" is no whole number");
+        }
+    }
+    Run(db, "DROP TABLE \"currency_old\";");
+}
+
+// The old single "inventory" split into the buildable and the blueprint inventories.
+void InventorySystemUpdate(DatabaseUserSave& save) {
+    Database& db = save.Database();
+    const Upgrade self = Upgrade::InventorySystemUpdate;
+    CreateSchemaTableUnlessPresent(db, NameOf(self), "buildable_inventory");
+    CreateSchemaTableUnlessPresent(db, NameOf(self), "blueprint_inventory");
+    if (!TableExists(db, "inventory")) return;  // no old inventory: nothing to move
+    struct Item {
+        std::string id, type, available;
+        int64_t stack = 0;
+    };
+    std::vector<Item> items;
+    Run(db, "SELECT \"id\", \"type\", \"stack\", \"available\" FROM \"inventory\";", {}, [&items](const Ledgerwick::DataReader& row) {
+        items.push_back({row.GetInvariantText(0), row.GetInvariantText(1), row.GetInvariantText(3), row.IsNull(2) ? 0 : row.GetInt64(2)});
+    });
+    for (const Item& item : items) {
+        if (EqualsIgnoringCase(item.type, "Buildable")) {
+            Run(db, "INSERT OR REPLACE INTO \"buildable_inventory\" (\"id\", \"count\") VALUES (?, ?);", {Text(item.id), Integer(item.stack)});
+        } else if (EqualsIgnoringCase(item.type, "Blueprint")) {
+            const bool available = EqualsIgnoringCase(item.available, "true") || item.available == "1";
+            Run(db, "INSERT OR REPLACE INTO \"blueprint_inventory\" (\"id\", \"activated\") VALUES (?, ?);",
+                {Text(item.id), Text(available ? "True" : "False")});
+        } else {
+            ReportSkipped(self, "the inventory item \"" + item.id + "\" has the unknown type \"" + item.type + "\"");
+        }
+    }
+    if (!items.empty()) {
+        if (const auto& reload = UpgradeScripts::GameHooks().reloadInventories) reload(save);
+    }
+}
+
+void MigrateSeatPackages(Database& db) {
+    struct Kind {
+        const char* oldId;
+        const char* newId;
+        const char* skin;
+    };
+    static const Kind kKinds[] = {
+        {"seat_package", "seat_package", "skin_seat_package_blue"},
+        {"seat_package_02", "seat_package", "skin_seat_package_black"},
+        {"seat_package_03", "seat_package", "skin_seat_package_fashion"},
+        {"seat_package_04", "seat_package_long", "skin_seat_package_long_black"},
+        {"seat_package_05", "seat_package_long", "skin_seat_package_long_vintage"},
+        {"seat_package_06", "seat_package_long", "skin_seat_package_long_purple"},
+    };
+    // Every row read before any is changed, so that a row renamed to "seat_package" is not taken again.
+    std::vector<std::pair<std::string, std::string>> rows;
+    Run(db, "SELECT \"buildable_uid\", \"prefab_id\" FROM \"seat_package\";", {},
+        [&rows](const Ledgerwick::DataReader& row) { rows.emplace_back(row.GetInvariantText(0), row.GetInvariantText(1)); });
+    for (const auto& [uid, prefab] : rows) {
+        for (const Kind& kind : kKinds) {
+            if (prefab != kind.oldId) continue;
+            Run(db, "UPDATE \"seat_package\" SET \"prefab_id\" = ?, \"skin_id\" = ? WHERE \"buildable_uid\" = ?;",
+                {Text(kind.newId), Text(kind.skin), Text(uid)});
+        }
+    }
+}
+
+struct Placed {
+    std::string uid;
+    int64_t activation = 0;
+    std::string rampType;
+};
+
+std::vector<Placed> ReadPlaced(Database& db, const std::string& table, bool includeStashed, bool withRampType = false) {
+    std::vector<Placed> out;
+    Run(db,
+        "SELECT \"buildable_uid\", \"activation_game_date\"" + std::string(withRampType ? ", \"ramp_type\"" : "") + " FROM " + Quoted(table) +
+            (includeStashed ? std::string() : std::string(" WHERE ") + kNotStashed) + " ORDER BY rowid;",
+        {}, [&out, withRampType](const Ledgerwick::DataReader& row) {
+            out.push_back({row.GetInvariantText(0), row.IsNull(1) ? 0 : row.GetInt64(1), withRampType ? row.GetInvariantText(2) : ""});
+        });
+    return out;
+}
+
+void AddEquipmentUpgrade(Database& db, const std::string& upgradeId, int64_t level, const Placed& placed) {
+    Run(db, "INSERT INTO \"equipment_upgrade\" (\"buildable_uid\", \"upgrade_id\", \"timestamp\", \"level\") VALUES (?, ?, ?, ?);",
+        {Text(placed.uid), Text(upgradeId), Integer(placed.activation), Integer(level)});
+}
+
+bool HasUpgrade(Database& db, const std::string& uid, const std::string& upgradeId) {
+    return !ReadTexts(db, "SELECT \"upgrade_id\" FROM \"equipment_upgrade\" WHERE \"buildable_uid\" = ? AND \"upgrade_id\" = ?;",
+                      {Text(uid), Text(upgradeId)})
+                .empty();
+}
+
+void RunwayAsphalt(Database& db) {
+    const auto runways = ReadPlaced(db, DatabaseUserSave::RunwayTable, false);
+    if (runways.empty()) {
+        ReportSkipped(Upgrade::RunwayAsphalt, "the save has no runway in place, so it gets no asphalt row");
+        return;
+    }
+    AddEquipmentUpgrade(db, UpgradeScripts::RunwayAsphaltUpgradeId, 0, runways.front());
+}
+
+// The ramp's wear-resistance upgrade by its haul type; none for the others.
+const char* RampWearUpgrade(const std::string& rampType) {
+    if (EqualsIgnoringCase(rampType, "ShortHaul") || rampType == "0") return UpgradeScripts::RampSHWearResistanceUpgradeId;
+    if (EqualsIgnoringCase(rampType, "MediumHaul") || rampType == "1") return UpgradeScripts::RampMHWearResistanceUpgradeId;
+    return nullptr;
+}
+
+// onlyMissing: only the buildables without their row yet; gaIncludeStashed: general-aviation
+// ramps stashed included; rampsToo: the ramps are looked at.
+void AddWearResistance(Database& db, Upgrade self, bool runwayAndTaxiway, bool rampsToo, bool gaIncludeStashed, bool onlyMissing) {
+    if (runwayAndTaxiway) {
+        for (const auto& [table, upgradeId] : {std::pair{DatabaseUserSave::RunwayTable, UpgradeScripts::RunwayWearResistanceUpgradeId},
+                                               std::pair{DatabaseUserSave::TaxiwayTable, UpgradeScripts::TaxiwayWearResistanceUpgradeId}}) {
+            const auto placed = ReadPlaced(db, table, false);
+            if (placed.empty()) ReportSkipped(self, std::string("the save has no ") + table + " in place, so it gets no wear-resistance row");
+            else AddEquipmentUpgrade(db, upgradeId, 1, placed.front());
+        }
+    }
+    std::vector<std::pair<Placed, const char*>> rows;
+    if (rampsToo) {
+        for (const Placed& ramp : ReadPlaced(db, DatabaseUserSave::RampTable, true, true)) {
+            if (const char* upgradeId = RampWearUpgrade(ramp.rampType)) rows.emplace_back(ramp, upgradeId);
+        }
+    }
+    for (const Placed& ramp : ReadPlaced(db, DatabaseUserSave::GeneralAviationRampTable, gaIncludeStashed)) {
+        rows.emplace_back(ramp, UpgradeScripts::RampGAWearResistanceUpgradeId);
+    }
+    std::vector<std::pair<Placed, const char*>> kept;
+    for (const auto& row : rows) {
+        if (!onlyMissing || !HasUpgrade(db, row.first.uid, row.second)) kept.push_back(row);
+    }
+    for (const auto& [placed, upgradeId] : kept) AddEquipmentUpgrade(db, upgradeId, 1, placed);
+}
+
+void StairTrucks(DatabaseUserSave& save) {
+    Database& db = save.Database();
+    const Upgrade self = Upgrade::StairTrucks;
+    const auto depots = ReadPlaced(db, DatabaseUserSave::VehicleDepotTable, false);
+    if (!depots.empty()) {
+        if (!ReadTexts(db, "SELECT \"vehicle_id\" FROM \"vehicle\" WHERE \"vehicle_id\" = ?;", {Text("free_stair_truck")}).empty()) {
+            LogSkipped(NameOf(self), "the vehicle \"free_stair_truck\"");
+        } else {
+            Run(db,
+                "INSERT INTO \"vehicle\" (\"vehicle_id\", \"vehicle_type\", \"creation_time\", \"associated_vehicle_depot\", "
+                "\"assigned_service_equipment\", \"assigned_agents\") VALUES (?, ?, ?, ?, NULL, ?);",
+                {Text("free_stair_truck"), Text("StairTruck"), Integer(save.GameSavedDate()), Text(depots.front().uid), Integer(2)});
+        }
+    }
+    struct Contract {
+        std::string id, airline, model;
+    };
+    std::vector<Contract> contracts;
+    Run(db, "SELECT \"contract_id\", \"airline_id\", \"aircraft_model\" FROM \"contract\";", {}, [&contracts](const Ledgerwick::DataReader& row) {
+        contracts.push_back({row.GetInvariantText(0), row.GetInvariantText(1), row.GetInvariantText(2)});
+    });
+    for (const Contract& contract : contracts) {
+        const AircraftModel* model = GameData::GetAircraft(contract.model);
+        if (!model) {
+            ReportSkipped(self, "the contract " + contract.id + " names the unknown aircraft model \"" + contract.model + "\"");
+            continue;
+        }
+        if (!model->NeedsStairTruck()) continue;
+        const Airline* airline = GameData::GetAirline(contract.airline);
+        const AirlineContractPrerequisiteParameters* parameters = nullptr;
+        if (airline) {
+            for (const auto& candidate : airline->AirlineContractPrerequisiteParameters()) {
+                if (candidate.GetContractPrerequisite() && candidate.GetContractPrerequisite()->Id() == UpgradeScripts::StairTruckPrerequisiteId) {
+                    parameters = &candidate;
+                }
+            }
+        }
+        std::optional<int64_t> relationship;
+        Run(db, "SELECT \"relationship\" FROM \"player_airline\" WHERE \"airline_id\" = ?;", {Text(contract.airline)},
+            [&relationship](const Ledgerwick::DataReader& row) { relationship = row.IsNull(0) ? 0 : row.GetInt64(0); });
+        if (!parameters || !relationship) {
+            ReportSkipped(self, "the contract " + contract.id + " gets no stair-truck prerequisite: its airline \"" + contract.airline + "\" has " +
+                                    (!parameters ? "no \"own_stair_trucks\" parameters" : "no player row"));
+            continue;
+        }
+        Run(db, "INSERT INTO \"contract_prerequisite\" (\"contract_id\", \"prerequisite_id\", \"prerequisite_value\") VALUES (?, ?, ?);",
+            {Text(contract.id), Text(UpgradeScripts::StairTruckPrerequisiteId),
+             Integer(parameters->GetVariable(static_cast<int32_t>(std::clamp<int64_t>(*relationship, INT32_MIN, INT32_MAX))))});
+    }
+}
+
+void LevelBalancing(DatabaseUserSave& save) {
+    Database& db = save.Database();
+    const Upgrade self = Upgrade::LevelBalancing;
+    if (TableExists(db, "player_progress")) {
+        LogSkipped(NameOf(self), "the table \"player_progress\"");
+        return;
+    }
+    db.ExecuteWrite(SaveSchema::Table("player_progress"));
+    int64_t experience = 0;
+    Run(db, "SELECT \"value\" FROM \"currency\" WHERE \"id\" = ? LIMIT 1;", {Text(DatabaseUserSave::ExperienceRowId)},
+        [&experience](const Ledgerwick::DataReader& row) { experience = row.IsNull(0) ? 0 : row.GetInt64(0); });
+    // This build has no level thresholds yet (neither the older balancing nor current settings):
+    // the level stays the new player's and the ratio 0, as the level manager gives them; the
+    // experience is carried over whole. The level settings, once they exist, fill these in.
+    int64_t level = 1;
+    double ratio = 0;
+    if (const auto& compute = UpgradeScripts::GameHooks().levelForExperience) std::tie(level, ratio) = compute(experience);
+    Run(db, "INSERT INTO \"player_progress\" (\"rowid\", \"current_xp\", \"current_lvl\", \"current_lvl_progress_ratio\") VALUES (1, ?, ?, ?);",
+        {Integer(experience), Integer(level), Real(ratio)});
+}
+
+void PlaneHangarForceCollectAirlinePassLiveries(Database& db) {
+    const Upgrade self = Upgrade::PlaneHangarForceCollectAirlinePassLiveries;
+    for (const AirlinePassConfig* pass : GameData::AllAirlinePasses()) {
+        if (!pass) continue;
+        bool collectedAny = false;
+        Run(db, "SELECT \"reward_id\" FROM \"airline_pass_reward\" WHERE \"airline_pass_id\" = ?;", {Text(pass->Id())},
+            [&collectedAny](const Ledgerwick::DataReader&) { collectedAny = true; });
+        for (const AirlinePassReward& reward : pass->Rewards()) {
+            // This build's pass rewards carry no livery, so no aircraft item can be made from one.
+            if (collectedAny && reward.rewardType == RewardType::AircraftModel) {
+                ReportSkipped(self, "the aircraft reward of rank " + std::to_string(reward.Rank()) + " of " + pass->Id() + " names no livery");
+            }
+        }
+    }
+}
+
+void SavesCleaning(DatabaseUserSave& save) {
+    Database& db = save.Database();
+    const std::string& name = NameOf(Upgrade::SavesCleaning);
+    try {
+        if (ColumnType(db, DatabaseUserSave::DateTable, "financial_operations_archiving_month")) {
+            LogSkipped(name, "the column \"financial_operations_archiving_month\" of \"date\"");
+        } else {
+            Run(db, "ALTER TABLE \"date\" ADD COLUMN \"financial_operations_archiving_month\" INTEGER;");
+            Run(db, "UPDATE \"date\" SET \"financial_operations_archiving_month\" = ?;", {Integer(0)});
+        }
+        if (TableExists(db, DatabaseUserSave::TotalsTable)) {
+            LogSkipped(name, "the table \"totals\"");
+        } else {
+            Run(db, "CREATE TABLE \"totals\" (\"flights_commercial\" INTEGER NOT NULL, \"flights_general_aviation\" INTEGER NOT NULL);");
+            int64_t commercial = 0;
+            int64_t generalAviation = 0;
+            Run(db, "SELECT COUNT(*) FROM flight WHERE flight_id LIKE 'ramp_%' AND real_end_time > 0;", {},
+                [&commercial](const Ledgerwick::DataReader& row) { commercial = row.GetInt64(0); });
+            Run(db, "SELECT COUNT(*) FROM flight WHERE flight_id LIKE 'general_aviation_%' AND real_end_time > 0;", {},
+                [&generalAviation](const Ledgerwick::DataReader& row) { generalAviation = row.GetInt64(0); });
+            Run(db, "INSERT INTO \"totals\" (\"flights_commercial\", \"flights_general_aviation\") VALUES (?, ?);",
+                {Integer(commercial), Integer(generalAviation)});
+        }
+        AddColumnUnlessPresent(db, name, DatabaseUserSave::PlayerAirlineTable, "total_flights", "INTEGER");
+    } catch (const std::exception& error) {
+        std::cout << error.what() << std::endl;
+        throw;
+    }
+    struct AirlineFigures {
+        int64_t flights = 0;
+        int64_t pax = 0;
+        double satisfaction = 0;
+    };
+    std::map<std::string, AirlineFigures> airlines;
+    Run(db, "SELECT \"airline_id\", \"total_flights\", \"total_pax\", \"average_pax_satisfaction\" FROM \"player_airline\";", {},
+        [&airlines](const Ledgerwick::DataReader& row) {
+            airlines[row.GetInvariantText(0)] = {row.IsNull(1) ? 0 : row.GetInt64(1), row.IsNull(2) ? 0 : row.GetInt64(2),
+                                                 row.IsNull(3) ? 0.0 : row.GetDouble(3)};
+        });
+    std::map<std::string, std::pair<std::string, std::string>> contracts;  // id: airline, model
+    Run(db, "SELECT \"contract_id\", \"airline_id\", \"aircraft_model\" FROM \"contract\";", {}, [&contracts](const Ledgerwick::DataReader& row) {
+        contracts[row.GetInvariantText(0)] = {row.GetInvariantText(1), row.GetInvariantText(2)};
+    });
+    std::map<std::string, double> satisfactionByFlight;
+    Run(db, "SELECT \"flight_id\", \"pax_satisfaction_total\" FROM \"flight_performance\";", {},
+        [&satisfactionByFlight](const Ledgerwick::DataReader& row) {
+            satisfactionByFlight[row.GetInvariantText(0)] = row.IsNull(1) ? 0.0 : row.GetDouble(1);
+        });
+    Run(db, "SELECT \"flight_id\", \"contract_id\" FROM \"flight\" WHERE \"real_end_time\" IS NOT NULL AND \"real_end_time\" != 0 ORDER BY rowid;",
+        {}, [&](const Ledgerwick::DataReader& row) {
+            const auto performance = satisfactionByFlight.find(row.GetInvariantText(0));
+            const auto contract = contracts.find(row.GetInvariantText(1));
+            if (performance == satisfactionByFlight.end() || contract == contracts.end() || performance->second <= 0) return;
+            const auto airline = airlines.find(contract->second.first);
+            if (airline == airlines.end()) return;
+            const AircraftModel* model = GameData::GetAircraft(contract->second.second);
+            if (!model) {
+                ReportSkipped(Upgrade::SavesCleaning, "the flight " + row.GetInvariantText(0) + " names the unknown aircraft model \"" +
+                                                          contract->second.second + "\"");
+                return;
+            }
+            AirlineFigures& figures = airline->second;
+            ++figures.flights;
+            const int64_t pax = 2 * static_cast<int64_t>(model->Pax());
+            const int64_t total = figures.pax + pax;
+            if (total > 0) figures.satisfaction = (figures.satisfaction * static_cast<double>(figures.pax) + performance->second * static_cast<double>(pax)) /
+                                                  static_cast<double>(total);
+            figures.pax = total;
+        });
+    for (const auto& [airlineId, figures] : airlines) {
+        Run(db, "UPDATE \"player_airline\" SET \"total_flights\" = ?, \"total_pax\" = ?, \"average_pax_satisfaction\" = ? WHERE \"airline_id\" = ?;",
+            {Integer(figures.flights), Integer(figures.pax), Real(figures.satisfaction), Text(airlineId)});
+    }
+}
+
 }  // namespace
 
 bool RunDataMigration(DatabaseUserSave& save, Upgrade upgrade) {
@@ -180,17 +548,17 @@ bool RunDataMigration(DatabaseUserSave& save, Upgrade upgrade) {
             DeleteAirlinePassRewards(db, {"airline_pass_world_wilde"});
             return true;
         case Upgrade::CollectPreviousContracts: CollectPreviousContracts(db); return true;
-        case Upgrade::MigrateCurrencyTable:
-        case Upgrade::InventorySystemUpdate:
-        case Upgrade::StairTrucks:
-        case Upgrade::MigrateSeatPackages:
-        case Upgrade::RunwayAsphalt:
-        case Upgrade::LevelBalancing:
-        case Upgrade::PlaneHangarForceCollectAirlinePassLiveries:
-        case Upgrade::AddWearResistanceUpgrade:
-        case Upgrade::FixWearResistanceUpgrade:
-        case Upgrade::FixWearResistanceUpgradeBis:
-        case Upgrade::SavesCleaning: NotBuilt(upgrade);
+        case Upgrade::MigrateCurrencyTable: MigrateCurrencyTable(db); return true;
+        case Upgrade::InventorySystemUpdate: InventorySystemUpdate(save); return true;
+        case Upgrade::StairTrucks: StairTrucks(save); return true;
+        case Upgrade::MigrateSeatPackages: MigrateSeatPackages(db); return true;
+        case Upgrade::RunwayAsphalt: RunwayAsphalt(db); return true;
+        case Upgrade::LevelBalancing: LevelBalancing(save); return true;
+        case Upgrade::PlaneHangarForceCollectAirlinePassLiveries: PlaneHangarForceCollectAirlinePassLiveries(db); return true;
+        case Upgrade::AddWearResistanceUpgrade: AddWearResistance(db, upgrade, true, true, false, false); return true;
+        case Upgrade::FixWearResistanceUpgrade: AddWearResistance(db, upgrade, false, true, false, true); return true;
+        case Upgrade::FixWearResistanceUpgradeBis: AddWearResistance(db, upgrade, false, false, true, true); return true;
+        case Upgrade::SavesCleaning: SavesCleaning(save); return true;
         default: return false;
     }
 }

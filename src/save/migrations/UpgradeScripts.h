@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Ledgerwick {
@@ -130,6 +131,9 @@ public:
         // The player's buildable and blueprint inventories read again from the migrated save once the
         // old inventory moved; unset, the load's own restore reads them later.
         std::function<void(DatabaseUserSave&)> reloadInventories;
+        // The level and its progress ratio for an amount of experience by the level settings; unset
+        // (this build has no level thresholds yet), the new player's level 1 and ratio 0.
+        std::function<std::pair<int64_t, double>(int64_t experience)> levelForExperience;
     };
     static Hooks& GameHooks();
 };
