@@ -26,8 +26,13 @@ TEST(SaveMigrationStart, ARefusedOrFailedMigrationStopsStartUpAndLeavesTheSaveAs
          "INSERT INTO upgrades_done (name) VALUES ('TeleportGates'), ('flightWear');",
          " was written by a newer build of the game: it holds the migrations TeleportGates, flightWear, which this build does not know",
          "DELETE FROM upgrades_done WHERE name IN ('TeleportGates', 'flightWear');"},
-        {"a missing migration that fails", "DELETE FROM upgrades_done WHERE name = 'SavesCleaning';",
-         ": migration SavesCleaning failed: ", "INSERT INTO upgrades_done (name) VALUES ('SavesCleaning');"},
+        // Without its table the migration needs the truck levels' first rows, which the
+        // executable does not provide yet.
+        {"a missing migration that fails",
+         "DROP TABLE global_upgrade; DELETE FROM upgrades_done WHERE name = 'VehicleDepotAndInspection';",
+         ": migration VehicleDepotAndInspection failed: VehicleDepotAndInspection needs the global upgrades' first rows",
+         "CREATE TABLE global_upgrade (\"upgrade_id\" TEXT NOT NULL, \"timestamp\" INTEGER NOT NULL, \"level\" INTEGER NOT NULL); "
+         "INSERT INTO upgrades_done (name) VALUES ('VehicleDepotAndInspection');"},
     };
     int index = 0;
     for (const auto& c : cases) {
