@@ -21,6 +21,7 @@
 #include "save/PlayerContractData.h"
 #include "save/loading/LoadSave.h"
 #include "save/loading/SaveMigrationStep.h"
+#include "services/PlayFabClientUtils.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
@@ -210,6 +211,30 @@ TEST_F(LoadSaveOnFile, MissingMigrationsRunOnACopyThatReplacesTheSaveWithTheirNa
     EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
     // Nothing left to run: the save is not copied again.
     EXPECT_TRUE(SaveMigrationStep::Run(*save).ran.empty());
+}
+
+// A cloud download that fails for another reason than "no file" makes no new game: a new local
+// save would later be uploaded over the cloud copy that could not be read.
+class FailingDownload : public LocalSaveBackendService {
+public:
+    void DownloadAndReplaceUserSave(PlayFabSaveType, std::function<void(const SaveDownloadResult&)> onDone) override {
+        onDone(SaveDownloadResult{SaveDownloadOutcome::Failed, "the network is down"});
+    }
+};
+
+TEST_F(LoadSaveOnFile, AFailedCloudDownloadStopsStartUpWithoutMakingANewGame) {
+    UserSaveManager::DeleteUserSave();
+    PlayFabClientUtils::SetService(std::make_shared<FailingDownload>());
+    LoadSave::Initialize();
+    for (int frame = 0; frame < 5 && !GameInitializationStatus::Error().Value(); ++frame) engine::EngineLoop::Step();
+    ASSERT_TRUE(GameInitializationStatus::Error().Value());
+    try {
+        std::rethrow_exception(GameInitializationStatus::Error().Value());
+    } catch (const SaveLoadException& error) {
+        EXPECT_NE(std::string(error.what()).find("LoadSave.DownloadUserSave failed: the network is down"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(UserSaveManager::SaveExists());
+    EXPECT_FALSE(GameInitializationStatus::SaveFileLoaded().Value());
 }
 
 }  // namespace
