@@ -41,6 +41,7 @@
 #include "engine/NavMesh.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
+#include "save/SaveUploadCron.h"
 #include "save/loading/LoadSave.h"
 #include "save/rows/CurrentFlightStateRow.h"
 #include "simulation/SavedFlights.h"
@@ -125,6 +126,9 @@ std::string CheckFastFor(const std::string& text) {
 }
 
 // The top configured game speed (GameEngineSpeedValues), so that a game day runs in seconds.
+// The designers' interval between normal save uploads (no content asset carries it yet).
+constexpr float kSaveUploadIntervalSeconds = 300.0f;
+
 int TopGameSpeed() {
     int top = GameEngine::Speed();
     if (const auto* speeds = ContentPack::Current()->Get<GameEngineSpeedValues>())
@@ -285,6 +289,10 @@ void StartUp::LoadMainSceneContent() {
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();
     gameServices->AddComponent<CronManager>();
+    // The save's upload requests: a backup after each offline run, a normal one at the interval.
+    static PlayFabSaveUploadCronConfig uploadConfig;
+    uploadConfig.SetUploadIntervalInSeconds(kSaveUploadIntervalSeconds);
+    gameServices->AddComponent<SaveUploadCron>()->Configure(uploadConfig, rx::Observable<bool>(LightSimulation::SimulationIsRunning()));
 }
 
 void StartUp::LoadSave() {
