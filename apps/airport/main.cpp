@@ -43,6 +43,10 @@
 #include "engine/NavMesh.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
+#include "save/SaveUploadCron.h"
+#include "save/loading/LoadSave.h"
+#include "save/rows/CurrentFlightStateRow.h"
+#include "simulation/SavedFlights.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "rx/Clock.h"
@@ -125,6 +129,9 @@ std::string CheckFastFor(const std::string& text) {
 }
 
 // The top configured game speed (GameEngineSpeedValues), so that a game day runs in seconds.
+// The designers' interval between normal save uploads (no content asset carries it yet).
+constexpr float kSaveUploadIntervalSeconds = 300.0f;
+
 int TopGameSpeed() {
     int top = GameEngine::Speed();
     if (const auto* speeds = ContentPack::Current()->Get<GameEngineSpeedValues>())
@@ -244,6 +251,8 @@ std::string StartUp::ErrorText() const {
         return std::string("cannot fetch the remote configuration: ") + e.what();
     } catch (const GameDataInitializationError& e) {
         return std::string("cannot load the game data: ") + e.what();
+    } catch (const SaveLoadException& e) {
+        return e.what();
     } catch (...) {
     }
     return "start-up failed: " + ExceptionText(error);
@@ -283,6 +292,10 @@ void StartUp::LoadMainSceneContent() {
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();
     gameServices->AddComponent<CronManager>();
+    // The save's upload requests: a backup after each offline run, a normal one at the interval.
+    static PlayFabSaveUploadCronConfig uploadConfig;
+    uploadConfig.SetUploadIntervalInSeconds(kSaveUploadIntervalSeconds);
+    gameServices->AddComponent<SaveUploadCron>()->Configure(uploadConfig, rx::Observable<bool>(LightSimulation::SimulationIsRunning()));
 }
 
 void StartUp::LoadSave() {
@@ -291,51 +304,54 @@ void StartUp::LoadSave() {
         failure_ = "cannot open the save: the main scene is not loaded";
         return;
     }
-    const auto save = UserSaveManager::OpenOrCreateAtStartup(NewSaveValues::FromGame());
-    if (!save.ok) {
-        failure_ = "cannot open the save: " + save.error;
-        return;
-    }
-    engine::Debug::Log(std::string("[Airport] Save ") + (save.created ? "created" : "opened") + ": " +
-                       UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName));
-    // The final status counts the money of the ledger rows this run writes.
-    GameEventLog::MarkLedgerStart();
-
-    // Until the save loader restores the date, a run starts at the configured start date.
+    // A new save starts at the configured start date; a saved one restores its own.
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     gameEngine->LogStatusEveryGameHour();
-
-    // The airport-wide truck levels: a new save starts every kind at level 1, an existing one
-    // takes its purchases from its rows (the save loader takes this over).
     engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*ContentPack::Current());
-    if (save.created)
-        GlobalUpgradesManager::Initialize();
-    else if (DatabaseUserSave* userSave = UserSaveManager::UserSave())
-        GlobalUpgradesManager::Restore(*userSave);
 
-    // A new game places its default buildables, a saved one restores its placed buildables (their
-    // twins join the simulation with them); either way the terminal floor is then built from them.
-    // The built-in pushback truck lives as long as the run. A pack whose terminal gives no
-    // walkable floor stops start-up.
-    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables()) {
-        GameEngineBuildableManager* buildables = gameEngine->BuildableManager();
-        DatabaseUserSave* userSave = UserSaveManager::UserSave();
-        if (save.created || !userSave)
-            buildables->AddDefaultBuildablesToGame();
-        else
-            buildables->LoadBuildablesFromSave(*userSave);
-        engine::Debug::Log(std::string("[Airport] ") + (save.created ? "Placed the default buildables: " : "Restored the placed buildables: ") +
+    // What the loader restores of the tiers above the save. Either road then builds the terminal
+    // floor from the placed buildables; the built-in pushback truck lives as long as the run. A
+    // pack whose terminal gives no walkable floor stops start-up.
+    const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>();
+    auto placed = [this, builder](bool created) {
+        GameEngineBuildableManager* buildables = GameEngine::Instance()->BuildableManager();
+        engine::Debug::Log(std::string("[Airport] ") + (created ? "Placed the default buildables: " : "Restored the placed buildables: ") +
                            buildables->Describe());
         if (printTerminalMap_ && GridManager::TerminalGrid()) std::cout << GridTextMap::Render(*GridManager::TerminalGrid()) << std::flush;
         startingVehicles_ = StartingVehicles::Build(*builder->DefaultBuildables());
         if (!engine::NavMesh::Surface()) {
-            failure_ = "cannot build the terminal: no walkable floor";
             startingVehicles_.reset();
-            UserSaveManager::SetUserSave(nullptr);
-            return;
+            throw std::runtime_error("cannot build the terminal: no walkable floor");
         }
-    }
-    GameInitializationStatus::SaveFileLoaded().Raise();
+    };
+    LoadSave::Steps steps;
+    steps.saveOpened = [](DatabaseUserSave& userSave, bool created) {
+        engine::Debug::Log(std::string("[Airport] Save ") + (created ? "created" : "opened") + ": " + userSave.Path());
+        // The final status counts the money of the ledger rows this run writes.
+        GameEventLog::MarkLedgerStart();
+    };
+    steps.restoreDate = [](DatabaseUserSave& userSave) { GameEngine::RestoreDateFromSave(userSave); };
+    steps.restoreGlobalUpgrades = [](DatabaseUserSave& userSave) { GlobalUpgradesManager::Restore(userSave); };
+    steps.loadBuildablesFromSave = [builder, placed](DatabaseUserSave& userSave) {
+        if (!builder || !builder->DefaultBuildables()) return;
+        GameEngine::Instance()->BuildableManager()->LoadBuildablesFromSave(userSave);
+        placed(false);
+        engine::Debug::Log("[Airport] Restored " + std::to_string(SavedFlights::RestorePlannedFlights(userSave)) + " planned flights");
+    };
+    steps.setGameSpeedToZero = [] { GameEngine::UpdateGameSpeed(0); };
+    steps.recordHistoryItemDebug = [](const std::string& description) {
+        PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::BuildableDelivered, description);
+    };
+    steps.catchUpGameDate = [](DatabaseUserSave& userSave) { GameEngine::CatchUpGameDate(userSave); };
+    steps.addDefaultBuildables = [builder, placed] {
+        if (!builder || !builder->DefaultBuildables()) return;
+        GameEngine::Instance()->BuildableManager()->AddDefaultBuildablesToGame();
+        placed(true);
+    };
+    steps.initializeGlobalUpgrades = [] { GlobalUpgradesManager::Initialize(); };
+    LoadSave::SetSteps(std::move(steps));
+
+    LoadSave::Initialize();
 }
 
 std::string StartUp::Run() {
@@ -361,10 +377,21 @@ std::string StartUp::Run() {
     };
     steps.simulationIsRunning = [] { return rx::Observable<bool>(LightSimulation::SimulationIsRunning()); };
     steps.simulationState = [] { return rx::Observable<std::string>(LightSimulation::SimulationState()); };
-    // Missing: the catch-up and the offline simulation of a restored save (GameEngine::CatchUpGameDate
-    // and RunSimulation) join once the save loader restores the saved date, flights and speed
-    // history they start from; until then a restored save starts at the configured start date and
-    // the driver goes straight on.
+    // A restored save (its mandatory funnels done) catches its date up by the real time away, then
+    // replays the flights of that time offline, starting from the aircraft's saved service progress.
+    steps.catchUpGameDate = [] {
+        if (DatabaseUserSave* userSave = UserSaveManager::UserSave()) GameEngine::CatchUpGameDate(*userSave);
+    };
+    steps.runSimulation = [](std::function<void()> onSimulationCompleted) {
+        DatabaseUserSave* userSave = UserSaveManager::UserSave();
+        GameEngine* gameEngine = GameEngine::Instance();
+        if (!userSave || !gameEngine) {
+            if (onSimulationCompleted) onSimulationCompleted();
+            return;
+        }
+        LightSimulation::CurrentFlightRows() = userSave->FetchCurrentFlightsFromSave();
+        gameEngine->RunSimulation(*userSave, std::move(onSimulationCompleted));
+    };
     steps.clearAlreadyDoneGameEngineActions = [] {
         if (GameEngine* gameEngine = GameEngine::Instance()) gameEngine->ActionsManager().ClearAlreadyDoneGameEngineActions();
     };

@@ -38,6 +38,12 @@ void WriteTotal(const char* column, int64_t total) {
 
 rx::Subject<UpgradePurchaseInfo>& PlayerData::OnUpgradePurchased() { return *Purchases(); }
 
+void PlayerData::RestorePaxTotals(int64_t theoreticalBoarded, int64_t total, int64_t boarded) {
+    Totals()->theoreticalBoarded = theoreticalBoarded;
+    Totals()->total.SetValue(total);
+    Totals()->boarded.SetValue(boarded);
+}
+
 void PlayerData::OnUpgrade(const UpgradePurchaseInfo& info) {
     const int32_t level = info.upgrade ? info.upgradeLevel : 0;
     platform::Messenger::Broadcast<const UpgradeInfo*, int32_t>(BroadcastEvents::EquipmentUpgraded, info.upgradeInfo, level);

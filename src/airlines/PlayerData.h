@@ -30,6 +30,8 @@ public:
     static void IncreaseOnDepartureTotalPaxCount(int64_t count);
     static void IncreaseTotalPaxCount(int64_t count);
     static void IncreaseTotalBoardedPaxCount(int64_t count);
+    // The totals as saved (the save loader's restore); nothing is written back.
+    static void RestorePaxTotals(int64_t theoreticalBoarded, int64_t total, int64_t boarded);
 };
 
 }  // namespace airport

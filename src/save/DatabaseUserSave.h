@@ -111,6 +111,11 @@ class FlightPerformancePaxThoughtRow;
 class FlightPerformanceRow;
 class FlightPerformanceServiceSatisfactionRow;
 class PlayerContractRow;
+// The loader's contract and flight tables (ContractTables.cpp).
+class ContractInfoRow;
+class CurrentFlightStateRow;
+struct FlightFilter;
+struct FlightRow;
 
 class DatabaseUserSave {
 public:
@@ -663,6 +668,26 @@ public:
     // Merges the financial operations of the months before limit's month into one row per month,
     // operation, currency and sign, and moves the archiving month forward to limit's month.
     void AggregateFinancialOperations(int64_t limit);
+
+    // ---- The loader's reads and writes of contracts, player contracts, flights and the flights
+    // in progress (ContractTables.cpp). Values are bound; a row its class cannot read back is
+    // reported and skipped. ----
+    // The generated contract offers; withDetails adds each one's required services and prerequisites.
+    std::vector<ContractInfoRow> RequestContractInfoFromSave(bool withDetails);
+    // Every player contract row, whatever contract the registry holds (state and status checked).
+    std::vector<std::shared_ptr<PlayerContractRow>> RequestPlayerContractsFromSave();
+    std::vector<FlightRow> FetchFlightsFromSave(const FlightFilter& filter);
+    int64_t CountFlightsFromSave(const FlightFilter& filter);
+    // Deletes the prerequisite, service and objective rows whose contract row is gone.
+    void DeleteIsolatedContractLines();
+    // Writes a forced end (state, completion status, end date) through the write path.
+    bool ForceContractEnd(const PlayerContractRow& contract);
+    // A contract's terms with its services and prerequisites, and a signed contract's row.
+    bool AddContractInfo(const ContractInfoRow& contract);
+    bool AddPlayerContract(const PlayerContractRow& contract);
+    // The table "current_flight" replaced by these rows, in one request; and read back.
+    bool UpdateCurrentFlightTable(const std::vector<CurrentFlightStateRow>& rows);
+    std::vector<CurrentFlightStateRow> FetchCurrentFlightsFromSave();
 
     // ---- Migration bookkeeping (migrations/UpgradesDoneTable.cpp) ----
     // True when every "name" of "upgrades_done" can be read; false on any failure of that read.

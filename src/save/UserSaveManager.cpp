@@ -511,6 +511,14 @@ void UserSaveManager::ManualSave() {
     if (const auto& saveOnPause = SaveGameHooks::Hooks().saveOnPause) saveOnPause();
 }
 
+void UserSaveManager::RestoreGameFromSave() {
+    DatabaseUserSave* userSave = UserSave();
+    if (!userSave) throw SaveOpenException("No save is open to restore the game from");
+    userSave->RestorePlayerProgress();
+    userSave->RestoreCurrencies();
+    // The passengers' satisfaction keeps nothing in the save yet; it joins with its model.
+}
+
 bool UserSaveManager::CanSave() {
     if (State()->isUpdating.Value()) return false;
     if (SaveGameHooks::SimulationRunning()) return false;

@@ -58,6 +58,8 @@ public:
     // offers those writes (UpdateCurrentFlightTable, UpdateFuelForTaggedDepots,
     // UpdateUncollectedEarningsForTaggedShops).
     static void ManualSave();
+    // The loader's restore of the player's progress, currencies and satisfaction from the open save.
+    static void RestoreGameFromSave();
 
     struct StartupResult {
         bool ok = false;

@@ -6,7 +6,11 @@
 
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
+#include "save/DatabaseUserSave.h"
 #include "save/PlayerContractData.h"
+#include "save/UserSaveManager.h"
+#include "save/rows/ContractInfoRow.h"
+#include "save/rows/PlayerContractRow.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"
@@ -85,6 +89,8 @@ ContractInfo* DefaultContract::Create(const ContentPack& pack, int32_t flightCou
     contract->SetFlightCount(flightCount);
     contract->SetRegularContractDurationInWeeks(1);
     contract->SetDifficulty(1);
+    // The save's contract row needs a game id; the generated offers' ids come with the generator.
+    contract->SetGameId(contract->Id());
     std::vector<std::string> services{"fuel", "catering"};
     if (!SimulationEngine::EngineInspectionBuildings().empty()) services.emplace_back("inspection");
     contract->SetNecessaryServicesIds(std::move(services));
@@ -104,6 +110,14 @@ std::vector<int64_t> DefaultContract::LandingTimes(int64_t totalStayDuration, in
 
 int32_t DefaultContract::PlanFlights(ContractInfo& contract, EngineRamp& ramp, const std::vector<int64_t>& landingTimes) {
     PlayerContractData::AddSignedContract(contract);
+    // The contract's terms and the player's record go to the save with its flights: a save whose
+    // flights name a contract it does not hold loses them to the load's repair.
+    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) {
+        ContractInfoRow terms(contract);
+        for (const std::string& service : contract.NecessaryServicesIds()) terms.NecessaryServices.emplace_back(contract.Id(), service);
+        save->AddContractInfo(terms);
+        if (const PlayerContractRow* record = PlayerContractData::GetContractSaveById(contract.Id())) save->AddPlayerContract(*record);
+    }
     std::vector<PAXFlight*> planned;
     for (const int64_t landing : landingTimes) {
         Get().flights.push_back(std::make_unique<PAXFlight>(std::string(), ramp.UID(), &contract, landing, 0, 0));

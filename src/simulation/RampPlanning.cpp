@@ -32,6 +32,17 @@ void RampPlanning::AddFlightActionsToGameEngine() {
         if (flight && flight->TheoreticalLandingStartTime() >= now) AddFlightActions(*flight);
 }
 
+void RampPlanning::RestoreFlightsFromSave(const std::vector<PAXFlight*>& flights) {
+    const int64_t now = GameEngine::GetTime();
+    std::vector<IFlight*>& world = SimulationEngine::FlightList();
+    for (PAXFlight* flight : flights) {
+        if (!flight) continue;
+        _flights.push_back(flight);
+        world.push_back(flight);
+        if (flight->TheoreticalLandingStartTime() >= now) AddFlightActions(*flight);
+    }
+}
+
 void RampPlanning::AddFlightActions(PAXFlight& flight) {
     GameEngineActionsManager* actions = GameEngineActionsManager::Current();
     if (!actions) {

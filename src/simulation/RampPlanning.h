@@ -22,6 +22,9 @@ public:
     void AddNewFlightsToPlanning(const std::vector<PAXFlight*>& newFlights);
     // Schedules the actions of every planned flight whose planned landing is not past.
     void AddFlightActionsToGameEngine();
+    // Flights rebuilt from their saved rows: listed here and in SimulationEngine's flights, each
+    // one's actions scheduled when its planned landing is not past; no row is written.
+    void RestoreFlightsFromSave(const std::vector<PAXFlight*>& flights);
 
 private:
     // The passenger arrival, then the landing; the host drops an action already past.

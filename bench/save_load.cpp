@@ -1,0 +1,219 @@
+// The load of a generated save of 90 game days (30 contracts, 1,800 flights with their
+// performances, 9,000 ledger rows): each loader step on its own (the repair, the old-data trim,
+// the reads that restore the contracts, the player's contracts and the flights), and the restore
+// reads beside raw SQLite reading the same rows with prepared statements. BM_RestoreReadRatio
+// reports the loader's read time / raw time of the same run (target: at most 2).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Application.h"
+#include "save/DatabaseUserSave.h"
+#include "save/FlightFilter.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/Database.h"
+#include "save/loading/LoadSave.h"
+#include "save/rows/ContractInfoRow.h"
+#include "save/rows/FlightRow.h"
+#include "save/rows/PlayerContractRow.h"
+
+namespace {
+
+constexpr int kDays = 90;
+constexpr int kFlightsADay = 20;
+constexpr int kLedgerADay = 100;
+constexpr int kContracts = 30;
+constexpr int64_t kStart = 1'700'000'000;
+constexpr int64_t kDay = 86'400;
+
+std::filesystem::path Folder() {
+    auto folder = std::filesystem::temp_directory_path() / ("airport_bench_load_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void Exec(sqlite3* db, const std::string& sql) { sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); }
+std::string N(int64_t value) { return std::to_string(value); }
+
+// A new save of 90 played days; its path (the master copy each timed load starts from).
+std::string MakeSave() {
+    airport::RuntimeRegistry::ResetAll();
+    const auto folder = Folder();
+    std::filesystem::remove(folder / "master.db");
+    airport::engine::Application::SetPersistentDataPath(folder.string());
+    std::string path;
+    {
+        auto& save = airport::UserSaveManager::OpenUserSave();
+        path = save.Path();
+    }
+    airport::RuntimeRegistry::ResetAll();
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    Exec(db, "BEGIN;");
+    for (int c = 0; c < kContracts; ++c) {
+        const std::string id = "contract_" + N(c);
+        Exec(db, "INSERT INTO contract (contract_id, game_id, airline_id, contract_type, aircraft_model, slot_time, flight_count, duration, "
+                 "payment_per_takeoff, payment_per_pax, payment_signing) VALUES ('" + id + "', 'g" + N(c) + "', 'airline', 'model', '" +
+                     (c % 2 ? "Regular" : "Charter") + "', 'EAM', 60, 1, 100, 2, 0);");
+        Exec(db, "INSERT INTO contract_service (contract_id, service_id) VALUES ('" + id + "', 'fuel'), ('" + id + "', 'catering');");
+        Exec(db, "INSERT INTO player_contract (contract_id, state, end_datetime, completed, cancelled, hidden) VALUES ('" + id +
+                     "', 'InProgress', 0, 'false', 'false', 'false');");
+    }
+    for (int day = 0; day < kDays; ++day) {
+        for (int f = 0; f < kFlightsADay; ++f) {
+            const int n = day * kFlightsADay + f;
+            const int64_t start = kStart + day * kDay + f * 3600;
+            const bool flown = day < kDays - 1;
+            const std::string id = "flight_" + N(n);
+            Exec(db, "INSERT INTO flight (flight_id, contract_id, ramp_uid, start_datetime, real_start_time, real_end_time, cancelled, "
+                     "\"from\", \"to\", runway_wear, taxiway_wear, ramp_wear) VALUES ('" + id + "', 'contract_" + N(n % kContracts) +
+                         "', 'ramp_" + N(f % 4) + "', " + N(start) + ", " + N(flown ? start : 0) + ", " + N(flown ? start + 3000 : 0) +
+                         ", 'false', 'AAA', 'BBB', 0.1, 0.2, 0.3);");
+            if (flown)
+                Exec(db, "INSERT INTO flight_performance (flight_id, contract_id) VALUES ('" + id + "', 'contract_" + N(n % kContracts) + "');");
+        }
+        for (int l = 0; l < kLedgerADay; ++l)
+            Exec(db, "INSERT INTO financial_operation (operation_id, currency_id, date, value, category) VALUES ('FuelServiceRevenues', "
+                     "'dollar', " + N(kStart + day * kDay + l * 600) + ", " + N(100 + l) + ", 'Default');");
+    }
+    Exec(db, "UPDATE date SET game_date = " + N(kStart + kDays * kDay) + ";");
+    Exec(db, "COMMIT;");
+    sqlite3_close(db);
+    std::filesystem::copy_file(path, folder / "master.db", std::filesystem::copy_options::overwrite_existing);
+    return (folder / "master.db").string();
+}
+
+const std::string& MasterPath() {
+    static const std::string path = MakeSave();
+    return path;
+}
+
+// A fresh copy of the master at the save's path, opened.
+std::unique_ptr<airport::DatabaseUserSave> FreshCopy() {
+    const auto target = Folder() / airport::UserSaveManager::UserSaveFileName;
+    std::filesystem::copy_file(MasterPath(), target, std::filesystem::copy_options::overwrite_existing);
+    auto save = std::make_unique<airport::DatabaseUserSave>(target.string(), false);
+    save->Database().SetLoggingLevel(Ledgerwick::LoggingLevel::ERROR);
+    return save;
+}
+
+void BM_PatchSave(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto save = FreshCopy();
+        state.ResumeTiming();
+        airport::LoadSave::PatchSave(*save);
+    }
+}
+BENCHMARK(BM_PatchSave)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveOldData(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto save = FreshCopy();
+        state.ResumeTiming();
+        save->RemoveOldData(30);
+    }
+}
+BENCHMARK(BM_RemoveOldData)->Unit(benchmark::kMillisecond);
+
+size_t ReadThroughSave(airport::DatabaseUserSave& save) {
+    size_t rows = save.RequestContractInfoFromSave(true).size();
+    rows += save.RequestPlayerContractsFromSave().size();
+    rows += save.FetchFlightsFromSave(airport::FlightFilter::AllFlights()).size();
+    return rows;
+}
+
+struct RawContract {
+    std::string id, game, airline, type, model, slot;
+    int64_t count = 0, duration = 0, takeoff = 0, signing = 0;
+    double pax = 0;
+    std::vector<std::string> services;
+};
+struct RawPlayerContract {
+    std::string id, state, status;
+    int64_t end = 0;
+};
+struct RawFlight {
+    std::string id, contract, ramp, from, to, cancelled;
+    int64_t start = 0, realStart = 0, realEnd = 0;
+    double wears[3] = {0, 0, 0};
+};
+
+std::string Text(sqlite3_stmt* statement, int column) {
+    const auto* text = sqlite3_column_text(statement, column);
+    return text ? reinterpret_cast<const char*>(text) : std::string();
+}
+
+size_t ReadRaw(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* statement = nullptr;
+    std::vector<RawContract> contracts;
+    sqlite3_prepare_v2(db, "SELECT * FROM contract;", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        contracts.push_back({Text(statement, 0), Text(statement, 1), Text(statement, 2), Text(statement, 3), Text(statement, 4),
+                             Text(statement, 5), sqlite3_column_int64(statement, 6), sqlite3_column_int64(statement, 7),
+                             sqlite3_column_int64(statement, 8), sqlite3_column_int64(statement, 10), sqlite3_column_double(statement, 9), {}});
+    sqlite3_finalize(statement);
+    sqlite3_stmt* services = nullptr;
+    sqlite3_prepare_v2(db, "SELECT service_id FROM contract_service WHERE contract_id = ?;", -1, &services, nullptr);
+    for (RawContract& contract : contracts) {
+        sqlite3_bind_text(services, 1, contract.id.c_str(), -1, SQLITE_TRANSIENT);
+        while (sqlite3_step(services) == SQLITE_ROW) contract.services.push_back(Text(services, 0));
+        sqlite3_reset(services);
+    }
+    sqlite3_finalize(services);
+    std::vector<RawPlayerContract> players;
+    sqlite3_prepare_v2(db, "SELECT contract_id, state, completion_status, end_datetime FROM player_contract;", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        players.push_back({Text(statement, 0), Text(statement, 1), Text(statement, 2), sqlite3_column_int64(statement, 3)});
+    sqlite3_finalize(statement);
+    std::vector<RawFlight> flights;
+    sqlite3_prepare_v2(db, "SELECT * FROM flight ORDER BY start_datetime, flight_id;", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        RawFlight flight{Text(statement, 0), Text(statement, 1), Text(statement, 2), Text(statement, 8), Text(statement, 9), Text(statement, 7),
+                         sqlite3_column_int64(statement, 3), sqlite3_column_int64(statement, 4), sqlite3_column_int64(statement, 5), {}};
+        for (int k = 0; k < 3; ++k) flight.wears[k] = sqlite3_column_double(statement, 10 + k);
+        flights.push_back(std::move(flight));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return contracts.size() + players.size() + flights.size();
+}
+
+void BM_RestoreReads(benchmark::State& state) {
+    auto save = FreshCopy();
+    for (auto _ : state) benchmark::DoNotOptimize(ReadThroughSave(*save));
+}
+BENCHMARK(BM_RestoreReads)->Unit(benchmark::kMillisecond);
+
+void BM_RestoreReadsRaw(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadRaw(MasterPath()));
+}
+BENCHMARK(BM_RestoreReadsRaw)->Unit(benchmark::kMillisecond);
+
+// Both in one run, alternating, so that the ratio compares like with like on a shared machine.
+void BM_RestoreReadRatio(benchmark::State& state) {
+    auto save = FreshCopy();
+    double through = 0, raw = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadThroughSave(*save));
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(ReadRaw(MasterPath()));
+        auto t2 = std::chrono::steady_clock::now();
+        through += std::chrono::duration<double>(t1 - t0).count();
+        raw += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = raw > 0 ? through / raw : 0;
+}
+BENCHMARK(BM_RestoreReadRatio)->Unit(benchmark::kMillisecond);
+
+}  // namespace

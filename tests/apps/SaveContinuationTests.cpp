@@ -1,0 +1,96 @@
+// A second start on the data folder of a first one goes on from the save: its saved date, the
+// flights it planned and had not flown yet, no new contract, and totals that count both runs.
+// A damaged save stops start-up naming the step and the reason, and leaves the file as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "apps/support/RunAirport.h"
+#include "save/support/SaveFiles.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace {
+
+std::string ContinuationFileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int64_t SavedNumber(const std::string& save, const std::string& sql) {
+    const std::string text = ReadSql(save, sql);
+    return text.empty() ? -1 : std::strtoll(text.c_str(), nullptr, 10);
+}
+
+TEST(SaveContinuation, ASecondRunGoesOnFromTheSavedDateWithThePlannedFlights) {
+    engine::testing::TempFolder folder;
+    const std::string dataDir = folder / "data";
+    const std::string save = dataDir + "/UserSave.db";
+    const auto first = RunAirport({"--data-dir", dataDir, "--fast-for", "43200", "--seed", "1", "--event-log", folder / "first.txt"}, 600.0);
+    ASSERT_EQ(first.exitCode, 0) << first.err.substr(0, 4000);
+    const int64_t savedDate = SavedNumber(save, "SELECT game_date FROM date;");
+    const int64_t contracts = SavedNumber(save, "SELECT COUNT(*) FROM contract;");
+    const int64_t plannedLeft = SavedNumber(save, "SELECT COUNT(*) FROM flight WHERE IFNULL(real_end_time, 0) = 0;");
+    const int64_t flownFirst = SavedNumber(save, "SELECT flights_commercial FROM totals;");
+    ASSERT_EQ(contracts, 1) << "the default contract has its row";
+    ASSERT_EQ(SavedNumber(save, "SELECT COUNT(*) FROM player_contract;"), 1);
+    ASSERT_GT(plannedLeft, 0) << "half a day leaves flights of the day's contract to fly";
+    ASSERT_GT(flownFirst, 0);
+
+    const auto second = RunAirport({"--data-dir", dataDir, "--fast-for", "43200", "--seed", "1", "--event-log", folder / "second.txt"}, 600.0);
+    ASSERT_EQ(second.exitCode, 0) << second.err.substr(0, 4000);
+    EXPECT_NE(second.err.find("[Airport] Save opened"), std::string::npos) << second.err.substr(0, 4000);
+    EXPECT_NE(second.err.find("[Airport] Restored " + std::to_string(plannedLeft) + " planned flights"), std::string::npos)
+        << second.err.substr(0, 4000);
+    // Its event log starts where the first run stopped (the real seconds between the runs caught up).
+    const std::string events = ContinuationFileText(folder / "second.txt");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(second.err.find("[DefaultContract] Planned"), std::string::npos) << "no contract while saved flights are left";
+    EXPECT_NE(events.find("landed flight of default_contract"), std::string::npos) << events.substr(0, 2000);
+    EXPECT_GE(SavedNumber(save, "SELECT game_date FROM date;"), savedDate + 43200);
+    EXPECT_GT(SavedNumber(save, "SELECT flights_commercial FROM totals;"), flownFirst);
+    EXPECT_EQ(SavedNumber(save, "SELECT COUNT(*) FROM flight WHERE IFNULL(real_end_time, 0) = 0 AND start_datetime < " +
+                               std::to_string(savedDate) + ";"),
+              0)
+        << "every planned flight of the first run has flown";
+}
+
+TEST(SaveContinuation, AFailingLoadStepStopsStartUpNamingItAndTheSaveStaysAsItWas) {
+    engine::testing::TempFolder folder;
+    const std::string dataDir = folder / "data";
+    const std::string save = dataDir + "/UserSave.db";
+    ASSERT_EQ(RunAirport({"--data-dir", dataDir, "--run-for", "0.1"}).exitCode, 0);
+    // A saved date past the calendar: the old-data clean-up cannot compute its limits.
+    RunSql(save, "UPDATE date SET game_date = 9000000000000;");
+    const std::string before = Snapshot(save);
+    const auto run = RunAirport({"--data-dir", dataDir, "--run-for", "0.1"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("airport: cannot load the save " + save + ": LoadSave.RemoveOldData failed: "), std::string::npos) << run.err;
+    EXPECT_TRUE(Snapshot(save) == before);
+    // Mended, the next start loads it.
+    RunSql(save, "UPDATE date SET game_date = 1748844000;");
+    const auto mended = RunAirport({"--data-dir", dataDir, "--run-for", "0.1"});
+    EXPECT_EQ(mended.exitCode, 0) << mended.err;
+    EXPECT_NE(mended.err.find("[Airport] Save opened"), std::string::npos);
+}
+
+TEST(SaveContinuation, ADamagedRowIsReportedAndSkippedAndTheLoadGoesOn) {
+    engine::testing::TempFolder folder;
+    const std::string dataDir = folder / "data";
+    const std::string save = dataDir + "/UserSave.db";
+    ASSERT_EQ(RunAirport({"--data-dir", dataDir, "--run-for", "0.1"}).exitCode, 0);
+    RunSql(save, "UPDATE player_contract SET state = 'Bogus';");
+    const auto run = RunAirport({"--data-dir", dataDir, "--run-for", "0.1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("A saved row could not be read back and was skipped: column \"state\" holds \"Bogus\""), std::string::npos)
+        << run.err.substr(0, 4000);
+    EXPECT_NE(run.err.find("[LoadSave] Save file successfully loaded!"), std::string::npos) << run.err.substr(0, 4000);
+}
+
+}  // namespace
+}  // namespace airport::testing
