@@ -516,7 +516,7 @@ void UserSaveManager::RestoreGameFromSave() {
     if (!userSave) throw SaveOpenException("No save is open to restore the game from");
     userSave->RestorePlayerProgress();
     userSave->RestoreCurrencies();
-    // The passengers' satisfaction keeps nothing in the save yet; it joins with its model.
+    userSave->RestoreSatisfaction();
 }
 
 bool UserSaveManager::CanSave() {

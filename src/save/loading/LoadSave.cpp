@@ -9,6 +9,7 @@
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
 #include "airlines/ContractState.h"
+#include "airlines/Player.h"
 #include "airlines/PlayerData.h"
 #include "airlines/PlayerOrderData.h"
 #include "base/ExceptionText.h"
@@ -349,8 +350,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [] {},
         [&] { RestorePlayerOrder(userSave); },
         [&] { RestorePlayerContracts(userSave); },
-        // The player's own record comes with the player model.
-        [] {},
+        [&] { Player::Restore(userSave); },
     };
     const std::vector<std::string>& names = RestoreStepNames();
     for (size_t i = 0; i < restores.size(); ++i)
@@ -363,8 +363,10 @@ void LoadSave::RestoreDates(DatabaseUserSave& userSave) {
     // The daily-mission refresh date goes to the mission manager, which does not exist yet.
 }
 
-void LoadSave::FinalizeLoad(DatabaseUserSave&) {
-    // The save's listeners (daily income, inventories) join with those writers.
+void LoadSave::FinalizeLoad(DatabaseUserSave& userSave) {
+    // The inventories' changes are written from here on; the daily-income listener joins with the
+    // daily-income writer.
+    userSave.RegisterInventoryListeners(Player::Inventory());
     GameInitializationStatus::SaveFileLoaded().Raise();
 }
 
