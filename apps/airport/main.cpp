@@ -40,6 +40,7 @@
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/GridInfo.h"
+#include "foundation/tinkerholt/Times.h"
 #include "engine/NavMesh.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
@@ -342,7 +343,12 @@ void StartUp::LoadSave() {
     steps.recordHistoryItemDebug = [](const std::string& description) {
         PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::BuildableDelivered, description);
     };
-    steps.catchUpGameDate = [](DatabaseUserSave& userSave) { GameEngine::CatchUpGameDate(userSave); };
+    // A save made by this run has been away for no time: the real seconds that its creation and
+    // the start-up frames took are no absence (counted, they moved a new game's clock by a whole
+    // catch-up step whenever a second boundary fell between them, so one seed gave two games).
+    steps.catchUpGameDate = [](DatabaseUserSave& userSave) {
+        GameEngine::CatchUpGameDate(userSave.GameSavedDate(), Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp(), false);
+    };
     steps.addDefaultBuildables = [builder, placed] {
         if (!builder || !builder->DefaultBuildables()) return;
         GameEngine::Instance()->BuildableManager()->AddDefaultBuildablesToGame();

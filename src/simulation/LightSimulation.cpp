@@ -93,6 +93,9 @@ struct State {
     std::vector<EnginePassenger*> onArrival;
     std::vector<EnginePassenger*> onDeparture;
     std::vector<std::unique_ptr<IEngineAircraft>> handedOver;
+    // Play's side of the hand-over (the views give each aircraft its scene object); unset, the
+    // aircraft stay in handedOver.
+    std::function<void(std::unique_ptr<IEngineAircraft>)> handOverHandler;
     std::vector<CurrentFlightStateRow> currentFlightRows;
 
     // The replay's index of the flight list, so that a chunk's set-up visits only the flights its
@@ -759,6 +762,9 @@ void LightSimulation::UpdatePassengersToSimulateCount() {
     Get()->passengersToSimulateCount = static_cast<int32_t>(Get()->onArrival.size() + Get()->onDeparture.size());
 }
 const std::vector<std::unique_ptr<IEngineAircraft>>& LightSimulation::HandedOverAircraft() { return Get()->handedOver; }
+void LightSimulation::SetHandOverHandler(std::function<void(std::unique_ptr<IEngineAircraft>)> handler) {
+    Get()->handOverHandler = std::move(handler);
+}
 std::vector<CurrentFlightStateRow>& LightSimulation::CurrentFlightRows() { return Get()->currentFlightRows; }
 
 std::vector<int64_t> LightSimulation::CountedLandingTimes(int64_t gameSavedDate, int64_t now) {
@@ -879,7 +885,12 @@ void LightSimulation::ResetSimulationData() {
     if (!liveList.empty()) {
         const std::unordered_set<const IEngineAircraft*> live(liveList.begin(), liveList.end());
         for (auto& aircraft : s.ownedAircraft)
-            if (aircraft && live.count(aircraft.get()) != 0) s.handedOver.push_back(std::move(aircraft));
+            if (aircraft && live.count(aircraft.get()) != 0) {
+                if (s.handOverHandler)
+                    s.handOverHandler(std::move(aircraft));
+                else
+                    s.handedOver.push_back(std::move(aircraft));
+            }
     }
     s.ownedAircraft.clear();
     s.allAircraft.clear();

@@ -65,8 +65,19 @@ bool Aircraft::LandingMovedToLater(const IFlight& flight) {
     return landing && landing->TimeToExecute > GameEngine::GetTime();
 }
 
+Aircraft* Aircraft::AdoptHandedOver(std::unique_ptr<IEngineAircraft> twin) {
+    if (!twin) return nullptr;
+    engine::GameObject* object = engine::GameObject::Create("Aircraft " + (twin->GetFlight() ? twin->GetFlight()->FlightId() : std::string()));
+    auto* aircraft = object->AddComponent<Aircraft>();
+    StandInModels::ForAircraft(*object);
+    aircraft->SetEngineAircraft(std::move(twin));
+    aircraft->FollowTwin();
+    return aircraft;
+}
+
 void Aircraft::InstallLandingHandler() {
     AircraftGenerator::SetLandingHandler([](IFlight& flight) { CreateAndStartLanding(flight); });
+    LightSimulation::SetHandOverHandler([](std::unique_ptr<IEngineAircraft> twin) { AdoptHandedOver(std::move(twin)); });
 }
 
 void Aircraft::SetEngineAircraft(std::unique_ptr<IEngineAircraft> engineAircraft) { engineAircraft_ = std::move(engineAircraft); }

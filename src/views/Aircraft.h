@@ -26,7 +26,11 @@ public:
     // kind; null too when the landing could not start (its action moved to a retry).
     static Aircraft* CreateAndStartLanding(IFlight& flight);
     // AircraftGenerator's live landings go through CreateAndStartLanding.
+    // and the aircraft the offline replay hands to play get their scene object (AdoptHandedOver).
     static void InstallLandingHandler();
+    // The scene object of an aircraft the replay left on the airport, already in the live registry,
+    // in the state the replay placed it in.
+    static Aircraft* AdoptHandedOver(std::unique_ptr<IEngineAircraft> twin);
 
     IEngineAircraft* EngineAircraft() const { return engineAircraft_.get(); }
     // Takes ownership of the twin (null: none); it is not registered here.
