@@ -22,6 +22,7 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "airlines/ContractInfo.h"
+#include "airlines/PlayerServiceData.h"
 #include "foundation/config/Service.h"
 #include "foundation/config/ServiceInfo.h"
 #include "foundation/config/VehicleInfo.h"
@@ -63,6 +64,7 @@ public:
     // Registered: a building that closes (or joins closed) releases its vehicles.
     void AddToGameEngine() override {
         Equipment<T>::AddToGameEngine();
+        if (const std::string id = GetServiceId(); !id.empty()) PlayerServiceData::SetServiceAvailability(id, true);
         closeSubscription_.Dispose();
         closeSubscription_ = this->Twin().Closed().Subscribe([this](bool closed) { OnCloseEquipment(closed); });
         // The bubble follows the vehicles and the flights only once the game is ready.
@@ -73,6 +75,7 @@ public:
     }
     void RemoveFromGameEngine() override {
         Equipment<T>::RemoveFromGameEngine();
+        if (const std::string id = GetServiceId(); !id.empty()) PlayerServiceData::SetServiceAvailability(id, false);
         closeSubscription_.Dispose();
     }
 

@@ -13,6 +13,7 @@
 
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerOrderData.h"
+#include "airlines/PlayerServiceData.h"
 #include "base/RuntimeRegistry.h"
 #include "buildables/airfield/Ramp.h"
 #include "buildables/services/CateringBuilding.h"
@@ -503,6 +504,27 @@ TEST_F(ServiceBuildings, AFuelOrderIsDeliveredAtTheFirstCheckAtOrAfterItsTimeAnd
     engine::LogCapture log;
     EXPECT_FALSE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, PlayerOrderData::kEmptyOrderError));
+}
+
+TEST_F(ServiceBuildings, AServiceIsAvailableOnceItsKindsOfBuildingStandAndRecountedWhenOneLeaves) {
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("catering"));
+    Place<CateringBuilding>("catering_building", kFar);
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("catering")) << "one kind needed";
+
+    // Fuel needs a depot and a station.
+    FuelDepot* fuel = Place<FuelDepot>("fuel_depot", kFar + engine::Vector3{40.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("fuel"));
+    FuelStation* station = Place<FuelStation>("fuel_station", kFar + engine::Vector3{60.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("fuel"));
+    FuelStation* second = Place<FuelStation>("fuel_station", kFar + engine::Vector3{80.0f, 0.0f, 0.0f});
+    second->RemoveFromGameEngine();
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("fuel")) << "the other station still stands";
+    station->RemoveFromGameEngine();
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("fuel"));
+    GameEngineBuildableManager::AddBuildableToEngines(station);
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("fuel"));
+    fuel->RemoveFromGameEngine();
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("fuel"));
 }
 
 }  // namespace
