@@ -1,7 +1,10 @@
 #include "scene/GameEngineBuildableManager.h"
 
+#include "airlines/PlayerServiceData.h"
+
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "simulation/scoring/GamePaxSatisfaction.h"
 #include "buildables/airfield/ATC.h"
@@ -41,6 +44,7 @@
 #include "foundation/CustomException.h"
 #include "foundation/DebugUtils.h"
 #include "foundation/GameData.h"
+#include "foundation/config/Service.h"
 #include "foundation/StackTraces.h"
 #include "save/IEquipment.h"
 #include "foundation/config/BuildableConfiguration.h"
@@ -124,6 +128,21 @@ Buildable* AddKindComponent(engine::GameObject& object, BuildableTemplateKind ki
 
 bool IsSceneKind(BuildableTemplateKind kind) { return kind == BuildableTemplateKind::Entry || kind == BuildableTemplateKind::GateArea; }
 
+// The distinct kinds of placed equipment providing the service.
+int32_t CountServiceProviderKinds(const std::string& serviceId) {
+    GameEngine* engine = GameEngine::Instance();
+    GameEngineBuildableManager* registry = engine ? engine->BuildableManager() : nullptr;
+    if (!registry) return 0;
+    std::vector<std::string> kinds;
+    for (Buildable* buildable : std::as_const(registry->Buildables())) {
+        const auto* equipment = dynamic_cast<const IEquipment*>(buildable);
+        const airport::Service* service = equipment ? equipment->Service() : nullptr;
+        if (!service || service->Id() != serviceId) continue;
+        if (std::find(kinds.begin(), kinds.end(), buildable->BuildableId()) == kinds.end()) kinds.push_back(buildable->BuildableId());
+    }
+    return static_cast<int32_t>(kinds.size());
+}
+
 }  // namespace
 
 const DefaultBuildables* GameEngineBuildableManager::DefaultBuildables() const {
@@ -143,6 +162,7 @@ void GameEngineBuildableManager::Awake() {
     // The builder's tuning (its workers, the feel of dragging) before the construction queue.
     if (_builderConfig) BuilderConfig::InitializeWithConfig(*_builderConfig);
     BuilderEngine::Initialize();
+    PlayerServiceData::SetProviderKindCounter(&CountServiceProviderKinds);
 }
 
 void GameEngineBuildableManager::CollectSceneObjects() {

@@ -1,5 +1,7 @@
 #include "buildables/services/FuelDepot.h"
 
+#include "airlines/PlayerServiceData.h"
+#include "foundation/config/Service.h"
 #include <cmath>
 
 #include "base/Rounding.h"
@@ -84,13 +86,17 @@ bool FuelDepot::Reaches(const FuelStation& station) const {
 
 void FuelDepot::AddToGameEngine() {
     Equipment::AddToGameEngine();
+    if (const airport::Service* service = Service()) PlayerServiceData::SetServiceAvailability(service->Id(), true);
     subscriptions_.Add(Twin().CurrentFuel().Subscribe([this](float fuel) { OnCurrentFuelChange(fuel); }));
     if (EngineFuelDepotCapacity* capacity = Twin().EngineFuelDepotCapacity())
         subscriptions_.Add(capacity->UpgradeTimes().ObserveAdd().Subscribe([](const auto&) { OnCapacityChanged(); }));
     UpdateAllPotentialStations();
 }
 
-void FuelDepot::RemoveFromGameEngine() { Equipment::RemoveFromGameEngine(); }
+void FuelDepot::RemoveFromGameEngine() {
+    Equipment::RemoveFromGameEngine();
+    if (const airport::Service* service = Service()) PlayerServiceData::SetServiceAvailability(service->Id(), false);
+}
 
 void FuelDepot::Activate() {
     Equipment::Activate();

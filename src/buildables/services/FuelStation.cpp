@@ -9,11 +9,14 @@
 #include "buildables/services/UpgradeRows.h"
 #include "buildables/airfield/Ramp.h"
 #include "buildables/services/FuelDepot.h"
+#include "engine/Transform.h"
+#include "engine/Vector3.h"
 #include "foundation/GameData.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/ContractGeneration.h"
 #include "foundation/config/PAXAircraftType.h"
+#include "foundation/config/VehicleInfo.h"
 #include "platform/localization/Localization.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/history/PlayerHistoryData.h"
@@ -187,6 +190,50 @@ double FuelStation::CalculateFlightCapacity() const {
     // Without a ramp or a consumption there is no flight to count: 0, never an infinite figure.
     if (ramps == 0.0 || consumption == 0.0) return 0.0;
     const double result = capacity / (consumption / ramps);
+    return std::isfinite(result) ? result : 0.0;
+}
+
+double FuelStation::CalculateFlowCapacity() const {
+    const auto& trucks = Twin().AssignedVehicles();
+    std::vector<FuelDepot*> suppliers;
+    for (FuelDepot* depot : PlacedDepots())
+        if (depot->SuppliesStation(this)) suppliers.push_back(depot);
+    if (trucks.Count() == 0 || suppliers.empty()) return 0.0;
+
+    double distance = 0.0;
+    for (FuelDepot* depot : suppliers) distance += engine::Vector3::Distance(transform()->Position(), depot->transform()->Position());
+    const double d = distance / static_cast<double>(suppliers.size()) / 1000.0;
+    const auto* truckInfo = trucks[0] ? dynamic_cast<const ServiceVehicleInfo*>(trucks[0]->GetVehicleInfo()) : nullptr;
+    const double c = truckInfo ? truckInfo->Capacity() : 0.0;
+    const EngineVehicleLevel* level = GlobalUpgradesManager::FuelTruckLevel();
+    const auto* levelInfo = level ? dynamic_cast<const ServiceVehicleInfo*>(level->GetVehicleInfo()) : nullptr;
+    const double f = levelInfo ? levelInfo->FlowSpeed() / 16.7 : 0.0;
+    const double r = ServiceFlow::FromUpgrade(Twin().Flow()).GetFlowRate() / 16.7;
+    const double n = trucks.Count();
+    if (!(c > 0.0) || !(f > 0.0) || !(r > 0.0)) return 0.0;
+
+    int rampsOfHaul[3] = {0, 0, 0};
+    const std::vector<Ramp*> ramps = PlacedRamps();
+    for (Ramp* ramp : ramps) {
+        const int h = static_cast<int>(ramp->Twin().HaulType());
+        if (h >= 0 && h < 3) ++rampsOfHaul[h];
+    }
+    double time = 0.0;
+    double quantity = 0.0;
+    for (int h = 0; h < 3; ++h) {
+        // A haul without a ramp adds nothing; one with ramps but no refuel quantity has no figure.
+        if (rampsOfHaul[h] == 0) continue;
+        const double q = AverageRefuelQuantityByHaul(static_cast<HaulType>(h));
+        if (!(q > 0.0)) return 0.0;
+        const double t = q < c ? q / f : (q / f + c / r) * std::ceil(q / c);
+        time += (t + d / (q / 60.0)) * rampsOfHaul[h];
+        quantity += q * rampsOfHaul[h];
+    }
+    if (ramps.empty()) return 0.0;
+    const double trips = std::ceil(quantity / (c * n));
+    const double perFlight = time / n + (trips - 1.0) * d;
+    if (perFlight <= 0.0) return 0.0;
+    const double result = 60.0 / perFlight * static_cast<double>(ramps.size());
     return std::isfinite(result) ? result : 0.0;
 }
 

@@ -59,6 +59,9 @@ public:
     static double AverageRefuelQuantityByHaul(HaulType haulType);
     static double FlightConsumptionByHaul(HaulType haulType);
     double CalculateFlightCapacity() const;
+    // Flights served per hour by the assigned trucks shuttling to the supplying depots; 0 without
+    // a truck, a supplying depot or a ramp, and 0 wherever a divisor would be 0.
+    double CalculateFlowCapacity() const;
     // Two decimals, halves to even: 1.125 gives "1.12".
     static std::string FormatFlightCapacity(double flights);
 

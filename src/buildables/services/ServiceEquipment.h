@@ -22,6 +22,7 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "airlines/ContractInfo.h"
+#include "airlines/PlayerServiceData.h"
 #include "foundation/config/Service.h"
 #include "foundation/config/ServiceInfo.h"
 #include "foundation/config/VehicleInfo.h"
@@ -63,11 +64,18 @@ public:
     // Registered: a building that closes (or joins closed) releases its vehicles.
     void AddToGameEngine() override {
         Equipment<T>::AddToGameEngine();
+        if (const std::string id = GetServiceId(); !id.empty()) PlayerServiceData::SetServiceAvailability(id, true);
         closeSubscription_.Dispose();
         closeSubscription_ = this->Twin().Closed().Subscribe([this](bool closed) { OnCloseEquipment(closed); });
+        // The bubble follows the vehicles and the flights only once the game is ready.
+        if (!awaitingGameReady_) {
+            awaitingGameReady_ = true;
+            gameReadySubscription_ = GameInitializationStatus::ObserveGameReady().Subscribe([this](rx::Unit) { SubscribeActionsOnGameReady(); });
+        }
     }
     void RemoveFromGameEngine() override {
         Equipment<T>::RemoveFromGameEngine();
+        if (const std::string id = GetServiceId(); !id.empty()) PlayerServiceData::SetServiceAvailability(id, false);
         closeSubscription_.Dispose();
     }
 
@@ -186,14 +194,22 @@ public:
         if (this->IsBeingSold() || this->IsStashed()) return;
         UIElementsDisplayer::TruckNotAssignedFeedback(this, this->IsActive() && AssignedVehicleCount() < 1 && FlightRequiringServicePlanned());
     }
-    // Once a frame at most: after a change of the flight list or of the assigned vehicles.
+    // Once the game is ready: the bubble now, then at each change of the assigned vehicles, and
+    // once a frame at most after the flight list changed (Update).
+    virtual void SubscribeActionsOnGameReady() {
+        if (gameReady_) return;
+        gameReady_ = true;
+        assignedCountSubscription_ = this->Twin().AssignedVehicles().ObserveCountChanged().Subscribe([this](int) { VerifyTruckAssignment(); });
+        VerifyTruckAssignment();
+        seenFlightListVersion_ = SimulationEngine::FlightListVersion();
+        OnFlightListOrVehiclesChanged();
+    }
     void Update() override {
         Equipment<T>::Update();
+        if (!gameReady_) return;
         const uint64_t version = SimulationEngine::FlightListVersion();
-        const int32_t count = AssignedVehicleCount();
-        if (version == seenFlightListVersion_ && count == seenAssignedCount_) return;
+        if (version == seenFlightListVersion_) return;
         seenFlightListVersion_ = version;
-        seenAssignedCount_ = count;
         OnFlightListOrVehiclesChanged();
     }
 
@@ -259,6 +275,8 @@ private:
         }
     }
     void ReleaseVehicles() {
+        gameReadySubscription_.Dispose();
+        assignedCountSubscription_.Dispose();
         for (auto& [vehicle, subscription] : flowSubscriptions_) subscription.Dispose();
         flowSubscriptions_.clear();
         closeSubscription_.Dispose();
@@ -269,8 +287,11 @@ private:
     bool twinSetUp_ = false;
     std::vector<std::pair<U*, rx::Disposable>> flowSubscriptions_;
     rx::Disposable closeSubscription_;
+    rx::Disposable gameReadySubscription_;
+    rx::Disposable assignedCountSubscription_;
+    bool awaitingGameReady_ = false;
+    bool gameReady_ = false;
     uint64_t seenFlightListVersion_ = ~uint64_t{0};
-    int32_t seenAssignedCount_ = -1;
 };
 
 }  // namespace airport

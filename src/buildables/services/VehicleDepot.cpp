@@ -22,6 +22,7 @@
 #include "scene/UIManager.h"
 #include "services/Analytics.h"
 #include "simulation/airside/StartingAirside.h"
+#include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "simulation/vehicles/EngineCateringTruck.h"
 #include "simulation/vehicles/EngineFuelTruck.h"
 #include "simulation/vehicles/EngineInspectionCar.h"
@@ -419,7 +420,31 @@ void VehicleDepot::SetEngineEquipmentPositionAndRotation() {
     for (const auto& truck : allTrucks_) truck->Engine->UpdateVehiclePositionIfNeeded();
 }
 
+void VehicleDepot::AddToGameEngine() {
+    Equipment::AddToGameEngine();
+    levelSubscriptions_.Clear();
+    const std::pair<EngineVehicleLevel*, VehicleType> levels[] = {{GlobalUpgradesManager::CateringTruckLevel(), VehicleType::CateringTruck},
+                                                                  {GlobalUpgradesManager::FuelTruckLevel(), VehicleType::FuelTruck},
+                                                                  {GlobalUpgradesManager::InspectionCarLevel(), VehicleType::InspectionCar}};
+    for (const auto& [level, type] : levels)
+        if (level)
+            levelSubscriptions_.Add(level->UpgradeTimes().ObserveAdd().Subscribe([this, type](const auto&) { UpdateAllTrucksInfoAfterLevelUpgrade(type); }));
+}
+
+void VehicleDepot::UpdateAllTrucksInfoAfterLevelUpgrade(VehicleType type) {
+    EngineVehicleLevel* level = type == VehicleType::CateringTruck ? GlobalUpgradesManager::CateringTruckLevel()
+                                : type == VehicleType::FuelTruck   ? GlobalUpgradesManager::FuelTruckLevel()
+                                : type == VehicleType::InspectionCar ? GlobalUpgradesManager::InspectionCarLevel()
+                                                                     : nullptr;
+    VehicleInfo* info = level ? level->GetVehicleInfo() : nullptr;
+    // A level without a vehicle leaves the vehicles as they are.
+    if (!info) return;
+    for (const auto& truck : allTrucks_)
+        if (truck->Type == type) truck->Engine->UpdateVehicleInfo(info);
+}
+
 void VehicleDepot::ReleaseAll() {
+    levelSubscriptions_.Clear();
     for (const auto& truck : allTrucks_) {
         if (IServiceEquipment* building = truck->AssignedServiceEquipment()) {
             truck->AssignedBuilding = engine::Ref<Buildable>();

@@ -15,6 +15,7 @@
 #include "buildables/core/Equipment.h"
 #include "engine/Object.h"
 #include "foundation/VehicleType.h"
+#include "rx/CompositeDisposable.h"
 #include "save/rows/BuildableKindRows.h"
 #include "simulation/equipment/EngineVehicleDepot.h"
 #include "simulation/vehicles/IEngineVehicle.h"
@@ -134,6 +135,11 @@ public:
     // Available vehicles go back to their parking places.
     void SetEngineEquipmentPositionAndRotation() override;
 
+    // Registered, it follows the airport-wide catering-truck, fuel-truck and inspection-car levels:
+    // each purchase gives every vehicle of that kind here the level in force now.
+    void AddToGameEngine() override;
+    void UpdateAllTrucksInfoAfterLevelUpgrade(VehicleType type);
+
     void OnDestroy() override;
     ~VehicleDepot() override;
 
@@ -150,6 +156,7 @@ private:
     bool twinSetUp_ = false;
     std::vector<std::unique_ptr<DepotVehicle>> allTrucks_;
     std::vector<engine::Ref<engine::GameObject>> spots_;
+    rx::CompositeDisposable levelSubscriptions_;
 };
 
 }  // namespace airport

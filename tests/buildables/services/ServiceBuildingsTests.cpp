@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,7 +13,9 @@
 
 #include "airlines/ContractInfo.h"
 #include "airlines/PlayerOrderData.h"
+#include "airlines/PlayerServiceData.h"
 #include "base/RuntimeRegistry.h"
+#include "buildables/airfield/Ramp.h"
 #include "buildables/services/CateringBuilding.h"
 #include "buildables/services/FuelDepot.h"
 #include "buildables/services/FuelStation.h"
@@ -28,6 +31,7 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/ContentPack.h"
+#include "foundation/config/ContractGeneration.h"
 #include "foundation/config/support/TestPack.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/localization/Localization.h"
@@ -45,6 +49,8 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
+#include "simulation/vehicles/GlobalUpgradesManager.h"
+#include "simulation/vehicles/ServiceFlow.h"
 #include "support/TempFolder.h"
 
 namespace airport::service_buildings_tests {
@@ -90,6 +96,11 @@ protected:
         UserSaveManager::SetUserSave(nullptr);
         RuntimeRegistry::ResetAll();
         Start();
+    }
+    // The pack's airport-wide truck levels, each bought once now, as a new game starts them.
+    void UseTruckLevels() {
+        engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*ContentPack::Current());
+        GlobalUpgradesManager::Initialize();
     }
     GameEngineBuildableManager& Registry() { return *engine_->BuildableManager(); }
     Rows Query(const std::string& sql) { return UserSaveManager::UserSave()->Database().ReadStrings(sql); }
@@ -333,6 +344,98 @@ TEST_F(ServiceBuildings, FlightCapacityIsZeroWithoutRampOrAircraftOfTheHaul) {
     ASSERT_EQ(fuel->SuppliedFuelStations(), 1);
     EXPECT_EQ(station->CalculateFlightCapacity(), 0.0) << "no placed ramp";
     EXPECT_EQ(FuelStation::AverageRefuelQuantityByHaul(static_cast<HaulType>(99)), 0.0) << "no model of the haul";
+
+    // Trucks, a level and a supplying depot, but no ramp: no flow figure either.
+    UseTruckLevels();
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar + engine::Vector3{-20.0f, 0.0f, 0.0f});
+    depot->AddNewTruck(VehicleType::FuelTruck);
+    station->SetAssignedTruckCount(1);
+    ASSERT_EQ(station->AssignedVehicleCount(), 1);
+    EXPECT_EQ(station->CalculateFlowCapacity(), 0.0) << "no placed ramp";
+}
+
+TEST_F(ServiceBuildings, FlowCapacityCountsTheTrucksServiceAndTripsAndIsZeroWithoutTruckOrSupplier) {
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
+    UseTruckLevels();
+    Registry().AddDefaultBuildablesToGame();
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    depot->AddNewTruck(VehicleType::FuelTruck);
+    depot->AddNewTruck(VehicleType::FuelTruck);
+    FuelDepot* fuel = Place<FuelDepot>("fuel_depot", kFar + engine::Vector3{10.0f, 0.0f, 0.0f});
+    FuelStation* station = Place<FuelStation>("fuel_station", kFar + engine::Vector3{20.0f, 0.0f, 0.0f});
+    ASSERT_EQ(station->AssignedVehicleCount(), 2);
+    ASSERT_EQ(station->SupplyingDepotCount(), 1);
+
+    int ramps[3] = {0, 0, 0};
+    for (Ramp* ramp : Registry().Ramps()) ++ramps[static_cast<int>(ramp->Twin().HaulType())];
+    const double rampCount = Registry().Ramps().Count();
+    ASSERT_GT(rampCount, 0.0);
+    const double d = engine::Vector3::Distance(station->transform()->Position(), fuel->transform()->Position()) / 1000.0;
+    const double r = ServiceFlow::FromUpgrade(station->Twin().Flow()).GetFlowRate() / 16.7;
+    ASSERT_GT(r, 0.0);
+    // Two trucks of capacity c and flow speed f shuttling between the station and the depot.
+    auto expected = [&](double c, double f) {
+        double time = 0.0, quantity = 0.0;
+        for (int h = 0; h < 3; ++h) {
+            if (ramps[h] == 0) continue;
+            const double q = FuelStation::AverageRefuelQuantityByHaul(static_cast<HaulType>(h));
+            const double t = q < c ? q / f : (q / f + c / r) * std::ceil(q / c);
+            time += (t + d / (q / 60.0)) * ramps[h];
+            quantity += q * ramps[h];
+        }
+        const double trips = std::ceil(quantity / (c * 2.0));
+        return 60.0 / (time / 2.0 + (trips - 1.0) * d) * rampCount;
+    };
+    EXPECT_GT(station->CalculateFlowCapacity(), 0.0);
+    EXPECT_NEAR(station->CalculateFlowCapacity(), expected(10000.0, 20.0 / 16.7), 1e-9);
+    // The second level's trucks carry 20000 at 35 a second; the station's trucks take it at once.
+    GlobalUpgradesManager::FuelTruckLevel()->UpgradeTimes().Add(GameEngine::GetTime());
+    EXPECT_NEAR(station->CalculateFlowCapacity(), expected(20000.0, 35.0 / 16.7), 1e-9);
+    EXPECT_GT(expected(20000.0, 35.0 / 16.7), expected(10000.0, 20.0 / 16.7));
+
+    ASSERT_TRUE(fuel->ToggleClose(true, GameEngine::GetTime()));
+    EXPECT_EQ(station->CalculateFlowCapacity(), 0.0) << "the closed depot supplies no more";
+    ASSERT_TRUE(fuel->ToggleClose(false, GameEngine::GetTime()));
+    EXPECT_GT(station->CalculateFlowCapacity(), 0.0);
+    station->SetAssignedTruckCount(0);
+    EXPECT_EQ(station->CalculateFlowCapacity(), 0.0) << "no truck";
+}
+
+TEST_F(ServiceBuildings, ABoughtTruckLevelReachesTheDepotsVehiclesOfItsKindOnly) {
+    UseTruckLevels();
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    DepotVehicle* fuelTruck = depot->AddNewTruck(VehicleType::FuelTruck);
+    DepotVehicle* cateringTruck = depot->AddNewTruck(VehicleType::CateringTruck);
+    ASSERT_NE(fuelTruck, nullptr);
+    ASSERT_NE(cateringTruck, nullptr);
+    EXPECT_EQ(fuelTruck->Engine->GetVehicleInfo()->Id(), "fuel_truck_1");
+    VehicleInfo* catering = cateringTruck->Engine->GetVehicleInfo();
+    GlobalUpgradesManager::FuelTruckLevel()->UpgradeTimes().Add(GameEngine::GetTime());
+    EXPECT_EQ(fuelTruck->Engine->GetVehicleInfo()->Id(), "fuel_truck_2");
+    EXPECT_EQ(cateringTruck->Engine->GetVehicleInfo(), catering) << "another kind's level";
+    DepotVehicle* later = depot->AddNewTruck(VehicleType::FuelTruck);
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->Engine->GetVehicleInfo()->Id(), "fuel_truck_2") << "bought after the purchase";
+}
+
+TEST_F(ServiceBuildings, TheNoTruckBubbleWaitsForTheGameToBeReadyThenFollowsTheAssignedCars) {
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    InspectionBuilding* inspection = Place<InspectionBuilding>("inspection_building", kFar);
+    ASSERT_NE(inspection, nullptr);
+    PlanFlight({"inspection"});
+    engine::EngineLoop::Step();
+    engine::EngineLoop::Step();
+    EXPECT_FALSE(UIElementsDisplayer::TruckNotAssignedShown(inspection)) << "not before the game is ready";
+    GameInitializationStatus::TagGameAsReady();
+    EXPECT_TRUE(UIElementsDisplayer::TruckNotAssignedShown(inspection)) << "at once when it is";
+
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar + engine::Vector3{-20.0f, 0.0f, 0.0f});
+    ASSERT_NE(depot->AddNewTruck(VehicleType::InspectionCar), nullptr);
+    inspection->SetAssignedTruckCount(1);
+    EXPECT_FALSE(UIElementsDisplayer::TruckNotAssignedShown(inspection)) << "an assigned car hides it at once";
+    inspection->SetAssignedTruckCount(0);
+    EXPECT_TRUE(UIElementsDisplayer::TruckNotAssignedShown(inspection));
 }
 
 TEST_F(ServiceBuildings, CapacityMessagesCarryTheTotalOfEveryBuilding) {
@@ -401,6 +504,27 @@ TEST_F(ServiceBuildings, AFuelOrderIsDeliveredAtTheFirstCheckAtOrAfterItsTimeAnd
     engine::LogCapture log;
     EXPECT_FALSE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, PlayerOrderData::kEmptyOrderError));
+}
+
+TEST_F(ServiceBuildings, AServiceIsAvailableOnceItsKindsOfBuildingStandAndRecountedWhenOneLeaves) {
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("catering"));
+    Place<CateringBuilding>("catering_building", kFar);
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("catering")) << "one kind needed";
+
+    // Fuel needs a depot and a station.
+    FuelDepot* fuel = Place<FuelDepot>("fuel_depot", kFar + engine::Vector3{40.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("fuel"));
+    FuelStation* station = Place<FuelStation>("fuel_station", kFar + engine::Vector3{60.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("fuel"));
+    FuelStation* second = Place<FuelStation>("fuel_station", kFar + engine::Vector3{80.0f, 0.0f, 0.0f});
+    second->RemoveFromGameEngine();
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("fuel")) << "the other station still stands";
+    station->RemoveFromGameEngine();
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("fuel"));
+    GameEngineBuildableManager::AddBuildableToEngines(station);
+    EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("fuel"));
+    fuel->RemoveFromGameEngine();
+    EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("fuel"));
 }
 
 }  // namespace
