@@ -38,7 +38,7 @@ struct AirlinePaxSatisfactionTestAccess {
 
 namespace {
 
-using Kind = PAXSatisfactionEvent::SatisfactionEvent;
+using SatisfactionKind = PAXSatisfactionEvent::SatisfactionEvent;
 using SatisfactionAccess = AirlinePaxSatisfactionTestAccess;
 constexpr int64_t kNow = 10'000'000;
 
@@ -190,8 +190,8 @@ TEST(PAXSatisfaction, PointsFromServicesTerminalAndHygieneWithACachedTotal) {
     // Simplified: the ratios stay as configured, so the sums below are exact.
     PAXSatisfaction record(*config, 1, kNow - PAXSatisfaction::TimeForSimplePaxSatisfaction, kNow, true);
 
-    record.AddEvent(std::make_shared<PAXSatisfactionEventService>(Kind::RollSatisfied, services.a.get(), "shop", 0.8f));
-    record.AddEvent(std::make_shared<PAXSatisfactionEventService>(Kind::RollSatisfied, services.b.get(), "shop", 1.0f));
+    record.AddEvent(std::make_shared<PAXSatisfactionEventService>(SatisfactionKind::RollSatisfied, services.a.get(), "shop", 0.8f));
+    record.AddEvent(std::make_shared<PAXSatisfactionEventService>(SatisfactionKind::RollSatisfied, services.b.get(), "shop", 1.0f));
     // (0.8 / 2) × 0.5 × 100; B wants no roll and scores nothing.
     EXPECT_FLOAT_EQ(record.GetSatisfactionForEvent(*services.a), 20.0f);
     EXPECT_FLOAT_EQ(record.GetSatisfactionForEvent(*services.b), 0.0f);
@@ -214,7 +214,7 @@ TEST(PAXSatisfaction, PointsFromServicesTerminalAndHygieneWithACachedTotal) {
     // 20 + 16 + 5 + 10, then the hygiene score.
     EXPECT_FLOAT_EQ(record.GetTotalSatisfaction(true), 51.0f);
     record.SetHygieneScore(7);
-    record.AddEvent(std::make_shared<PAXSatisfactionEventService>(Kind::RollSatisfied, services.a.get(), "shop", 0.4f));
+    record.AddEvent(std::make_shared<PAXSatisfactionEventService>(SatisfactionKind::RollSatisfied, services.a.get(), "shop", 0.4f));
     EXPECT_FLOAT_EQ(record.GetTotalSatisfaction(false), 51.0f);
     EXPECT_FLOAT_EQ(record.GetTotalSatisfaction(true), 51.0f + 7.0f + 10.0f);
     EXPECT_EQ(record.TotalPoints(), 140);
@@ -245,10 +245,10 @@ TEST(PAXSatisfaction, RollUpdatesAnnounceStateScoreThenBuildableAndCountUses) {
 TEST(PAXSatisfaction, ThoughtsOfEachEventKind) {
     Services services;
     using Target = std::optional<PaxThoughtTarget>;
-    const auto terminal = [](Kind kind, Area area) {
+    const auto terminal = [](SatisfactionKind kind, Area area) {
         return std::make_shared<PAXSatisfactionEventTerminal>(kind, area, 0.0f);
     };
-    const auto service = [&](Kind kind) {
+    const auto service = [&](SatisfactionKind kind) {
         return std::make_shared<PAXSatisfactionEventService>(kind, services.a.get(), "", 0.0f);
     };
     struct Case {
@@ -257,25 +257,25 @@ TEST(PAXSatisfaction, ThoughtsOfEachEventKind) {
         Target target;
     };
     const std::vector<Case> cases = {
-        {terminal(Kind::DelayWarning, Area::CheckIn), PaxThoughtState::Delay, PaxThoughtTarget::CheckIn},
-        {terminal(Kind::DelayWarning, Area::PoliceControl), PaxThoughtState::Delay, std::nullopt},
-        {terminal(Kind::SpeedResult, Area::Boarding), PaxThoughtState::EmotionResult, PaxThoughtTarget::Boarding},
-        {terminal(Kind::PathfindingResult, Area::Gate), PaxThoughtState::EmotionResult, PaxThoughtTarget::Pathfinding},
-        {terminal(Kind::DensityResult, Area::Security), PaxThoughtState::EmotionResult, PaxThoughtTarget::Density},
-        {service(Kind::LookingForServiceTag), PaxThoughtState::Searching, PaxThoughtTarget::Food},
-        {service(Kind::GoingToServiceBuildable), PaxThoughtState::Found, PaxThoughtTarget::Food},
-        {service(Kind::ServiceBuildableIsFull), PaxThoughtState::PaxLimit, PaxThoughtTarget::Food},
-        {service(Kind::RollFailed), PaxThoughtState::EmotionResult, PaxThoughtTarget::Food},
-        {service(Kind::TimeOutRoll), PaxThoughtState::Cancelled, PaxThoughtTarget::BoardingTimeOut},
-        {service(Kind::HygieneResult), PaxThoughtState::EmotionResult, PaxThoughtTarget::Hygiene},
+        {terminal(SatisfactionKind::DelayWarning, Area::CheckIn), PaxThoughtState::Delay, PaxThoughtTarget::CheckIn},
+        {terminal(SatisfactionKind::DelayWarning, Area::PoliceControl), PaxThoughtState::Delay, std::nullopt},
+        {terminal(SatisfactionKind::SpeedResult, Area::Boarding), PaxThoughtState::EmotionResult, PaxThoughtTarget::Boarding},
+        {terminal(SatisfactionKind::PathfindingResult, Area::Gate), PaxThoughtState::EmotionResult, PaxThoughtTarget::Pathfinding},
+        {terminal(SatisfactionKind::DensityResult, Area::Security), PaxThoughtState::EmotionResult, PaxThoughtTarget::Density},
+        {service(SatisfactionKind::LookingForServiceTag), PaxThoughtState::Searching, PaxThoughtTarget::Food},
+        {service(SatisfactionKind::GoingToServiceBuildable), PaxThoughtState::Found, PaxThoughtTarget::Food},
+        {service(SatisfactionKind::ServiceBuildableIsFull), PaxThoughtState::PaxLimit, PaxThoughtTarget::Food},
+        {service(SatisfactionKind::RollFailed), PaxThoughtState::EmotionResult, PaxThoughtTarget::Food},
+        {service(SatisfactionKind::TimeOutRoll), PaxThoughtState::Cancelled, PaxThoughtTarget::BoardingTimeOut},
+        {service(SatisfactionKind::HygieneResult), PaxThoughtState::EmotionResult, PaxThoughtTarget::Hygiene},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(cases[i].event->GetThoughtState(), cases[i].state) << i;
         EXPECT_EQ(cases[i].event->GetThoughtTarget(), cases[i].target) << i;
     }
-    EXPECT_THROW(service(Kind::SpeedResult)->GetThoughtTarget(), std::bad_cast);
-    EXPECT_THROW(terminal(Kind::RollSatisfied, Area::Gate)->GetThoughtTarget(), std::bad_cast);
-    const PAXSatisfactionEvent outOfRange(static_cast<Kind>(11), 0.0f);
+    EXPECT_THROW(service(SatisfactionKind::SpeedResult)->GetThoughtTarget(), std::bad_cast);
+    EXPECT_THROW(terminal(SatisfactionKind::RollSatisfied, Area::Gate)->GetThoughtTarget(), std::bad_cast);
+    const PAXSatisfactionEvent outOfRange(static_cast<SatisfactionKind>(11), 0.0f);
     EXPECT_THROW(outOfRange.GetThoughtState(), std::invalid_argument);
     EXPECT_THROW(outOfRange.GetThoughtTarget(), std::invalid_argument);
 }
