@@ -46,6 +46,7 @@
 #include "save/UserSaveManager.h"
 #include "save/SaveUploadCron.h"
 #include "save/loading/LoadSave.h"
+#include "save/migrations/UpgradeScripts.h"
 #include "save/rows/CurrentFlightStateRow.h"
 #include "simulation/SavedFlights.h"
 #include "engine/SceneManager.h"
@@ -356,6 +357,15 @@ void StartUp::LoadSave() {
     };
     steps.initializeGlobalUpgrades = [] { GlobalUpgradesManager::Initialize(); };
     LoadSave::SetSteps(std::move(steps));
+    // What the migrations of an old save need of the game. The truck levels' first rows are given,
+    // not written: Initialize writes to the open save, and the migrations run on a working copy.
+    // The inventories are not read again mid-batch (the load's restore reads them from the migrated
+    // save), and without level thresholds the experience migration keeps level 1 and ratio 0.
+    UpgradeScripts::Hooks& migrationHooks = UpgradeScripts::GameHooks();
+    migrationHooks.initialGlobalUpgrades = [] { return GlobalUpgradesManager::InitialUpgradeRows(); };
+    migrationHooks.recordDebugHistory = [](const std::string& description) {
+        PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::BuildableDelivered, description);
+    };
 
     LoadSave::Initialize();
 }

@@ -18,6 +18,7 @@ struct MigrationStartCase {
     const char* breakSql;  // run on a save the game made
     const char* expected;  // in the refusal, after the save's path
     const char* mendSql;
+    const char* reason = nullptr;  // also in the refusal, when set
 };
 
 TEST(SaveMigrationStart, ARefusedOrFailedMigrationStopsStartUpAndLeavesTheSaveAsItWas) {
@@ -26,13 +27,14 @@ TEST(SaveMigrationStart, ARefusedOrFailedMigrationStopsStartUpAndLeavesTheSaveAs
          "INSERT INTO upgrades_done (name) VALUES ('TeleportGates'), ('flightWear');",
          " was written by a newer build of the game: it holds the migrations TeleportGates, flightWear, which this build does not know",
          "DELETE FROM upgrades_done WHERE name IN ('TeleportGates', 'flightWear');"},
-        // Without its table the migration needs the truck levels' first rows, which the
-        // executable does not provide yet.
+        // An old "player_contract" whose INTEGER "hidden" sits beside a leftover "hidden_old": the
+        // migration that retypes "hidden" renames it to "hidden_old", which the table already has.
         {"a missing migration that fails",
-         "DROP TABLE global_upgrade; DELETE FROM upgrades_done WHERE name = 'VehicleDepotAndInspection';",
-         ": migration VehicleDepotAndInspection failed: VehicleDepotAndInspection needs the global upgrades' first rows",
-         "CREATE TABLE global_upgrade (\"upgrade_id\" TEXT NOT NULL, \"timestamp\" INTEGER NOT NULL, \"level\" INTEGER NOT NULL); "
-         "INSERT INTO upgrades_done (name) VALUES ('VehicleDepotAndInspection');"},
+         "ALTER TABLE player_contract DROP COLUMN hidden; ALTER TABLE player_contract ADD COLUMN hidden INTEGER; "
+         "ALTER TABLE player_contract ADD COLUMN hidden_old TEXT; "
+         "DELETE FROM upgrades_done WHERE name = 'PlayerContractTableHiddenType';",
+         ": migration PlayerContractTableHiddenType failed: ",
+         "ALTER TABLE player_contract DROP COLUMN hidden_old;", "hidden_old"},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -45,6 +47,9 @@ TEST(SaveMigrationStart, ARefusedOrFailedMigrationStopsStartUpAndLeavesTheSaveAs
         const auto run = RunAirport({"--data-dir", dataDir, "--run-for", "0.1"});
         EXPECT_EQ(run.exitCode, 1) << c.label << "\n" << run.err;
         EXPECT_NE(run.err.find(save + c.expected), std::string::npos) << c.label << "\n" << run.err;
+        if (c.reason) {
+            EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.label << "\n" << run.err;
+        }
         EXPECT_TRUE(Snapshot(save) == before) << c.label << ": the save must stay as it was";
         EXPECT_FALSE(std::filesystem::exists(save + ".migrating")) << c.label << ": the working copy is removed";
         RunSql(save, c.mendSql);

@@ -108,6 +108,17 @@ void GlobalUpgradesManager::Initialize() {
     SubscribeAnalytics();
 }
 
+std::vector<UpgradeRow> GlobalUpgradesManager::InitialUpgradeRows() {
+    std::vector<UpgradeRow> rows;
+    const GlobalUpgradesManager* scene = Instance();
+    if (!scene) return rows;
+    for (const TruckLevelUpgradeInfo* info : {scene->_fuelTruckLevelInfo, scene->_cateringTruckLevelInfo, scene->_inspectionCarLevelInfo,
+                                              scene->_pushbackTruckLevelInfo, scene->_stairTruckLevelInfo}) {
+        if (engine::IsAlive(info)) rows.emplace_back(info->Id(), 1, UpgradeFactoryCatalogue::Now());
+    }
+    return rows;
+}
+
 void GlobalUpgradesManager::Restore(DatabaseUserSave& userSave) {
     InitializeFactories();
     const std::vector<UpgradeRow> rows = userSave.RequestGlobalUpgradesFromSave();

@@ -91,6 +91,10 @@ public:
     // New game: every kind at level 1, its rows written (fuel, catering, inspection, pushback,
     // stair), then the analytics subscribed.
     static void Initialize();
+    // The rows Initialize would write, in its order (one level-1 row per configured kind at the
+    // current game time), given without writing them or touching the factories: the migration
+    // that brings vehicles into an old save writes them into the copy it migrates.
+    static std::vector<UpgradeRow> InitialUpgradeRows();
     // Loaded game: the purchase times of each kind from the save's rows, then the analytics.
     static void Restore(DatabaseUserSave& userSave);
     // The times of the rows of that configuration, in row order.

@@ -100,6 +100,17 @@ TEST_F(GlobalUpgradesManagerTest, ANewGameStartsEveryKindAtLevelOneAndWritesFive
     EXPECT_EQ(GlobalUpgradesManager::FuelTruckLevel()->GetVehicleInfo()->Id(), "fuel_truck_1");
 }
 
+TEST_F(GlobalUpgradesManagerTest, TheInitialRowsAreThoseANewGameWritesButNothingIsWrittenOrMade) {
+    std::string given;
+    for (const UpgradeRow& row : GlobalUpgradesManager::InitialUpgradeRows())
+        given += (given.empty() ? "" : " ") + row.UpgradeId() + ":" + std::to_string(row.Level()) + ":" + std::to_string(row.Timestamp());
+    EXPECT_EQ(Rows(), "") << "the rows are given, not written";
+    EXPECT_TRUE(GlobalUpgradesManager::GlobalUpgrades().empty());
+    EXPECT_EQ(GlobalUpgradesManager::FuelTruckLevelFactory().UpgradeTimes().Count(), 0);
+    GlobalUpgradesManager::Initialize();
+    EXPECT_EQ(given, Rows());
+}
+
 TEST_F(GlobalUpgradesManagerTest, ALoadedGameTakesEachKindsTimesFromItsRowsAndAKindWithoutRowsHasNoPurchase) {
     DatabaseUserSave* save = UserSaveManager::UserSave();
     save->AddGlobalUpgrades({UpgradeRow("fuel_truck_level", 1, 100), UpgradeRow("stair_truck_level", 1, 150),
