@@ -28,6 +28,7 @@
 #include "base/ExceptionText.h"
 #include "base/GuidSeed.h"
 #include "base/RuntimeRegistry.h"
+#include "builder/BuilderEngine.h"
 #include "builder/GridManager.h"
 #include "builder/GridTextMap.h"
 #include "engine/Application.h"
@@ -340,6 +341,9 @@ void StartUp::LoadSave() {
         placed(false);
         engine::Debug::Log("[Airport] Restored " + std::to_string(SavedFlights::RestorePlannedFlights(userSave)) + " planned flights");
     };
+    // The builder's workers are written as they change and come back with the save.
+    BuilderEngine::InstallSaveWriters();
+    steps.restoreBuilder = [](DatabaseUserSave& userSave) { BuilderEngine::RestoreFromSave(userSave); };
     steps.setGameSpeedToZero = [] { GameEngine::UpdateGameSpeed(0); };
     steps.recordHistoryItemDebug = [](const std::string& description) {
         PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::BuildableDelivered, description);

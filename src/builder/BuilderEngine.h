@@ -24,6 +24,7 @@
 namespace airport {
 
 class Buildable;
+class DatabaseUserSave;
 
 class BuilderEngine {
 public:
@@ -50,6 +51,12 @@ public:
         std::function<void(const Worker&)> removeTemporaryWorker;
     };
     static WorkerSaving& Saving();
+    // Fills Saving() with the writes of the open save's "workers" and "temporary_workers" tables
+    // (nothing without an open save; BuilderEngineSave.cpp).
+    static void InstallSaveWriters();
+    // The saved counts and temporary workers (the save loader's step), through Restore and
+    // RestoreTemporaryWorkers.
+    static void RestoreFromSave(DatabaseUserSave& save);
 
     // The feedback of a refused construction: the text's localization key, the icon's id and the
     // "#VARIABLES" value (workers in use and total, "3/5"; empty for the not-enough case).

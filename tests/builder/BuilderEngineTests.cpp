@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,10 +13,15 @@
 #include "buildables/core/support/BuildableTestSupport.h"
 #include "builder/BuilderConfig.h"
 #include "builder/BuilderEngine.h"
+#include "engine/Application.h"
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "save/UserSaveManager.h"
+#include "save/rows/TemporaryWorkerRow.h"
+#include "save/rows/WorkersRow.h"
+#include "save/support/TempFolder.h"
 
 namespace airport {
 namespace builder_engine_tests {
@@ -122,6 +128,28 @@ TEST_F(Workers, TemporaryWorkersCountUntilTheyExpireTogether) {
     BuilderEngine::CheckBuildingTimers(1.0f);
     EXPECT_EQ(BuilderEngine::TemporaryWorkersInside(), 0);
     EXPECT_EQ(removed.size(), 3u);
+}
+
+TEST_F(Workers, TheCountsAndTemporaryWorkersGoToTheSaveAndComeBack) {
+    testing::TempFolder folder;
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    DatabaseUserSave& save = UserSaveManager::OpenUserSave();
+    BuilderEngine::InstallSaveWriters();
+    BuilderEngine::AddInsideWorkers(2);
+    BuilderEngine::AddOutsideWorkers(1);
+    BuilderEngine::AddTemporaryWorkers(WorkerType::TemporaryExterior, 2, 3600);
+    const std::optional<WorkersRow> row = save.FetchWorkersFromSave();
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->AdditionalInteriorWorkerCount(), 2);
+    EXPECT_EQ(row->AdditionalExteriorWorkerCount(), 1);
+    EXPECT_EQ(save.FetchTemporaryWorkersFromSave().size(), 2u);
+
+    BuilderEngine::Restore(0, 0);
+    BuilderEngine::RestoreFromSave(save);
+    EXPECT_EQ(BuilderEngine::AdditionalWorkersInside(), 2);
+    EXPECT_EQ(BuilderEngine::AdditionalWorkersOutside(), 1);
+    UserSaveManager::SetUserSave(nullptr);
 }
 
 TEST_F(Workers, RestoringDropsExpiredAndUnknownWorkers) {
