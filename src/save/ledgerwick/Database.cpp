@@ -180,7 +180,7 @@ void RunRead(Connection& connection, const BoundQuery& query, const std::functio
     RunStatements(connection, query.sql, &onRow, &query);
 }
 
-void LogBoundQueryTo(const Connection& connection, const BoundQuery& query) {
+void LogQueryTo(const Connection& connection, const BoundQuery& query) {
     if (static_cast<int>(connection.level) < static_cast<int>(LoggingLevel::VERBOSE)) return;
     // As the batch writes log their rows: the statement with its values' literals in place, the
     // form a reader can run by hand (the save holds no secrets).
@@ -305,17 +305,23 @@ void Database::Log(const std::string& text, LoggingLevel level) const { detail::
 void Database::LogQuery(const std::string& query) const { detail::LogQueryTo(*connection_, query); }
 void Database::LogModifications(int nbRows) const { Log("Modified " + std::to_string(nbRows) + " rows."); }
 
-int Database::ExecuteWrite(const std::string& query) {
-    LogQuery(query);
+namespace {
+// A raw text or a statement with its bound values: logged, run, its changes or its error logged.
+template <class Query>
+int ExecuteLoggedWrite(const Database& database, detail::Connection& connection, const Query& query) {
+    detail::LogQueryTo(connection, query);
     try {
-        const int changed = detail::RunWrite(*connection_, query);
-        LogModifications(changed);
+        const int changed = detail::RunWrite(connection, query);
+        database.LogModifications(changed);
         return changed;
     } catch (const std::exception& error) {
-        Log(error.what(), LoggingLevel::ERROR);
+        database.Log(error.what(), LoggingLevel::ERROR);
         throw;
     }
 }
+}  // namespace
+
+int Database::ExecuteWrite(const std::string& query) { return ExecuteLoggedWrite(*this, *connection_, query); }
 
 int Database::ExecuteWrite(const IQueryElement& statement) {
     if (const auto* ignorable = dynamic_cast<const IgnorableQuery*>(&statement); ignorable && ignorable->Ignore()) {
@@ -333,20 +339,10 @@ size_t Database::MaxBoundValues() const {
 
 BoundQuery Database::Bind(const IQueryElement& statement) const { return Texts::ToBoundQuery(statement, MaxBoundValues()); }
 
-int Database::ExecuteWrite(const BoundQuery& query) {
-    detail::LogBoundQueryTo(*connection_, query);
-    try {
-        const int changed = detail::RunWrite(*connection_, query);
-        LogModifications(changed);
-        return changed;
-    } catch (const std::exception& error) {
-        Log(error.what(), LoggingLevel::ERROR);
-        throw;
-    }
-}
+int Database::ExecuteWrite(const BoundQuery& query) { return ExecuteLoggedWrite(*this, *connection_, query); }
 
 void Database::ExecuteRead(const BoundQuery& query, const std::function<void(const DataReader&)>& onRow) {
-    detail::LogBoundQueryTo(*connection_, query);
+    detail::LogQueryTo(*connection_, query);
     try {
         detail::RunRead(*connection_, query, onRow);
     } catch (const std::exception& error) {

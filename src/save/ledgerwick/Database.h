@@ -182,7 +182,7 @@ int RunWrite(Connection& connection, const std::string& query);
 void RunRead(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow);
 int RunWrite(Connection& connection, const BoundQuery& query);
 void RunRead(Connection& connection, const BoundQuery& query, const std::function<void(const DataReader&)>& onRow);
-void LogBoundQueryTo(const Connection& connection, const BoundQuery& query);
+void LogQueryTo(const Connection& connection, const BoundQuery& query);
 void LogTo(const Connection& connection, const std::string& text, LoggingLevel level);
 void LogQueryTo(const Connection& connection, const std::string& query);
 }  // namespace detail

@@ -19,7 +19,9 @@ void LogErrorTo(const Connection& connection, std::exception_ptr error) {
     }
 }
 
-void RunReadForStream(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow) {
+namespace {
+template <class Query>
+void RunLoggedRead(Connection& connection, const Query& query, const std::function<void(const DataReader&)>& onRow) {
     LogQueryTo(connection, query);
     try {
         RunRead(connection, query, onRow);
@@ -30,23 +32,23 @@ void RunReadForStream(Connection& connection, const std::string& query, const st
         throw;
     }
 }
+}  // namespace
+
+void RunReadForStream(Connection& connection, const std::string& query, const std::function<void(const DataReader&)>& onRow) {
+    RunLoggedRead(connection, query, onRow);
+}
 
 void RunReadForStream(Connection& connection, const BoundQuery& query, const std::function<void(const DataReader&)>& onRow) {
-    LogBoundQueryTo(connection, query);
-    try {
-        RunRead(connection, query, onRow);
-    } catch (const DownstreamFailure&) {
-        throw;
-    } catch (...) {
-        LogErrorTo(connection, std::current_exception());
-        throw;
-    }
+    RunLoggedRead(connection, query, onRow);
 }
 }  // namespace detail
 
 namespace Streams {
 
-airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, std::string query) {
+namespace {
+// The write runs when subscribed: its changed rows, or its error, go to the observer.
+template <class Query>
+airport::rx::Observable<int> WriteStream(const Database& database, Query query) {
     auto connection = database.ConnectionState();
     return airport::rx::Observable<int>::Create([connection, query = std::move(query)](const airport::rx::ObserverPtr<int>& observer) {
         detail::LogQueryTo(*connection, query);
@@ -64,25 +66,11 @@ airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, std::st
         return airport::rx::Disposable::Empty;
     });
 }
+}  // namespace
 
-airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, BoundQuery query) {
-    auto connection = database.ConnectionState();
-    return airport::rx::Observable<int>::Create([connection, query = std::move(query)](const airport::rx::ObserverPtr<int>& observer) {
-        detail::LogBoundQueryTo(*connection, query);
-        int changed = 0;
-        try {
-            changed = detail::RunWrite(*connection, query);
-        } catch (...) {
-            detail::LogErrorTo(*connection, std::current_exception());
-            observer->OnError(std::current_exception());
-            return airport::rx::Disposable::Empty;
-        }
-        detail::LogModificationsTo(*connection, changed);
-        observer->OnNext(changed);
-        observer->OnCompleted();
-        return airport::rx::Disposable::Empty;
-    });
-}
+airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, std::string query) { return WriteStream(database, std::move(query)); }
+
+airport::rx::Observable<int> ExecuteWriteQuery(const Database& database, BoundQuery query) { return WriteStream(database, std::move(query)); }
 
 airport::rx::Observable<std::vector<std::string>> ExecuteReadQuery(const Database& database, std::string query) {
     return ReadWith<std::vector<std::string>>(database, std::move(query), [](const DataReader& reader) {
