@@ -90,6 +90,9 @@
 #include "views/Aircraft.h"
 #include "views/PassengerGenerator.h"
 #include "ui/hud/StatusHud.h"
+#include "ui/kit/ApplicationUtils.h"
+#include "scene/UIManager.h"
+#include "platform/localization/Localization.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -132,7 +135,7 @@ std::string CheckFastFor(const std::string& text) {
 }
 
 // The top configured game speed (GameEngineSpeedValues), so that a game day runs in seconds.
-// The designers' interval between normal save uploads (no content asset carries it yet).
+// The interval between normal save uploads when the content pack carries none.
 constexpr float kSaveUploadIntervalSeconds = 300.0f;
 
 int TopGameSpeed() {
@@ -296,9 +299,12 @@ void StartUp::LoadMainSceneContent() {
     gameServices->AddComponent<GameFocusManager>();
     gameServices->AddComponent<CronManager>();
     // The save's upload requests: a backup after each offline run, a normal one at the interval.
-    static PlayFabSaveUploadCronConfig uploadConfig;
-    uploadConfig.SetUploadIntervalInSeconds(kSaveUploadIntervalSeconds);
-    gameServices->AddComponent<SaveUploadCron>()->Configure(uploadConfig, rx::Observable<bool>(LightSimulation::SimulationIsRunning()));
+    // The designers' interval from the pack; a pack without it uploads every five minutes.
+    static PlayFabSaveUploadCronConfig fallbackUploadConfig;
+    fallbackUploadConfig.SetUploadIntervalInSeconds(kSaveUploadIntervalSeconds);
+    const PlayFabSaveUploadCronConfig* uploadConfig = ContentPack::Current() ? ContentPack::Current()->Get<PlayFabSaveUploadCronConfig>() : nullptr;
+    gameServices->AddComponent<SaveUploadCron>()->Configure(uploadConfig ? *uploadConfig : fallbackUploadConfig,
+                                                            rx::Observable<bool>(LightSimulation::SimulationIsRunning()));
 }
 
 void StartUp::LoadSave() {
@@ -360,11 +366,17 @@ void StartUp::LoadSave() {
         placed(true);
     };
     steps.initializeGlobalUpgrades = [] { GlobalUpgradesManager::Initialize(); };
+    // A save of a newer build: the popup whose button leads to the store (the back key stays on).
+    steps.openDowngradedPopup = [](const std::vector<std::string>& /*unknownNames*/) {
+        UIManager::OpenGenericWarningPopup(platform::Localization::Translate("Popup/Downgraded/Title"),
+                                           platform::Localization::Translate("Popup/Downgraded/Description"),
+                                           platform::Localization::Translate("BaseTranslation/Ok"), [] { ApplicationUtils::NavigateToStorePage(); }, false);
+    };
     LoadSave::SetSteps(std::move(steps));
     // What the migrations of an old save need of the game. The truck levels' first rows are given,
     // not written: Initialize writes to the open save, and the migrations run on a working copy.
     // The inventories are not read again mid-batch (the load's restore reads them from the migrated
-    // save), and without level thresholds the experience migration keeps level 1 and ratio 0.
+    // save).
     UpgradeScripts::Hooks& migrationHooks = UpgradeScripts::GameHooks();
     migrationHooks.initialGlobalUpgrades = [] { return GlobalUpgradesManager::InitialUpgradeRows(); };
     migrationHooks.recordDebugHistory = [](const std::string& description) {

@@ -6,6 +6,7 @@
 
 #include "base/RuntimeRegistry.h"
 #include "foundation/PlayerLevelSource.h"
+#include "foundation/config/PlayerLevelSettings.h"
 #include "services/ProgressRecording.h"
 
 namespace airport {
@@ -14,6 +15,7 @@ namespace {
 struct State {
     rx::ReactiveProperty<int> level{PlayerLevelSource::kNewPlayerLevel};
     rx::ReactiveProperty<int64_t> experience{0};
+    const PlayerLevelSettings* settings = nullptr;
 };
 
 std::unique_ptr<State>& S() {
@@ -48,6 +50,33 @@ int64_t PlayerLevelManager::GrantExperience(int64_t experience, LevelingOperatio
 }
 
 float PlayerLevelManager::LevelProgressRatio() { return 0.0f; }
+
+const PlayerLevelSettings*& PlayerLevelManager::Settings() { return S()->settings; }
+
+int32_t PlayerLevelManager::GetLevelFromXP(int64_t experience, const PlayerLevelSettings& settings) {
+    const std::vector<PlayerLevelSettings::LevelThreshold>& thresholds = settings.LevelThresholds();
+    for (size_t i = 0; i < thresholds.size() && static_cast<int64_t>(i) < settings.MaxLevel(); ++i)
+        if (thresholds[i].value > experience) return thresholds[i].level - 1;
+    return settings.MaxLevel();
+}
+
+int64_t PlayerLevelManager::GetXpFromLevel(int32_t level, const PlayerLevelSettings& settings) {
+    if (level > settings.MaxLevel()) return settings.MaxExperience();
+    if (level < 2) return 0;
+    const std::vector<PlayerLevelSettings::LevelThreshold>& thresholds = settings.LevelThresholds();
+    const size_t index = static_cast<size_t>(level - 2);
+    // Settings with fewer thresholds than levels: the level starts where the last authored one does.
+    if (index >= thresholds.size()) return thresholds.empty() ? 0 : thresholds.back().value;
+    return thresholds[index].value;
+}
+
+float PlayerLevelManager::GetLevelProgressRatio(int32_t level, int64_t experience, const PlayerLevelSettings& settings) {
+    const int64_t from = GetXpFromLevel(level, settings);
+    const int64_t to = GetXpFromLevel(level + 1, settings);
+    // A level with no span (the last one at the experience cap) is complete.
+    if (to == from) return 1.0f;
+    return static_cast<float>(experience - from) / static_cast<float>(to - from);
+}
 
 void PlayerLevelManager::Restore(int64_t experience, int level) {
     S()->experience.SetValue(std::max<int64_t>(0, experience));

@@ -585,6 +585,19 @@ private:
 
 public:
 
+    // ---- The save's own listeners and the manual save's flights in progress (SaveListeners.cpp) ----
+    // The day's income written at each change of game day (the engine's day listener, through
+    // SaveGameHooks; registered once per run, it writes to whichever save is open then), then the
+    // inventory listeners. Called by the loader once the game is loaded or created.
+    void RegisterListeners(PlayerInventory& inventory);
+    // One "daily_income" row: the sum of the ledger's operations of the game day that just ended
+    // (dated after its start, up to the start of the day now) and the game time now, through the
+    // write path. Nothing while the offline replay runs (its days are not the live game's).
+    bool AddDailyIncome();
+    // "current_flight" replaced by the service progress of every aircraft now in the simulation
+    // (SaveFlushSources), started directly: no replay check, no date refresh.
+    bool UpdateCurrentFlightTable();
+
     // ---- Engagement and tutorial tables (EngagementTables.cpp) ----
     bool SetLastRewardTime(int64_t time);
     bool SetWelcomeRewardsObtained(int32_t value);

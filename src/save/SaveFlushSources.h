@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "save/ledgerwick/Value.h"
+#include "save/rows/CurrentFlightStateRow.h"
 
 namespace airport {
 
@@ -23,6 +24,9 @@ struct SaveFlushSources {
     std::function<std::vector<DirtySaveValue>()> dirtyShops;
     // The catering buildings marked dirty, with their meal stock.
     std::function<std::vector<DirtySaveValue>()> dirtyCateringBuildings;
+    // The service progress of every aircraft now in the simulation, in list order (the manual save's
+    // "current_flight").
+    std::function<std::vector<CurrentFlightStateRow>()> currentFlights;
 
     static SaveFlushSources& Hooks() {
         static SaveFlushSources hooks;

@@ -38,6 +38,10 @@ struct SaveGameHooks {
     // The scheduled jobs' own save when the game pauses (the manual save's last step).
     std::function<void()> saveOnPause;
 
+    // The save's day listener on the game engine (the day's income): the callback runs each time
+    // the game date passes into a new day; a later call replaces the earlier listener (set by GameEngine).
+    std::function<void(std::function<void()> onDayChanged)> setDayChangedListener;
+
     static SaveGameHooks& Hooks() {
         static SaveGameHooks hooks;
         return hooks;

@@ -7,20 +7,11 @@
 
 #include "base/TimeSpan.h"
 #include "engine/MonoBehaviour.h"
+#include "foundation/config/PlayFabSaveUploadCronConfig.h"
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
 
 namespace airport {
-
-// The designers' upload interval (no default in code).
-class PlayFabSaveUploadCronConfig {
-public:
-    float UploadIntervalInSeconds() const { return _uploadIntervalInSeconds; }
-    void SetUploadIntervalInSeconds(float seconds) { _uploadIntervalInSeconds = seconds; }
-
-private:
-    float _uploadIntervalInSeconds = 0.0f;
-};
 
 class SaveUploadCron : public engine::MonoBehaviour {
 public:

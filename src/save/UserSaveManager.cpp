@@ -505,6 +505,8 @@ void UserSaveManager::ManualSave() {
     } catch (const std::exception& error) {
         DebugUtils::ReportIssue(SaveWriteException(std::string("Save date write failed: ") + error.what(), std::current_exception()));
     }
+    // The service progress of the aircraft on the ground, so that a reload resumes it.
+    userSave->UpdateCurrentFlightTable();
     // The stocks that changed since they were last written: fuel first, then the shops' takings.
     userSave->UpdateFuelForTaggedDepots();
     userSave->UpdateUncollectedEarningsForTaggedShops();

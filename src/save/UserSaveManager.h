@@ -52,11 +52,10 @@ public:
     static bool ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup);
     static bool CanSave();
     // Writes at once what the running game does not write as it changes: the engine date (once
-    // the save is loaded, or when this run created it), then the periodic jobs' save on pause
-    // (CronManager). Nothing without an open save; a failed write is reported and the rest still runs. The table of flights in progress, the fuel of
-    // the marked depots and the uncollected earnings of the marked shops join here once the save
-    // offers those writes (UpdateCurrentFlightTable, UpdateFuelForTaggedDepots,
-    // UpdateUncollectedEarningsForTaggedShops).
+    // the save is loaded, or when this run created it), the flights in progress ("current_flight"),
+    // the fuel of the marked depots, the uncollected earnings of the marked shops, then the
+    // periodic jobs' save on pause (CronManager). Nothing without an open save; a failed write is
+    // reported and the rest still runs.
     static void ManualSave();
     // The loader's restore of the player's progress, currencies and satisfaction from the open save.
     static void RestoreGameFromSave();

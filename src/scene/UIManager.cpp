@@ -57,6 +57,7 @@ const bool kSceneHooks = [] {
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/) {
     State& s = S();
     s.feedback.reset();
+    CloseGenericWarningPopup();
     s.selection = nullptr;
     s.speedUp = nullptr;
     // The skip-time panel comes with the performance screens; nothing to close yet.

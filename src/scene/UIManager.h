@@ -54,6 +54,16 @@ struct CameraViewSwitch {
     std::function<std::shared_ptr<platform::Tween>(bool toExterior)> switchTo;
 };
 
+// The generic warning popup, as last opened: its texts, what its button does and whether the
+// back key is refused while it is up.
+struct GenericWarningPopup {
+    std::string title;
+    std::string text;
+    std::string buttonText;
+    std::function<void()> onButton;
+    bool disableBackButton = false;
+};
+
 // The generic feedback popup, as last opened.
 struct GenericFeedbackPopup {
     std::string text;
@@ -127,6 +137,15 @@ public:
     static bool GenericFeedbackPopupIsVisible();
     static const GenericFeedbackPopup& CurrentGenericFeedbackPopup();
     static void CloseGenericFeedbackPopup();
+
+    // The generic warning popup (GenericWarningPopup.cpp): filled and opened, the other popups closed.
+    static void OpenGenericWarningPopup(const std::string& title, const std::string& text, const std::string& buttonText,
+                                        std::function<void()> callback, bool disableBackButton);
+    static bool GenericWarningPopupIsVisible();
+    static const GenericWarningPopup& CurrentGenericWarningPopup();
+    // The player's press of its button: the callback runs, the popup stays.
+    static void PressGenericWarningPopupButton();
+    static void CloseGenericWarningPopup();
 
     static void OpenBuildableSelectionPopup(Buildable* buildable);
     static Buildable* CurrentBuildableSelectionPopup();

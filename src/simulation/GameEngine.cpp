@@ -59,6 +59,17 @@ const bool kSaveStartDate = [] {
     return true;
 }();
 
+// The save's day listener (the day's income): one on the engine, however often the save registers it.
+const bool kSaveDayListener = [] {
+    SaveGameHooks::Hooks().setDayChangedListener = [](std::function<void()> onDayChanged) {
+        static GameEngine::Listener listener;
+        if (listener) GameEngine::RemoveDayChangedListener(listener);
+        listener = GameEngineTimeManager::MakeListener(std::move(onDayChanged));
+        GameEngine::AddDayChangedListener(listener);
+    };
+    return true;
+}();
+
 // Once, at the next change of the replay flag to false, every balance is published again.
 void RepublishCurrenciesAfterReplay(GameEngine* engine) {
     auto subscription = LightSimulation::SimulationIsRunning()

@@ -140,6 +140,12 @@ const bool kSaveFlushSources = [] {
             if (shop && shop->IsDirty()) dirty.push_back({shop->UID(), shop->UncollectedEarnings.Value(), [shop] { shop->SetClean(); }});
         return dirty;
     };
+    hooks.currentFlights = [] {
+        std::vector<CurrentFlightStateRow> rows;
+        for (IEngineAircraft* aircraft : SimulationEngine::EngineAircraftList())
+            if (aircraft) rows.emplace_back(*aircraft);
+        return rows;
+    };
     hooks.dirtyCateringBuildings = [] {
         std::vector<DirtySaveValue> dirty;
         for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings())

@@ -5,6 +5,7 @@
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableSkin.h"
 #include "foundation/config/ConfigReader.h"
+#include "foundation/config/Livery.h"
 
 namespace airport {
 
@@ -23,7 +24,8 @@ void AirlinePassConfig::Read(ConfigReader& reader) {
             case RewardType::Buildable: entry.Reference("buildable", reward._buildable); break;
             case RewardType::BuildableSkin: entry.Reference("buildableSkin", reward._buildableSkin); break;
             case RewardType::Blueprint: entry.Reference("blueprint", reward._blueprint); break;
-            default: entry.Fail("rewardType", "only Buildable, BuildableSkin and Blueprint rewards are read");
+            case RewardType::AircraftModel: entry.Reference("livery", reward._livery); break;
+            default: entry.Fail("rewardType", "only Buildable, BuildableSkin, Blueprint and AircraftModel rewards are read");
         }
         entry.CheckNoUnknownFields();
     }

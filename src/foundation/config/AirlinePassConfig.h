@@ -1,13 +1,14 @@
 #pragma once
 // The airline pass of one airline: its airline and the rewards its ranks grant, as far as the
-// unlock ranks of buildables, skins and blueprints read them. The other reward kinds, the maximum
-// rank and the level thresholds are read with the rest of the airline pass.
+// unlock ranks of buildables, skins and blueprints and the save's collected liveries read them.
+// The other reward kinds, the maximum rank and the level thresholds are read with the rest of the
+// airline pass.
 //
 // Content-pack form ("$type": "AirlinePassConfig"): "id", "airline" (Airline id, required) and
 // "rewards" (optional), a list of {"rank": rank >= 1, "rewardType": "Buildable" | "BuildableSkin" |
-// "Blueprint", and the one field of that type: "buildable" (BuildableConfiguration id),
-// "buildableSkin" (BuildableSkin id) or "blueprint" (Blueprint id)}. A reward of another type is
-// refused: nothing would read what it grants.
+// "Blueprint" | "AircraftModel", and the one field of that type: "buildable" (BuildableConfiguration
+// id), "buildableSkin" (BuildableSkin id), "blueprint" (Blueprint id) or "livery" (Livery id)}. A
+// reward of another type is refused: nothing would read what it grants.
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace airport {
 
 class Airline;
 class Blueprint;
+class Livery;
 class BuildableConfiguration;
 class BuildableSkin;
 
@@ -29,6 +31,7 @@ struct AirlinePassReward {
     BuildableConfiguration* _buildable = nullptr;
     BuildableSkin* _buildableSkin = nullptr;
     Blueprint* _blueprint = nullptr;
+    Livery* _livery = nullptr;  // an aircraft-model reward's livery
 
     int32_t Rank() const { return _rank; }
 };

@@ -60,6 +60,7 @@
 #include "foundation/config/QueueInfo.h"
 #include "foundation/config/ShopInfo.h"
 #include "foundation/config/PlayFabSaveUploadCronConfig.h"
+#include "foundation/config/PlayerLevelSettings.h"
 #include "foundation/config/PlayerInfo.h"
 #include "foundation/config/ServerUpdatableConfig.h"
 #include "foundation/config/SimulationEngineInfo.h"
@@ -113,6 +114,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<CronConfig>("CronConfig");
         Add<FinanceArrayConfiguration>("FinanceArrayConfiguration");
         Add<PlayFabSaveUploadCronConfig>("PlayFabSaveUploadCronConfig");
+        Add<PlayerLevelSettings>("PlayerLevelSettings");
         Add<GridInfo>("GridInfo");
         Add<SunConfig>("SunConfig");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");

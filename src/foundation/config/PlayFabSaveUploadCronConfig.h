@@ -1,5 +1,6 @@
 #pragma once
-// The real-time interval between two attempts to upload the save to the backend.
+// The real-time interval between two attempts to upload the save to the backend (the designers'
+// value, from the content pack; no default in code).
 #include "foundation/config/ServerUpdatableConfig.h"
 
 namespace airport {
@@ -7,6 +8,8 @@ namespace airport {
 class PlayFabSaveUploadCronConfig : public ServerUpdatableConfig {
 public:
     float UploadIntervalInSeconds() const { return _uploadIntervalInSeconds; }
+    // A value given at run time in place of the pack's (a game without that asset, tests).
+    void SetUploadIntervalInSeconds(float seconds) { _uploadIntervalInSeconds = seconds; }
     void Read(ConfigReader& reader) override;
 
 private:

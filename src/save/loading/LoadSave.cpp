@@ -25,10 +25,12 @@
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/GameEngineInfo.h"
 #include "foundation/profiler/EmbeddedProfiler.h"
+#include "foundation/profiler/StopwatchManager.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "progression/Currency.h"
 #include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
+#include "progression/MissionManager.h"
 #include "save/DatabaseUserSave.h"
 #include "save/FlightFilter.h"
 #include "save/ledgerwick/Database.h"
@@ -353,20 +355,23 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { Player::Restore(userSave); },
     };
     const std::vector<std::string>& names = RestoreStepNames();
-    for (size_t i = 0; i < restores.size(); ++i)
-        if (!RunStep("LoadSave." + names[i], restores[i])) return;
+    for (size_t i = 0; i < restores.size(); ++i) {
+        StopwatchManager::StartWatch(names[i]);
+        const bool ran = RunStep("LoadSave." + names[i], restores[i]);
+        StopwatchManager::StopWatch(names[i]);
+        if (!ran) return;
+    }
     Log("Save file successfully loaded!");
 }
 
 void LoadSave::RestoreDates(DatabaseUserSave& userSave) {
     Call(Get().steps.restoreDate, userSave);
-    // The daily-mission refresh date goes to the mission manager, which does not exist yet.
+    MissionManager::SetLastDailyMissionRefreshDate(userSave.LastDailyMissionRefreshDate());
 }
 
 void LoadSave::FinalizeLoad(DatabaseUserSave& userSave) {
-    // The inventories' changes are written from here on; the daily-income listener joins with the
-    // daily-income writer.
-    userSave.RegisterInventoryListeners(Player::Inventory());
+    // The day's income and the inventories' changes are written from here on.
+    userSave.RegisterListeners(Player::Inventory());
     GameInitializationStatus::SaveFileLoaded().Raise();
 }
 

@@ -14,6 +14,14 @@
 #include <regex>
 
 #include "engine/Debug.h"
+#include "foundation/PlayerLevelSource.h"
+#include "foundation/config/PlayerLevelSettings.h"
+#include "progression/PlayerLevelManager.h"
+#include "progression/inventory/InventoryItems.h"
+#include "save/DatabaseTableNames.h"
+#include "save/ledgerwick/InsertInto.h"
+#include "save/ledgerwick/RowMapping.h"
+#include "save/rows/InventoryItemSaves.h"
 #include "foundation/GameData.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Airline.h"
@@ -419,30 +427,57 @@ void LevelBalancing(DatabaseUserSave& save) {
     int64_t experience = 0;
     Run(db, "SELECT \"value\" FROM \"currency\" WHERE \"id\" = ? LIMIT 1;", {Text(DatabaseUserSave::ExperienceRowId)},
         [&experience](const Ledgerwick::DataReader& row) { experience = row.IsNull(0) ? 0 : row.GetInt64(0); });
-    // This build has no level thresholds yet (neither the older balancing nor current settings):
-    // the level stays the new player's and the ratio 0, as the level manager gives them; the
-    // experience is carried over whole. The level settings, once they exist, fill these in.
-    int64_t level = 1;
+    // The older balancing's thresholds, else those in force; with neither (no such resource, no
+    // settings handed to the level manager) the level stays the new player's and the ratio 0. The
+    // experience is carried over whole.
+    int64_t level = PlayerLevelSource::kNewPlayerLevel;
     double ratio = 0;
-    if (const auto& compute = UpgradeScripts::GameHooks().levelForExperience) std::tie(level, ratio) = compute(experience);
+    const PlayerLevelSettings* settings = UpgradeScripts::GetOldSettings();
+    if (!settings) settings = PlayerLevelManager::Settings();
+    if (settings) {
+        const int32_t reached = PlayerLevelManager::GetLevelFromXP(experience, *settings);
+        level = reached;
+        ratio = PlayerLevelManager::GetLevelProgressRatio(reached, experience, *settings);
+    }
     Run(db, "INSERT INTO \"player_progress\" (\"rowid\", \"current_xp\", \"current_lvl\", \"current_lvl_progress_ratio\") VALUES (1, ?, ?, ?);",
         {Integer(experience), Integer(level), Real(ratio)});
 }
 
+// The text after the last underscore of a collected reward's id, as a rank; none when it is no number.
+std::optional<int32_t> RankOfRewardId(const std::string& rewardId) {
+    const size_t underscore = rewardId.rfind('_');
+    if (underscore == std::string::npos) return std::nullopt;
+    const char* first = rewardId.data() + underscore + 1;
+    const char* last = rewardId.data() + rewardId.size();
+    int32_t rank = 0;
+    const auto [end, error] = std::from_chars(first, last, rank);
+    if (error != std::errc() || end != last || first == last) return std::nullopt;
+    return rank;
+}
+
 void PlaneHangarForceCollectAirlinePassLiveries(Database& db) {
     const Upgrade self = Upgrade::PlaneHangarForceCollectAirlinePassLiveries;
+    std::vector<AircraftItemSave> items;
     for (const AirlinePassConfig* pass : GameData::AllAirlinePasses()) {
         if (!pass) continue;
-        bool collectedAny = false;
+        std::vector<int32_t> collectedRanks;
         Run(db, "SELECT \"reward_id\" FROM \"airline_pass_reward\" WHERE \"airline_pass_id\" = ?;", {Text(pass->Id())},
-            [&collectedAny](const Ledgerwick::DataReader&) { collectedAny = true; });
+            [&collectedRanks](const Ledgerwick::DataReader& row) {
+                if (row.IsNull(0)) return;
+                if (const std::optional<int32_t> rank = RankOfRewardId(std::string(row.GetText(0)))) collectedRanks.push_back(*rank);
+            });
         for (const AirlinePassReward& reward : pass->Rewards()) {
-            // This build's pass rewards carry no livery, so no aircraft item can be made from one.
-            if (collectedAny && reward.rewardType == RewardType::AircraftModel) {
+            if (reward.rewardType != RewardType::AircraftModel) continue;
+            if (std::find(collectedRanks.begin(), collectedRanks.end(), reward.Rank()) == collectedRanks.end()) continue;
+            if (!reward._livery) {
                 ReportSkipped(self, "the aircraft reward of rank " + std::to_string(reward.Rank()) + " of " + pass->Id() + " names no livery");
+                continue;
             }
+            items.push_back(AircraftItem::FromSource(*reward._livery)->Save());
         }
     }
+    if (items.empty()) return;
+    db.ExecuteWrite(Ledgerwick::InsertInto(DatabaseTableNames::AircraftInventory).OrReplace().Entities(items));
 }
 
 void SavesCleaning(DatabaseUserSave& save) {

@@ -4,6 +4,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/Resources.h"
+#include "foundation/config/PlayerLevelSettings.h"
+#include "foundation/config/ServerUpdatableConfig.h"
 #include "save/DatabaseUserSave.h"
 #include "save/ledgerwick/Database.h"
 #include "save/migrations/MigrationSql.h"
@@ -103,6 +106,12 @@ std::optional<Upgrade> UpgradeScripts::Parse(std::string_view name) {
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) return std::nullopt;
     return static_cast<Upgrade>(found - names.begin());
+}
+
+const PlayerLevelSettings* UpgradeScripts::GetOldSettings() {
+    // The asset's type is named by the configuration catalogue.
+    ConfigTypes::RegisterBuiltInTypes();
+    return engine::Resources::Load<PlayerLevelSettings>(OldLevelSettingsResource);
 }
 
 UpgradeScripts::Hooks& UpgradeScripts::GameHooks() {

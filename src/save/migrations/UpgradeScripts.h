@@ -26,6 +26,8 @@ class Database;
 
 namespace airport {
 
+class PlayerLevelSettings;
+
 class DatabaseUserSave;
 class UpgradeRow;
 
@@ -120,6 +122,11 @@ public:
     static void ReplaceShopTemplateId(Ledgerwick::Database& database, const std::string& oldId, const std::string& newId);
     static void DeleteDeprecatedMission(Ledgerwick::Database& database, const std::string& missionId);
 
+    // The level settings of the older balancing that LevelBalancing converts experience by: the
+    // engine resource at this path, null when the content carries none.
+    static constexpr const char* OldLevelSettingsResource = "Migrations/PlayerLevelSettings_v1.00.1000";
+    static const PlayerLevelSettings* GetOldSettings();
+
     // What some migrations need from the tiers above the save; each is installed by its owner.
     // A migration that needs a hook that is not installed throws a clear error.
     struct Hooks {
@@ -131,9 +138,6 @@ public:
         // The player's buildable and blueprint inventories read again from the migrated save once the
         // old inventory moved; unset, the load's own restore reads them later.
         std::function<void(DatabaseUserSave&)> reloadInventories;
-        // The level and its progress ratio for an amount of experience by the level settings; unset
-        // (this build has no level thresholds yet), the new player's level 1 and ratio 0.
-        std::function<std::pair<int64_t, double>(int64_t experience)> levelForExperience;
     };
     static Hooks& GameHooks();
 };

@@ -1,9 +1,8 @@
 #pragma once
 // The service progress of an aircraft on the ground, table "current_flight": what its refuelling
 // and catering had reached, so that a reload neither serves it twice nor forgets what its trucks
-// carry. The aircraft builds it from its own state when the table is rewritten (its constructors
-// from the aircraft join when the aircraft gives the fuel and meals it needs and its trucks'
-// loads); the rest of the game reads it through the typed read.
+// carry. The aircraft builds it from its own state when the table is rewritten; the rest of the
+// game reads it through the typed read.
 #include <cstdint>
 #include <string>
 
@@ -12,9 +11,19 @@
 
 namespace airport {
 
+class IEngineAircraft;
+
 class CurrentFlightStateRow : public DatabaseRow {
 public:
     CurrentFlightStateRow() = default;
+    // From an aircraft on the ground: its flight id, the fuel delivered (refuel percentage × fuel
+    // needed) and its process start, plus what its fuel trucks carry; a passenger aircraft adds its
+    // meals the same way. Defined with the simulation (simulation/aircraft/CurrentFlightSave.cpp),
+    // which alone makes one.
+    explicit CurrentFlightStateRow(IEngineAircraft& aircraft);
+    // The loads of the trucks of every fuel station (catering building) now serving the aircraft.
+    void AddRemainingFuelInTrucks(const IEngineAircraft& aircraft);
+    void AddRemainingMealsInTrucks(const IEngineAircraft& aircraft);
 
     std::string _flightId;
     int64_t _fuelProcessStartTime = 0;

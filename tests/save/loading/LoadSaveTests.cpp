@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,11 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "foundation/CurrentGameTime.h"
 #include "foundation/GameInitializationStatus.h"
+#include "foundation/Utils.h"
+#include "progression/MissionManager.h"
+#include "save/SaveGameHooks.h"
 #include "foundation/config/CurrencyInfo.h"
 #include "foundation/config/CurrencySettings.h"
 #include "progression/Currency.h"
@@ -147,6 +153,37 @@ TEST_F(LoadSaveOnFile, TheRestoresRunInOrderAndAFailingStepStopsTheLoadNamingIt)
     }
     EXPECT_FALSE(GameInitializationStatus::SaveFileLoaded().Value());
     ContractManager::Unregister("signed");
+}
+
+TEST_F(LoadSaveOnFile, TheDatesGiveTheMissionsTheirRefreshDateAndTheLoadedSaveWritesEachDaysIncome) {
+    Sql("UPDATE date SET last_daily_mission_refresh = 1234567;");
+    LoadSave::SetSteps({});
+    LoadSave::LoadSavedGame(*save);
+    EXPECT_EQ(MissionManager::LastDailyMissionRefreshTime(), Utils::ToDateTime(1234567, DateTimeKind::Utc));
+
+    constexpr int64_t kDay = 86400;
+    // The day that ended runs after 20 × kDay up to 21 × kDay; the listener runs a minute into day 21.
+    for (const auto& [date, value] : std::vector<std::pair<int64_t, int64_t>>{
+             {20 * kDay, 1000}, {20 * kDay + 5, 300}, {20 * kDay + 600, -120}, {21 * kDay, 7}, {21 * kDay + 3, 50'000}})
+        Sql("INSERT INTO financial_operation (operation_id, currency_id, date, value) VALUES ('ShopSales', 'dollar', " + std::to_string(date) +
+            ", " + std::to_string(value) + ");");
+    SaveGameHooks& hooks = SaveGameHooks::Hooks();
+    const SaveGameHooks kept = hooks;
+    std::vector<std::function<void()>> dayListeners;
+    hooks.setDayChangedListener = [&](std::function<void()> onDayChanged) { dayListeners.push_back(std::move(onDayChanged)); };
+    auto& clock = CurrentGameTime::Source();
+    const auto keptClock = clock;
+    clock = [] { return 21 * kDay + 60; };
+
+    LoadSave::FinalizeLoad(*save);
+    ASSERT_EQ(dayListeners.size(), 1u);
+    dayListeners[0]();
+    // The offline replay's days are not the live game's: nothing is written while it runs.
+    hooks.simulationRunning = [] { return true; };
+    dayListeners[0]();
+    hooks = kept;
+    clock = keptClock;
+    EXPECT_EQ(Query("SELECT income, timestamp FROM daily_income;"), (Rows{{"187", std::to_string(21 * kDay + 60)}}));
 }
 
 TEST_F(LoadSaveOnFile, OpenMandatoryFunnelsStopTheGameUnlessFunnelsAreToggledOff) {

@@ -5,11 +5,16 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Resources.h"
 #include "engine/ScriptableObject.h"
 #include "foundation/GameData.h"
 #include "foundation/config/AircraftModel.h"
+#include "foundation/config/AirlinePassConfig.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/support/TestPack.h"
 #include "nlohmann/json.hpp"
 #include "save/rows/UpgradeRow.h"
 #include "save/UserSaveManager.h"
@@ -178,6 +183,24 @@ TEST_F(Migrations, MigrateCurrencyTableCarriesTheExperienceAndSkipsColumnsItCann
     EXPECT_TRUE(Has("currency", "value"));
 }
 
+TEST_F(Migrations, LevelBalancingTakesTheLevelAndRatioFromTheOlderThresholdsElseKeepsTheFirstLevel) {
+    auto levelBalancing = [this](int64_t experience) {
+        Sql("DROP TABLE IF EXISTS player_progress;");
+        Sql("INSERT OR REPLACE INTO currency (id, value) VALUES ('experience', " + std::to_string(experience) + ");");
+        UpgradeScripts::DoUpgrade(*save, Upgrade::LevelBalancing);
+        return One("SELECT current_xp || ' ' || current_lvl || ' ' || current_lvl_progress_ratio FROM player_progress;");
+    };
+    // Without the older balancing's resource and without settings in force: level 1, ratio 0.
+    EXPECT_EQ(levelBalancing(450), "450 1 0.0");
+    // Level 2 from 100, 3 from 300, 4 from 600 (at most level 4, up to 1000 experience).
+    engine::Resources::RegisterJson(UpgradeScripts::OldLevelSettingsResource,
+                                    R"({"$type": "PlayerLevelSettings", "id": "levels_v1", "maxExperience": 1000, "maxLevel": 4,
+                                        "levelThresholds": [{"level": 2, "value": 100}, {"level": 3, "value": 300}, {"level": 4, "value": 600}]})");
+    for (const auto& [experience, progress] : std::vector<std::pair<int64_t, std::string>>{
+             {450, "450 3 0.5"}, {300, "300 3 0.0"}, {50, "50 1 0.5"}, {800, "800 4 0.5"}})
+        EXPECT_EQ(levelBalancing(experience), progress) << experience;
+}
+
 TEST_F(Migrations, InventorySystemUpdateSplitsTheOldInventoryAndSkipsUnknownTypes) {
     Legacy(Upgrade::StoreHistory);
     Sql("INSERT INTO inventory VALUES ('desk', 'buildable', 3, 'False'), ('plan', 'Blueprint', 1, 'True'), ('odd', 'Gadget', 1, 'True');");
@@ -264,6 +287,31 @@ TEST_F(Migrations, TheAirlinePassResetsTouchOnlyTheirAirlines) {
     }
     EXPECT_EQ(One("SELECT group_concat(airline_pass_experience) FROM player_airline;"), "1500,0,300,7");
     EXPECT_EQ(One("SELECT group_concat(airline_pass_id) FROM airline_pass_reward;"), "airline_pass_other");
+}
+
+TEST_F(Migrations, PlaneHangarForceCollectPutsTheCollectedAirlinePassLiveriesIntoTheAircraftInventory) {
+    TestPack pack;
+    for (const char* livery : {"horizon_regional_blue", "horizon_regional_gold"})
+        pack.Write(std::string("liveries/") + livery + ".json",
+                   {{"$type", "Livery"}, {"id", livery}, {"airline", "airline_horizon"}, {"aircraftModel", "aircraft_model_regional_72"}});
+    pack.Write("airline_passes/horizon_pass.json",
+               {{"$type", "AirlinePassConfig"},
+                {"id", "horizon_pass"},
+                {"airline", "airline_horizon"},
+                {"rewards",
+                 {{{"rank", 2}, {"rewardType", "AircraftModel"}, {"livery", "horizon_regional_blue"}},
+                  {{"rank", 12}, {"rewardType", "AircraftModel"}, {"livery", "horizon_regional_gold"}}}}});
+    std::unique_ptr<ContentPack> loaded = ContentPack::Load(pack.Root());
+    auto* pass = dynamic_cast<AirlinePassConfig*>(loaded->Find("horizon_pass"));
+    ASSERT_NE(pass, nullptr);
+    GameData::AllAirlinePasses().push_back(pass);
+    // Rank 2 was collected; "…_1" ends in another rank's number, and "…_x2" in no number at all.
+    Sql("INSERT INTO airline_pass_reward (airline_pass_id, reward_id, reward_type) VALUES ('horizon_pass', 'horizon_pass_reward_2', 'AircraftModel'), "
+        "('horizon_pass', 'horizon_pass_reward_1', 'AircraftModel'), ('horizon_pass', 'horizon_pass_reward_x12', 'AircraftModel');");
+    UpgradeScripts::DoUpgrade(*save, Upgrade::PlaneHangarForceCollectAirlinePassLiveries);
+    GameData::AllAirlinePasses().clear();
+    EXPECT_EQ(Query("SELECT id, airline_id, aircraft_model_id FROM aircraft_inventory;"),
+              (Rows{{"horizon_regional_blue", "airline_horizon", "aircraft_model_regional_72"}}));
 }
 
 TEST_F(Migrations, SavesCleaningCountsFlightsAndLeavesOutThoseWithoutSatisfaction) {

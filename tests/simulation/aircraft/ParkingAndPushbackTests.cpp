@@ -13,6 +13,11 @@
 
 #include "airlines/PlayerOrderData.h"
 #include "save/rows/FuelOrderRow.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/Database.h"
+#include "save/rows/CurrentFlightStateRow.h"
+#include "support/TempFolder.h"
 #include "engine/BezierCurve.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -392,6 +397,35 @@ TEST_F(FuelRequestTest, AResetAircraftNoLongerWaitsForFuel) {
     depotA.SetCurrentFuel(10);
     PlayerOrderData::CurrentFuelOrder().SetValue(nullptr);
     EXPECT_TRUE(truck.enqueued.empty());
+}
+
+TEST_F(FuelRequestTest, TheManualSaveWritesTheServiceProgressOfTheAircraftOnTheGroundWithWhatItsTrucksCarry) {
+    engine::testing::TempFolder folder;
+    auto save = std::make_unique<DatabaseUserSave>(folder / "UserSave.db");
+    save->Initialize(NewSaveValues());
+    DatabaseUserSave& userSave = *save;
+    UserSaveManager::SetUserSave(std::move(save));
+    userSave.Database().ExecuteWrite("INSERT INTO current_flight (flight_id) VALUES ('left_from_an_earlier_save');");
+    aircraft->RefuelPercentage().SetValue(0.5f);
+    aircraft->SetRefuelProcessStartTime(L + 5);
+    aircraft->CateringPercentage().SetValue(0.25f);
+    aircraft->SetCateringProcessStartTime(L + 7);
+    truck.SetCurrentAircraft(aircraft.get());
+    truck.SetCurrentLoad(30.0f);
+    SimulationEngine::EngineAircraftList().push_back(aircraft.get());
+
+    UserSaveManager::ManualSave();
+    SimulationEngine::EngineAircraftList().clear();
+    truck.SetCurrentAircraft(nullptr);
+
+    const std::vector<CurrentFlightStateRow> rows = userSave.FetchCurrentFlightsFromSave();
+    ASSERT_EQ(rows.size(), 1u) << "the table is rewritten, not added to";
+    EXPECT_EQ(rows[0].FlightId(), "F1");
+    EXPECT_FLOAT_EQ(rows[0].FuelWithdrawn(), 0.5f * static_cast<float>(aircraft->FuelNeeded()) + 30.0f);
+    EXPECT_EQ(rows[0].FuelProcessStartTime(), L + 5);
+    EXPECT_FLOAT_EQ(rows[0].MealsWithdrawn(), 0.25f * static_cast<float>(aircraft->CateringNeeded()));
+    EXPECT_EQ(rows[0].CateringProcessStartTime(), L + 7);
+    UserSaveManager::SetUserSave(nullptr);
 }
 
 // ---- pushback ----

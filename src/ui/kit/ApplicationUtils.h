@@ -1,0 +1,18 @@
+#pragma once
+// What the screens ask of the application itself. There is no application store on this
+// platform: opening the game's store page logs the page's address (an application setting) and
+// counts the request, which is what a store's client would take.
+#include <string>
+
+namespace airport {
+
+class ApplicationUtils {
+public:
+    // The address of the game's page in the store; empty until the application sets it.
+    static std::string& StorePageAddress();
+    static void NavigateToStorePage();
+    // How many times the store page was asked for in this run.
+    static int StorePageRequests();
+};
+
+}  // namespace airport
