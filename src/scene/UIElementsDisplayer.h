@@ -8,6 +8,8 @@
 
 #include "foundation/BuilderStatus.h"
 #include "engine/Color.h"
+#include "engine/Vector3.h"
+#include <vector>
 
 namespace airport {
 
@@ -27,8 +29,26 @@ struct AdGaugeAnimation {
     float toFill = 0.0f;
 };
 
+// A money marker at a world position, played once by the HUD: the money-earning feedback of a
+// shop's purchase, or an amount bubble (a collection's payment).
+struct EarningMarker {
+    enum class Kind { NewEarning, Amount };
+    Kind kind = Kind::NewEarning;
+    int64_t amount = 0;
+    engine::Vector3 worldPosition;
+};
+
 class UIElementsDisplayer {
 public:
+    // ---- Money markers (EarningMarkers.cpp): queued until the HUD takes them to play ----
+    // The money-earning feedback with the amount at the screen point of the world position.
+    static void DisplayNewEarning(int64_t shopEarningAmount, engine::Vector3 worldSpacePosition);
+    // An amount bubble at a world position.
+    static void MicroInfoBuilder(engine::Vector3 worldSpacePosition, int64_t amount);
+    // The markers not yet played, in order; taking them empties the queue.
+    static const std::vector<EarningMarker>& PendingEarningMarkers();
+    static std::vector<EarningMarker> TakeEarningMarkers();
+
     // Shows (enable) the delay marker above the aircraft with the delay in game seconds, or hides it.
     static void UpdateAircraftDelayElement(const IEngineAircraft* aircraft, int64_t delay, bool enable);
     // The delay the aircraft's marker shows; none while it is hidden.

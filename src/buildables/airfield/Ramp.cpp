@@ -5,7 +5,15 @@
 
 #include "base/SaturatingMath.h"
 #include "buildables/PlacedKinds.h"
+#include "buildables/airfield/RampReactiveText.h"
 #include "buildables/airfield/Taxiway.h"
+#include "buildables/core/BuildableTemplateObjects.h"
+#include "builder/BuilderArea.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Transform.h"
+#include "foundation/GameData.h"
 #include "buildables/terminal/BoardingDesk.h"
 #include "foundation/BroadcastEvents.h"
 #include "platform/localization/Localization.h"
@@ -16,6 +24,7 @@
 #include "simulation/PAXFlight.h"
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/passengers/EnginePoint.h"
+#include "views/PlayerCamera.h"
 
 namespace airport {
 
@@ -42,9 +51,104 @@ std::vector<IEquipment*> Ramp::GetListOfSameEquipments() const {
 void Ramp::InitializeFromSave(BuilderStatus status) {
     if (!twinSetUp_) {
         StartingAirside::SetUpRamp(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this), Taxiway::FirstLinkLookup(), points_);
+        CreateZonesAndTexts();
         twinSetUp_ = true;
     }
     Equipment::InitializeFromSave(status);
+}
+
+void Ramp::CreateZonesAndTexts() {
+    const BuildableConfiguration* configuration = Configuration();
+    const RampPoints* points = configuration ? configuration->Template().Ramp() : nullptr;
+    if (points) {
+        for (size_t i = 0; i < points->_boardingDeskBuildableZones.size(); ++i) {
+            const BoardingDeskBuildableZone& authored = points->_boardingDeskBuildableZones[i];
+            engine::GameObject* zone = engine::GameObject::Create("BoardingDeskBuildableZone_" + std::to_string(i), transform());
+            zone->transform()->SetLocalPosition(authored.Zone.Position);
+            zone->transform()->SetLocalRotation(engine::Quaternion::Euler(authored.Zone.EulerRotation));
+            // The zone's box holds one desk of the kind it takes.
+            if (const BuildableConfiguration* desk = authored.BoardingDesk)
+                zone->transform()->SetLocalScale(engine::Vector3(static_cast<float>(desk->Width()), 1.0f, static_cast<float>(desk->Depth())));
+            // Shown only while a desk that fits is placed.
+            zone->SetActive(false);
+            _boardingDeskBuildableZones.emplace_back(zone);
+        }
+    }
+    rampInteriorReactiveText_ = engine::GameObject::Create("RampInteriorReactiveText", transform())->AddComponent<RampReactiveText>();
+    rampExteriorReactiveText_ = engine::GameObject::Create("RampExteriorReactiveText", transform())->AddComponent<RampReactiveText>();
+}
+
+std::vector<engine::GameObject*> Ramp::BoardingDeskBuildableZones() const {
+    std::vector<engine::GameObject*> zones;
+    for (const engine::Ref<engine::GameObject>& zone : _boardingDeskBuildableZones)
+        if (engine::GameObject* object = zone.Get()) zones.push_back(object);
+    return zones;
+}
+
+void Ramp::InitBuildableZone() {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    BuilderArea* gateArea = registry ? registry->GateArea() : nullptr;
+    if (!gateArea) return;
+    std::vector<const char*> ids;
+    switch (RampHaul()) {
+        case HaulType::ShortHaul: ids = {BoardingDeskSimpleId}; break;
+        case HaulType::MediumHaul:
+        case HaulType::LongHaul: ids = {BoardingDeskSimpleId, BoardingDeskDoubleId}; break;
+        default:
+            engine::Debug::LogError("[Ramp] " + UID() + ": the haul type " + std::to_string(static_cast<int>(RampHaul())) +
+                                    " is out of range for boarding-desk zones; no zone is added");
+            return;
+    }
+    std::vector<Buildable*> templates;
+    for (const char* id : ids) {
+        BuildableConfiguration* desk = nullptr;
+        for (BuildableConfiguration* configuration : GameData::AllBuildableTemplates())
+            if (configuration && configuration->Kind() == BuildableTemplateKind::BoardingDesk && configuration->Id() == id) {
+                desk = configuration;
+                break;
+            }
+        if (!desk) {
+            engine::Debug::LogError("[Ramp] " + UID() + ": the content holds no boarding desk '" + id + "' for its zones; no zone is added");
+            return;
+        }
+        templates.push_back(BuildableTemplateObjects::Get<BoardingDesk>(desk));
+    }
+    gateArea->AddBuildableZones(BuildableZoneType::EquipmentOfTheArea, BoardingDeskBuildableZones(), templates);
+}
+
+void Ramp::UpdateBuildableZoneAfterRampMoved() {
+    if (GameEngineBuildableManager* registry = placed_kinds::Registry())
+        if (BuilderArea* gateArea = registry->GateArea()) gateArea->RemoveBuildableZones(BoardingDeskBuildableZones());
+    InitBuildableZone();
+}
+
+void Ramp::RestoreInfoFromSave(const BuildableRow& row) {
+    Equipment::RestoreInfoFromSave(row);
+    if (CurrentBuilderStatus() == BuilderStatus::Active) InitBuildableZone();
+}
+
+void Ramp::RemoveFromGameEngine() {
+    Equipment::RemoveFromGameEngine();
+    if (GameEngineBuildableManager* registry = placed_kinds::Registry())
+        if (BuilderArea* gateArea = registry->GateArea()) gateArea->RemoveBuildableZones(BoardingDeskBuildableZones());
+}
+
+engine::Vector3 Ramp::GetCenterOfBuildableZone() const {
+    const std::vector<engine::GameObject*> zones = BoardingDeskBuildableZones();
+    return zones.empty() ? BuildableTransform().Position() : zones.front()->transform()->Position();
+}
+
+void Ramp::MoveCameraToRampBuildableZone() const { PlayerCamera::MoveCameraToTarget(GetCenterOfBuildableZone()); }
+
+void Ramp::Start() {
+    Equipment::Start();
+    InitRampReactiveTexts();
+}
+
+void Ramp::InitRampReactiveTexts() {
+    SetFormattedName();
+    if (RampReactiveText* text = rampInteriorReactiveText_.Get()) text->Init(rampName_);
+    if (RampReactiveText* text = rampExteriorReactiveText_.Get()) text->Init(rampName_);
 }
 
 std::string Ramp::FormattedName(int32_t index) {
@@ -59,13 +163,17 @@ std::string Ramp::BuildableName() const { return Equipment::BuildableName() + " 
 
 void Ramp::Activate() {
     Equipment::Activate();
-    SetFormattedName();
+    InitBuildableZone();
+    InitRampReactiveTexts();
 }
 
 void Ramp::AddToGameEngine() {
     Equipment::AddToGameEngine();
     Twin().SetSnappedToTaxilane(true);
     SetFormattedName();
+    // A ramp registered active has its zones, also one placed active without an activation (the
+    // default ramp of a new game); a zone already standing is not added twice.
+    if (CurrentBuilderStatus() == BuilderStatus::Active) InitBuildableZone();
 }
 
 bool Ramp::CanHoldFlight(HaulType aircraftHaulType) const {

@@ -5,9 +5,11 @@
 // sold, closed or moved, the stash of its desks when it is stashed, sold or moved, the mirrored
 // path of the aircraft-flux taxiway, and its upgrades saved with its row.
 //
-// Missing here: the restore of its planned flights from the save (the flight rows' reads come
-// with the save loader), the gate area's zones for its desks (they need the desk templates as
-// placed objects, which come with the placer), the 3D texts and the camera moves.
+// Its boarding-desk zones in the gate area (by haul: the simple desk's, then the double desk's)
+// stand while it is active; its two 3D name texts follow its name.
+//
+// Missing here: the restore of its planned flights through the ramp itself (the ramp planning
+// restores them today), the boarding gate's 3D text over a parked aircraft.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +17,8 @@
 
 #include "buildables/KindSaveHooks.h"
 #include "buildables/core/Equipment.h"
+#include "engine/Object.h"
+#include "engine/Vector3.h"
 #include "foundation/HaulType.h"
 #include "rx/ReactiveProperty.h"
 #include "save/rows/BuildableKindRows.h"
@@ -24,6 +28,7 @@ namespace airport {
 
 class BoardingDesk;
 class EnginePoint;
+class RampReactiveText;
 
 // Instantiated once, in Ramp.cpp.
 extern template class BuildableWithEngineEquivalent<EngineRamp>;
@@ -86,9 +91,37 @@ public:
     // Once more mirrored along the ramp's x: the entry point and the aircraft path.
     void AdaptAircraftPathForAircraftFluxExpansion();
 
+    // ---- Boarding-desk zones, 3D texts and the camera ----
+    // Restored active, its zones stand again.
+    void RestoreInfoFromSave(const BuildableRow& row) override;
+    // Removed from the engine, its zones leave the gate area.
+    void RemoveFromGameEngine() override;
+    // The zone objects, children of the ramp placed as its template says; element i takes the
+    // i-th desk template of its haul.
+    std::vector<engine::GameObject*> BoardingDeskBuildableZones() const;
+    // The world position of the first zone object (the ramp's own without one).
+    engine::Vector3 GetCenterOfBuildableZone() const;
+    void MoveCameraToRampBuildableZone() const;
+    // After an active ramp moved: its zones leave the gate area and stand again where it is now.
+    void UpdateBuildableZoneAfterRampMoved();
+    RampReactiveText* RampInteriorReactiveText() const { return rampInteriorReactiveText_.Get(); }
+    RampReactiveText* RampExteriorReactiveText() const { return rampExteriorReactiveText_.Get(); }
+
+protected:
+    void Start() override;
+
 private:
     bool CheckCanSellOrClose() const;
     void SetFormattedName();
+    // The desk templates its haul takes, as placed objects, into the gate area's zones; a haul of
+    // no passenger ramp, or a missing template, is reported and adds no zone.
+    void InitBuildableZone();
+    void InitRampReactiveTexts();
+    void CreateZonesAndTexts();
+
+    std::vector<engine::Ref<engine::GameObject>> _boardingDeskBuildableZones;
+    engine::Ref<RampReactiveText> rampInteriorReactiveText_;
+    engine::Ref<RampReactiveText> rampExteriorReactiveText_;
 
     std::vector<BoardingDesk*> boardingDesks_;
     std::vector<std::unique_ptr<EnginePoint>> points_;

@@ -5,6 +5,9 @@
 #include "buildables/PlacedKinds.h"
 #include "buildables/airfield/Runway.h"
 #include "base/SaturatingMath.h"
+#include "buildables/core/BuildableView.h"
+#include "buildables/core/BuildableViewController.h"
+#include "foundation/tinkerholt/ObservableDestroyTrigger.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "foundation/config/BuildableTemplate.h"
@@ -169,6 +172,22 @@ void Taxiway::ConstructTaxiwayAfterLoading() {
     if (registry && !registry->Runways().empty() && registry->Runways().front()->Twin().HasMediumHaulUpgrade())
         UpdateTaxiwayAfterRunwayMediumHaulUpgrade();
     RelinkRunways();
+    UpdateWearViews();
+}
+
+void Taxiway::UpdateWearViews() {
+    BuildableViewController* controller = ViewController();
+    if (!controller) return;
+    // The blocks just laid carry wear views of their own: once the skin is ready they are collected
+    // again and shown with the taxiway's wear.
+    Tinkerholt::AddTo(controller->SkinReady.AsObservable()
+                          .Where([](bool ready) { return ready; })
+                          .Take(1)
+                          .Subscribe([this, controller](bool) {
+                              if (BuildableView* view = controller->View()) view->FindObjectWearViews();
+                              UpdateWearMaterial(WearPercentage());
+                          }),
+                      this);
 }
 
 void Taxiway::ApplyConstructor(TaxiwayConstructor& constructor) {
@@ -183,6 +202,7 @@ void Taxiway::UpdateTaxiwayAfterExpansionUnlock(TaxiwayConstructor& constructor)
     UpdateGeneralAviationSnapPoints(constructor);
     Twin().UpdateTaxiwayLinks(constructor.GetTaxiwayLinks(), constructor.ExpansionType());
     RelinkRunways();
+    UpdateWearViews();
 }
 
 bool Taxiway::UpdateTaxiwayAfterRunwayMediumHaulUpgrade() {

@@ -9,8 +9,11 @@
 // Each expansion is a TaxiwayExpansion component beside the constructors; the taxiway owns their
 // engine halves.
 //
+// Once its blocks are laid (after a load, an expansion or the medium-haul upgrade) and its skin is
+// ready, its wear views are collected again and show its wear.
+//
 // Missing here: the general-aviation ramps' re-snap after the blocks are built, the snap-point
-// markers and the wear views.
+// markers.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -89,6 +92,7 @@ private:
     void ApplyConstructor(TaxiwayConstructor& constructor);
     void UpdateGeneralAviationSnapPoints(TaxiwayConstructor& constructor);
     void RelinkRunways() const;
+    void UpdateWearViews();
 
     std::vector<std::unique_ptr<TaxiwayConstructorSetting>> settings_;
     std::vector<TaxiwayConstructor*> constructors_;

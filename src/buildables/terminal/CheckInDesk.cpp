@@ -2,6 +2,9 @@
 
 #include "buildables/PlacedKinds.h"
 #include "buildables/terminal/SelfCheckInKiosk.h"
+#include "foundation/GameData.h"
+#include "foundation/config/BuildableConfiguration.h"
+#include "simulation/GameEngine.h"
 
 namespace airport {
 
@@ -11,16 +14,13 @@ std::vector<IEquipment*> CheckInDesk::GetListOfSameEquipments() const {
 }
 
 bool CheckInDesk::IsLast(bool includeClosed) const {
-    GameEngineBuildableManager* registry = placed_kinds::Registry();
-    if (!registry) return false;
-    // Every active check-in desk of every model together; kiosks never count.
+    // Every desk model of the loaded templates counts together, by the engine's active count of
+    // each; the kiosks never count (the content has no kiosk kind yet: a template that makes one
+    // joins the exclusion when it comes).
     int32_t count = 0;
-    for (Buildable* buildable : registry->Buildables()) {
-        const auto* desk = dynamic_cast<const CheckInDesk*>(buildable);
-        if (!desk || dynamic_cast<const SelfCheckInKiosk*>(buildable)) continue;
-        if (!includeClosed && desk->Twin().Closed().Value()) continue;
-        ++count;
-    }
+    for (const BuildableConfiguration* configuration : GameData::AllBuildables())
+        if (configuration && configuration->Kind() == BuildableTemplateKind::CheckInDesk)
+            count += GameEngine::GetActiveBuildableCount(configuration->Id(), includeClosed);
     return count == 1;
 }
 

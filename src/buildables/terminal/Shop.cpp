@@ -5,7 +5,10 @@
 #include "foundation/GameInitializationStatus.h"
 #include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
+#include "engine/GameObject.h"
 #include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
+#include "views/TapToCollect.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
@@ -30,6 +33,9 @@ void Shop::InitializeFromSave(BuilderStatus status) {
     QueuedTerminalEquipment::InitializeFromSave(status);
     if (_following) return;
     _following = true;
+    // The template's pin; a shop made without one gets the starting content's.
+    _tapToCollect = GetComponentInChildren<TapToCollect>(true);
+    if (!_tapToCollect) _tapToCollect = engine::GameObject::Create("TapToCollect", transform())->AddComponent<TapToCollect>();
     // The changes only, not the values the twin starts with.
     Twin().DailyCustomers.Skip(1).Subscribe([this](const int64_t& customers) { OnDailyCustomersChanged(customers); }).AddTo(_subscriptions);
     Twin().TotalRentEarned.Skip(1).Subscribe([this](const int64_t& total) { OnTotalRentEarnedChanged(total); }).AddTo(_subscriptions);
@@ -40,6 +46,8 @@ void Shop::OnDailyCustomersChanged(int64_t dailyCustomers) {
     if (dailyCustomers != 0) {
         if (!_collectTimerIsRunning && !_readyToCollectGains) StartCollectTimer();
         Twin().UncollectedEarnings.SetValue(Twin().UncollectedEarnings.Value() + Twin().IncomeByPaxAmount());
+        // The amount handed to the feedback is 0: it shows that the shop earned, not how much.
+        if (!UIManager::IsExteriorView().Value()) UIElementsDisplayer::DisplayNewEarning(0, BuildableTransform().Position());
         return;
     }
     // The twin's new day: its reset values are saved.
@@ -76,10 +84,12 @@ int64_t Shop::CollectedAmount(int64_t uncollected, int64_t incomePerPassenger) {
 
 void Shop::CollectAccumulatedGains() {
     if (!_readyToCollectGains) return;
+    if (_tapToCollect) _tapToCollect->Collect();
     UIElementsDisplayer::ShopEarningsTapToCollect(this, false);
     const int64_t amount = CollectedAmount(Twin().UncollectedEarnings.Value(), Twin().IncomeByPaxAmount());
     CurrencyManager::AddAmount(
         FinancialOperation(FinancialOperationId::ShopSales, CurrencyManager::GetInfo(CurrencyType::Dollar), amount, FinancialOperationCategory::Default, true));
+    UIElementsDisplayer::MicroInfoBuilder(GetBuildablePosition(), amount);
     // Paid once: the uncollected amount goes and the totals grow whether or not the save may be
     // written now (a later collection would pay it again otherwise).
     Twin().TotalCashEarned.SetValue(Twin().TotalCashEarned.Value() + amount);

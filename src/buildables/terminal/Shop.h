@@ -3,10 +3,9 @@
 // uncollected earnings. The first purchase while idle starts a cooldown of the configured game
 // minutes; at its end the tap-to-collect pin shows, and a tap on it (or selecting the shop) pays
 // the uncollected earnings plus 0.35 a customer served since the last collection. Its totals,
-// rent and customers are kept in its row.
-//
-// Missing here: the pin's sound and the money feedback over the shop (the HUD's earning markers
-// come with the screens); the pin itself is the HUD marker state's.
+// rent and customers are kept in its row. A purchase queues the money-earning feedback over the
+// shop (not in the exterior view), a collection plays its pin's sound and queues the amount paid;
+// the pin and the markers are the HUD marker state's.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +19,8 @@
 #include "simulation/EngineShop.h"
 
 namespace airport {
+
+class TapToCollect;
 
 // Instantiated once, in Shop.cpp.
 extern template class BuildableWithEngineEquivalent<EngineShop>;
@@ -50,6 +51,7 @@ public:
     void CollectAccumulatedGains();
     // Each collection's amount.
     rx::Subject<int64_t>& OnTapSubject() { return _onTapSubject; }
+    TapToCollect* PinSound() const { return _tapToCollect; }
 
 private:
     // The save is open, the game ready and no offline replay runs.
@@ -67,6 +69,7 @@ private:
     rx::Subject<int64_t> _onTapSubject;
     bool _following = false;
     bool _restoring = false;
+    TapToCollect* _tapToCollect = nullptr;
 
 public:
     ~Shop() override;

@@ -5,12 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "buildables/airfield/support/StartingAirfield.h"
 #include "buildables/terminal/BoardingDesk.h"
+#include "buildables/airfield/RampReactiveText.h"
+#include "builder/BuilderArea.h"
+#include "engine/EngineLoop.h"
+#include "views/PlayerCamera.h"
 #include "foundation/BroadcastEvents.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
@@ -119,6 +124,48 @@ TEST_F(PlacedRamp, TheFluxPathMirroredTwiceIsThePathItWasAndItsUpgradeRowsCarryI
     for (const EquipmentUpgradeRow& row : rows) EXPECT_EQ(row.BuildableUid(), ramp.UID());
     EXPECT_EQ(Query("SELECT COUNT(*) FROM equipment_upgrade WHERE buildable_uid = '" + ramp.UID() + "';"),
               (Rows{{std::to_string(rows.size())}}));
+}
+
+TEST_F(PlacedRamp, ItsDeskZoneStandsInTheGateAreaWhileActiveItsNameTextsFollowItAndTheCameraFliesToTheZone) {
+    auto zonesOf = [this](const Ramp& ramp) {
+        std::vector<const BuildableZone*> zones;
+        BuilderArea* gate = Registry().GateArea();
+        if (!gate) return zones;
+        const std::vector<engine::GameObject*> own = ramp.BoardingDeskBuildableZones();
+        for (const BuildableZone& zone : gate->BuildableZones())
+            if (std::find(own.begin(), own.end(), zone.BuildableZoneObject.Get()) != own.end()) zones.push_back(&zone);
+        return zones;
+    };
+    Ramp& ramp = *std::as_const(Registry().Ramps())[0];
+    ASSERT_NE(Registry().GateArea(), nullptr);
+    // A short-haul ramp: one zone, taking the simple desk's template, a placed object of no game.
+    std::vector<const BuildableZone*> zones = zonesOf(ramp);
+    ASSERT_EQ(zones.size(), 1u);
+    ASSERT_EQ(zones[0]->AllowedBuildables.size(), 1u);
+    const auto* desk = dynamic_cast<const BoardingDesk*>(zones[0]->AllowedBuildables[0]);
+    ASSERT_NE(desk, nullptr);
+    EXPECT_EQ(desk->BuildableId(), Ramp::BoardingDeskSimpleId);
+    EXPECT_FALSE(Registry().IsOwnedByPlayer(desk));
+    // Moved, it stands again once; the camera is taken to it.
+    ramp.UpdateBuildableZoneAfterRampMoved();
+    ASSERT_EQ(zonesOf(ramp).size(), 1u);
+    ramp.MoveCameraToRampBuildableZone();
+    ASSERT_TRUE(PlayerCamera::Target().has_value());
+    EXPECT_EQ(*PlayerCamera::Target(), ramp.BoardingDeskBuildableZones().front()->transform()->Position());
+
+    // Its first frame binds its texts to its name.
+    engine::EngineLoop::Step();
+    ASSERT_NE(ramp.RampInteriorReactiveText(), nullptr);
+    EXPECT_EQ(ramp.RampInteriorReactiveText()->Text(), ramp.RampName().Value());
+    EXPECT_EQ(ramp.RampExteriorReactiveText()->Text(), ramp.RampName().Value());
+    EXPECT_FALSE(ramp.RampName().Value().empty());
+
+    // Restored active, its zone stands again; removed from the engine, it goes.
+    Restart();
+    Ramp& restored = *std::as_const(Registry().Ramps())[0];
+    EXPECT_EQ(zonesOf(restored).size(), 1u);
+    restored.RemoveFromGameEngine();
+    EXPECT_TRUE(zonesOf(restored).empty());
 }
 
 }  // namespace placed_ramp_tests

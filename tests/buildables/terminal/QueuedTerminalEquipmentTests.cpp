@@ -60,6 +60,9 @@ TEST_F(StartingTerminal, AUsedDeskIsNeitherMovedNorSoldAndTheLastOpenDeskNeither
     EXPECT_EQ(desk.GetGreyModeBubbleInfoText(), desk.GetFormattedSpeed());
     desk.Twin().Closed().SetValue(true);
     EXPECT_EQ(desk.GetGreyModeBubbleInfoText(), "");
+    // Counted by the templates' active desks: a closed desk counts only when the closed ones do.
+    EXPECT_FALSE(desk.IsLast(false));
+    EXPECT_TRUE(desk.IsLast(true));
 }
 
 TEST_F(StartingTerminal, SpeedUpgradeRowsCarryTheEquipmentsUidSoARestoreFindsThem) {

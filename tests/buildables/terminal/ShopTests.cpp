@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "foundation/config/CurrencySettings.h"
 #include "progression/CurrencyManager.h"
 #include "scene/UIElementsDisplayer.h"
+#include "scene/UIManager.h"
+#include "views/TapToCollect.h"
 #include "simulation/GameDate.h"
 
 namespace airport {
@@ -42,8 +45,16 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
     shop.Twin().MakeInGamePurchase();
     EXPECT_TRUE(shop.CollectTimerIsRunning());
     EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), income);
+    // The money feedback over the shop shows in the terminal's view only, with the amount 0.
+    EXPECT_TRUE(UIElementsDisplayer::TakeEarningMarkers().empty()) << "the exterior view is shown";
+    UIManager::IsExteriorView().SetValue(false);
     for (int i = 1; i < 20; ++i) shop.Twin().MakeInGamePurchase();
     EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), 20 * income);
+    const std::vector<EarningMarker> feedback = UIElementsDisplayer::TakeEarningMarkers();
+    ASSERT_EQ(feedback.size(), 19u);
+    EXPECT_EQ(feedback[0].kind, EarningMarker::Kind::NewEarning);
+    EXPECT_EQ(feedback[0].amount, 0);
+    EXPECT_EQ(feedback[0].worldPosition, shop.BuildableTransform().Position());
     EXPECT_FALSE(shop.ReadyToCollectGains());
 
     // The next game date at or after the cooldown's end shows the pin.
@@ -63,8 +74,17 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
     EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), 0);
     EXPECT_EQ(shop.Twin().TotalCashEarned.Value(), totalBefore + paid);
     EXPECT_FALSE(UIElementsDisplayer::ShopTapToCollectShown(&shop));
+    // The pin plays its sound and the amount paid shows over the shop.
+    ASSERT_NE(shop.PinSound(), nullptr);
+    ASSERT_NE(shop.PinSound()->Emitter(), nullptr);
+    EXPECT_EQ(shop.PinSound()->Emitter()->Played(), std::vector<std::string>{TapToCollect::kDefaultCollectEvent});
+    const std::vector<EarningMarker> amount = UIElementsDisplayer::TakeEarningMarkers();
+    ASSERT_EQ(amount.size(), 1u);
+    EXPECT_EQ(amount[0].kind, EarningMarker::Kind::Amount);
+    EXPECT_EQ(amount[0].amount, paid);
     shop.Select();
     EXPECT_EQ(taps.size(), 1u) << "paid once";
+    EXPECT_EQ(shop.PinSound()->Emitter()->Played().size(), 1u);
     subscription.Dispose();
 }
 

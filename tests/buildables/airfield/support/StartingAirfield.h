@@ -11,6 +11,11 @@
 #include "buildables/airfield/Taxiway.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "foundation/GameAssetCache.h"
+#include "rx/Subject.h"
 #include "foundation/GameData.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/support/TestPack.h"
@@ -36,6 +41,7 @@ protected:
         ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
+        LoadAssetCache();
         engine_ = GameEngine::CreateInScene();
         GameEngine::InitGameDate(kStart);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
@@ -46,6 +52,19 @@ protected:
             Registry().LoadBuildablesFromSave(*UserSaveManager::UserSave());
         ASSERT_EQ(Registry().Taxiways().size(), 1u);
         taxiway_ = Registry().Taxiways().front();
+    }
+    // The asset cache of loaded templates, as the start-up's game-data step fills it (a template a frame).
+    static void LoadAssetCache() {
+        struct CacheLoader : engine::MonoBehaviour {};
+        engine::GameObject* object = engine::GameObject::Create("AssetCacheLoader");
+        rx::Subject<rx::Unit> loaded;
+        bool done = false;
+        rx::Disposable subscription = loaded.Subscribe([&done](const rx::Unit&) { done = true; });
+        object->AddComponent<CacheLoader>()->StartCoroutine(GameAssetCache::LoadBuildables(loaded.AsObserver()));
+        for (int frame = 0; frame < 10'000 && !done; ++frame) engine::EngineLoop::Step();
+        subscription.Dispose();
+        engine::Object::DestroyImmediate(object);
+        ASSERT_TRUE(done) << "the asset cache did not load";
     }
     void Restart() {
         UserSaveManager::SetUserSave(nullptr);
