@@ -75,6 +75,7 @@
 #include "simulation/GameFocusManager.h"
 #include "scene/GameEngineBuildableManager.h"
 #include "simulation/scoring/GamePaxSatisfaction.h"
+#include "simulation/scoring/ScoreComputers.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "scene/StartingVehicles.h"
@@ -294,6 +295,8 @@ void StartUp::LoadMainSceneContent() {
     Aircraft::InstallLandingHandler();
     // The passengers' satisfaction settings and the terminal's hygiene.
     GamePaxSatisfaction::CreateInScene();
+    // The contract and flight score computers over the pack's score configuration.
+    ScoreComputers::CreateInScene();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();

@@ -520,6 +520,8 @@ void GameEngineBuildableManager::LoadBuildablesFromSave(DatabaseUserSave& userSa
     equipments.operator()<PlaneHangarRow>("FetchPlaneHangarRows");
     batchPlacing_ = false;
     RebuildTerminalNavMesh();
+    // The restored buildables added their hygiene without totals: counted once for them all.
+    if (GamePaxSatisfaction* satisfaction = GamePaxSatisfaction::Instance()) satisfaction->UpdateTotals();
 }
 
 void GameEngineBuildableManager::ToggleHygieneState(bool show) {

@@ -53,6 +53,8 @@
 #include "save/UserSaveManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/EngineTerminalGrid.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
 #include "simulation/airside/EngineRunway.h"
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/passengers/PathHolder.h"
@@ -213,6 +215,31 @@ TEST_F(BuildableRegistry, ASavedAirportIsRestoredKindByKindWithRampsBeforeTheirD
     EXPECT_EQ(Registry().WaitingPoints().Count(), 4);
     EXPECT_EQ(SimulationEngine::EngineRunways().size(), 1u);
     EXPECT_NE(engine::NavMesh::Surface(), nullptr);
+}
+
+TEST_F(BuildableRegistry, ARestoredTerminalCountsItsHygieneOnceEveryBuildableIsBack) {
+    // The shop dirties a 2 x 2 area around (-60, 560): x -61..-59, z 559..560.
+    TestPack pack;
+    pack.Edit("equipment/shop_info.json", [](nlohmann::json& shop) {
+        shop["hygieneEffect"] = true;
+        shop["hygieneUnderneath"] = true;
+        shop["hygieneValue"] = -2;
+        shop["hygieneAoeWidth"] = 2;
+        shop["hygieneAoeDepth"] = 2;
+    });
+    Restart(pack.Root());
+    Registry().AddDefaultBuildablesToGame();
+    Restart(pack.Root());
+    EngineTerminalGrid grid(engine::Vector3(-100, 0, 500), 300, 100, 1);
+    for (int32_t x = 0; x < 300; ++x)
+        for (int32_t z = 0; z < 100; ++z)
+            grid.AddCell(x, z, engine::Vector3(static_cast<float>(x), 0, static_cast<float>(z)));
+    SimulationEngine::SetEngineTerminalGrid(&grid);
+    GamePaxSatisfaction* holder = GamePaxSatisfaction::CreateInScene();
+    Registry().LoadBuildablesFromSave(*UserSaveManager::UserSave());
+    EXPECT_EQ(holder->TotalDirtiness().Value(), 12);
+    EXPECT_EQ(holder->SolvedDirtiness().Value(), 0);
+    SimulationEngine::SetEngineTerminalGrid(nullptr);
 }
 
 TEST_F(BuildableRegistry, ARowOfAnUnknownTemplateIsLoggedAndSkippedAndTheNextRowStillLoads) {

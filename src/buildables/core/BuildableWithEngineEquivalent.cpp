@@ -28,11 +28,19 @@ void EngineEquivalentSteps::CopyPlacementToTwin(const Buildable& buildable, IEng
     DebugUtils::ReportIssue(EquipmentCustomException(DebugUtils::CreateDebugMessage(buildable.BuildableId() + NoRotationError)));
 }
 
+namespace {
+// Where the buildable stands, for the cells its footprint blocks.
+HygieneFootprint HygieneFootprintOf(const Buildable& buildable) {
+    return {buildable.BuildableTransform().Position(), buildable.IsPerpendicular(), buildable.BuildableWidth(),
+            buildable.BuildableDepth()};
+}
+}  // namespace
+
 void EngineEquivalentSteps::AddHygiene(const Buildable& buildable, const IEngineBuildable& twin, bool updateHeatMap) {
     GamePaxSatisfaction* satisfaction = GamePaxSatisfaction::Instance();
     if (satisfaction)
-        satisfaction->OnBuildableAdded(&buildable, twin.HygieneUnderneath(), twin.HygieneEffect(), twin.HygieneValue(),
-                                       twin.HygieneAoeWidth(), twin.HygieneAoeDepth());
+        satisfaction->OnBuildableAdded(&buildable, HygieneFootprintOf(buildable), twin.HygieneUnderneath(), twin.HygieneEffect(),
+                                       twin.HygieneValue(), twin.HygieneAoeWidth(), twin.HygieneAoeDepth());
     if (!updateHeatMap) return;
     if (satisfaction) satisfaction->UpdateTotals();
     UpdateLocalHeatMapMesh(buildable, buildable.BuildableTransform().Position(), twin.HygieneAoeWidth(), twin.HygieneAoeDepth(), 0);
@@ -41,8 +49,8 @@ void EngineEquivalentSteps::AddHygiene(const Buildable& buildable, const IEngine
 void EngineEquivalentSteps::RemoveHygiene(const Buildable& buildable, const IEngineBuildable& twin, bool hygieneEffect) {
     GamePaxSatisfaction* satisfaction = GamePaxSatisfaction::Instance();
     if (satisfaction) {
-        satisfaction->OnBuildableRemoved(&buildable, twin.HygieneUnderneath(), hygieneEffect, twin.HygieneValue(),
-                                         twin.HygieneAoeWidth(), twin.HygieneAoeDepth());
+        satisfaction->OnBuildableRemoved(&buildable, HygieneFootprintOf(buildable), twin.HygieneUnderneath(), hygieneEffect,
+                                         twin.HygieneValue(), twin.HygieneAoeWidth(), twin.HygieneAoeDepth());
         satisfaction->UpdateTotals();
     }
     UpdateLocalHeatMapMesh(buildable, buildable.BuildableTransform().Position(), twin.HygieneAoeWidth(), twin.HygieneAoeDepth(), 0);

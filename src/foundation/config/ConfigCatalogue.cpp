@@ -102,6 +102,8 @@
 #include "foundation/config/LiveEventData.h"
 #include "foundation/config/CurrencyInfo.h"
 #include "foundation/config/CurrencySettings.h"
+// The contract scoring's configuration.
+#include "foundation/config/ContractScoreInfo.h"
 
 namespace airport {
 
@@ -213,6 +215,14 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<BuilderConfigInfo>("BuilderConfigInfo");
         Add<GameDataInitializerInfo>("GameDataInitializerInfo");
         Add<BuildableLevelRewardTable>("BuildableLevelRewardTable");
+        // The contract scoring's configuration.
+        Add<ObjectiveComputerInfo>("ObjectiveComputerInfo");
+        Add<ServiceComputerInfo>("ServiceComputerInfo");
+        Add<ComfortComputerInfo>("ComfortComputerInfo");
+        Add<TimelinessComputerInfo>("TimelinessComputerInfo");
+        Add<FlightPenaltyInfo>("FlightPenaltyInfo");
+        Add<MasterContractScoreInfo>("MasterContractScoreInfo");
+        Add<FlightScoreInfo>("FlightScoreInfo");
         return true;
     }();
     (void)registered;

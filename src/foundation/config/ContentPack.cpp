@@ -164,6 +164,8 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "contract_objectives", "contract_prerequisites", "missions", "pax_services", "blueprints",
         "buildable_skins", "wear_types", "currencies", "live_events", "upgrades", "equipment",
         "buildables",     "builder",
+        // The contract scoring's configuration.
+        "scoring",
     };
     return folders;
 }
