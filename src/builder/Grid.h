@@ -66,6 +66,9 @@ public:
     bool PositionIsOnGrid(engine::Vector3 position) const;
     // The first buildable, in record order, whose recorded rectangle holds the cell; else null.
     Buildable* GetBuildableAtCell(int32_t cellX, int32_t cellY) const;
+    // Every buildable covering the cell, in the order they were put on the grid (cells are shared
+    // where a buildable stands over the runway's or the taxiway's).
+    std::vector<Buildable*> GetBuildablesAtCell(int32_t cellX, int32_t cellY) const;
     // Whether the position's cell is occupied by a worksite.
     bool WorksiteOccupyPosition(engine::Vector3 worldPosition) const;
     // The rectangle recorded for the buildable (the cells it covers); false when none is.

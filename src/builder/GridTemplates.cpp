@@ -199,6 +199,15 @@ Buildable* Grid<T, U>::GetBuildableAtCell(int32_t cellX, int32_t cellY) const {
 }
 
 template <class T, class U>
+std::vector<Buildable*> Grid<T, U>::GetBuildablesAtCell(int32_t cellX, int32_t cellY) const {
+    std::vector<Buildable*> found;
+    for (const Record& record : _buildableCorners)
+        if (record.used && record.covered.Contains(cellX, cellY))
+            if (Buildable* buildable = record.buildable.Get()) found.push_back(buildable);
+    return found;
+}
+
+template <class T, class U>
 bool Grid<T, U>::WorksiteOccupyPosition(engine::Vector3 worldPosition) const {
     if (!CellIsOccupied(worldPosition)) return false;
     int32_t x = 0;
@@ -480,12 +489,16 @@ std::vector<Buildable*> ExteriorGrid::GetTaxiwayExpansionObstaclesOnGrid(const s
                 const int32_t cx = x + i - static_cast<int32_t>(size.x) / (2 * c);
                 const int32_t cz = z + j - static_cast<int32_t>(size.y) / (2 * c);
                 if (!EngineGrid().Contains(cx, cz) || !EngineGrid().CellIsOccupied(cx, cz)) continue;
-                Buildable* buildable = GetBuildableAtCell(cx, cz);
-                if (!buildable || std::find(obstacles.begin(), obstacles.end(), buildable) != obstacles.end()) continue;
-                const BuildableConfiguration* configuration = buildable->Configuration();
-                if (configuration && configuration->Uneditable()) continue;
-                obstacles.push_back(buildable);
-                found = true;
+                // Not only the first buildable of the cell: the runway or the taxiway, which no
+                // expansion moves, may cover it before the obstacle does.
+                for (Buildable* buildable : GetBuildablesAtCell(cx, cz)) {
+                    if (std::find(obstacles.begin(), obstacles.end(), buildable) != obstacles.end()) continue;
+                    const BuildableConfiguration* configuration = buildable->Configuration();
+                    if (configuration && configuration->Uneditable()) continue;
+                    obstacles.push_back(buildable);
+                    found = true;
+                    break;
+                }
             }
         }
     }

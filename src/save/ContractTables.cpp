@@ -42,6 +42,11 @@ std::string FlightWhere(const FlightFilter& filter, std::vector<BoundValue>& val
     if (filter.onlyNotFlown) terms.push_back("IFNULL(" + Q("real_end_time") + ", 0) = 0");
     // Booleans are stored as 'true'/'True' texts (or bare 1 by older writers).
     if (!filter.includeCancelled) terms.push_back("IFNULL(LOWER(" + Q("cancelled") + "), 'false') NOT IN ('true', '1')");
+    // The general-aviation ramp's restore window.
+    if (filter.minStartDate) {
+        terms.push_back(Q("start_datetime") + " >= ?");
+        values.push_back(BoundValue::Integer(*filter.minStartDate));
+    }
     std::string where;
     for (size_t i = 0; i < terms.size(); ++i) where += (i == 0 ? " WHERE " : " AND ") + terms[i];
     return where;

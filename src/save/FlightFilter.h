@@ -1,6 +1,7 @@
 #pragma once
 // Which saved flights a read of the table "flight" gives. Every condition is bound as a value,
 // never written into the statement's text.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,8 @@ struct FlightFilter {
     std::optional<std::string> contractId;  // only the flights of this contract
     bool onlyNotFlown = false;              // only the flights whose real end time is 0
     bool includeCancelled = true;           // with the cancelled ones
+    // The general-aviation ramp's restore: only the flights starting at or after this date.
+    std::optional<int64_t> minStartDate;
 
     // Every flight of every kind, dated or not, cancelled or not.
     static FlightFilter AllFlights() { return {}; }

@@ -118,6 +118,11 @@ Buildable* AddKindComponent(engine::GameObject& object, BuildableTemplateKind ki
         case BuildableTemplateKind::FuelStation: return object.AddComponent<FuelStation>();
         case BuildableTemplateKind::CateringBuilding: return object.AddComponent<CateringBuilding>();
         case BuildableTemplateKind::InspectionBuilding: return object.AddComponent<InspectionBuilding>();
+        case BuildableTemplateKind::ATC: return object.AddComponent<ATC>();
+        case BuildableTemplateKind::AdministrativeBuilding: return object.AddComponent<AdministrativeBuilding>();
+        case BuildableTemplateKind::PlaneHangar: return object.AddComponent<PlaneHangar>();
+        case BuildableTemplateKind::Worksite: return object.AddComponent<Worksite>();
+        case BuildableTemplateKind::Decoration: return object.AddComponent<Decoration>();
         // Scene objects, not buildables: the entrances and the gate area come with the scene.
         case BuildableTemplateKind::Entry:
         case BuildableTemplateKind::GateArea:

@@ -221,4 +221,16 @@ void UIManager::ForgetBuildable(const Buildable* buildable) {
     if (S().speedUp == buildable) S().speedUp = nullptr;
 }
 
+namespace {
+std::optional<int32_t>& Deliverers() {
+    static std::optional<int32_t> count;
+    return count;
+}
+const RuntimeReset kDeliverersReset("scene.UIManager.Deliverers", [] { Deliverers().reset(); });
+}  // namespace
+
+void UIManager::ShowDeliverersCount(int32_t amount) { Deliverers() = amount; }
+void UIManager::HideDeliverersCount() { Deliverers().reset(); }
+std::optional<int32_t> UIManager::DeliverersCount() { return Deliverers(); }
+
 }  // namespace airport

@@ -6,6 +6,7 @@
 // The popups the buildables use before their screens exist keep their content here too.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "foundation/ScreenLayer.h"
@@ -157,6 +158,11 @@ public:
 
     // Closes the popups that show the buildable (its scene object is going).
     static void ForgetBuildable(const Buildable* buildable);
+
+    // The worksite's deliverers counter, shown in place of the date panel (empty: hidden).
+    static void ShowDeliverersCount(int32_t amount);
+    static void HideDeliverersCount();
+    static std::optional<int32_t> DeliverersCount();
 };
 
 }  // namespace airport

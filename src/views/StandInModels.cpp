@@ -55,7 +55,10 @@ Look LookOf(BuildableTemplateKind kind) {
     case BuildableTemplateKind::FuelDepot:
     case BuildableTemplateKind::FuelStation:
     case BuildableTemplateKind::CateringBuilding:
-    case BuildableTemplateKind::InspectionBuilding: return {kBuilding, 6.0f};
+    case BuildableTemplateKind::InspectionBuilding:
+    case BuildableTemplateKind::ATC:
+    case BuildableTemplateKind::AdministrativeBuilding:
+    case BuildableTemplateKind::PlaneHangar: return {kBuilding, 6.0f};
     default: return {kOther, 1.0f};
     }
 }

@@ -26,14 +26,14 @@ TEST(StartingAirport, TheDefaultPackLogsTheDefaultBuildablesAndPlacesTheAirside)
     fs::copy(SourceContentDir(), folder.Path() / "content", fs::copy_options::recursive);
     const AirportRun run = RunWithContent(folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("[ContentPack] Starting airport: 18 default buildables (1 Runway, 1 Taxiway, 1 Ramp,"), std::string::npos)
+    EXPECT_NE(run.err.find("[ContentPack] Starting airport: 19 default buildables (1 Runway, 1 Taxiway, 1 Ramp,"), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find(" taxiway links"), std::string::npos) << run.err;
     // A new save: the default buildables placed with their twins, the floor built from them.
-    EXPECT_NE(run.err.find("[Airport] Placed the default buildables: 16 active (runway, taxiway, ramp_short_haul, "
+    EXPECT_NE(run.err.find("[Airport] Placed the default buildables: 17 active (runway, taxiway, ramp_short_haul, "
                            "ramp_general_aviation, checkin_desk, security_gate, police_control, shop, pax_service, seat_package, "
-                           "boarding_desk_simple, vehicle_depot, fuel_depot, fuel_station, catering_building, inspection_building), "
-                           "0 inactive, 4 seats"),
+                           "boarding_desk_simple, vehicle_depot, fuel_depot, fuel_station, catering_building, inspection_building, "
+                           "worksite), 0 inactive, 4 seats"),
               std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("[GameEngine] Built the terminal navigation mesh: "), std::string::npos) << run.err;
@@ -47,7 +47,7 @@ TEST(StartingAirport, ASecondRunRestoresThePlacedBuildablesFromTheSave) {
     ASSERT_EQ(RunWithContent(folder).exitCode, 0);
     const AirportRun run = RunWithContent(folder);
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("[Airport] Restored the placed buildables: 16 active (shop, runway, taxiway, fuel_depot, "),
+    EXPECT_NE(run.err.find("[Airport] Restored the placed buildables: 17 active (shop, runway, taxiway, fuel_depot, "),
               std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("Tried to load a building"), std::string::npos) << run.err;

@@ -139,7 +139,7 @@ TEST_F(BuildableRegistry, ANewGamePlacesTheDefaultAirportRegisteredSavedAndLinke
     EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"runway", "taxiway", "ramp_short_haul", "ramp_general_aviation",
                                                           "checkin_desk", "security_gate", "police_control", "shop", "pax_service",
                                                           "seat_package", "boarding_desk_simple", "vehicle_depot", "fuel_depot",
-                                                          "fuel_station", "catering_building", "inspection_building"}));
+                                                          "fuel_station", "catering_building", "inspection_building", "worksite"}));
     EXPECT_EQ(registry.InactiveBuildables().Count(), 0);
     EXPECT_EQ(registry.Runways().size(), 1u);
     EXPECT_EQ(registry.Taxiways().size(), 1u);
@@ -201,7 +201,7 @@ TEST_F(BuildableRegistry, ASavedAirportIsRestoredKindByKindWithRampsBeforeTheirD
     EXPECT_EQ(RegisteredIds(), (std::vector<std::string>{"shop", "runway", "taxiway", "fuel_depot", "fuel_station", "seat_package",
                                                           "checkin_desk", "security_gate", "police_control", "catering_building",
                                                           "inspection_building", "ramp_short_haul", "ramp_general_aviation",
-                                                          "boarding_desk_simple", "vehicle_depot", "pax_service"}));
+                                                          "boarding_desk_simple", "vehicle_depot", "worksite", "pax_service"}));
     // Saved uids, the desk linked again to its saved ramp, the runway to the taxiway restored after it.
     ASSERT_EQ(Registry().Ramps().Count(), 1);
     Ramp* ramp = At(Registry().Ramps(), 0);
@@ -339,7 +339,7 @@ TEST_F(BuildableRegistry, ADefaultSetWithoutRampOrDeskIsPlacedUnlinkedAndReporte
     Restart(pack.Root());
     Registry().AddDefaultBuildablesToGame();
     EXPECT_EQ(Registry().Ramps().Count(), 0);
-    EXPECT_EQ(Registry().Buildables().Count(), 14);
+    EXPECT_EQ(Registry().Buildables().Count(), 15);
     ASSERT_EQ(platform::CrashReporter::Reports().size(), 1u);
     EXPECT_NE(platform::CrashReporter::Reports()[0].message.find(GameEngineBuildableManager::kNoRampOrDesk), std::string::npos);
 }
@@ -353,8 +353,9 @@ TEST_F(BuildableRegistry, TheLevelQueriesAndTheDefaultWorksitesComeFromTheBuilde
     EXPECT_EQ(increments.front().first, desk);
     EXPECT_EQ(increments.front().second, 2);
     EXPECT_EQ(Registry().GetBuildableUnlocked(2, false).size(), 2u);  // the shop and the passenger service
-    // The default airport starts without worksites.
-    EXPECT_TRUE(Registry().GetAllWorksites().empty());
+    // The default airport's one worksite, beside the general-aviation ramp.
+    ASSERT_EQ(Registry().GetAllWorksites().size(), 1u);
+    EXPECT_EQ(Registry().GetAllWorksites().front()->Id(), "worksite");
 }
 
 

@@ -1,8 +1,15 @@
 #include "buildables/airfield/ATC.h"
 
 #include "buildables/PlacedKinds.h"
+#include "foundation/config/BuildableTemplate.h"
 
 namespace airport {
+
+void ATC::InitializeFromSave(BuilderStatus status) {
+    const BuildingPoints* points = Configuration() ? Configuration()->Template().Building() : nullptr;
+    if (points) Twin().SetInfo(points->Info);
+    Equipment::InitializeFromSave(status);
+}
 
 std::vector<IEquipment*> ATC::GetListOfSameEquipments() const {
     GameEngineBuildableManager* registry = placed_kinds::Registry();

@@ -1,6 +1,6 @@
 #pragma once
-// A control tower. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// A control tower: no state or upgrade of its own (its row carries no upgrade rows, its refund is
+// the base one). While one is registered the simulation changes its traffic rules (see EngineATC).
 #include "buildables/KindSaveHooks.h"
 #include "buildables/core/Equipment.h"
 #include "save/rows/BuildableKindRows.h"
@@ -16,6 +16,8 @@ class ATC : public Equipment<EngineATC> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(ATCRow, DatabaseUserSave::ATCTable, ATCRow(*this))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
+    // Its twin takes its settings from its template.
+    void InitializeFromSave(BuilderStatus status) override;
 };
 
 }  // namespace airport

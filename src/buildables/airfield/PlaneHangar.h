@@ -1,6 +1,6 @@
 #pragma once
-// The plane hangar. The least of the kind: its twin, its row hooks on its table and its place among the
-// equipment of its kind; its own behaviour comes with the kind.
+// The plane hangar: its twin holds the haul-type upgrade (for which hauls the hangar scene offers
+// liveries); its refund and its upgrade rows include that upgrade.
 #include "buildables/KindSaveHooks.h"
 #include "buildables/core/Equipment.h"
 #include "save/rows/BuildableKindRows.h"
@@ -16,6 +16,14 @@ class PlaneHangar : public Equipment<EnginePlaneHangar> {
 public:
     AIRPORT_EQUIPMENT_SAVE_HOOKS(PlaneHangarRow, DatabaseUserSave::PlaneHangarTable, PlaneHangarRow(*this))
     std::vector<IEquipment*> GetListOfSameEquipments() const override;
+    // Its twin takes its settings from its template.
+    void InitializeFromSave(BuilderStatus status) override;
+    // The haul-type upgrade of the twin; null without its configuration.
+    PlaneHangarHaulTypeUpgrade* HaulType() const { return Twin().HaulType(); }
+    // The base refund plus the haul-type upgrade's.
+    int64_t GetRefundValue() const override;
+    // The haul-type upgrade's rows, under this hangar's uid.
+    std::vector<EquipmentUpgradeRow> SaveUpgrades() const override;
 };
 
 }  // namespace airport

@@ -288,6 +288,11 @@ protected:
     // Sets the scale of the scene object to one (a move starts from the resting size).
     void ResetScale();
 
+    // For a kind that times its own removal (the worksite): the construction's real times, and
+    // the construction site's navigation obstacle of an interior buildable with a construction time.
+    void SetConstructionIrlTimes(DateTime start, DateTime end);
+    void AddConstructionNavMeshObstacles() { AddConstructionObstacle(); }
+
 private:
     void Forget();
     void RefreshVisuals();

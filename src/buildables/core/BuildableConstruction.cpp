@@ -64,6 +64,12 @@ void Buildable::StartConstruction() {
     UIElementsDisplayer::MicroInfoBuilder(this);
 }
 
+void Buildable::SetConstructionIrlTimes(DateTime start, DateTime end) {
+    _constructionIrlStartTime = start;
+    _constructionIrlEndTime = end;
+    _constructionTimeSpanLeft = _constructionIrlEndTime - engine::Clock::UtcNow();
+}
+
 void Buildable::ResumeConstruction() {
     SubscribeConstructionStateOnSkinReady();
     SetBuilderStatus(BuilderStatus::BeingConstructed, true);

@@ -1,7 +1,8 @@
 #pragma once
-// A package of seats where passengers wait. The least of the kind: its twin with the seats
-// authored on its template, one WaitingPoint child object per seat (its _seats, in seat order),
-// its row hooks on its table; its own behaviour comes with the kind.
+// A package of seats where passengers wait at the gate. Its seat markers (one WaitingPoint child
+// object per seat authored on its template, in seat order) become the seats of its twin at its
+// first registration in the engine; later registrations (after a move or a stash) and the placer's
+// drag only move the seats, free them and send their passengers away.
 #include <vector>
 
 #include "buildables/KindSaveHooks.h"
@@ -21,9 +22,16 @@ public:
     AIRPORT_BUILDABLE_SAVE_HOOKS(SeatPackageRow, DatabaseUserSave::SeatPackageTable, SeatPackageRow(*this))
 
     const std::vector<WaitingPoint*>& Seats() const { return _seats; }
-    // Its twin takes its settings and seats from its template where it stands; each seat gets its
-    // scene object.
+    // Its twin takes its settings from its template; each authored seat gets its marker.
     void InitializeFromSave(BuilderStatus status) override;
+    // The seats made (or moved), then the registration with the engine.
+    void AddToGameEngine() override;
+    // The twin's seats made from the markers, once; with seats already there, they are moved.
+    void InitializeWaitingPoints();
+    // Each seat to its marker's ground position and rotation, freed, and its passenger (the first
+    // one holding it) drops it. Nothing while the twin has no seat.
+    void UpdateEngineSeatsPositions();
+    // Every seat of the twin free.
     void Reset() override { Twin().Reset(); }
 
 private:

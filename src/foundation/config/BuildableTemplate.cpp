@@ -6,7 +6,10 @@
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/BuildableViewInfo.h"
 #include "foundation/config/ConfigReader.h"
+#include "foundation/config/AdministrativeBuildingInfo.h"
 #include "foundation/config/EngineFuelDepotInfo.h"
+#include "foundation/config/EngineWorksiteInfo.h"
+#include "foundation/config/PlaneHangarInfo.h"
 #include "foundation/config/EngineRunwayInfo.h"
 #include "foundation/config/EngineSeatPackageInfo.h"
 #include "foundation/config/QueueInfo.h"
@@ -430,6 +433,13 @@ void BuildableTemplate::Read(ConfigReader& reader) {
             reader.Reference("equipmentInfo", depot.Info);
             break;
         }
+        case BuildableTemplateKind::ATC: reader.Reference("equipmentInfo", points_.emplace<BuildingPoints>().Info); break;
+        case BuildableTemplateKind::AdministrativeBuilding:
+            reader.Reference("equipmentInfo", points_.emplace<BuildingPoints>().AdministrativeBuilding);
+            break;
+        case BuildableTemplateKind::PlaneHangar: reader.Reference("equipmentInfo", points_.emplace<BuildingPoints>().PlaneHangar); break;
+        case BuildableTemplateKind::Worksite: reader.Reference("equipmentInfo", points_.emplace<BuildingPoints>().Worksite); break;
+        case BuildableTemplateKind::Decoration: points_.emplace<std::monostate>(); break;
         case BuildableTemplateKind::FuelStation:
         case BuildableTemplateKind::CateringBuilding:
         case BuildableTemplateKind::InspectionBuilding: {

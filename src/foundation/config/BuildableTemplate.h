@@ -45,6 +45,9 @@
 //     "equipmentInfo": its EngineSeatPackageInfo.
 //   VehicleDepot: "parkingSpots": transforms, at least one; "defaultParkingSpot": transform;
 //     "defaultVehicles": ids of the vehicles a new depot houses; "equipmentInfo": its VehicleDepotInfo.
+//   ATC, AdministrativeBuilding, PlaneHangar, Worksite: "equipmentInfo": an EquipmentInfo for a
+//     control tower, an AdministrativeBuildingInfo, a PlaneHangarInfo, an EngineWorksiteInfo.
+//     Decoration: nothing more.
 //   FuelStation, CateringBuilding, InspectionBuilding: "actionPoints": [{"position", "rotation",
 //     "waitingPoints": vectors}], at least one; "defaultVehicles": ids of the vehicles of the
 //     building's kind assigned to it from the start; "equipmentInfo": its ServiceInfo (a catering
@@ -79,7 +82,10 @@ namespace airport {
 class BuildableViewInfo;
 class BuildableConfiguration;
 class ConfigReader;
+class AdministrativeBuildingInfo;
 class EngineFuelDepotInfo;
+class EngineWorksiteInfo;
+class PlaneHangarInfo;
 class EngineRunwayInfo;
 class EngineSeatPackageInfo;
 class EquipmentInfo;
@@ -110,6 +116,11 @@ enum class BuildableTemplateKind {
     FuelStation,
     CateringBuilding,
     InspectionBuilding,
+    ATC,
+    AdministrativeBuilding,
+    PlaneHangar,
+    Worksite,
+    Decoration,
 };
 
 // The class of scene component a taxiway link is: a plain link or one of the marked kinds.
@@ -287,6 +298,15 @@ struct ServiceBuildingPoints {
     ServiceInfo* Info = nullptr;                 // the building's equipment settings
 };
 
+// The control tower, the administrative building, the plane hangar and the worksite: their settings
+// only, of their kind's class (the one for the template's kind is set).
+struct BuildingPoints {
+    EquipmentInfo* Info = nullptr;  // a control tower's
+    AdministrativeBuildingInfo* AdministrativeBuilding = nullptr;
+    PlaneHangarInfo* PlaneHangar = nullptr;
+    EngineWorksiteInfo* Worksite = nullptr;
+};
+
 struct FuelDepotPoints {
     EngineFuelDepotInfo* Info = nullptr;  // the depot's equipment settings
 };
@@ -314,6 +334,7 @@ public:
     const VehicleDepotPoints* VehicleDepot() const { return std::get_if<VehicleDepotPoints>(&points_); }
     const ServiceBuildingPoints* ServiceBuilding() const { return std::get_if<ServiceBuildingPoints>(&points_); }
     const FuelDepotPoints* FuelDepot() const { return std::get_if<FuelDepotPoints>(&points_); }
+    const BuildingPoints* Building() const { return std::get_if<BuildingPoints>(&points_); }
 
     // The vehicle kind a service building's vehicles must be (None for the other kinds).
     static VehicleType ServiceVehicleType(BuildableTemplateKind kind);
@@ -332,7 +353,7 @@ private:
     BuildableViewInfo* viewInfo_ = nullptr;
     std::optional<engine::Vector3> entryPoint_;
     std::variant<std::monostate, AuthoredRunwayPoints, TaxiwayPoints, RampPoints, QueuedEquipmentPoints, EntryPoints, GateAreaPoints,
-                 SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints, FuelDepotPoints>
+                 SeatPackagePoints, VehicleDepotPoints, ServiceBuildingPoints, FuelDepotPoints, BuildingPoints>
         points_;
 };
 
@@ -361,6 +382,11 @@ struct Tinkerholt::Extensions::EnumMembers<airport::BuildableTemplateKind> {
         {"FuelStation", E::FuelStation},
         {"CateringBuilding", E::CateringBuilding},
         {"InspectionBuilding", E::InspectionBuilding},
+        {"ATC", E::ATC},
+        {"AdministrativeBuilding", E::AdministrativeBuilding},
+        {"PlaneHangar", E::PlaneHangar},
+        {"Worksite", E::Worksite},
+        {"Decoration", E::Decoration},
     };
 };
 

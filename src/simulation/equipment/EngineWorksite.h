@@ -30,6 +30,8 @@ public:
     int32_t CurrencyAmount() const { return Config() ? Config()->CurrencyAmount() : 0; }
     int32_t DeliveryTimer() const { return Config() ? Config()->DeliveryTimer() : 0; }
     int32_t DeliveryAmount() const { return Config() ? Config()->DeliveryAmount() : 0; }
+    // Its configuration; null before it is set.
+    const EngineWorksiteInfo* WorksiteInfo() const { return Config(); }
     // The worksite this one is linked to; null when none.
     const EngineWorksiteInfo* LinkedWorksite() const { return Config() ? Config()->LinkedToWorksite() : nullptr; }
 };

@@ -1,6 +1,7 @@
 // The taxiway's placed expansions: the preview and its menu, the purchase with its payment, row,
 // announcement, analytics event and routes, the refusal without money, and the restore.
 #include "buildables/airfield/TaxiwayExpansion.h"
+#include "buildables/airfield/ATC.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +121,29 @@ TEST_F(PlacedTaxiwayExpansion, WithoutTheMoneyNothingIsBoughtAndACancelClosesThe
     EXPECT_FALSE(expansion.Expansion3dPreviewShown());
     EXPECT_TRUE(expansion.Obstacles().empty());
     EXPECT_FALSE(expansion.ConfirmFromMenu()) << "no menu, no confirmation";
+}
+
+TEST_F(PlacedTaxiwayExpansion, ABuildableWhereTheExpansionGoesBlocksItsConfirmationUntilACancelClearsIt) {
+    // The rapid exit's taxiway connector is laid at (250, 0, 250); a tower stands across it.
+    ATC& tower = Place<ATC>("atc", engine::Vector3(255, 0, 245));
+    TaxiwayExpansion& expansion = RapidExit();
+    expansion.ShowPreview(true);
+    EXPECT_EQ(expansion.Obstacles(), (std::vector<Buildable*>{&tower}));
+    EXPECT_FALSE(expansion.MenuCanPlace());
+    EXPECT_FALSE(expansion.ConfirmFromMenu());
+    EXPECT_FALSE(expansion.IsUnlocked());
+    expansion.ShowPreview(false);
+    EXPECT_TRUE(expansion.Obstacles().empty());
+}
+
+TEST_F(PlacedTaxiwayExpansion, AnObstacleIsFoundOnCellsTheRunwayCoversToo) {
+    // The rapid exit meets the runway at (100, 0, 150): a tower put down there shares the runway's
+    // cells, and the runway (not editable) comes first on them.
+    ATC& tower = Place<ATC>("atc", engine::Vector3(100, 0, 150));
+    TaxiwayExpansion& expansion = RapidExit();
+    expansion.ShowPreview(true);
+    EXPECT_EQ(expansion.Obstacles(), (std::vector<Buildable*>{&tower}));
+    EXPECT_FALSE(expansion.MenuCanPlace());
 }
 
 }  // namespace taxiway_expansion_tests

@@ -95,7 +95,7 @@ TEST_F(StartingAirport, HoldsOneOfEachKindANewAirportNeeds) {
     const RampPoints& ramp = *One(Kind::Ramp).Template().Ramp();
     ASSERT_EQ(ramp._boardingDeskBuildableZones.size(), 1u);
     EXPECT_EQ(ramp._boardingDeskBuildableZones[0].BoardingDesk, One(Kind::BoardingDesk).Configuration());
-    EXPECT_EQ(set_->Describe().rfind("18 default buildables (1 Runway, 1 Taxiway, ", 0), 0u) << set_->Describe();
+    EXPECT_EQ(set_->Describe().rfind("19 default buildables (1 Runway, 1 Taxiway, ", 0), 0u) << set_->Describe();
 }
 
 TEST_F(StartingAirport, PointsSitOnTheirLinksAndFitTheWorldLayout) {
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "config/buildables/fuel_station.json", "template.defaultVehicles[0]", "is a CateringTruck, not a FuelTruck"},
         BrokenEntry{"RampWithoutItsBoardingDesk", DefaultSet([](json& s) { s.erase(12); }), kDefaultSet,
                     "defaultBuildables[2].buildableConfiguration", "boarding desk 'boarding_desk_simple' of ramp 'ramp_short_haul'"},
-        BrokenEntry{"SecondTaxiway", DefaultSet([](json& s) { s.push_back(s[1]); }), kDefaultSet, "defaultBuildables[18].buildableConfiguration",
+        BrokenEntry{"SecondTaxiway", DefaultSet([](json& s) { s.push_back(s[1]); }), kDefaultSet, "defaultBuildables[19].buildableConfiguration",
                     "a second taxiway"},
         BrokenEntry{"UnknownTemplateField", Template("shop.json", [](json& t) { t["seats"] = json::array(); }), "config/buildables/shop.json",
                     "template.seats", "unknown field"},

@@ -17,6 +17,8 @@
 #include "foundation/GameAssetCache.h"
 #include "rx/Subject.h"
 #include "foundation/GameData.h"
+#include "foundation/config/BuildableConfiguration.h"
+#include "save/IEquipment.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/support/TestPack.h"
 #include "save/UserSaveManager.h"
@@ -79,6 +81,23 @@ protected:
         return ids;
     }
     EngineRunway& RunwayTwin() { return Registry().Runways().front()->Twin(); }
+    // A bought buildable of the catalogue, put down where given and active (registered and saved),
+    // as a finished construction would leave it.
+    template <class Kind>
+    Kind& Place(const std::string& id, engine::Vector3 position) {
+        BuildableConfiguration* configuration = GameData::GetBuildableTemplate(id);
+        EXPECT_NE(configuration, nullptr) << id;
+        Buildable* buildable = Registry().AddBuildableToGame(*configuration, position, engine::Quaternion(), BuilderStatus::Active);
+        EXPECT_NE(buildable, nullptr) << id;
+        buildable->SetActivationDate(GameEngine::GetTime());
+        buildable->Initialize();
+        if (auto* equipment = dynamic_cast<IEquipment*>(buildable)) equipment->InitIndex();
+        buildable->AddToGameEngine();
+        buildable->AddToSave();
+        auto* kind = dynamic_cast<Kind*>(buildable);
+        EXPECT_NE(kind, nullptr) << id;
+        return *kind;
+    }
 
     engine::testing::TempFolder folder_;
     GameEngine* engine_ = nullptr;
