@@ -13,6 +13,7 @@
 #include "airlines/PlayerAirlinesData.h"
 #include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
+#include "engine/Debug.h"
 #include "foundation/BroadcastEvents.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlineRelationshipInfo.h"
