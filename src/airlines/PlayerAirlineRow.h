@@ -110,6 +110,13 @@ public:
     // the configuration, then the unlock objectives restored from the save.
     void Restore(DatabaseUserSave& save);
     static void DescribeColumns(Ledgerwick::RowMap<PlayerAirlineRow>& map);
+    // The experience a finished contract's reward grants: its saved flights' earnings times the
+    // money-to-experience factor (times the poor-or-worse multiplier after a break-down or a Poor
+    // or VeryPoor grade), rounded up.
+    static int32_t CalculateExperienceReward(const PlayerContractRow& contract);
+    // The collect button of a finished contract: its experience, the collected flag written, the
+    // airline's pass experience. A contract already collected is left as it is.
+    static void CollectReward(PlayerContractRow& contract);
 
     std::string _airlineId;
     rx::ReactiveProperty<bool> isUnlocked{false};  // column "unlocked"

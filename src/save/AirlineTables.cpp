@@ -9,12 +9,15 @@
 #include "airlines/AirlineObjective.h"
 #include "airlines/AirlineRecording.h"
 #include "airlines/ContractInfo.h"
+#include "airlines/ContractState.h"
+#include "airlines/ContractStatus.h"
 #include "airlines/PlayerAirlineRow.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "engine/Debug.h"
 #include "foundation/GameData.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/AirlineObjectiveData.h"
+#include "foundation/config/AirlineRelationshipInfo.h"
 #include "foundation/config/Service.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
@@ -27,6 +30,9 @@
 #include "save/rows/AirlinePassRewardRow.h"
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
+#include "save/rows/PlayerContractRow.h"
+#include "progression/PlayerLevelManager.h"
+#include <limits>
 
 namespace airport {
 namespace {
@@ -103,6 +109,40 @@ AirlineObjectiveRow AirlineObjective::Save() const { return AirlineObjectiveRow(
 void AirlineObjective::Restore(const AirlineObjectiveRow& row) {
     progress_ = row.Progress();
     isCompleted_.SetValue(row.Completed());
+}
+
+int32_t PlayerAirlineRow::CalculateExperienceReward(const PlayerContractRow& contract) {
+    int64_t earnings = 0;
+    if (DatabaseUserSave* save = UserSaveManager::UserSave())
+        for (const FlightPerformanceRow& flight : save->ListFlightPerformancesByContractId(contract.ContractId(), true))
+            earnings += flight.TotalEarnings();
+    const AirlineRelationshipInfo* info = PlayerAirlinesData::RelationshipInfo();
+    const float factor = info ? info->MoneyToExperienceFactor() : 1.0f;
+    const float multiplier = info ? info->ExperienceMultiplierForPoorOrWorse() : 1.0f;
+    const ContractStatus status = contract.CompletionStatus();
+    const bool poorOrWorse = contract.State() == ContractState::Breakdown || status == ContractStatus::VeryPoor || status == ContractStatus::Poor;
+    const float reward = poorOrWorse ? factor * static_cast<float>(earnings) * multiplier : factor * static_cast<float>(earnings);
+    const float rounded = std::ceil(reward);
+    // Beyond what the int holds (or not a number) the reward stays at the int's bounds.
+    if (!(rounded < static_cast<float>(std::numeric_limits<int32_t>::max()))) return std::isnan(rounded) ? 0 : std::numeric_limits<int32_t>::max();
+    if (rounded < static_cast<float>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(rounded);
+}
+
+void PlayerAirlineRow::CollectReward(PlayerContractRow& contract) {
+    // A second tap on the button finds it collected: nothing is granted twice.
+    if (contract.RewardCollected().Value()) return;
+    const int32_t experience = CalculateExperienceReward(contract);
+    if (experience > 0) PlayerLevelManager::GrantExperience(experience, LevelingOperation::AirlineContractCompleted);
+    // The Perfect contract's bonus collection and the micro messages come with the contract
+    // settings' bonus rewards and the HUD's micro messages.
+    contract.SetRewardCollected(true);
+    if (DatabaseUserSave* save = UserSaveManager::UserSave())
+        save->TriggerUpdateRequest(Ledgerwick::Update(DatabaseUserSave::PlayerContractTable)
+                                       .Set("reward_collected", true, TypeAffinity::Text)
+                                       .Where(Where::Compare("contract_id", "=", contract.ContractId(), TypeAffinity::Text)));
+    const airport::Airline* airline = contract.Info() ? contract.Info()->GetAirline() : nullptr;
+    if (experience >= 1 && airline && GameData::GetAirline(airline->Id())) PlayerAirlinesData::UpdateAirlinePassExperience(airline, experience);
 }
 
 // ---- the holder ----

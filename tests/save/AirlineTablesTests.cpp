@@ -8,15 +8,23 @@
 #include <vector>
 
 #include "airlines/AirlineObjective.h"
+#include "airlines/ContractInfo.h"
+#include "airlines/ContractState.h"
+#include "airlines/ContractStatus.h"
 #include "airlines/PlayerAirlineRow.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "foundation/GameData.h"
+#include "foundation/GameDataLists.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/CurrencyInfo.h"
 #include "foundation/config/CurrencySettings.h"
 #include "foundation/config/support/TestPack.h"
 #include "progression/Currency.h"
 #include "progression/CurrencyManager.h"
+#include "progression/PlayerLevelManager.h"
+#include "save/PlayerContractData.h"
+#include "save/rows/FlightPerformanceRow.h"
+#include "save/rows/PlayerContractRow.h"
 #include "save/DatabaseUserSave.h"
 #include "save/rows/ObjectiveRow.h"
 #include "save/support/OpenSave.h"
@@ -119,6 +127,43 @@ TEST_F(AirlineTables, AnUnlockIsPaidWrittenAndPublishedOnlyWhenAffordable) {
     EXPECT_EQ(Query("SELECT unlocked, active FROM player_airline WHERE airline_id = 'airline_swiftjet';"), (Rows{{"True", "True"}}));
     EXPECT_EQ(published, std::vector<std::string>{"airline_swiftjet"});
     subscription.Dispose();
+}
+
+// 3000 earned over the contract's flights at 0.01 experience a dollar; halved (the pack's
+// poor-or-worse multiplier) after a break-down or a Poor or VeryPoor grade, not for None.
+TEST_F(AirlineTables, AContractRewardGrantsItsExperienceOnce) {
+    GameDataLists::Farmable().Items() = {"airline_horizon"};
+    ContractInfo contract("C1", nullptr, "Horizon Air", 1000, 1.0, 2, GameData::GetAirline("airline_horizon"));
+    ASSERT_TRUE(PlayerContractData::AddSignedContract(contract));
+    PlayerContractRow& row = *PlayerContractData::GetContractSaveById("C1");
+    row.SetInfo(&contract);
+    ASSERT_TRUE(save->AddPlayerContract(row));
+    const std::pair<const char*, int64_t> flights[] = {{"F1", 1000}, {"F2", 2000}};
+    for (const auto& [id, earnings] : flights) {
+        auto performance = std::make_shared<FlightPerformanceRow>(id, "C1", 1);
+        performance->_totalEarnings = earnings;
+        ASSERT_TRUE(save->AddFlightPerformance(performance));
+    }
+    const struct {
+        ContractState state;
+        ContractStatus status;
+        int32_t reward;
+    } cases[] = {{ContractState::Succeeded, ContractStatus::Good, 30},    {ContractState::Succeeded, ContractStatus::None, 30},
+                 {ContractState::Succeeded, ContractStatus::Poor, 15},    {ContractState::Succeeded, ContractStatus::VeryPoor, 15},
+                 {ContractState::Breakdown, ContractStatus::Excellent, 15}};
+    for (const auto& c : cases) {
+        row.SetState(c.state);
+        row.SetCompletionStatus(c.status);
+        EXPECT_EQ(PlayerAirlineRow::CalculateExperienceReward(row), c.reward) << static_cast<int>(c.status);
+    }
+    row.SetState(ContractState::Succeeded);
+    row.SetCompletionStatus(ContractStatus::Good);
+    const int64_t before = PlayerLevelManager::Experience().Value();
+    PlayerAirlineRow::CollectReward(row);
+    PlayerAirlineRow::CollectReward(row);  // a second tap grants nothing
+    EXPECT_EQ(PlayerLevelManager::Experience().Value() - before, 30);
+    EXPECT_EQ(One("SELECT reward_collected FROM player_contract WHERE contract_id = 'C1';"), "True");
+    EXPECT_EQ(Record("airline_horizon").PassExperience(), 30);
 }
 
 }  // namespace airport::airline_tables_tests
