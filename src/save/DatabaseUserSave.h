@@ -111,6 +111,9 @@ class FlightPerformancePaxThoughtRow;
 class FlightPerformanceRow;
 class FlightPerformanceServiceSatisfactionRow;
 class PlayerContractRow;
+// The player's airline records (AirlineTables.cpp).
+class AirlinePassRewardRow;
+class PlayerAirlineRow;
 // The loader's contract and flight tables (ContractTables.cpp).
 class ContractInfoRow;
 class CurrentFlightStateRow;
@@ -717,6 +720,61 @@ public:
     // One row of "upgrades_done" with the member's name (no saved date refreshed), then the debug
     // history record "Added upgrade: <name>".
     void AddUpgradeDone(UpgradeScripts::Upgrade upgrade);
+
+    // ---- The player's airline records (AirlineTables.cpp) and the flight performances
+    // (FlightPerformanceTables.cpp). Values are bound; reads wait for their rows. ----
+    // "player_airline": the records inserted (then their unlock objectives rewritten), inserted
+    // unless already saved, inserted or replaced whole, or some of their columns updated by id.
+    bool AddAirlines(const std::vector<std::shared_ptr<PlayerAirlineRow>>& airlines);
+    bool AddNewAirlinesInDatabase(const std::vector<std::shared_ptr<PlayerAirlineRow>>& airlines);
+    bool UpdateAirlines(const std::vector<std::shared_ptr<PlayerAirlineRow>>& airlines);
+    bool UpdateAirlineAfterContractCompletion(const PlayerAirlineRow& airline);
+    bool UpdateAirlinePaxAndFlightInfo(const PlayerAirlineRow& airline);
+    bool UpdatePaxSatisfaction(const PlayerAirlineRow& airline);
+    bool FavoriteAirline(const PlayerAirlineRow& airline);
+    bool UnlockAirline(const PlayerAirlineRow& airline);
+    bool UpdateAirlineActive(const PlayerAirlineRow& airline);
+    bool AddContractToAirline(const PlayerAirlineRow& airline);
+    bool UpdateAirlinePassExperience(const PlayerAirlineRow& airline);
+    // The write of one AirlineRecording::Columns value.
+    void WriteAirlineRecord(const PlayerAirlineRow& airline, int columns);
+    // Every saved record, in table order (a row its class cannot read is reported and skipped).
+    std::vector<std::shared_ptr<PlayerAirlineRow>> RequestPlayerAirlinesFromSave();
+    // "airline_unlock_objective" rebuilt from every record's objectives, in one transaction
+    // (started directly); one objective's progress and flag; an airline's saved rows.
+    bool UpdateSavedAirlineUnlockObjectives();
+    std::vector<AirlineObjectiveRow> RequestAirlineUnlockObjectivesFromSave(const std::string& airlineId);
+    // "airline_pass_reward": one collected reward inserted; a pass's collected rewards.
+    bool UpdateAirlinePassReward(const AirlinePassRewardRow& row);
+    std::vector<AirlinePassRewardRow> FetchAirlinePassCollectedRewards(const std::string& airlinePassId);
+    // A finished or cancelled flight's performance: queued in the running replay's result, else
+    // its row and child rows inserted together (a child table without rows gets one placeholder
+    // row; no objective completion inserts none).
+    bool AddFlightPerformance(const std::shared_ptr<FlightPerformanceRow>& performance);
+    // The contract's saved performances then its queued ones; with details the saved ones get their
+    // objective completions.
+    std::vector<FlightPerformanceRow> ListFlightPerformancesByContractId(const std::string& contractId, bool withDetails);
+    std::optional<FlightPerformanceRow> GetFlightPerformanceByFlightId(const std::string& flightId, bool withDetails);
+    // The saved rows of those flights, every saved row without a list; nothing queued, no details.
+    std::vector<FlightPerformanceRow> ListFlightPerformances(const std::optional<std::vector<std::string>>& flightIds);
+    void RestoreFlightPerformanceObjectiveCompletions(std::vector<FlightPerformanceRow>& flights);
+    std::vector<FlightPerformanceObjectiveCompletionRow> FetchFlightPerformanceObjectiveCompletionsFromSave(const std::vector<std::string>& flightIds);
+    std::vector<FlightPerformancePaxSpendingRow> SelectPaxSpendings(const std::vector<std::string>& flightIds);
+    std::vector<FlightPerformancePaxThoughtRow> SelectPaxThoughts(const std::vector<std::string>& flightIds);
+    std::vector<FlightPerformancePaxNeedsRow> SelectPaxNeeds(const std::vector<std::string>& flightIds);
+    // The condition's text with the ids quoted, for logs (the reads bind the ids instead).
+    static std::string GetWhereQueryOnFlightIds(const std::vector<std::string>& flightIds, bool include);
+    // Aggregates over the saved rows, with the queued ones added while the replay runs.
+    std::vector<std::string> ListFlightPerformanceFlightIdsByContractId(const std::string& contractId);
+    int32_t CountFlightPerformances(const std::optional<std::string>& contractId, std::optional<float> minimumAveragePaxSatisfaction);
+    // 0 for a contract without performance.
+    int64_t SumFlightPerformanceEmbarkedPax(const std::string& contractId);
+    std::vector<std::string> DistinctFlightPerformanceContracts();
+    // The mean objective completion of the contract's flights (of one objective when given); 0 with none.
+    float GetAverageForFlightPerformanceObjective(const std::string& contractId, const std::optional<std::string>& objectiveId);
+    // The named operation's stopwatch and call count (CallsCountByMethod).
+    static void OnFetchStart(const std::string& name);
+    static void OnFetchEnd(const std::string& name);
 
     // Drops the listeners and closes the connection.
     void Dispose();

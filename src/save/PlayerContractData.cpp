@@ -12,6 +12,7 @@ namespace {
 struct State {
     std::set<std::string> cancelled;
     std::vector<std::shared_ptr<PlayerContractRow>> records;
+    std::map<std::string, std::shared_ptr<PlayerContractRow>> completed;
 };
 State& Get() {
     static State state;
@@ -38,6 +39,21 @@ bool PlayerContractData::AddSignedContract(const ContractInfo& contract) {
     Get().records.push_back(
         std::make_shared<PlayerContractRow>(contract, PlayerAirlinesData::GetAirlineRelationship(contract.GetAirline())));
     return true;
+}
+
+// ---- The completed contracts, as far as the airline records' contract end needs them ----
+
+std::map<std::string, std::shared_ptr<PlayerContractRow>>& PlayerContractData::CompletedContracts() { return Get().completed; }
+
+void PlayerContractData::AddCompletedContract(const std::shared_ptr<PlayerContractRow>& contract, bool) {
+    if (!contract) return;
+    if (Get().completed.count(contract->ContractId())) {
+        engine::Debug::LogError("Contract " + contract->ContractId() + " was already completed!");
+        return;
+    }
+    contract->SetCompleted(true);
+    Get().completed.emplace(contract->ContractId(), contract);
+    // The completed flag's write and the completion streams come with the player contracts.
 }
 
 }  // namespace airport

@@ -16,7 +16,9 @@
 namespace airport {
 
 class ContractDelayRow;
+class FlightPerformanceObjectiveCompletionRow;
 class FlightPerformanceRow;
+class FlightPerformanceServiceSatisfactionRow;
 class PlayerContractRow;
 
 struct SaveGameHooks {
@@ -31,6 +33,16 @@ struct SaveGameHooks {
     std::function<bool(const std::string& contractId, std::shared_ptr<PlayerContractRow>)> queueContractUpdate;
     // The flight performances the running replay queued; null without a result.
     std::function<const std::vector<std::shared_ptr<FlightPerformanceRow>>*()> queuedFlightPerformances;
+
+    // The flight performances' queue: the performance with its completion and service-satisfaction
+    // rows (its thought, spending and need rows it carries) put in the running replay's result,
+    // false when no result takes it; the completions queued so far; the debug history record of a
+    // performance added (at that game time, 0 for now).
+    std::function<bool(const std::shared_ptr<FlightPerformanceRow>&, std::vector<FlightPerformanceObjectiveCompletionRow>,
+                       std::vector<FlightPerformanceServiceSatisfactionRow>)>
+        queueFlightPerformance;
+    std::function<const std::vector<std::shared_ptr<FlightPerformanceObjectiveCompletionRow>>*()> queuedFlightPerformanceObjectives;
+    std::function<void(const std::string& description, int64_t time)> recordFlightLandedDebug;
 
     // Game time (timestamp) a new save starts at: the configured start of the game.
     std::function<int64_t()> gameStartDate;

@@ -27,6 +27,7 @@
 #include "save/DatabaseUserSave.h"
 #include "save/rows/PlayerProgressRow.h"
 #include "services/ProgressRecording.h"
+#include "airlines/AirlineRecording.h"
 
 namespace airport {
 namespace {
@@ -66,6 +67,14 @@ const bool kProgressRecording = [] {
     };
     hooks.updateSatisfaction = [](float globalSatisfaction) {
         if (DatabaseUserSave* save = OpenUserSave()) save->UpdateSatisfaction(globalSatisfaction);
+    };
+    return true;
+}();
+
+// The player's airline records write their changed columns into the open save.
+const bool kAirlineRecording = [] {
+    AirlineRecording::Hooks().write = [](const PlayerAirlineRow& record, AirlineRecording::Columns columns) {
+        if (DatabaseUserSave* save = OpenUserSave()) save->WriteAirlineRecord(record, static_cast<int>(columns));
     };
     return true;
 }();

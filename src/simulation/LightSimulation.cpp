@@ -28,6 +28,7 @@
 #include "progression/FinancialOperation.h"
 #include "save/SaveGameHooks.h"
 #include "progression/PlayerLevelManager.h"
+#include "airlines/PlayerAirlineRow.h"
 #include "airlines/PlayerOrderData.h"
 #include "save/DatabaseUserSave.h"
 #include "save/SaveWriteException.h"
@@ -166,6 +167,28 @@ const bool kSaveGameHooks = [] {
     hooks.queuedFlightPerformances = []() -> const std::vector<std::shared_ptr<FlightPerformanceRow>>* {
         const SimulationResult* result = LightSimulation::GetSimulationResult();
         return result ? &result->FlightPerformancesToInsert : nullptr;
+    };
+    hooks.queueFlightPerformance = [](const std::shared_ptr<FlightPerformanceRow>& performance,
+                                      std::vector<FlightPerformanceObjectiveCompletionRow> completions,
+                                      std::vector<FlightPerformanceServiceSatisfactionRow> satisfactions) {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        if (!result) return false;
+        result->FlightPerformancesToInsert.push_back(performance);
+        for (auto& row : completions) result->FlightPerformanceObjectivesToInsert.push_back(std::make_shared<FlightPerformanceObjectiveCompletionRow>(std::move(row)));
+        for (auto& row : satisfactions)
+            result->FlightPerformanceServiceSatisfactionsToInsert.push_back(std::make_shared<FlightPerformanceServiceSatisfactionRow>(std::move(row)));
+        for (const auto& row : performance->PaxThoughts) result->FlightPerformancePaxThoughtsToInsert.push_back(std::make_shared<FlightPerformancePaxThoughtRow>(row));
+        for (const auto& row : performance->PaxSpendings) result->FlightPerformancePaxSpendingsToInsert.push_back(std::make_shared<FlightPerformancePaxSpendingRow>(row));
+        for (const auto& row : performance->PaxNeeds) result->FlightPerformancePaxNeedsToInsert.push_back(std::make_shared<FlightPerformancePaxNeedsRow>(row));
+        return true;
+    };
+    hooks.queuedFlightPerformanceObjectives = []() -> const std::vector<std::shared_ptr<FlightPerformanceObjectiveCompletionRow>>* {
+        const SimulationResult* result = LightSimulation::GetSimulationResult();
+        return result ? &result->FlightPerformanceObjectivesToInsert : nullptr;
+    };
+    // The debug record keeps the real date it is made at, whatever game time it names.
+    hooks.recordFlightLandedDebug = [](const std::string& description, int64_t) {
+        PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightLanded, description);
     };
     return true;
 }();
@@ -394,17 +417,6 @@ void FailBatchSave(DatabaseUserSave* save, const std::string& reason) {
     GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
 }
 
-// Rows queued in a list whose table write does not exist yet cannot be saved. The rest of the
-// batch is written all the same; these rows are reported, once per kind, and are not kept (the
-// writer of their table will write them here).
-void ReportUnwritableRows(const char* rows, size_t count) {
-    if (count == 0) return;
-    // The exception logs its text as it is made.
-    const SaveWriteException unwritten("The offline replay's batch save has no write for " + std::to_string(count) + " queued " +
-                                       rows + "; they were not saved");
-    DebugUtils::ReportIssue(unwritten);
-}
-
 template <class Key, class Row>
 std::vector<std::shared_ptr<Row>> QueuedRows(const KeyedWriteQueue<Key, Row>& queue) {
     std::vector<std::shared_ptr<Row>> rows;
@@ -556,7 +568,8 @@ engine::Routine SaveGameIfNeeded() {
     }
     ShowSaving("Loading/Simulation/SavingSatisfaction");
     co_yield engine::NextFrame{};
-    // 11: the global satisfaction is written once the player data hold it.
+    // 11: the global satisfaction, which the contract ends moved without writing it.
+    if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdateSatisfaction(); })) co_return;
     ShowSaving("Loading/Simulation/SavingObjectives");
     co_yield engine::NextFrame{};
     // 12
@@ -571,8 +584,7 @@ engine::Routine SaveGameIfNeeded() {
         ShowSaving("Loading/Simulation/SavingAirlines");
         co_yield engine::NextFrame{};
         // 13
-        if (!group([](DatabaseUserSave&, SimulationResult& r) { ReportUnwritableRows("player airline rows", r.PlayerAirlinesToUpdate.Count()); }))
-            co_return;
+        if (!group([](DatabaseUserSave& db, SimulationResult& r) { db.UpdateAirlines(QueuedRows(r.PlayerAirlinesToUpdate)); })) co_return;
     }
     if (result->MissionsToUpdate.Count() != 0) {
         ShowSaving("Loading/Simulation/SavingMissions");

@@ -601,9 +601,9 @@ TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeep
     EXPECT_EQ(db.Read<int64_t>("SELECT flights_commercial FROM totals;").front(), 3);
 }
 
-// Airline rows have no table write yet: the rest of the batch is saved (the queued missions
-// included), and the airline rows are reported once, whatever their number.
-TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOnceAndTheRestIsSaved) {
+// The queued airline records are written whole with the rest of the batch (the queued missions
+// and delays included), and nothing is reported.
+TEST_F(LightSimulationTest, QueuedAirlineRecordsAreWrittenWithTheRestOfTheBatch) {
     const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
     AddPax(saved + 600);
     Run(saved, now);
@@ -613,7 +613,6 @@ TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOnceAndTheRestIsSaved) {
     result.PlayerAirlinesToUpdate.AddOrReplace("airline_horizon", std::make_shared<PlayerAirlineRow>("airline_horizon", true, 30));
     result.DelaysToInsert.push_back(std::make_shared<ContractDelayRow>("C1", 45));
     const size_t reportsBefore = platform::CrashReporter::Reports().size();
-    engine::LogCapture log;
     ASSERT_GT(testing::StepUntilReplayEnds(), 0);
     EXPECT_FALSE(GameInitializationStatus::Error().Value());
     EXPECT_TRUE(LightSimulation::SaveAuthorized().Value());
@@ -623,14 +622,9 @@ TEST_F(LightSimulationTest, RowsWithoutAWriteAreReportedOnceAndTheRestIsSaved) {
     EXPECT_GT(Count("financial_operation"), 0);
     EXPECT_EQ(db.ReadStrings("SELECT objective_id, completed FROM active_mission ORDER BY objective_id;"),
               (std::vector<std::vector<std::string>>{{"mission_a", "False"}, {"mission_b", "True"}}));
-    const auto& reports = platform::CrashReporter::Reports();
-    ASSERT_EQ(BatchSaveReports(reportsBefore), 1);
-    const auto report = std::find_if(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
-                                     [](const auto& r) { return r.message.find("batch save") != std::string::npos; });
-    EXPECT_NE(report->message.find("1 queued player airline rows"), std::string::npos) << report->message;
-    const auto errors = log.Messages(engine::LogType::Error);
-    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& e) { return e.find("has no write for") != std::string::npos; }),
-              1);
+    EXPECT_EQ(db.ReadStrings("SELECT relationship, unlocked FROM player_airline WHERE airline_id = 'airline_horizon';"),
+              (std::vector<std::vector<std::string>>{{"30", "True"}}));
+    EXPECT_EQ(BatchSaveReports(reportsBefore), 0);
 }
 
 // The batch save writes the shops' earnings, the player's progress, the queued missions, the fuel

@@ -10,6 +10,7 @@
 #include "airlines/ContractManager.h"
 #include "airlines/ContractState.h"
 #include "airlines/Player.h"
+#include "airlines/PlayerAirlinesData.h"
 #include "airlines/PlayerData.h"
 #include "airlines/PlayerOrderData.h"
 #include "base/ExceptionText.h"
@@ -340,8 +341,7 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { RestoreFunnels(userSave); },
         [&] { RestoreDates(userSave); },
         [&] { RestorePlayerData(userSave); },
-        // PlayerAirlinesData keeps nothing of the save yet: its records come with the airline model.
-        [] {},
+        [&] { PlayerAirlinesData::Restore(userSave); },
         [&] { RestoreContracts(userSave); },
         [&] { Call(steps.restoreBuilder, userSave); },
         [&] { Call(steps.restoreGlobalUpgrades, userSave); },
@@ -384,6 +384,8 @@ void LoadSave::NewGame(DatabaseUserSave& userSave) {
     // the levels in force when they are placed.
     if (steps.initializeGlobalUpgrades) steps.initializeGlobalUpgrades();
     if (steps.addDefaultBuildables) steps.addDefaultBuildables();
+    // The satisfaction row already holds the default the new save was created with.
+    PlayerAirlinesData::Initialize(userSave, userSave.FetchSatisfaction().value_or(0.0f));
     RestorePremiumCurrencies(userSave);
     engine::PlayerPrefs::SetString(kFirstSessionKey, "true");
     SaveMigrationStep::RecordAllAsDone(userSave);
