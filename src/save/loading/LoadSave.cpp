@@ -141,19 +141,9 @@ void RestoreContracts(DatabaseUserSave& userSave) {
     }
 }
 
-// PlayerContractData.Restore: the rows of contracts the registry holds, each linked to its contract.
-void RestorePlayerContracts(DatabaseUserSave& userSave) {
-    auto& records = PlayerContractData::Contracts();
-    records.clear();
-    for (std::shared_ptr<PlayerContractRow>& row : userSave.RequestPlayerContractsFromSave()) {
-        if (!ContractManager::FindContract(row->ContractId())) {
-            LoadSave::Log("Player contract " + row->ContractId() + " has no restored contract: not restored");
-            continue;
-        }
-        row->Restore();
-        records.push_back(std::move(row));
-    }
-}
+// PlayerContractData.Restore: the records of contracts the registry holds, each linked to its
+// contract and filed as completed or cancelled.
+void RestorePlayerContracts(DatabaseUserSave& userSave) { PlayerContractData::Restore(userSave); }
 
 // PlayerOrderData.Restore: the pending fuel order, none when the save holds no row.
 void RestorePlayerOrder(DatabaseUserSave& userSave) {
@@ -340,7 +330,10 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { RestorePlayerData(userSave); },
         // PlayerAirlinesData keeps nothing of the save yet: its records come with the airline model.
         [] {},
-        [&] { RestoreContracts(userSave); },
+        [&] {
+            RestoreContracts(userSave);
+            Call(steps.restoreContractGeneration, userSave);
+        },
         [&] { Call(steps.restoreBuilder, userSave); },
         [&] { Call(steps.restoreGlobalUpgrades, userSave); },
         [&] { Call(steps.loadBuildablesFromSave, userSave); },
