@@ -1,5 +1,6 @@
 // DatabaseUserSave's reads and writes of the contract, player-contract, flight and flights-in-
 // progress tables that the loader and its repair use. Every outside value is bound.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "save/rows/ContractInfoRow.h"
 #include "save/rows/CurrentFlightStateRow.h"
 #include "save/rows/FlightRow.h"
+#include "save/rows/FlightRowSource.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/rows/RowValues.h"
 #include "airlines/ContractState.h"
@@ -42,6 +44,19 @@ std::string FlightWhere(const FlightFilter& filter, std::vector<BoundValue>& val
     if (filter.onlyNotFlown) terms.push_back("IFNULL(" + Q("real_end_time") + ", 0) = 0");
     // Booleans are stored as 'true'/'True' texts (or bare 1 by older writers).
     if (!filter.includeCancelled) terms.push_back("IFNULL(LOWER(" + Q("cancelled") + "), 'false') NOT IN ('true', '1')");
+    if (filter.minimumDate) {
+        terms.push_back(Q("start_datetime") + " >= ?");
+        values.push_back(BoundValue::Integer(*filter.minimumDate));
+    }
+    if (filter.maximumDate) {
+        terms.push_back(Q("start_datetime") + " <= ?");
+        values.push_back(BoundValue::Integer(*filter.maximumDate));
+    }
+    if (filter.types == FetchFlightsType::GeneralAviationFlights) terms.push_back(Q("flight_id") + " LIKE 'general%'");
+    if (filter.types == FetchFlightsType::PAXFlights) terms.push_back(Q("flight_id") + " NOT LIKE 'general%'");
+    if (filter.cancelled)
+        terms.push_back(*filter.cancelled ? "(" + Q("cancelled") + " = 'true' OR " + Q("cancelled") + " = 'True')"
+                                          : "(" + Q("cancelled") + " = 'false' OR " + Q("cancelled") + " = 'False')");
     std::string where;
     for (size_t i = 0; i < terms.size(); ++i) where += (i == 0 ? " WHERE " : " AND ") + terms[i];
     return where;
@@ -123,6 +138,54 @@ int64_t DatabaseUserSave::CountFlightsFromSave(const FlightFilter& filter) {
     database_->ExecuteBound("SELECT COUNT(*) FROM " + Q(FlightTable) + where + ";", values,
                             [&count](const Ledgerwick::DataReader& reader) { count = reader.IsNull(0) ? 0 : reader.GetInt64(0); });
     return count;
+}
+
+std::vector<std::string> DatabaseUserSave::FetchFlightIdsFromSave(const FlightFilter& filter) {
+    std::vector<BoundValue> values;
+    const std::string where = FlightWhere(filter, values);
+    std::vector<std::string> ids;
+    database_->ExecuteBound("SELECT " + Q("flight_id") + " FROM " + Q(FlightTable) + where + " ORDER BY " + Q("start_datetime") + ";", values,
+                            [&ids](const Ledgerwick::DataReader& reader) {
+                                if (!reader.IsNull(0)) ids.emplace_back(reader.GetText(0));
+                            });
+    return ids;
+}
+
+std::string DatabaseUserSave::GetLatestFlightIdFromSave(const FlightFilter& filter) {
+    std::vector<BoundValue> values;
+    const std::string where = FlightWhere(filter, values);
+    std::string id;
+    database_->ExecuteBound("SELECT MAX(" + Q("flight_id") + ") FROM " + Q(FlightTable) + where + ";", values,
+                            [&id](const Ledgerwick::DataReader& reader) {
+                                if (!reader.IsNull(0)) id = std::string(reader.GetText(0));
+                            });
+    return id;
+}
+
+std::optional<FlightRow> DatabaseUserSave::FetchSpecificFlightFromSave(const std::string& flightId) {
+    std::optional<FlightRow> found;
+    database_->ExecuteBound("SELECT * FROM " + Q(FlightTable) + " WHERE " + Q("flight_id") + " = ?;", {BoundValue::Text(flightId)},
+                            [&found](const Ledgerwick::DataReader& reader) {
+                                try {
+                                    if (!found) found = Ledgerwick::Helper::FromRow<FlightRow>(reader);
+                                } catch (const std::exception& error) {
+                                    ReportUnreadableRow(reader, error);
+                                }
+                            });
+    return found;
+}
+
+bool DatabaseUserSave::AddFlight(const FlightRowSource& flight) { return AddFlights(std::vector<const FlightRowSource*>{&flight}); }
+
+bool DatabaseUserSave::UpdateFromAndTo(const FlightRowSource& flight) {
+    const FlightRow row = flight.CreateFlightSave();
+    // "from" and "to" are SQL keywords, quoted here; the values are bound.
+    return RunWrite(
+        [this, &row] {
+            database_->ExecuteBound("UPDATE " + Q(FlightTable) + " SET " + Q("from") + " = ?, " + Q("to") + " = ? WHERE " + Q("flight_id") + " = ?;",
+                                    {BoundValue::Text(row.From()), BoundValue::Text(row.To()), BoundValue::Text(row.FlightId())});
+        },
+        true);
 }
 
 void DatabaseUserSave::DeleteIsolatedContractLines() {

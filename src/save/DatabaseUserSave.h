@@ -678,6 +678,14 @@ public:
     std::vector<std::shared_ptr<PlayerContractRow>> RequestPlayerContractsFromSave();
     std::vector<FlightRow> FetchFlightsFromSave(const FlightFilter& filter);
     int64_t CountFlightsFromSave(const FlightFilter& filter);
+    // The flight table's other reads and writes: the selected ids by planned start, the greatest
+    // selected id in text order (empty for none), one flight's row (none without it), one
+    // flight's insert, and one flight's origin and destination.
+    std::vector<std::string> FetchFlightIdsFromSave(const FlightFilter& filter);
+    std::string GetLatestFlightIdFromSave(const FlightFilter& filter);
+    std::optional<FlightRow> FetchSpecificFlightFromSave(const std::string& flightId);
+    bool AddFlight(const FlightRowSource& flight);
+    bool UpdateFromAndTo(const FlightRowSource& flight);
     // Deletes the prerequisite, service and objective rows whose contract row is gone.
     void DeleteIsolatedContractLines();
     // Writes a forced end (state, completion status, end date) through the write path.
