@@ -6,12 +6,23 @@
 // them (SetConfig) when it starts; until then Config() is null and the readers count no meal or
 // fuel price and no fuel or meal requirement.
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "base/DateTime.h"
 #include "foundation/config/ServerUpdatableConfig.h"
+#include "rx/ReactiveProperty.h"
+#include "rx/Subject.h"
+#include "rx/Unit.h"
 
 namespace airport {
 
 class AircraftModel;
+class Airline;
+class ContractInfo;
 
 struct ContractGenerationConfig : public ServerUpdatableConfig {
     static constexpr const char* kHaulTypeNotFound = "Could not find haultype!";
@@ -41,6 +52,83 @@ class ContractGeneration {
 public:
     static const ContractGenerationConfig* Config();
     static void SetConfig(const ContractGenerationConfig* config);
+
+    // ---- The generation's run time: number pool, counts, refresh date and timer, batches
+    // (defined in simulation/ContractGenerationRuntime.cpp; the simulation and above call it).
+    static constexpr const char* kNoAirlineLog = "[ContractGeneration] error: no available airline.";
+    static constexpr const char* kBaseAddend = "base";
+    static constexpr const char* kAdministrativeBuildingAddend = "administrativeBuilding";
+    static constexpr const char* kAirlineUnlockAddend = "airlineUnlock";
+    static constexpr const char* kAircraftUnlockAddend = "aircraftUnlock";
+    // The batch sizes and the refresh period (minutes) that the settings asset gives.
+    struct Counts {
+        int32_t contractsToGenerateOnGameStart = 0;
+        int32_t contractsToGenerate = 0;
+        int32_t contractsToGenerateOnAirlineUnlock = 0;
+        int32_t contractsToGenerateOnAircraftUnlock = 0;
+        double contractsGenerationTimerInMinutes = 60.0;
+    };
+    // Draws one offer for the airline (and model, or any of the airline's when null); null when none.
+    using OfferDraw = std::function<std::shared_ptr<ContractInfo>(Airline& airline, AircraftModel* model)>;
+    // The airlines offers may be drawn for: the player's active records among the farmable airlines.
+    using EligibleAirlines = std::function<std::vector<Airline*>()>;
+
+    static void SetCounts(const Counts& counts);
+    static void SetOfferDraw(OfferDraw draw);
+    static void SetEligibleAirlines(EligibleAirlines airlines);
+    // The refresh period in minutes: the administrative building's, else the settings'.
+    static void SetGenerationTimerSource(std::function<double()> minutes);
+    // Uniform picks; the executable seeds it with --seed.
+    static void SetRandomSeed(uint32_t seed);
+
+    static rx::Subject<rx::Unit>& OnRefresh();
+    static rx::ReactiveProperty<bool>& CanGenerate();
+    static DateTime NextContractsGenDate();
+    static void SetNextContractsGenDate(const DateTime& date);
+    static bool IsFirstContractGeneration();
+    static void SetIsFirstContractGeneration(bool first);
+
+    // The four-digit numbers 1000 to 9998 in which no digit occurs three times (1001 to 9988).
+    static std::vector<std::string>& AvailableContractIds();
+    static void GenerateContractIds();
+    // Removes the number of a game id ("<short id>-<number>") and refills the pool when empty.
+    static void RemoveAvailableId(const std::string& contractId);
+    static void RefillContractIdsIfNeeded();
+    // At load: the full pool without the numbers the registered offers use most often.
+    static void InitializeAvailableContractIds();
+    static std::string DrawContractNumber();
+
+    static void InitializeContractsToGenerateCount(int32_t administrativeBuildingAddend);
+    static void AddToContractsToGenerate(const std::string& id, int32_t value);
+    static void AddToContractsToGenerateOnAirlineUnlocked(const std::string& id, int32_t value);
+    static void AddToContractsToGenerateOnAircraftUnlocked(const std::string& id, int32_t value);
+    static int32_t ContractsToGenerate();
+    static int32_t ContractsToGenerateOnAirlineUnlock();
+    static int32_t ContractsToGenerateOnAircraftUnlock();
+
+    static double GetContractGenTimer();
+    static void RefreshNextContractsGenDate();
+    static void UpdateNextContractsGenDate();
+    static TimeSpan NextRefreshRemainingTime();
+    static std::string GetNexRefreshRemainingTimeText();
+    // The real-time wait: when it ends a refresh is due (unless the date moved later: wait again).
+    static void LaunchTimerForNextGeneration();
+    static void CheckTimer();
+    // An object of the scene that checks the wait every frame (real time, whatever the game speed).
+    static void CreateTimerInScene();
+
+    // A new game's first batch (when no saved date was restored), the number pool and the timer.
+    static void StartAfterSaveLoaded();
+    // The saved next-refresh date (Unix seconds): due when passed; not a new game any more.
+    static void RestoreNextContractsGenDate(int64_t unixSeconds);
+    static void RefreshContracts();
+    // A refresh that is not due is paid (ContractShopRefresh, once); false when it cannot be.
+    static bool TryRefreshContracts(const std::function<bool()>& payRefreshPrice);
+    static void ReduceContractRefreshCooldown(float timeReductionMinutes);
+    static void ResetContractRefreshCooldown();
+    static void GenerateContracts();
+    static std::vector<ContractInfo*> GenerateContracts(int32_t contractsCount);
+    static ContractInfo* GenerateContract(Airline& airline, AircraftModel* aircraftModel);
 };
 
 }  // namespace airport
