@@ -13,7 +13,7 @@ public:
 
     // How the player's aircraft inventory is asked. The inventories' restore is defined with the
     // save's rows, so a program reaches the inventory only with the save: the save sets this
-    // query (save/rows/ContractInfoSaving.cpp). Unset, no livery is held.
+    // query beside that restore (save/rows/InventoryItemSaves.cpp). Unset, no livery is held.
     using InventoryQuery = bool (*)(const AircraftModel& model, const Airline& airline);
     static void SetInventoryQuery(InventoryQuery query);
 };

@@ -2,25 +2,15 @@
 // rows: only the save tier and above call them.
 #include <algorithm>
 
-#include "airlines/AircraftModelExtensions.h"
 #include "airlines/ContractInfo.h"
-#include "airlines/Player.h"
 #include "foundation/GameData.h"
 #include "foundation/config/ContractObjectiveData.h"
 #include "foundation/config/ContractPrerequisite.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
-#include "progression/inventory/PlayerInventory.h"
 #include "save/rows/ContractInfoRow.h"
 
 namespace airport {
-namespace {
-
-// The offer draw asks the player's aircraft inventory which models it holds for an airline.
-bool InventoryHolds(const AircraftModel& model, const Airline& airline) { return Player::Inventory().Aircraft().Contains(model, airline); }
-const bool kInventoryQuerySet = (AircraftModelExtensions::SetInventoryQuery(&InventoryHolds), true);
-
-}  // namespace
 
 std::unique_ptr<ContractInfo> ContractInfo::LoadFromSerializer(const ContractInfoRow& row) {
     auto contract = std::make_unique<ContractInfo>();
