@@ -649,8 +649,11 @@ int main(int argc, char** argv) {
     if (GameInitializationStatus::GameReady().Value()) {
         ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
         ContractGeneration::SetEligibleAirlines(EligibleAirlines);
-        // The batch sizes and the refresh period join the generation settings with the offer
-        // draw; until then the batches hold no offer.
+        if (const ContractGenerationConfig* config = ContractGeneration::Config())
+            ContractGeneration::SetCounts({config->ContractsToGenerateOnGameStart(), config->ContractsToGenerate(),
+                                           config->ContractsToGenerateOnAirlineUnlock(), config->ContractsToGenerateOnAircraftUnlock(),
+                                           config->ContractsGenerationTimerInMinutes()});
+        // The administrative building's extra offers join with its upgrades.
         ContractGeneration::InitializeContractsToGenerateCount(0);
         ContractGeneration::StartAfterSaveLoaded();
         ContractGeneration::CreateTimerInScene();

@@ -1,7 +1,10 @@
 // DatabaseUserSave's reads and writes of the contract, player-contract, flight and flights-in-
 // progress tables that the loader and its repair use. Every outside value is bound.
+#include <map>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "save/ledgerwick/InsertInto.h"
 #include "save/ledgerwick/RowMapping.h"
 #include "save/ledgerwick/Update.h"
+#include "save/rows/ContractDelayRow.h"
 #include "save/rows/ContractInfoRow.h"
 #include "save/rows/CurrentFlightStateRow.h"
 #include "save/rows/FlightRow.h"
@@ -76,25 +80,23 @@ std::vector<ContractInfoRow> DatabaseUserSave::RequestContractInfoFromSave(bool 
         }
     });
     if (!withDetails) return rows;
-    for (ContractInfoRow& row : rows) {
-        const std::vector<BoundValue> id{BoundValue::Text(row.ContractId())};
-        database_->ExecuteBound("SELECT * FROM " + Q(ContractServiceTable) + " WHERE " + Q("contract_id") + " = ?;", id,
-                                [&row](const Ledgerwick::DataReader& reader) {
-                                    try {
-                                        row.NecessaryServices.push_back(Ledgerwick::Helper::FromRow<ContractServiceRow>(reader));
-                                    } catch (const std::exception& error) {
-                                        ReportUnreadableRow(reader, error);
-                                    }
-                                });
-        database_->ExecuteBound("SELECT * FROM " + Q(ContractPrerequisiteTable) + " WHERE " + Q("contract_id") + " = ?;", id,
-                                [&row](const Ledgerwick::DataReader& reader) {
-                                    try {
-                                        row.ContractPrerequisites.push_back(Ledgerwick::Helper::FromRow<ContractPrerequisiteRow>(reader));
-                                    } catch (const std::exception& error) {
-                                        ReportUnreadableRow(reader, error);
-                                    }
-                                });
-    }
+    // Each detail table is read once and its rows handed to their offers in table order.
+    std::map<std::string, ContractInfoRow*> byId;
+    for (ContractInfoRow& row : rows) byId.emplace(row.ContractId(), &row);
+    const auto attach = [this, &byId](const char* table, auto member) {
+        using Detail = typename std::remove_reference_t<decltype(std::declval<ContractInfoRow&>().*member)>::value_type;
+        database_->ExecuteBound("SELECT * FROM " + Q(table) + ";", {}, [&byId, member](const Ledgerwick::DataReader& reader) {
+            try {
+                Detail detail = Ledgerwick::Helper::FromRow<Detail>(reader);
+                if (const auto found = byId.find(detail.ContractId()); found != byId.end()) (found->second->*member).push_back(std::move(detail));
+            } catch (const std::exception& error) {
+                ReportUnreadableRow(reader, error);
+            }
+        });
+    };
+    attach(ContractObjectiveTable, &ContractInfoRow::Objectives);
+    attach(ContractPrerequisiteTable, &ContractInfoRow::ContractPrerequisites);
+    attach(ContractServiceTable, &ContractInfoRow::NecessaryServices);
     return rows;
 }
 
@@ -113,6 +115,14 @@ std::vector<std::shared_ptr<PlayerContractRow>> DatabaseUserSave::RequestPlayerC
             ReportUnreadableRow(reader, error);
         }
     });
+    // Each contract gets its delays in table order (a delay of no listed contract is passed over).
+    std::map<std::string, PlayerContractRow*> byId;
+    for (const auto& row : rows) {
+        row->Delays.clear();
+        byId.emplace(row->ContractId(), row.get());
+    }
+    for (ContractDelayRow& delay : RequestContractDelaysFromSave())
+        if (const auto found = byId.find(delay.ContractId()); found != byId.end()) found->second->Delays.push_back(std::move(delay));
     return rows;
 }
 
@@ -189,6 +199,11 @@ bool DatabaseUserSave::UpdateFromAndTo(const FlightRowSource& flight) {
 }
 
 void DatabaseUserSave::DeleteIsolatedContractLines() {
+    // With no offer at all the detail lines are left alone.
+    int64_t offers = 0;
+    database_->ExecuteBound("SELECT COUNT(*) FROM " + Q(ContractInfoTable) + ";", {},
+                            [&offers](const Ledgerwick::DataReader& reader) { offers = reader.IsNull(0) ? 0 : reader.GetInt64(0); });
+    if (offers == 0) return;
     Ledgerwick::Database::Transaction scope(*database_);
     for (const char* table : {ContractPrerequisiteTable, ContractServiceTable, ContractObjectiveTable}) {
         database_->ExecuteBound("DELETE FROM " + Q(table) + " WHERE " + Q("contract_id") + " NOT IN (SELECT " + Q("contract_id") + " FROM " +
@@ -200,9 +215,13 @@ void DatabaseUserSave::DeleteIsolatedContractLines() {
 
 bool DatabaseUserSave::ForceContractEnd(const PlayerContractRow& contract) {
     return TriggerUpdateRequest(Ledgerwick::Update(PlayerContractTable)
-                                    .Set("state", contract._state.Value(), TypeAffinity::Text)
-                                    .Set("completion_status", contract._completionStatus, TypeAffinity::Text)
+                                    .Set("relationship", contract.Relationship(), TypeAffinity::Integer)
+                                    .Set("relationship_change", contract.RelationshipChange(), TypeAffinity::Integer)
+                                    .Set("cancelled_flights_count", contract.CancelledFlightsCount(), TypeAffinity::Integer)
                                     .Set("end_datetime", contract.EndDate(), TypeAffinity::Integer)
+                                    .Set("state", contract._state.Value(), TypeAffinity::Text)
+                                    .Set("completed", true, TypeAffinity::Text)
+                                    .Set("completion_status", contract._completionStatus, TypeAffinity::Text)
                                     .Where(Ledgerwick::Where::Compare("contract_id", "=", contract.ContractId(), TypeAffinity::Text)));
 }
 
@@ -218,9 +237,7 @@ bool DatabaseUserSave::AddContractInfo(const ContractInfoRow& contract) {
     return RunChain(chain, WriteForm::Standard);
 }
 
-bool DatabaseUserSave::AddPlayerContract(const PlayerContractRow& contract) {
-    return TriggerUpdateRequest(Ledgerwick::InsertInto(PlayerContractTable).OrReplace().Entities(std::vector<PlayerContractRow>{contract}));
-}
+bool DatabaseUserSave::AddPlayerContract(const PlayerContractRow& contract) { return AddPlayerContracts({&contract}); }
 
 bool DatabaseUserSave::UpdateCurrentFlightTable(const std::vector<CurrentFlightStateRow>& rows) {
     const Ledgerwick::Delete clear(CurrentFlightTable);

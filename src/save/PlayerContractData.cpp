@@ -40,12 +40,17 @@ DatabaseUserSave* OpenSave() {
 }
 
 // A completed or cancelled record reaches the save once it has loaded: queued in the offline
-// replay's result while the replay runs, else its whole row rewritten (flags and status with it).
-void WriteEnd(const std::shared_ptr<PlayerContractRow>& row) {
+// replay's result while the replay runs, else its flag and completion status written.
+void WriteEnd(const std::shared_ptr<PlayerContractRow>& row, bool completed) {
     if (!GameInitializationStatus::SaveFileLoaded().Value()) return;
     const SaveGameHooks& hooks = SaveGameHooks::Hooks();
     if (SaveGameHooks::SimulationRunning() && hooks.queueContractUpdate && hooks.queueContractUpdate(row->ContractId(), row)) return;
-    if (DatabaseUserSave* save = OpenSave()) save->AddPlayerContract(*row);
+    DatabaseUserSave* save = OpenSave();
+    if (!save) return;
+    if (completed)
+        save->CompleteContract(*row);
+    else
+        save->DeleteContract(*row);
 }
 
 }  // namespace
@@ -92,7 +97,7 @@ void PlayerContractData::AddCompletedContract(const std::shared_ptr<PlayerContra
     }
     row->SetCompleted(true);
     Get().completed.Add(row->ContractId(), row);
-    WriteEnd(row);
+    WriteEnd(row, true);
     Get().onCompleted.OnNext(row);
     if (!failed && row->CancelledFlightsCount() == 0) Get().onCompletedWithoutIncident.OnNext();
 }
@@ -105,7 +110,7 @@ void PlayerContractData::AddCancelledContract(const std::shared_ptr<PlayerContra
     }
     row->SetCancelled(true);
     Get().cancelled.Add(row->ContractId(), row);
-    WriteEnd(row);
+    WriteEnd(row, false);
 }
 
 void PlayerContractData::AddCancelledContract(const ContractInfo& contract) {

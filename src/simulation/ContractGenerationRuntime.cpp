@@ -1,11 +1,12 @@
 // The contract generation's run time: the pool of contract numbers, the named counts of a batch,
-// the next-refresh date with its real-time wait, the refresh batches and the restore. The offer
-// draw itself, the eligible airlines and the refresh period are handed in (SetOfferDraw,
-// SetEligibleAirlines, SetGenerationTimerSource) by whoever holds them.
+// the next-refresh date with its real-time wait, the refresh batches and the restore. Offers are
+// drawn by ContractInfo::Generate with the settings and this generator (a test may hand in its own
+// draw); the eligible airlines and the refresh period are handed in (SetEligibleAirlines,
+// SetGenerationTimerSource) by whoever holds them.
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
+#include <optional>
 
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
@@ -14,11 +15,13 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/Random.h"
 #include "foundation/Utils.h"
 #include "foundation/config/ContractGeneration.h"
 #include "save/DatabaseUserSave.h"
 #include "save/UserSaveManager.h"
-#include "save/rows/ContractInfoRow.h"
+#include "simulation/GameEngine.h"
+#include "simulation/GameEventLog.h"
 
 namespace airport {
 namespace {
@@ -30,12 +33,11 @@ struct State {
     ContractGeneration::OfferDraw draw;
     ContractGeneration::EligibleAirlines eligible;
     std::function<double()> timerMinutes;
-    std::mt19937 random{0x5eed};
+    engine::RandomGenerator random{0x5eed};
     rx::Subject<rx::Unit> onRefresh;
     rx::ReactiveProperty<bool> canGenerate{false};
     DateTime nextDate;  // zero ticks: no date yet
     bool isFirst = true;
-    std::vector<std::string> pool;
     Addends refresh, airlineUnlock, aircraftUnlock;
     bool timerRunning = false;
     DateTime timerEnd;
@@ -72,22 +74,26 @@ void WriteDate() {
     if (DatabaseUserSave* save = OpenSave()) save->UpdateContractRefreshDate(Get().nextDate);
 }
 
-// The batch's terms, each with its services, through the contract tables' writer.
+// The batch's offers with their details, in one transaction (a failure is reported there).
 void SaveBatch(const std::vector<ContractInfo*>& batch) {
     DatabaseUserSave* save = OpenSave();
-    if (!save) return;
-    for (const ContractInfo* contract : batch) {
-        ContractInfoRow row(*contract);
-        for (const std::string& service : contract->NecessaryServicesIds()) row.NecessaryServices.emplace_back(contract->Id(), service);
-        save->AddContractInfo(row);
+    if (!save || batch.empty()) return;
+    try {
+        save->AddGeneratedContractsToSave(batch);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[ContractGeneration] The offers were not saved: ") + error.what());
     }
 }
 
-std::string NumberOf(const std::string& gameId) {
+// The number of a game id: the text between its first and second "-"; none when that is no number.
+std::optional<int32_t> NumberOf(const std::string& gameId) {
     const size_t first = gameId.find('-');
-    if (first == std::string::npos) return {};
+    if (first == std::string::npos) return std::nullopt;
     const size_t second = gameId.find('-', first + 1);
-    return gameId.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    const std::string text = gameId.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (text.empty() || text.size() > 9 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stoi(text);
 }
 
 class ContractGenerationTimer : public engine::MonoBehaviour {
@@ -107,7 +113,7 @@ void ContractGeneration::SetCounts(const Counts& counts) { Get().counts = counts
 void ContractGeneration::SetOfferDraw(OfferDraw draw) { Get().draw = std::move(draw); }
 void ContractGeneration::SetEligibleAirlines(EligibleAirlines airlines) { Get().eligible = std::move(airlines); }
 void ContractGeneration::SetGenerationTimerSource(std::function<double()> minutes) { Get().timerMinutes = std::move(minutes); }
-void ContractGeneration::SetRandomSeed(uint32_t seed) { Get().random.seed(seed); }
+void ContractGeneration::SetRandomSeed(uint32_t seed) { Get().random.InitState(static_cast<int32_t>(seed)); }
 
 rx::Subject<rx::Unit>& ContractGeneration::OnRefresh() { return Get().onRefresh; }
 rx::ReactiveProperty<bool>& ContractGeneration::CanGenerate() { return Get().canGenerate; }
@@ -116,45 +122,45 @@ void ContractGeneration::SetNextContractsGenDate(const DateTime& date) { Get().n
 bool ContractGeneration::IsFirstContractGeneration() { return Get().isFirst; }
 void ContractGeneration::SetIsFirstContractGeneration(bool first) { Get().isFirst = first; }
 
-std::vector<std::string>& ContractGeneration::AvailableContractIds() { return Get().pool; }
-
 void ContractGeneration::GenerateContractIds() {
-    std::vector<std::string>& pool = Get().pool;
+    std::vector<int32_t>& pool = AvailableContractIds();
     pool.clear();
-    for (int number = 1000; number <= 9998; ++number) {
+    for (int32_t number = 1000; number <= 9998; ++number) {
         // Four digits already: the padding to four characters changes nothing in this range.
         const std::string text = std::to_string(number);
         std::array<int, 10> digits{};
         bool kept = true;
         for (const char c : text)
             if (++digits[static_cast<size_t>(c - '0')] >= 3) kept = false;
-        if (kept) pool.push_back(text);
+        if (kept) pool.push_back(number);
     }
 }
 
 void ContractGeneration::RemoveAvailableId(const std::string& contractId) {
-    std::vector<std::string>& pool = Get().pool;
-    const std::string number = NumberOf(contractId);
-    const auto found = std::find(pool.begin(), pool.end(), number);
-    if (found != pool.end()) pool.erase(found);
+    std::vector<int32_t>& pool = AvailableContractIds();
+    if (const std::optional<int32_t> number = NumberOf(contractId)) {
+        const auto found = std::find(pool.begin(), pool.end(), *number);
+        if (found != pool.end()) pool.erase(found);
+    }
     RefillContractIdsIfNeeded();
 }
 
 void ContractGeneration::RefillContractIdsIfNeeded() {
-    if (Get().pool.empty()) GenerateContractIds();
+    if (AvailableContractIds().empty()) GenerateContractIds();
 }
 
 void ContractGeneration::InitializeAvailableContractIds() {
     GenerateContractIds();
-    std::map<std::string, int> uses;
+    std::map<int32_t, int> uses;
     for (const auto& [id, contract] : ContractManager::GeneratedContracts())
-        if (contract) ++uses[NumberOf(contract->GameId())];
+        if (contract)
+            if (const std::optional<int32_t> number = NumberOf(contract->GameId())) ++uses[*number];
     if (uses.empty()) return;
     int most = 0;
     for (const auto& [number, count] : uses) most = std::max(most, count);
-    std::vector<std::string>& pool = Get().pool;
+    std::vector<int32_t>& pool = AvailableContractIds();
     pool.erase(std::remove_if(pool.begin(), pool.end(),
-                              [&](const std::string& number) {
+                              [&](int32_t number) {
                                   const auto found = uses.find(number);
                                   return found != uses.end() && found->second == most;
                               }),
@@ -162,11 +168,7 @@ void ContractGeneration::InitializeAvailableContractIds() {
     RefillContractIdsIfNeeded();
 }
 
-std::string ContractGeneration::DrawContractNumber() {
-    RefillContractIdsIfNeeded();
-    std::uniform_int_distribution<size_t> pick(0, Get().pool.size() - 1);
-    return Get().pool[pick(Get().random)];
-}
+engine::RandomGenerator& ContractGeneration::Random() { return Get().random; }
 
 void ContractGeneration::InitializeContractsToGenerateCount(int32_t administrativeBuildingAddend) {
     Get().refresh[kBaseAddend] = Get().counts.contractsToGenerate;
@@ -293,15 +295,21 @@ std::vector<ContractInfo*> ContractGeneration::GenerateContracts(int32_t contrac
         engine::Debug::Log(kNoAirlineLog);
         return batch;
     }
-    std::uniform_int_distribution<size_t> pick(0, airlines.size() - 1);
-    for (int32_t i = 0; i < contractsCount; ++i)
-        if (ContractInfo* contract = GenerateContract(*airlines[pick(Get().random)], nullptr)) batch.push_back(contract);
+    for (int32_t i = 0; i < contractsCount; ++i) {
+        Airline* airline = airlines[static_cast<size_t>(Get().random.Range(0, static_cast<int32_t>(airlines.size())))];
+        if (ContractInfo* contract = GenerateContract(*airline, nullptr)) batch.push_back(contract);
+    }
     SaveBatch(batch);
+    for (const ContractInfo* contract : batch) GameEventLog::ContractOffered(*contract, GameEngine::GetTime());
     return batch;
 }
 
 ContractInfo* ContractGeneration::GenerateContract(Airline& airline, AircraftModel* aircraftModel) {
-    std::shared_ptr<ContractInfo> contract = Get().draw ? Get().draw(airline, aircraftModel) : nullptr;
+    std::shared_ptr<ContractInfo> contract;
+    if (Get().draw)
+        contract = Get().draw(airline, aircraftModel);
+    else if (const ContractGenerationConfig* config = Config())
+        contract = ContractInfo::Generate(*config, &airline, aircraftModel, Get().random);
     if (!contract) return nullptr;
     RemoveAvailableId(contract->GameId());
     ContractInfo* registered = contract.get();

@@ -11,6 +11,7 @@
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
 #include "engine/Clock.h"
+#include "engine/Random.h"
 #include "foundation/config/ContentPack.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "foundation/config/AircraftModel.h"
@@ -28,7 +29,7 @@ constexpr int64_t kStart = 1'700'000'000;
 
 void SetNow(int64_t unixSeconds) { engine::Clock::SetManualTicks(engine::Clock::kUnixEpochTicks + unixSeconds * 10'000'000); }
 
-bool InPool(const std::string& number) {
+bool InPool(int32_t number) {
     const auto& pool = ContractGeneration::AvailableContractIds();
     return std::find(pool.begin(), pool.end(), number) != pool.end();
 }
@@ -37,17 +38,19 @@ TEST(ContractNumberPool, HoldsTheNumbersWithoutADigitThreeTimesAndRefillsWhenEmp
     ContractGeneration::GenerateContractIds();
     const auto& pool = ContractGeneration::AvailableContractIds();
     ASSERT_EQ(pool.size(), 8667u);
-    EXPECT_EQ(pool.front(), "1001");
-    EXPECT_EQ(pool.back(), "9988");
-    for (const char* absent : {"1000", "1110", "9998", "9999"}) EXPECT_FALSE(InPool(absent)) << absent;
-    for (const char* present : {"1001", "1100"}) EXPECT_TRUE(InPool(present)) << present;
+    EXPECT_EQ(pool.front(), 1001);
+    EXPECT_EQ(pool.back(), 9988);
+    for (const int32_t absent : {1000, 1110, 9998, 9999}) EXPECT_FALSE(InPool(absent)) << absent;
+    for (const int32_t present : {1001, 1100}) EXPECT_TRUE(InPool(present)) << present;
 
     ContractGeneration::RemoveAvailableId("AB-1100");
-    EXPECT_FALSE(InPool("1100"));
+    EXPECT_FALSE(InPool(1100));
     ContractGeneration::RemoveAvailableId("AB-1100");
     EXPECT_EQ(pool.size(), 8666u);
 
-    ContractGeneration::AvailableContractIds() = {"4321"};
+    ContractGeneration::RemoveAvailableId("AB-none");
+    EXPECT_EQ(pool.size(), 8666u);
+    ContractGeneration::AvailableContractIds() = {4321};
     ContractGeneration::RemoveAvailableId("XY-4321");
     EXPECT_EQ(pool.size(), 8667u);
 }
@@ -65,7 +68,8 @@ protected:
         ContractGeneration::SetEligibleAirlines([this] { return std::vector<Airline*>{airline_}; });
         ContractGeneration::SetOfferDraw([this](Airline&, AircraftModel*) {
             auto offer = std::make_shared<ContractInfo>("offer_" + std::to_string(++drawn_), model_, "Blue Air", 100, 2.0, 3, airline_);
-            offer->SetGameId("BA-" + ContractGeneration::DrawContractNumber());
+            const auto& pool = ContractGeneration::AvailableContractIds();
+            offer->SetGameId("BA-" + std::to_string(pool[static_cast<size_t>(ContractGeneration::Random().Range(0, static_cast<int32_t>(pool.size())))]));
             return offer;
         });
         ContractGeneration::GenerateContractIds();
@@ -90,7 +94,7 @@ TEST_F(ContractGenerationOnSave, ANewGameDrawsItsStartBatchThenRefreshesReplaceT
     EXPECT_EQ(SavedDate(), std::to_string(kStart + 3600));
     EXPECT_FALSE(ContractGeneration::CanGenerate().Value());
     EXPECT_FALSE(ContractGeneration::IsFirstContractGeneration());
-    for (const auto& [id, offer] : ContractManager::GeneratedContracts()) EXPECT_FALSE(InPool(offer->GameId().substr(3))) << id;
+    for (const auto& [id, offer] : ContractManager::GeneratedContracts()) EXPECT_FALSE(InPool(std::stoi(offer->GameId().substr(3)))) << id;
 
     ASSERT_TRUE(PlayerContractData::AddSignedContract(*ContractManager::GetContract("offer_2")));
     ContractGeneration::CanGenerate().SetValue(true);
@@ -158,9 +162,9 @@ TEST_F(ContractGenerationOnSave, TheLoadKeepsInThePoolTheNumbersUsedLessThanTheM
         ContractManager::AddContractAtPreferredPosition(offer, 0);
     }
     ContractGeneration::InitializeAvailableContractIds();
-    EXPECT_FALSE(InPool("1234"));
-    EXPECT_FALSE(InPool("2468"));
-    EXPECT_TRUE(InPool("5678"));
+    EXPECT_FALSE(InPool(1234));
+    EXPECT_FALSE(InPool(2468));
+    EXPECT_TRUE(InPool(5678));
     EXPECT_EQ(ContractGeneration::AvailableContractIds().size(), 8665u);
 }
 

@@ -121,21 +121,7 @@ void RestoreContracts(DatabaseUserSave& userSave) {
             LoadSave::Log("Contract " + row.ContractId() + " names an airline or aircraft model the game data do not hold: not restored");
             continue;
         }
-        const int32_t total = row.ContractType() == ContractType::Regular ? row.FlightCount() * row.RegularContractDurationInWeeks() : row.FlightCount();
-        auto contract = std::make_unique<ContractInfo>(row.ContractId(), model, airline->ToString(), static_cast<int32_t>(row.PaymentPerTakeOff()),
-                                                       row.PaymentPerPax(), total, airline);
-        contract->SetGameId(row.GameId());
-        contract->SetDifficulty(row.Difficulty());
-        contract->SetContractType(row.ContractType());
-        contract->SetSlotTime(row.SlotTime());
-        contract->SetFlightCount(row.FlightCount());
-        contract->SetRegularContractDurationInWeeks(row.RegularContractDurationInWeeks());
-        contract->SetPaymentAtContractSigning(row.PaymentAtContractSigning());
-        contract->SetIsNewModel(row.IsNewModel());
-        contract->ShowToolTip().SetValue(row.ShowToolTip());
-        std::vector<std::string> services;
-        for (const ContractServiceRow& service : row.NecessaryServices) services.push_back(service.ServiceId());
-        contract->SetNecessaryServicesIds(std::move(services));
+        std::unique_ptr<ContractInfo> contract = ContractInfo::LoadFromSerializer(row);
         ContractManager::Register(contract.get());
         Get().contracts.push_back(std::move(contract));
     }
