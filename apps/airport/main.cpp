@@ -79,6 +79,10 @@
 #include "simulation/equipment/QueueEstimateSettings.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
 #include "scene/StartingVehicles.h"
+#include "airlines/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlinesData.h"
+#include "foundation/GameData.h"
+#include "foundation/config/Airline.h"
 #include "foundation/config/ContractGeneration.h"
 #include "simulation/DefaultContract.h"
 #include "engine/Random.h"
@@ -344,6 +348,9 @@ void StartUp::LoadSave() {
     };
     steps.restoreDate = [](DatabaseUserSave& userSave) { GameEngine::RestoreDateFromSave(userSave); };
     steps.restoreGlobalUpgrades = [](DatabaseUserSave& userSave) { GlobalUpgradesManager::Restore(userSave); };
+    steps.restoreContractGeneration = [](DatabaseUserSave& userSave) {
+        ContractGeneration::RestoreNextContractsGenDate(userSave.NextContractRefreshDate());
+    };
     steps.loadBuildablesFromSave = [builder, placed](DatabaseUserSave& userSave) {
         if (!builder || !builder->DefaultBuildables()) return;
         GameEngine::Instance()->BuildableManager()->LoadBuildablesFromSave(userSave);
@@ -482,6 +489,19 @@ void StartUp::TearDown() {
     UserSaveManager::SetUserSave(nullptr);
 }
 
+// The airlines offers are drawn for: the player's airline records among the farmable airlines
+// (their active flag joins with the airline records).
+std::vector<Airline*> EligibleAirlines() {
+    std::vector<Airline*> airlines;
+    const std::vector<Airline*> farmable = GameData::FarmableAirlines();
+    for (const auto& record : PlayerAirlinesData::Airlines()) {
+        if (!record) continue;
+        for (Airline* airline : farmable)
+            if (airline && airline->Id() == record->AirlineId()) airlines.push_back(airline);
+    }
+    return airlines;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -564,6 +584,7 @@ int main(int argc, char** argv) {
         engine::Random::InitState(*seed);
         // The ids of a new game's objects too: flights take their seeds from their ramp's id.
         SeedNewGuids(static_cast<uint64_t>(static_cast<uint32_t>(*seed)));
+        ContractGeneration::SetRandomSeed(static_cast<uint32_t>(*seed));
     }
 
     // The window opens first, so that a missing display is refused before any start-up work.
@@ -636,11 +657,21 @@ int main(int argc, char** argv) {
         return kExitStartFailed;
     }
     GameEngine* gameEngine = GameEngine::Instance();
-    // The contract generation's settings (meal and fuel prices and needs) are published as it
-    // starts; its offer timer is not run yet. A game with no flight still to fly plays the default
-    // contract (the save loader's planning and the signing screens take this over).
+    // The contract generation starts once the save is in: a new game draws its first offers, a
+    // restored one keeps its own and its refresh date; the refresh timer runs in real time. A game
+    // with no flight still to fly signs the first offer it can serve, or else plays the default
+    // contract, through the signing path (the contract screens take this over).
     if (GameInitializationStatus::GameReady().Value()) {
         ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
+        ContractGeneration::SetEligibleAirlines(EligibleAirlines);
+        if (const ContractGenerationConfig* config = ContractGeneration::Config())
+            ContractGeneration::SetCounts({config->ContractsToGenerateOnGameStart(), config->ContractsToGenerate(),
+                                           config->ContractsToGenerateOnAirlineUnlock(), config->ContractsToGenerateOnAircraftUnlock(),
+                                           config->ContractsGenerationTimerInMinutes()});
+        // The administrative building's extra offers join with its upgrades.
+        ContractGeneration::InitializeContractsToGenerateCount(0);
+        ContractGeneration::StartAfterSaveLoaded();
+        ContractGeneration::CreateTimerInScene();
         DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }
     // The balance, the game time and the counts in a bar over the scene (the HUD replaces it).

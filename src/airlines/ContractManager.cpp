@@ -1,35 +1,32 @@
 #include "airlines/ContractManager.h"
 
-#include <map>
-
+#include "airlines/ContractInfo.h"
 #include "base/RuntimeRegistry.h"
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
-#include "airlines/ContractInfo.h"
-#include "engine/Debug.h"
 
 namespace airport {
 namespace {
 
-struct State {
-    std::map<std::string, ContractInfo*, std::less<>> contracts;
-};
-State& Get() {
-    static State state;
-    return state;
+ContractManager::Contracts& Registry() {
+    static ContractManager::Contracts contracts;
+    return contracts;
 }
-const RuntimeReset kReset("simulation.ContractManager", [] { Get() = State{}; });
+const RuntimeReset kReset("simulation.ContractManager", [] { Registry().Clear(); });
 
 }  // namespace
 
+ContractManager::Contracts& ContractManager::GeneratedContracts() { return Registry(); }
+
 void ContractManager::Register(ContractInfo* contract) {
-    if (contract) Get().contracts[contract->Id()] = contract;
+    if (contract) Registry().Set(contract->Id(), std::shared_ptr<ContractInfo>(contract, [](ContractInfo*) {}));
 }
-void ContractManager::Unregister(const std::string& contractId) { Get().contracts.erase(contractId); }
+
+void ContractManager::Unregister(const std::string& contractId) { Registry().Remove(contractId); }
 
 ContractInfo* ContractManager::FindContract(const std::string& contractId) {
-    auto found = Get().contracts.find(contractId);
-    return found == Get().contracts.end() ? nullptr : found->second;
+    std::shared_ptr<ContractInfo> contract;
+    return Registry().TryGetValue(contractId, contract) ? contract.get() : nullptr;
 }
 
 ContractInfo* ContractManager::GetContract(const std::string& contractId) {
@@ -38,6 +35,12 @@ ContractInfo* ContractManager::GetContract(const std::string& contractId) {
         DebugUtils::ReportIssue(
             ContractNotFoundException(DebugUtils::CreateDebugMessage(ContractNotFoundException::NotFoundReason(contractId))));
     return contract;
+}
+
+void ContractManager::AddContractAtPreferredPosition(std::shared_ptr<ContractInfo> contract, int) {
+    if (!contract) return;
+    const std::string id = contract->Id();
+    Registry().Add(id, std::move(contract));
 }
 
 }  // namespace airport

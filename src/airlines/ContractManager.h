@@ -1,7 +1,17 @@
 #pragma once
-// The registry of the player's contracts by id, as far as the flights look contracts up. The
-// registry does not own them. An unknown id reports a contract-not-found issue and gives null.
+// The registry of every contract the game knows by id: the offers on display and the terms of the
+// contracts the player signed, completed or cancelled (a signed offer stays registered). Drawn
+// offers are owned here; a contract registered by pointer (one a restore or a test owns) is only
+// referred to. An unknown id reports a contract-not-found issue and gives null.
+//
+// What reads the player's contracts or writes the save (availability, the refresh's removal of the
+// unsigned offers and hiding of the signed ones) is defined with the player's contracts in the
+// save tier (save/ContractRegistry.cpp): only the save and the tiers above call it.
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "rx/ReactiveDictionary.h"
 
 namespace airport {
 
@@ -9,11 +19,32 @@ class ContractInfo;
 
 class ContractManager {
 public:
+    using Contracts = rx::ReactiveDictionary<std::string, std::shared_ptr<ContractInfo>>;
+
+    // By contract id, in the order added; observers see additions, removals and the count.
+    static Contracts& GeneratedContracts();
+
+    // Registers a contract someone else owns (replacing an entry of the same id).
     static void Register(ContractInfo* contract);
     static void Unregister(const std::string& contractId);
     static ContractInfo* GetContract(const std::string& contractId);
     // The same lookup without the issue, for readers that skip unknown contracts on purpose.
     static ContractInfo* FindContract(const std::string& contractId);
+    // A drawn offer, owned here from now on. The offers' list positions come with the contract
+    // shop; the position is not kept yet.
+    static void AddContractAtPreferredPosition(std::shared_ptr<ContractInfo> contract, int preferredPosition);
+
+    // ---- Save tier (save/ContractRegistry.cpp) ----
+    // In none of the player's signed, completed or cancelled contracts.
+    static bool IsAvailable(const ContractInfo& contract);
+    // The player's record of it is hidden.
+    static bool IsHidden(const ContractInfo& contract);
+    // The available offers, in registry order (a copy).
+    static std::vector<ContractInfo*> GetAvailableContracts();
+    // The available offers leave the registry (last first) and the save (one request, even empty).
+    static void RemoveUnsignedContracts();
+    // Every signed contract's record is hidden from the shop and written again.
+    static void HideSignedContracts();
 };
 
 }  // namespace airport

@@ -1,6 +1,10 @@
 // DatabaseUserSave's reads and writes of the contract, player-contract, flight and flights-in-
 // progress tables that the loader and its repair use. Every outside value is bound.
+#include <map>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -12,9 +16,11 @@
 #include "save/ledgerwick/InsertInto.h"
 #include "save/ledgerwick/RowMapping.h"
 #include "save/ledgerwick/Update.h"
+#include "save/rows/ContractDelayRow.h"
 #include "save/rows/ContractInfoRow.h"
 #include "save/rows/CurrentFlightStateRow.h"
 #include "save/rows/FlightRow.h"
+#include "save/rows/FlightRowSource.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/rows/RowValues.h"
 #include "airlines/ContractState.h"
@@ -42,11 +48,19 @@ std::string FlightWhere(const FlightFilter& filter, std::vector<BoundValue>& val
     if (filter.onlyNotFlown) terms.push_back("IFNULL(" + Q("real_end_time") + ", 0) = 0");
     // Booleans are stored as 'true'/'True' texts (or bare 1 by older writers).
     if (!filter.includeCancelled) terms.push_back("IFNULL(LOWER(" + Q("cancelled") + "), 'false') NOT IN ('true', '1')");
-    // The general-aviation ramp's restore window.
-    if (filter.minStartDate) {
+    if (filter.minimumDate) {
         terms.push_back(Q("start_datetime") + " >= ?");
-        values.push_back(BoundValue::Integer(*filter.minStartDate));
+        values.push_back(BoundValue::Integer(*filter.minimumDate));
     }
+    if (filter.maximumDate) {
+        terms.push_back(Q("start_datetime") + " <= ?");
+        values.push_back(BoundValue::Integer(*filter.maximumDate));
+    }
+    if (filter.types == FetchFlightsType::GeneralAviationFlights) terms.push_back(Q("flight_id") + " LIKE 'general%'");
+    if (filter.types == FetchFlightsType::PAXFlights) terms.push_back(Q("flight_id") + " NOT LIKE 'general%'");
+    if (filter.cancelled)
+        terms.push_back(*filter.cancelled ? "(" + Q("cancelled") + " = 'true' OR " + Q("cancelled") + " = 'True')"
+                                          : "(" + Q("cancelled") + " = 'false' OR " + Q("cancelled") + " = 'False')");
     std::string where;
     for (size_t i = 0; i < terms.size(); ++i) where += (i == 0 ? " WHERE " : " AND ") + terms[i];
     return where;
@@ -66,25 +80,23 @@ std::vector<ContractInfoRow> DatabaseUserSave::RequestContractInfoFromSave(bool 
         }
     });
     if (!withDetails) return rows;
-    for (ContractInfoRow& row : rows) {
-        const std::vector<BoundValue> id{BoundValue::Text(row.ContractId())};
-        database_->ExecuteBound("SELECT * FROM " + Q(ContractServiceTable) + " WHERE " + Q("contract_id") + " = ?;", id,
-                                [&row](const Ledgerwick::DataReader& reader) {
-                                    try {
-                                        row.NecessaryServices.push_back(Ledgerwick::Helper::FromRow<ContractServiceRow>(reader));
-                                    } catch (const std::exception& error) {
-                                        ReportUnreadableRow(reader, error);
-                                    }
-                                });
-        database_->ExecuteBound("SELECT * FROM " + Q(ContractPrerequisiteTable) + " WHERE " + Q("contract_id") + " = ?;", id,
-                                [&row](const Ledgerwick::DataReader& reader) {
-                                    try {
-                                        row.ContractPrerequisites.push_back(Ledgerwick::Helper::FromRow<ContractPrerequisiteRow>(reader));
-                                    } catch (const std::exception& error) {
-                                        ReportUnreadableRow(reader, error);
-                                    }
-                                });
-    }
+    // Each detail table is read once and its rows handed to their offers in table order.
+    std::map<std::string, ContractInfoRow*> byId;
+    for (ContractInfoRow& row : rows) byId.emplace(row.ContractId(), &row);
+    const auto attach = [this, &byId](const char* table, auto member) {
+        using Detail = typename std::remove_reference_t<decltype(std::declval<ContractInfoRow&>().*member)>::value_type;
+        database_->ExecuteBound("SELECT * FROM " + Q(table) + ";", {}, [&byId, member](const Ledgerwick::DataReader& reader) {
+            try {
+                Detail detail = Ledgerwick::Helper::FromRow<Detail>(reader);
+                if (const auto found = byId.find(detail.ContractId()); found != byId.end()) (found->second->*member).push_back(std::move(detail));
+            } catch (const std::exception& error) {
+                ReportUnreadableRow(reader, error);
+            }
+        });
+    };
+    attach(ContractObjectiveTable, &ContractInfoRow::Objectives);
+    attach(ContractPrerequisiteTable, &ContractInfoRow::ContractPrerequisites);
+    attach(ContractServiceTable, &ContractInfoRow::NecessaryServices);
     return rows;
 }
 
@@ -103,6 +115,14 @@ std::vector<std::shared_ptr<PlayerContractRow>> DatabaseUserSave::RequestPlayerC
             ReportUnreadableRow(reader, error);
         }
     });
+    // Each contract gets its delays in table order (a delay of no listed contract is passed over).
+    std::map<std::string, PlayerContractRow*> byId;
+    for (const auto& row : rows) {
+        row->Delays.clear();
+        byId.emplace(row->ContractId(), row.get());
+    }
+    for (ContractDelayRow& delay : RequestContractDelaysFromSave())
+        if (const auto found = byId.find(delay.ContractId()); found != byId.end()) found->second->Delays.push_back(std::move(delay));
     return rows;
 }
 
@@ -130,7 +150,60 @@ int64_t DatabaseUserSave::CountFlightsFromSave(const FlightFilter& filter) {
     return count;
 }
 
+std::vector<std::string> DatabaseUserSave::FetchFlightIdsFromSave(const FlightFilter& filter) {
+    std::vector<BoundValue> values;
+    const std::string where = FlightWhere(filter, values);
+    std::vector<std::string> ids;
+    database_->ExecuteBound("SELECT " + Q("flight_id") + " FROM " + Q(FlightTable) + where + " ORDER BY " + Q("start_datetime") + ";", values,
+                            [&ids](const Ledgerwick::DataReader& reader) {
+                                if (!reader.IsNull(0)) ids.emplace_back(reader.GetText(0));
+                            });
+    return ids;
+}
+
+std::string DatabaseUserSave::GetLatestFlightIdFromSave(const FlightFilter& filter) {
+    std::vector<BoundValue> values;
+    const std::string where = FlightWhere(filter, values);
+    std::string id;
+    database_->ExecuteBound("SELECT MAX(" + Q("flight_id") + ") FROM " + Q(FlightTable) + where + ";", values,
+                            [&id](const Ledgerwick::DataReader& reader) {
+                                if (!reader.IsNull(0)) id = std::string(reader.GetText(0));
+                            });
+    return id;
+}
+
+std::optional<FlightRow> DatabaseUserSave::FetchSpecificFlightFromSave(const std::string& flightId) {
+    std::optional<FlightRow> found;
+    database_->ExecuteBound("SELECT * FROM " + Q(FlightTable) + " WHERE " + Q("flight_id") + " = ?;", {BoundValue::Text(flightId)},
+                            [&found](const Ledgerwick::DataReader& reader) {
+                                try {
+                                    if (!found) found = Ledgerwick::Helper::FromRow<FlightRow>(reader);
+                                } catch (const std::exception& error) {
+                                    ReportUnreadableRow(reader, error);
+                                }
+                            });
+    return found;
+}
+
+bool DatabaseUserSave::AddFlight(const FlightRowSource& flight) { return AddFlights(std::vector<const FlightRowSource*>{&flight}); }
+
+bool DatabaseUserSave::UpdateFromAndTo(const FlightRowSource& flight) {
+    const FlightRow row = flight.CreateFlightSave();
+    // "from" and "to" are SQL keywords, quoted here; the values are bound.
+    return RunWrite(
+        [this, &row] {
+            database_->ExecuteBound("UPDATE " + Q(FlightTable) + " SET " + Q("from") + " = ?, " + Q("to") + " = ? WHERE " + Q("flight_id") + " = ?;",
+                                    {BoundValue::Text(row.From()), BoundValue::Text(row.To()), BoundValue::Text(row.FlightId())});
+        },
+        true);
+}
+
 void DatabaseUserSave::DeleteIsolatedContractLines() {
+    // With no offer at all the detail lines are left alone.
+    int64_t offers = 0;
+    database_->ExecuteBound("SELECT COUNT(*) FROM " + Q(ContractInfoTable) + ";", {},
+                            [&offers](const Ledgerwick::DataReader& reader) { offers = reader.IsNull(0) ? 0 : reader.GetInt64(0); });
+    if (offers == 0) return;
     Ledgerwick::Database::Transaction scope(*database_);
     for (const char* table : {ContractPrerequisiteTable, ContractServiceTable, ContractObjectiveTable}) {
         database_->ExecuteBound("DELETE FROM " + Q(table) + " WHERE " + Q("contract_id") + " NOT IN (SELECT " + Q("contract_id") + " FROM " +
@@ -142,9 +215,13 @@ void DatabaseUserSave::DeleteIsolatedContractLines() {
 
 bool DatabaseUserSave::ForceContractEnd(const PlayerContractRow& contract) {
     return TriggerUpdateRequest(Ledgerwick::Update(PlayerContractTable)
-                                    .Set("state", contract._state.Value(), TypeAffinity::Text)
-                                    .Set("completion_status", contract._completionStatus, TypeAffinity::Text)
+                                    .Set("relationship", contract.Relationship(), TypeAffinity::Integer)
+                                    .Set("relationship_change", contract.RelationshipChange(), TypeAffinity::Integer)
+                                    .Set("cancelled_flights_count", contract.CancelledFlightsCount(), TypeAffinity::Integer)
                                     .Set("end_datetime", contract.EndDate(), TypeAffinity::Integer)
+                                    .Set("state", contract._state.Value(), TypeAffinity::Text)
+                                    .Set("completed", true, TypeAffinity::Text)
+                                    .Set("completion_status", contract._completionStatus, TypeAffinity::Text)
                                     .Where(Ledgerwick::Where::Compare("contract_id", "=", contract.ContractId(), TypeAffinity::Text)));
 }
 
@@ -160,9 +237,7 @@ bool DatabaseUserSave::AddContractInfo(const ContractInfoRow& contract) {
     return RunChain(chain, WriteForm::Standard);
 }
 
-bool DatabaseUserSave::AddPlayerContract(const PlayerContractRow& contract) {
-    return TriggerUpdateRequest(Ledgerwick::InsertInto(PlayerContractTable).OrReplace().Entities(std::vector<PlayerContractRow>{contract}));
-}
+bool DatabaseUserSave::AddPlayerContract(const PlayerContractRow& contract) { return AddPlayerContracts({&contract}); }
 
 bool DatabaseUserSave::UpdateCurrentFlightTable(const std::vector<CurrentFlightStateRow>& rows) {
     const Ledgerwick::Delete clear(CurrentFlightTable);

@@ -116,6 +116,8 @@ class AirlinePassRewardRow;
 class PlayerAirlineRow;
 // The loader's contract and flight tables (ContractTables.cpp).
 class ContractInfoRow;
+class ContractInfo;
+class WearValueRow;
 class CurrentFlightStateRow;
 struct FlightFilter;
 struct FlightRow;
@@ -694,6 +696,14 @@ public:
     std::vector<std::shared_ptr<PlayerContractRow>> RequestPlayerContractsFromSave();
     std::vector<FlightRow> FetchFlightsFromSave(const FlightFilter& filter);
     int64_t CountFlightsFromSave(const FlightFilter& filter);
+    // The flight table's other reads and writes: the selected ids by planned start, the greatest
+    // selected id in text order (empty for none), one flight's row (none without it), one
+    // flight's insert, and one flight's origin and destination.
+    std::vector<std::string> FetchFlightIdsFromSave(const FlightFilter& filter);
+    std::string GetLatestFlightIdFromSave(const FlightFilter& filter);
+    std::optional<FlightRow> FetchSpecificFlightFromSave(const std::string& flightId);
+    bool AddFlight(const FlightRowSource& flight);
+    bool UpdateFromAndTo(const FlightRowSource& flight);
     // Deletes the prerequisite, service and objective rows whose contract row is gone.
     void DeleteIsolatedContractLines();
     // Writes a forced end (state, completion status, end date) through the write path.
@@ -704,6 +714,35 @@ public:
     // The table "current_flight" replaced by these rows, in one request; and read back.
     bool UpdateCurrentFlightTable(const std::vector<CurrentFlightStateRow>& rows);
     std::vector<CurrentFlightStateRow> FetchCurrentFlightsFromSave();
+
+    // ---- The contract tables: the offers with their prerequisites, services and objectives, and
+    // the signed contracts' rows, objectives and delays (ContractOfferTables.cpp). Values are
+    // bound, never spliced. ----
+    // The offers' "contract", "contract_prerequisite", "contract_service" and "contract_objective"
+    // rows, four inserts in that order (each skipped when empty) in one transaction, so that no
+    // offer is left without its details. A failure is reported as "Failed to save contract to
+    // database!" and thrown on as SaveWriteException; nothing of the batch is then written.
+    void AddGeneratedContractsToSave(const std::vector<ContractInfo*>& contractsToSave);
+    // "show_tooltip" from the offer's current flag.
+    bool UpdateToolTip(const ContractInfo& contractInfo);
+    // Deletes the offers' rows from "contract", "contract_service", "contract_objective" and
+    // "contract_prerequisite", in that order, in one transaction; nothing for no offer.
+    bool RemoveAvailableContracts(const std::vector<ContractInfo*>& availableContracts);
+    // The contracts' rows, then the rows of all their objectives (ObjectiveRows), in one request.
+    bool AddPlayerContracts(const std::vector<const PlayerContractRow*>& contracts);
+    // flight_score_sum, cancelled_flights_count and completed_flights_count.
+    bool UpdateContractAfterFlight(const PlayerContractRow& contract);
+    // completed "True" and completion_status.
+    bool CompleteContract(const PlayerContractRow& contract);
+    // cancelled "True" and completion_status: the row stays.
+    bool DeleteContract(const PlayerContractRow& contract);
+    bool HideContract(const PlayerContractRow& contract);
+    // reward_collected from the current flag.
+    bool UpdateContractReward(const PlayerContractRow& contract);
+    bool SaveWearValue(const WearValueRow& wearValue);
+    // Every "delay" / "player_contract_objective" row, in table order.
+    std::vector<ContractDelayRow> RequestContractDelaysFromSave();
+    std::vector<ContractObjectiveRow> RequestPlayerContractObjectivesFromSave();
 
     // ---- Migration bookkeeping (migrations/UpgradesDoneTable.cpp) ----
     // True when every "name" of "upgrades_done" can be read; false on any failure of that read.

@@ -7,13 +7,18 @@
 
 namespace airport {
 
+// General-aviation flight ids begin with "general"; nothing else tells the two kinds apart.
+enum class FetchFlightsType { PAXFlights = 0, GeneralAviationFlights = 1, All = 2 };
+
 struct FlightFilter {
     std::optional<std::string> rampUid;     // only the flights of this ramp
     std::optional<std::string> contractId;  // only the flights of this contract
     bool onlyNotFlown = false;              // only the flights whose real end time is 0
     bool includeCancelled = true;           // with the cancelled ones
-    // The general-aviation ramp's restore: only the flights starting at or after this date.
-    std::optional<int64_t> minStartDate;
+    FetchFlightsType types = FetchFlightsType::All;
+    std::optional<int64_t> minimumDate;     // planned start at or after
+    std::optional<int64_t> maximumDate;     // planned start at or before
+    std::optional<bool> cancelled;          // only the flights of that cancelled flag (either capitalisation)
 
     // Every flight of every kind, dated or not, cancelled or not.
     static FlightFilter AllFlights() { return {}; }
@@ -23,6 +28,21 @@ struct FlightFilter {
         filter.rampUid = std::move(rampUid);
         filter.onlyNotFlown = true;
         filter.includeCancelled = false;
+        return filter;
+    }
+    // The selection the flight reads take: an empty ramp or contract id selects every one.
+    static FlightFilter GetFlightSelectWhereString(const std::string& rampId, const std::string& contractId,
+                                                   FetchFlightsType types = FetchFlightsType::All,
+                                                   std::optional<int64_t> minimumDate = std::nullopt,
+                                                   std::optional<int64_t> maximumDate = std::nullopt,
+                                                   std::optional<bool> cancelled = std::nullopt) {
+        FlightFilter filter;
+        if (!rampId.empty()) filter.rampUid = rampId;
+        if (!contractId.empty()) filter.contractId = contractId;
+        filter.types = types;
+        filter.minimumDate = minimumDate;
+        filter.maximumDate = maximumDate;
+        filter.cancelled = cancelled;
         return filter;
     }
 };

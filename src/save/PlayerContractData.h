@@ -1,35 +1,93 @@
 #pragma once
-// The player's contracts as far as the flights and the estimates read them: the cancelled ones by
-// id and the player's records of the signed ones. Loading the records from the save, and writing
-// a signed contract's row, come with the contract tables.
-#include <map>
+// The contracts the player has signed: every signed contract's record by contract id (ended ones
+// included), and the completed and the cancelled ones filed again by id. A broken-down contract
+// is filed in both. Signing writes the record; completing and cancelling write its flags, or
+// queue it in the offline replay's result while the replay runs; before the save has loaded (the
+// restore) nothing is written.
+//
+// The run-time contract objectives, the flight-performance rows built from an aircraft and the
+// airport's average passenger satisfaction come with the objectives and the scoring.
+#include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "rx/ReactiveDictionary.h"
+#include "rx/Subject.h"
+#include "rx/Unit.h"
+
 namespace airport {
 
+class Airline;
 class ContractInfo;
+class DatabaseUserSave;
 class PlayerContractRow;
 
 class PlayerContractData {
 public:
-    static std::set<std::string>& CancelledContracts();
-    // The player's records of signed contracts, in the order they were added.
-    static std::vector<std::shared_ptr<PlayerContractRow>>& Contracts();
-    // The first record of the contract, or null when the id is not known.
-    static PlayerContractRow* GetContractSaveById(const std::string& contractId);
-    // Signs the contract: a new record at the player's current relationship with its airline.
-    // False, with the error logged, when it is signed already.
-    static bool AddSignedContract(const ContractInfo& contract);
+    using ContractRows = rx::ReactiveDictionary<std::string, std::shared_ptr<PlayerContractRow>>;
 
-    // Needed by the airline records' contract end; the least form until the player contracts
-    // complete it (the completed flag's write, the completion streams).
-    // The contracts that ended, succeeded or broken down, by id.
-    static std::map<std::string, std::shared_ptr<PlayerContractRow>>& CompletedContracts();
-    // Files the row as completed once (a second time logs "Contract <id> was already completed!").
-    static void AddCompletedContract(const std::shared_ptr<PlayerContractRow>& contract, bool failed);
+    static constexpr const char* AirlineContractBreakdownEvent = "airlines_contract_breakdown";
+    static constexpr const char* kAlreadySignedSuffix = " is already signed!";
+    static constexpr const char* kAlreadyCompletedSuffix = " was already completed!";
+    static constexpr const char* kAlreadyCancelledSuffix = " was already deleted!";
+
+    // Each contract filed as completed, and a signal when one completes without break-down and
+    // without a cancelled flight.
+    static rx::Subject<std::shared_ptr<PlayerContractRow>>& OnContractCompleted();
+    static rx::Subject<rx::Unit>& OnContractCompletedWithoutIncident();
+
+    static ContractRows& SignedContracts();
+    static ContractRows& CompletedContracts();
+    static ContractRows& CancelledContracts();
+
+    static int32_t NewContractsAmount();
+    static void SetNewContractsAmount(int32_t amount);
+    static int32_t UnlockedPlanningSlotsAmount();
+    static int32_t SignedContractsLimit();
+
+    // The signed contract's record, or null when the id is not signed.
+    static PlayerContractRow* GetContractSaveById(const std::string& contractId);
+    static std::shared_ptr<PlayerContractRow> GetContractRowById(const std::string& contractId);
+
+    // Signs the contract: a new InProgress record at the player's current relationship with its
+    // airline, written to the save. False, with "Contract <id> is already signed!" logged and
+    // nothing changed, when the id is signed already.
+    static bool AddSignedContract(const ContractInfo& contract);
+    // The airline's record counts the new contract (with the airline records; nothing until then).
+    static void LogNewContract(const Airline* airline);
+    // Files the record as completed (its Completed flag set), writes it (queued while the offline
+    // replay runs; nothing before the save has loaded), publishes it and, when not failed and
+    // without a cancelled flight, signals the completion without incident. A second completion of
+    // the same id logs "Contract <id> was already completed!" and changes nothing.
+    static void AddCompletedContract(const std::shared_ptr<PlayerContractRow>& row, bool failed);
+    // Files the record as cancelled (Cancelled flag set) and writes it as AddCompletedContract does;
+    // the record stays signed. A second cancellation logs "Contract <id> was already deleted!".
+    static void AddCancelledContract(const std::shared_ptr<PlayerContractRow>& row);
+    // The player deletes a signed contract: the record of its id cancelled, then the analytics
+    // event "airlines_contract_breakdown". An id that is not signed is logged and ignored.
+    static void AddCancelledContract(const ContractInfo& contract);
+
+    // Signed contracts neither completed nor cancelled.
+    static int32_t SignedActiveContractsAmount();
+    // Those, plus the completed ones whose end date is after the time.
+    static std::vector<std::shared_ptr<PlayerContractRow>> GetSignedActiveContractsAtDate(int64_t time);
+
+    // Sets the count and writes it (column unlocked_planning_slots).
+    static void SetUnlockedPlanningSlots(int32_t count);
+    // Not written: the administrative building sets it.
+    static void SetContractsToSignLimit(int32_t limit);
+
+    // A new game: the starting planning slots (written) when none are unlocked, the starting
+    // sign limit when none is set.
+    static void Initialize(int32_t startingPlanningSlots, int32_t initialSignedContractLimit);
+    // A saved game: the notification counts, then every saved record by id (each linked to its
+    // contract in the registry; a record of an unknown contract is logged and skipped), then each
+    // one filed: completed ones as completed, cancelled ones as cancelled (a broken-down contract,
+    // both completed and cancelled, in both, as at run time). Nothing is written.
+    static void Restore(DatabaseUserSave& userSave);
+    // The end of the load: the sign limit (the administrative building's, else the initial one).
+    static void FinalizeLoad(int32_t signedContractsLimit);
 };
 
 }  // namespace airport

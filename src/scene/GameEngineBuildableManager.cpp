@@ -1,6 +1,7 @@
 #include "scene/GameEngineBuildableManager.h"
 
 #include "airlines/PlayerServiceData.h"
+#include "scene/ContractPrerequisiteAirport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +169,8 @@ void GameEngineBuildableManager::Awake() {
     if (_builderConfig) BuilderConfig::InitializeWithConfig(*_builderConfig);
     BuilderEngine::Initialize();
     PlayerServiceData::SetProviderKindCounter(&CountServiceProviderKinds);
+    // The contract prerequisites read the placed airport through this registry.
+    ContractPrerequisiteAirportSource::Install();
 }
 
 void GameEngineBuildableManager::CollectSceneObjects() {

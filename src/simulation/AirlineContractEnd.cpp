@@ -45,9 +45,7 @@ std::string Localized(const char* key, const char* placeholder, const std::strin
 }
 
 std::shared_ptr<PlayerContractRow> HeldContract(const std::string& contractId) {
-    for (const auto& record : PlayerContractData::Contracts())
-        if (record && record->ContractId() == contractId) return record;
-    return nullptr;
+    return PlayerContractData::GetContractRowById(contractId);
 }
 
 // The save holds at least the contract's flights, the contract is not cancelled, and this flight
@@ -55,7 +53,7 @@ std::shared_ptr<PlayerContractRow> HeldContract(const std::string& contractId) {
 bool IsLastFlightInContract(const PAXFlight& flight, const ContractInfo& contract) {
     DatabaseUserSave* save = UserSaveManager::UserSave();
     if (!save) return false;
-    if (PlayerContractData::CancelledContracts().count(contract.Id())) return false;
+    if (PlayerContractData::CancelledContracts().ContainsKey(contract.Id())) return false;
     FlightFilter filter;
     filter.contractId = contract.Id();
     const std::vector<FlightRow> flights = save->FetchFlightsFromSave(filter);
@@ -72,7 +70,7 @@ void PlayerAirlinesData::UpdateRelationshipIfNeeded(PAXFlight& flight) {
     ContractInfo* contract = flight.GetContractInfo();
     if (!contract || !IsLastFlightInContract(flight, *contract)) return;
     // A contract's end is processed once.
-    if (PlayerContractData::CompletedContracts().count(contract->Id())) return;
+    if (PlayerContractData::CompletedContracts().ContainsKey(contract->Id())) return;
     const int64_t endDate = flight.RealTakeOffEndTime() != 0 ? flight.RealTakeOffEndTime() : flight.TheoreticalLandingStartTime();
     UpdateRelationshipByContract(*contract, endDate, false, 0);
     if (LightSimulation::SimulationIsRunning().Value())
@@ -143,8 +141,8 @@ void PlayerAirlinesData::UpdateRelationshipByContract(ContractInfo& contract, in
     }
     Analytics::LogEvent(AirlinesSatisfactionEvent, true, false,
                         {{SatisfactionScoreParam, GlobalSatisfaction().Value()},
-                         {AirlineContractSignedParam, static_cast<int32_t>(PlayerContractData::Contracts().size())},
-                         {AirlineContractCompletedParams, static_cast<int32_t>(PlayerContractData::CompletedContracts().size())}});
+                         {AirlineContractSignedParam, static_cast<int32_t>(PlayerContractData::SignedContracts().Count())},
+                         {AirlineContractCompletedParams, static_cast<int32_t>(PlayerContractData::CompletedContracts().Count())}});
 }
 
 void PlayerAirlineRow::CompleteContract(PlayerContractRow& contract, int32_t relationshipChange, bool isBroken,

@@ -7,10 +7,8 @@
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
 #include "save/DatabaseUserSave.h"
-#include "save/PlayerContractData.h"
 #include "save/UserSaveManager.h"
 #include "save/rows/ContractInfoRow.h"
-#include "save/rows/PlayerContractRow.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/config/AircraftModel.h"
@@ -19,6 +17,7 @@
 #include "foundation/config/GameAirlines.h"
 #include "foundation/config/PAXAircraftType.h"
 #include "foundation/config/PaxDensityInfo.h"
+#include "simulation/ContractSigning.h"
 #include "simulation/FlightTable.h"
 #include "simulation/GameEngine.h"
 #include "simulation/PAXFlight.h"
@@ -30,7 +29,6 @@ namespace {
 
 struct State {
     std::vector<std::unique_ptr<ContractInfo>> contracts;
-    std::vector<std::unique_ptr<PAXFlight>> flights;
 };
 State& Get() {
     static State state;
@@ -109,28 +107,30 @@ std::vector<int64_t> DefaultContract::LandingTimes(int64_t totalStayDuration, in
 }
 
 int32_t DefaultContract::PlanFlights(ContractInfo& contract, EngineRamp& ramp, const std::vector<int64_t>& landingTimes) {
-    PlayerContractData::AddSignedContract(contract);
-    // The contract's terms and the player's record go to the save with its flights: a save whose
-    // flights name a contract it does not hold loses them to the load's repair.
+    // The contract's terms go to the save before its record and its flights: a save whose flights
+    // name a contract it does not hold loses them to the load's repair. A drawn offer's terms are
+    // saved with its batch.
     if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) {
         ContractInfoRow terms(contract);
         for (const std::string& service : contract.NecessaryServicesIds()) terms.NecessaryServices.emplace_back(contract.Id(), service);
         save->AddContractInfo(terms);
-        if (const PlayerContractRow* record = PlayerContractData::GetContractSaveById(contract.Id())) save->AddPlayerContract(*record);
     }
-    std::vector<PAXFlight*> planned;
-    for (const int64_t landing : landingTimes) {
-        Get().flights.push_back(std::make_unique<PAXFlight>(std::string(), ramp.UID(), &contract, landing, 0, 0));
-        planned.push_back(Get().flights.back().get());
-    }
-    ramp.RampPlanning.AddNewFlightsToPlanning(planned);
-    engine::Debug::Log("[DefaultContract] Planned " + std::to_string(planned.size()) + " flights of contract " + contract.Id() +
-                       " on ramp " + ramp.UID());
-    return static_cast<int32_t>(planned.size());
+    ContractSigning::Sign(contract);
+    const int32_t planned = ContractSigning::PlanOnRamp(contract, ramp, landingTimes);
+    engine::Debug::Log("[DefaultContract] Planned " + std::to_string(planned) + " flights of contract " + contract.Id() + " on ramp " +
+                       ramp.UID());
+    return planned;
 }
 
 int32_t DefaultContract::PlanIfNoFlightsLeft(const ContentPack& pack) {
     if (HasFlightsLeft()) return 0;
+    if (ContractInfo* offer = ContractSigning::SignFirstServableOffer()) {
+        int32_t planned = 0;
+        for (EngineRamp* ramp : SimulationEngine::EngineRamps())
+            for (const PAXFlight* flight : ramp->RampPlanning.Flights())
+                if (flight && flight->GetContractInfo() == offer) ++planned;
+        return planned;
+    }
     const std::vector<EngineRamp*> ramps = SimulationEngine::EngineRamps();
     if (ramps.empty() || !ramps.front()) {
         engine::Debug::LogError("[DefaultContract] No passenger ramp: no flights");

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <set>
 
+#include "airlines/ContractInfo.h"
+#include "foundation/config/AircraftModel.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/BroadcastEvents.h"
@@ -190,6 +192,22 @@ void GameEventLog::FlightLanded(const IFlight& flight, int64_t time) {
     engine::Debug::LogVerbose("[Flights] Flight " + flight.FlightId() + " landed at " + TimeText(time));
     Write(time, "landed " + FlightText(flight));
 }
+
+namespace {
+std::string ContractText(const ContractInfo& contract) {
+    const bool regular = contract.ContractType() == ContractType::Regular;
+    return "contract " + contract.Id() + " (" + (contract.GameId().empty() ? contract.Id() : contract.GameId()) + ") of " +
+           contract.AirlineName() + ", " + (regular ? "regular" : "charter") + ", " + std::to_string(contract.GetTotalFlightCount()) +
+           " flights, " + (contract.GetAircraftModel() ? contract.GetAircraftModel()->Name() : std::string("no model")) + ", " +
+           std::to_string(contract.PaymentPerTakeOff()) + " a take-off";
+}
+}  // namespace
+
+void GameEventLog::ContractOffered(const ContractInfo& contract, int64_t time) { Write(time, "offered " + ContractText(contract)); }
+
+void GameEventLog::ContractSigned(const ContractInfo& contract, int64_t time) { Write(time, "signed " + ContractText(contract)); }
+
+void GameEventLog::FlightPlanned(const IFlight& flight, int64_t time) { Write(time, "planned " + FlightText(flight)); }
 
 void GameEventLog::FlightTookOff(const IFlight& flight, int64_t time) {
     ++Get().totals.flightsTookOff;

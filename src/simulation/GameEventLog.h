@@ -13,6 +13,7 @@
 
 namespace airport {
 
+class ContractInfo;
 class EnginePassenger;
 class FinancialOperationRow;
 class IFlight;
@@ -48,6 +49,10 @@ public:
     static void PassengerBoarded(const EnginePassenger& passenger, int64_t time);
     static void PassengerArrived(const EnginePassenger& passenger, int64_t time);
     static void MoneyBooked(const FinancialOperationRow& operation);
+    // The contracts' events: each offer drawn, a signing and each flight planned.
+    static void ContractOffered(const ContractInfo& contract, int64_t time);
+    static void ContractSigned(const ContractInfo& contract, int64_t time);
+    static void FlightPlanned(const IFlight& flight, int64_t time);
 
     // ", flights landed 2, took off 1, passengers boarded 70, arrived 72, money earned 900, paid 300"
     static std::string TotalsText();

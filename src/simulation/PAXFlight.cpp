@@ -133,7 +133,7 @@ void PAXFlight::UpdateTimes(int64_t start) {
 
 bool PAXFlight::IsLastFlightInContract() const {
     if (!_contractInfo) return false;
-    if (PlayerContractData::CancelledContracts().count(_contractInfo->Id())) return false;
+    if (PlayerContractData::CancelledContracts().ContainsKey(_contractInfo->Id())) return false;
     const std::vector<FlightRow> saved = FlightTable::ContractFlights(_contractInfo->Id());
     if (saved.empty() || static_cast<int64_t>(saved.size()) < _contractInfo->GetTotalFlightCount()) return false;
     // The rows are by planned start, ties by id: the last one is the contract's last flight.

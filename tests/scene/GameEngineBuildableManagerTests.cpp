@@ -46,6 +46,7 @@
 #include "foundation/config/BuildableLevelingData.h"
 #include "foundation/config/BuilderConfigInfo.h"
 #include "foundation/config/ContentPack.h"
+#include "foundation/config/ContractPrerequisite.h"
 #include "foundation/config/support/TestPack.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "save/DatabaseUserSave.h"
@@ -403,6 +404,34 @@ TEST_F(BuildableRegistry, TheDefaultServiceBuildingsHaveTheirVehiclesBoundToThei
     const float closed = catering->Twin().CurrentMeals().Value();
     engine::EngineLoop::Step(1, 0.25);
     EXPECT_FLOAT_EQ(catering->Twin().CurrentMeals().Value(), closed);
+}
+
+// The contract prerequisites read the registry's airport: its buildables in registration order,
+// the passenger speeds of its processing equipment, and each ramp's boarding desks.
+TEST_F(BuildableRegistry, TheContractPrerequisitesReadThePlacedAirport) {
+    Registry().AddDefaultBuildablesToGame();
+    const ContractPrerequisiteAirport* airport = ContractPrerequisiteAirport::Current();
+    ASSERT_NE(airport, nullptr);
+    std::vector<std::string> ids;
+    int32_t desks = 0;
+    for (const auto& placed : airport->PlacedBuildables()) {
+        ids.push_back(placed.buildableId);
+        if (placed.buildableId == "checkin_desk") {
+            EXPECT_TRUE(placed.isPaxEquipment);
+            EXPECT_GT(placed.paxSpeed, 0.0f);
+            ++desks;
+        }
+        if (placed.buildableId == "runway") {
+            EXPECT_FALSE(placed.isPaxEquipment);
+        }
+    }
+    EXPECT_EQ(ids, RegisteredIds());
+    EXPECT_GT(desks, 0);
+    const auto ramps = airport->RampBoardingDeskSpeeds();
+    ASSERT_EQ(static_cast<int>(ramps.size()), Registry().Ramps().Count());
+    ContractPrerequisiteCheckInCapacityCondition checkIn;
+    EXPECT_GT(checkIn.GetCapacity(), 0);
+    EXPECT_TRUE(airport->EquipmentUpgrades(1, {"no_such_upgrade"}).empty());
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ protected:
         EXPECT_EQ(row.RelationshipChange(), c.change);
         EXPECT_EQ(record.SuccessfulContractCount(), c.successful);
         EXPECT_EQ(record.FailedContractCount(), c.failed);
-        EXPECT_TRUE(PlayerContractData::CompletedContracts().count("C1"));
+        EXPECT_TRUE(PlayerContractData::CompletedContracts().ContainsKey("C1"));
         EXPECT_EQ(SeenAtCompletion(), std::vector<int32_t>{c.relationshipAfter});  // the relationship moved first
         if (c.successful > 0) {
             EXPECT_GT(PlayerAirlinesData::GlobalSatisfaction().Value(), satisfactionBefore);

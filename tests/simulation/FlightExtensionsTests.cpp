@@ -159,7 +159,7 @@ TEST_F(FlightNeeds, MealsUseTheContractsPreviousRelationshipAndRoundHalvesToEven
     record->_contractId = "C1";
     record->_relationship = 300;
     record->_relationshipChange = 100;  // previous: 200, t = 0.4
-    PlayerContractData::Contracts().push_back(record);
+    PlayerContractData::SignedContracts().Add(record->ContractId(), record);
     SetRelationship(500);
     config_._minimumCateringFactor = 1.0;
     config_._maximumCateringFactor = 2.0;

@@ -19,6 +19,7 @@
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
 #include "save/PlayerContractData.h"
+#include "save/rows/PlayerContractRow.h"
 
 namespace airport {
 namespace {
@@ -251,7 +252,7 @@ TEST_F(FlightInContractTest, TheLastFlightIsTheLatestPlannedOnceAllAreSaved) {
     EXPECT_FALSE(early.IsLastFlightInContract());
     EXPECT_EQ(late.GetFlightNumberInContract(), 3);
 
-    PlayerContractData::CancelledContracts().insert("C7");
+    PlayerContractData::CancelledContracts().Add("C7", std::make_shared<PlayerContractRow>());
     EXPECT_FALSE(late.IsLastFlightInContract());
 
     PAXFlight unsaved("R1_C7_5000", "R1", &contract, 5000, 0, 0);

@@ -169,7 +169,7 @@ void GeneralAviationRamp::RestoreInfoFromSave(const BuildableRow& buildableRow) 
     if (!save) return;
     FlightFilter filter;
     filter.rampUid = UID();
-    filter.minStartDate = GameEngine::GetTime() - RestoredFlightsSpan;
+    filter.minimumDate = GameEngine::GetTime() - RestoredFlightsSpan;
     Twin().SetFlightSavesList(save->FetchFlightsFromSave(filter));
     Twin().RestoreFromSave();
 }

@@ -160,7 +160,13 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<GeneralAviationInfo>("GeneralAviationInfo");
         Add<AirlinePassConfig>("AirlinePassConfig");
         Add<ContractObjectiveData>("ContractObjectiveData");
-        Add<ContractPrerequisite>("ContractPrerequisite");
+        // The contract prerequisites, one type per kind.
+        Add<CheckInCapacityContractPrerequisite>("CheckInCapacityContractPrerequisite");
+        Add<EquipmentCapacityContractPrerequisite>("EquipmentCapacityContractPrerequisite");
+        Add<HaveBuildableWithUpgradePrerequisite>("HaveBuildableWithUpgradePrerequisite");
+        Add<OwnBuildableOfLevelContractPrerequisite>("OwnBuildableOfLevelContractPrerequisite");
+        Add<OwnBuildablesInAreaContractPrerequisite>("OwnBuildablesInAreaContractPrerequisite");
+        Add<OwnStairTrucksContractPrerequisite>("OwnStairTrucksContractPrerequisite");
         Add<AirlineObjectiveData>("AirlineObjectiveData");
         Add<AirlineRelationshipInfo>("AirlineRelationshipInfo");
         Add<MissionData>("MissionData");

@@ -124,39 +124,15 @@ void RestoreContracts(DatabaseUserSave& userSave) {
             LoadSave::Log("Contract " + row.ContractId() + " names an airline or aircraft model the game data do not hold: not restored");
             continue;
         }
-        const int32_t total = row.ContractType() == ContractType::Regular ? row.FlightCount() * row.RegularContractDurationInWeeks() : row.FlightCount();
-        auto contract = std::make_unique<ContractInfo>(row.ContractId(), model, airline->ToString(), static_cast<int32_t>(row.PaymentPerTakeOff()),
-                                                       row.PaymentPerPax(), total, airline);
-        contract->SetGameId(row.GameId());
-        contract->SetDifficulty(row.Difficulty());
-        contract->SetContractType(row.ContractType());
-        contract->SetSlotTime(row.SlotTime());
-        contract->SetFlightCount(row.FlightCount());
-        contract->SetRegularContractDurationInWeeks(row.RegularContractDurationInWeeks());
-        contract->SetPaymentAtContractSigning(row.PaymentAtContractSigning());
-        contract->SetIsNewModel(row.IsNewModel());
-        contract->ShowToolTip().SetValue(row.ShowToolTip());
-        std::vector<std::string> services;
-        for (const ContractServiceRow& service : row.NecessaryServices) services.push_back(service.ServiceId());
-        contract->SetNecessaryServicesIds(std::move(services));
+        std::unique_ptr<ContractInfo> contract = ContractInfo::LoadFromSerializer(row);
         ContractManager::Register(contract.get());
         Get().contracts.push_back(std::move(contract));
     }
 }
 
-// PlayerContractData.Restore: the rows of contracts the registry holds, each linked to its contract.
-void RestorePlayerContracts(DatabaseUserSave& userSave) {
-    auto& records = PlayerContractData::Contracts();
-    records.clear();
-    for (std::shared_ptr<PlayerContractRow>& row : userSave.RequestPlayerContractsFromSave()) {
-        if (!ContractManager::FindContract(row->ContractId())) {
-            LoadSave::Log("Player contract " + row->ContractId() + " has no restored contract: not restored");
-            continue;
-        }
-        row->Restore();
-        records.push_back(std::move(row));
-    }
-}
+// PlayerContractData.Restore: the records of contracts the registry holds, each linked to its
+// contract and filed as completed or cancelled.
+void RestorePlayerContracts(DatabaseUserSave& userSave) { PlayerContractData::Restore(userSave); }
 
 // PlayerOrderData.Restore: the pending fuel order, none when the save holds no row.
 void RestorePlayerOrder(DatabaseUserSave& userSave) {
@@ -342,7 +318,10 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { RestoreDates(userSave); },
         [&] { RestorePlayerData(userSave); },
         [&] { PlayerAirlinesData::Restore(userSave); },
-        [&] { RestoreContracts(userSave); },
+        [&] {
+            RestoreContracts(userSave);
+            Call(steps.restoreContractGeneration, userSave);
+        },
         [&] { Call(steps.restoreBuilder, userSave); },
         [&] { Call(steps.restoreGlobalUpgrades, userSave); },
         [&] { Call(steps.loadBuildablesFromSave, userSave); },

@@ -41,6 +41,7 @@ public:
         SaveStep restoreDate;             // GameEngine.RestoreDateFromSave
         SaveStep restoreBuilder;          // BuilderEngine.Restore
         SaveStep restoreGlobalUpgrades;   // GlobalUpgradesManager.Restore
+        SaveStep restoreContractGeneration;  // ContractGeneration's next-refresh date, after the registry
         SaveStep loadBuildablesFromSave;  // the buildable manager's restore, then the ramps' planned flights
         std::function<void()> setGameSpeedToZero;  // mandatory funnels still open
         // New game, in its order.

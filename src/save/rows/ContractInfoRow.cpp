@@ -1,6 +1,8 @@
 #include "save/rows/ContractInfoRow.h"
 
 #include "airlines/ContractInfo.h"
+#include "foundation/config/ContractObjectiveData.h"
+#include "foundation/config/ContractPrerequisite.h"
 #include "foundation/GameData.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Airline.h"
@@ -13,9 +15,25 @@ ContractInfoRow::ContractInfoRow(const ContractInfo& contract)
       _contractType(Tinkerholt::Extensions::EnumNames<airport::ContractType>::Name(contract.ContractType())),
       _aircraftModelName(contract.GetAircraftModel() ? contract.GetAircraftModel()->Name() : std::string()),
       _slotTime(Tinkerholt::Extensions::EnumNames<airport::SlotTime>::Name(contract.SlotTime())), _flightCount(contract.FlightCount()),
-      _duration(contract.RegularContractDurationInWeeks()), _paymentPerTakeOff(contract.PaymentPerTakeOff()),
+      _duration(contract.RegularContractDurationInDays()), _paymentPerTakeOff(contract.PaymentPerTakeOff()),
       _paymentPerPax(contract.PaymentPerPax()), _paymentAtContractSigning(contract.PaymentAtContractSigning()),
-      _difficulty(contract.Difficulty()), _isNewModel(contract.IsNewModel()), _showToolTip(contract.ShowToolTip().Value()) {}
+      _difficulty(contract.Difficulty()), _isNewModel(contract.IsNewModel()), _showToolTip(contract.ShowToolTip().Value()) {
+    for (const auto& objective : contract.GetObjectives())
+        if (objective) Objectives.emplace_back(objective->Id(), contract.Id(), static_cast<double>(objective->Variable()));
+}
+
+std::vector<ContractPrerequisiteRow> ContractInfoRow::PrerequisiteRowsOf(const ContractInfo& contract) {
+    std::vector<ContractPrerequisiteRow> rows;
+    for (const auto& prerequisite : contract.ContractPrerequisites())
+        if (prerequisite) rows.emplace_back(contract.Id(), prerequisite->Id(), prerequisite->Variable());
+    return rows;
+}
+
+std::vector<ContractServiceRow> ContractInfoRow::ServiceRowsOf(const ContractInfo& contract) {
+    std::vector<ContractServiceRow> rows;
+    for (const std::string& service : contract.NecessaryServicesIds()) rows.emplace_back(contract.Id(), service);
+    return rows;
+}
 
 Airline* ContractInfoRow::GetAirline() const {
     for (Airline* airline : GameData::AllAirlines())

@@ -1,10 +1,9 @@
 #pragma once
 // The terms of one generated contract offer, table "contract", with the rows of its prerequisites
-// ("contract_prerequisite") and required services ("contract_service"). The contract type sits in
-// the column "aircraft_model" and the aircraft model's name in "contract_type": saves hold them
-// so, and both the writer and the reader go through this mapping.
-//
-// The objective definitions ("contract_objective") join when the offers carry their objectives.
+// ("contract_prerequisite"), required services ("contract_service") and objective goals
+// ("contract_objective"). The contract type sits in the column "aircraft_model" and the aircraft
+// model's name in "contract_type": saves hold them so, and both the writer and the reader go
+// through this mapping.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,11 +57,38 @@ public:
     }
 };
 
+// One objective of an offer with its goal, table "contract_objective".
+class ContractObjectiveDataRow {
+public:
+    ContractObjectiveDataRow() = default;
+    ContractObjectiveDataRow(std::string objectiveId, std::string contractId, double goal)
+        : _objectiveId(std::move(objectiveId)), _contractId(std::move(contractId)), _goal(goal) {}
+
+    std::string _objectiveId;
+    std::string _contractId;
+    double _goal = 0.0;
+
+    const std::string& ObjectiveId() const { return _objectiveId; }
+    const std::string& ContractId() const { return _contractId; }
+    double Goal() const { return _goal; }
+
+    static void DescribeColumns(Ledgerwick::RowMap<ContractObjectiveDataRow>& map) {
+        map.Field("_objectiveId", &ContractObjectiveDataRow::_objectiveId).Rename("objective_id");
+        map.Field("_contractId", &ContractObjectiveDataRow::_contractId).Rename("contract_id");
+        map.Field("_goal", &ContractObjectiveDataRow::_goal).Rename("goal");
+    }
+};
+
 class ContractInfoRow {
 public:
     ContractInfoRow() = default;
-    // The offer's terms. Money is kept in 64 bits, as its INTEGER columns store it.
+    // The offer's terms and one objective row per objective (its id and goal). Money is kept in
+    // 64 bits, as its INTEGER columns store it. The prerequisite and service rows are the
+    // offer's too (PrerequisiteRowsOf, ServiceRowsOf).
     explicit ContractInfoRow(const ContractInfo& contract);
+    // The offer's prerequisite rows (id and current Variable) and service rows, in list order.
+    static std::vector<ContractPrerequisiteRow> PrerequisiteRowsOf(const ContractInfo& contract);
+    static std::vector<ContractServiceRow> ServiceRowsOf(const ContractInfo& contract);
 
     const std::string& ContractId() const { return _contractId; }
     const std::string& GameId() const { return _gameId; }
@@ -71,6 +97,8 @@ public:
     double PaymentPerPax() const { return _paymentPerPax; }
     int64_t PaymentAtContractSigning() const { return _paymentAtContractSigning; }
     int32_t FlightCount() const { return _flightCount; }
+    int32_t RegularContractDurationInDays() const { return _duration; }
+    // Older name of the duration, kept for callers not yet renamed; it counts days.
     int32_t RegularContractDurationInWeeks() const { return _duration; }
     bool IsNewModel() const { return _isNewModel; }
     bool ShowToolTip() const { return _showToolTip; }
@@ -99,6 +127,7 @@ public:
 
     std::vector<ContractServiceRow> NecessaryServices;
     std::vector<ContractPrerequisiteRow> ContractPrerequisites;
+    std::vector<ContractObjectiveDataRow> Objectives;
 
     static void DescribeColumns(Ledgerwick::RowMap<ContractInfoRow>& map);
 };

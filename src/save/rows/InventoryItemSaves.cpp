@@ -5,11 +5,21 @@
 
 #include <vector>
 
+#include "airlines/AircraftModelExtensions.h"
 #include "airlines/Player.h"
 #include "progression/inventory/PlayerInventory.h"
 #include "save/DatabaseUserSaveInventories.h"
 
 namespace airport {
+
+// The offer draw asks the player's aircraft inventory which models it holds for an airline; the
+// query is set here, with the inventories' restore, so that a program reaching it has both.
+namespace {
+bool InventoryHoldsAircraft(const AircraftModel& model, const Airline& airline) {
+    return Player::Inventory().Aircraft().Contains(model, airline);
+}
+const bool kAircraftInventoryQuerySet = (AircraftModelExtensions::SetInventoryQuery(&InventoryHoldsAircraft), true);
+}  // namespace
 
 BuildableItemSave BuildableItem::Save() const { return BuildableItemSave(Id, Count); }
 BlueprintItemSave BlueprintItem::Save() const { return BlueprintItemSave(Id, Activated); }

@@ -17,6 +17,7 @@
 #include "rx/ReactiveProperty.h"
 #include "save/ledgerwick/RowMapping.h"
 #include "save/rows/ContractDelayRow.h"
+#include "save/rows/ObjectiveRow.h"
 
 namespace airport {
 
@@ -95,6 +96,9 @@ public:
     rx::ReactiveProperty<std::string> _state;  // ContractState member name
 
     std::vector<ContractDelayRow> Delays;
+    // The save rows of the contract's objectives, written with the contract when it is signed
+    // (DatabaseUserSave::AddPlayerContracts); filled from its run-time objectives.
+    std::vector<ContractObjectiveRow> ObjectiveRows;
 
     static void DescribeColumns(Ledgerwick::RowMap<PlayerContractRow>& map);
 

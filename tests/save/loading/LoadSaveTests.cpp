@@ -131,13 +131,14 @@ TEST_F(LoadSaveOnFile, TheRestoresRunInOrderAndAFailingStepStopsTheLoadNamingIt)
     steps.loadBuildablesFromSave = [&](DatabaseUserSave&) {
         // The passenger totals come before the buildables, the player's contracts after them.
         seen.push_back("buildables pax " + std::to_string(PlayerData::TotalPaxCount().Value()) + " contracts " +
-                       std::to_string(PlayerContractData::Contracts().size()));
+                       std::to_string(PlayerContractData::SignedContracts().Count()));
     };
     LoadSave::SetSteps(steps);
     LoadSave::LoadSavedGame(*save);
     EXPECT_EQ(seen, (std::vector<std::string>{"date", "builder", "upgrades", "buildables pax 42 contracts 0"}));
-    ASSERT_EQ(PlayerContractData::Contracts().size(), 1u);
-    EXPECT_EQ(PlayerContractData::Contracts()[0]->Info(), &contract);
+    ASSERT_EQ(PlayerContractData::SignedContracts().Count(), 1);
+    ASSERT_TRUE(PlayerContractData::GetContractSaveById("signed"));
+    EXPECT_EQ(PlayerContractData::GetContractSaveById("signed")->Info(), &contract);
     EXPECT_FALSE(GameInitializationStatus::Error().Value());
 
     steps.restoreGlobalUpgrades = [](DatabaseUserSave&) { throw std::runtime_error("no truck levels"); };

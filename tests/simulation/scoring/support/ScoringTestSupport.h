@@ -115,8 +115,9 @@ public:
         info_.SetNecessaryServicesIds(std::move(services));
         ContractManager::Register(&info_);
         PlayerAirlinesData::Airlines().push_back(std::make_shared<PlayerAirlineRow>(airline->Id(), true, relationship));
-        PlayerContractData::Contracts().push_back(std::make_shared<PlayerContractRow>(info_, relationship));
-        record_ = PlayerContractData::Contracts().back().get();
+        auto record = std::make_shared<PlayerContractRow>(info_, relationship);
+        PlayerContractData::SignedContracts().Add(info_.Id(), record);
+        record_ = record.get();
     }
     ~ScoredContract() { ContractManager::Unregister(info_.Id()); }
 

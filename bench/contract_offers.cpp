@@ -1,0 +1,105 @@
+// Contract offers: the draw of one offer for an airline of the default pack (slot, model, type,
+// flights, services, prerequisites, objectives, payments), a refresh batch of 10 offers stored
+// with their details, and the restore's read of 100 stored offers with their details rebuilt
+// into offers.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "airlines/ContractInfo.h"
+#include "airlines/PlayerAirlineRow.h"
+#include "airlines/PlayerAirlinesData.h"
+#include "base/RuntimeRegistry.h"
+#include "engine/Application.h"
+#include "engine/Random.h"
+#include "foundation/GameData.h"
+#include "foundation/config/Airline.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/ContractGeneration.h"
+#include "save/DatabaseUserSave.h"
+#include "save/UserSaveManager.h"
+#include "save/ledgerwick/Database.h"
+#include "save/rows/ContractInfoRow.h"
+
+namespace {
+
+using namespace airport;
+
+struct OfferWorld {
+    OfferWorld() {
+        RuntimeRegistry::ResetAll();
+        if (!LoadContentPackIntoGameData(AIRPORT_SOURCE_CONTENT_DIR).ok) throw std::runtime_error("no content pack");
+        config = ContentPack::Current()->Get<ContractGenerationConfig>();
+        airline = GameData::AllAirlines().front();
+        PlayerAirlinesData::Airlines().push_back(std::make_shared<PlayerAirlineRow>(airline->Id(), true, 150));
+        for (int32_t id = 1001; id < 2001; ++id) ContractGeneration::AvailableContractIds().push_back(id);
+    }
+    std::vector<std::unique_ptr<ContractInfo>> Draw(int count, engine::RandomGenerator& random) const {
+        std::vector<std::unique_ptr<ContractInfo>> offers;
+        for (int i = 0; i < count; ++i) offers.push_back(ContractInfo::Generate(*config, airline, nullptr, random));
+        return offers;
+    }
+    const ContractGenerationConfig* config = nullptr;
+    Airline* airline = nullptr;
+};
+
+DatabaseUserSave& FreshSave() {
+    const auto folder = std::filesystem::temp_directory_path() / ("airport_bench_offers_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    UserSaveManager::SetUserSave(nullptr);
+    std::filesystem::remove(folder / UserSaveManager::UserSaveFileName);
+    engine::Application::SetPersistentDataPath(folder.string());
+    DatabaseUserSave& save = UserSaveManager::OpenUserSave();
+    save.Database().SetLoggingLevel(Ledgerwick::LoggingLevel::OFF);
+    return save;
+}
+
+std::vector<ContractInfo*> Pointers(const std::vector<std::unique_ptr<ContractInfo>>& offers) {
+    std::vector<ContractInfo*> pointers;
+    for (const auto& offer : offers) pointers.push_back(offer.get());
+    return pointers;
+}
+
+void BM_DrawOneOffer(benchmark::State& state) {
+    const OfferWorld world;
+    engine::RandomGenerator random(1);
+    for (auto _ : state) benchmark::DoNotOptimize(ContractInfo::Generate(*world.config, world.airline, nullptr, random));
+}
+BENCHMARK(BM_DrawOneOffer);
+
+void BM_StoreTenOffers(benchmark::State& state) {
+    const OfferWorld world;
+    DatabaseUserSave& save = FreshSave();
+    engine::RandomGenerator random(2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto offers = world.Draw(10, random);
+        state.ResumeTiming();
+        save.AddGeneratedContractsToSave(Pointers(offers));
+        state.PauseTiming();
+        save.RemoveAvailableContracts(Pointers(offers));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StoreTenOffers)->Unit(benchmark::kMicrosecond);
+
+void BM_RestoreHundredOffers(benchmark::State& state) {
+    const OfferWorld world;
+    DatabaseUserSave& save = FreshSave();
+    engine::RandomGenerator random(3);
+    const auto offers = world.Draw(100, random);
+    save.AddGeneratedContractsToSave(Pointers(offers));
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<ContractInfo>> restored;
+        for (const ContractInfoRow& row : save.RequestContractInfoFromSave(true)) restored.push_back(ContractInfo::LoadFromSerializer(row));
+        benchmark::DoNotOptimize(restored);
+    }
+}
+BENCHMARK(BM_RestoreHundredOffers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
