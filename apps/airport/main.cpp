@@ -89,6 +89,7 @@
 #include "simulation/SimulationEngine.h"
 #include "views/Aircraft.h"
 #include "views/PassengerGenerator.h"
+#include "views/PassengerThoughtScheduler.h"
 #include "ui/hud/StatusHud.h"
 
 namespace fs = std::filesystem;
@@ -291,6 +292,8 @@ void StartUp::LoadMainSceneContent() {
     Aircraft::InstallLandingHandler();
     // The passengers' satisfaction settings and the terminal's hygiene.
     GamePaxSatisfaction::CreateInScene();
+    // The thought bubbles, picked from the game-ready frame on.
+    engine::GameObject::Create("PassengerThoughtScheduler")->AddComponent<PassengerThoughtSchedulerProxy>();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();
