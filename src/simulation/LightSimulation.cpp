@@ -338,6 +338,11 @@ engine::Routine SimulateOnDeparturePassengers(int64_t, int64_t) {
     co_yield PassengerStage("Security");
 }
 
+// The shopping queue and the flight processing of departing passengers are not replayed yet. When
+// they are, a flight whose aircraft is Gone and whose boarding passengers have all finished here is
+// processed once: its flight performance (penalties, airline relationship, passenger statistics,
+// take-off delay: EngineAircraft::ProcessFlightPerformance, the scoring's) plugs in at that point,
+// with "Flight Took Off" broadcast only for a take-off that ended after the chunk's start.
 engine::Routine SimulateOnDeparturePassengersShopping(int64_t, int64_t) { co_yield PassengerStage("Boarding"); }
 
 engine::Routine InitCurrentlyBoardingPassengers() {
