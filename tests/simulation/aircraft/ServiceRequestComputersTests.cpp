@@ -184,6 +184,24 @@ TEST_F(ServiceComputers, WithoutAFreeFuelTruckTheSavedRefuelProgressIsKept) {
     }
 }
 
+TEST_F(ServiceComputers, AircraftWaitingForOneVehicleAreServedOneAtATime) {
+    Kitchen kitchen("kitchen", money);
+    kitchen.building.SetCurrentMeals(50);
+    EngineCateringTruck& truck = kitchen.AddTruck(airport);
+    truck.SetServingAircraft(true);
+    ServedAircraft& a = NewAircraft();
+    ServedAircraft& b = NewAircraft();
+    MealsRequestComputer::LightSimulateCateringService(kT, kT, &a, kT);
+    MealsRequestComputer::LightSimulateCateringService(kT, kT, &b, kT);
+    truck.SetServingAircraft(false);
+    ASSERT_EQ(truck.EngineAircraftQueue().size(), 1u) << "the first waiting aircraft only";
+    EXPECT_EQ(truck.CurrentAircraftValue(), &a);
+    EXPECT_TRUE(truck.ServingAircraft().Value());
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    ASSERT_EQ(truck.EngineAircraftQueue().size(), 2u) << "the other joins its play queue at the catch-up's end";
+    EXPECT_EQ(truck.EngineAircraftQueue().back().Get(), &b);
+}
+
 TEST_F(ServiceComputers, AVehicleStillServingWhenTheCatchUpEndsTakesTheAircraftInItsPlayQueue) {
     Kitchen kitchen("kitchen", money);
     kitchen.building.SetCurrentMeals(50);

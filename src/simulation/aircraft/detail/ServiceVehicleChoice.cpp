@@ -46,10 +46,17 @@ void StartOfflineService(const ServiceVehicleCandidate& chosen, int64_t saveTime
     service->AddEnqueueDisposable(freed.Merge(ended).First().Subscribe([=](bool catchUpRunning) {
         IEngineAircraft* waiting = handle.Get();
         if (!waiting || waiting->Status().Value() == AircraftStatus::Gone) return;
-        if (catchUpRunning && LightSimulation::SimulationIsRunning().Value())
-            service->LightSimulate(saveTime, now, start, waiting, quantity);
-        else
+        if (!catchUpRunning || !LightSimulation::SimulationIsRunning().Value()) {
             vehicle->EnqueueAircraft(now, waiting);
+            return;
+        }
+        // Several aircraft may wait for one vehicle: the first served makes it busy again, and
+        // the others wait on (one service at a time).
+        if (vehicle->ServingAircraft().Value()) {
+            StartOfflineService(chosen, saveTime, now, waiting, requestTime, quantity);
+            return;
+        }
+        service->LightSimulate(saveTime, now, start, waiting, quantity);
     }));
 }
 
