@@ -94,6 +94,7 @@
 #include "simulation/SimulationEngine.h"
 #include "views/Aircraft.h"
 #include "views/PassengerGenerator.h"
+#include "views/PassengerThoughtScheduler.h"
 #include "ui/hud/StatusHud.h"
 #include "ui/kit/ApplicationUtils.h"
 #include "scene/UIManager.h"
@@ -301,6 +302,8 @@ void StartUp::LoadMainSceneContent() {
     GamePaxSatisfaction::CreateInScene();
     // The contract and flight score computers over the pack's score configuration.
     ScoreComputers::CreateInScene();
+    // The thought bubbles, picked from the game-ready frame on.
+    engine::GameObject::Create("PassengerThoughtScheduler")->AddComponent<PassengerThoughtSchedulerProxy>();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();

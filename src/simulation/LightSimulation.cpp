@@ -55,7 +55,12 @@
 #include "simulation/airside/TaxiwayTrafficComputer.h"
 #include "simulation/SimulationResult.h"
 #include "simulation/aircraft/EngineAircraft.h"
+#include "simulation/aircraft/FuelRequestComputer.h"
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
+#include "simulation/aircraft/MealsRequestComputer.h"
+#include "simulation/vehicles/EngineFuelStation.h"
+#include "simulation/vehicles/EngineInspectionBuilding.h"
+#include "simulation/vehicles/IEngineVehicle.h"
 #include "simulation/vehicles/EnginePushbackTruck.h"
 #include "simulation/vehicles/EngineStairTruck.h"
 
@@ -77,6 +82,7 @@ struct State {
     const SimulationEngineInfo* config = nullptr;
 
     int64_t simulationStartTime = 0;
+    int64_t replaySaveDate = 0;  // the game date of the save the replay catches up
     int64_t simulationCurrentDate = 0;
     std::vector<int64_t> simulationEndDates;
     int32_t simulationsCount = 0;
@@ -254,8 +260,9 @@ const std::vector<uint32_t>& ChunkCandidates(int64_t now, bool& rescan) {
 engine::Routine InitSimulation(int64_t userSaveTime, int64_t now) {
     State& s = *Get();
     State::FlightIndex& index = s.index;
-    // The pending fuel order and the saved service progress of grounded aircraft are read here
-    // once the fuel service and the save's current-flight rows exist.
+    // The pending fuel order completes at one game time for the whole replay: converted from the
+    // save the replay catches up, not from each chunk's start.
+    FuelRequestComputer::Init(s.replaySaveDate);
     bool rescan = false;
     for (const uint32_t position : ChunkCandidates(now, rescan)) {
         IFlight* flight = index.flights[position];
@@ -354,6 +361,11 @@ engine::Routine SimulateOnDeparturePassengers(int64_t, int64_t) {
     co_yield PassengerStage("Security");
 }
 
+// The shopping queue and the flight processing of departing passengers are not replayed yet. When
+// they are, a flight whose aircraft is Gone and whose boarding passengers have all finished here is
+// processed once: its flight performance (penalties, airline relationship, passenger statistics,
+// take-off delay: EngineAircraft::ProcessFlightPerformance, the scoring's) plugs in at that point,
+// with "Flight Took Off" broadcast only for a take-off that ended after the chunk's start.
 engine::Routine SimulateOnDeparturePassengersShopping(int64_t, int64_t) { co_yield PassengerStage("Boarding"); }
 
 engine::Routine InitCurrentlyBoardingPassengers() {
@@ -396,9 +408,8 @@ engine::Routine PayEquipmentsDailyCosts(int64_t userSaveTime, int64_t now, bool 
 engine::Routine RefillCateringBuildings(int64_t userSaveTime, int64_t now) {
     LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/CateringRefill"), true);
     co_yield engine::NextFrame{};
-    // The offline meal requests are missing (the catering service will record them); until then the
-    // save time is the last refill.
-    const int64_t lastRefillDate = userSaveTime;
+    // The catering requests of the chunk have brought the stocks up to the last of them.
+    const int64_t lastRefillDate = std::max(userSaveTime, MealsRequestComputer::LastMealsRequestTime());
     SimulationEngine::RefillCateringBuildings(lastRefillDate, now);
 }
 
@@ -631,8 +642,15 @@ engine::Routine SaveGameIfNeeded() {
     }
     // Final part, in the same frame.
     if (!group([flightsAddedAtStep6](DatabaseUserSave& db, SimulationResult& r) {
-            // The service vehicles are put back in their depots here once the vehicle depots exist.
-            for (IEngineBuildable* depot : SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind::VehicleDepot)) (void)depot;
+            // Each service vehicle stands where the replay left it last.
+            auto place = [](const IEngineServiceEquipment* building) {
+                if (!building) return;
+                for (IEngineVehicle* vehicle : building->GetEngineVehicles())
+                    if (vehicle) vehicle->SetFinalPositionAfterSimulation();
+            };
+            for (const EngineFuelStation* building : SimulationEngine::EngineFuelStations()) place(building);
+            for (const EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) place(building);
+            for (const EngineInspectionBuilding* building : SimulationEngine::EngineInspectionBuildings()) place(building);
             for (EnginePushbackTruck* truck : SimulationEngine::GetAllUsablePushbackTrucks()) truck->SetFinalPositionAfterSimulation();
             for (EngineStairTruck* truck : SimulationEngine::GetAllUsableStairTrucks()) truck->SetFinalPositionAfterSimulation();
             // Each open idle general-aviation ramp creates its next flight for now here once the
@@ -847,6 +865,7 @@ void LightSimulation::RunSimulations(int64_t gameSavedDate, int64_t now, std::fu
     s.simulationsCount = 0;
     s.simulationCompletedAction = std::move(onSimulationCompleted);
     s.simulationCurrentDate = gameSavedDate;
+    s.replaySaveDate = gameSavedDate;
     Runner()->StartCoroutine(RunNextSimulation());
 }
 
@@ -913,6 +932,8 @@ void LightSimulation::ResetSimulationData() {
     s.onDeparture.clear();
     s.onArrival.clear();
     TaxiwayTrafficComputer::Reset();
+    FuelRequestComputer::Reset();
+    MealsRequestComputer::Reset();
     if (IsLastSimulation() && s.result && !s.batchSaveFailed) s.result->Reset();
 }
 

@@ -18,7 +18,9 @@
 // authorised ones.
 //
 // The aircraft step replays each aircraft of the chunk in landing order through its own offline
-// steps (landing to take-off; the aircraft books its take-off money and trucks) and hands those
+// steps (landing to take-off; the aircraft books its take-off money and trucks, and its fuel,
+// catering and inspection through the offline service computers and each vehicle's offline
+// service, paid once at the end of a delivery after the save) and hands those
 // still on the airport at the last chunk's end to the live engine; the passenger charges of a
 // boarding ended in the chunk are booked by the money step. The passenger steps still only show
 // their texts: departing and arriving passengers are not replayed offline yet (an aircraft's

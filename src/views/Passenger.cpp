@@ -10,6 +10,7 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/passengers/EnginePassenger.h"
 #include "views/PassengerGenerator.h"
+#include "views/PassengerThoughtScheduler.h"
 #include "views/StandInModels.h"
 
 namespace airport {
@@ -131,6 +132,20 @@ void Passenger::MoveTowardsCachedPathStart() {
         agent_->SetEnabled(true);
         query.AfterMoveTowards(*agent_, enginePassenger_->UniqueId());
     }
+}
+
+}  // namespace airport
+
+namespace airport {
+
+void Passenger::ShowThought(const PassengerThoughtViewInfo& thought, float seconds) {
+    thought_ = std::make_shared<PassengerThoughtViewInfo>(thought);
+    thoughtHiddenAt_ = engine::Time::UnscaledTimeAsDouble() + static_cast<double>(seconds);
+}
+
+const PassengerThoughtViewInfo* Passenger::ShownThought() const {
+    if (!thought_ || engine::Time::UnscaledTimeAsDouble() >= thoughtHiddenAt_) return nullptr;
+    return thought_.get();
 }
 
 }  // namespace airport

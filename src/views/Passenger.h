@@ -4,14 +4,17 @@
 // It lists itself in GameEngine::Passengers while active. The passenger generator makes one for
 // every twin that enters the world and destroys it once its twin has left.
 //
-// The look (model, clothes), the thought bubbles, selection and the removal particles are
+// The look (model, clothes), drawing the thought bubbles, selection and the removal particles are
 // presentation that comes with the passenger visuals.
+#include <memory>
+
 #include "engine/MonoBehaviour.h"
 #include "engine/Vector3.h"
 
 namespace airport {
 
 class EnginePassenger;
+struct PassengerThoughtViewInfo;
 namespace engine {
 class NavMeshAgent;
 }
@@ -32,6 +35,12 @@ public:
     // Its twin has left the world: it is no longer stepped.
     void MarkTwinGone() { twinGone_ = true; }
 
+    // The thought bubble over the passenger: shown for `seconds` of unscaled frame time, replacing
+    // any bubble shown. The bubble is headless state until the passenger visuals draw it.
+    void ShowThought(const PassengerThoughtViewInfo& thought, float seconds);
+    // The bubble shown now, or none once its time is up.
+    const PassengerThoughtViewInfo* ShownThought() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -48,6 +57,8 @@ private:
     EnginePassenger* enginePassenger_ = nullptr;
     engine::NavMeshAgent* agent_ = nullptr;
     bool twinGone_ = false;
+    std::shared_ptr<PassengerThoughtViewInfo> thought_;
+    double thoughtHiddenAt_ = 0.0;
     bool onApron_ = false;
 };
 

@@ -16,6 +16,8 @@
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationUtils.h"
 #include "simulation/aircraft/EngineRamp.h"
+#include "simulation/aircraft/InspectionRequestComputer.h"
+#include "simulation/aircraft/MealsRequestComputer.h"
 #include "simulation/aircraft/detail/TruckChoice.h"
 #include "simulation/history/PlayerHistoryData.h"
 #include "simulation/passengers/EnginePassenger.h"
@@ -57,8 +59,8 @@ bool EngineAircraft::LightSimulateLanding(int64_t saveTime, int64_t now) {
         return false;
     }
     if (GenericEngineAircraft::LightSimulateLanding(saveTime, now)) return true;
-    // The catering service joins here with the offline service computers; until they exist an
-    // aircraft caught up offline gets no catering and none is booked.
+    if (!_flight->IsCancelled() && !IsApproaching() && CanGetCatering())
+        MealsRequestComputer::LightSimulateCateringService(saveTime, now, this, _landingEndTime);
     return false;
 }
 
@@ -153,7 +155,7 @@ void EngineAircraft::SimulateDisembarkPassenger(EnginePassenger& passenger) {
     --_currentPaxInAircraft;
 }
 
-bool EngineAircraft::LightSimulateInspection(int64_t, int64_t now) {
+bool EngineAircraft::LightSimulateInspection(int64_t saveTime, int64_t now) {
     const bool inspected = GenericEngineAircraft::LightSimulateInspection(
         now,
         [this] {
@@ -161,8 +163,7 @@ bool EngineAircraft::LightSimulateInspection(int64_t, int64_t now) {
             _flight->SetRealInspectionStartTime(_inspectionStartTime);
         },
         [this] { _waitingStartTime = _inspectionEndTime; });
-    // The inspection service joins here with the offline service computers; until they exist an
-    // aircraft caught up offline gets no inspection car and none is booked.
+    if (CanGetInspection()) InspectionRequestComputer::LightSimulateInspectionService(saveTime, now, this, _disembarkationEndTime);
     return inspected;
 }
 

@@ -24,6 +24,7 @@
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/aircraft/FuelRequestComputer.h"
 #include "simulation/aircraft/GenericEngineAircraft.h"
 #include "simulation/aircraft/IEngineRamp.h"
 #include "simulation/airside/EngineTaxiway.h"
@@ -230,10 +231,8 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::AskForService(int64_t curre
 }
 
 template <class TFlight, class TAircraftModel>
-void GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateFuelService(int64_t, int64_t) {
-    // The offline fuel service is computed by the offline service computers (the fuel request
-    // computer and the fuel trucks' offline step); until they exist an aircraft caught up offline
-    // gets no fuel delivery and nothing is made up for it.
+void GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateFuelService(int64_t saveTime, int64_t now) {
+    FuelRequestComputer::LightSimulateFuelService(saveTime, now, this, _landingEndTime);
 }
 
 // ---- pushback ----

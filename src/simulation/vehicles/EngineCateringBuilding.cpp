@@ -48,6 +48,14 @@ void EngineCateringBuilding::Refill(int64_t refillDuration) {
     if (_currentMeals.Value() != before) _isDirty.SetValue(true);
 }
 
+void EngineCateringBuilding::ProduceMealsSince(int64_t from, int64_t elapsed) {
+    const float capacity = static_cast<float>(Capacity(from));
+    const float before = _currentMeals.Value();
+    if (elapsed <= 0 || before >= capacity) return;
+    _currentMeals.SetValue(std::min(before + ProductionSpeed(from) * static_cast<float>(elapsed), capacity));
+    if (_currentMeals.Value() != before) _isDirty.SetValue(true);
+}
+
 float EngineCateringBuilding::RemoveFromCapacity(float quantity) {
     const float capacity = static_cast<float>(Capacity(GameEngine::GetTime()));
     const float current = _currentMeals.Value();

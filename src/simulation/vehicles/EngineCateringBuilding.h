@@ -49,6 +49,9 @@ public:
     void IncreaseMeals(float value);
     // The catch-up's production over refillDuration game seconds, up to the capacity.
     void Refill(int64_t refillDuration);
+    // The replay's production over `elapsed` game seconds from `from`, at the speed and up to the
+    // capacity of the upgrades in force at `from`; a change is marked for the batch save.
+    void ProduceMealsSince(int64_t from, int64_t elapsed);
 
     float RemoveFromCapacity(float quantity) override;
     bool SupplyBuildingsAreEmpty() const override { return _currentMeals.Value() <= 0.0f; }

@@ -108,10 +108,12 @@ protected:
         const EngineServiceFlow* flow = Flow();
         return flow ? flow->GetAdditionalDailyCosts() : 0;
     }
-    // The assigned vehicles back to the start of a replay run.
+    // The assigned vehicles and the places they book back to the start of a replay run.
     void ResetAssignedVehicles() {
         for (U* vehicle : _assignedVehicles)
             if (vehicle) vehicle->Reset();
+        for (const auto& point : _actionPoints)
+            if (point) point->Reset();
     }
 
     std::vector<std::unique_ptr<EngineVehicleActionPoint>> _actionPoints;

@@ -11,7 +11,9 @@
 // A vehicle that finds every point full waits where it is until any vehicle leaves any point of
 // the building. Each vehicle keeps at most one such wait (_waitingDisposable), disposed on reset.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@
 #include "progression/FinancialOperation.h"
 #include "foundation/FinancialOperationCategory.h"
 #include "foundation/FinancialOperationId.h"
+#include "rx/CompositeDisposable.h"
 #include "rx/Observable.h"
 #include "rx/Subject.h"
 #include "save/rows/CurrentFlightStateRow.h"
@@ -51,11 +54,15 @@ public:
     ~EngineServiceVehicle() override {
         _operationalSubscriptions.Dispose();
         _enqueueDisposable.Dispose();
+        _enqueueWaits.Dispose();
+        _offlineWaits.Dispose();
     }
 
     // ---- IEngineServiceVehicle ----
     rx::Disposable& EnqueueDisposable() override { return _enqueueDisposable; }
     void SetEnqueueDisposable(rx::Disposable disposable) override { _enqueueDisposable = std::move(disposable); }
+    void AddEnqueueDisposable(rx::Disposable disposable) override { _enqueueWaits.Add(disposable); }
+    size_t PendingEnqueueWaits() const override { return _enqueueWaits.Count(); }
     rx::Subject<IEngineAircraft*>& OnEndServiceAction() override { return _onEndServiceAction; }
     rx::ReactiveProperty<IEngineServiceEquipment*>& AssociatedServiceEquipment() override { return _associatedServiceEquipment; }
     void SetBuildingFlow(ServiceFlow outflow) override { _buildingFlow = outflow; }
@@ -90,6 +97,8 @@ public:
         _serviceBuildingVehicleActionPoint = nullptr;
         _waitingPoint = nullptr;
         _enqueueDisposable.Dispose();
+        _enqueueWaits.Clear();
+        _offlineWaits.Clear();
         _currentLoad = 0.0f;
         this->_positionAtEndOfSimulation = {std::nullopt, engine::Vector3()};
         _vehicleRefillEnd = 0;
@@ -329,6 +338,30 @@ public:
         return {duration, time + duration};
     }
 
+    // Runs `resume` once the catch-up has ended (a vehicle the replay leaves waiting goes on in
+    // play from there); dropped on Reset. Offline nothing of play's waits may run: the places
+    // the replay books change under them.
+    void ContinueInPlayAfterCatchUp(std::function<void()> resume) {
+        _offlineWaits.Add(LightSimulation::SimulationIsRunning()
+                              .Where([](bool running) { return !running; })
+                              .First()
+                              .Subscribe([resume = std::move(resume)](bool) { resume(); }));
+    }
+    // Waiting where it stands for a place at the building (or for its start) until play takes
+    // over; then play's own start for the same aircraft, unless something else moved it.
+    void WaitForAPlaceUntilPlay(std::function<void()> start) {
+        this->_status.SetValue(VehicleStatus::Waiting);
+        IEngineAircraft* aircraft = this->CurrentAircraftValue();
+        ContinueInPlayAfterCatchUp([this, aircraft, start = std::move(start)] {
+            if (this->_status.Value() != VehicleStatus::Waiting || this->CurrentAircraftValue() != aircraft) return;
+            if (_serviceBuildingVehicleActionPoint) _serviceBuildingVehicleActionPoint->Vehicles().Remove(this);
+            _serviceBuildingVehicleActionPoint = nullptr;
+            _waitingPoint = nullptr;
+            start();
+        });
+    }
+    size_t PendingOfflineWaits() const { return _offlineWaits.Count(); }
+
     // ---- money and history ----
     void EarnMoney(int64_t time) {
         FinancialOperation operation(ServiceRevenuesId(), CurrencyManager::GetInfo(CurrencyType::Dollar), EarnedMoney(),
@@ -383,6 +416,10 @@ protected:
     int64_t _vehicleRefillStart = 0;
     rx::Subject<IEngineAircraft*> _onEndServiceAction;
     rx::Disposable _enqueueDisposable;
+    // Every pending wait of an aircraft for this vehicle to stop serving (several aircraft may
+    // wait for one vehicle); disposed on Reset.
+    rx::CompositeDisposable _enqueueWaits;
+    rx::CompositeDisposable _offlineWaits;
     rx::ReactiveProperty<IEngineServiceEquipment*> _associatedServiceEquipment{nullptr};
 
 private:

@@ -2,6 +2,7 @@
 // A service vehicle (fuel or catering truck, inspection car) as the aircraft, its service building
 // and the offline request computers hold it. EngineServiceVehicle<T> implements it next to
 // IEngineVehicle.
+#include <cstddef>
 #include <cstdint>
 
 #include "rx/Disposable.h"
@@ -20,6 +21,9 @@ public:
     // A pending offline wait for the vehicle to stop serving; disposed on reset.
     virtual rx::Disposable& EnqueueDisposable() = 0;
     virtual void SetEnqueueDisposable(rx::Disposable disposable) = 0;
+    // Keeps one more aircraft's pending wait (each kept until it fires or the vehicle is reset).
+    virtual void AddEnqueueDisposable(rx::Disposable disposable) = 0;
+    virtual size_t PendingEnqueueWaits() const = 0;
     // Each aircraft whose service by this vehicle has ended.
     virtual rx::Subject<IEngineAircraft*>& OnEndServiceAction() = 0;
     // The service building the vehicle is assigned to; none while unassigned.

@@ -156,9 +156,93 @@ public:
         EngineServiceVehicle<T>::Reset();
         _currentMaxCapacity = 0.0f;
     }
-    // The offline collection of one aircraft is the offline refilling service's; until it is
-    // built an aircraft caught up offline is not inspected by this vehicle and nothing is placed.
-    void LightSimulate(int64_t, int64_t, int64_t, IEngineAircraft*, float) override {}
+    // ---- offline service ----
+    // The whole collection of one aircraft from game-second times: the drive to the ramp, the
+    // collection, the way back and the unload, each phase compared with `now` to leave the car
+    // where it stands then. Money is booked only for a collection that ends after saveTime.
+    void LightSimulate(int64_t saveTime, int64_t now, int64_t theoreticalRequestTime, IEngineAircraft* aircraft,
+                       float quantityToDeliver) override {
+        this->_currentLoad = 0.0f;
+        this->SimulationEnqueueAircraft(theoreticalRequestTime, aircraft, this->_reservationReason);
+        this->_servingAircraft.SetValue(true);
+        this->SetVehicleProcessRealStartTime(theoreticalRequestTime);
+        if (now < theoreticalRequestTime) {
+            this->WaitForAPlaceUntilPlay([this] { StartProcess(); });
+            return;
+        }
+        SimulationAfterStart(saveTime, now, theoreticalRequestTime, quantityToDeliver);
+    }
+    void SimulationAfterStart(int64_t saveTime, int64_t now, int64_t realProcessStartTime, float quantityToFetch) {
+        this->SetRampAsDestination();
+        const int64_t d = this->GoToRampDuration();
+        const int64_t arrival = realProcessStartTime + d;
+        if (now < arrival) {
+            _currentMaxCapacity = quantityToFetch;
+            this->SetupGoToRamp(now, realProcessStartTime, d);
+            return;
+        }
+        this->StartActionAtRamp(arrival);
+        const float amount = std::max(0.0f, std::min(quantityToFetch, static_cast<float>(this->Capacity()) - this->_currentLoad));
+        const int64_t duration = this->TimeForRefillAtAircraft(amount);
+        // An arrival after the abort time collects nothing.
+        const int64_t end = std::max(arrival, std::min(arrival + duration, this->AbortRefillTime()));
+        this->SetAircraftProcessEndTime(end);
+        const float f = duration <= 0 ? 1.0f
+                                      : std::clamp(static_cast<float>(std::min(end, now) - arrival) / static_cast<float>(duration), 0.0f, 1.0f);
+        this->SetAircraftPercentage(quantityToFetch > 0.0f ? amount / quantityToFetch * f : 1.0f);
+        this->_currentLoad += amount * f;
+        if (now < end) {
+            // Play collects the rest frame by frame, up to this aircraft's need.
+            _currentMaxCapacity = quantityToFetch;
+            this->_status.SetValue(VehicleStatus::ActionAtRamp);
+            this->SetPositionInSimulation(now, this->_destination);
+            this->SetRotation(this->RotationAtRamp());
+            return;
+        }
+        if (f < 1.0f) {
+            if (IEngineAircraft* aircraft = this->CurrentAircraftValue())
+                aircraft->TagVehicleFailure(EngineVehicleFailure(this->GetVehicleServiceType(), refilling::kAircraftLeftReason));
+        }
+        // A collection that ended before the save was paid in play (or by an earlier chunk).
+        if (saveTime < end) this->EarnMoney(end);
+        this->SetPositionInSimulation(end, this->GetHookPoint());
+        this->DequeueAircraft();
+        const auto [d2, back] = this->SimulateGoBackToServiceBuilding(now, end);
+        if (d2 == 0 && back == 0) {
+            this->WaitForAPlaceUntilPlay([this] { this->DefineAndSetServiceBuildingAsDestination(); });
+            return;
+        }
+        if (now < back) {
+            this->SetupVehicleIsGoingToServiceBuilding(now, end, d2);
+            return;
+        }
+        if (this->_serviceBuildingVehicleActionPoint) this->SetPositionInSimulation(back, this->_serviceBuildingVehicleActionPoint->Position());
+        const int64_t e = this->TimeToEmptyVehicle();
+        const int64_t unloadEnd = back + e;
+        if (unloadEnd <= now || e <= 0)
+            this->_currentLoad = 0.0f;
+        else
+            this->_currentLoad *= 1.0f - static_cast<float>(now - back) / static_cast<float>(e);
+        if (now < unloadEnd) {
+            _currentMaxCapacity = 0.0f;
+            this->_status.SetValue(VehicleStatus::ActionAtServiceBuilding);
+            this->SetPositionInSimulation(now, this->_destination);
+            this->SetRotation(this->RotationAtServiceBuilding());
+            if (this->_serviceBuildingVehicleActionPoint) this->_serviceBuildingVehicleActionPoint->Vehicles().Add(this);
+            return;
+        }
+        this->SetPositionInSimulation(unloadEnd, this->_destination);
+        this->_serviceBuildingVehicleActionPoint = nullptr;
+        this->_waitingPoint = nullptr;
+        // Heading home with nothing queued is not serving (play would never ask it again); free
+        // only once placed, since an aircraft waiting for it starts at once.
+        const auto [d3, home] = this->SimulateGoBackToParkingPosition(unloadEnd);
+        if (now < home)
+            this->SetupVehicleBackFromRamp(now, unloadEnd, d3);
+        else
+            this->SetVehiclesAvailableAtVehicleDepot(home);
+        this->_servingAircraft.SetValue(false);
+    }
 
     float CurrentMaxCapacity() const { return _currentMaxCapacity; }
 

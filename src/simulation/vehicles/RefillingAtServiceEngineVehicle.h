@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "rx/Observable.h"
 #include "save/rows/CurrentFlightStateRow.h"
 #include "simulation/GameEngine.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/aircraft/AircraftStatus.h"
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/vehicles/EngineServiceVehicle.h"
@@ -269,10 +272,252 @@ public:
         _disembarkationDisposable.Dispose();
         _endOfParkingDisposable.Dispose();
     }
-    // The offline service of one aircraft (vehicle, building stock and aircraft progress placed by
-    // time) is the offline refilling service's; until it is built an aircraft caught up offline
-    // gets nothing from this vehicle and nothing is placed.
-    void LightSimulate(int64_t, int64_t, int64_t, IEngineAircraft*, float) override {}
+    // ---- offline service ----
+    // The whole service of one aircraft from game-second times: loading at the building, the wait
+    // for the aircraft's end of parking, the delivery and the way back, each phase compared with
+    // `now` to leave the vehicle where it stands then. Money is booked only for what ends after
+    // saveTime, and stock moves only for the loading after it (what came before was taken in play
+    // or by an earlier chunk).
+    void LightSimulate(int64_t saveTime, int64_t now, int64_t theoreticalRequestTime, IEngineAircraft* aircraft,
+                       float quantityToDeliver) override {
+        this->_currentLoad = 0.0f;
+        this->SimulationEnqueueAircraft(theoreticalRequestTime, aircraft, this->_reservationReason);
+        this->_servingAircraft.SetValue(true);
+        const CurrentFlightStateRow* row = this->CurrentSaveFlightState();
+        int64_t start = theoreticalRequestTime;
+        if (row) start = std::max(start, this->GetSimulationRefillProcessStartTime(*row));
+        this->SetVehicleProcessRealStartTime(start);
+        if (now < start) {
+            this->WaitForAPlaceUntilPlay([this] { StartProcess(); });
+            return;
+        }
+        SimulateGoToServiceBuildingAndAfter(saveTime, now, quantityToDeliver, start, row);
+    }
+    void SimulateGoToServiceBuildingAndAfter(int64_t saveTime, int64_t now, float quantityToDeliver, int64_t processStartTime,
+                                             const CurrentFlightStateRow* currentSaveFlightState) {
+        this->_serviceBuildingVehicleActionPoint = nullptr;
+        this->_waitingPoint = nullptr;
+        const auto [found, t] = this->DefineServiceBuildingActionPointInSimulation(processStartTime);
+        EngineVehicleActionPoint* point = this->_serviceBuildingVehicleActionPoint;
+        if (!found || !point) {
+            AbortVehicleRefillOffline(saveTime, now, std::max(processStartTime, this->AbortRefillTime()), refilling::kAircraftLeftReason);
+            return;
+        }
+        if (now < t) {
+            this->_serviceBuildingVehicleActionPoint = nullptr;
+            this->_waitingPoint = nullptr;
+            this->WaitForAPlaceUntilPlay([this] { StartProcess(); });
+            return;
+        }
+        this->SetServiceBuildingAsDestinationInSimulation();
+        const int64_t d = this->PositionToDestinationDuration();
+        const int64_t arrive = t + d;
+        EnginePoint* waiting = this->_waitingPoint;
+        (waiting ? *waiting : static_cast<EnginePoint&>(*point)).SetOccupiedUntil(arrive);
+        if (now < arrive) {
+            this->SetupVehicleIsGoingToServiceBuilding(now, t, d);
+            return;
+        }
+        int64_t a = arrive;
+        std::optional<int64_t> driveStart;
+        if (waiting) {
+            const int64_t leave = std::max(point->OccupiedUntil(), arrive);
+            waiting->SetOccupiedUntil(leave);
+            if (now < leave) {
+                this->SetPositionInSimulation(now, this->_destination);
+                point->Vehicles().Add(this);
+                this->_status.SetValue(VehicleStatus::Waiting);
+                this->LookAt(point->Position());
+                this->ContinueInPlayAfterCatchUp([this, point] {
+                    if (this->_status.Value() != VehicleStatus::Waiting || this->_serviceBuildingVehicleActionPoint != point) return;
+                    if (this->IsFirstOf(*point))
+                        this->SetActionPointAsDestination();
+                    else
+                        this->SetVehicleAsWaitingAtWaitingPoint();
+                });
+                return;
+            }
+            driveStart = leave;
+        } else if (this->BuildingWantsWaitingPoint() && !point->WaitingPoints().empty()) {
+            driveStart = arrive;
+        }
+        if (driveStart) {
+            // The last leg, from the waiting place onto the action point, at the vehicle's speed.
+            this->SetPositionInSimulation(*driveStart, this->_destination);
+            this->SetDestinationFirstAlongX(point->Position());
+            const int64_t leg = this->PositionToDestinationDuration();
+            a = *driveStart + leg;
+            point->SetOccupiedUntil(a);
+            if (now < a) {
+                this->SetupVehicleIsGoingToServiceBuilding(now, *driveStart, leg);
+                return;
+            }
+        }
+        this->SetPositionInSimulation(a, point->Position());
+        this->_destination = point->Position();
+        const int64_t refillEnd = a + this->TimeToRefillOrEmptyVehicle(quantityToDeliver);
+        this->SetVehicleRefillEnd(refillEnd);
+        const int64_t abort = this->AbortRefillTime();
+        if (now < refillEnd) {
+            if (now < abort) {
+                SetupVehicleRefillInProgress(currentSaveFlightState, quantityToDeliver, a, now, refillEnd, saveTime);
+                point->SetOccupiedUntil(refillEnd);
+            } else {
+                point->SetOccupiedUntil(abort);
+                AbortVehicleRefillOffline(saveTime, now, std::max(a, abort), refilling::kAircraftLeftReason);
+            }
+            return;
+        }
+        if (abort < refillEnd) {
+            point->SetOccupiedUntil(abort);
+            AbortVehicleRefillOffline(saveTime, now, std::max(a, abort), refilling::kAircraftLeftReason);
+            return;
+        }
+        if (!(quantityToDeliver > 0.0f)) {
+            // Nothing needed: served as it is, as in play.
+            point->SetOccupiedUntil(refillEnd);
+            this->SetAircraftPercentage(1.0f);
+            this->SetAircraftProcessEndTime(refillEnd);
+            this->DequeueAircraft();
+            DriveHomeOffline(now, refillEnd);
+            this->_servingAircraft.SetValue(false);
+            return;
+        }
+        SimulateVehicleRefill(currentSaveFlightState, quantityToDeliver, TakenBeforeSave(quantityToDeliver, a, refillEnd, saveTime));
+        point->SetOccupiedUntil(refillEnd);
+        this->_currentLoad = Rounding::Round(this->_currentLoad);
+        if (this->_currentLoad <= 0.0f) {
+            AbortVehicleRefillOffline(saveTime, now, refillEnd, refilling::kNotEnoughToRefillReason);
+            return;
+        }
+        // Held until the vehicle leaves for the ramp.
+        point->SetOccupiedUntil(this->AbortRefillTime());
+        IEngineAircraft* served = this->CurrentAircraftValue();
+        _endOfParkingDisposable.Dispose();
+        if (!served) return;
+        rx::Observable<bool> parked =
+            served->EndOfParking().Where([](int64_t time) { return time != 0; }).Select([](int64_t) { return true; });
+        rx::Observable<bool> catchUpEnded =
+            LightSimulation::SimulationIsRunning().Where([](bool running) { return !running; }).Select([](bool) { return false; });
+        auto fired = std::make_shared<bool>(false);
+        auto onFirst = [this, served, saveTime, now, quantityToDeliver, point, fired](bool catchUpRunning) {
+            *fired = true;
+            _endOfParkingDisposable.Dispose();
+            if (this->CurrentAircraftValue() != served || this->_engineAircraftQueue.empty() || this->_engineAircraftQueue.front().IsGone())
+                return;
+            if (!catchUpRunning) {
+                point->Vehicles().Add(this);
+                WaitForAircraftDisembarkationAndThenGoToRamp();
+                return;
+            }
+            SimulationAfterAircraftDisembarkationStart(saveTime, now, quantityToDeliver);
+        };
+        this->_status.SetValue(VehicleStatus::Waiting);
+        this->SetRotation(this->RotationAtServiceBuilding());
+        rx::Disposable wait = parked.Merge(catchUpEnded).First().Subscribe(onFirst);
+        // The wait may have fired (and ended) within the subscription already.
+        if (!*fired) _endOfParkingDisposable = std::move(wait);
+    }
+    // Loading under way at `now`: the elapsed share of the quantity is on board.
+    void SetupVehicleRefillInProgress(const CurrentFlightStateRow* currentSaveFlightState, float amountToRefill, int64_t refillStartTime,
+                                      int64_t now, int64_t refillEndTime, int64_t saveTime) {
+        this->_status.SetValue(VehicleStatus::ActionAtServiceBuilding);
+        this->SetRotation(this->RotationAtServiceBuilding());
+        if (this->_serviceBuildingVehicleActionPoint) this->_serviceBuildingVehicleActionPoint->Vehicles().Add(this);
+        const float f = Fraction(now - refillStartTime, refillEndTime - refillStartTime);
+        const float needed = f * (amountToRefill - this->_currentLoad);
+        SimulateVehicleRefill(currentSaveFlightState, needed, TakenBeforeSave(needed, refillStartTime, now, saveTime));
+    }
+    // What the save says was already taken for the flight (or, without a row, the share of the
+    // loading that lies before saveTime) counts as on board; only the rest comes from the stock.
+    void SimulateVehicleRefill(const CurrentFlightStateRow* currentSaveFlightState, float neededQuantity, float takenBeforeSave) {
+        // A row of the real save and a loading re-run by a later chunk both count once: the
+        // larger of the two is what is on board already.
+        const float already =
+            std::max(takenBeforeSave, currentSaveFlightState ? GetSimulationAlreadyWithdrawnQuantity(*currentSaveFlightState) : 0.0f);
+        const float rest = std::max(0.0f, neededQuantity - already);
+        this->_currentLoad = already + (rest > 0.0f ? RefillVehicleFromSupplyBuildings(rest) : 0.0f);
+    }
+    void SimulationAfterAircraftDisembarkationStart(int64_t saveTime, int64_t now, float quantityToDeliver) {
+        IEngineAircraft* aircraft = this->CurrentAircraftValue();
+        if (!aircraft) return;
+        EngineVehicleActionPoint* point = this->_serviceBuildingVehicleActionPoint;
+        this->SetRampAsDestination();
+        const int64_t d = this->GoToRampDuration();
+        const int64_t leave = std::max(aircraft->EndOfParking().Value(), this->VehicleRefillEnd());
+        if (point) point->SetOccupiedUntil(leave);
+        const int64_t arrival = leave + d;
+        if (now < leave) {
+            // Still loaded at the building at `now`: it leaves in play, when the aircraft disembarks.
+            this->_status.SetValue(VehicleStatus::Waiting);
+            this->ContinueInPlayAfterCatchUp([this, aircraft, point] {
+                if (this->CurrentAircraftValue() != aircraft || this->_status.Value() != VehicleStatus::Waiting) return;
+                if (point) point->Vehicles().Add(this);
+                WaitForAircraftDisembarkationAndThenGoToRamp();
+            });
+            return;
+        }
+        if (now < arrival) {
+            LeaveActionPoint();
+            this->SetupGoToRamp(now, leave, d);
+            return;
+        }
+        this->StartActionAtRamp(arrival);
+        const float amount = std::min(this->_currentLoad, quantityToDeliver);
+        const int64_t duration = this->TimeForRefillAtAircraft(amount);
+        const int64_t full = arrival + duration;
+        // An arrival after the abort time delivers nothing.
+        const int64_t end = std::max(arrival, std::min(full, this->AbortRefillTime()));
+        this->SetAircraftProcessEndTime(end);
+        const float f = Fraction(std::min(end, now) - arrival, duration);
+        // The share of the aircraft's need, as play counts it: a delivery cut short by an empty
+        // stock leaves the aircraft short and is paid for what it got.
+        const int32_t need = this->AircraftCapacity();
+        this->SetAircraftPercentage(need > 0 ? std::min(1.0f, amount * f / static_cast<float>(need)) : 1.0f);
+        this->_currentLoad = std::max(0.0f, this->_currentLoad - f * amount);
+        if (now < end) {
+            SetupAircraftRefillInProgress(now);
+            return;
+        }
+        if (f < 1.0f) FailCurrentAircraft(end == full ? refilling::kNotEnoughToRefillReason : refilling::kAircraftLeftReason);
+        // A delivery that ended before the save was paid in play (or by an earlier chunk).
+        if (saveTime < end) this->EarnMoney(end);
+        this->SetPositionInSimulation(end, this->GetHookPoint());
+        this->DequeueAircraft();
+        // Free for the next aircraft only once placed: an aircraft waiting for it starts at once.
+        int64_t t = end;
+        this->_currentLoad = Rounding::Round(this->_currentLoad);
+        if (this->_currentLoad > 0.0f) {
+            const auto [d2, back] = this->SimulateGoBackToServiceBuilding(now, end);
+            if (d2 == 0 && back == 0) {
+                this->WaitForAPlaceUntilPlay([this] { this->DefineAndSetServiceBuildingAsDestination(); });
+                this->_servingAircraft.SetValue(false);
+                return;
+            }
+            if (now < back) {
+                this->SetupVehicleIsGoingToServiceBuilding(now, end, d2);
+                this->_servingAircraft.SetValue(false);
+                return;
+            }
+            // The load goes back to the stock (when it came back after the save).
+            if (saveTime < back)
+                this->_currentLoad += RefillVehicleFromSupplyBuildings(-this->_currentLoad);
+            else
+                this->_currentLoad = 0.0f;
+            if (this->_serviceBuildingVehicleActionPoint)
+                this->SetPositionInSimulation(back, this->_serviceBuildingVehicleActionPoint->Position());
+            t = back;
+        }
+        this->_serviceBuildingVehicleActionPoint = nullptr;
+        this->_waitingPoint = nullptr;
+        DriveHomeOffline(now, t);
+        this->_servingAircraft.SetValue(false);
+    }
+    void SetupAircraftRefillInProgress(int64_t timestamp) {
+        this->_status.SetValue(VehicleStatus::ActionAtRamp);
+        this->SetPositionInSimulation(timestamp, this->_destination);
+        this->SetRotation(this->RotationAtRamp());
+    }
 
     bool IsWaitingForDisembarkation() const { return !_disembarkationDisposable.IsDisposed(); }
 
@@ -299,6 +544,36 @@ protected:
     }
 
     rx::Disposable _endOfParkingDisposable;
+
+    // (elapsed / duration) clamped to [0, 1]; a duration of none counts as done.
+    static float Fraction(int64_t elapsed, int64_t duration) {
+        if (duration <= 0) return 1.0f;
+        return std::clamp(static_cast<float>(elapsed) / static_cast<float>(duration), 0.0f, 1.0f);
+    }
+    // The share of `quantity`, loaded evenly over [from, to], that was loaded before saveTime.
+    static float TakenBeforeSave(float quantity, int64_t from, int64_t to, int64_t saveTime) {
+        if (saveTime <= from) return 0.0f;
+        if (to <= saveTime) return quantity;
+        return quantity * Fraction(saveTime - from, to - from);
+    }
+    // The service failed at the building: paid for what was delivered, then home from `time`.
+    void AbortVehicleRefillOffline(int64_t saveTime, int64_t now, int64_t time, const std::string& reason) {
+        if (!reason.empty()) FailCurrentAircraft(reason);
+        if (saveTime < time && this->EarnedMoney() > 0) this->EarnMoney(time);
+        this->DequeueAircraft();
+        this->_serviceBuildingVehicleActionPoint = nullptr;
+        this->_waitingPoint = nullptr;
+        DriveHomeOffline(now, time);
+        this->_servingAircraft.SetValue(false);
+    }
+    // From where it stands at `from` to its parking spot.
+    void DriveHomeOffline(int64_t now, int64_t from) {
+        const auto [duration, home] = this->SimulateGoBackToParkingPosition(from);
+        if (now < home)
+            this->SetupVehicleBackFromRamp(now, from, duration);
+        else
+            this->SetVehiclesAvailableAtVehicleDepot(home);
+    }
 
 private:
     void OnAircraftDisembarking(IEngineAircraft* aircraft, AircraftStatus status) {

@@ -1,0 +1,91 @@
+// The thought scheduler: the selected passenger's new satisfaction events show at once as a bubble
+// for the display duration, none while the offline replay runs; a wave's counting.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "foundation/config/PaxSatisfactionConfig.h"
+#include "scene/ObjectFocuser.h"
+#include "simulation/LightSimulation.h"
+#include "simulation/SimulationEngine.h"
+#include "simulation/passengers/EnginePassenger.h"
+#include "simulation/passengers/PAXSatisfaction.h"
+#include "simulation/support/FixtureTerminal.h"
+#include "views/Passenger.h"
+#include "views/PassengerThoughtScheduler.h"
+
+namespace airport {
+namespace thought_scheduler_tests {
+
+// The small terminal with one passenger and its scene object, selectable.
+struct ThoughtTerminal : testing::FixtureTerminal {
+    ThoughtTerminal() {
+        passenger = &Spawn(NewFlight("F1"), 0);
+        view = Passenger::CreateFor(passenger);
+        focusable = view->gameObject()->AddComponent<FocusableObject>();
+        focusable->SetIsSelectable(true);
+    }
+    ~ThoughtTerminal() {
+        ObjectFocuser::ClearSelection(false);
+        engine::Object::DestroyImmediate(view->gameObject());
+        LightSimulation::SimulationIsRunning().SetValue(false);
+    }
+    void AddEvent() {
+        passenger->Satisfaction()->AddEvent(std::make_shared<PAXSatisfactionEventTerminal>(
+            PAXSatisfactionEvent::SatisfactionEvent::DelayWarning, Area::CheckIn, 0.2f));
+    }
+    EnginePassenger* passenger = nullptr;
+    Passenger* view = nullptr;
+    FocusableObject* focusable = nullptr;
+};
+
+TEST(PassengerThoughtScheduler, TheSelectedPassengersEventsShowAtOnceForTheDisplayDurationAndNoneDuringAReplay) {
+    ThoughtTerminal t;
+    ASSERT_NE(t.passenger->Satisfaction(), nullptr);
+    PassengerThoughtScheduler scheduler(&t.Config());
+    rx::Disposable picking = scheduler.StartPickingThoughts();
+    ObjectFocuser::SetObjectSelected(t.focusable);
+    t.AddEvent();
+    const PassengerThoughtViewInfo* shown = t.view->ShownThought();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->passenger, t.view);
+    EXPECT_EQ(shown->stateType, t.passenger->Satisfaction()->EventsHistory()[t.passenger->Satisfaction()->EventsHistory().Count() - 1]->GetThoughtState());
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), 0) << "the selected passenger's thoughts count nothing";
+    // Deselected, so that the events of its walk show no more bubbles.
+    ObjectFocuser::ClearSelection(false);
+    const int frames = static_cast<int>(t.Config().ThoughtDisplayDuration() * 4) + 2;
+    engine::EngineLoop::Step(frames, 0.25);
+    EXPECT_EQ(t.view->ShownThought(), nullptr) << "hidden once its time is up";
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    ObjectFocuser::SetObjectSelected(t.focusable);
+    t.AddEvent();
+    EXPECT_EQ(t.view->ShownThought(), nullptr) << "nothing while the replay runs";
+    picking.Dispose();
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    t.AddEvent();
+    EXPECT_EQ(t.view->ShownThought(), nullptr) << "nothing once stopped";
+}
+
+// A thought that is not forced counts when it is registered and again when it is shown.
+TEST(PassengerThoughtScheduler, AWaveThoughtUsesTwoOfTheWavesCount) {
+    ThoughtTerminal t;
+    PassengerThoughtScheduler scheduler(&t.Config());
+    scheduler.PrepareWave();
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), 0);
+    EXPECT_EQ(scheduler.MaxThoughtCount(), t.Config().GetThoughtMaxDisplay(scheduler.GetCurrentAffluence()));
+    t.AddEvent();
+    const auto& history = t.passenger->Satisfaction()->EventsHistory();
+    const PaxSatisfactionEventInfo info(t.view, history[history.Count() - 1]);
+    const bool forced = t.Config().EventInfoIsForceDisplay(info.state, 0.2f);
+    scheduler.RegisterThought(info);
+    scheduler.DisplayNextThought(info, false);
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), forced ? 1 : 2);
+    ASSERT_NE(t.view->ShownThought(), nullptr);
+    scheduler.PrepareWave();
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), 0) << "a new wave starts counting again";
+}
+
+}  // namespace thought_scheduler_tests
+}  // namespace airport
