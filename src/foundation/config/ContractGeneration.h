@@ -11,9 +11,6 @@
 // The designer's testing contract is not read yet: a contract asset is a services type that the
 // content pack cannot name; it joins with the debug command that puts it first.
 #include <cstdint>
-#include <string>
-#include <vector>
-
 #include "foundation/HaulType.h"
 #include "foundation/SlotTime.h"
 
@@ -97,10 +94,6 @@ class ContractGeneration {
 public:
     static const ContractGenerationConfig* Config();
     static void SetConfig(const ContractGenerationConfig* config);
-
-    // The four-digit contract numbers still free; an offer's game id takes a random one of them
-    // (the caller removes it). Filled and refilled by the contract generation's number pool.
-    static std::vector<int32_t>& AvailableContractIds();
 };
 
 }  // namespace airport
