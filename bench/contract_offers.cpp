@@ -37,7 +37,8 @@ struct OfferWorld {
         config = ContentPack::Current()->Get<ContractGenerationConfig>();
         airline = GameData::AllAirlines().front();
         PlayerAirlinesData::Airlines().push_back(std::make_shared<PlayerAirlineRow>(airline->Id(), true, 150));
-        for (int32_t id = 1001; id < 2001; ++id) ContractGeneration::AvailableContractIds().push_back(id);
+        for (int32_t id = 1001; id < 2001; ++id) pool.push_back(id);
+        ContractInfo::SetAvailableContractIds(&pool);
     }
     std::vector<std::unique_ptr<ContractInfo>> Draw(int count, engine::RandomGenerator& random) const {
         std::vector<std::unique_ptr<ContractInfo>> offers;
@@ -46,6 +47,7 @@ struct OfferWorld {
     }
     const ContractGenerationConfig* config = nullptr;
     Airline* airline = nullptr;
+    std::vector<int32_t> pool;
 };
 
 DatabaseUserSave& FreshSave() {

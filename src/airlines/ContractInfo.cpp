@@ -6,12 +6,12 @@
 #include "airlines/PlayerAirlinesData.h"
 #include "airlines/PlayerServiceData.h"
 #include "base/Guid.h"
+#include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "foundation/GameData.h"
 #include "foundation/config/AircraftModel.h"
 #include "foundation/config/Airline.h"
-#include "foundation/config/ContractGeneration.h"
 #include "foundation/config/ContractObjectiveData.h"
 #include "foundation/config/ContractPrerequisite.h"
 #include "foundation/config/PAXAircraftType.h"
@@ -21,6 +21,12 @@
 
 namespace airport {
 namespace {
+
+const std::vector<int32_t>*& NumberPool() {
+    static const std::vector<int32_t>* pool = nullptr;
+    return pool;
+}
+const RuntimeReset kPoolReset("airlines.ContractInfo.NumberPool", [] { NumberPool() = nullptr; });
 
 const ContractInfo::Prerequisites& NoPrerequisites() {
     static const ContractInfo::Prerequisites none;
@@ -116,10 +122,12 @@ std::unique_ptr<ContractInfo> ContractInfo::GenerateFromPremadeContract(const Co
 }
 
 std::string ContractInfo::GenerateContractGameId(const Airline& airline, engine::RandomGenerator& random) {
-    const std::vector<int32_t>& pool = ContractGeneration::AvailableContractIds();
-    if (pool.empty()) return airline.ShortId() + "-";
-    return airline.ShortId() + "-" + std::to_string(pool[static_cast<size_t>(random.Range(0, static_cast<int32_t>(pool.size())))]);
+    const std::vector<int32_t>* pool = NumberPool();
+    if (!pool || pool->empty()) return airline.ShortId() + "-";
+    return airline.ShortId() + "-" + std::to_string((*pool)[static_cast<size_t>(random.Range(0, static_cast<int32_t>(pool->size())))]);
 }
+
+void ContractInfo::SetAvailableContractIds(const std::vector<int32_t>* pool) { NumberPool() = pool; }
 
 std::shared_ptr<ContractObjectiveData> ContractInfo::CreateObjective(const ContractObjectiveData& baseObjective, float variable) {
     std::shared_ptr<ContractObjectiveData> copy = baseObjective.Clone();

@@ -80,9 +80,13 @@ public:
     // A saved offer; an airline or model the game data do not know stays null, a prerequisite or
     // objective id they do not know is skipped.
     static std::unique_ptr<ContractInfo> LoadFromSerializer(const ContractInfoRow& contractInfoSerializer);
-    // The airline's short id, "-" and a random number of the pool (not removed); the short id
-    // alone while the pool is empty.
+    // The airline's short id, "-" and a random number of the contract generation's pool of free
+    // numbers (not removed: the caller does that); the short id and "-" alone without a pool or
+    // with an empty one.
     static std::string GenerateContractGameId(const Airline& airline, engine::RandomGenerator& random);
+    // The pool GenerateContractGameId draws from, held and refilled by the contract generation's
+    // run time, which sets it here; null (the default, and after a runtime reset) for none.
+    static void SetAvailableContractIds(const std::vector<int32_t>* pool);
     static std::shared_ptr<ContractObjectiveData> CreateObjective(const ContractObjectiveData& baseObjective, float variable);
     static std::shared_ptr<ContractPrerequisite> CreatePrerequisite(const ContractPrerequisite& basePrerequisite, int32_t variable);
 

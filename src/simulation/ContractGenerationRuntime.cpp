@@ -41,6 +41,7 @@ struct State {
     Addends refresh, airlineUnlock, aircraftUnlock;
     bool timerRunning = false;
     DateTime timerEnd;
+    std::vector<int32_t> pool;  // the free contract numbers, ascending
 };
 State& Get() {
     static State state;
@@ -122,9 +123,13 @@ void ContractGeneration::SetNextContractsGenDate(const DateTime& date) { Get().n
 bool ContractGeneration::IsFirstContractGeneration() { return Get().isFirst; }
 void ContractGeneration::SetIsFirstContractGeneration(bool first) { Get().isFirst = first; }
 
+std::vector<int32_t>& ContractGeneration::AvailableContractIds() { return Get().pool; }
+
 void ContractGeneration::GenerateContractIds() {
     std::vector<int32_t>& pool = AvailableContractIds();
     pool.clear();
+    // The offers draw their numbers from this pool.
+    ContractInfo::SetAvailableContractIds(&pool);
     for (int32_t number = 1000; number <= 9998; ++number) {
         // Four digits already: the padding to four characters changes nothing in this range.
         const std::string text = std::to_string(number);

@@ -76,10 +76,11 @@ protected:
         config_ = ContentPack::Current()->Get<ContractGenerationConfig>();
         ASSERT_NE(config_, nullptr);
         PlayerAirlinesData::Airlines().push_back(std::make_shared<PlayerAirlineRow>(airline_->Id(), true, kRelationship));
-        ContractGeneration::AvailableContractIds() = {1234, 5678, 9012};
+        ContractInfo::SetAvailableContractIds(&pool_);
     }
 
     static constexpr int32_t kRelationship = 200;
+    const std::vector<int32_t> pool_{1234, 5678, 9012};
     testing::TestPack pack_;
     Airline* airline_ = nullptr;
     AircraftModel* narrowbody_ = nullptr;
@@ -147,8 +148,7 @@ TEST_F(ContractOffers, TheDrawTakesItsRandomNumbersInItsFixedOrder) {
         if (objectives == 2) {
             EXPECT_EQ(offer->GetObjectives()[1]->Id(), "objective_a");
         }
-        const int32_t pool[] = {1234, 5678, 9012};
-        EXPECT_EQ(offer->GameId(), "SWJ-" + std::to_string(pool[replica.Range(0, 3)]));
+        EXPECT_EQ(offer->GameId(), "SWJ-" + std::to_string(pool_[static_cast<size_t>(replica.Range(0, 3))]));
         EXPECT_EQ(random.state(), replica.state()) << "the draw took another number of random values";
 
         EXPECT_EQ(offer->Difficulty(), 1);

@@ -15,14 +15,7 @@ const ContractGenerationConfig*& Held() {
     static const ContractGenerationConfig* config = nullptr;
     return config;
 }
-std::vector<int32_t>& Pool() {
-    static std::vector<int32_t> pool;
-    return pool;
-}
-const RuntimeReset kReset("airlines.ContractGeneration", [] {
-    Held() = nullptr;
-    Pool().clear();
-});
+const RuntimeReset kReset("airlines.ContractGeneration", [] { Held() = nullptr; });
 
 double ByHaulType(HaulType haulType, double shortHaul, double mediumHaul, double longHaul) {
     switch (haulType) {
@@ -108,6 +101,5 @@ void ContractGenerationConfig::Read(ConfigReader& reader) {
 
 const ContractGenerationConfig* ContractGeneration::Config() { return Held(); }
 void ContractGeneration::SetConfig(const ContractGenerationConfig* config) { Held() = config; }
-std::vector<int32_t>& ContractGeneration::AvailableContractIds() { return Pool(); }
 
 }  // namespace airport
