@@ -263,6 +263,12 @@ engine::Routine InitSimulation(int64_t userSaveTime, int64_t now) {
     // The pending fuel order completes at one game time for the whole replay: converted from the
     // save the replay catches up, not from each chunk's start.
     FuelRequestComputer::Init(s.replaySaveDate);
+    // The service progress of the aircraft that were on the ground at the save, written by the
+    // manual save; the fuel service and the service vehicles look their flight up in it.
+    if (DatabaseUserSave* save = UserSaveManager::UserSave())
+        s.currentFlightRows = save->FetchCurrentFlightsFromSave();
+    else
+        s.currentFlightRows.clear();
     bool rescan = false;
     for (const uint32_t position : ChunkCandidates(now, rescan)) {
         IFlight* flight = index.flights[position];
@@ -932,6 +938,7 @@ void LightSimulation::ResetSimulationData() {
     s.onDeparture.clear();
     s.onArrival.clear();
     TaxiwayTrafficComputer::Reset();
+    s.currentFlightRows.clear();
     FuelRequestComputer::Reset();
     MealsRequestComputer::Reset();
     if (IsLastSimulation() && s.result && !s.batchSaveFailed) s.result->Reset();

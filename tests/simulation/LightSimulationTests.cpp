@@ -31,6 +31,7 @@
 #include "engine/Application.h"
 #include "foundation/GameInitializationStatus.h"
 #include "save/UserSaveManager.h"
+#include "save/rows/CurrentFlightStateRow.h"
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/FlightPerformanceRow.h"
 #include "save/rows/ObjectiveRow.h"
@@ -228,6 +229,33 @@ TEST_F(LightSimulationTest, OneChunkShowsNoCounterAndHandsStillFlyingAircraftToT
     EXPECT_EQ(result.CommercialFlightsLandingCount, 2);
     EXPECT_EQ(result.Income, 500);  // one take-off payment
     EXPECT_TRUE(LightSimulation::AllAircraftToSimulateList().empty());
+}
+
+// What the equipment sees of the saved service progress when each chunk sets it up.
+struct ProgressReadingEquipment : testing::CostEquipment {
+    void SetupForSimulation() override {
+        testing::CostEquipment::SetupForSimulation();
+        std::vector<std::string> ids;
+        for (const CurrentFlightStateRow& row : LightSimulation::CurrentFlightRows()) ids.push_back(row.FlightId());
+        seen.push_back(ids);
+    }
+    std::vector<std::vector<std::string>> seen;
+};
+
+TEST_F(LightSimulationTest, EachChunkReadsTheSavedServiceProgressAndDropsItAtItsEnd) {
+    const int64_t saved = Utc(2025, 6, 2, 0), now = Utc(2025, 6, 4, 0);
+    for (int i = 0; i < 400; ++i) AddPax(saved + 60 + i * 400);
+    CurrentFlightStateRow grounded;
+    grounded._flightId = flights_.front()->FlightId();
+    grounded._fuelWithdrawn = 120.0f;
+    ASSERT_TRUE(UserSaveManager::UserSave()->UpdateCurrentFlightTable({grounded}));
+    ProgressReadingEquipment equipment;
+    SimulationEngine::AddNewEngineBuildable(&equipment);
+    Run(saved, now);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    ASSERT_GE(equipment.seen.size(), 2u);
+    for (const std::vector<std::string>& ids : equipment.seen) EXPECT_EQ(ids, std::vector<std::string>{grounded.FlightId()});
+    EXPECT_TRUE(LightSimulation::CurrentFlightRows().empty());
 }
 
 TEST_F(LightSimulationTest, GeneralAviationAndCancelledFlightsNeverChangeTheChunks) {
