@@ -108,6 +108,8 @@ void ContractGeneration::CreateTimerInScene() {
     engine::GameObject* object = engine::GameObject::Create("ContractGeneration");
     engine::Object::DontDestroyOnLoad(object);
     object->AddComponent<ContractGenerationTimer>();
+    // The offers of the first batch draw their numbers from the whole pool.
+    GenerateContractIds();
 }
 
 void ContractGeneration::SetCounts(const Counts& counts) { Get().counts = counts; }
@@ -232,6 +234,8 @@ void ContractGeneration::CheckTimer() {
 }
 
 void ContractGeneration::StartAfterSaveLoaded() {
+    // A program without the scene's generation object has filled no pool yet.
+    RefillContractIdsIfNeeded();
     if (Get().nextDate == DateTime()) {
         RefreshNextContractsGenDate();
         WriteDate();
