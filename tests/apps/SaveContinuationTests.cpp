@@ -37,12 +37,13 @@ TEST(SaveContinuation, ASecondRunGoesOnFromTheSavedDateWithThePlannedFlights) {
     const int64_t contracts = SavedNumber(save, "SELECT COUNT(*) FROM contract;");
     const int64_t plannedLeft = SavedNumber(save, "SELECT COUNT(*) FROM flight WHERE IFNULL(real_end_time, 0) = 0;");
     const int64_t flownFirst = SavedNumber(save, "SELECT flights_commercial FROM totals;");
-    ASSERT_EQ(contracts, 1) << "the default contract has its row";
-    ASSERT_EQ(SavedNumber(save, "SELECT COUNT(*) FROM player_contract;"), 1);
+    ASSERT_GE(contracts, 1) << "the signed offer has its row";
+    ASSERT_EQ(SavedNumber(save, "SELECT COUNT(*) FROM player_contract;"), 1) << "one offer signed";
     ASSERT_GT(plannedLeft, 0) << "half a day leaves flights of the day's contract to fly";
     ASSERT_GT(flownFirst, 0);
 
-    const auto second = RunAirport({"--data-dir", dataDir, "--fast-for", "43200", "--seed", "1", "--event-log", folder / "second.txt"}, 600.0);
+    // A whole day, so that the contract's next day's flight lands in it.
+    const auto second = RunAirport({"--data-dir", dataDir, "--fast-for", "86400", "--seed", "1", "--event-log", folder / "second.txt"}, 600.0);
     ASSERT_EQ(second.exitCode, 0) << second.err.substr(0, 4000);
     EXPECT_NE(second.err.find("[Airport] Save opened"), std::string::npos) << second.err.substr(0, 4000);
     EXPECT_NE(second.err.find("[Airport] Restored " + std::to_string(plannedLeft) + " planned flights"), std::string::npos)
@@ -50,8 +51,9 @@ TEST(SaveContinuation, ASecondRunGoesOnFromTheSavedDateWithThePlannedFlights) {
     // Its event log starts where the first run stopped (the real seconds between the runs caught up).
     const std::string events = ContinuationFileText(folder / "second.txt");
     ASSERT_FALSE(events.empty());
-    EXPECT_EQ(second.err.find("[DefaultContract] Planned"), std::string::npos) << "no contract while saved flights are left";
-    EXPECT_NE(events.find("landed flight of default_contract"), std::string::npos) << events.substr(0, 2000);
+    EXPECT_EQ(second.err.find("[Contracts] Signed"), std::string::npos) << "no contract while saved flights are left";
+    EXPECT_EQ(events.find("signed contract"), std::string::npos) << events.substr(0, 2000);
+    EXPECT_NE(events.find("landed flight of "), std::string::npos) << events.substr(0, 2000);
     EXPECT_GE(SavedNumber(save, "SELECT game_date FROM date;"), savedDate + 43200);
     EXPECT_GT(SavedNumber(save, "SELECT flights_commercial FROM totals;"), flownFirst);
     EXPECT_EQ(SavedNumber(save, "SELECT COUNT(*) FROM flight WHERE IFNULL(real_end_time, 0) = 0 AND start_datetime < " +
