@@ -195,7 +195,7 @@ TEST_F(TaxiingTest, ALinkCountChangeIsSeenAtTheEndOfTheFrameAndStatusChangesEndT
     EXPECT_EQ(behind->ClosestAircraftInFront(), front.get());
 }
 
-struct ClearanceCase {
+struct TaxiClearanceCase {
     const char* name;
     bool tower;
     bool landingWaiting;
@@ -204,13 +204,13 @@ struct ClearanceCase {
 };
 
 TEST_F(TaxiingTest, AtTheRunwayHoldingPositionTheTakeOffWaitsForItsAuthorizationAndTheTowerRule) {
-    const std::vector<ClearanceCase> cases{
+    const std::vector<TaxiClearanceCase> cases{
         {"no tower", false, true, false, true},
         {"tower, nobody landing", true, false, false, true},
         {"tower, a landing waits", true, true, false, false},
         {"tower, the landing holds the end link", true, true, true, true},
     };
-    for (const ClearanceCase& c : cases) {
+    for (const TaxiClearanceCase& c : cases) {
         RuntimeRegistry::ResetAll();
         Airfield local;
         const AircraftFlowInfo* flow = AircraftConfigData::GetAircraftFlowInfo();
