@@ -35,7 +35,7 @@ void OnContractCompleted(PlayerContractRow*) {
     SeenAtCompletion().push_back(PlayerAirlinesData::GetAirlineRelationship(GameData::GetAirline("airline_horizon")));
 }
 
-struct EndCase {
+struct ContractEndCase {
     int32_t relationship;
     float wear, completion;
     bool cancelledFlight, isBreak;
@@ -75,7 +75,7 @@ protected:
         return row;
     }
 
-    void Check(const EndCase& c) {
+    void Check(const ContractEndCase& c) {
         PlayerContractRow& row = Seed(c.relationship, c.wear, c.completion, 0);
         if (c.cancelledFlight) row.AddCancelledFlight();
         const float satisfactionBefore = PlayerAirlinesData::GlobalSatisfaction().Value();

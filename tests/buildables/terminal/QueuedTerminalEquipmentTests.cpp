@@ -24,7 +24,7 @@ namespace queued_terminal_equipment_tests {
 using airport::testing::Rows;
 using StartingTerminal = airport::testing::StartingAirfield;
 
-std::string Shown() { return UIManager::GenericFeedbackPopupIsVisible() ? UIManager::CurrentGenericFeedbackPopup().text : std::string(); }
+std::string ShownFeedback() { return UIManager::GenericFeedbackPopupIsVisible() ? UIManager::CurrentGenericFeedbackPopup().text : std::string(); }
 
 TEST(QueuedSpeedText, IsPassengersAnHourOverEveryActionPointWithThePassengerSprite) {
     EXPECT_EQ(QueuedTerminalEquipment<EngineCheckInDesk>::FormattedSpeed(0.5f, 3), "90 <sprite=11 tint=1>/h");
@@ -41,10 +41,10 @@ TEST_F(StartingTerminal, AUsedDeskIsNeitherMovedNorSoldAndTheLastOpenDeskNeither
     EXPECT_TRUE(desk.IsUsed());
     UIManager::CloseGenericFeedbackPopup();
     EXPECT_FALSE(desk.IsMovable());
-    EXPECT_EQ(Shown(), platform::Localization::Translate(EquipmentShared::CloseUsedEquipmentKey));
+    EXPECT_EQ(ShownFeedback(), platform::Localization::Translate(EquipmentShared::CloseUsedEquipmentKey));
     UIManager::CloseGenericFeedbackPopup();
     EXPECT_FALSE(desk.TrySell());
-    EXPECT_EQ(Shown(), platform::Localization::Translate(EquipmentShared::CloseUsedEquipmentKey));
+    EXPECT_EQ(ShownFeedback(), platform::Localization::Translate(EquipmentShared::CloseUsedEquipmentKey));
     desk.Twin().RemoveCurrentPassenger(reinterpret_cast<EnginePassenger*>(&passenger));
     EXPECT_FALSE(desk.IsUsed());
 
@@ -53,10 +53,10 @@ TEST_F(StartingTerminal, AUsedDeskIsNeitherMovedNorSoldAndTheLastOpenDeskNeither
     EXPECT_FALSE(desk.CanStash());
     const std::string lastOpen = StringUtils::Replace(platform::Localization::Translate(EquipmentShared::LastEquipmentErrorCloseKey),
                                                       EquipmentShared::EquipmentPlaceholder, desk.BuildableName());
-    EXPECT_EQ(Shown(), lastOpen);
+    EXPECT_EQ(ShownFeedback(), lastOpen);
     UIManager::CloseGenericFeedbackPopup();
     EXPECT_FALSE(desk.TrySell());
-    EXPECT_FALSE(Shown().empty()) << "the last open desk, or open where the kind asks to close first";
+    EXPECT_FALSE(ShownFeedback().empty()) << "the last open desk, or open where the kind asks to close first";
     EXPECT_EQ(desk.GetGreyModeBubbleInfoText(), desk.GetFormattedSpeed());
     desk.Twin().Closed().SetValue(true);
     EXPECT_EQ(desk.GetGreyModeBubbleInfoText(), "");
