@@ -49,7 +49,6 @@
 #include "save/loading/LoadSave.h"
 #include "save/migrations/UpgradeScripts.h"
 #include "save/rows/CurrentFlightStateRow.h"
-#include "simulation/SavedFlights.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "rx/Clock.h"
@@ -92,6 +91,8 @@
 #include "foundation/config/CurrencySettings.h"
 #include "simulation/GameEventLog.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/PAXFlight.h"
+#include "simulation/aircraft/EngineRamp.h"
 #include "views/Aircraft.h"
 #include "views/PassengerGenerator.h"
 #include "views/PassengerThoughtScheduler.h"
@@ -358,7 +359,14 @@ void StartUp::LoadSave() {
         if (!builder || !builder->DefaultBuildables()) return;
         GameEngine::Instance()->BuildableManager()->LoadBuildablesFromSave(userSave);
         placed(false);
-        engine::Debug::Log("[Airport] Restored " + std::to_string(SavedFlights::RestorePlannedFlights(userSave)) + " planned flights");
+        // Each ramp restored its planning with its row; the flights of it still to fly.
+        int32_t toFly = 0;
+        for (const EngineRamp* ramp : SimulationEngine::EngineRamps()) {
+            if (!ramp) continue;
+            for (const PAXFlight* flight : ramp->RampPlanning.Flights())
+                if (flight && !flight->IsFlown() && !flight->IsCancelled()) ++toFly;
+        }
+        engine::Debug::Log("[Airport] Restored " + std::to_string(toFly) + " planned flights");
     };
     // The builder's workers are written as they change and come back with the save.
     BuilderEngine::InstallSaveWriters();

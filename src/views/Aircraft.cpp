@@ -5,12 +5,14 @@
 
 #include "simulation/aircraft/EngineAircraft.h"
 
+#include "buildables/airfield/Ramp.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "foundation/CustomException.h"
 #include "foundation/CustomExceptions.h"
 #include "foundation/DebugUtils.h"
 #include "simulation/AircraftGenerator.h"
+#include "scene/GameEngineBuildableManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/GameEngineAction.h"
 #include "simulation/GameEngineActionsManager.h"
@@ -80,7 +82,24 @@ void Aircraft::InstallLandingHandler() {
     LightSimulation::SetHandOverHandler([](std::unique_ptr<IEngineAircraft> twin) { AdoptHandedOver(std::move(twin)); });
 }
 
-void Aircraft::SetEngineAircraft(std::unique_ptr<IEngineAircraft> engineAircraft) { engineAircraft_ = std::move(engineAircraft); }
+void Aircraft::SetEngineAircraft(std::unique_ptr<IEngineAircraft> engineAircraft) {
+    engineAircraft_ = std::move(engineAircraft);
+    InitRamp();
+}
+
+void Aircraft::InitRamp() {
+    // A passenger aircraft's ramp shows its boarding over the gate; a general-aviation ramp has no gate.
+    auto* pax = dynamic_cast<airport::EngineAircraft*>(engineAircraft_.get());
+    const IEngineRamp* engineRamp = pax ? pax->EngineRamp() : nullptr;
+    GameEngine* engine = GameEngine::Instance();
+    GameEngineBuildableManager* registry = engine ? engine->BuildableManager() : nullptr;
+    if (!engineRamp || !registry || !gameObject()->ActiveInHierarchy()) return;
+    for (Ramp* ramp : registry->Ramps())
+        if (ramp && ramp->UID() == engineRamp->UID()) {
+            ramp->InitBoardingGateText(*this);
+            return;
+        }
+}
 
 void Aircraft::RemoveFromSimulation() { engine::Object::DestroyImmediate(gameObject()); }
 

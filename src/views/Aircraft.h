@@ -6,8 +6,8 @@
 // simulation destroys it at once.
 //
 // The landing handler (InstallLandingHandler) makes one for every flight whose scheduled landing
-// comes: the twin joins SimulationEngine's aircraft and starts its landing. The delay warning
-// above the aircraft comes with the HUD.
+// comes: the twin joins SimulationEngine's aircraft and starts its landing. A passenger aircraft
+// binds its ramp's boarding-gate text. The delay warning above the aircraft comes with the HUD.
 #include <memory>
 
 #include "engine/MonoBehaviour.h"
@@ -33,7 +33,8 @@ public:
     static Aircraft* AdoptHandedOver(std::unique_ptr<IEngineAircraft> twin);
 
     IEngineAircraft* EngineAircraft() const { return engineAircraft_.get(); }
-    // Takes ownership of the twin (null: none); it is not registered here.
+    // Takes ownership of the twin (null: none); it is not registered here. A passenger twin's
+    // placed ramp binds its boarding-gate text to this aircraft.
     void SetEngineAircraft(std::unique_ptr<IEngineAircraft> engineAircraft);
 
     virtual void RemoveFromSimulation();
@@ -47,6 +48,7 @@ protected:
 
 private:
     void FollowTwin();
+    void InitRamp();
     // The flight's landing action waits for a later time (a landing that could not start).
     static bool LandingMovedToLater(const IFlight& flight);
 

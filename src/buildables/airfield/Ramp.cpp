@@ -5,6 +5,7 @@
 
 #include "base/SaturatingMath.h"
 #include "buildables/PlacedKinds.h"
+#include "buildables/airfield/BoardingGateReactiveText.h"
 #include "buildables/airfield/RampReactiveText.h"
 #include "buildables/airfield/Taxiway.h"
 #include "buildables/core/BuildableTemplateObjects.h"
@@ -14,10 +15,14 @@
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
 #include "foundation/GameData.h"
+#include "foundation/Utils.h"
+#include "foundation/profiler/StopwatchManager.h"
 #include "buildables/terminal/BoardingDesk.h"
 #include "foundation/BroadcastEvents.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
+#include "save/FlightFilter.h"
+#include "save/UserSaveManager.h"
 #include "scene/UIManager.h"
 #include "simulation/GameEngine.h"
 #include "simulation/GenericFlight.h"
@@ -76,6 +81,11 @@ void Ramp::CreateZonesAndTexts() {
     }
     rampInteriorReactiveText_ = engine::GameObject::Create("RampInteriorReactiveText", transform())->AddComponent<RampReactiveText>();
     rampExteriorReactiveText_ = engine::GameObject::Create("RampExteriorReactiveText", transform())->AddComponent<RampReactiveText>();
+    boardingGateReactiveText_ = engine::GameObject::Create("BoardingGateReactiveText", transform())->AddComponent<BoardingGateReactiveText>();
+}
+
+void Ramp::InitBoardingGateText(Aircraft& aircraft) {
+    if (BoardingGateReactiveText* text = boardingGateReactiveText_.Get()) text->Init(aircraft);
 }
 
 std::vector<engine::GameObject*> Ramp::BoardingDeskBuildableZones() const {
@@ -123,9 +133,45 @@ void Ramp::UpdateBuildableZoneAfterRampMoved() {
 }
 
 void Ramp::RestoreInfoFromSave(const BuildableRow& row) {
+    StopwatchManager::StartWatch("Ramp1");
     Equipment::RestoreInfoFromSave(row);
+    StopwatchManager::StopCurrentWatchAndStartWatch("Ramp2");
+    RestorePlannedFlights();
+    StopwatchManager::StopCurrentWatchAndStartWatch("Ramp3");
+    InitRampPlanningFromSave();
+    StopwatchManager::StopCurrentWatchAndStartWatch("Ramp4");
+    AddFlightActionsToGameEngine();
+    StopwatchManager::StopCurrentWatchAndStartWatch("Ramp5");
     if (CurrentBuilderStatus() == BuilderStatus::Active) InitBuildableZone();
+    StopwatchManager::StopWatch("Ramp5");
 }
+
+int64_t Ramp::RestoredFlightsMinimumDate(int64_t gameTime) {
+    DateTime date = Utils::ToDateTime(gameTime, DateTimeKind::Utc).Date();
+    // Back to the last Sunday strictly before it, then to the Monday that starts that week.
+    const int weekday = static_cast<int>(date.DayOfWeek());
+    date = date.AddDays(-(weekday == 0 ? 7 : weekday));
+    while (date.DayOfWeek() != DayOfWeek::Monday) date = date.AddDays(-1);
+    return Utils::ToLong(date);
+}
+
+void Ramp::RestorePlannedFlights() {
+    DatabaseUserSave* save = UserSaveManager::UserSave();
+    if (!save || save->IsDisposed()) {
+        SetFlightsFromSave({});
+        return;
+    }
+    // Every saved flight of this ramp since then, flown and cancelled ones included.
+    SetFlightsFromSave(save->FetchFlightsFromSave(
+        FlightFilter::GetFlightSelectWhereString(UID(), std::string(), FetchFlightsType::All, RestoredFlightsMinimumDate(GameEngine::GetTime()))));
+}
+
+void Ramp::InitRampPlanningFromSave() {
+    Twin().RampPlanning = RampPlanning(UID(), Twin().FlightSaves);
+    Twin().FlightSaves.clear();
+}
+
+void Ramp::AddFlightActionsToGameEngine() { Twin().RampPlanning.AddFlightActionsToGameEngine(); }
 
 void Ramp::RemoveFromGameEngine() {
     Equipment::RemoveFromGameEngine();

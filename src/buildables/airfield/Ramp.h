@@ -6,10 +6,12 @@
 // path of the aircraft-flux taxiway, and its upgrades saved with its row.
 //
 // Its boarding-desk zones in the gate area (by haul: the simple desk's, then the double desk's)
-// stand while it is active; its two 3D name texts follow its name.
+// stand while it is active; its two 3D name texts follow its name, and its boarding-gate text
+// follows the boarding of the aircraft parked at it.
 //
-// Missing here: the restore of its planned flights through the ramp itself (the ramp planning
-// restores them today), the boarding gate's 3D text over a parked aircraft.
+// Restored from the save, it rebuilds its planning from its saved flights since Monday 00:00 of
+// the week before the current game date's (flown and cancelled ones too, for the planning's past
+// days) and schedules those still to land.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,7 +28,9 @@
 
 namespace airport {
 
+class Aircraft;
 class BoardingDesk;
+class BoardingGateReactiveText;
 class EnginePoint;
 class RampReactiveText;
 
@@ -91,9 +95,17 @@ public:
     // Once more mirrored along the ramp's x: the entry point and the aircraft path.
     void AdaptAircraftPathForAircraftFluxExpansion();
 
-    // ---- Boarding-desk zones, 3D texts and the camera ----
-    // Restored active, its zones stand again.
+    // ---- Its planned flights from the save ----
+    // The equipment's restore, then its flights from the save rebuilt as its planning (their
+    // actions scheduled when still to land) and, restored active, its zones stand again.
     void RestoreInfoFromSave(const BuildableRow& row) override;
+    // Hands the saved rows to the twin, which the restore then plans once.
+    void SetFlightsFromSave(std::vector<FlightRow> flightRows) { Twin().SetFlightSavesList(std::move(flightRows)); }
+    // Monday 00:00 of the Monday-to-Sunday week before the one holding the game time, in game
+    // seconds: seven days back from a Monday, thirteen from a Sunday.
+    static int64_t RestoredFlightsMinimumDate(int64_t gameTime);
+
+    // ---- Boarding-desk zones, 3D texts and the camera ----
     // Removed from the engine, its zones leave the gate area.
     void RemoveFromGameEngine() override;
     // The zone objects, children of the ramp placed as its template says; element i takes the
@@ -106,6 +118,9 @@ public:
     void UpdateBuildableZoneAfterRampMoved();
     RampReactiveText* RampInteriorReactiveText() const { return rampInteriorReactiveText_.Get(); }
     RampReactiveText* RampExteriorReactiveText() const { return rampExteriorReactiveText_.Get(); }
+    // The boarding-gate text follows the boarding of the aircraft given its place at this ramp.
+    void InitBoardingGateText(Aircraft& aircraft);
+    BoardingGateReactiveText* BoardingGateText() const { return boardingGateReactiveText_.Get(); }
 
 protected:
     void Start() override;
@@ -118,10 +133,14 @@ private:
     void InitBuildableZone();
     void InitRampReactiveTexts();
     void CreateZonesAndTexts();
+    void RestorePlannedFlights();
+    void InitRampPlanningFromSave();
+    void AddFlightActionsToGameEngine();
 
     std::vector<engine::Ref<engine::GameObject>> _boardingDeskBuildableZones;
     engine::Ref<RampReactiveText> rampInteriorReactiveText_;
     engine::Ref<RampReactiveText> rampExteriorReactiveText_;
+    engine::Ref<BoardingGateReactiveText> boardingGateReactiveText_;
 
     std::vector<BoardingDesk*> boardingDesks_;
     std::vector<std::unique_ptr<EnginePoint>> points_;

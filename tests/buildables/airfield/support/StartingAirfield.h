@@ -3,6 +3,7 @@
 // Restart loads it again from its save, as a new run of the game would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,18 +41,20 @@ protected:
     void Start() {
         engine::Application::SetPersistentDataPath(folder_.Path().string());
         engine::Clock::SetManualTicks(engine::Clock::kUnixEpochTicks + kStart * 10'000'000LL);
-        ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
+        ContentPack::SetCurrent(ContentPack::Load(contentRoot_.empty() ? testing::DefaultContentRoot().string() : contentRoot_));
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
         LoadAssetCache();
         engine_ = GameEngine::CreateInScene();
-        GameEngine::InitGameDate(kStart);
+        GameEngine::InitGameDate(startDate_);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;
-        if (save.created)
+        if (save.created) {
             Registry().AddDefaultBuildablesToGame();
-        else
+        } else {
+            if (beforeBuildablesLoad_) beforeBuildablesLoad_();
             Registry().LoadBuildablesFromSave(*UserSaveManager::UserSave());
+        }
         ASSERT_EQ(Registry().Taxiways().size(), 1u);
         taxiway_ = Registry().Taxiways().front();
     }
@@ -100,6 +103,11 @@ protected:
     }
 
     engine::testing::TempFolder folder_;
+    // The game date a (re)start begins at, and what a restart restores before the buildables
+    // (the loader's earlier restores a test needs).
+    int64_t startDate_ = kStart;
+    std::string contentRoot_;  // the default pack when empty
+    std::function<void()> beforeBuildablesLoad_;
     GameEngine* engine_ = nullptr;
     Taxiway* taxiway_ = nullptr;
 };
