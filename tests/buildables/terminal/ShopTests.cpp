@@ -1,7 +1,8 @@
 // The placed shop of the starting terminal: the collection's bonus (0.35 a customer), a purchase
 // starting the cooldown, the pin at its end, a selection collecting once (the amount paid and
-// emitted, the uncollected earnings gone), and a restore counting uncollected earnings into the
-// totals.
+// emitted, the uncollected earnings gone, also while the game may not write), the refused sale
+// of an open shop and the pin hidden by a sale, and a restore counting uncollected earnings into
+// the totals.
 #include "buildables/terminal/Shop.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,10 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/config/CurrencyInfo.h"
 #include "foundation/config/CurrencySettings.h"
+#include "platform/localization/Localization.h"
 #include "progression/CurrencyManager.h"
+#include "buildables/core/EquipmentShared.h"
+#include "simulation/LightSimulation.h"
 #include "scene/UIElementsDisplayer.h"
 #include "scene/UIManager.h"
 #include "views/TapToCollect.h"
@@ -86,6 +90,49 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
     EXPECT_EQ(taps.size(), 1u) << "paid once";
     EXPECT_EQ(shop.PinSound()->Emitter()->Played().size(), 1u);
     subscription.Dispose();
+}
+
+TEST_F(PlacedShop, WhileTheGameMayNotWriteACollectionStillPaysOnceAndAnOpenShopIsNotSold) {
+    GameInitializationStatus::TagGameAsReady();
+    static CurrencySettings currencies;
+    currencies.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
+    CurrencyManager::Initialize(&currencies);
+    Shop& shop = *std::as_const(Registry().Shops())[0];
+    const int64_t income = shop.Twin().IncomeByPaxAmount();
+    GameDate& date = *GameEngine::GetGameDate();
+    auto makeReady = [&] {
+        for (int i = 0; i < 20; ++i) shop.Twin().MakeInGamePurchase();
+        date.Date.SetValue(date.Date.Value().AddMinutes(1));
+        ASSERT_TRUE(shop.ReadyToCollectGains());
+    };
+    makeReady();
+    const std::string cashRow = "SELECT cash_earned FROM shop WHERE buildable_uid = '" + shop.UID() + "';";
+    const airport::testing::Rows savedCash = Query(cashRow);
+
+    // During the offline replay: paid and gone from the uncollected earnings, only the row not written.
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    const int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    const int64_t totalBefore = shop.Twin().TotalCashEarned.Value();
+    const int64_t paid = Shop::CollectedAmount(20 * income, income);
+    shop.Select();
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + paid);
+    EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), 0);
+    EXPECT_EQ(shop.Twin().TotalCashEarned.Value(), totalBefore + paid);
+    EXPECT_EQ(Query(cashRow), savedCash);
+    shop.CollectAccumulatedGains();
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + paid) << "paid once";
+    LightSimulation::SimulationIsRunning().SetValue(false);
+
+    // Open, it is not sold; closed, its sale hides its pin.
+    makeReady();
+    UIManager::CloseGenericFeedbackPopup();
+    EXPECT_FALSE(shop.TrySell());
+    ASSERT_TRUE(UIManager::GenericFeedbackPopupIsVisible());
+    EXPECT_EQ(UIManager::CurrentGenericFeedbackPopup().text, platform::Localization::Translate(EquipmentShared::NotClosedErrorKey));
+    EXPECT_TRUE(UIElementsDisplayer::ShopTapToCollectShown(&shop));
+    shop.Twin().Closed().SetValue(true);
+    EXPECT_TRUE(shop.TrySell());
+    EXPECT_FALSE(UIElementsDisplayer::ShopTapToCollectShown(&shop));
 }
 
 TEST_F(PlacedShop, UncollectedEarningsInTheSaveCountIntoTheTotalsAndAreNotPaid) {
