@@ -16,6 +16,7 @@
 namespace airport {
 
 class ContractDelayRow;
+class ContractObjectiveRow;
 class FlightPerformanceObjectiveCompletionRow;
 class FlightPerformanceRow;
 class FlightPerformanceServiceSatisfactionRow;
@@ -43,6 +44,11 @@ struct SaveGameHooks {
         queueFlightPerformance;
     std::function<const std::vector<std::shared_ptr<FlightPerformanceObjectiveCompletionRow>>*()> queuedFlightPerformanceObjectives;
     std::function<void(const std::string& description, int64_t time)> recordFlightLandedDebug;
+
+    // ---- Contract objectives ----
+    // A contract objective's progress row put in the running replay's result, in place of a queued
+    // row of the same contract and objective; false when no result takes it.
+    std::function<bool(std::shared_ptr<ContractObjectiveRow>)> queueContractObjective;
 
     // Game time (timestamp) a new save starts at: the configured start of the game.
     std::function<int64_t()> gameStartDate;

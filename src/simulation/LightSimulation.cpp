@@ -32,6 +32,7 @@
 #include "airlines/PlayerOrderData.h"
 #include "save/DatabaseUserSave.h"
 #include "save/SaveWriteException.h"
+#include "save/objectives/ContractObjective.h"
 #include "save/UserSaveManager.h"
 #include "save/rows/ContractDelayRow.h"
 #include "save/rows/CurrentFlightStateRow.h"
@@ -168,6 +169,13 @@ const bool kSaveGameHooks = [] {
         SimulationResult* result = LightSimulation::GetSimulationResult();
         if (!result) return false;
         result->ContractsToUpdate.AddOrReplace(contractId, std::move(row));
+        return true;
+    };
+    hooks.queueContractObjective = [](std::shared_ptr<ContractObjectiveRow> row) {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        if (!result || !row) return false;
+        SimulationResult::IdPair key{row->ContractId(), row->ObjectiveId()};
+        result->ContractObjectivesToUpdate.AddOrReplace(key, std::move(row));
         return true;
     };
     hooks.queuedFlightPerformances = []() -> const std::vector<std::shared_ptr<FlightPerformanceRow>>* {
@@ -458,6 +466,20 @@ int32_t SaturatedCount(size_t count) {
                                                                            : static_cast<int32_t>(count);
 }
 
+// The objective progress pass: each run-time objective of every contract the replay changed takes
+// the average stored completion of its objective over the contract's flights, the queued ones
+// included; its change is queued, or written, as any other. It runs once, before the queued
+// performances are written: after that they would be both in the save and in the queue, and the
+// average would count the replay's flights twice.
+void SetObjectivesFromFlights(DatabaseUserSave& db, const SimulationResult& r) {
+    for (const auto& [id, contract] : r.ContractsToUpdate.Entries()) {
+        if (!contract) continue;
+        for (const auto& objective : contract->Objectives)
+            if (objective && objective->Data())
+                objective->SetProgress(db.GetAverageForFlightPerformanceObjective(objective->ContractId(), objective->Data()->Id()));
+    }
+}
+
 void ShowSaving(const char* key) { LightSimulation::UpdateSimulationText(Localized(key), false); }
 
 // The save step of every chunk; only after the last one does it write. It opens one transaction
@@ -525,11 +547,12 @@ engine::Routine SaveGameIfNeeded() {
     if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdatePlayerCurrencies(); })) co_return;
     ShowSaving("Loading/Simulation/SavingExperience");
     co_yield engine::NextFrame{};
-    // 4: the objective progress pass runs once contracts hold their run-time objectives.
+    // 4
     if (!group([](DatabaseUserSave& db, SimulationResult& r) {
             db.UpdatePlayerProgress(PlayerProgressRow(PlayerLevelManager::Experience().Value(), PlayerLevelManager::CurrentLevel().Value(),
                                                       PlayerLevelManager::LevelProgressRatio()));
             if (r.ContractsToUpdate.Count() != 0) db.UpdateContracts(QueuedRows(r.ContractsToUpdate));
+            SetObjectivesFromFlights(db, r);
         }))
         co_return;
     if (!result->NewFinancialOperations.empty()) {

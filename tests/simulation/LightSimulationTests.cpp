@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/EngineLoop.h"
@@ -42,6 +44,8 @@
 #include "airlines/PlayerOrderData.h"
 #include "airlines/PlayerAirlineRow.h"
 #include "save/rows/PlayerContractRow.h"
+#include "save/objectives/ContractObjective.h"
+#include "foundation/config/ContractObjectiveData.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
 
@@ -710,6 +714,52 @@ TEST_F(LightSimulationTest, TheSaveWritesTheQueuedDelaysPerformancesContractsAnd
     EXPECT_EQ(objective[0], (std::vector<std::string>{"0.5", "True"}));
     // Saved, so emptied with the rest at the end of the replay.
     EXPECT_TRUE(LightSimulation::GetSimulationResult()->DelaysToInsert.empty());
+}
+
+// A contract objective kind that follows nothing: its progress moves only as the replay's save sets it.
+class ReplayedObjective : public ContractObjective {
+public:
+    using ContractObjective::ContractObjective;
+    void RegisterListeners() override {}
+    void UnregisterListeners() override {}
+};
+class ReplayedObjectiveData : public ContractObjectiveData {
+public:
+    std::shared_ptr<ContractObjective> CreateRuntimeObject(const ContractInfo& contract) const override {
+        return std::make_shared<ReplayedObjective>(this, &contract);
+    }
+    std::unique_ptr<ContractObjectiveData> Clone() const override {
+        auto copy = engine::ScriptableObject::CreateInstance<ReplayedObjectiveData>();
+        copy->CopyContractObjectiveFields(*this);
+        return copy;
+    }
+};
+
+TEST_F(LightSimulationTest, TheSaveSetsAChangedContractsObjectivesToTheAverageCompletionOfItsFlights) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    auto definition = engine::ScriptableObject::CreateInstance<ReplayedObjectiveData>();
+    definition->FromJson({{"id", "on_time"}});
+    ContractInfo contract("C1", nullptr, "Blue Air", 100, 1.0, 10);
+    contract.GetObjectives().push_back(ContractInfo::CreateObjective(*definition, 1.0f));
+    ContractManager::Register(&contract);
+    auto& db = UserSaveManager::UserSave()->Database();
+    db.ExecuteWrite("INSERT INTO player_contract_objective (objective_id, progress, completed, contract_id) VALUES ('on_time', 0, 'False', 'C1');");
+    Run(saved, now);
+    SimulationResult& result = *LightSimulation::GetSimulationResult();
+    GameInitializationStatus::SaveFileLoaded().Raise();  // objectives save their changes from now on
+    auto record = std::make_shared<PlayerContractRow>(contract, 20);
+    ASSERT_EQ(record->Objectives.size(), 1u);
+    result.ContractsToUpdate.AddOrReplace("C1", record);
+    // Two flights of the contract flown in the replay, still queued, with completions 0.25 and 0.75.
+    for (const auto& [flight, completion] : std::vector<std::pair<std::string, float>>{{"F1", 0.25f}, {"F2", 0.75f}}) {
+        result.FlightPerformancesToInsert.push_back(std::make_shared<FlightPerformanceRow>(flight, "C1", 1));
+        result.FlightPerformanceObjectivesToInsert.push_back(std::make_shared<FlightPerformanceObjectiveCompletionRow>(flight, "on_time", completion, 0.0f));
+    }
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    EXPECT_FALSE(GameInitializationStatus::Error().Value());
+    EXPECT_EQ(record->Objectives[0]->Progress().Value(), 0.5f);
+    EXPECT_EQ(db.ReadStrings("SELECT progress, completed FROM player_contract_objective WHERE contract_id = 'C1';"),
+              (std::vector<std::vector<std::string>>{{"0.5", "False"}}));
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "save/FlightFilter.h"
 #include "save/ledgerwick/Database.h"
 #include "save/PlayerContractData.h"
+#include "save/objectives/ContractObjectives.h"
 #include "save/UserSaveManager.h"
 #include "services/PlayFabClientUtils.h"
 #include "save/loading/SaveMigrationStep.h"
@@ -131,8 +132,11 @@ void RestoreContracts(DatabaseUserSave& userSave) {
 }
 
 // PlayerContractData.Restore: the records of contracts the registry holds, each linked to its
-// contract and filed as completed or cancelled.
-void RestorePlayerContracts(DatabaseUserSave& userSave) { PlayerContractData::Restore(userSave); }
+// contract and filed as completed or cancelled; then their run-time objectives from their rows.
+void RestorePlayerContracts(DatabaseUserSave& userSave) {
+    PlayerContractData::Restore(userSave);
+    ContractObjectives::Restore(userSave);
+}
 
 // PlayerOrderData.Restore: the pending fuel order, none when the save holds no row.
 void RestorePlayerOrder(DatabaseUserSave& userSave) {

@@ -15,6 +15,7 @@ namespace airport {
 PlayerContractRow::PlayerContractRow(const ContractInfo& contract, int32_t relationship)
     : _contractId(contract.Id()), _relationship(relationship), _info(ContractManager::GetContract(contract.Id())) {
     SetState(ContractState::InProgress);
+    CreateObjectives(_info ? *_info : contract);
 }
 
 void PlayerContractRow::Restore() { _info = ContractManager::GetContract(_contractId); }
@@ -53,6 +54,8 @@ void PlayerContractRow::SaveContractEnd(bool isBreakdown, int64_t endDate, int32
     _relationship = relationship;
     _relationshipChange = relationshipChange;
     _cancelledFlightsCount = cancelledFlightsCount;
+    // During the offline replay the record is only queued and its objectives keep listening.
+    if (!SaveGameHooks::SimulationRunning()) UnregisterObjectives();
     const SaveGameHooks& hooks = SaveGameHooks::Hooks();
     if (SaveGameHooks::SimulationRunning() && hooks.queueContractUpdate) {
         // The batch save writes the row in its latest state: the row itself when it is shared,

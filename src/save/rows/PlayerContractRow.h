@@ -4,8 +4,7 @@
 // memory. It is also the live object that the contract model and the scoring update during play.
 // A copy shares the reactive state and reward flag (they are handles); the counters are its own.
 //
-// The run-time objectives, the analytics parameters and the wear and objective averages join
-// with the contract objectives and the score computers.
+// The analytics parameters and the wear and objective averages join with the score computers.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +21,7 @@
 namespace airport {
 
 class ContractInfo;
+class ContractObjective;
 class FlightPerformanceRow;
 
 class PlayerContractRow : public std::enable_shared_from_this<PlayerContractRow> {
@@ -99,6 +99,19 @@ public:
     // The save rows of the contract's objectives, written with the contract when it is signed
     // (DatabaseUserSave::AddPlayerContracts); filled from its run-time objectives.
     std::vector<ContractObjectiveRow> ObjectiveRows;
+
+    // ---- Run-time contract objectives (save/objectives/ContractObjectives.cpp) ----
+    // One per definition of the contract that has a run-time kind, in the contract's order;
+    // copies of the record share them. The constructor of a just-signed contract creates and
+    // registers them and fills ObjectiveRows from their rows.
+    std::vector<std::shared_ptr<ContractObjective>> Objectives;
+    void CreateObjectives(const ContractInfo& contract);
+    // The load: each definition's run-time object restored from the first of the contract's rows
+    // with its objective id (one at progress 0 when there is none); the restore registers the
+    // listeners of a contract in progress, and nothing registers them again.
+    void RestoreObjectives(const std::vector<const ContractObjectiveRow*>& rows);
+    // The end of the contract (outside the offline replay): the objectives stop listening.
+    void UnregisterObjectives();
 
     static void DescribeColumns(Ledgerwick::RowMap<PlayerContractRow>& map);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@
 #include "save/loading/SaveMigrationStep.h"
 #include "services/PlayFabClientUtils.h"
 #include "save/rows/PlayerContractRow.h"
+#include "save/objectives/ContractObjective.h"
+#include "foundation/config/ContractObjectiveData.h"
 #include "save/ledgerwick/Database.h"
 #include "save/support/TempFolder.h"
 #include "engine/Application.h"
@@ -153,6 +156,42 @@ TEST_F(LoadSaveOnFile, TheRestoresRunInOrderAndAFailingStepStopsTheLoadNamingIt)
         EXPECT_NE(std::string(error.what()).find("LoadSave.GlobalUpgradesManager failed: no truck levels"), std::string::npos) << error.what();
     }
     EXPECT_FALSE(GameInitializationStatus::SaveFileLoaded().Value());
+    ContractManager::Unregister("signed");
+}
+
+// A contract objective kind that counts its registrations and follows nothing.
+class LoadedObjective : public ContractObjective {
+public:
+    using ContractObjective::ContractObjective;
+    void RegisterListeners() override { ++registrations; }
+    void UnregisterListeners() override {}
+    int registrations = 0;
+};
+class LoadedObjectiveData : public ContractObjectiveData {
+public:
+    std::shared_ptr<ContractObjective> CreateRuntimeObject(const ContractInfo& contract) const override {
+        return std::make_shared<LoadedObjective>(this, &contract);
+    }
+};
+
+TEST_F(LoadSaveOnFile, TheContractsRestoreGivesEachSignedContractItsObjectivesFromTheirRows) {
+    auto definition = engine::ScriptableObject::CreateInstance<LoadedObjectiveData>();
+    definition->FromJson({{"id", "on_time"}, {"variable", 10}});
+    ContractInfo contract("signed", nullptr, "airline", 10, 1.0, 3);
+    contract.GetObjectives().push_back(std::shared_ptr<ContractObjectiveData>(std::move(definition)));
+    ContractManager::Register(&contract);
+    AddPlayerContract("signed");
+    Sql("INSERT INTO player_contract_objective (objective_id, completed, progress, contract_id) VALUES ('on_time', 'False', 4, 'signed');");
+    LoadSave::SetSteps({});
+    LoadSave::LoadSavedGame(*save);
+    const PlayerContractRow* record = PlayerContractData::GetContractSaveById("signed");
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->Objectives.size(), 1u);
+    const auto& objective = dynamic_cast<const LoadedObjective&>(*record->Objectives[0]);
+    EXPECT_EQ(objective.Data(), contract.GetObjectives()[0].get());
+    EXPECT_EQ(objective.Progress().Value(), 4.0f);
+    EXPECT_EQ(objective.registrations, 1);
+    EXPECT_FALSE(GameInitializationStatus::Error().Value());
     ContractManager::Unregister("signed");
 }
 
