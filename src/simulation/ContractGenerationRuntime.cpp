@@ -54,7 +54,12 @@ State& Get() {
     return state;
 }
 const RuntimeReset kReset("simulation.ContractGeneration", [] {
-    ContractGeneration::StopListening();
+    // A message left with listeners of other types refuses the removal: the bus's own reset
+    // clears it anyway.
+    try {
+        ContractGeneration::StopListening();
+    } catch (const std::exception&) {
+    }
     auto draw = std::move(Get().draw);
     auto eligible = std::move(Get().eligible);
     auto timer = std::move(Get().timerMinutes);
