@@ -5,7 +5,10 @@
 #include "airlines/PlayerAirlineRow.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "buildables/management/AdministrativeBuilding.h"
+#include "foundation/FinancialOperationId.h"
 #include "foundation/GameData.h"
+#include "progression/FinancialOperation.h"
+#include "progression/FinancialOperationUtils.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/ContentPack.h"
 #include "foundation/config/ContractGeneration.h"
@@ -57,6 +60,15 @@ std::vector<Airline*> ContractPlay::EligibleAirlines() {
     }
     return airlines;
 }
+
+bool ContractPlay::PayRefreshPrice() {
+    const ContractSettings* settings = ContractManager::Settings();
+    if (!settings || !settings->RefreshPrice().Currency()) return false;
+    return FinancialOperationUtils::TryExecute(FinancialOperation(FinancialOperationId::ContractShopRefresh, settings->RefreshPrice().Currency(),
+                                                                  settings->RefreshPrice().Value(), FinancialOperationCategory::Default, true));
+}
+
+bool ContractPlay::TryRefreshContracts() { return ContractGeneration::TryRefreshContracts(&ContractPlay::PayRefreshPrice); }
 
 void ContractPlay::Connect(const ContentPack& content) {
     ContractManager::Initialize(content.Get<ContractSettings>());

@@ -32,6 +32,12 @@ public:
     static double GenerationTimerMinutes();
     // Its sign limit now, none without one.
     static std::optional<int32_t> AdministrativeBuildingSignLimit();
+    // The paid refresh's charge: the contract settings' refresh price as the operation
+    // ContractShopRefresh (category Default), when affordable. False, with nothing charged, when
+    // it is not or no settings are loaded.
+    static bool PayRefreshPrice();
+    // A refresh that is free when due and paid with that price otherwise (the shop's button).
+    static bool TryRefreshContracts();
     // The airlines offers are drawn for: the player's active airline records among the farmable
     // airlines, in record order.
     static std::vector<Airline*> EligibleAirlines();

@@ -16,6 +16,12 @@
 #include "foundation/HaulType.h"
 #include "foundation/config/Airline.h"
 #include "foundation/config/ContractGeneration.h"
+#include "foundation/config/ContractSettings.h"
+#include "foundation/config/CurrencyInfo.h"
+#include "foundation/config/CurrencySettings.h"
+#include "progression/Currency.h"
+#include "progression/CurrencyManager.h"
+#include "airlines/ContractManager.h"
 #include "scene/AirportUtils.h"
 #include "scene/ContractPlay.h"
 
@@ -79,6 +85,26 @@ TEST_F(ContractPlayOnTheStartingAirport, OffersGoToActiveFarmableRecordsAndThePe
     EXPECT_EQ(ContractPlay::AdministrativeBuildingExtraOffers(), 0);
     EXPECT_FALSE(ContractPlay::AdministrativeBuildingSignLimit().has_value());
     EXPECT_EQ(ContractGeneration::GetContractGenTimer(), ContractGeneration::Config()->ContractsGenerationTimerInMinutes());
+}
+
+TEST_F(ContractPlayOnTheStartingAirport, APaidRefreshChargesTheSettingsPriceOnceAndOnlyWhenAffordable) {
+    static CurrencySettings currencies;
+    currencies.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
+    CurrencyManager::Initialize(&currencies);
+    ContractPlay::Connect(*ContentPack::Current());
+    const ContractSettings* settings = ContractManager::Settings();
+    ASSERT_TRUE(settings && settings->RefreshPrice().Currency());
+    Currency* currency = CurrencyManager::GetCurrency(settings->RefreshPrice().Currency());
+    ASSERT_TRUE(currency);
+    const int64_t price = settings->RefreshPrice().Value();
+    ASSERT_GT(price, 0);
+
+    currency->SetValue(price - 1);
+    EXPECT_FALSE(ContractPlay::PayRefreshPrice());
+    EXPECT_EQ(currency->Value(), price - 1);
+    currency->SetValue(price + 5);
+    EXPECT_TRUE(ContractPlay::PayRefreshPrice());
+    EXPECT_EQ(currency->Value(), 5);
 }
 
 }  // namespace contract_play_scene_tests
