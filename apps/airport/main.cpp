@@ -84,6 +84,7 @@
 #include "foundation/config/Airline.h"
 #include "foundation/config/ContractGeneration.h"
 #include "simulation/DefaultContract.h"
+#include "scene/ContractPlay.h"
 #include "engine/Random.h"
 #include "foundation/config/GameEngineSpeedValues.h"
 #include "foundation/config/CurrencyInfo.h"
@@ -292,6 +293,9 @@ void StartUp::LoadMainSceneContent() {
     CurrencyManager::Initialize(&currencySettings);
     SimulationEngine::SetMoneyHandlers(BookLive, BookLive);
     GameEventLog::StartListening();
+    // The contract settings, the planning slots and the administrative building's contract
+    // business, before the save loads.
+    ContractPlay::Connect(*ContentPack::Current());
 
     // The engine comes before the save: a new save starts with the values the game holds from the
     // loaded content (the engine's start date first).
@@ -500,19 +504,6 @@ void StartUp::TearDown() {
     UserSaveManager::SetUserSave(nullptr);
 }
 
-// The airlines offers are drawn for: the player's airline records among the farmable airlines
-// (their active flag joins with the airline records).
-std::vector<Airline*> EligibleAirlines() {
-    std::vector<Airline*> airlines;
-    const std::vector<Airline*> farmable = GameData::FarmableAirlines();
-    for (const auto& record : PlayerAirlinesData::Airlines()) {
-        if (!record) continue;
-        for (Airline* airline : farmable)
-            if (airline && airline->Id() == record->AirlineId()) airlines.push_back(airline);
-    }
-    return airlines;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -673,16 +664,7 @@ int main(int argc, char** argv) {
     // with no flight still to fly signs the first offer it can serve, or else plays the default
     // contract, through the signing path (the contract screens take this over).
     if (GameInitializationStatus::GameReady().Value()) {
-        ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
-        ContractGeneration::SetEligibleAirlines(EligibleAirlines);
-        if (const ContractGenerationConfig* config = ContractGeneration::Config())
-            ContractGeneration::SetCounts({config->ContractsToGenerateOnGameStart(), config->ContractsToGenerate(),
-                                           config->ContractsToGenerateOnAirlineUnlock(), config->ContractsToGenerateOnAircraftUnlock(),
-                                           config->ContractsGenerationTimerInMinutes()});
-        // The administrative building's extra offers join with its upgrades.
-        ContractGeneration::InitializeContractsToGenerateCount(0);
-        ContractGeneration::StartAfterSaveLoaded();
-        ContractGeneration::CreateTimerInScene();
+        ContractPlay::StartGeneration();
         DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }
     // The balance, the game time and the counts in a bar over the scene (the HUD replaces it).

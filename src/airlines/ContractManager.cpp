@@ -12,11 +12,22 @@ ContractManager::Contracts& Registry() {
     static ContractManager::Contracts contracts;
     return contracts;
 }
-const RuntimeReset kReset("simulation.ContractManager", [] { Registry().Clear(); });
+const ContractSettings*& SettingsHeld() {
+    static const ContractSettings* settings = nullptr;
+    return settings;
+}
+// The settings belong to a content pack that may be gone after a reset.
+const RuntimeReset kReset("simulation.ContractManager", [] {
+    Registry().Clear();
+    SettingsHeld() = nullptr;
+});
 
 }  // namespace
 
 ContractManager::Contracts& ContractManager::GeneratedContracts() { return Registry(); }
+
+void ContractManager::Initialize(const ContractSettings* settings) { SettingsHeld() = settings; }
+const ContractSettings* ContractManager::Settings() { return SettingsHeld(); }
 
 void ContractManager::Register(ContractInfo* contract) {
     if (contract) Registry().Set(contract->Id(), std::shared_ptr<ContractInfo>(contract, [](ContractInfo*) {}));
@@ -37,8 +48,16 @@ ContractInfo* ContractManager::GetContract(const std::string& contractId) {
     return contract;
 }
 
-void ContractManager::AddContractAtPreferredPosition(std::shared_ptr<ContractInfo> contract, int) {
+void ContractManager::AddContractAtPreferredPosition(std::shared_ptr<ContractInfo> contract, int preferredPosition) {
     if (!contract) return;
+    contract->SetPreferredPosition(preferredPosition);
+    const std::string id = contract->Id();
+    Registry().Add(id, std::move(contract));
+}
+
+void ContractManager::AddContractAtForcedPosition(std::shared_ptr<ContractInfo> contract, int forcedPosition) {
+    if (!contract) return;
+    contract->SetForcedPosition(forcedPosition);
     const std::string id = contract->Id();
     Registry().Add(id, std::move(contract));
 }

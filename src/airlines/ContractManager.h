@@ -16,10 +16,16 @@
 namespace airport {
 
 class ContractInfo;
+class ContractSettings;
 
 class ContractManager {
 public:
     using Contracts = rx::ReactiveDictionary<std::string, std::shared_ptr<ContractInfo>>;
+
+    // The contract settings (paid refresh price, initial sign limit), set before the save loads;
+    // null until then.
+    static void Initialize(const ContractSettings* settings);
+    static const ContractSettings* Settings();
 
     // By contract id, in the order added; observers see additions, removals and the count.
     static Contracts& GeneratedContracts();
@@ -30,9 +36,11 @@ public:
     static ContractInfo* GetContract(const std::string& contractId);
     // The same lookup without the issue, for readers that skip unknown contracts on purpose.
     static ContractInfo* FindContract(const std::string& contractId);
-    // A drawn offer, owned here from now on. The offers' list positions come with the contract
-    // shop; the position is not kept yet.
+    // A drawn offer, owned here from now on, with the list position it prefers (the contract shop
+    // orders by it).
     static void AddContractAtPreferredPosition(std::shared_ptr<ContractInfo> contract, int preferredPosition);
+    // A designer-made offer's copy, owned here, at the list position it must take.
+    static void AddContractAtForcedPosition(std::shared_ptr<ContractInfo> contract, int forcedPosition);
 
     // ---- Save tier (save/ContractRegistry.cpp) ----
     // In none of the player's signed, completed or cancelled contracts.

@@ -5,6 +5,7 @@
 namespace airport {
 
 class DatabaseUserSave;
+class PlanningSlotsConfig;
 class PlayerInventory;
 
 class Player {
@@ -13,6 +14,11 @@ public:
     // The buildable, blueprint, buildable-skin and aircraft inventories from their save tables, in
     // that order (defined with the save's rows; the save loader calls it last of the models).
     static void Restore(DatabaseUserSave& save);
+
+    // The planning-slot settings (starting slot count, costs of further slots), set before the
+    // save loads; null until then.
+    static const PlanningSlotsConfig* PlanningSlots();
+    static void SetPlanningSlotsConfig(const PlanningSlotsConfig* config);
 };
 
 }  // namespace airport

@@ -240,6 +240,10 @@ bool DatabaseUserSave::AddContractInfo(const ContractInfoRow& contract) {
 bool DatabaseUserSave::AddPlayerContract(const PlayerContractRow& contract) { return AddPlayerContracts({&contract}); }
 
 bool DatabaseUserSave::UpdateCurrentFlightTable(const std::vector<CurrentFlightStateRow>& rows) {
+    return ReplaceCurrentFlightRows(rows, WriteForm::Standard);
+}
+
+bool DatabaseUserSave::ReplaceCurrentFlightRows(const std::vector<CurrentFlightStateRow>& rows, WriteForm form) {
     const Ledgerwick::Delete clear(CurrentFlightTable);
     std::vector<const Ledgerwick::IQueryElement*> chain{&clear};
     std::optional<Ledgerwick::InsertInto> insert;
@@ -247,7 +251,7 @@ bool DatabaseUserSave::UpdateCurrentFlightTable(const std::vector<CurrentFlightS
         insert.emplace(Ledgerwick::InsertInto(CurrentFlightTable).OrReplace().Entities(rows));
         chain.push_back(&*insert);
     }
-    return RunChain(chain, WriteForm::Standard);
+    return RunChain(chain, form);
 }
 
 std::vector<CurrentFlightStateRow> DatabaseUserSave::FetchCurrentFlightsFromSave() {

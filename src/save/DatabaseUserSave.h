@@ -882,6 +882,10 @@ private:
     bool RunWrite(const std::function<void()>& write, WriteForm form);
     // An issue report outside the batch save; inside it, the batch's failure (reported by it once).
     void ReportWriteFailure(const std::string& reason, std::exception_ptr cause);
+
+    // "current_flight" emptied and refilled with the rows, in one chain of the write form: the
+    // manual save's write and the flush's (ContractTables.cpp).
+    bool ReplaceCurrentFlightRows(const std::vector<CurrentFlightStateRow>& rows, WriteForm form);
 };
 
 }  // namespace airport

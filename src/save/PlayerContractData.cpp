@@ -7,6 +7,8 @@
 #include "airlines/PlayerAirlinesData.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "airlines/Player.h"
+#include "foundation/config/ContractSettings.h"
 #include "foundation/GameInitializationStatus.h"
 #include "save/DatabaseUserSave.h"
 #include "save/SaveGameHooks.h"
@@ -33,6 +35,17 @@ State& Get() {
     return state;
 }
 const RuntimeReset kReset("save.PlayerContractData", [] { Get() = State{}; });
+
+// Wiring set once by the program: it survives a reset.
+std::function<std::optional<int32_t>()>& SignLimitSource() {
+    static std::function<std::optional<int32_t>()> source;
+    return source;
+}
+
+int32_t InitialSignedContractLimit() {
+    const ContractSettings* settings = ContractManager::Settings();
+    return settings ? settings->InitialSignedContractLimit() : 0;
+}
 
 DatabaseUserSave* OpenSave() {
     DatabaseUserSave* save = UserSaveManager::UserSave();
@@ -157,6 +170,11 @@ void PlayerContractData::Initialize(int32_t startingPlanningSlots, int32_t initi
     if (Get().signedContractsLimit == 0) Get().signedContractsLimit = initialSignedContractLimit;
 }
 
+void PlayerContractData::Initialize() {
+    const PlanningSlotsConfig* slots = Player::PlanningSlots();
+    Initialize(slots ? slots->StartingPlanningSlotsCount() : 0, InitialSignedContractLimit());
+}
+
 void PlayerContractData::Restore(DatabaseUserSave& userSave) {
     if (const std::optional<NotificationsRow> notifications = userSave.RequestPlayerNotificationsFromSave()) {
         Get().unlockedPlanningSlots = notifications->UnlockedPlanningSlots();
@@ -183,5 +201,14 @@ void PlayerContractData::Restore(DatabaseUserSave& userSave) {
 }
 
 void PlayerContractData::FinalizeLoad(int32_t signedContractsLimit) { Get().signedContractsLimit = signedContractsLimit; }
+
+void PlayerContractData::FinalizeLoad() {
+    const std::optional<int32_t> building = SignLimitSource() ? SignLimitSource()() : std::nullopt;
+    FinalizeLoad(building.value_or(InitialSignedContractLimit()));
+}
+
+void PlayerContractData::SetAdministrativeBuildingSignLimitSource(std::function<std::optional<int32_t>()> source) {
+    SignLimitSource() = std::move(source);
+}
 
 }  // namespace airport

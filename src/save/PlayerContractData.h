@@ -8,7 +8,9 @@
 // The run-time contract objectives, the flight-performance rows built from an aircraft and the
 // airport's average passenger satisfaction come with the objectives and the scoring.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,9 @@ public:
     // A new game: the starting planning slots (written) when none are unlocked, the starting
     // sign limit when none is set.
     static void Initialize(int32_t startingPlanningSlots, int32_t initialSignedContractLimit);
+    // The same with the planning-slot settings' starting count and the contract settings'
+    // initial limit (0 for a missing asset); the loader calls it for a new game.
+    static void Initialize();
     // A saved game: the notification counts, then every saved record by id (each linked to its
     // contract in the registry; a record of an unknown contract is logged and skipped), then each
     // one filed: completed ones as completed, cancelled ones as cancelled (a broken-down contract,
@@ -88,6 +93,12 @@ public:
     static void Restore(DatabaseUserSave& userSave);
     // The end of the load: the sign limit (the administrative building's, else the initial one).
     static void FinalizeLoad(int32_t signedContractsLimit);
+    // The same with the administrative building's limit now (the source below) or else the
+    // contract settings' initial limit; the loader calls it at the end of either road.
+    static void FinalizeLoad();
+    // The first administrative building's sign limit now, none without a building: the
+    // simulation holds the buildings, so the running game sets it before the save loads.
+    static void SetAdministrativeBuildingSignLimitSource(std::function<std::optional<int32_t>()> source);
 };
 
 }  // namespace airport

@@ -54,15 +54,7 @@ bool DatabaseUserSave::AddDailyIncome() {
 
 bool DatabaseUserSave::UpdateCurrentFlightTable() {
     const auto& source = SaveFlushSources::Hooks().currentFlights;
-    const std::vector<CurrentFlightStateRow> rows = source ? source() : std::vector<CurrentFlightStateRow>{};
-    const Ledgerwick::Delete clear(CurrentFlightTable);
-    std::vector<const Ledgerwick::IQueryElement*> chain{&clear};
-    std::optional<Ledgerwick::InsertInto> insert;
-    if (!rows.empty()) {
-        insert.emplace(Ledgerwick::InsertInto(CurrentFlightTable).OrReplace().Entities(rows));
-        chain.push_back(&*insert);
-    }
-    return RunChain(chain, WriteForm::StartedDirectly);
+    return ReplaceCurrentFlightRows(source ? source() : std::vector<CurrentFlightStateRow>{}, WriteForm::StartedDirectly);
 }
 
 }  // namespace airport

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
@@ -16,6 +17,11 @@
 #include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Random.h"
+#include "foundation/BroadcastEvents.h"
+#include "foundation/GameData.h"
+#include "foundation/config/Airline.h"
+#include "airlines/AircraftModelExtensions.h"
+#include "platform/messenger/Messenger.h"
 #include "foundation/Utils.h"
 #include "foundation/config/ContractGeneration.h"
 #include "save/DatabaseUserSave.h"
@@ -48,6 +54,12 @@ State& Get() {
     return state;
 }
 const RuntimeReset kReset("simulation.ContractGeneration", [] {
+    // A message left with listeners of other types refuses the removal: the bus's own reset
+    // clears it anyway.
+    try {
+        ContractGeneration::StopListening();
+    } catch (const std::exception&) {
+    }
     auto draw = std::move(Get().draw);
     auto eligible = std::move(Get().eligible);
     auto timer = std::move(Get().timerMinutes);
@@ -86,6 +98,12 @@ void SaveBatch(const std::vector<ContractInfo*>& batch) {
     }
 }
 
+// Saved in one transaction, then each offer's line in the event log.
+void SaveAndLogBatch(const std::vector<ContractInfo*>& batch) {
+    SaveBatch(batch);
+    for (const ContractInfo* contract : batch) GameEventLog::ContractOffered(*contract, GameEngine::GetTime());
+}
+
 // The number of a game id: the text between its first and second "-"; none when that is no number.
 std::optional<int32_t> NumberOf(const std::string& gameId) {
     const size_t first = gameId.find('-');
@@ -108,8 +126,6 @@ void ContractGeneration::CreateTimerInScene() {
     engine::GameObject* object = engine::GameObject::Create("ContractGeneration");
     engine::Object::DontDestroyOnLoad(object);
     object->AddComponent<ContractGenerationTimer>();
-    // The offers of the first batch draw their numbers from the whole pool.
-    GenerateContractIds();
 }
 
 void ContractGeneration::SetCounts(const Counts& counts) { Get().counts = counts; }
@@ -182,10 +198,44 @@ void ContractGeneration::InitializeContractsToGenerateCount(int32_t administrati
     Get().airlineUnlock[kAirlineUnlockAddend] = Get().counts.contractsToGenerateOnAirlineUnlock;
     Get().aircraftUnlock[kAircraftUnlockAddend] = Get().counts.contractsToGenerateOnAircraftUnlock;
     Get().refresh[kAdministrativeBuildingAddend] = administrativeBuildingAddend;
+    ListenToCountMessages();
 }
 void ContractGeneration::AddToContractsToGenerate(const std::string& id, int32_t value) { Get().refresh[id] = value; }
 void ContractGeneration::AddToContractsToGenerateOnAirlineUnlocked(const std::string& id, int32_t value) { Get().airlineUnlock[id] = value; }
 void ContractGeneration::AddToContractsToGenerateOnAircraftUnlocked(const std::string& id, int32_t value) { Get().aircraftUnlock[id] = value; }
+
+namespace {
+// Broadcast with the airline's id; the listener takes it by value so that the bus's copy is its own.
+void OnAirlineUnlockedMessage(const std::string& airlineId) { ContractGeneration::OnAirlineUnlocked(airlineId); }
+}  // namespace
+
+void ContractGeneration::ListenToCountMessages() {
+    // A removal of a listener that is not there does nothing: a second call adds nothing more.
+    platform::Messenger::RemoveListener(BroadcastEvents::AddToContractsToGenerate, &AddToContractsToGenerate);
+    platform::Messenger::RemoveListener(BroadcastEvents::AddToContractsToGenerateOnAirlineUnlock, &AddToContractsToGenerateOnAirlineUnlocked);
+    platform::Messenger::RemoveListener(BroadcastEvents::AddToContractsToGenerateOnAircraftUnlock, &AddToContractsToGenerateOnAircraftUnlocked);
+    platform::Messenger::AddListener(BroadcastEvents::AddToContractsToGenerate, &AddToContractsToGenerate);
+    platform::Messenger::AddListener(BroadcastEvents::AddToContractsToGenerateOnAirlineUnlock, &AddToContractsToGenerateOnAirlineUnlocked);
+    platform::Messenger::AddListener(BroadcastEvents::AddToContractsToGenerateOnAircraftUnlock, &AddToContractsToGenerateOnAircraftUnlocked);
+}
+
+void ContractGeneration::ListenToAirlineUnlocks() {
+    platform::Messenger::RemoveListener(BroadcastEvents::NewAirlineUnlocked, &OnAirlineUnlockedMessage);
+    platform::Messenger::AddListener(BroadcastEvents::NewAirlineUnlocked, &OnAirlineUnlockedMessage);
+}
+
+void ContractGeneration::DebugCheckDuplicate() {
+    std::set<std::string> seen;
+    for (const Airline* airline : GameData::AllAirlines())
+        if (airline && !seen.insert(airline->ShortId()).second) engine::Debug::LogError(kDuplicateShortIdLog + airline->ShortId());
+}
+
+void ContractGeneration::StopListening() {
+    platform::Messenger::RemoveListener(BroadcastEvents::AddToContractsToGenerate, &AddToContractsToGenerate);
+    platform::Messenger::RemoveListener(BroadcastEvents::AddToContractsToGenerateOnAirlineUnlock, &AddToContractsToGenerateOnAirlineUnlocked);
+    platform::Messenger::RemoveListener(BroadcastEvents::AddToContractsToGenerateOnAircraftUnlock, &AddToContractsToGenerateOnAircraftUnlocked);
+    platform::Messenger::RemoveListener(BroadcastEvents::NewAirlineUnlocked, &OnAirlineUnlockedMessage);
+}
 int32_t ContractGeneration::ContractsToGenerate() { return Sum(Get().refresh); }
 int32_t ContractGeneration::ContractsToGenerateOnAirlineUnlock() { return Sum(Get().airlineUnlock); }
 int32_t ContractGeneration::ContractsToGenerateOnAircraftUnlock() { return Sum(Get().aircraftUnlock); }
@@ -242,6 +292,7 @@ void ContractGeneration::StartAfterSaveLoaded() {
         GenerateContracts();
     }
     InitializeAvailableContractIds();
+    ListenToAirlineUnlocks();
     UpdateNextContractsGenDate();
     LaunchTimerForNextGeneration();
 }
@@ -308,9 +359,48 @@ std::vector<ContractInfo*> ContractGeneration::GenerateContracts(int32_t contrac
         Airline* airline = airlines[static_cast<size_t>(Get().random.Range(0, static_cast<int32_t>(airlines.size())))];
         if (ContractInfo* contract = GenerateContract(*airline, nullptr)) batch.push_back(contract);
     }
-    SaveBatch(batch);
-    for (const ContractInfo* contract : batch) GameEventLog::ContractOffered(*contract, GameEngine::GetTime());
+    SaveAndLogBatch(batch);
     return batch;
+}
+
+std::vector<ContractInfo*> ContractGeneration::GenerateContracts(int32_t contractsCount, Airline& airline, AircraftModel& aircraftModel) {
+    std::vector<ContractInfo*> batch;
+    for (int32_t i = 0; i < contractsCount; ++i)
+        if (ContractInfo* contract = GenerateContract(airline, &aircraftModel)) batch.push_back(contract);
+    SaveAndLogBatch(batch);
+    return batch;
+}
+
+std::vector<ContractInfo*> ContractGeneration::GenerateContractsForAircraft(Airline& airline, AircraftModel& aircraftModel) {
+    return GenerateContracts(ContractsToGenerateOnAircraftUnlock(), airline, aircraftModel);
+}
+
+void ContractGeneration::OnAirlineUnlocked(const std::string& airlineId) {
+    Airline* airline = GameData::GetAirline(airlineId);
+    if (!airline) {
+        engine::Debug::LogError("[ContractGeneration] Unlocked airline not found: " + airlineId);
+        return;
+    }
+    // A copy: a batch's draw must not reach the table it walks.
+    const std::vector<PAXAircraftModelProbability> models = airline->AircraftModelProbabilities();
+    for (const PAXAircraftModelProbability& entry : models)
+        if (entry.Model() && AircraftModelExtensions::IsUnlocked(*entry.Model(), *airline))
+            GenerateContracts(ContractsToGenerateOnAirlineUnlock(), *airline, *entry.Model());
+}
+
+ContractInfo* ContractGeneration::GeneratePremadeContract(const ContractInfo& contractInfo, int32_t positionInList) {
+    std::shared_ptr<ContractInfo> contract;
+    try {
+        contract = ContractInfo::GenerateFromPremadeContract(contractInfo, Get().random);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[ContractGeneration] The premade contract was not copied: ") + error.what());
+        return nullptr;
+    }
+    ContractInfo* registered = contract.get();
+    ContractManager::AddContractAtForcedPosition(std::move(contract), positionInList);
+    RemoveAvailableId(registered->GameId());
+    SaveAndLogBatch({registered});
+    return registered;
 }
 
 ContractInfo* ContractGeneration::GenerateContract(Airline& airline, AircraftModel* aircraftModel) {

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "airlines/ContractInfo.h"
+#include "airlines/ContractInfoExtensions.h"
+#include "foundation/config/PAXAircraftType.h"
 #include "airlines/PlayerAirlineRow.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "base/Guid.h"
@@ -268,6 +270,16 @@ TEST_F(ContractOffers, ServicePricesAndTotalProfit) {
     offer.SetNecessaryServicesIds({"catering"});
     // (800 + 2 × 180 + catering at 200: 0.7 × 180 × 12 = 1512) × 3 = 8016 → 8000.
     EXPECT_EQ(offer.GetTotalProfitRounded(), 8000);
+}
+
+TEST_F(ContractOffers, AContractIsOfTheHaulTypeOfItsModelsAircraftType) {
+    ASSERT_TRUE(narrowbody_ && narrowbody_->AircraftType());
+    const HaulType haul = narrowbody_->AircraftType()->GetHaulType();
+    ContractInfo contract("haul", narrowbody_, "SwiftJet", 100, 1.0, 1, airline_);
+    for (const HaulType type : {HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul, HaulType::GeneralAviation})
+        EXPECT_EQ(ContractInfoExtensions::IsOfHaulType(contract, type), type == haul);
+    const ContractInfo withoutModel("none", nullptr, "SwiftJet", 100, 1.0, 1, airline_);
+    EXPECT_FALSE(ContractInfoExtensions::IsOfHaulType(withoutModel, haul));
 }
 
 TEST_F(ContractOffers, APremadeCopySharesItsListsAndTakesItsCountsByType) {

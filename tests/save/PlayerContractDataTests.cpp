@@ -8,7 +8,14 @@
 
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
+#include "airlines/Player.h"
+#include "foundation/config/ContentPack.h"
+#include "foundation/config/ContractSettings.h"
+#include "foundation/config/support/TestPack.h"
 #include "engine/Debug.h"
+#include "foundation/GameData.h"
+#include "foundation/config/Service.h"
+#include "save/ContractHelpers.h"
 #include "save/PlayerContractData.h"
 #include "save/rows/PlayerContractRow.h"
 #include "save/support/OpenSave.h"
@@ -161,6 +168,48 @@ TEST_F(PlayerContractDataBeforeLoad, TheRestoreFilesABrokenDownContractAsComplet
     EXPECT_EQ(clean, 1);
     EXPECT_EQ(PlayerContractData::UnlockedPlanningSlotsAmount(), 3);
     EXPECT_EQ(PlayerContractData::NewContractsAmount(), 2);
+}
+
+TEST_F(PlayerContractDataTest, ANewGameTakesThePacksSettingsAndTheLoadsEndTheBuildingsSignLimit) {
+    const std::unique_ptr<ContentPack> pack = ContentPack::Load(testing::DefaultContentRoot().string());
+    const ContractSettings* settings = pack->Get<ContractSettings>();
+    const PlanningSlotsConfig* slots = pack->Get<PlanningSlotsConfig>();
+    ASSERT_TRUE(settings && slots);
+    ASSERT_GT(settings->InitialSignedContractLimit(), 0);
+    ContractManager::Initialize(settings);
+    Player::SetPlanningSlotsConfig(slots);
+
+    PlayerContractData::Initialize();
+    EXPECT_EQ(PlayerContractData::UnlockedPlanningSlotsAmount(), slots->StartingPlanningSlotsCount());
+    EXPECT_EQ(One("SELECT unlocked_planning_slots FROM notifications;"), std::to_string(slots->StartingPlanningSlotsCount()));
+    EXPECT_EQ(PlayerContractData::SignedContractsLimit(), settings->InitialSignedContractLimit());
+
+    // The end of the load: the administrative building's limit when one stands, else the initial.
+    PlayerContractData::SetAdministrativeBuildingSignLimitSource([] { return std::optional<int32_t>(9); });
+    PlayerContractData::FinalizeLoad();
+    EXPECT_EQ(PlayerContractData::SignedContractsLimit(), 9);
+    PlayerContractData::SetAdministrativeBuildingSignLimitSource([] { return std::optional<int32_t>(); });
+    PlayerContractData::FinalizeLoad();
+    EXPECT_EQ(PlayerContractData::SignedContractsLimit(), settings->InitialSignedContractLimit());
+    PlayerContractData::SetAdministrativeBuildingSignLimitSource(nullptr);
+}
+
+TEST_F(PlayerContractDataTest, TheContractsNeedingAServiceAreTheSignedOnesWhoseTermsListIt) {
+    const std::unique_ptr<ContentPack> pack = ContentPack::Load(testing::DefaultContentRoot().string());
+    GameData::LoadConfiguration(*pack);
+    Service* fuel = ContractHelpers::GetServiceByType(ServiceType::Fuel);
+    ASSERT_TRUE(fuel);
+    EXPECT_EQ(fuel->Type(), ServiceType::Fuel);
+    EXPECT_EQ(ContractHelpers::GetServiceByType(ServiceType::None), nullptr);
+    EXPECT_TRUE(ContractHelpers::GetSignedContractsByService(ServiceType::Fuel).empty());
+
+    a_.SetNecessaryServicesIds({fuel->Id()});
+    c_.SetNecessaryServicesIds({"catering", fuel->Id()});
+    for (ContractInfo* contract : {&a_, &b_, &c_}) Signed(*contract);
+    std::vector<std::string> ids;
+    for (const auto& row : ContractHelpers::GetSignedContractsByService(ServiceType::Fuel)) ids.push_back(row->ContractId());
+    EXPECT_EQ(ids, (std::vector<std::string>{"A", "C"}));
+    EXPECT_FALSE(ContractHelpers::RequiresService(*PlayerContractData::GetContractSaveById("B"), *fuel));
 }
 
 }  // namespace player_contract_data_tests

@@ -12,6 +12,10 @@
 #include "airlines/ContractManager.h"
 #include "engine/Clock.h"
 #include "engine/Random.h"
+#include "engine/ScriptableObject.h"
+#include "foundation/BroadcastEvents.h"
+#include "foundation/GameData.h"
+#include "platform/messenger/Messenger.h"
 #include "foundation/config/ContentPack.h"
 #include "simulation/support/SimulationTestSupport.h"
 #include "foundation/config/AircraftModel.h"
@@ -166,6 +170,96 @@ TEST_F(ContractGenerationOnSave, TheLoadKeepsInThePoolTheNumbersUsedLessThanTheM
     EXPECT_FALSE(InPool(2468));
     EXPECT_TRUE(InPool(5678));
     EXPECT_EQ(ContractGeneration::AvailableContractIds().size(), 8665u);
+}
+
+TEST_F(ContractGenerationOnSave, ARestoredGameDrawsNoNumberItsOffersHoldWhenTheTimerStarts) {
+    for (const auto& [id, gameId] : std::vector<std::pair<std::string, std::string>>{{"a", "BA-1234"}, {"b", "CX-5678"}}) {
+        auto offer = std::make_shared<ContractInfo>(id, nullptr, "x", 1, 1.0, 1);
+        offer->SetGameId(gameId);
+        ContractManager::AddContractAtPreferredPosition(offer, 0);
+    }
+    ContractGeneration::AvailableContractIds().clear();
+    ContractGeneration::RestoreNextContractsGenDate(kStart + 60);
+    ContractGeneration::StartAfterSaveLoaded();
+    ContractGeneration::CreateTimerInScene();
+    EXPECT_FALSE(InPool(1234));
+    EXPECT_FALSE(InPool(5678));
+    EXPECT_EQ(ContractGeneration::AvailableContractIds().size(), 8665u);
+}
+
+TEST_F(ContractGenerationOnSave, TheBusSetsTheCountsAndAnUnlockedAirlineGetsABatchPerUnlockedModel) {
+    testing::CurrentPack current;
+    Airline* swift = GameData::GetAirline("airline_swiftjet");
+    ASSERT_TRUE(swift && !swift->AircraftModelProbabilities().empty());
+    AircraftModel* regional = swift->AircraftModelProbabilities().front().Model();
+    std::vector<const AircraftModel*> models;
+    ContractGeneration::SetOfferDraw([&models](Airline& airline, AircraftModel* model) {
+        models.push_back(model);
+        auto offer = std::make_shared<ContractInfo>("unlock_" + std::to_string(models.size()), model, airline.Name(), 100, 2.0, 3, &airline);
+        offer->SetGameId(airline.ShortId() + "-" + std::to_string(ContractGeneration::AvailableContractIds().front()));
+        return offer;
+    });
+    ContractGeneration::RestoreNextContractsGenDate(kStart + 60);
+    ContractGeneration::StartAfterSaveLoaded();
+    // Listening twice adds no second listener.
+    ContractGeneration::InitializeContractsToGenerateCount(0);
+    ContractGeneration::StartAfterSaveLoaded();
+
+    using platform::Messenger;
+    Messenger::Broadcast<std::string, int>(BroadcastEvents::AddToContractsToGenerate, "event", 2);
+    Messenger::Broadcast<std::string, int>(BroadcastEvents::AddToContractsToGenerate, "event", 3);
+    Messenger::Broadcast<std::string, int>(BroadcastEvents::AddToContractsToGenerateOnAirlineUnlock, "event", 1);
+    Messenger::Broadcast<std::string, int>(BroadcastEvents::AddToContractsToGenerateOnAircraftUnlock, "bonus", 2);
+    EXPECT_EQ(ContractGeneration::ContractsToGenerate(), 2 + 3);
+    EXPECT_EQ(ContractGeneration::ContractsToGenerateOnAirlineUnlock(), 1 + 1);
+    EXPECT_EQ(ContractGeneration::ContractsToGenerateOnAircraftUnlock(), 1 + 2);
+
+    Messenger::Broadcast<std::string>(BroadcastEvents::NewAirlineUnlocked, std::string("airline_swiftjet"));
+    EXPECT_EQ(models, (std::vector<const AircraftModel*>(2, regional)));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM contract;"), "2");
+    for (const std::string id : {"unlock_1", "unlock_2"}) {
+        const ContractInfo* offer = ContractManager::FindContract(id);
+        ASSERT_TRUE(offer) << id;
+        EXPECT_EQ(offer->PreferredPosition(), 0);
+        EXPECT_FALSE(InPool(std::stoi(offer->GameId().substr(offer->GameId().find('-') + 1)))) << id;
+    }
+    Messenger::Broadcast<std::string>(BroadcastEvents::NewAirlineUnlocked, std::string("no_such_airline"));
+    EXPECT_EQ(models.size(), 2u);
+
+    EXPECT_EQ(ContractGeneration::GenerateContractsForAircraft(*swift, *regional).size(), 3u);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM contract;"), "5");
+}
+
+TEST_F(ContractGenerationOnSave, AnAirlineRepeatingAShortIdIsLoggedAndKept) {
+    testing::CurrentPack current;
+    std::vector<Airline*>& airlines = GameData::AllAirlines();
+    ASSERT_GE(airlines.size(), 2u);
+    const size_t count = airlines.size();
+    airlines.push_back(airlines.front());
+    engine::LogCapture log;
+    ContractGeneration::DebugCheckDuplicate();
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string(ContractGeneration::kDuplicateShortIdLog) + airlines.front()->ShortId()));
+    EXPECT_EQ(airlines.size(), count + 1);
+    airlines.pop_back();
+}
+
+TEST_F(ContractGenerationOnSave, APremadeCopyTakesItsForcedPositionAFreeNumberAndARowOfItsOwn) {
+    auto premade = engine::ScriptableObject::CreateInstance<ContractInfo>();
+    premade->SetId("premade_tutorial");
+    premade->SetAirline(airline_);
+    premade->SetAircraftModel(model_);
+    premade->SetContractType(ContractType::Charter);
+    premade->SetFlightCount(2);
+    ContractInfo* copy = ContractGeneration::GeneratePremadeContract(*premade, 2);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(ContractManager::FindContract(copy->Id()), copy);
+    EXPECT_EQ(copy->ForcedPosition(), 2);
+    EXPECT_FALSE(InPool(std::stoi(copy->GameId().substr(copy->GameId().find('-') + 1))));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM contract WHERE contract_id = '" + copy->Id() + "';"), "1");
+
+    premade->SetAirline(nullptr);
+    EXPECT_EQ(ContractGeneration::GeneratePremadeContract(*premade, 0), nullptr);
+    EXPECT_EQ(ContractManager::GeneratedContracts().Count(), 1);
 }
 
 TEST_F(ContractGenerationOnSave, CountsReplaceTheirAddendsAndTheCountdownDropsDays) {

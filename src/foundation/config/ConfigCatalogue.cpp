@@ -104,6 +104,8 @@
 #include "foundation/config/CurrencySettings.h"
 // The contract scoring's configuration.
 #include "foundation/config/ContractScoreInfo.h"
+// The contract settings and the planning slots.
+#include "foundation/config/ContractSettings.h"
 
 namespace airport {
 
@@ -121,6 +123,8 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<SunConfig>("SunConfig");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
+        Add<ContractSettings>("ContractSettings");
+        Add<PlanningSlotsConfig>("PlanningSlotsConfig");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");
         Add<FuelService>("FuelService");

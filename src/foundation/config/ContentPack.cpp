@@ -166,6 +166,8 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "buildables",     "builder",
         // The contract scoring's configuration.
         "scoring",
+        // The contract settings and the planning slots.
+        "contracts",
     };
     return folders;
 }

@@ -187,6 +187,27 @@ public:
     static void GenerateContracts();
     static std::vector<ContractInfo*> GenerateContracts(int32_t contractsCount);
     static ContractInfo* GenerateContract(Airline& airline, AircraftModel* aircraftModel);
+    // contractsCount offers for the airline and model (new-model offers), saved as one batch.
+    static std::vector<ContractInfo*> GenerateContracts(int32_t contractsCount, Airline& airline, AircraftModel& aircraftModel);
+    // A batch of the aircraft-unlock count for the airline and model (an aircraft reward collected).
+    static std::vector<ContractInfo*> GenerateContractsForAircraft(Airline& airline, AircraftModel& aircraftModel);
+    // For each model of the airline's model table that is unlocked for it, in order: a batch of the
+    // airline-unlock count, each saved by itself. An unknown airline id draws nothing.
+    static void OnAirlineUnlocked(const std::string& airlineId);
+    // A copy of a designer-made contract (a new id and number) at that forced list position,
+    // saved as a batch of one; null (logged) when the premade contract names no airline.
+    static ContractInfo* GeneratePremadeContract(const ContractInfo& contractInfo, int32_t positionInList);
+    // The three "Add to Contracts to Generate…" messages set their counts' addends; called by
+    // InitializeContractsToGenerateCount. "New Airline Unlocked" draws the airline's batches;
+    // called by StartAfterSaveLoaded. Each listener is added once, however often these run.
+    static void ListenToCountMessages();
+    static void ListenToAirlineUnlocks();
+    // The listeners go (the generation's object is gone).
+    static void StopListening();
+    // Logs "Duplicate airline short ID: <short id>" for each configured airline whose short id an
+    // earlier one has (their offers' numbers could then look alike); nothing else changes.
+    static constexpr const char* kDuplicateShortIdLog = "Duplicate airline short ID: ";
+    static void DebugCheckDuplicate();
 
     // The four-digit contract numbers still free; an offer's game id takes a random one of them
     // (the caller removes it). Filled and refilled by the contract generation's number pool.

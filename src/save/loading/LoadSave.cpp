@@ -356,6 +356,7 @@ void LoadSave::FinalizeLoad(DatabaseUserSave& userSave) {
     // The day's income and the inventories' changes are written from here on.
     userSave.RegisterListeners(Player::Inventory());
     GameInitializationStatus::SaveFileLoaded().Raise();
+    PlayerContractData::FinalizeLoad();
 }
 
 void LoadSave::NewGame(DatabaseUserSave& userSave) {
@@ -369,6 +370,7 @@ void LoadSave::NewGame(DatabaseUserSave& userSave) {
     if (steps.addDefaultBuildables) steps.addDefaultBuildables();
     // The satisfaction row already holds the default the new save was created with.
     PlayerAirlinesData::Initialize(userSave, userSave.FetchSatisfaction().value_or(0.0f));
+    PlayerContractData::Initialize();
     RestorePremiumCurrencies(userSave);
     engine::PlayerPrefs::SetString(kFirstSessionKey, "true");
     SaveMigrationStep::RecordAllAsDone(userSave);

@@ -1,5 +1,11 @@
 #include "simulation/vehicles/GlobalUpgradeAnalytics.h"
 
+#include <optional>
+
+#include "airlines/ContractInfoExtensions.h"
+#include "foundation/config/Service.h"
+#include "save/ContractHelpers.h"
+#include "save/rows/PlayerContractRow.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/EngineRamp.h"
 #include "simulation/vehicles/GlobalUpgradesManager.h"
@@ -29,11 +35,14 @@ int32_t AssignedVehicles(EngineBuildableKind kind) {
     return count;
 }
 
-// The signed contracts that need a service, by haul: the contract registry does not list its
-// contracts nor test their haul yet; the count is filled from the registry and the player's
-// contract rows once it does.
-int32_t SignedContractsNeeding(const char*, HaulType) { return 0; }
-int32_t SignedFuelContracts() { return 0; }
+// The signed contracts (ended ones included) that need a service, of a haul or of any.
+int32_t SignedContractsNeeding(ServiceType service, std::optional<HaulType> haul = std::nullopt) {
+    int32_t count = 0;
+    for (const auto& row : ContractHelpers::GetSignedContractsByService(service))
+        if (!haul || (row->Info() && ContractInfoExtensions::IsOfHaulType(*row->Info(), *haul))) ++count;
+    return count;
+}
+int32_t SignedFuelContracts() { return SignedContractsNeeding(ServiceType::Fuel); }
 
 }  // namespace
 
@@ -43,9 +52,9 @@ std::vector<AnalyticsParameter> CateringTruckParameters(int32_t cateringTruckLev
         {M::kCateringBuildingAmount, static_cast<int32_t>(SimulationEngine::EngineCateringBuildings().size())},
         {M::kCateringTruckLevel, cateringTruckLevel},
         {M::kRampAmount, static_cast<int32_t>(SimulationEngine::EngineRamps().size())},
-        {M::kCateringShContractSigned, SignedContractsNeeding("catering", HaulType::ShortHaul)},
-        {M::kCateringMhContractSigned, SignedContractsNeeding("catering", HaulType::MediumHaul)},
-        {M::kCateringLhContractSigned, SignedContractsNeeding("catering", HaulType::LongHaul)},
+        {M::kCateringShContractSigned, SignedContractsNeeding(ServiceType::Catering, HaulType::ShortHaul)},
+        {M::kCateringMhContractSigned, SignedContractsNeeding(ServiceType::Catering, HaulType::MediumHaul)},
+        {M::kCateringLhContractSigned, SignedContractsNeeding(ServiceType::Catering, HaulType::LongHaul)},
     };
 }
 
@@ -67,9 +76,9 @@ std::vector<AnalyticsParameter> InspectionCarParameters(int32_t inspectionCarLev
         {M::kInspectionBuildingAmount, Count(EngineBuildableKind::InspectionBuilding)},
         {M::kInspectionCarLevel, inspectionCarLevel},
         {M::kRampAmount, static_cast<int32_t>(SimulationEngine::EngineRamps().size())},
-        {M::kInspectionShContractSigned, SignedContractsNeeding("inspection", HaulType::ShortHaul)},
-        {M::kInspectionMhContractSigned, SignedContractsNeeding("inspection", HaulType::MediumHaul)},
-        {M::kInspectionLhContractSigned, SignedContractsNeeding("inspection", HaulType::LongHaul)},
+        {M::kInspectionShContractSigned, SignedContractsNeeding(ServiceType::Inspection, HaulType::ShortHaul)},
+        {M::kInspectionMhContractSigned, SignedContractsNeeding(ServiceType::Inspection, HaulType::MediumHaul)},
+        {M::kInspectionLhContractSigned, SignedContractsNeeding(ServiceType::Inspection, HaulType::LongHaul)},
     };
 }
 

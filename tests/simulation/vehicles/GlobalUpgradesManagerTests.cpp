@@ -16,6 +16,7 @@
 #include "foundation/config/PAXAircraftType.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "save/DatabaseUserSave.h"
+#include "save/PlayerContractData.h"
 #include "save/UserSaveManager.h"
 #include "save/support/SaveFiles.h"
 #include "simulation/support/SimulationTestSupport.h"
@@ -194,7 +195,6 @@ TEST_F(GlobalUpgradesManagerTest, TheDefaultPackGivesEveryKindLevelsOfItsOwnVehi
 
 // A truck purchase's analytics count the signed contracts that need the truck's service, by haul.
 TEST(GlobalUpgradeAnalytics, ContractCountsReadTheSignedContracts) {
-    GTEST_SKIP() << "expected to fail until the contract registry holds the signed contracts: the counts are 0 today";
     testing::CurrentPack pack;
     AircraftModel* model = pack.Model("aircraft_model_regional_72");
     ASSERT_NE(model, nullptr);
@@ -202,6 +202,11 @@ TEST(GlobalUpgradeAnalytics, ContractCountsReadTheSignedContracts) {
     ContractInfo signedContract("C1", model, "Blue", 500, 2.0, 10);
     signedContract.SetNecessaryServicesIds({"catering", "inspection"});
     ContractManager::Register(&signedContract);
+    // Only signed contracts count: an offer of the same terms does not.
+    ContractInfo offer("C2", model, "Blue", 500, 2.0, 10);
+    offer.SetNecessaryServicesIds({"catering"});
+    ContractManager::Register(&offer);
+    ASSERT_TRUE(PlayerContractData::AddSignedContract(signedContract));
     const char* key = nullptr;
     switch (model->AircraftType()->GetHaulType()) {
         case HaulType::ShortHaul: key = GlobalUpgradesManager::kCateringShContractSigned; break;
@@ -213,6 +218,7 @@ TEST(GlobalUpgradeAnalytics, ContractCountsReadTheSignedContracts) {
         if (parameter.first == key) counted = std::get<int32_t>(parameter.second);
     EXPECT_EQ(counted, 1);
     ContractManager::Unregister("C1");
+    ContractManager::Unregister("C2");
 }
 
 }  // namespace
