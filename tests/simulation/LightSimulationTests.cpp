@@ -224,7 +224,7 @@ TEST_F(LightSimulationTest, OneChunkShowsNoCounterAndHandsStillFlyingAircraftToT
     ASSERT_NE(duration, infos.end());
     EXPECT_EQ(duration->rfind("<color=#CC2222>Simulation ended\nDuration: ", 0), 0u) << *duration;
     EXPECT_NE(duration->find("In-game passed time: 14400s => 240min => 4h => "), std::string::npos) << *duration;
-    EXPECT_NE(duration->find("PAX aircraft simulated: 3\n"), std::string::npos) << *duration;
+    EXPECT_NE(duration->find("PAX aircraft simulated: 2\n"), std::string::npos) << *duration;  // the cancelled one is not taken
     EXPECT_EQ(duration->substr(duration->size() - std::string("On arrival passengers simulated: 0</color>").size()),
               "On arrival passengers simulated: 0</color>");
     EXPECT_EQ(LightSimulation::SimulationEndDates(), std::vector<int64_t>{now});
