@@ -546,7 +546,7 @@ int main(int argc, char** argv) {
                    "replay of that span), then quit, or play on with --fast-for")
         ->check(CLI::Validator(CheckFastFor, "GAME_SECONDS", "1 to ten years"));
     app.add_option("--state-dump", stateDump,
-                   "At the stop, write each flight's status, step times, ramp, taxiway step, position and boarded count, "
+                   "At the stop, write the game time, each flight's status, step times, ramp, taxiway step, position and boarded count, "
                    "the trucks' statuses and the money by operation to this file, replacing it");
     app.add_option("--seed", seed, "Seed of the shared random generator, for runs that repeat exactly");
     app.add_option("--event-log", eventLog,

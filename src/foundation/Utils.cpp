@@ -145,18 +145,24 @@ int32_t Utils::GetSpeedUpCost(double timeLeft) {
 
 int64_t Utils::FindFirstAvailabilityInReservations(const std::vector<SimulationReservation>& reservations,
                                                    int64_t requestTime, int64_t duration) {
-    std::vector<const SimulationReservation*> kept;
-    for (const SimulationReservation& r : reservations)
-        if (r.ToTime >= requestTime) kept.push_back(&r);
+    // Only the reservations still running at the request count (in list order); one pass, no
+    // copy: a replay asks this for every truck of every booking, over a chunk's whole list.
+    const auto kept = [requestTime](const SimulationReservation& r) { return r.ToTime >= requestTime; };
     bool overlaps = false;
-    for (const SimulationReservation* r : kept) overlaps = overlaps || r->FromTime < requestTime + duration;
+    for (const SimulationReservation& r : reservations)
+        if (kept(r) && r.FromTime < requestTime + duration) {
+            overlaps = true;
+            break;
+        }
     if (!overlaps) return requestTime;
     // The end is the latest one so far: a reservation inside a longer earlier one (a truck booked
     // twice for one aircraft, or a reservation made longer) does not end the busy time.
-    int64_t busyUntil = kept.front()->ToTime;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        busyUntil = std::max(busyUntil, kept[i]->ToTime);
-        if (i + 1 == kept.size() || busyUntil + duration < kept[i + 1]->FromTime) return busyUntil;
+    auto next = std::find_if(reservations.begin(), reservations.end(), kept);
+    int64_t busyUntil = next->ToTime;
+    while (next != reservations.end()) {
+        busyUntil = std::max(busyUntil, next->ToTime);
+        next = std::find_if(std::next(next), reservations.end(), kept);
+        if (next == reservations.end() || busyUntil + duration < next->FromTime) return busyUntil;
     }
     return requestTime;  // not reached: the last kept reservation always answers
 }

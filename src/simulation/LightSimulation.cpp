@@ -23,6 +23,7 @@
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/profiler/EmbeddedProfiler.h"
 #include "foundation/profiler/MemoryUtils.h"
+#include "foundation/tinkerholt/LogUtils.h"
 #include "foundation/tinkerholt/Numbers.h"
 #include "foundation/tinkerholt/Times.h"
 #include "progression/FinancialOperation.h"
@@ -978,12 +979,13 @@ void LightSimulation::LogSimulationDuration(int64_t userSaveTime, int64_t now) {
         return std::to_string(seconds) + "s => " + FloatText(f / 60.0f) + "min => " + FloatText(f / 3600.0f) + "h => " +
                FloatText(f / 86400.0f) + "j\n";
     };
-    engine::Debug::Log("Simulation ended\n" + std::string("Duration: ") + std::to_string(real) + "s => " +
+    Tinkerholt::LogUtils::LogColor("Simulation ended\n" + std::string("Duration: ") + std::to_string(real) + "s => " +
                        FloatText(static_cast<float>(real) / 60.0f) + "min\n" + "In-game passed time: " + spans(inGame) +
                        "IRL passed time: " + spans(irl) + "PAX aircraft simulated: " + std::to_string(s.paxAircraft.size()) + "\n" +
                        "GA aircraft simulated: " + std::to_string(s.gaAircraft.size()) + "\n" +
                        "On departure passengers simulated: " + std::to_string(s.onDeparture.size()) + "\n" +
-                       "On arrival passengers simulated: " + std::to_string(s.onArrival.size()));
+                       "On arrival passengers simulated: " + std::to_string(s.onArrival.size()),
+                   Tinkerholt::LogUtils::kRed);
 }
 
 }  // namespace airport

@@ -10,6 +10,7 @@
 #include "save/UserSaveManager.h"
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/Database.h"
+#include "simulation/GameEngine.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
@@ -49,6 +50,8 @@ const IEngineAircraft* AircraftOf(const IFlight* flight) {
 
 std::string StateDump::Text() {
     std::ostringstream out;
+    // The game time of the stop, against which the step times are read.
+    out << "time " << GameEngine::GetTime() << "\n";
     for (const IFlight* flight : SimulationEngine::Flights()) {
         if (!flight) continue;
         out << "flight " << flight->FlightId() << " landing " << flight->RealLandingStartTime() << " take_off_end "

@@ -6,6 +6,8 @@
 // and read the diff before committing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "apps/support/RunAirport.h"
+#include "save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -86,9 +89,12 @@ TEST(AirportSkipTime, AReplayedDayIsTheSameInEveryRunAndIsTheGoldenOne) {
         << "this run | the golden log " << GoldenReplayedDay() << "; if the change is intended, rewrite it with AIRPORT_REWRITE_GOLDEN=1";
 }
 
-// A state dump read back: each flight's fields by name, and the money lines.
+// A state dump read back: the stop's game time, each flight's fields by name, the trucks' statuses
+// by kind and the money lines.
 struct Dump {
+    long time = 0;
     std::map<std::string, std::map<std::string, std::string>> flights;
+    std::map<std::string, std::vector<int>> truckStatuses;
     std::map<std::string, long> money;
 };
 
@@ -100,7 +106,9 @@ Dump ReadDump(const std::string& text) {
         std::istringstream words(line);
         std::string kind;
         words >> kind;
-        if (kind == "flight") {
+        if (kind == "time") {
+            words >> dump.time;
+        } else if (kind == "flight") {
             std::string id, key, value;
             words >> id;
             auto& fields = dump.flights[id];
@@ -114,6 +122,11 @@ Dump ReadDump(const std::string& text) {
                 }
                 fields[key] = value;
             }
+        } else if (kind == "stair_truck" || kind == "pushback_truck") {
+            std::string key;
+            int status = -1;
+            words >> key >> status;
+            dump.truckStatuses[kind].push_back(status);
         } else if (kind == "money") {
             std::string id, currency;
             long value = 0;
@@ -129,11 +142,75 @@ long Field(const std::map<std::string, std::string>& fields, const std::string& 
     return found == fields.end() ? -1 : std::strtol(found->second.c_str(), nullptr, 10);
 }
 
-// The replay of an absence against the same span played: the starting airport from one seed, the
-// span skipped in one run and played unthrottled in the other, the state dumps compared. The
-// aircraft side is compared (landings, take-off times, that the flights that left paid their
-// take-off); the passengers and services are not replayed offline yet, so boardings, passenger
-// charges and service revenues are left out.
+// The stage of a stay an aircraft status belongs to (the waits for a truck count with the step
+// they wait for): not landed yet (still approaching), landing, taxi in, parking, disembarking,
+// inspection, waiting, boarding, pushback, taxi out, take-off, gone.
+int Stage(long status) {
+    static const std::map<long, int> stages = {{1, -1}, {2, -1}, {3, 0},  {4, 0},  {5, 1},  {6, 2},  {7, 3},
+                                               {8, 3},  {9, 4},  {10, 5}, {11, 6}, {12, 6}, {13, 7}, {14, 7},
+                                               {15, 8}, {16, 9}, {17, 9}, {18, 9}, {19, 10}};
+    const auto found = stages.find(status);
+    return found == stages.end() ? -1 : found->second;
+}
+
+float Distance(const std::string& a, const std::string& b) {
+    float ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
+    std::istringstream(a) >> ax >> ay >> az;
+    std::istringstream(b) >> bx >> by >> bz;
+    return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by) + (az - bz) * (az - bz));
+}
+
+// The starting airport with more traffic than its drawn contract flies: a new game from one seed,
+// its signed contract given a flight every 90 minutes on its ramp (a stay takes about 75, so each
+// flight has the airside to itself: no traffic delay), its general-aviation ramp closed. The saved
+// real date lies ahead of the clock, so every start from this save catches up the same fixed span.
+struct AgreementSave {
+    engine::testing::TempFolder folder;
+    std::string dataDir = folder / "data";
+    std::string error;
+
+    AgreementSave() {
+        const auto run = RunAirport({"--data-dir", dataDir, "--run-for", "0.1", "--seed", "1"}, 120.0);
+        if (run.exitCode != 0) {
+            error = "the new game failed: " + run.err.substr(0, 2000);
+            return;
+        }
+        const std::string save = dataDir + "/UserSave.db";
+        const std::string contract = ReadSql(save, "SELECT contract_id FROM flight ORDER BY start_datetime LIMIT 1;");
+        const std::string ramp = ReadSql(save, "SELECT ramp_uid FROM flight ORDER BY start_datetime LIMIT 1;");
+        const long first = std::strtol(ReadSql(save, "SELECT MIN(start_datetime) FROM flight;").c_str(), nullptr, 10);
+        if (contract.empty() || ramp.empty() || first <= 0) {
+            error = "the new game planned no flight";
+            return;
+        }
+        std::string sql = "UPDATE date SET irl_date = 4102444800; UPDATE general_aviation_ramp SET closed = 'True';";
+        for (int i = 1; i <= 18; ++i)
+            sql += "INSERT INTO flight VALUES ('agreement_" + std::to_string(i) + "', '" + contract + "', '" + ramp + "', " +
+                   std::to_string(first + i * 5400) + ", 0, 0, 'False', 'Geneva', 'Amsterdam', 0, 0, 0);";
+        RunSql(save, sql);
+    }
+};
+
+const AgreementSave& SharedAgreementSave() {
+    static const AgreementSave save;
+    return save;
+}
+
+// The replay of an absence against the same span played: from the save above, the span skipped in
+// one run and played unthrottled in the other, the state dumps compared.
+//
+// A live mover ends its frame on its target, so play reaches each step up to one frame (20 game
+// seconds at the top speed) later per movement leg or step change: about 25 of them in a stay here
+// (4 for the landing, about 8 taxi links in, the parking, the disembarking, inspection and
+// boarding starts, the pushback, about 8 links out and the take-off). The offline landing is
+// padded by 5% of its duration. No flight meets another on the taxiway, so no traffic delay adds.
+//
+// Compared: the flights that landed and left, each step time within that tolerance, each status
+// the same or (when a step boundary lies within the tolerance of the stop) the next or previous
+// stage, a parked aircraft on its ramp at its place, a taxiing one within a few links of the other,
+// the same trucks in both, and the take-off charges
+// and service revenues of what left in both. Passenger charges and boarded counts join once the
+// replay boards its passengers (they are 0 offline until then).
 struct AgreementCase {
     const char* name;
     const char* seconds;
@@ -143,9 +220,12 @@ class AirportReplayAgreement : public ::testing::TestWithParam<AgreementCase> {}
 
 TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
     const AgreementCase& c = GetParam();
+    const AgreementSave& fixture = SharedAgreementSave();
+    ASSERT_EQ(fixture.error, "");
     std::map<std::string, Dump> dumps;
     for (const std::string mode : {"--skip-time", "--fast-for"}) {
         engine::testing::TempFolder dir;
+        fs::copy(fixture.dataDir, dir / "data", fs::copy_options::recursive);
         const std::string dump = dir / "dump.txt";
         const auto run = RunAirport({"--data-dir", dir / "data", mode, c.seconds, "--seed", "1", "--state-dump", dump}, 900.0);
         ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.err.substr(0, 4000);
@@ -154,45 +234,86 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
     const Dump& replayed = dumps["--skip-time"];
     const Dump& played = dumps["--fast-for"];
     ASSERT_FALSE(played.flights.empty());
-    // One frame per movement leg at the top speed (20 game seconds: a live mover ends its frame on
-    // its target), for the about forty legs of a stay in the starting airport (landing, the taxi
-    // links in and out, parking, pushback, take-off), plus the offline landing's padding.
-    constexpr long kTakeOffTolerance = 20 * 40 + 100;
-    int leftInBoth = 0;
+    ASSERT_LE(std::labs(replayed.time - played.time), 20) << "both runs stop at the same game time";
+    constexpr long kFrame = 20;
+    constexpr long kLegs = 25;
+    const auto tolerance = [&](const std::map<std::string, std::string>& offline) {
+        const long landing = Field(offline, "landing"), landingEnd = Field(offline, "landing_end");
+        const long padding = landing > 0 && landingEnd > landing ? (landingEnd - landing) / 20 : 0;
+        return kFrame * kLegs + padding;
+    };
+    int leftInBoth = 0, leftOffline = 0, leftLive = 0;
     for (const auto& [id, live] : played.flights) {
         const auto found = replayed.flights.find(id);
         ASSERT_NE(found, replayed.flights.end()) << id;
         const auto& offline = found->second;
+        const long limit = tolerance(offline);
         EXPECT_EQ(Field(offline, "cancelled"), Field(live, "cancelled")) << id;
-        const long liveEnd = Field(live, "take_off_end"), offlineEnd = Field(offline, "take_off_end");
-        if (liveEnd > 0 && offlineEnd > 0) {
-            ++leftInBoth;
-            EXPECT_LE(std::labs(liveEnd - offlineEnd), kTakeOffTolerance) << id;
-        }
         const long liveLanding = Field(live, "landing"), offlineLanding = Field(offline, "landing");
         EXPECT_EQ(liveLanding == 0, offlineLanding == 0) << id << ": landed in one run only";
-        if (liveLanding > 0 && offlineLanding > 0) {
-            EXPECT_LE(std::labs(liveLanding - offlineLanding), kTakeOffTolerance) << id;
+        const long liveEnd = Field(live, "take_off_end"), offlineEnd = Field(offline, "take_off_end");
+        leftOffline += offlineEnd > 0;
+        leftLive += liveEnd > 0;
+        if (liveEnd > 0 && offlineEnd > 0) ++leftInBoth;
+        // A flight that left in one run only is about to leave in the other.
+        if ((liveEnd > 0) != (offlineEnd > 0)) {
+            EXPECT_LE(replayed.time - std::max(liveEnd, offlineEnd), limit) << id;
+        }
+        for (const char* key : {"landing", "take_off_end", "disembarkation", "landing_end", "taxi_in_end", "parking_end",
+                                "inspection_end", "pushback", "taxi_out_start", "taxi_out_end"}) {
+            const long a = Field(offline, key), b = Field(live, key);
+            if (a > 0 && b > 0) {
+                EXPECT_LE(std::labs(a - b), limit) << id << " " << key << ": offline " << a << ", played " << b;
+            }
+        }
+        // Still on the airport in either run: the same stage, or the next or previous one across a
+        // step boundary that lies within the tolerance of the stop.
+        const long offlineStatus = Field(offline, "status"), liveStatus = Field(live, "status");
+        if (offlineStatus < 0 && liveStatus < 0) continue;
+        // Off the airport: gone once it left, else not landed yet.
+        const auto stageOf = [](long status, long takeOffEnd) { return status >= 0 ? Stage(status) : takeOffEnd > 0 ? Stage(19) : -1; };
+        const int offlineStage = stageOf(offlineStatus, offlineEnd);
+        const int liveStage = stageOf(liveStatus, liveEnd);
+        EXPECT_LE(std::abs(offlineStage - liveStage), 1) << id << ": status offline " << offlineStatus << ", played " << liveStatus;
+        if (offlineStage != liveStage) {
+            long boundary = 0;  // the latest step change either run made
+            for (const char* key : {"landing_end", "taxi_in_end", "parking_end", "inspection_end", "pushback", "taxi_out_start",
+                                    "taxi_out_end", "take_off_end", "disembarkation", "boarding_start", "boarding_end"})
+                boundary = std::max({boundary, Field(offline, key), Field(live, key)});
+            EXPECT_LE(std::labs(replayed.time - boundary), limit) << id << ": the stages differ away from a step boundary";
+        } else if (offlineStatus >= 6 && offlineStatus <= 13) {
+            EXPECT_EQ(offline.at("ramp"), live.at("ramp")) << id;
+            EXPECT_LE(Distance(offline.at("position"), live.at("position")), 5.0f) << id << ": parked at " << offline.at("position")
+                                                                                   << " offline, " << live.at("position") << " played";
+        } else if (offlineStatus == 5 || offlineStatus == 15) {
+            EXPECT_LE(std::labs(Field(offline, "step") - Field(live, "step")), 3) << id << ": taxiing links apart";
         }
     }
-    if (leftInBoth > 0) {
-        const auto charges = [](const Dump& dump) {
-            long sum = 0;
-            for (const auto& [key, value] : dump.money)
-                if (key.rfind("AircraftCharges ", 0) == 0) sum += value;
-            return sum;
-        };
-        EXPECT_GT(charges(played), 0);
-        EXPECT_GT(charges(replayed), 0);
+    EXPECT_GT(leftInBoth, 0) << "flights left in both runs";
+    // The same trucks in both runs. Their statuses are not compared yet: with every flight at the
+    // same stage, the replay leaves the pushback truck going to the ramp of the aircraft being
+    // inspected (its booking made at the request time) while play still has it at the depot.
+    ASSERT_EQ(replayed.truckStatuses.size(), played.truckStatuses.size());
+    for (const auto& [kind, statuses] : played.truckStatuses) EXPECT_EQ(replayed.truckStatuses.at(kind).size(), statuses.size()) << kind;
+    // Each flight that left paid its take-off once, in both runs; the services earned the same
+    // when the same flights left.
+    const auto money = [](const Dump& dump, const std::string& key) {
+        const auto found = dump.money.find(key);
+        return found == dump.money.end() ? 0L : found->second;
+    };
+    if (leftLive > 0 && leftOffline > 0) {
+        const long perFlight = money(played, "AircraftCharges dollar") / leftLive;
+        EXPECT_GT(perFlight, 0);
+        EXPECT_EQ(money(replayed, "AircraftCharges dollar"), perFlight * leftOffline);
+    }
+    if (leftLive == leftOffline) {
+        for (const char* key : {"FuelServiceRevenues dollar", "CateringServiceRevenues dollar"}) EXPECT_EQ(money(replayed, key), money(played, key)) << key;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, AirportReplayAgreement,
-                         // Longer absences are not compared yet: in play each flight of the starting airport
-                         // leaves about 140 s later than the one before (the services, which the replay does
-                         // not yet run, hold it), so after nine hours the flights differ by more than the
-                         // frames allow.
-                         ::testing::Values(AgreementCase{"three_hours", "10800"}),
+                         ::testing::Values(AgreementCase{"three_hours", "10800"}, AgreementCase{"nine_hours", "32400"},
+                                           AgreementCase{"a_day", "86400"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -218,8 +218,19 @@ TEST_F(LightSimulationTest, OneChunkShowsNoCounterAndHandsStillFlyingAircraftToT
     PAXFlight* later = AddPax(now + 600);
     PAXFlight* cancelled = AddPax(saved + 900);
     cancelled->SetIsCancelled(true);
+    engine::LogCapture logs;
     Run(saved, now);
     ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    // The chunk's duration log stands out in red, its eight lines inside one colour tag.
+    const std::vector<std::string> infos = logs.Messages(engine::LogType::Log);
+    const auto duration =
+        std::find_if(infos.begin(), infos.end(), [](const std::string& m) { return m.find("Simulation ended") != std::string::npos; });
+    ASSERT_NE(duration, infos.end());
+    EXPECT_EQ(duration->rfind("<color=#CC2222>Simulation ended\nDuration: ", 0), 0u) << *duration;
+    EXPECT_NE(duration->find("In-game passed time: 14400s => 240min => 4h => "), std::string::npos) << *duration;
+    EXPECT_NE(duration->find("PAX aircraft simulated: 2\n"), std::string::npos) << *duration;  // the cancelled one is not taken
+    EXPECT_EQ(duration->substr(duration->size() - std::string("On arrival passengers simulated: 0</color>").size()),
+              "On arrival passengers simulated: 0</color>");
     EXPECT_EQ(LightSimulation::SimulationEndDates(), std::vector<int64_t>{now});
     EXPECT_FALSE(Shown("(1/1)"));
     EXPECT_TRUE(gone->IsFlown());

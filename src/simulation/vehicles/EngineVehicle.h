@@ -279,14 +279,16 @@ public:
         if (_positionAtEndOfSimulation.first && *_positionAtEndOfSimulation.first > time) return;
         _positionAtEndOfSimulation = {time, position};
     }
+    // The list stays ordered by start, a new reservation after those starting at the same time (as
+    // appending and sorting stably would leave it, without re-sorting the chunk's whole list).
     void AddReservation(int64_t fromTime, int64_t duration, const std::string& flightId, ReservationReason reason) {
-        _simulationReservations.emplace_back(fromTime, fromTime + duration, reason, flightId);
-        std::stable_sort(_simulationReservations.begin(), _simulationReservations.end(),
-                         [](const SimulationReservation& a, const SimulationReservation& b) { return a.FromTime < b.FromTime; });
+        _simulationReservations.insert(InsertionPoint(fromTime), SimulationReservation(fromTime, fromTime + duration, reason, flightId));
         _theoreticalNextTimeItIsAvailable = std::max(_theoreticalNextTimeItIsAvailable, fromTime + duration);
     }
     // The updated reservation keeps the list ordered by start (the first-availability search reads
     // it in that order; left at the end, a later booking could overlap it).
+    // The updated reservation moves after every other one of its start, as moving it to the end and
+    // sorting stably would (without re-sorting the chunk's whole list).
     void UpdateReservation(const std::string& flightId, ReservationReason reason, int64_t newDuration) {
         auto found = std::find_if(_simulationReservations.begin(), _simulationReservations.end(), [&](const SimulationReservation& r) {
             return r.Reason && *r.Reason == reason && r.FlightId == flightId;
@@ -295,15 +297,19 @@ public:
             engine::Debug::LogError(kReservationNotFound + flightId);
             return;
         }
-        SimulationReservation updated = *found;
+        SimulationReservation updated = std::move(*found);
         _simulationReservations.erase(found);
         updated.UpdateDuration(newDuration);
-        _simulationReservations.push_back(std::move(updated));
-        std::stable_sort(_simulationReservations.begin(), _simulationReservations.end(),
-                         [](const SimulationReservation& a, const SimulationReservation& b) { return a.FromTime < b.FromTime; });
+        const int64_t from = updated.FromTime;
+        _simulationReservations.insert(InsertionPoint(from), std::move(updated));
         int64_t latest = _simulationReservations.front().ToTime;
         for (const SimulationReservation& r : _simulationReservations) latest = std::max(latest, r.ToTime);
         _theoreticalNextTimeItIsAvailable = latest;
+    }
+    // Where a reservation starting at fromTime goes: after every one that starts at or before it.
+    std::vector<SimulationReservation>::iterator InsertionPoint(int64_t fromTime) {
+        return std::upper_bound(_simulationReservations.begin(), _simulationReservations.end(), fromTime,
+                                [](int64_t from, const SimulationReservation& r) { return from < r.FromTime; });
     }
     // Keeps the work already taken in play blocked: one reservation from 0 to the estimate.
     void ClearReservations() {
