@@ -21,6 +21,9 @@ namespace airport {
 class Airline;
 class ContractInfo;
 class DatabaseUserSave;
+class EngineAircraft;
+class FlightPerformanceRow;
+class PAXFlight;
 class PlayerContractRow;
 
 class PlayerContractData {
@@ -88,6 +91,17 @@ public:
     static void Restore(DatabaseUserSave& userSave);
     // The end of the load: the sign limit (the administrative building's, else the initial one).
     static void FinalizeLoad(int32_t signedContractsLimit);
+
+    // ---- Flight performances (the flight scoring's) ----
+    // Each new flight-performance record, once its flight is scored or cancelled (also during the
+    // offline replay), with its objective entries.
+    static rx::Subject<std::shared_ptr<FlightPerformanceRow>>& OnNewFlightPerformance();
+    // The record of a finished flight: times and delays, wear, passenger counts, satisfaction
+    // averages, service values and earnings; status Incomplete. It reads the simulation, so it is
+    // defined with it (simulation/FlightPerformanceRows.cpp): the simulation tier and above call it.
+    static std::shared_ptr<FlightPerformanceRow> CreateFlightPerformanceSave(EngineAircraft& engineAircraft);
+    // The record of a cancelled flight: ids, number in the contract, status Cancelled (defined there too).
+    static std::shared_ptr<FlightPerformanceRow> CreateCancelledFlightPerformanceSave(const PAXFlight& cancelledFlight);
 };
 
 }  // namespace airport
