@@ -23,6 +23,9 @@ namespace airport {
 class Airline;
 class ContractInfo;
 class DatabaseUserSave;
+class EngineAircraft;
+class FlightPerformanceRow;
+class PAXFlight;
 class PlayerContractRow;
 
 class PlayerContractData {
@@ -99,6 +102,17 @@ public:
     // The first administrative building's sign limit now, none without a building: the
     // simulation holds the buildings, so the running game sets it before the save loads.
     static void SetAdministrativeBuildingSignLimitSource(std::function<std::optional<int32_t>()> source);
+
+    // ---- Flight performances (the flight scoring's) ----
+    // Each new flight-performance record, once its flight is scored or cancelled (also during the
+    // offline replay), with its objective entries.
+    static rx::Subject<std::shared_ptr<FlightPerformanceRow>>& OnNewFlightPerformance();
+    // The record of a finished flight: times and delays, wear, passenger counts, satisfaction
+    // averages, service values and earnings; status Incomplete. It reads the simulation, so it is
+    // defined with it (simulation/FlightPerformanceRows.cpp): the simulation tier and above call it.
+    static std::shared_ptr<FlightPerformanceRow> CreateFlightPerformanceSave(EngineAircraft& engineAircraft);
+    // The record of a cancelled flight: ids, number in the contract, status Cancelled (defined there too).
+    static std::shared_ptr<FlightPerformanceRow> CreateCancelledFlightPerformanceSave(const PAXFlight& cancelledFlight);
 };
 
 }  // namespace airport

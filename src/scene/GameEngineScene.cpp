@@ -5,6 +5,7 @@
 
 #include "buildables/services/OrderDeliveryManager.h"
 #include "engine/GameObject.h"
+#include "scene/FlightPerformanceRampNames.h"
 #include "scene/GameEngineBuildableManager.h"
 #include "scene/GameEngineGlobalVehiclesManager.h"
 #include "simulation/GameEngineActionsManager.h"
@@ -30,6 +31,7 @@ GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, Simulati
     auto* gameEngine = object->AddComponent<GameEngine>();
     gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);
     object->SetActive(true);
+    InstallFlightPerformanceRampNames();
     return gameEngine;
 }
 

@@ -215,6 +215,14 @@ void GameEventLog::FlightTookOff(const IFlight& flight, int64_t time) {
     Write(time, "took off " + FlightText(flight));
 }
 
+void GameEventLog::FlightScored(const IFlight& flight, FlightCompletionStatus status, int64_t penalty, int64_t time) {
+    const auto index = static_cast<size_t>(status);
+    if (index < Get().totals.flightsScored.size()) ++Get().totals.flightsScored[index];
+    const bool broke = status == FlightCompletionStatus::Break || status == FlightCompletionStatus::CancelledAndBreak;
+    Write(time, "scored " + FlightText(flight) + ": " + std::string(Tinkerholt::Extensions::EnumNames<FlightCompletionStatus>::Name(status)) +
+                    (broke ? ", penalty " + std::to_string(penalty) : std::string()));
+}
+
 void GameEventLog::PassengerBoarded(const EnginePassenger& passenger, int64_t time) {
     ++Get().totals.passengersBoarded;
     Write(time, "boarded passenger " + std::to_string(passenger.PassengerIndex()) + " of " +
@@ -235,8 +243,17 @@ void GameEventLog::MoneyBooked(const FinancialOperationRow& operation) {
 
 std::string GameEventLog::TotalsText() {
     const Totals& totals = GetTotals();  // the money read from the ledger
+    int64_t scored = 0;
+    std::string verdicts;
+    for (size_t i = 0; i < totals.flightsScored.size(); ++i) {
+        if (totals.flightsScored[i] == 0) continue;
+        scored += totals.flightsScored[i];
+        verdicts += (verdicts.empty() ? "" : ", ") +
+                    std::string(Tinkerholt::Extensions::EnumNames<FlightCompletionStatus>::Name(static_cast<FlightCompletionStatus>(i))) + " " +
+                    std::to_string(totals.flightsScored[i]);
+    }
     return ", flights landed " + std::to_string(totals.flightsLanded) + ", took off " + std::to_string(totals.flightsTookOff) +
-           ", passengers boarded " + std::to_string(totals.passengersBoarded) + ", arrived " +
+           ", scored " + std::to_string(scored) + (verdicts.empty() ? "" : " (" + verdicts + ")") + ", passengers boarded " + std::to_string(totals.passengersBoarded) + ", arrived " +
            std::to_string(totals.passengersArrived) + ", money earned " + std::to_string(totals.moneyEarned) + ", paid " +
            std::to_string(totals.moneyPaid);
 }

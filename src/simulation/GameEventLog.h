@@ -8,8 +8,11 @@
 // to the ledger (every earning and payment recorded live); arrivals are told by the passenger
 // views when an arriving passenger leaves through the exit. Counts and the file are reset with
 // the runtime.
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "airlines/FlightCompletionStatus.h"
 
 namespace airport {
 
@@ -29,6 +32,8 @@ public:
         // earnings summed and the payments summed as a positive amount. 0 without an open save.
         int64_t moneyEarned = 0;
         int64_t moneyPaid = 0;
+        // The flights scored, by verdict (FlightCompletionStatus's number).
+        std::array<int64_t, 8> flightsScored{};
     };
     static const Totals& GetTotals();
     // The ledger rows the open save holds now are not this run's (called once the save is open).
@@ -53,8 +58,12 @@ public:
     static void ContractOffered(const ContractInfo& contract, int64_t time);
     static void ContractSigned(const ContractInfo& contract, int64_t time);
     static void FlightPlanned(const IFlight& flight, int64_t time);
+    // A flight's verdict ("scored flight of ... : Perfect"), with the penalty paid when its
+    // contract broke.
+    static void FlightScored(const IFlight& flight, FlightCompletionStatus status, int64_t penalty, int64_t time);
 
-    // ", flights landed 2, took off 1, passengers boarded 70, arrived 72, money earned 900, paid 300"
+    // ", flights landed 2, took off 1, scored 1 (Perfect 1), passengers boarded 70, arrived 72,
+    // money earned 900, paid 300": the verdicts in their order, those of no flight left out.
     static std::string TotalsText();
 };
 

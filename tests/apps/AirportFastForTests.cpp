@@ -134,6 +134,7 @@ std::map<std::string, long> SavedFigures(const std::string& save) {
         {"took off", "SELECT flights_commercial + flights_general_aviation FROM totals;"},
         {"boarded", "SELECT boarded_pax FROM pax;"},
         {"total pax", "SELECT total_pax FROM pax;"},
+        {"scored", "SELECT COUNT(*) FROM flight_performance;"},
     };
     std::map<std::string, long> figures;
     for (const auto& [name, sql] : queries) {
@@ -226,6 +227,12 @@ TEST(AirportFastFor, OneGameDayLeavesTheSaveAsTheFinalStatusReportsIt) {
     EXPECT_EQ(run.saved.at("boarded"), boardedOnFlightsThatLeft);
     EXPECT_LE(boardedOnFlightsThatLeft, StatusCount(run.terminal, "passengers boarded"));
     EXPECT_GT(run.saved.at("total pax"), 0);
+    // Each scored flight is a record of the save, a line of the log and one of the status's count.
+    long scoredLines = 0;
+    for (const std::string& line : lines) scoredLines += line.find(" scored flight of ") != std::string::npos;
+    EXPECT_GT(StatusCount(run.terminal, "scored"), 0);
+    EXPECT_EQ(run.saved.at("scored"), StatusCount(run.terminal, "scored"));
+    EXPECT_EQ(scoredLines, StatusCount(run.terminal, "scored"));
 }
 
 // One game day from a new game with a fixed seed writes the same events in every run, and they

@@ -1,11 +1,14 @@
 #include "simulation/scoring/ContractScoreComputer.h"
 
 #include <limits>
+#include <set>
+#include <string>
 
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
 #include "airlines/PlayerAirlinesData.h"
 #include "base/Rounding.h"
+#include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "foundation/CustomException.h"
 #include "foundation/DebugUtils.h"
@@ -23,6 +26,14 @@ int64_t SaturatingSubtract(int64_t a, int64_t b) {
     if (!__builtin_sub_overflow(a, b, &out)) return out;
     return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
+
+// The flights logged without objective entries: a flight's record is graded several times (its
+// danger notice, its verdict, the contract's grades at its end), and said once is enough.
+std::set<std::string>& FlightsWithoutObjectives() {
+    static std::set<std::string> ids;
+    return ids;
+}
+const RuntimeReset kReset("simulation.ContractScoreComputer", [] { FlightsWithoutObjectives().clear(); });
 
 }  // namespace
 
@@ -50,7 +61,8 @@ int32_t ContractScoreArithmetic::CalculateObjectiveCompletion(const FlightPerfor
     if (flightSave.IsCancelled()) return 0;
     const auto& completions = flightSave.ObjectiveCompletions;
     if (completions.empty()) {
-        engine::Debug::LogError("Flight " + flightSave.FlightId() + " has no objectives!!");
+        if (FlightsWithoutObjectives().insert(flightSave.FlightId()).second)
+            engine::Debug::LogError("Flight " + flightSave.FlightId() + " has no objectives!!");
         return maxCompletionScore;
     }
     // A mean of floats is summed and divided in double precision and given in single.

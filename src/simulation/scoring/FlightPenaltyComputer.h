@@ -1,19 +1,23 @@
 #pragma once
 // Turns every finished or cancelled passenger flight into its flight-performance record and
 // decides what the flight means for its contract. The aircraft calls it at its take-off end and
-// when its flight is cancelled.
+// when its flight is cancelled; the offline replay calls the same entry for the flights it flies.
 //
-// Present today: the cancelled-flight path of a finished flight, the debug history line of a
-// cancellation and the passenger summaries of a flight's record (thoughts, spendings, needs). The
-// performance record (times, delays, wear, passengers, objectives), the airline record's totals,
-// the save writes and the contract's classification and break-down are missing; the contract
-// scoring fills them here, where the callers already reach them.
+// A finished flight: its record (times, wear, passengers, services, earnings, the objectives'
+// completions, the passenger summaries) saved and published, the airline record's passenger and
+// flight totals, then the contract's score, delay and verdict. A contract that can no longer
+// recover breaks: its later flights leave their ramps' plannings, the airline relationship ends
+// as a break, the contract is filed as cancelled, "Contract Break" is broadcast and the break
+// penalty is paid (the balance may go below 0). While the offline replay runs every write goes
+// to its result. The planning window's broken-contract mark and the loss's micro message come
+// with the screens.
 //
 // The grading it stands on is here too: the flight's score over the four categories of its
 // configuration (FlightPenaltyInfo), the minimum penalty and satisfaction scores, the contract
 // predicates and the flight's verdict from them (ClassifyFlight), and the flight's status for
 // the track record (GetFlightStatus).
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,6 +29,7 @@
 
 namespace airport {
 
+class ContractObjectiveData;
 class EngineAircraft;
 class FlightPerformanceRow;
 class PAXFlight;
@@ -35,11 +40,25 @@ public:
     static constexpr std::string_view AirlineContractBreakdownEvent = "airlines_contract_breakdown";
 
     // The take-off end of the aircraft's flight; a flight already cancelled is handled as a
-    // cancellation.
+    // cancellation. The contract counts the flight only together with its saved record: when
+    // anything fails before the record is written, the count is taken back, the failure is
+    // reported (CouldNotSaveFlightPerformanceException) and nothing is thrown.
     static void ProcessPenalty(EngineAircraft& engineAircraft);
     // A cancelled flight: the debug history line "<id> ProcessPenaltyForCancelledFlight (ingame)"
-    // ("(simulation)" while the offline simulation runs).
+    // ("(simulation)" while the offline simulation runs), then its record (every objective at 0,
+    // no passenger summary), the contract's cancelled count and the verdict (Cancelled or
+    // CancelledAndBreak), under the same rule.
     static void ProcessPenaltyForCancelledFlight(PAXFlight& cancelledFlight);
+
+    // Scores the recorded flight against its contract (score sum, delay), classifies it, breaks
+    // the contract when due and saves the contract; throws when the contract, its airline or the
+    // computer's configuration is missing.
+    static void CalculatePenaltyStatus(PAXFlight& flight, FlightPerformanceRow& flightSave, PlayerContractRow& contractSave);
+    // round(single(takeOffPayment × totalFlights, taken in 32 bits) + penaltyFactor ×
+    // paymentAtSigning), halves to even, saturated. A negative result is reported and paid as 0,
+    // so a break never credits money.
+    static int64_t BreakPenalty(int32_t takeOffPayment, int32_t totalFlights, float penaltyFactor, int64_t paymentAtSigning);
+
 
     // The passenger summaries of a taken-off flight, set on its record (a cancelled flight gets
     // none). Thoughts: of the passengers counted as boarded, one count per (thought target, area,
