@@ -27,6 +27,7 @@
 #include "save/ledgerwick/Value.h"
 #include "save/rows/FinancialOperationRow.h"
 #include "simulation/GameEngine.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/IFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/IEngineAircraft.h"
@@ -165,12 +166,16 @@ void GameEventLog::StartListening() {
     state.listening = true;
     state.landedListener = platform::Messenger::AddListener<IAircraftModel*>(BroadcastEvents::FlightLanded,
                                                                              [](IAircraftModel* const&) { OnFlightLanded(); });
+    // The offline replay writes each take-off itself, at its time; a boarding it tells is dated
+    // by the passenger's exit from its boarding desk, since game time stands still meanwhile.
     state.tookOffListener = platform::Messenger::AddListener<IFlight*>(BroadcastEvents::FlightTookOff, [](IFlight* const& flight) {
-        if (flight) FlightTookOff(*flight, GameEngine::GetTime());
+        if (flight && !LightSimulation::SimulationIsRunning().Value()) FlightTookOff(*flight, GameEngine::GetTime());
     });
     state.boardedListener = platform::Messenger::AddListener<EnginePassenger*>(
         BroadcastEvents::PAXBoarded, [](EnginePassenger* const& passenger) {
-            if (passenger) PassengerBoarded(*passenger, GameEngine::GetTime());
+            if (!passenger) return;
+            PassengerBoarded(*passenger,
+                             LightSimulation::SimulationIsRunning().Value() ? passenger->BoardingDeskExitTime() : GameEngine::GetTime());
         });
     CurrencyManager::SetOnOperationRecorded([](const FinancialOperation& operation) { MoneyBooked(FinancialOperationRow(operation)); });
 }

@@ -52,6 +52,7 @@
 #include "simulation/GameEventLog.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/IEngineBuildable.h"
+#include "simulation/LightSimulationPassengers.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/airside/TaxiwayTrafficComputer.h"
@@ -60,6 +61,7 @@
 #include "simulation/aircraft/FuelRequestComputer.h"
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "simulation/aircraft/MealsRequestComputer.h"
+#include "simulation/passengers/EnginePassenger.h"
 #include "simulation/vehicles/EngineFuelStation.h"
 #include "simulation/vehicles/EngineInspectionBuilding.h"
 #include "simulation/vehicles/IEngineVehicle.h"
@@ -308,6 +310,7 @@ engine::Routine InitSimulation(int64_t userSaveTime, int64_t now) {
     const std::vector<IEngineBuildable*> buildables = SimulationEngine::EngineBuildables();
     for (IEngineBuildable* buildable : buildables)
         if (buildable) buildable->SetupForSimulation();
+    EnginePassenger::SetupShopsForSimulation();
     co_yield engine::NextFrame{};
 }
 
@@ -353,6 +356,7 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
             if (pax && pax->Status().Value() == AircraftStatus::Boarding) s.currentlyBoarding.push_back(pax);
             SimulationEngine::AddAircraft(aircraft);
         }
+        light_simulation_passengers::AddPassengersToSimulationIfNeeded(now, *aircraft);
         s.aircraftSimulatedCount.SetValue(s.aircraftSimulatedCount.Value() + 1);
         if ((i + 1) % static_cast<size_t>(perFrame) == 0) {
             ShowAircraftProgress();
@@ -363,49 +367,10 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
     co_yield engine::NextFrame{};
 }
 
-engine::Routine PassengerStage(std::string state) {
-    LightSimulation::UpdatePaxSimulationStatus(state);
-    co_yield engine::NextFrame{};
-}
-
-engine::Routine SimulateOnDeparturePassengers(int64_t, int64_t) {
-    LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/PreparingPax"), true);
-    co_yield engine::NextFrame{};
-    co_yield PassengerStage("Terminal arrival");
-    co_yield PassengerStage("Check-in");
-    co_yield PassengerStage("Security");
-}
-
-// The shopping queue and the flight processing of departing passengers are not replayed yet. When
-// they are, a flight whose aircraft is Gone and whose boarding passengers have all finished here is
-// processed once: its flight performance (penalties, airline relationship, passenger statistics,
-// take-off delay: EngineAircraft::ProcessFlightPerformance, the scoring's) plugs in at that point,
-// with "Flight Took Off" broadcast only for a take-off that ended after the chunk's start.
-engine::Routine SimulateOnDeparturePassengersShopping(int64_t, int64_t) { co_yield PassengerStage("Boarding"); }
-
-engine::Routine InitCurrentlyBoardingPassengers() {
-    // The aircraft handed over while boarding call the live passengers of their flight that have
-    // not begun boarding.
-    for (EngineAircraft* aircraft : Get()->currentlyBoarding) aircraft->InitPassengersToBoardListDuringSimulation();
-    co_yield engine::NextFrame{};
-}
-
 engine::Routine EarnFlightPaxMoney() {
     LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/EarningPaxFlightMoney"), true);
     co_yield engine::NextFrame{};
     for (EngineAircraft* aircraft : Get()->withPaxMoneyToPay) aircraft->EarnFlightPaxMoney(aircraft->EndOfBoarding(), false);
-}
-
-engine::Routine EarnShopMoney() {
-    LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/EarningPaxShoppingMoney"), true);
-    co_yield engine::NextFrame{};
-}
-
-engine::Routine SimulateOnArrivalPassengers(int64_t) {
-    co_yield PassengerStage("Satisfaction and flight processing");
-    co_yield PassengerStage("Leaving the aircraft");
-    co_yield PassengerStage("Police Control");
-    co_yield PassengerStage("Leaving the terminal");
 }
 
 engine::Routine PayEquipmentsDailyCosts(int64_t userSaveTime, int64_t now, bool firstChunk) {
@@ -761,12 +726,14 @@ engine::Routine RunNextSimulation() {
     const bool firstChunk = s.simulationsCount == 1;
     co_yield Measured("LightSimulation.InitSimulation", InitSimulation(start, endDate));
     co_yield Measured("LightSimulation.SimulateAircraft", SimulateAircraft(start, endDate));
-    co_yield Measured("LightSimulation.SimulateOnDeparturePassengers", SimulateOnDeparturePassengers(start, endDate));
-    co_yield Measured("LightSimulation.SimulateOnDeparturePassengersShopping", SimulateOnDeparturePassengersShopping(start, endDate));
-    co_yield Measured("LightSimulation.InitCurrentlyBoardingPassengers", InitCurrentlyBoardingPassengers());
+    namespace passengers = light_simulation_passengers;
+    co_yield Measured("LightSimulation.SimulateOnDeparturePassengers", passengers::SimulateOnDeparturePassengers(start, endDate));
+    co_yield Measured("LightSimulation.SimulateOnDeparturePassengersShopping",
+                      passengers::SimulateOnDeparturePassengersShopping(start, endDate));
+    co_yield Measured("LightSimulation.InitCurrentlyBoardingPassengers", passengers::InitCurrentlyBoardingPassengers());
     co_yield Measured("LightSimulation.EarnFlightPaxMoney", EarnFlightPaxMoney());
-    co_yield Measured("LightSimulation.EarnShopMoney", EarnShopMoney());
-    co_yield Measured("LightSimulation.SimulateOnArrivalPassengers", SimulateOnArrivalPassengers(endDate));
+    co_yield Measured("LightSimulation.EarnShopMoney", passengers::EarnShopMoney());
+    co_yield Measured("LightSimulation.SimulateOnArrivalPassengers", passengers::SimulateOnArrivalPassengers(start, endDate));
     co_yield Measured("LightSimulation.PayEquipmentsDailyCostsAndGetRentEarnings", PayEquipmentsDailyCosts(start, endDate, firstChunk));
     co_yield Measured("LightSimulation.RefillCateringBuildings", RefillCateringBuildings(start, endDate));
     co_yield Measured("LightSimulation.SaveGame", SaveGameIfNeeded());

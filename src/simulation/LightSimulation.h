@@ -22,9 +22,9 @@
 // catering and inspection through the offline service computers and each vehicle's offline
 // service, paid once at the end of a delivery after the save) and hands those
 // still on the airport at the last chunk's end to the live engine; the passenger charges of a
-// boarding ended in the chunk are booked by the money step. The passenger steps still only show
-// their texts: departing and arriving passengers are not replayed offline yet (an aircraft's
-// boarded count stays as it was, and arriving passengers who left the aircraft offline are dropped).
+// boarding ended in the chunk are booked by the money step. The passengers are replayed stage by
+// stage after the aircraft, with their shopping and each gone flight's performance, by the steps
+// of LightSimulationPassengers.h.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -63,6 +63,12 @@ public:
     // Game seconds of delay after which a held landing is cancelled.
     int64_t MaxDelayBeforeFlightCancellation() const;
     void Reset() override;
+    // The offline replay empties the boarding list once the flight is processed (the count stays).
+    void ClearBoardingPassengers() { _boardingPassengers.clear(); }
+    // The boarded passengers the flight left with, recorded when its performance is processed
+    // (play's take-off end clears the count afterwards); 0 until then.
+    int32_t BoardedAtTakeOff() const { return _boardedAtTakeOff; }
+    void SetBoardedAtTakeOff(int32_t count) { _boardedAtTakeOff = count; }
 
 private:
     ContractInfo* _contractInfo = nullptr;
@@ -73,6 +79,7 @@ private:
     int64_t _realBoardingTime = 0;
     std::vector<EnginePassenger*> _boardingPassengers;
     rx::ReactiveProperty<int32_t> _boardedPassengersCount{0};
+    int32_t _boardedAtTakeOff = 0;
 };
 
 }  // namespace airport

@@ -58,7 +58,8 @@ std::string StateDump::Text() {
             << flight->RealTakeOffEndTime() << " cancelled " << (flight->IsCancelled() ? 1 : 0);
         if (const auto* pax = dynamic_cast<const PAXFlight*>(flight))
             out << " disembarkation " << pax->RealDisembarkationStartTime() << " boarding " << pax->RealBoardingTime() << " boarded "
-                << pax->BoardedPassengersCount().Value();
+                << (pax->RealTakeOffEndTime() != 0 && pax->BoardedAtTakeOff() != 0 ? pax->BoardedAtTakeOff()
+                                                                                     : pax->BoardedPassengersCount().Value());
         const IEngineAircraft* aircraft = AircraftOf(flight);
         if (const auto* pax = dynamic_cast<const EngineAircraft*>(aircraft)) {
             AircraftFields(out, *pax);

@@ -7,7 +7,10 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/EngineLoop.h"
 #include "engine/Debug.h"
@@ -20,6 +23,9 @@
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/LightSimulation.h"
+#include "simulation/LightSimulationPassengers.h"
+#include "foundation/BroadcastEvents.h"
+#include "platform/messenger/Messenger.h"
 #include "simulation/PAXFlight.h"
 #include "foundation/config/PAXAircraftType.h"
 #include "simulation/SimulationEngine.h"
@@ -771,6 +777,56 @@ TEST_F(LightSimulationTest, TheSaveSetsAChangedContractsObjectivesToTheAverageCo
     EXPECT_EQ(record->Objectives[0]->Progress().Value(), 0.5f);
     EXPECT_EQ(db.ReadStrings("SELECT progress, completed FROM player_contract_objective WHERE contract_id = 'C1';"),
               (std::vector<std::vector<std::string>>{{"0.5", "False"}}));
+}
+
+TEST_F(LightSimulationTest, EachGoneFlightIsProcessedOnceOverTheChunksOfAReplay) {
+    // Four chunks, each replaying the flights from the start: a flight whose take-off ended in an
+    // earlier chunk (or before the save) is not processed again. None of these flights has a
+    // passenger past security (no terminal): each is processed after the shopping queue.
+    const int64_t saved = Utc(2025, 6, 2, 0), now = Utc(2025, 6, 6, 0);
+    for (int i = 0; i < 700; ++i) AddPax(saved + 60 + i * 400);
+    // The replay tells each flight it processes as taken off, right after its performance.
+    std::map<const IFlight*, int> processed;
+    const auto listener = platform::Messenger::AddListener<IFlight*>(BroadcastEvents::FlightTookOff,
+                                                                     [&](IFlight* const& flight) { ++processed[flight]; });
+    Run(saved, now);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    platform::Messenger::RemoveListener(BroadcastEvents::FlightTookOff, listener);
+    ASSERT_EQ(LightSimulation::SimulationEndDates().size(), 4u);
+    const auto flown = std::count_if(flights_.begin(), flights_.end(), [](const auto& f) { return f->IsFlown(); });
+    EXPECT_GT(flown, 650);
+    EXPECT_EQ(static_cast<long>(processed.size()), static_cast<long>(flown));
+    for (const auto& [flight, times] : processed) {
+        EXPECT_EQ(times, 1) << flight->FlightId();
+        EXPECT_TRUE(flight->IsFlown()) << flight->FlightId();
+    }
+}
+
+TEST(ShoppingQueue, FeedsBatchesOfAThousandRefilledBelowHalfAndServesTheLastInsertedOfEqualTimesFirst) {
+    using light_simulation_passengers::ShoppingQueue;
+    std::vector<std::pair<int64_t, EnginePassenger*>> exits;
+    for (int64_t i = 0; i < 2600; ++i) exits.emplace_back(i, nullptr);
+    ShoppingQueue queue(exits);
+    EXPECT_EQ(queue.Size(), 1000u);
+    std::vector<size_t> sizesAfterRefill;
+    while (!queue.Empty()) {
+        queue.PopFront();
+        const size_t before = queue.Fed();
+        queue.RefillIfNeeded();
+        if (queue.Fed() != before) sizesAfterRefill.push_back(queue.Size());
+    }
+    // Below 500 (499 left): another 1000, then the last 600.
+    EXPECT_EQ(sizesAfterRefill, (std::vector<size_t>{1499, 1099}));
+    EXPECT_EQ(queue.Fed(), 2600u);
+
+    EnginePassenger* const first = reinterpret_cast<EnginePassenger*>(0x10);
+    EnginePassenger* const second = reinterpret_cast<EnginePassenger*>(0x20);
+    ShoppingQueue ties({{5, first}});
+    ties.Insert(5, second);
+    ties.Insert(9, first);
+    EXPECT_EQ(ties.Front(), std::make_pair(int64_t{5}, second));
+    ties.PopFront();
+    EXPECT_EQ(ties.Front(), std::make_pair(int64_t{5}, first));
 }
 
 }  // namespace

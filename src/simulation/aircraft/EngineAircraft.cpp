@@ -424,6 +424,7 @@ void EngineAircraft::InGameTakeOffEndOperations(int64_t time, bool notify) {
 }
 
 void EngineAircraft::ProcessFlightPerformance() {
+    _flight->SetBoardedAtTakeOff(_flight->BoardedPassengersCount().Value());
     try {
         FlightPenaltyComputer::ProcessPenalty(*this);
         PlayerAirlinesData::UpdateRelationshipIfNeeded(*_flight);

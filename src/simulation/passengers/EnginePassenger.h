@@ -11,6 +11,7 @@
 // desks are here; boarding and arrival, the gate area and the scene side of the navigation are
 // brought by their own work, and the record calls them where they belong in the journey (see the
 // hooks in EnginePassenger.cpp).
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -325,6 +326,40 @@ public:
     // settings (reported at creation) or once the offline run has released it.
     PAXSatisfaction* Satisfaction() const { return _satisfaction.get(); }
 
+    // ---- The offline journey (EnginePassengerOffline.cpp) and shopping (EnginePassengerOfflineShopping.cpp).
+    // Each step replays one stage from the end of the one before, walking straight lines at Speed
+    // and served one at a time at desks (through each desk's LastFreedTime, the service time split
+    // over its action points). True: the passenger is inside the stage at `now` and has been placed
+    // for play (position, destination, status, NeedsWarp). False: it left the stage by `now` (its
+    // times are written) or it would reach a time at or after its flight's taxi-out start and
+    // misses the flight (NeedsDestroy). The offline replay calls them for all passengers of a
+    // stage in the order in which they reached it.
+    bool SimulateGoToCheckInDesk(int64_t now);
+    bool SimulateCheckInDeskProcessWithQueue(int64_t now);
+    bool SimulateGoToSecurityGate(int64_t now);
+    bool SimulateSecurityGateProcessWithQueue(int64_t now);
+    // In the gate area until its wave is called (placed at a random gate position), then to the
+    // boarding desk.
+    bool SimulateOnDepartureAfterSecurityGate(int64_t now);
+    bool SimulateGoToBoardingDesk(int64_t now);
+    bool SimulateBoardingDeskProcessWithQueue(int64_t now);
+    // The boarding desk, then the walk to the aircraft; false once aboard. The passenger counts as
+    // boarded when it leaves the desk; "PAX Boarded" is told only for a desk left after
+    // `countedAfter` (a boarding of an earlier chunk was told there).
+    bool SimulateBoardingProcess(int64_t now, int64_t countedAfter = INT64_MIN);
+    bool SimulateGoFromAircraftToPoliceControl(int64_t now);
+    bool SimulateGoToPoliceControl(int64_t now);
+    bool SimulatePoliceControlProcessWithQueue(int64_t now);
+    bool SimulatePassengerGoingToTerminalExit(int64_t now);
+    // The open shops, PAX services and seat packages per service id, for the offline shopping.
+    static void SetupShopsForSimulation();
+    // One wanted service at a shop, PAX service or seat without walking (the one free earliest),
+    // from `now`: the time the passenger is free again for its next one, or none when nothing more
+    // fits before timeLimit. A shop visit after userSaveTime books its purchase.
+    std::optional<int64_t> LightSimulateNextShopping(int64_t now, int64_t timeLimit, int64_t userSaveTime);
+    void LightSimulateWalkAround(int64_t now);
+    void SetTimeToNextServiceRoll(int64_t value) { _timeToNextServiceRoll = value; }
+
     // The 0..1 satisfaction of a value against a best and a worst value: linear in between,
     // higher being better when worst < best, lower being better otherwise (also when equal).
     static float GetExpectationSatisfaction(int32_t best, int32_t worst, float value);
@@ -423,6 +458,20 @@ public:
 private:
     // Tests set desk statuses that only the desk steps would reach.
     friend struct EnginePassengerTestAccess;
+
+    // The offline journey's shared steps (EnginePassengerOffline.cpp).
+    using OfflineDesk = EngineEquipmentWithQueue<airport::EquipmentInfo>;
+    int64_t OfflineDeadline() const;
+    bool MissFlight(OfflineDesk* desk);
+    bool SimulateGoToEquipment(int64_t now, int64_t beginning, int64_t& timeAtEntryPoint, const std::function<void()>& walkAction,
+                               engine::Vector3 startPosition, OfflineDesk& equipment, float factor);
+    bool SimulateEquipmentWithQueue(int64_t now, int64_t beginning, OfflineDesk& desk, EquipmentProcessStatus& status,
+                                    int64_t& goToActionPointStartTime, int64_t& actionStartTime, int64_t& leaveActionPointTime,
+                                    int64_t& exitTime);
+    void SimulateGoingToEquipmentStep(int64_t now, EquipmentProcessStatus& status, int64_t legStart, int64_t duration, engine::Vector3 from,
+                                      engine::Vector3 to, EquipmentProcessStatus nextStatus);
+    void LineUpBehindQueue(OfflineDesk& desk, EquipmentProcessStatus& status);
+    void PlaceOnLeg(int64_t now, int64_t legStart, float duration, engine::Vector3 from, engine::Vector3 to);
 
     // Step 5 of the construction of a departing passenger: the wave of its position in the
     // flight's boarding list.

@@ -4,7 +4,10 @@
 // removals while in use, the end of shopping, and the random walk over the gate cells.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -15,6 +18,7 @@
 #include "simulation/EngineTerminalGrid.h"
 #include "engine/NavMesh.h"
 #include "engine/Random.h"
+#include "foundation/config/AirlinePaxSatisfaction.h"
 #include "foundation/config/BuildableConfiguration.h"
 #include "foundation/config/DefaultBuildables.h"
 #include "foundation/config/EngineSeatPackageInfo.h"
@@ -813,6 +817,69 @@ TEST(TerminalGrid, TheFreeGateCellsFollowTheCellsOccupancyInListOrder) {
     }
     grid.GateCells()[0]->Occupied.SetValue(false);
     EXPECT_EQ(freeCells(), (std::vector<size_t>{0, 2}));
+}
+
+// --- The offline shopping --------------------------------------------------------------------------
+
+// A visit of a shop free from 200 s after `now`: booked from then for its process time, the roll
+// scored, and the purchase filed under the day only for a visit after the save.
+TEST(OfflineShopping, AShopIsBookedFromWhenItIsFreeAndAPurchaseAfterTheSaveIsFiledUnderItsDay) {
+    struct Case {
+        const char* name;
+        int64_t saveBeforeNow;  // userSaveTime = now - this
+        bool purchase;
+    };
+    for (const Case& c : {Case{"after the save", 1, true}, Case{"at the save", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        GateRig gate;
+        EnginePassenger& p = gate.Spawn();
+        EngineShop& shop = gate.AddShop(gate.Food(p));
+        EnginePassenger::SetupShopsForSimulation();
+        const int64_t day = (GateRig::Now() / 86400 + 3) * 86400;
+        const int64_t now = day + 5000;
+        shop.SetLastFreedTime(now + 200);
+        const PaxSatisfactionConfig& config = gate.terminal.Config();
+        const AirlinePaxSatisfaction& settings = *gate.terminal.GetAirline().PaxSatisfaction();
+        const auto process = static_cast<int64_t>(
+            std::nearbyint(config.SimulationShopProcessDelta() * static_cast<float>(shop.AverageFullProcessTime())));
+        const std::optional<int64_t> next = p.LightSimulateNextShopping(now, now + 100000, now - c.saveBeforeNow);
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(shop.GetLastFreedTime(), now + 200 + process);
+        EXPECT_EQ(*next, now + 200 + process + config.SimulationAverageSecondsToMoveToShop() + config.SimulationExtraSecondsPerService() +
+                             settings.SecondsBetweenActions());
+        EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Success);
+        EXPECT_EQ(LastEvent(p, Event::RollSatisfied)->BuildableId, "shop_info");
+        if (c.purchase) {
+            EXPECT_EQ(shop.SimulationShopPurchases, (std::map<int64_t, int64_t>{{day, 25}}));
+            int32_t spent = 0;
+            EXPECT_TRUE(p.SpendingsByServiceTag().TryGetValue(gate.Food(p)->Id(), spent));
+            EXPECT_EQ(spent, 25);
+        } else {
+            EXPECT_TRUE(shop.SimulationShopPurchases.empty());
+            EXPECT_EQ(p.SpendingsByServiceTag().Count(), 0);
+        }
+    }
+}
+
+TEST(OfflineShopping, WithNothingFreeInTimeTheRollFailsAndTheNextTryComesAMinuteAfterTheSearch) {
+    GateRig gate;
+    EnginePassenger& p = gate.Spawn();
+    EngineShop& shop = gate.AddShop(gate.Food(p));
+    EnginePassenger::SetupShopsForSimulation();
+    const int64_t now = GateRig::Now();
+    const int64_t search = gate.terminal.GetAirline().PaxSatisfaction()->SecondsToLookForSuitableBuildable();
+    // Busy past the search plus the 300 s a shop is waited for: not considered.
+    shop.SetLastFreedTime(now + search + 300);
+    const int64_t retry = now + search + 60;
+    ASSERT_GE(p.Satisfaction()->ServiceRolls().size(), 3u);
+    EXPECT_EQ(p.LightSimulateNextShopping(now, retry + 1, now), std::optional<int64_t>(retry));
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Failed);
+    EXPECT_EQ(shop.GetLastFreedTime(), now + search + 300);
+    // The next time equal to the limit does not fit; a limit before now asks nothing.
+    EXPECT_EQ(p.LightSimulateNextShopping(now, retry, now), std::nullopt);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[2]->CurrentState().Value(), RollState::NotTriggered);
+    EXPECT_EQ(p.LightSimulateNextShopping(now, now - 1, now), std::nullopt);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[2]->CurrentState().Value(), RollState::NotTriggered);
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// The offline journey's desk steps: the walk to a desk placed on its leg, the desk serving one
+// passenger at a time through its LastFreedTime, passengers mid-service at `now` each on a free
+// position, the line-up behind a queue by the desk's quarter turn, and the flight missed at its
+// taxi-out start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Quaternion.h"
+#include "simulation/equipment/EnginePassengerActionPoint.h"
+#include "simulation/passengers/support/EnginePassengerTestAccess.h"
+#include "simulation/support/FixtureTerminal.h"
+
+namespace airport {
+namespace {
+
+using engine::Vector3;
+using testing::FixtureTerminal;
+
+// A departing passenger walking at 1 unit a second, at check-in desk A from `entry`.
+EnginePassenger& AtCheckIn(FixtureTerminal& terminal, PAXFlight& flight, int32_t index, int64_t entry) {
+    EnginePassenger& p = terminal.Spawn(flight, index);
+    p.SetSpeed(1.0f);
+    if (p.EngineCheckInDesk() != &terminal.checkInA) {
+        terminal.checkInB.RemoveCurrentPassenger(&p);
+        terminal.checkInA.AddCurrentPassenger(&p);
+        p.SetEngineCheckInDesk(&terminal.checkInA);
+    }
+    EnginePassengerTestAccess::SetStay(p, Area::CheckIn, entry, 0);
+    return p;
+}
+
+TEST(OfflineJourney, TheWalkToADeskIsPlacedOnItsLegUntilItEndsThenTimesTheArrival) {
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    EnginePassenger& p = terminal.Spawn(flight, 0);
+    p.SetSpeed(1.0f);
+    ASSERT_EQ(p.EngineCheckInDesk(), &terminal.checkInA);
+    // From the entrance (0,0,0) to A's entry (10,0,-3): sqrt(109) x 1.05 = 10.96, so 11 s.
+    const int64_t spawn = p.SpawnTime();
+    EXPECT_TRUE(p.SimulateGoToCheckInDesk(spawn + 5));
+    EXPECT_TRUE(p.NeedsWarp());
+    EXPECT_EQ(p.CheckInProcessStatus(), EquipmentProcessStatus::GoingToEntryPoint);
+    EXPECT_NEAR(p.Position().x, 10.0f * 5.0f / 11.0f, 1e-4f);
+    EXPECT_NEAR(p.Position().z, -3.0f * 5.0f / 11.0f, 1e-4f);
+    EXPECT_FALSE(p.SimulateGoToCheckInDesk(spawn + 11));
+    EXPECT_EQ(p.CheckinDeskEntryTime(), spawn + 11);
+    EXPECT_FALSE(p.NeedsDestroy());
+}
+
+TEST(OfflineJourney, ADeskServesOnePassengerAtATimeAndSplitsItsServiceOverItsPositions) {
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    EngineCheckInDesk& desk = terminal.checkInA;
+    desk.SetAverageValues(1.0f);
+    const int64_t t = FixtureTerminal::Start() + 100;
+    EnginePassenger& first = AtCheckIn(terminal, flight, 0, t);
+    EnginePassenger& second = AtCheckIn(terminal, flight, 1, t + 10);
+    const int64_t later = t + 3600;
+    ASSERT_FALSE(first.SimulateCheckInDeskProcessWithQueue(later));
+    ASSERT_FALSE(second.SimulateCheckInDeskProcessWithQueue(later));
+
+    const int64_t toWaiting = first.TimeToGoTo(Vector3(10, 0, -3), Vector3(14, 0, -3), 1.0f);
+    const int64_t toPosition = first.TimeToGoTo(desk.AverageDistanceFromWaitingPointToActionPoint(), 1.2f);
+    const int64_t service = std::llround(static_cast<double>(desk.TimeAtActionPoint(t)) / 2.0);  // two positions
+    EXPECT_EQ(first.CheckInDeskGoToActionPointStartTime(), t + toWaiting);
+    EXPECT_EQ(first.CheckInActionProcessStartTime(), t + toWaiting + toPosition);
+    EXPECT_EQ(first.CheckInDeskLeaveActionPointTime() - first.CheckInActionProcessStartTime(), service);
+    // The second walks to a position when the first leaves it, not when it reaches the queue.
+    ASSERT_GT(service, 10);
+    EXPECT_EQ(second.CheckInDeskGoToActionPointStartTime(), first.CheckInDeskLeaveActionPointTime());
+    EXPECT_EQ(desk.GetLastFreedTime(), second.CheckInDeskLeaveActionPointTime());
+    for (const EnginePassenger* p : {&first, &second}) {
+        EXPECT_EQ(p->CheckInProcessStatus(), EquipmentProcessStatus::Done);
+        EXPECT_GT(p->CheckinDeskExitTime(), p->CheckInDeskLeaveActionPointTime());
+    }
+    EXPECT_TRUE(desk.CurrentPassengers().empty());
+}
+
+TEST(OfflineJourney, PassengersMidServiceAtNowEachHoldAFreePosition) {
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    EngineCheckInDesk& desk = terminal.checkInA;
+    desk.SetAverageValues(1.0f);
+    const int64_t t = FixtureTerminal::Start() + 100;
+    EnginePassenger& first = AtCheckIn(terminal, flight, 0, t);
+    EnginePassenger& second = AtCheckIn(terminal, flight, 1, t);
+    // Both reach the empty desk together; at `now` both are being served.
+    const int64_t now = t + first.TimeToGoTo(Vector3(10, 0, -3), Vector3(14, 0, -3), 1.0f) +
+                        first.TimeToGoTo(desk.AverageDistanceFromWaitingPointToActionPoint(), 1.2f) + 1;
+    ASSERT_TRUE(first.SimulateCheckInDeskProcessWithQueue(now));
+    ASSERT_TRUE(second.SimulateCheckInDeskProcessWithQueue(now));
+    for (const EnginePassenger* p : {&first, &second}) {
+        EXPECT_EQ(p->CheckInProcessStatus(), EquipmentProcessStatus::InProgress);
+        EXPECT_EQ(p->State(), PassengerState::Action);
+        EXPECT_TRUE(p->NeedsWarp());
+        ASSERT_NE(p->CurrentActionPoint(), nullptr);
+        EXPECT_TRUE(p->CurrentActionPoint()->IsOccupied());
+        EXPECT_EQ(p->Position(), p->CurrentActionPoint()->Position());
+    }
+    EXPECT_EQ(first.CurrentActionPoint(), &desk.ActionPoints()[0]);
+    EXPECT_EQ(second.CurrentActionPoint(), &desk.ActionPoints()[1]);
+    // A third finds both positions held and waits at the waiting point.
+    EnginePassenger& third = AtCheckIn(terminal, flight, 2, t);
+    EXPECT_TRUE(third.SimulateCheckInDeskProcessWithQueue(now));
+    EXPECT_EQ(third.State(), PassengerState::Idle);
+    EXPECT_EQ(third.Position(), Vector3(14, 0, -3));
+    EXPECT_EQ(desk.GetPassengerIndexInWaitingPassengers(&third), 0);
+}
+
+TEST(OfflineJourney, APassengerJoiningAQueueLinesUpAwayFromTheDeskByItsNearestQuarterTurn) {
+    struct Case {
+        float yaw;
+        Vector3 place;  // the third in the queue (rank 2), from the waiting point (14,0,-3)
+    };
+    const std::vector<Case> cases = {
+        {0.0f, {14, 0, -5}}, {90.0f, {12, 0, -3}}, {180.0f, {14, 0, -1}}, {270.0f, {16, 0, -3}},
+        {355.0f, {14, 0, -5}},  // just under a whole turn: the 0-degree desk
+        {93.0f, {12, 0, -3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.yaw);
+        FixtureTerminal terminal;
+        PAXFlight& flight = terminal.NewFlight("F");
+        EngineCheckInDesk& desk = terminal.checkInA;
+        desk.SetRotation(engine::Quaternion::Euler(0, c.yaw, 0));
+        EnginePassenger& ahead1 = AtCheckIn(terminal, flight, 0, FixtureTerminal::Start());
+        EnginePassenger& ahead2 = AtCheckIn(terminal, flight, 1, FixtureTerminal::Start());
+        desk.AddWaitingPassenger(&ahead1);
+        desk.AddWaitingPassenger(&ahead2);
+        EnginePassenger& p = AtCheckIn(terminal, flight, 2, FixtureTerminal::Start() + 50);
+        ASSERT_TRUE(p.SimulateCheckInDeskProcessWithQueue(FixtureTerminal::Start() + 3600));
+        EXPECT_NEAR(p.Position().x, c.place.x, 1e-3f);
+        EXPECT_NEAR(p.Position().z, c.place.z, 1e-3f);
+        EXPECT_EQ(p.CheckInProcessStatus(), EquipmentProcessStatus::GoingToWaitingPoint);
+        EXPECT_EQ(p.State(), PassengerState::Idle);
+        EXPECT_TRUE(p.NeedsWarp());
+    }
+}
+
+TEST(OfflineJourney, AStageEndingAtTheTaxiOutStartMissesTheFlight) {
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    EngineCheckInDesk& desk = terminal.checkInA;
+    const int64_t deadline = flight.TheoreticalTaxiwayOutStartTime();
+    // The walk from the entry to the waiting point (4 s) ends exactly at the deadline.
+    EnginePassenger& p = AtCheckIn(terminal, flight, 0, deadline - 4);
+    ASSERT_EQ(p.TimeToGoTo(Vector3(10, 0, -3), Vector3(14, 0, -3), 1.0f), 4);
+    EXPECT_FALSE(p.SimulateCheckInDeskProcessWithQueue(deadline + 100));
+    EXPECT_TRUE(p.NeedsDestroy());
+    EXPECT_EQ(std::count(desk.CurrentPassengers().begin(), desk.CurrentPassengers().end(), &p), 0);
+    // A second earlier is in time.
+    EnginePassenger& q = AtCheckIn(terminal, flight, 1, deadline - 5);
+    EXPECT_TRUE(q.SimulateCheckInDeskProcessWithQueue(deadline - 2));
+    EXPECT_FALSE(q.NeedsDestroy());
+}
+
+}  // namespace
+}  // namespace airport
