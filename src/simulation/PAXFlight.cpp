@@ -12,6 +12,7 @@
 #include "foundation/tinkerholt/Times.h"
 #include "save/rows/FlightRow.h"
 #include "simulation/FlightTable.h"
+#include "simulation/passengers/IEnginePassengerFactory.h"
 #include "airlines/ContractInfo.h"
 #include "airlines/ContractManager.h"
 #include "save/PlayerContractData.h"
@@ -154,6 +155,8 @@ int64_t PAXFlight::MaxDelayBeforeFlightCancellation() const {
 }
 
 void PAXFlight::Reset() {
+    if (!_boardingPassengers.empty() && IEnginePassengerFactory::FlightReleased())
+        IEnginePassengerFactory::FlightReleased()(_boardingPassengers);
     _boardingPassengers.clear();
     _boardedPassengersCount.SetValue(0);
 }

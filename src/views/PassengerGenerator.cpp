@@ -24,21 +24,38 @@ namespace airport {
 namespace {
 
 // The simulation makes its passenger twins through the generator of the running game.
-const bool kFactoryLookup = [] {
-    IEnginePassengerFactory::Lookup() = []() -> IEnginePassengerFactory* { return PassengerGenerator::Instance(); };
-    return true;
-}();
+struct Twin {
+    std::unique_ptr<EnginePassenger> passenger;
+    // A departing twin stays on its flight's boarding list (the flight's scoring reads it after it
+    // boarded) until the flight lets go of it.
+    bool listedByFlight = false;
+    // The frame in which it was first found gone for good, or -1.
+    int64_t goneFrame = -1;
+};
 
 struct Statics {
     int32_t nextUniquePassengerId = 0;
-    std::vector<std::unique_ptr<EnginePassenger>> passengers;
-    std::unordered_set<const EnginePassenger*> owned;
+    std::unordered_map<const EnginePassenger*, Twin> twins;
+    uint64_t releases = 0;  // counts the flights' releases, so that a sweep follows each
 };
 
 Statics& State() {
     static Statics state;
     return state;
 }
+
+const bool kFactoryLookup = [] {
+    IEnginePassengerFactory::Lookup() = []() -> IEnginePassengerFactory* { return PassengerGenerator::Instance(); };
+    IEnginePassengerFactory::FlightReleased() = [](const std::vector<EnginePassenger*>& passengers) {
+        Statics& state = State();
+        for (const EnginePassenger* passenger : passengers) {
+            auto found = state.twins.find(passenger);
+            if (found != state.twins.end()) found->second.listedByFlight = false;
+        }
+        ++state.releases;
+    };
+    return true;
+}();
 
 const RuntimeReset kReset("views.PassengerGenerator", [] {
     // Twins made later must not share ids with these; the old ones go with the old world.
@@ -80,14 +97,17 @@ EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, in
         return nullptr;
     }
     Statics& state = State();
-    state.passengers.push_back(std::make_unique<EnginePassenger>(*generator->_passengerInfo, flight, spawnTime, onDeparture, position,
-                                                                 passengerIndex, state.nextUniquePassengerId));
-    state.owned.insert(state.passengers.back().get());
+    auto passenger = std::make_unique<EnginePassenger>(*generator->_passengerInfo, flight, spawnTime, onDeparture, position, passengerIndex,
+                                                       state.nextUniquePassengerId);
+    EnginePassenger* made = passenger.get();
+    state.twins.emplace(made, Twin{std::move(passenger), onDeparture, -1});
     ++state.nextUniquePassengerId;
-    return state.passengers.back().get();
+    return made;
 }
 
 int32_t PassengerGenerator::NextUniquePassengerId() { return State().nextUniquePassengerId; }
+
+size_t PassengerGenerator::LiveTwinCount() { return State().twins.size(); }
 
 void PassengerGenerator::LateUpdate() {
     // The offline replay moves twins without scene objects; they get theirs when play resumes.
@@ -111,7 +131,7 @@ void PassengerGenerator::SyncPassengerViewsIfNeeded() {
 void PassengerGenerator::SyncPassengerViews() {
     const uint64_t round = ++syncRound_;
     syncedFrame_ = engine::Time::FrameCount();
-    const std::unordered_set<const EnginePassenger*>& owned = State().owned;
+    const std::unordered_map<const EnginePassenger*, Twin>& owned = State().twins;
     for (EnginePassenger* twin : SimulationEngine::EnginePassengers()) {
         if (!twin || !owned.count(twin)) continue;
         auto found = views_.find(twin);
@@ -136,6 +156,41 @@ void PassengerGenerator::SyncPassengerViews() {
         }
     }
     syncedVersion_ = SimulationEngine::PassengersVersion();
+    FreeTwinsGoneForGood();
+}
+
+void PassengerGenerator::FreeTwinsGoneForGood() {
+    // During a replay its own lists, flows and aircraft hold twins that are in no registry.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    Statics& state = State();
+    const uint64_t version = SimulationEngine::PassengersVersion();
+    if (waitingToFree_ == 0 && version == sweptVersion_ && state.releases == sweptReleases_) return;
+    sweptVersion_ = version;
+    sweptReleases_ = state.releases;
+    const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
+    const std::unordered_set<const EnginePassenger*> inWorld(world.begin(), world.end());
+    const int64_t frame = engine::Time::FrameCount();
+    waitingToFree_ = 0;
+    // Gone for good: destroyed (the only way a twin is marked done), out of the world, without a
+    // scene object and off its flight's boarding list. The world took it out of its desk queues
+    // and its aircraft's boarding calls when it left. It is freed a frame after it was found so:
+    // its scene object, whose destruction waits for the end of that frame, still points at it.
+    for (auto it = state.twins.begin(); it != state.twins.end();) {
+        Twin& twin = it->second;
+        const EnginePassenger* passenger = it->first;
+        if (!passenger->NeedsDestroy() || twin.listedByFlight || inWorld.count(passenger) || views_.count(passenger)) {
+            twin.goneFrame = -1;
+            ++it;
+            continue;
+        }
+        if (twin.goneFrame < 0 || twin.goneFrame >= frame) {
+            if (twin.goneFrame < 0) twin.goneFrame = frame;
+            ++waitingToFree_;
+            ++it;
+            continue;
+        }
+        it = state.twins.erase(it);
+    }
 }
 
 Passenger* PassengerGenerator::FindView(const EnginePassenger* enginePassenger) const {

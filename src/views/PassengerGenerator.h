@@ -3,10 +3,13 @@
 // settings; each twin gets the next unique id of a running counter (never saved, reset only with
 // the runtime).
 //
-// The twins are kept alive here: the world registry and the passenger flows only point at them.
-// After every frame's updates the generator gives each twin that entered the world its scene
-// object (Passenger), in the registry's order, and destroys the object of each twin that has
-// left; an arriving passenger that left through the exit counts as arrived in the event log.
+// The twins are kept alive here: the world registry, the passenger flows, the desk queues and the
+// flights' boarding lists only point at them. After every frame's updates the generator gives each
+// twin that entered the world its scene object (Passenger), in the registry's order, and destroys
+// the object of each twin that has left; an arriving passenger that left through the exit counts as
+// arrived in the event log. A twin gone for good (destroyed, out of the world, its scene object
+// gone, and for a departing one its flight done with it) is freed a frame later, outside a replay.
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -36,6 +39,8 @@ public:
     static EnginePassenger* CreateEnginePassenger(PAXFlight* flight, int64_t spawnTime, bool onDeparture, int32_t passengerIndex,
                                                   engine::Vector3 position);
     static int32_t NextUniquePassengerId();
+    // The twins made here that are not freed yet.
+    static size_t LiveTwinCount();
 
     const PassengerInfo* GetPassengerInfo() const { return _passengerInfo; }
 
@@ -61,8 +66,13 @@ private:
         uint64_t seen = 0;
     };
 
+    void FreeTwinsGoneForGood();
+
     const PassengerInfo* _passengerInfo = nullptr;
     std::unordered_map<const EnginePassenger*, View> views_;
+    uint64_t sweptVersion_ = 0;
+    uint64_t sweptReleases_ = 0;
+    size_t waitingToFree_ = 0;
     uint64_t syncRound_ = 0;
     uint64_t syncedVersion_ = 0;
     int64_t syncedFrame_ = -1;

@@ -4,6 +4,7 @@
 // asks it through this, so that it never knows the scene.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/Vector3.h"
 
@@ -26,6 +27,14 @@ public:
         return lookup;
     }
     static IEnginePassengerFactory* Current() { return Lookup() ? Lookup()() : nullptr; }
+
+    // A flight lets go of its departing passengers (its boarding list is emptied): from then on
+    // only the world and the scene may hold them, so the maker may free those that left. Set by
+    // the scene tier with the lookup; unset, nothing is told.
+    static std::function<void(const std::vector<EnginePassenger*>&)>& FlightReleased() {
+        static std::function<void(const std::vector<EnginePassenger*>&)> released;
+        return released;
+    }
 };
 
 }  // namespace airport
