@@ -41,10 +41,10 @@ namespace {
 using Step = std::function<bool()>;
 using PassengerList = std::vector<EnginePassenger*>;
 
-// A passenger who missed its flight: its desks are freed from the flight's taxi-out start.
+// A passenger who missed its flight: its desks are freed from when its aircraft left the ramp.
 void RemovePassengerAndClearEquipmentsAtDepartureTime(EnginePassenger& passenger) {
     passenger.DestroyPassenger(true);
-    passenger.ClearCurrentlyUsedEquipments(passenger.Flight()->TheoreticalTaxiwayOutStartTime());
+    passenger.ClearCurrentlyUsedEquipments(passenger.OfflineDeadline());
 }
 
 void SpawnPassenger(EnginePassenger& passenger) {
@@ -57,7 +57,7 @@ void SpawnPassenger(EnginePassenger& passenger) {
 // to the next stage; with no next stage its journey is over and it leaves the world.
 void SpawnPassengerOrAddItToNextList(int64_t now, EnginePassenger& passenger, const Step& step, PassengerList* next) {
     if (step()) {
-        if (passenger.OnDeparture().Value() && passenger.AircraftAlreadyLeftRamp(now))
+        if (passenger.OnDeparture().Value() && now >= passenger.OfflineDeadline())
             RemovePassengerAndClearEquipmentsAtDepartureTime(passenger);
         else if (LightSimulation::IsLastSimulation())
             SpawnPassenger(passenger);
@@ -240,11 +240,18 @@ engine::Routine SimulateOnDeparturePassengersShopping(int64_t userSaveTime, int6
     };
 
     std::vector<std::pair<int64_t, EnginePassenger*>> list;
-    for (EnginePassenger* p : LightSimulation::OnDeparturePassengersToSimulate())
+    for (EnginePassenger* p : LightSimulation::OnDeparturePassengersToSimulate()) {
+        // Straight from security to the desk: no gate area, so no shopping.
+        if (p->LeftSecurityForBoarding()) {
+            if (PAXSatisfaction* satisfaction = p->Satisfaction()) satisfaction->ChangeStatus(PAXSatisfaction::TerminalStatus::Done);
+            p->SetShopping(false);
+            continue;
+        }
         if (p->SecurityGateExitTime() != 0) {
             list.emplace_back(p->SecurityGateExitTime(), p);
             ++required[p->Flight()];
         }
+    }
     std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     ShoppingQueue queue(std::move(list));
     while (!queue.Empty()) {

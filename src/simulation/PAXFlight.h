@@ -1,6 +1,7 @@
 #pragma once
 // A passenger flight of a signed contract, placed on a ramp's timeline by the planning. Its
 // schedule follows the contract aircraft's PAXAircraftType; its payments follow the contract.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,12 @@ public:
     // (play's take-off end clears the count afterwards); 0 until then.
     int32_t BoardedAtTakeOff() const { return _boardedAtTakeOff; }
     void SetBoardedAtTakeOff(int32_t count) { _boardedAtTakeOff = count; }
+    // When the replayed aircraft left its ramp and took no more passengers (the end of its boarding,
+    // or the start of its pushback when the truck came later); StillAtRamp when it had not left by
+    // the replayed present, 0 when the replay has not run the aircraft.
+    static constexpr int64_t StillAtRamp = INT64_MAX;
+    int64_t ReplayRampLeaveTime() const { return _replayRampLeaveTime; }
+    void SetReplayRampLeaveTime(int64_t time) { _replayRampLeaveTime = time; }
 
 private:
     ContractInfo* _contractInfo = nullptr;
@@ -80,6 +87,7 @@ private:
     std::vector<EnginePassenger*> _boardingPassengers;
     rx::ReactiveProperty<int32_t> _boardedPassengersCount{0};
     int32_t _boardedAtTakeOff = 0;
+    int64_t _replayRampLeaveTime = 0;
 };
 
 }  // namespace airport

@@ -209,8 +209,12 @@ const AgreementSave& SharedAgreementSave() {
 // the same or (when a step boundary lies within the tolerance of the stop) the next or previous
 // stage, a parked aircraft on its ramp at its place, a taxiing one within a few links of the other,
 // the same trucks in both, and the take-off charges
-// and service revenues of what left in both. Passenger charges and boarded counts join once the
-// replay boards its passengers (they are 0 offline until then).
+// and service revenues of what left in both. Boarded counts and passenger charges are not compared
+// yet: play at the top speed ends each desk step on a frame, so its passengers pass the desks more
+// slowly than the replay's (80 game seconds each against 63 at the starting airport's bottleneck);
+// more of them leave security after the boarding time and go straight to the desk, while the
+// replay's reach the gate area earlier and most miss the short boarding after the long
+// disembarkation (26 boarded against 4 in the first three hours from seed 1).
 struct AgreementCase {
     const char* name;
     const char* seconds;

@@ -78,6 +78,7 @@ public:
 
     void InGameSimulation(int64_t currentDate) override;
     bool RunLightSimulation(int64_t saveTime, int64_t now) override;
+    bool RunLightSimulationChain(int64_t saveTime, int64_t now);
 
     // ---- offline steps (EngineAircraftOffline.cpp) ----
     // Each gives true when the aircraft stops inside it at `now` (placed as it stands then).

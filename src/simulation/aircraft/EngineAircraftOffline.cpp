@@ -27,6 +27,21 @@
 namespace airport {
 
 bool EngineAircraft::RunLightSimulation(int64_t saveTime, int64_t now) {
+    const bool result = RunLightSimulationChain(saveTime, now);
+    // The replayed passengers' deadline: play takes passengers until the pushback starts, whenever
+    // that is, not until the planned taxi-out.
+    const bool left = static_cast<int>(_status.Value()) >= static_cast<int>(AircraftStatus::WaitingForPushback) ||
+                      (!result && _endOfBoarding != 0);
+    int64_t leave = PAXFlight::StillAtRamp;
+    if (left) {
+        leave = std::max(_endOfBoarding, _pushbackStartTime);
+        if (const EnginePushbackTruck* truck = PushbackTruck()) leave = std::max(leave, truck->PushbackStartTime());
+    }
+    _flight->SetReplayRampLeaveTime(_flight->IsCancelled() ? 0 : leave);
+    return result;
+}
+
+bool EngineAircraft::RunLightSimulationChain(int64_t saveTime, int64_t now) {
     if (_flight->IsCancelled() || IsHeldApproaching()) return false;
     if (LightSimulateFromLandingToParking(saveTime, now)) return true;
     if (_flight->IsCancelled() || IsApproaching()) return false;

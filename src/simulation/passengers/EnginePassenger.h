@@ -205,6 +205,8 @@ public:
     void SetIsGoingToTerminalExit();
     void CheckIfIsAtEntry();
     bool AircraftAlreadyLeftRamp(int64_t time) const;
+    // Offline: the replayed aircraft's ramp-leave time, the planned taxi-out before it is known.
+    int64_t OfflineDeadline() const;
     bool DestroyPassengerIfAircraftLeft(int64_t time);
     void ClearCurrentlyUsedEquipments(int64_t currentDate);
 
@@ -387,6 +389,11 @@ public:
     int64_t SecurityGateActionProcessStartTime() const { return _securityGateActionProcessStartTime; }
     int64_t SecurityGateLeaveActionPointTime() const { return _securityGateLeaveActionPointTime; }
     int64_t SecurityGateExitTime() const { return _securityGateExitTime; }
+    // Left security at or after its wave's planned boarding: it goes straight to the boarding
+    // desk, without the gate area.
+    bool LeftSecurityForBoarding() const {
+        return _boardingTheoreticalStartTime != 0 && _securityGateExitTime != 0 && _securityGateExitTime >= _boardingTheoreticalStartTime;
+    }
     int64_t PoliceControlEntryTime() const { return _policeControlEntryTime; }
     int64_t PoliceControlGoToActionPointStartTime() const { return _policeControlGoToActionPointStartTime; }
     int64_t PoliceControlActionProcessStartTime() const { return _policeControlActionProcessStartTime; }
@@ -461,7 +468,6 @@ private:
 
     // The offline journey's shared steps (EnginePassengerOffline.cpp).
     using OfflineDesk = EngineEquipmentWithQueue<airport::EquipmentInfo>;
-    int64_t OfflineDeadline() const;
     bool MissFlight(OfflineDesk* desk);
     bool SimulateGoToEquipment(int64_t now, int64_t beginning, int64_t& timeAtEntryPoint, const std::function<void()>& walkAction,
                                engine::Vector3 startPosition, OfflineDesk& equipment, float factor);

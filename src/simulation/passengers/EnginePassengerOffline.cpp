@@ -67,7 +67,12 @@ EnginePassengerActionPoint* FirstFreeActionPoint(IEngineEquipmentWithQueue& desk
 
 }  // namespace
 
-int64_t EnginePassenger::OfflineDeadline() const { return _flight->TheoreticalTaxiwayOutStartTime(); }
+// Play takes passengers until its aircraft pushes back, late or not; the planned taxi-out stands in
+// for a flight whose aircraft the replay has not run.
+int64_t EnginePassenger::OfflineDeadline() const {
+    const int64_t leave = _flight->ReplayRampLeaveTime();
+    return leave != 0 ? leave : _flight->TheoreticalTaxiwayOutStartTime();
+}
 
 bool EnginePassenger::MissFlight(OfflineDesk* desk) {
     _needsDestroy = true;
@@ -248,9 +253,12 @@ bool EnginePassenger::SimulateSecurityGateProcessWithQueue(int64_t now) {
 }
 
 bool EnginePassenger::SimulateOnDepartureAfterSecurityGate(int64_t now) {
+    // As in play, a passenger leaving security at or after its wave's planned boarding goes
+    // straight to the boarding desk, called or not; the others wait in the gate area for the call.
+    const bool direct = LeftSecurityForBoarding();
     const int64_t boarding = _flight->RealBoardingTime();
-    if (boarding != 0 && now >= boarding + _boardingWaveDelay) {
-        InitBoardingDeskProcess(boarding + _boardingWaveDelay);
+    if (direct || (boarding != 0 && now >= boarding + _boardingWaveDelay)) {
+        InitBoardingDeskProcess(direct ? _securityGateExitTime : boarding + _boardingWaveDelay);
         if (_needsDestroy) return false;
         // Out of the gate area; its shopping is replayed after the journey, so no give-up is noted.
         ReleaseGateAreaHolds();

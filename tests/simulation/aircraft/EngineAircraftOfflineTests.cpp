@@ -4,6 +4,7 @@
 // the take-off money booked once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,9 @@ TEST_F(OfflineChainTest, EachStepStartsWhereTheOneBeforeEndedAndTheStepUnderWayA
     EXPECT_GT(whole.TaxiwayOutEndTime(), whole.TaxiwayOutStartTime());
     EXPECT_GT(whole.EndOfTakeOff(), whole.TaxiwayOutEndTime());
     EXPECT_EQ(flight.RealTakeOffEndTime(), whole.EndOfTakeOff());
+    // The replayed passengers' deadline: play takes them until the pushback starts.
+    const int64_t leave = flight.ReplayRampLeaveTime();
+    EXPECT_EQ(leave, std::max(whole.EndOfBoarding(), whole.PushbackStartTime()));
 
     // The same flight replayed to a time inside each step stops there.
     struct Case {
@@ -117,6 +121,8 @@ TEST_F(OfflineChainTest, EachStepStartsWhereTheOneBeforeEndedAndTheStepUnderWayA
         EXPECT_TRUE(status == c.status || (c.status == AircraftStatus::TakingOff && status == AircraftStatus::TakingOffOnRunway))
             << c.name << ": " << static_cast<int>(status);
         EXPECT_EQ(replayed.RealTakeOffEndTime() != 0, c.status == AircraftStatus::TakingOff) << c.name;
+        const bool pushedBack = static_cast<int>(c.status) >= static_cast<int>(AircraftStatus::Pushback);
+        EXPECT_EQ(replayed.ReplayRampLeaveTime(), pushedBack ? leave : PAXFlight::StillAtRamp) << c.name;
         SimulationEngine::SetDefaultPushbackTruck(nullptr);
     }
 }

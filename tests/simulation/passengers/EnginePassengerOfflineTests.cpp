@@ -1,7 +1,8 @@
 // The offline journey's desk steps: the walk to a desk placed on its leg, the desk serving one
 // passenger at a time through its LastFreedTime, passengers mid-service at `now` each on a free
-// position, the line-up behind a queue by the desk's quarter turn, and the flight missed at its
-// taxi-out start.
+// position, the line-up behind a queue by the desk's quarter turn, the flight missed when its
+// aircraft left (the planned taxi-out start before the aircraft is replayed), and the passenger
+// leaving security at its boarding time going straight to the desk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,6 +156,53 @@ TEST(OfflineJourney, AStageEndingAtTheTaxiOutStartMissesTheFlight) {
     EnginePassenger& q = AtCheckIn(terminal, flight, 1, deadline - 5);
     EXPECT_TRUE(q.SimulateCheckInDeskProcessWithQueue(deadline - 2));
     EXPECT_FALSE(q.NeedsDestroy());
+}
+
+TEST(OfflineJourney, TheDeadlineIsWhenTheReplayedAircraftLeftItsRampThePlannedTaxiOutBeforeThat) {
+    // The walk from the entry to the waiting point (4 s) ends at the planned taxi-out start + 100.
+    struct Case {
+        const char* name;
+        int64_t leaveAfterPlan;  // the aircraft's ramp-leave time minus the planned taxi-out start
+        bool notReplayed;
+        bool stillAtRamp;
+        bool missed;
+    };
+    const std::vector<Case> cases{
+        {"aircraft not replayed: the planned taxi-out", 0, true, false, true},
+        {"aircraft left 10 minutes late", 600, false, false, false},
+        {"aircraft left as the walk ends", 100, false, false, true},
+        {"aircraft still at its ramp", 0, false, true, false},
+    };
+    for (const Case& c : cases) {
+        FixtureTerminal terminal;
+        PAXFlight& flight = terminal.NewFlight("F");
+        const int64_t plan = flight.TheoreticalTaxiwayOutStartTime();
+        if (!c.notReplayed) flight.SetReplayRampLeaveTime(c.stillAtRamp ? PAXFlight::StillAtRamp : plan + c.leaveAfterPlan);
+        EnginePassenger& p = AtCheckIn(terminal, flight, 0, plan + 96);
+        p.SimulateCheckInDeskProcessWithQueue(plan + 98);
+        EXPECT_EQ(p.NeedsDestroy(), c.missed) << c.name;
+    }
+}
+
+TEST(OfflineJourney, APassengerLeavingSecurityAtItsWavesBoardingTimeGoesStraightToTheBoardingDesk) {
+    // As in play, whether or not its aircraft has started boarding; a second earlier it waits in
+    // the gate area for the call.
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    ASSERT_EQ(flight.RealBoardingTime(), 0);
+    EnginePassenger& late = terminal.Spawn(flight, 0);
+    EnginePassenger& early = terminal.Spawn(flight, 1);
+    const int64_t boarding = late.BoardingTheoreticalStartTime();
+    ASSERT_EQ(early.BoardingTheoreticalStartTime(), boarding) << "both in the first wave";
+    EnginePassengerTestAccess::SetStay(late, Area::Security, boarding - 60, boarding);
+    EnginePassengerTestAccess::SetStay(early, Area::Security, boarding - 61, boarding - 1);
+    ASSERT_TRUE(late.LeftSecurityForBoarding());
+    ASSERT_FALSE(early.LeftSecurityForBoarding());
+    late.SimulateOnDepartureAfterSecurityGate(boarding + 30);
+    EXPECT_EQ(late.BoardingRealStartTime(), boarding);
+    EXPECT_FALSE(late.Shopping());
+    EXPECT_TRUE(early.SimulateOnDepartureAfterSecurityGate(boarding + 30));
+    EXPECT_EQ(early.BoardingRealStartTime(), 0);
 }
 
 }  // namespace
