@@ -10,15 +10,6 @@
 #include "save/rows/PlayerContractRow.h"
 
 namespace airport {
-namespace {
-
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
-}  // namespace
-
 bool ContractManager::IsAvailable(const ContractInfo& contract) {
     return !PlayerContractData::SignedContracts().ContainsKey(contract.Id()) &&
            !PlayerContractData::CompletedContracts().ContainsKey(contract.Id()) &&
@@ -47,11 +38,11 @@ void ContractManager::RemoveUnsignedContracts() {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if (it->second && IsAvailable(*it->second)) collected.push_back(it->first);
     for (const std::string& id : collected) GeneratedContracts().Remove(id);
-    if (DatabaseUserSave* save = OpenSave()) save->RemoveAvailableContracts(offers);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->RemoveAvailableContracts(offers);
 }
 
 void ContractManager::HideSignedContracts() {
-    DatabaseUserSave* save = OpenSave();
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
     for (const auto& [id, row] : PlayerContractData::SignedContracts()) {
         if (!row) continue;
         row->SetHidden(true);

@@ -47,18 +47,13 @@ int32_t InitialSignedContractLimit() {
     return settings ? settings->InitialSignedContractLimit() : 0;
 }
 
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 // A completed or cancelled record reaches the save once it has loaded: queued in the offline
 // replay's result while the replay runs, else its flag and completion status written.
 void WriteEnd(const std::shared_ptr<PlayerContractRow>& row, bool completed) {
     if (!GameInitializationStatus::SaveFileLoaded().Value()) return;
     const SaveGameHooks& hooks = SaveGameHooks::Hooks();
     if (SaveGameHooks::SimulationRunning() && hooks.queueContractUpdate && hooks.queueContractUpdate(row->ContractId(), row)) return;
-    DatabaseUserSave* save = OpenSave();
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
     if (!save) return;
     if (completed)
         save->CompleteContract(*row);
@@ -93,7 +88,7 @@ bool PlayerContractData::AddSignedContract(const ContractInfo& contract) {
     }
     auto row = std::make_shared<PlayerContractRow>(contract, PlayerAirlinesData::GetAirlineRelationship(contract.GetAirline()));
     Get().signed_.Add(contract.Id(), row);
-    if (DatabaseUserSave* save = OpenSave()) save->AddPlayerContract(*row);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddPlayerContract(*row);
     return true;
 }
 
@@ -160,7 +155,7 @@ std::vector<std::shared_ptr<PlayerContractRow>> PlayerContractData::GetSignedAct
 
 void PlayerContractData::SetUnlockedPlanningSlots(int32_t count) {
     Get().unlockedPlanningSlots = count;
-    if (DatabaseUserSave* save = OpenSave()) save->UpdateUnlockedPlanningSlots(count);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateUnlockedPlanningSlots(count);
 }
 
 void PlayerContractData::SetContractsToSignLimit(int32_t limit) { Get().signedContractsLimit = limit; }

@@ -45,28 +45,23 @@ std::unique_ptr<ManagerState>& State() {
 // Closes the open save (its connection and listeners) and forgets it.
 const RuntimeReset kReset("save.UserSaveManager", [] { State() = std::make_unique<ManagerState>(); });
 
-DatabaseUserSave* OpenUserSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 // The services write their balances, ledger operations and passenger totals into the open save.
 const bool kProgressRecording = [] {
     ProgressRecording& hooks = ProgressRecording::Hooks();
     hooks.updateCurrency = [](const Currency& currency) {
-        if (DatabaseUserSave* save = OpenUserSave()) save->UpdateCurrency(currency.Save());
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateCurrency(currency.Save());
     };
     hooks.addFinancialOperation = [](const FinancialOperation& operation) {
-        if (DatabaseUserSave* save = OpenUserSave()) save->AddFinancialOperation(operation.Save());
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddFinancialOperation(operation.Save());
     };
     hooks.updatePaxTotal = [](const std::string& column, int64_t total) {
-        if (DatabaseUserSave* save = OpenUserSave()) save->UpdatePaxTotal(column, total);
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdatePaxTotal(column, total);
     };
     hooks.updatePlayerProgress = [](int64_t experience, int32_t level, float levelProgressRatio) {
-        if (DatabaseUserSave* save = OpenUserSave()) save->UpdatePlayerProgress(PlayerProgressRow(experience, level, levelProgressRatio));
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdatePlayerProgress(PlayerProgressRow(experience, level, levelProgressRatio));
     };
     hooks.updateSatisfaction = [](float globalSatisfaction) {
-        if (DatabaseUserSave* save = OpenUserSave()) save->UpdateSatisfaction(globalSatisfaction);
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateSatisfaction(globalSatisfaction);
     };
     return true;
 }();
@@ -74,7 +69,7 @@ const bool kProgressRecording = [] {
 // The player's airline records write their changed columns into the open save.
 const bool kAirlineRecording = [] {
     AirlineRecording::Hooks().write = [](const PlayerAirlineRow& record, AirlineRecording::Columns columns) {
-        if (DatabaseUserSave* save = OpenUserSave()) save->WriteAirlineRecord(record, static_cast<int>(columns));
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->WriteAirlineRecord(record, static_cast<int>(columns));
     };
     return true;
 }();
@@ -400,6 +395,10 @@ void CopyWithSideFiles(const std::string& from, const std::string& to) {
 }  // namespace
 
 DatabaseUserSave* UserSaveManager::UserSave() { return State()->userSave.get(); }
+DatabaseUserSave* UserSaveManager::UserSaveIfOpen() {
+    DatabaseUserSave* save = UserSave();
+    return save && !save->IsDisposed() ? save : nullptr;
+}
 void UserSaveManager::SetUserSave(std::unique_ptr<DatabaseUserSave> userSave) { State()->userSave = std::move(userSave); }
 const rx::ReactiveProperty<bool>& UserSaveManager::IsUpdating() { return State()->isUpdating; }
 

@@ -16,6 +16,8 @@ public:
 
     // The open save; null until the first open and after a failed swap.
     static DatabaseUserSave* UserSave();
+    // The open save while it is not disposed, else null: what a write that may be skipped asks for.
+    static DatabaseUserSave* UserSaveIfOpen();
     static void SetUserSave(std::unique_ptr<DatabaseUserSave> userSave);
     static const rx::ReactiveProperty<bool>& IsUpdating();
 

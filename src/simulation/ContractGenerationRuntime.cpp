@@ -78,18 +78,13 @@ int32_t Sum(const Addends& addends) {
 
 DateTime Now() { return engine::Clock::UtcNow(); }
 
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 void WriteDate() {
-    if (DatabaseUserSave* save = OpenSave()) save->UpdateContractRefreshDate(Get().nextDate);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateContractRefreshDate(Get().nextDate);
 }
 
 // The batch's offers with their details, in one transaction (a failure is reported there).
 void SaveBatch(const std::vector<ContractInfo*>& batch) {
-    DatabaseUserSave* save = OpenSave();
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
     if (!save || batch.empty()) return;
     try {
         save->AddGeneratedContractsToSave(batch);

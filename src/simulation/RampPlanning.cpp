@@ -39,11 +39,6 @@ const RuntimeReset kReset("simulation.RampPlanning", [] { RebuiltFlights().clear
 int64_t DayOf(int64_t time) { return (time >= 0 ? time : time - (kDay - 1)) / kDay * kDay; }
 int64_t TimeOfDay(int64_t time) { return time - DayOf(time); }
 
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 void Unlist(std::vector<IFlight*>& world, const PAXFlight* flight) {
     const auto found = std::find(world.begin(), world.end(), static_cast<const IFlight*>(flight));
     if (found != world.end()) world.erase(found);
@@ -79,7 +74,7 @@ bool RampPlanning::AddNewFlightsToPlanning(const std::vector<PAXFlight*>& newFli
         AddFlightActions(*flight);
         flight->SetIsCancelled(false);
     }
-    DatabaseUserSave* save = OpenSave();
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
     if (!save || save->AddFlights(added)) return true;
     engine::Debug::LogError("[RampPlanning] The flights starting with " + added.front()->FlightId() +
                             " could not be written: not planned");
@@ -139,7 +134,7 @@ void RampPlanning::RemoveFlightFromPlanning(PAXFlight& flight) {
     }
     if (LightSimulation::SimulationIsRunning().Value()) {
         if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->FlightsToDelete.push_back(&flight);
-    } else if (DatabaseUserSave* save = OpenSave()) {
+    } else if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) {
         save->RemoveFlight(flight.FlightId());
     }
     engine::Debug::Log("Removed flight " + flight.FlightId() + " from Planning ! Remaining count : " + std::to_string(_flights.size()));

@@ -37,11 +37,6 @@
 namespace airport {
 namespace {
 
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 std::unique_ptr<IEngineVehicle> MakeEngineVehicle(VehicleType type) {
     switch (type) {
         case VehicleType::FuelTruck: return std::make_unique<EngineFuelTruck>();
@@ -120,7 +115,7 @@ void VehicleDepot::RestoreInfoFromSave(const BuildableRow& row) {
         Twin().ParkingSlotsUnlocked.SetValue(depot->ParkingSlotsUnlocked());
         Twin().LoadMaintenanceAgentsAssignedFromSave(depot->MaintenanceAgentsAssigned());
     }
-    if (DatabaseUserSave* save = OpenSave()) RestoreTrucks(save->FetchVehiclesFromSave(UID()));
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) RestoreTrucks(save->FetchVehiclesFromSave(UID()));
 }
 
 int32_t VehicleDepot::CountOf(VehicleType type) const {
@@ -234,7 +229,7 @@ DepotVehicle* VehicleDepot::AddNewTruck(VehicleType truckType) {
     truck->Engine->AssignAgents(required);
     DepotVehicle* raw = truck.get();
     allTrucks_.push_back(std::move(truck));
-    if (DatabaseUserSave* save = OpenSave()) save->AddVehicle(raw->Save());
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddVehicle(raw->Save());
     return raw;
 }
 
@@ -285,7 +280,7 @@ void VehicleDepot::RemoveSingleVehicle(DepotVehicle& truck) {
 void VehicleDepot::SaveAllTrucks() const {
     std::vector<VehicleRow> rows;
     for (const auto& truck : allTrucks_) rows.push_back(truck->Save());
-    if (DatabaseUserSave* save = OpenSave(); save && !rows.empty()) save->AddVehicles(rows);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen(); save && !rows.empty()) save->AddVehicles(rows);
 }
 
 void VehicleDepot::SetAllVehiclesVisible(bool visible) {
@@ -312,7 +307,7 @@ void VehicleDepot::UpdateMaintenanceAgentsAssigned(int32_t newMaintenanceAgents)
 }
 
 void VehicleDepot::SaveAssignedMaintenanceAgents() const {
-    DatabaseUserSave* save = OpenSave();
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
     if (!save) return;
     save->UpdateMaintenanceAgentCount(UID(), Twin().MaintenanceAgentsAssigned.Value());
     for (const auto& truck : allTrucks_) save->UpdateVehicleAgents(truck->Id, truck->Engine->AssignedAgentsCount().Value());
@@ -355,7 +350,7 @@ void VehicleDepot::SetServiceEquipment(DepotVehicle& truck, Buildable* building)
     truck.AssignedBuilding = service ? engine::Ref<Buildable>(building) : engine::Ref<Buildable>();
     if (service) service->AddVehicle(truck);
     if (!GameInitializationStatus::SaveFileLoaded().Value()) return;
-    if (DatabaseUserSave* save = OpenSave())
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen())
         save->UpdateAssignedServiceEquipment(truck.Id, service ? std::optional<std::string>(service->ServiceUID()) : std::nullopt);
 }
 
@@ -364,7 +359,7 @@ void VehicleDepot::UnassignServiceEquipment(DepotVehicle& truck) {
     if (!service) return;
     truck.AssignedBuilding = engine::Ref<Buildable>();
     service->RemoveVehicle(truck);
-    if (DatabaseUserSave* save = OpenSave()) save->UpdateAssignedServiceEquipment(truck.Id, std::nullopt);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAssignedServiceEquipment(truck.Id, std::nullopt);
 }
 
 bool VehicleDepot::CanClose() const {
@@ -398,7 +393,7 @@ void VehicleDepot::Sell() {
         sold.push_back(truck.get());
     }
     for (DepotVehicle* truck : sold) RemoveSingleVehicle(*truck);
-    if (DatabaseUserSave* save = OpenSave()) save->RemoveVehiclesFromSave(UID());
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->RemoveVehiclesFromSave(UID());
 }
 
 std::vector<EquipmentUpgradeRow> VehicleDepot::SaveUpgrades() const {

@@ -13,13 +13,6 @@
 
 namespace airport {
 
-namespace {
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-}  // namespace
-
 HistoryRecordRow::HistoryRecordRow(const HistoryRecord& record)
     : HistoryRecordRow(Tinkerholt::Extensions::EnumNames<airport::HistoryRecordId>::Name(record.RecordId), record.Description,
                        record.GameDate, record.ExpirationDate, record.IsWarning) {}
@@ -31,14 +24,14 @@ airport::HistoryRecordId HistoryRecordRow::HistoryRecordId() const {
 void UsedFeatureRow::SetUsed() {
     if (_hasBeenUsed.Value()) return;
     _hasBeenUsed.SetValue(true);
-    if (DatabaseUserSave* save = OpenSave()) save->SetHasBeenUsed(_featureId, true);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->SetHasBeenUsed(_featureId, true);
 }
 
 int64_t FuelOrderRow::DeliveryTime() const { return SaturatingMath::Subtract(_originalDeliveryTime, _timeReduction); }
 
 void FuelOrderRow::SpeedUpDelivery(int64_t seconds) {
     _timeReduction = SaturatingMath::Add(_timeReduction, seconds);
-    if (DatabaseUserSave* save = OpenSave()) save->UpdateCurrentOrderTimeReduction(_timeReduction);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateCurrentOrderTimeReduction(_timeReduction);
 }
 
 std::string FuelOrderRow::ToString() const {

@@ -62,11 +62,6 @@ std::vector<IEngineServiceEquipment*> AsServiceEquipments(const std::vector<T*>&
     return equipments;
 }
 
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 FinancialOperation DollarOperation(FinancialOperationId id, int64_t value, FinancialOperationCategory category, int64_t date,
                                    bool notify) {
     return FinancialOperation(id, CurrencyManager::GetInfo(CurrencyType::Dollar), value, category, date, notify);
@@ -415,7 +410,7 @@ void EngineAircraft::EarnTakeOffMoney(int64_t time, bool notify) {
 
 void EngineAircraft::InGameTakeOffEndOperations(int64_t time, bool notify) {
     GenericEngineAircraft::InGameTakeOffEndOperations(time, notify);
-    if (DatabaseUserSave* save = OpenSave()) save->AddFlightsCommercialCount(1);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddFlightsCommercialCount(1);
     PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, _flight->FlightId() + " InGameTakeOffEndOperations");
     ProcessFlightPerformance();
     SendTakeOffAnalytics();
@@ -432,7 +427,7 @@ void EngineAircraft::ProcessFlightPerformance() {
         platform::Messenger::Broadcast<std::string, int64_t>(BroadcastEvents::TakeOffDelayUpdated, _flight->GetContractId(),
                                                              _flight->RealTakeOffEndTime() - _flight->TheoreticalTakeOffEndTime());
         if (!LightSimulation::SimulationIsRunning().Value()) {
-            DatabaseUserSave* save = OpenSave();
+            DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
             const float wear = save ? save->GetAverageWearForFlightPerformanceByContractId(_flight->GetContractId()) : 0.0f;
             platform::Messenger::Broadcast<std::string, float>(BroadcastEvents::ContractWearChanged, _flight->GetContractId(), wear);
         }

@@ -52,11 +52,6 @@ void FaceAsPureYaw(EngineObjectWithRotation& object, engine::Vector3 target) {
     object.SetRotation(engine::Quaternion::Euler(0.0f, yaw, 0.0f));
 }
 
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 
 }  // namespace
 
@@ -135,7 +130,7 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffEnd() {
     RecordHistory();
     DestroyAircraft();
     PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, _flight->FlightId() + " UpdateRealEndTime");
-    if (DatabaseUserSave* save = OpenSave()) save->UpdateRealEndTime(*_flight);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateRealEndTime(*_flight);
 }
 
 template <class TFlight, class TAircraftModel>

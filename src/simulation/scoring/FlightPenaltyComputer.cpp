@@ -54,11 +54,6 @@ constexpr const char* kBreakDangerKey = "Logs/History/ContractDangerBreak";
 
 bool Offline() { return LightSimulation::SimulationIsRunning().Value(); }
 
-DatabaseUserSave* OpenSave() {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    return save && !save->IsDisposed() ? save : nullptr;
-}
-
 std::string RedWord(const char* word) { return std::string("<color=red>") + word + "</color>"; }
 
 // One entry per objective definition of the contract, in list order, as the definition measures
@@ -114,7 +109,7 @@ void UpdateAirlineRecord(const EngineAircraft& engineAircraft, const PAXFlight& 
             return;
         }
     }
-    if (DatabaseUserSave* save = OpenSave()) save->UpdateAirlinePaxAndFlightInfo(*record);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAirlinePaxAndFlightInfo(*record);
 }
 
 // The contract's score sum and flight counts: queued in the replay's result, else written.
@@ -127,7 +122,7 @@ void SaveContractAfterFlight(PlayerContractRow& contractSave) {
             return;
         }
     }
-    if (DatabaseUserSave* save = OpenSave()) save->UpdateContractAfterFlight(contractSave);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateContractAfterFlight(contractSave);
 }
 
 // After a failure that left the record standing; a second failure here is already reported.
@@ -146,7 +141,7 @@ void ReportNotSaved(const PAXFlight& flight, bool cancelled) {
 
 // Writes the record (queued while the replay runs); throws when it cannot.
 void AddFlightPerformance(const std::shared_ptr<FlightPerformanceRow>& flightSave) {
-    DatabaseUserSave* save = OpenSave();
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
     if (!save) throw std::runtime_error("no save is open");
     if (!save->AddFlightPerformance(flightSave)) throw std::runtime_error("the flight performance could not be written");
 }
