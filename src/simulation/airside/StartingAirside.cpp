@@ -208,11 +208,15 @@ void StartingAirside::SetUpBoardingDesk(EngineBoardingDesk& twin, const DefaultB
         }
         std::optional<EnginePoint> exit;
         if (queue->_exitPoint) exit = EnginePoint(placed.LocalToWorld(*queue->_exitPoint));
-        twin.SetPoints(EnginePoint(placed.LocalToWorld(queue->_waitingPoint)), std::move(actionPoints), exit, false);
+        twin.SetPoints(EnginePoint(placed.LocalToWorld(queue->_waitingPoint)), std::move(actionPoints), exit, queue->_warpToActionPoint);
         if (queue->_entryPoint) {
             ownedPoints.push_back(std::make_unique<EnginePoint>(placed.LocalToWorld(*queue->_entryPoint)));
             twin.SetEntryPoint(ownedPoints.back().get());
         }
+        // Its settings and queue, as every other desk: without them it served at the default speed
+        // of one passenger a minute, cost nothing a day and never had a full queue.
+        twin.SetInfo(queue->Info);
+        twin.SetQueueInfo(queue->Queue);
     }
     twin.InitializeUpgrades([](int32_t) {});
 }

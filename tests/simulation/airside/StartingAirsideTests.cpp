@@ -160,6 +160,14 @@ TEST_F(StartingAirsideTest, TheRampsAreBuiltWithTheirPointsLinksSettingsAndBoard
     EXPECT_EQ(SimulationEngine::EngineBoardingDesks(), ramp.BoardingDesks);
     EXPECT_EQ(ramp.BoardingDesks[0]->Position(), One(Kind::BoardingDesk).DefaultPosition());
     EXPECT_FALSE(ramp.BoardingDesks[0]->ActionPoints().empty());
+    // With the desk's own settings: its speed level, daily cost and queue.
+    const QueuedEquipmentPoints& desk = *One(Kind::BoardingDesk).Template().QueuedEquipment();
+    EXPECT_EQ(ramp.BoardingDesks[0]->Info(), desk.Info);
+    EXPECT_EQ(ramp.BoardingDesks[0]->GetQueueInfo(), desk.Queue);
+    ASSERT_NE(ramp.BoardingDesks[0]->EngineEquipmentPAXSpeed(), nullptr);
+    EXPECT_FLOAT_EQ(ramp.BoardingDesks[0]->PAXSpeed(0), desk.Info->GetSpeedInfo()->UpgradeLevels().at(0).Speed());
+    EXPECT_EQ(ramp.BoardingDesks[0]->DailyCost(), desk.Info->BaseDailyCost());
+    EXPECT_GT(ramp.BoardingDesks[0]->DailyCost(), 0);
 
     ASSERT_EQ(airside_->GeneralAviationRamps().size(), 1u);
     EngineGeneralAviationRamp& generalAviation = *airside_->GeneralAviationRamps().front();
