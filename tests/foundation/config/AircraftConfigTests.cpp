@@ -27,6 +27,22 @@ using nlohmann::json;
 
 std::unique_ptr<ContentPack> LoadDefault() { return ContentPack::Load(testing::DefaultContentRoot().string()); }
 
+// The two disembarkation durations of a model are the gaps between its passengers leaving the
+// aircraft (whole seconds of a uniform draw): its passengers leave in about the time its type plans
+// for the whole disembarkation, not many times it (gaps meant as the whole spread made a 72-seat
+// aircraft disembark for 48 minutes and leave 40 minutes late).
+TEST(ConfigAircraft, DefaultPackModelsDisembarkInAboutTheirTypesPlannedTime) {
+    auto pack = LoadDefault();
+    for (AircraftModel* model : pack->All<AircraftModel>()) {
+        ASSERT_NE(model->AircraftType(), nullptr) << model->Id();
+        const float planned = static_cast<float>(model->AircraftType()->DisembarkationDuration());
+        const float meanGap = (model->MinDisembarkationDuration() + model->MaxDisembarkationDuration()) / 2.0f;
+        const float expected = static_cast<float>(model->Pax()) * meanGap;
+        EXPECT_GE(expected, planned * 0.5f) << model->Id();
+        EXPECT_LE(expected, planned * 1.5f) << model->Id() << ": " << expected << " s against " << planned << " planned";
+    }
+}
+
 TEST(ConfigAircraft, DefaultPackHasOnePassengerTypePerHaulWithModelsAndOneGeneralAviationModel) {
     auto pack = LoadDefault();
     std::map<HaulType, int> modelsPerHaul;
