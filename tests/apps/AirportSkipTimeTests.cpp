@@ -325,7 +325,7 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
     // about 40 minutes late after their slow disembarkation and push back as soon as they call the
     // gate area. Play's later passengers are such ones where the replay's waited in the gate area, so
     // of a flight's kSeats up to kSeats * (1 - 1 / kStretch) board in one run and not in the other
-    // (26 played against 5 replayed from seed 1; with one-second frames play boards none, as the
+    // (26 played against 5 replayed from seed 1; with one-second frames play boards none or one, as the
     // replay's straight walks and one-at-a-time desks are a little slower there). That bound, about
     // a wave, holds for a flight finished in both runs and for one boarding at the stop.
     constexpr double kCheckInCycle = 19.0;  // replayed seconds a passenger at the check-in
