@@ -547,7 +547,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Validator(CheckFastFor, "GAME_SECONDS", "1 to ten years"));
     app.add_option("--state-dump", stateDump,
                    "At the stop, write the game time, each flight's status, step times, ramp, taxiway step, position and boarded count, "
-                   "the trucks' statuses and the money by operation to this file, replacing it");
+                   "the trucks' statuses, the shops' uncollected takings and the money by operation to this file, replacing it");
     app.add_option("--seed", seed, "Seed of the shared random generator, for runs that repeat exactly");
     app.add_option("--event-log", eventLog,
                    "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "

@@ -102,6 +102,12 @@ void ShoppingQueue::RefillIfNeeded() {
     if (_queue.size() < static_cast<size_t>(kMaxPassengersInShoppingSortedList / 2) && _nextToFeed < _waiting.size()) Feed();
 }
 
+// Play stops a passenger's shopping before its own wave's planned boarding, however late the
+// aircraft boards; the flight's real boarding would let a late aircraft's passengers shop on.
+int64_t ShoppingLimit(const EnginePassenger& passenger, int64_t now, int64_t minimumTimeToShop) {
+    return std::min(passenger.StopShoppingTime(), now - minimumTimeToShop);
+}
+
 void AddPassengersToSimulationIfNeeded(int64_t now, IEngineAircraft& aircraft) {
     auto* pax = dynamic_cast<EngineAircraft*>(&aircraft);
     IFlight* flight = aircraft.GetFlight();
@@ -258,9 +264,7 @@ engine::Routine SimulateOnDeparturePassengersShopping(int64_t userSaveTime, int6
         const auto [t, p] = queue.Front();
         PAXFlight* flight = p->Flight();
         const int64_t boardingTime = flight->RealBoardingTime();
-        const PAXAircraftType* type = flight->AircraftType();
-        const int64_t stopBefore = type ? type->SecondsBeforeBoardingToStopShopping() : 0;
-        const int64_t limit = boardingTime != 0 ? std::min(boardingTime - stopBefore, now - minimumTimeToShop) : now - minimumTimeToShop;
+        const int64_t limit = ShoppingLimit(*p, now, minimumTimeToShop);
         const std::optional<int64_t> next = p->LightSimulateNextShopping(t, limit, userSaveTime);
         PAXSatisfaction* satisfaction = p->Satisfaction();
         const auto hasPendingRoll = [satisfaction] {

@@ -54,6 +54,11 @@ private:
     std::multimap<int64_t, EnginePassenger*> _queue;
 };
 
+// The latest time at which a passenger past security may still shop in the replay up to `now`:
+// the stop before its wave's planned boarding, and no later than the last moment that leaves it
+// the minimum time to shop.
+int64_t ShoppingLimit(const EnginePassenger& passenger, int64_t now, int64_t minimumTimeToShop);
+
 // After the aircraft's own steps: its departing and arriving passengers join the chunk's lists.
 void AddPassengersToSimulationIfNeeded(int64_t now, IEngineAircraft& aircraft);
 // The flight's departing passengers who reached the airport by `now` (none before its passenger

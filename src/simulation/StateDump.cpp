@@ -10,6 +10,7 @@
 #include "save/UserSaveManager.h"
 #include "save/ledgerwick/DataReader.h"
 #include "save/ledgerwick/Database.h"
+#include "simulation/EngineShop.h"
 #include "simulation/GameEngine.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/PAXFlight.h"
@@ -74,6 +75,9 @@ std::string StateDump::Text() {
         out << "stair_truck status " << static_cast<int>(truck->Status().Value()) << " position " << Position(truck->Position()) << "\n";
     for (const EnginePushbackTruck* truck : SimulationEngine::GetAllUsablePushbackTrucks())
         out << "pushback_truck status " << static_cast<int>(truck->Status().Value()) << " position " << Position(truck->Position()) << "\n";
+    // Play keeps a shop's takings for the player to collect; the replay books them as it goes.
+    for (const EngineShop* shop : SimulationEngine::EngineShops())
+        if (shop) out << "shop " << shop->UID() << " uncollected " << shop->UncollectedEarnings.Value() << "\n";
     DatabaseUserSave* save = UserSaveManager::UserSave();
     if (save && !save->IsDisposed()) {
         try {

@@ -96,6 +96,7 @@ struct Dump {
     std::map<std::string, std::map<std::string, std::string>> flights;
     std::map<std::string, std::vector<int>> truckStatuses;
     std::map<std::string, long> money;
+    long shopsUncollected = 0;  // play keeps shop takings for the player to collect
 };
 
 Dump ReadDump(const std::string& text) {
@@ -127,6 +128,11 @@ Dump ReadDump(const std::string& text) {
             int status = -1;
             words >> key >> status;
             dump.truckStatuses[kind].push_back(status);
+        } else if (kind == "shop") {
+            std::string uid, key;
+            long value = 0;
+            words >> uid >> key >> value;
+            if (key == "uncollected") dump.shopsUncollected += value;
         } else if (kind == "money") {
             std::string id, currency;
             long value = 0;
@@ -208,13 +214,8 @@ const AgreementSave& SharedAgreementSave() {
 // Compared: the flights that landed and left, each step time within that tolerance, each status
 // the same or (when a step boundary lies within the tolerance of the stop) the next or previous
 // stage, a parked aircraft on its ramp at its place, a taxiing one within a few links of the other,
-// the same trucks in both, and the take-off charges
-// and service revenues of what left in both. Boarded counts and passenger charges are not compared
-// yet: play at the top speed ends each desk step on a frame, so its passengers pass the desks more
-// slowly than the replay's (80 game seconds each against 63 at the starting airport's bottleneck);
-// more of them leave security after the boarding time and go straight to the desk, while the
-// replay's reach the gate area earlier and most miss the short boarding after the long
-// disembarkation (26 boarded against 4 in the first three hours from seed 1).
+// the same trucks in both, the take-off charges and service revenues of what left in both, and the
+// passengers: boarded counts, their charges and the shops' takings (see below for their bounds).
 struct AgreementCase {
     const char* name;
     const char* seconds;
@@ -313,6 +314,61 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
     if (leftLive == leftOffline) {
         for (const char* key : {"FuelServiceRevenues dollar", "CateringServiceRevenues dollar"}) EXPECT_EQ(money(replayed, key), money(played, key)) << key;
     }
+
+    // Passengers. At the top speed a frame (20 game s) is of the order of a desk's service here, and
+    // play ends two steps of each desk cycle on a frame (reaching the position, the end of the
+    // service), so its desks pass passengers more slowly than the replay's: at the check-in, the
+    // first desk, the replay takes about 19 s a passenger over its two positions, play up to two
+    // frames more per position, a cycle up to kStretch times as long (passengers leave check-in
+    // about 30 s apart in play). The passengers who board these flights are mostly those who leave
+    // security after their wave's planned boarding and go straight to the desk: the aircraft board
+    // about 40 minutes late after their slow disembarkation and push back as soon as they call the
+    // gate area. Play's later passengers are such ones where the replay's waited in the gate area, so
+    // of a flight's kSeats up to kSeats * (1 - 1 / kStretch) board in one run and not in the other
+    // (26 played against 5 replayed from seed 1; with one-second frames play boards none or one, as the
+    // replay's straight walks and one-at-a-time desks are a little slower there). That bound, about
+    // a wave, holds for a flight finished in both runs and for one boarding at the stop.
+    constexpr double kCheckInCycle = 19.0;  // replayed seconds a passenger at the check-in
+    constexpr double kFrameEndedStepsPerPosition = 2.0 / 2.0;  // two steps, two positions
+    constexpr double kStretch = (kCheckInCycle + kFrameEndedStepsPerPosition * kFrame) / kCheckInCycle;
+    constexpr int kSeats = 72;  // the contract's Regional 72
+    const long boardedTolerance = static_cast<long>(std::ceil(kSeats * (1.0 - 1.0 / kStretch)));
+    // Charges are booked once per flight, for its boarded passengers, when it pushes back (play) or
+    // ends boarding (replay): each run's charges are the payment per passenger times the boarded
+    // passengers of the flights that have paid, the same payment in both.
+    const auto paid = [](const std::map<std::string, std::string>& fields) {
+        const long status = Field(fields, "status");
+        return Field(fields, "take_off_end") > 0 || (status >= 13 && status <= 18);
+    };
+    long paidBoardedReplayed = 0, paidBoardedPlayed = 0;
+    bool boardingAtTheStop = false;
+    for (const auto& [id, live] : played.flights) {
+        const auto& offline = replayed.flights.at(id);
+        const long a = Field(offline, "boarded"), b = Field(live, "boarded");
+        EXPECT_GE(a, 0) << id;
+        EXPECT_LE(a, kSeats) << id;
+        if (paid(offline)) paidBoardedReplayed += a;
+        if (paid(live)) paidBoardedPlayed += b;
+        boardingAtTheStop = boardingAtTheStop || Field(offline, "status") == 12 || Field(live, "status") == 12;
+        const bool finishedInBoth = Field(offline, "take_off_end") > 0 && Field(live, "take_off_end") > 0;
+        const bool onTheAirportInBoth = Field(offline, "status") > 0 && Field(live, "status") > 0;
+        if (finishedInBoth || onTheAirportInBoth) {
+            EXPECT_LE(std::labs(a - b), boardedTolerance) << id << ": boarded offline " << a << ", played " << b;
+        }
+    }
+    // A flight may be between ending its boarding and pushing back at the stop, paid in one run only.
+    if (!boardingAtTheStop && paidBoardedPlayed > 0) {
+        const long charges = money(played, "PaxCharges dollar");
+        ASSERT_EQ(charges % paidBoardedPlayed, 0) << "a whole payment per passenger";
+        EXPECT_EQ(money(replayed, "PaxCharges dollar"), charges / paidBoardedPlayed * paidBoardedReplayed);
+    }
+    // The shops' takings: booked by the replay, kept for collection in play. Play's passengers reach
+    // the gate area later, by up to the same stretch, and so shop less before their stop; the replay
+    // does not walk between shops, hence the 10% either way.
+    const long shopsReplayed = money(replayed, "ShopSales dollar") + replayed.shopsUncollected;
+    const long shopsPlayed = money(played, "ShopSales dollar") + played.shopsUncollected;
+    EXPECT_GE(shopsReplayed * 1.1, shopsPlayed);
+    EXPECT_LE(shopsReplayed, shopsPlayed * kStretch * 1.1) << "replayed " << shopsReplayed << ", played " << shopsPlayed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, AirportReplayAgreement,

@@ -263,6 +263,11 @@ bool EnginePassenger::SimulateOnDepartureAfterSecurityGate(int64_t now) {
         // Out of the gate area; its shopping is replayed after the journey, so no give-up is noted.
         ReleaseGateAreaHolds();
         _shopping = false;
+        // Straight from security, the walk starts at the gate's exit, as in play.
+        if (direct && _engineSecurityGate) {
+            const EnginePoint* exit = _engineSecurityGate->ExitPoint();
+            SetPosition(exit ? exit->Position() : _engineSecurityGate->WaitingPoint().Position());
+        }
         return SimulateGoToBoardingDesk(now);
     }
     LightSimulateWalkAround(now);

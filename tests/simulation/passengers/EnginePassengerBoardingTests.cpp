@@ -2,7 +2,8 @@
 // and a police control: the boarding waves of the aircraft (34/34/32), the call for boarding of a
 // passenger still in the gate area or done with it, "PAX Boarded" when it leaves the desk, the
 // warp and door tolerances, the arrival through police control to the exit, the passengers left
-// without an aircraft or a ramp, and the clean-up of the passengers who missed their flight.
+// without an aircraft or a ramp, the clean-up of the passengers who missed their flight, and the
+// replayed walk to the desk of a passenger straight from security.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EnginePoliceControl.h"
 #include "simulation/passengers/EnginePassenger.h"
+#include "simulation/passengers/support/EnginePassengerTestAccess.h"
 #include "simulation/support/FixtureTerminal.h"
 
 namespace airport {
@@ -371,6 +373,30 @@ TEST(PassengerMissedFlight, TheAircraftHasLeftTheRampFromTheFlightsPlannedTaxiOu
     EXPECT_FALSE(p.NeedsDestroy());
     EXPECT_TRUE(p.DestroyPassengerIfAircraftLeft(out));
     EXPECT_TRUE(p.NeedsDestroy());
+}
+
+TEST(ReplayedBoarding, APassengerStraightFromSecurityWalksToTheDeskFromTheSecurityExit) {
+    // As in play: from the security gate's exit (40,0,0) to the desk's entry (50,0,0), 10 units
+    // at 1 a second, x1.05: 10 s; not from the gate area's middle.
+    Gate gate;
+    for (const int64_t after : {4, 30}) {
+        EnginePassenger& p = gate.Passenger(after == 4 ? 0 : 1);
+        p.SetSpeed(1.0f);
+        p.InitSecurityGateProcess();
+        ASSERT_EQ(p.EngineSecurityGate(), &gate.terminal.security);
+        const int64_t boarding = p.BoardingTheoreticalStartTime();
+        EnginePassengerTestAccess::SetStay(p, Area::Security, boarding - 60, boarding);
+        ASSERT_TRUE(p.LeftSecurityForBoarding());
+        const bool walking = p.SimulateOnDepartureAfterSecurityGate(boarding + after);
+        if (after == 4) {
+            EXPECT_TRUE(walking);
+            EXPECT_NEAR(p.Position().x, 44.0f, 1e-3f);
+            EXPECT_NEAR(p.Position().z, 0.0f, 1e-3f);
+        } else {
+            EXPECT_FALSE(p.NeedsDestroy());
+            EXPECT_EQ(p.BoardingDeskEntryTime(), boarding + 10);
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // passenger at a time through its LastFreedTime, passengers mid-service at `now` each on a free
 // position, the line-up behind a queue by the desk's quarter turn, the flight missed when its
 // aircraft left (the planned taxi-out start before the aircraft is replayed), and the passenger
-// leaving security at its boarding time going straight to the desk.
+// leaving security at its boarding time going straight to the desk, and the replayed shopping
+// stopping when play stops it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/Quaternion.h"
+#include "simulation/LightSimulationPassengers.h"
 #include "simulation/equipment/EnginePassengerActionPoint.h"
 #include "simulation/passengers/support/EnginePassengerTestAccess.h"
 #include "simulation/support/FixtureTerminal.h"
@@ -203,6 +205,35 @@ TEST(OfflineJourney, APassengerLeavingSecurityAtItsWavesBoardingTimeGoesStraight
     EXPECT_FALSE(late.Shopping());
     EXPECT_TRUE(early.SimulateOnDepartureAfterSecurityGate(boarding + 30));
     EXPECT_EQ(early.BoardingRealStartTime(), 0);
+}
+
+TEST(OfflineJourney, ShoppingStopsBeforeTheWavesPlannedBoardingHoweverLateTheAircraftBoards) {
+    // Play stops a passenger's shopping on its own clock: an aircraft boarding 40 minutes late, or
+    // not yet, gives it no more time at the shops.
+    struct Case {
+        const char* name;
+        int64_t realBoardingAfterPlan;  // 0: the aircraft has not boarded by `now`
+        int64_t nowAfterPlan;
+        bool limitedByNow;
+    };
+    const Case cases[] = {
+        {"late aircraft, long after", 2400, 7200, false},
+        {"not boarded yet, long after", 0, 7200, false},
+        {"on time, long after", 1, 7200, false},
+        {"late aircraft, the replay ends before the stop", 2400, -3600, true},
+    };
+    constexpr int64_t kMinimumTimeToShop = 120;
+    for (const Case& c : cases) {
+        FixtureTerminal terminal;
+        PAXFlight& flight = terminal.NewFlight("F");
+        EnginePassenger& p = terminal.Spawn(flight, 0);
+        const int64_t plan = p.BoardingTheoreticalStartTime();
+        if (c.realBoardingAfterPlan != 0) flight.SetRealBoardingTime(plan + c.realBoardingAfterPlan);
+        const int64_t now = plan + c.nowAfterPlan;
+        const int64_t expected = c.limitedByNow ? now - kMinimumTimeToShop : p.StopShoppingTime();
+        EXPECT_EQ(light_simulation_passengers::ShoppingLimit(p, now, kMinimumTimeToShop), expected) << c.name;
+        EXPECT_LE(light_simulation_passengers::ShoppingLimit(p, now, kMinimumTimeToShop), p.StopShoppingTime()) << c.name;
+    }
 }
 
 }  // namespace
