@@ -27,6 +27,7 @@
 #include "simulation/GameEngine.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
+#include "simulation/GameEventLog.h"
 #include "simulation/PaxDensityManager.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/SimulationUtils.h"
@@ -357,6 +358,8 @@ engine::Routine SimulateOnArrivalPassengers(int64_t, int64_t now) {
     for (EnginePassenger* p : afterPoliceControl) {
         p->SimulationSetSpeedSatisfaction(Area::PoliceControl);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulatePassengerGoingToTerminalExit(now); }, nullptr);
+        // Out of the terminal: arrived, as play tells when an arrival's object goes.
+        if (p->TerminalExitTime() != 0) GameEventLog::PassengerArrived(*p, p->TerminalExitTime());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +80,18 @@ TEST(AirportSkipTime, AReplayedDayIsTheSameInEveryRunAndIsTheGoldenOne) {
     EXPECT_NE(first.dump.find("flight "), std::string::npos) << first.dump.substr(0, 2000);
     EXPECT_NE(first.dump.find("money AircraftCharges"), std::string::npos) << "replayed flights took off and paid\n"
                                                                           << first.dump.substr(0, 4000);
+    // The replayed arrivals left the terminal, each told once.
+    std::istringstream lines(first.events);
+    std::set<std::string> arrivals;
+    int arrivalLines = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(" arrived passenger ");
+        if (at == std::string::npos) continue;
+        ++arrivalLines;
+        arrivals.insert(line.substr(at));
+    }
+    EXPECT_GT(arrivalLines, 0) << first.events.substr(0, 4000);
+    EXPECT_EQ(static_cast<size_t>(arrivalLines), arrivals.size()) << "an arrival told twice";
     const char* rewrite = std::getenv("AIRPORT_REWRITE_GOLDEN");
     if (rewrite && std::string(rewrite) == "1") {
         std::ofstream(GoldenReplayedDay()) << first.events;

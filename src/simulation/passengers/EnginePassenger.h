@@ -399,6 +399,8 @@ public:
     int64_t PoliceControlActionProcessStartTime() const { return _policeControlActionProcessStartTime; }
     int64_t PoliceControlLeaveActionPointTime() const { return _policeControlLeaveActionPointTime; }
     int64_t PoliceControlExitTime() const { return _policeControlExitTime; }
+    // When a replayed arrival left the terminal; 0 until then.
+    int64_t TerminalExitTime() const { return _terminalExitTime; }
     int64_t BoardingDeskEntryTime() const { return _boardingDeskEntryTime; }
     int64_t BoardingDeskActionProcessStartTime() const { return _boardingDeskActionProcessStartTime; }
     int64_t BoardingDeskExitTime() const { return _boardingDeskExitTime; }
@@ -559,6 +561,7 @@ private:
     int64_t _policeControlActionProcessStartTime = 0;
     int64_t _policeControlLeaveActionPointTime = 0;
     int64_t _policeControlExitTime = 0;
+    int64_t _terminalExitTime = 0;
     std::string _randomSeedBaseString;
     rx::Disposable _densityCheckDisposable;
     int64_t _securityGateActionProcessStartTime = 0;

@@ -372,7 +372,10 @@ bool EnginePassenger::SimulatePassengerGoingToTerminalExit(int64_t now) {
     const engine::Vector3 from = exitPoint ? exitPoint->Position() : _enginePoliceControl->WaitingPoint().Position();
     const engine::Vector3 to = _engineEntry->Position();
     const int64_t walk = TimeToGoTo(from, to, 1.0f);
-    if (now >= _policeControlExitTime + walk) return false;
+    if (now >= _policeControlExitTime + walk) {
+        _terminalExitTime = _policeControlExitTime + walk;
+        return false;
+    }
     SetPosition(Lerp(from, to, Fraction(now - _policeControlExitTime, static_cast<float>(walk))));
     ChangeDestination(to, true);
     _state = PassengerState::Walking;
