@@ -183,13 +183,23 @@ float Distance(const std::string& a, const std::string& b) {
 // its signed contract given a flight every 90 minutes on its ramp (a stay takes about 75, so each
 // flight has the airside to itself: no traffic delay), its general-aviation ramp closed. The saved
 // real date lies ahead of the clock, so every start from this save catches up the same fixed span.
+//
+// Both runs use the default pack with its game speeds capped at the normal one (60: one game second
+// a frame). At the debug tools' top speed (1200) a frame is 20 game seconds, and the steps play
+// takes at most once a frame stretch: the aircraft lets one passenger off a frame (a 72-seat
+// aircraft disembarked in 24 minutes instead of 4 and boarded 20 minutes late), each desk ends its
+// walk and its service on a frame (a 19-second cycle took 40). The replay has no frames.
 struct AgreementSave {
     engine::testing::TempFolder folder;
     std::string dataDir = folder / "data";
+    std::string content = folder / "content";
     std::string error;
 
     AgreementSave() {
-        const auto run = RunAirport({"--data-dir", dataDir, "--run-for", "0.1", "--seed", "1"}, 120.0);
+        fs::copy(SourceContentDir(), content, fs::copy_options::recursive);
+        std::ofstream(fs::path(content) / "config/GameEngineSpeedValues.json")
+            << R"({"$type": "GameEngineSpeedValues", "id": "game_engine_speed_values", "speedValues": [0, 1, 10, 60]})";
+        const auto run = RunAirport({"--data-dir", dataDir, "--content", content, "--run-for", "0.1", "--seed", "1"}, 120.0);
         if (run.exitCode != 0) {
             error = "the new game failed: " + run.err.substr(0, 2000);
             return;
@@ -203,8 +213,10 @@ struct AgreementSave {
             return;
         }
         std::string sql = "UPDATE date SET irl_date = 4102444800; UPDATE general_aviation_ramp SET closed = 'True';";
+        // The contract's own second flight lands a day after its first: the 16th slot is its.
         for (int i = 1; i <= 18; ++i)
-            sql += "INSERT INTO flight VALUES ('agreement_" + std::to_string(i) + "', '" + contract + "', '" + ramp + "', " +
+            if (i != 16)
+                sql += "INSERT INTO flight VALUES ('agreement_" + std::to_string(i) + "', '" + contract + "', '" + ramp + "', " +
                    std::to_string(first + i * 5400) + ", 0, 0, 'False', 'Geneva', 'Amsterdam', 0, 0, 0);";
         RunSql(save, sql);
     }
@@ -218,8 +230,8 @@ const AgreementSave& SharedAgreementSave() {
 // The replay of an absence against the same span played: from the save above, the span skipped in
 // one run and played unthrottled in the other, the state dumps compared.
 //
-// A live mover ends its frame on its target, so play reaches each step up to one frame (20 game
-// seconds at the top speed) later per movement leg or step change: about 25 of them in a stay here
+// A live mover ends its frame on its target, so play reaches each step up to one frame (a game
+// second at the normal speed) later per movement leg or step change: about 25 of them in a stay here
 // (4 for the landing, about 8 taxi links in, the parking, the disembarking, inspection and
 // boarding starts, the pushback, about 8 links out and the take-off). The offline landing is
 // padded by 5% of its duration. No flight meets another on the taxiway, so no traffic delay adds.
@@ -245,15 +257,16 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
         engine::testing::TempFolder dir;
         fs::copy(fixture.dataDir, dir / "data", fs::copy_options::recursive);
         const std::string dump = dir / "dump.txt";
-        const auto run = RunAirport({"--data-dir", dir / "data", mode, c.seconds, "--seed", "1", "--state-dump", dump}, 900.0);
+        const auto run = RunAirport(
+            {"--data-dir", dir / "data", "--content", fixture.content, mode, c.seconds, "--seed", "1", "--state-dump", dump}, 900.0);
         ASSERT_EQ(run.exitCode, 0) << mode << "\n" << run.err.substr(0, 4000);
         dumps[mode] = ReadDump(ReadText(dump));
     }
     const Dump& replayed = dumps["--skip-time"];
     const Dump& played = dumps["--fast-for"];
     ASSERT_FALSE(played.flights.empty());
-    ASSERT_LE(std::labs(replayed.time - played.time), 20) << "both runs stop at the same game time";
-    constexpr long kFrame = 20;
+    constexpr long kFrame = 1;
+    ASSERT_LE(std::labs(replayed.time - played.time), kFrame) << "both runs stop at the same game time";
     constexpr long kLegs = 25;
     const auto tolerance = [&](const std::map<std::string, std::string>& offline) {
         const long landing = Field(offline, "landing"), landingEnd = Field(offline, "landing_end");
@@ -328,24 +341,12 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
         for (const char* key : {"FuelServiceRevenues dollar", "CateringServiceRevenues dollar"}) EXPECT_EQ(money(replayed, key), money(played, key)) << key;
     }
 
-    // Passengers. At the top speed a frame (20 game s) is of the order of a desk's service here, and
-    // play ends two steps of each desk cycle on a frame (reaching the position, the end of the
-    // service), so its desks pass passengers more slowly than the replay's: at the check-in, the
-    // first desk, the replay takes about 19 s a passenger over its two positions, play up to two
-    // frames more per position, a cycle up to kStretch times as long (passengers leave check-in
-    // about 30 s apart in play). The passengers who board these flights are mostly those who leave
-    // security after their wave's planned boarding and go straight to the desk: the aircraft board
-    // about 40 minutes late after their slow disembarkation and push back as soon as they call the
-    // gate area. Play's later passengers are such ones where the replay's waited in the gate area, so
-    // of a flight's kSeats up to kSeats * (1 - 1 / kStretch) board in one run and not in the other
-    // (26 played against 5 replayed from seed 1; with one-second frames play boards none or one, as the
-    // replay's straight walks and one-at-a-time desks are a little slower there). That bound, about
-    // a wave, holds for a flight finished in both runs and for one boarding at the stop.
-    constexpr double kCheckInCycle = 19.0;  // replayed seconds a passenger at the check-in
-    constexpr double kFrameEndedStepsPerPosition = 2.0 / 2.0;  // two steps, two positions
-    constexpr double kStretch = (kCheckInCycle + kFrameEndedStepsPerPosition * kFrame) / kCheckInCycle;
+    // Passengers. The replay walks straight lines and serves one passenger at a time at each desk
+    // position, play walks the navigation mesh: of a flight's kSeats, the boarded counts of one
+    // finished in both runs agree within 2%, of one boarding at the stop within a wave.
     constexpr int kSeats = 72;  // the contract's Regional 72
-    const long boardedTolerance = static_cast<long>(std::ceil(kSeats * (1.0 - 1.0 / kStretch)));
+    constexpr int kWaves = 2;   // its short-haul type's boarding waves
+    const long finishedTolerance = static_cast<long>(std::ceil(kSeats * 0.02));
     // Charges are booked once per flight, for its boarded passengers, when it pushes back (play) or
     // ends boarding (replay): each run's charges are the payment per passenger times the boarded
     // passengers of the flights that have paid, the same payment in both.
@@ -365,8 +366,10 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
         boardingAtTheStop = boardingAtTheStop || Field(offline, "status") == 12 || Field(live, "status") == 12;
         const bool finishedInBoth = Field(offline, "take_off_end") > 0 && Field(live, "take_off_end") > 0;
         const bool onTheAirportInBoth = Field(offline, "status") > 0 && Field(live, "status") > 0;
-        if (finishedInBoth || onTheAirportInBoth) {
-            EXPECT_LE(std::labs(a - b), boardedTolerance) << id << ": boarded offline " << a << ", played " << b;
+        if (finishedInBoth) {
+            EXPECT_LE(std::labs(a - b), finishedTolerance) << id << ": boarded offline " << a << ", played " << b;
+        } else if (onTheAirportInBoth) {
+            EXPECT_LE(std::labs(a - b), kSeats / kWaves) << id << ": boarded offline " << a << ", played " << b;
         }
     }
     // A flight may be between ending its boarding and pushing back at the stop, paid in one run only.
@@ -375,13 +378,11 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
         ASSERT_EQ(charges % paidBoardedPlayed, 0) << "a whole payment per passenger";
         EXPECT_EQ(money(replayed, "PaxCharges dollar"), charges / paidBoardedPlayed * paidBoardedReplayed);
     }
-    // The shops' takings: booked by the replay, kept for collection in play. Play's passengers reach
-    // the gate area later, by up to the same stretch, and so shop less before their stop; the replay
-    // does not walk between shops, hence the 10% either way.
+    // The shops' takings, booked by the replay and kept for collection in play, within 10%: the
+    // replay does not walk between shops.
     const long shopsReplayed = money(replayed, "ShopSales dollar") + replayed.shopsUncollected;
     const long shopsPlayed = money(played, "ShopSales dollar") + played.shopsUncollected;
-    EXPECT_GE(shopsReplayed * 1.1, shopsPlayed);
-    EXPECT_LE(shopsReplayed, shopsPlayed * kStretch * 1.1) << "replayed " << shopsReplayed << ", played " << shopsPlayed;
+    EXPECT_LE(std::labs(shopsReplayed - shopsPlayed), shopsPlayed / 10) << "replayed " << shopsReplayed << ", played " << shopsPlayed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, AirportReplayAgreement,
