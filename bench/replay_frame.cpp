@@ -362,8 +362,11 @@ BENCHMARK(BM_ReplayFrame)->Unit(benchmark::kMicrosecond);
 // asks for fuel, catering and inspection, so every aircraft books its stair truck twice, a
 // pushback truck and the three service vehicles through the offline service computers.
 //
-// Passengers: the flights carry the model's passengers, whose offline journey the replay runs
-// once it has one; their steps then count as events below (PassengerEvents).
+// Passengers: the flights carry the model's passengers, whose offline journey through the
+// starting terminal the replay runs; their stages count as events (PassengerEvents). The terminal
+// is far too small for 300 flights a day: its queues are long and many passengers miss their
+// flight, as they would in play. "twins_left" is the passenger twins the maker still holds after
+// the replay (those handed to play); it must not grow with the span.
 //
 // Reported: "per_flight" (seconds of one replay divided by its flights), "events_per_second" (an
 // event is one offline step of an aircraft (the ten steps of a stay from landing to take-off, each
