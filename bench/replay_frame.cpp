@@ -364,8 +364,8 @@ BENCHMARK(BM_ReplayFrame)->Unit(benchmark::kMicrosecond);
 //
 // Passengers: the flights carry the model's passengers, whose offline journey through the
 // starting terminal the replay runs; their stages count as events (PassengerEvents). The terminal
-// is far too small for 300 flights a day: its queues are long and many passengers miss their
-// flight, as they would in play. "twins_left" is the passenger twins the maker still holds after
+// is small for 300 flights a day: thousands of passengers are still inside it at the end, as in
+// play. "twins_left" is the passenger twins the maker still holds after
 // the replay (those handed to play); it must not grow with the span.
 //
 // Reported: "per_flight" (seconds of one replay divided by its flights), "events_per_second" (an
