@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -38,6 +40,8 @@
 #include "simulation/SimulationUtils.h"
 #include "simulation/aircraft/EngineAircraft.h"
 #include "simulation/aircraft/EngineRamp.h"
+#include "simulation/equipment/EngineBoardingDesk.h"
+#include "simulation/passengers/EnginePoint.h"
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/equipment/StartingTerminal.h"
 #include "simulation/passengers/EnginePassenger.h"
@@ -69,19 +73,29 @@ struct ReplayedAirport {
         airside = StartingAirside::Build(defaults);
         vehicles = StartingVehicles::Build(defaults);
         terminal = StartingTerminal::Build(defaults, kSaved - 3600);
+        // A second passenger ramp with its desk, a copy of the first on the same spot and links.
+        const StartingAirside::LinkLookup links = [this](std::string_view id) { return airside->FindLink(id); };
+        StartingAirside::SetUpRamp(secondRamp, *defaults.OfKind(BuildableTemplateKind::Ramp).front(), "second_ramp", links, points);
+        StartingAirside::SetUpBoardingDesk(secondDesk, *defaults.OfKind(BuildableTemplateKind::BoardingDesk).front(), "second_desk", points);
+        SimulationEngine::AddNewEngineBuildable(&secondDesk);
+        secondRamp.AddBoardingDesk(&secondDesk);
+        SimulationEngine::AddNewEngineBuildable(&secondRamp);
         model = dynamic_cast<AircraftModel*>(content.Find("aircraft_model_regional_72"));
         contract = std::make_unique<ContractInfo>("replayed", model, "Replayed", 800, 3.0, 100, content.Get<Airline>());
     }
     ~ReplayedAirport() {
         SimulationEngine::FlightList().clear();
+        SimulationEngine::RemoveEquipment(&secondDesk);
+        SimulationEngine::RemoveEquipment(&secondRamp);
         terminal.reset();
         airside.reset();
         vehicles.reset();
         RuntimeRegistry::ResetAll();
         platform::DeviceMemory::SetTotalMemory(platform::DeviceMemory::kDefaultTotalMemory);
     }
-    PAXFlight& Flight(int64_t landing) {
-        flights.push_back(std::make_unique<PAXFlight>("F" + std::to_string(flights.size()), airside->Ramps().front()->UID(),
+    PAXFlight& Flight(int64_t landing, bool onTheSecondRamp = false) {
+        flights.push_back(std::make_unique<PAXFlight>("F" + std::to_string(flights.size()),
+                                                      onTheSecondRamp ? secondRamp.UID() : airside->Ramps().front()->UID(),
                                                       contract.get(), landing, 0, 0));
         SimulationEngine::FlightList().push_back(flights.back().get());
         return *flights.back();
@@ -116,6 +130,9 @@ struct ReplayedAirport {
     std::unique_ptr<StartingAirside> airside;
     std::unique_ptr<StartingVehicles> vehicles;
     std::unique_ptr<StartingTerminal> terminal;
+    std::vector<std::unique_ptr<EnginePoint>> points;
+    EngineRamp secondRamp;
+    EngineBoardingDesk secondDesk;
     AircraftModel* model = nullptr;
     std::unique_ptr<ContractInfo> contract;
     std::vector<std::unique_ptr<PAXFlight>> flights;
@@ -161,6 +178,15 @@ TEST(ReplayPassengerHandOver, TheReplayFreesTheTwinsItIsDoneWithAndKeepsThoseHan
         ASSERT_GT(made, reachable.size() + 200) << "the replay made passengers that left";
         EXPECT_FALSE(SimulationEngine::EngineAircraftList().empty()) << "an aircraft is handed to play";
         EXPECT_EQ(PassengerGenerator::LiveTwinCount(), before + reachable.size()) << made << " made";
+        // Each flight's departing passengers are counted once over the chunks: those in play and
+        // the spawner's rest make its flow, none twice.
+        for (const auto& flight : airport.flights) {
+            const int64_t flow = airport.DepartureFlow(*flight, flight->TheoreticalTakeOffEndTime());
+            EXPECT_LE(ReplayedAirport::InWorld(*flight), flow) << flight->FlightId();
+            for (const PaxDensityProgress* progress : airport.Progresses(*flight))
+                EXPECT_EQ(progress->PaxAlreadyInTerminal + static_cast<int64_t>(progress->PassengerFlow.N()), flow) << flight->FlightId();
+            EXPECT_LE(airport.Progresses(*flight).size(), 1u) << flight->FlightId();
+        }
 
         // Play goes on: the handed-over passengers walk and queue, the aircraft finish their stay.
         GameEngine::SetSpeed(1);
@@ -204,6 +230,32 @@ TEST(ReplayPassengerHandOver, AFlightLandingJustAfterTheReplayGetsItsDepartingPa
     EXPECT_EQ(ReplayedAirport::InWorld(justAfter), due) << "those due came in the first frame";
     ASSERT_EQ(airport.Progresses(justAfter).size(), 1u);
     EXPECT_EQ(airport.Progresses(justAfter).front()->PaxAlreadyInTerminal, due);
+}
+
+// A chunk ends while a flight's passengers are still coming: the spawner holds the rest of its
+// flow from that chunk until the next chunk replaces it, and brings none while the replay runs
+// (the game's clock then stands at the replay's end, where all of them are due). Each passenger
+// of the flight in play is one of its flow: no index twice.
+TEST(ReplayPassengerHandOver, AChunkEndingWhileAFlightsPassengersComeMakesNoneOfThemTwice) {
+    ReplayedAirport airport;
+    platform::DeviceMemory::SetTotalMemory(14);  // a chunk per flight
+    PAXFlight& first = airport.Flight(kSaved + 600);
+    PAXFlight& second = airport.Flight(kSaved + 600 + 300, true);
+    const int64_t now = second.TheoreticalLandingStartTime() + 1200;
+    airport.Replay(now);
+    ASSERT_GE(LightSimulation::SimulationEndDates().size(), 2u);
+    ASSERT_LT(LightSimulation::SimulationEndDates().front(), now);
+    for (const PAXFlight* flight : {&first, &second}) {
+        std::set<int32_t> indices;
+        for (const EnginePassenger* p : SimulationEngine::EnginePassengers())
+            if (p->Flight() == flight && p->OnDeparture().Value()) {
+                EXPECT_TRUE(indices.insert(p->PassengerIndex()).second) << flight->FlightId() << " passenger " << p->PassengerIndex() << " twice";
+            }
+        EXPECT_FALSE(indices.empty()) << flight->FlightId();
+        for (const PaxDensityProgress* progress : airport.Progresses(*flight))
+            EXPECT_EQ(progress->PaxAlreadyInTerminal + static_cast<int64_t>(progress->PassengerFlow.N()),
+                      airport.DepartureFlow(*flight, flight->TheoreticalTakeOffEndTime()));
+    }
 }
 
 }  // namespace replay_passenger_hand_over_tests
