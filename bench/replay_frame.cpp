@@ -1,13 +1,16 @@
 // The offline replay of a large airport (300 passenger flights a day) over one day, one week and
 // four weeks: planning its chunks, and running the whole replay frame by frame to its end. Each
 // aircraft runs its offline steps from landing to take-off, booking a stair truck and the pushback
-// truck by their reservations; the passenger steps are not replayed yet, so this measures the
-// aircraft chain and the replay's own frame (set-up, ordering, bookkeeping, daily costs, chunk
-// turnover). The replay must grow linearly: the time per flight ("per_flight", in seconds) stays
-// the same whatever the length.
+// truck by their reservations; BM_ReplayServedAirport adds the services and the passengers'
+// journey through the starting terminal. The replay must grow linearly: the time per flight
+// ("per_flight", in seconds) stays the same whatever the length.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <unistd.h>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +23,7 @@
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "foundation/config/AircraftModel.h"
+#include "foundation/config/Airline.h"
 #include "foundation/config/ContentPack.h"
 #include "rx/Clock.h"
 #include "simulation/GameDate.h"
@@ -35,6 +39,19 @@
 #include "simulation/vehicles/EngineStairTruck.h"
 #include "airlines/ContractInfo.h"
 #include "engine/GameObject.h"
+#include "airlines/ContractManager.h"
+#include "airlines/PlayerAirlinesData.h"
+#include "simulation/scoring/ScoreComputers.h"
+#include "engine/Application.h"
+#include "save/UserSaveManager.h"
+#include "save/PlayerContractData.h"
+#include "engine/NavMesh.h"
+#include "engine/NavMeshSurface.h"
+#include "foundation/config/PaxSatisfactionConfig.h"
+#include "simulation/scoring/GamePaxSatisfaction.h"
+#include "foundation/lingwell/LocalizedString.h"
+#include "platform/crashreport/CrashReporter.h"
+#include "simulation/passengers/EnginePassenger.h"
 #include "engine/Transform.h"
 #include "foundation/config/BuildableTemplate.h"
 #include "foundation/config/BuilderConfigInfo.h"
@@ -45,6 +62,7 @@
 #include "simulation/aircraft/EngineRamp.h"
 #include "simulation/airside/StartingAirside.h"
 #include "simulation/equipment/EngineBoardingDesk.h"
+#include "simulation/equipment/StartingTerminal.h"
 #include "simulation/passengers/EnginePoint.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
 #include "simulation/vehicles/EngineCateringTruck.h"
@@ -97,46 +115,172 @@ void BM_ReplayPlanning(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayPlanning)->Arg(1)->Arg(7)->Arg(28)->Unit(benchmark::kMicrosecond);
 
-// The world of one replay: the engine, the pack, a contract and the period's flights.
+// The starting airport's one passenger ramp repeated on the same spot and links, each copy with
+// its boarding desk, under new uids, so that 300 flights a day fit (a ramp turns a flight round
+// every kRamps x 288 s).
+constexpr int kRamps = 40;
+
+struct RampCopies {
+    void Add(StartingAirside& airside, const DefaultBuildables& defaults) {
+        const DefaultBuildable* rampPlaced = defaults.OfKind(BuildableTemplateKind::Ramp).front();
+        const DefaultBuildable* deskPlaced = defaults.OfKind(BuildableTemplateKind::BoardingDesk).front();
+        const StartingAirside::LinkLookup links = [&airside](std::string_view id) { return airside.FindLink(id); };
+        uids.push_back(airside.Ramps().front()->UID());
+        for (int i = 1; i < kRamps; ++i) {
+            auto ramp = std::make_unique<EngineRamp>();
+            StartingAirside::SetUpRamp(*ramp, *rampPlaced, "bench_ramp_" + std::to_string(i), links, points);
+            auto desk = std::make_unique<EngineBoardingDesk>();
+            StartingAirside::SetUpBoardingDesk(*desk, *deskPlaced, "bench_desk_" + std::to_string(i), points);
+            SimulationEngine::AddNewEngineBuildable(desk.get());
+            ramp->AddBoardingDesk(desk.get());
+            SimulationEngine::AddNewEngineBuildable(ramp.get());
+            uids.push_back(ramp->UID());
+            ramps.push_back(std::move(ramp));
+            desks.push_back(std::move(desk));
+        }
+    }
+    void Remove() {
+        for (auto& desk : desks) SimulationEngine::RemoveEquipment(desk.get());
+        for (auto& ramp : ramps) SimulationEngine::RemoveEquipment(ramp.get());
+    }
+    std::vector<std::unique_ptr<EnginePoint>> points;
+    std::vector<std::unique_ptr<EngineRamp>> ramps;
+    std::vector<std::unique_ptr<EngineBoardingDesk>> desks;
+    std::vector<std::string> uids;
+};
+
+// What every replay here starts from, as the game has it: a fresh runtime with the default pack,
+// the engine, the maker of passenger twins, the holder of the passengers' satisfaction settings
+// (the passengers walk straight lines: the game's floor mesh is built by the scene), and the
+// contract signed, so that its flights' performances are recorded.
+GameEngine* StartGame() {
+    RuntimeRegistry::ResetAll();
+    rx::Clock::UseManual();
+    Quiet();
+    if (!LoadContentPackIntoGameData(ContentRoot()).ok) throw std::runtime_error("content pack");
+    // A new save of its own, which the replay's batch save writes.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("bench_replay_frame_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::Application::SetPersistentDataPath(folder.string());
+    UserSaveManager::OpenUserSave();
+    PlayerAirlinesData::CreateRecords();
+    GameEngine* engine = GameEngine::CreateInScene();
+    ScoreComputers::CreateInScene();
+    PassengerGenerator::CreateInScene();
+    GamePaxSatisfaction::CreateInScene(ContentPack::Current()->Get<PaxSatisfactionConfig>());
+    engine::NavMesh::SetSurface(std::make_shared<engine::StraightLineNavMesh>());
+    return engine;
+}
+
+std::unique_ptr<ContractInfo> SignedContract(const std::string& id) {
+    auto* model = dynamic_cast<AircraftModel*>(ContentPack::Current()->Find("aircraft_model_regional_72"));
+    if (!model) throw std::runtime_error("no regional model");
+    auto contract = std::make_unique<ContractInfo>(id, model, id, 800, 3.0, 100'000, ContentPack::Current()->Get<Airline>());
+    ContractManager::Register(contract.get());
+    if (!PlayerContractData::AddSignedContract(*contract)) throw std::runtime_error("contract not signed");
+    return contract;
+}
+
+// The world of one replay: the engine, the pack, the starting airside (runway, taxiway and its
+// links, depot) with its ramp repeated, the starting terminal, stair and pushback trucks, a
+// contract of the regional model and the period's flights; no services.
 struct World {
     explicit World(int days) {
-        RuntimeRegistry::ResetAll();
-        rx::Clock::UseManual();
-        Quiet();
-        if (!LoadContentPackIntoGameData(ContentRoot()).ok) throw std::runtime_error("content pack");
-        engine = GameEngine::CreateInScene();
+        engine = StartGame();
+        const DefaultBuildables& defaults = *ContentPack::Current()->Get<BuilderConfigInfo>()->DefaultBuildables();
+        GameEngine::GetGameDate()->Init(kSaved - 3600);
+        airside = StartingAirside::Build(defaults);
+        terminal = StartingTerminal::Build(defaults, kSaved - 3600);
         GameEngine::GetGameDate()->Init(NowAfter(days));
-        auto* model = dynamic_cast<AircraftModel*>(ContentPack::Current()->Find("aircraft_model_narrowbody_180"));
-        contract = std::make_unique<ContractInfo>("C1", model, "Blue", 800, 3.0, 100'000);
-        // The airside the aircraft fly through (without it they stay approaching).
-        SimulationEngine::AddNewEngineBuildable(&runway);
-        SimulationEngine::AddNewEngineBuildable(&taxiway);
+        if (airside->Ramps().empty() || airside->VehicleDepots().empty()) throw std::runtime_error("the starting airport lacks a ramp or a depot");
+        ramps.Add(*airside, defaults);
         // The trucks the aircraft book (without stairs the model's flights are cancelled, without
         // a pushback truck no aircraft leaves its ramp).
+        EngineVehicleDepot& depot = *airside->VehicleDepots().front();
         for (EngineStairTruck& truck : stairTrucks) depot.StairTrucks.Add(&truck);
         for (EnginePushbackTruck& truck : pushbackTrucks) depot.PushbackTrucks.Add(&truck);
-        SimulationEngine::AddNewEngineBuildable(&depot);
         pushback.SetIsDefaultPushback(true);
         SimulationEngine::SetDefaultPushbackTruck(&pushback);
+        contract = SignedContract("C1");
         for (int64_t landing : Landings(days)) {
-            flights.push_back(std::make_unique<PAXFlight>("", "R" + std::to_string(flights.size() % 40), contract.get(), landing, 0, 0));
+            flights.push_back(std::make_unique<PAXFlight>("B" + std::to_string(flights.size()), ramps.uids[flights.size() % ramps.uids.size()],
+                                                          contract.get(), landing, 0, 0));
             SimulationEngine::FlightList().push_back(flights.back().get());
         }
     }
     ~World() {
         SimulationEngine::FlightList().clear();
+        SimulationEngine::SetDefaultPushbackTruck(nullptr);
+        ramps.Remove();
+        terminal.reset();
+        airside.reset();
         RuntimeRegistry::ResetAll();
     }
     GameEngine* engine = nullptr;
-    EngineRunway runway;
-    EngineTaxiway taxiway;
-    EngineVehicleDepot depot;
-    EngineStairTruck stairTrucks[4];
-    EnginePushbackTruck pushbackTrucks[3];
+    std::unique_ptr<StartingAirside> airside;
+    std::unique_ptr<StartingTerminal> terminal;
+    RampCopies ramps;
+    EngineStairTruck stairTrucks[12];
+    EnginePushbackTruck pushbackTrucks[8];
     EnginePushbackTruck pushback;
     std::unique_ptr<ContractInfo> contract;
     std::vector<std::unique_ptr<PAXFlight>> flights;
 };
+
+// The issues reported since `from` (a sound fixture reports none: each one costs a stack trace).
+// With AIRPORT_BENCH_ISSUES set, the most frequent ones are printed, to find their cause.
+int64_t IssuesSince(size_t from) {
+    const auto& reports = platform::CrashReporter::Reports();
+    if (std::getenv("AIRPORT_BENCH_ISSUES")) {
+        std::map<std::string, int64_t> byText;
+        for (size_t i = from; i < reports.size(); ++i) {
+            // Grouped without their numbers (passenger indices, flight ids) and the trace.
+            std::string text;
+            for (const char c : reports[i].message.substr(0, reports[i].message.find("\n  at "))) text += (c >= '0' && c <= '9') ? '#' : c;
+            ++byText[text];
+        }
+        std::vector<std::pair<int64_t, std::string>> sorted;
+        for (const auto& [text, count] : byText) sorted.emplace_back(count, text);
+        std::sort(sorted.rbegin(), sorted.rend());
+        for (size_t i = 0; i < std::min<size_t>(sorted.size(), 12); ++i) std::fprintf(stderr, "%8lld  %s\n", static_cast<long long>(sorted[i].first), sorted[i].second.c_str());
+    }
+    return static_cast<int64_t>(reports.size()) - static_cast<int64_t>(from);
+}
+
+int AircraftStepsReached(AircraftStatus status);
+int64_t PassengerEvents();
+
+// Counts a replay's events frame by frame (see BM_ReplayServedAirport for what an event is): once
+// a chunk's aircraft are all replayed, their steps and the vehicles' bookings; once its passenger
+// steps have run (its daily costs come next), its passengers' steps. Called with the timing paused.
+struct EventCounter {
+    template <class Bookings>
+    void AfterFrame(const Bookings& vehicleBookings) {
+        const int32_t chunk = LightSimulation::SimulationsCount();
+        if (chunk != aircraftChunk && LightSimulation::AircraftToSimulateCount() > 0 &&
+            LightSimulation::AircraftSimulatedCount().Value() >= LightSimulation::AircraftToSimulateCount()) {
+            aircraftChunk = chunk;
+            for (const EngineAircraft* aircraft : LightSimulation::PaxAircraftToSimulateList())
+                events += AircraftStepsReached(aircraft->Status().Value());
+            events += vehicleBookings();
+        }
+        if (chunk != passengerChunk && LightSimulation::SimulationState().Value().rfind(dailyCosts, 0) == 0) {
+            passengerChunk = chunk;
+            events += PassengerEvents();
+        }
+    }
+    std::string dailyCosts = Lingwell::LocalizedString::FromKey("Loading/Simulation/DailyCosts").ToString();
+    int32_t aircraftChunk = 0;
+    int32_t passengerChunk = 0;
+    int64_t events = 0;
+};
+
+// One booking per reservation (each list keeps one leading entry for the work taken before).
+template <class Vehicle>
+int64_t BookingsOf(const Vehicle& vehicle) {
+    return std::max<int64_t>(0, static_cast<int64_t>(vehicle.SimulationReservations().size()) - 1);
+}
 
 // A whole replay of state.range(0) days, from the first chunk to the hand-over.
 void BM_Replay(benchmark::State& state) {
@@ -144,23 +288,41 @@ void BM_Replay(benchmark::State& state) {
     int64_t frames = 0;
     int64_t replays = 0;
     int64_t flown = 0;
+    int64_t issues = 0;
+    int64_t events = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<World>(days);
         LightSimulation::SetSimulationResult(std::make_unique<SimulationResult>(0));
+        const size_t reports = platform::CrashReporter::Reports().size();
+        EventCounter counter;
+        const auto bookings = [&world] {
+            int64_t count = 0;
+            for (const EngineStairTruck& truck : world->stairTrucks) count += BookingsOf(truck);
+            for (const EnginePushbackTruck& truck : world->pushbackTrucks) count += BookingsOf(truck);
+            return count + BookingsOf(world->pushback);
+        };
         state.ResumeTiming();
         LightSimulation::RunSimulations(kSaved, NowAfter(days), nullptr);
         while (LightSimulation::SimulationIsRunning().Value()) {
             engine::EngineLoop::RunFrame(1.0 / 60.0);
             ++frames;
+            state.PauseTiming();
+            counter.AfterFrame(bookings);
+            state.ResumeTiming();
         }
+        events += counter.events;
         ++replays;
         state.PauseTiming();
+        issues = IssuesSince(reports);
         flown = 0;
         for (const auto& flight : world->flights) flown += flight->IsFlown();
         world.reset();
         state.ResumeTiming();
     }
+    state.counters["issues_reported"] = static_cast<double>(issues);
+    state.counters["events_per_replay"] = static_cast<double>(events) / static_cast<double>(std::max<int64_t>(replays, 1));
+    state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);
     state.counters["flown"] = static_cast<double>(flown);
     state.counters["frames_per_replay"] = static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(replays, 1));
     state.counters["flights"] = FlightsOf(days);
@@ -194,14 +356,17 @@ BENCHMARK(BM_ReplayFrame)->Unit(benchmark::kMicrosecond);
 //
 // The default pack's starting airport (its runway, taxiway, vehicle depot, fuel depot and station,
 // catering and inspection buildings, as StartingAirside builds them for a new game) with its one
-// passenger ramp repeated kServedRamps times on the same spot, each with its boarding desk, so
+// passenger ramp repeated kRamps times on the same spot, each with its boarding desk, so
 // that 300 flights a day of the regional model fit (a ramp turns a flight round every
-// kServedRamps × 288 s), and enough trucks and service vehicles for them. Each flight's contract
+// kRamps × 288 s), and enough trucks and service vehicles for them. Each flight's contract
 // asks for fuel, catering and inspection, so every aircraft books its stair truck twice, a
 // pushback truck and the three service vehicles through the offline service computers.
 //
-// Passengers: the flights carry the model's passengers, whose offline journey the replay runs
-// once it has one; their steps then count as events below (PassengerEvents).
+// Passengers: the flights carry the model's passengers, whose offline journey through the
+// starting terminal the replay runs; their stages count as events (PassengerEvents). The terminal
+// is small for 300 flights a day: thousands of passengers are still inside it at the end, as in
+// play. "twins_left" is the passenger twins the maker still holds after
+// the replay (those handed to play); it must not grow with the span.
 //
 // Reported: "per_flight" (seconds of one replay divided by its flights), "events_per_second" (an
 // event is one offline step of an aircraft (the ten steps of a stay from landing to take-off, each
@@ -209,7 +374,6 @@ BENCHMARK(BM_ReplayFrame)->Unit(benchmark::kMicrosecond);
 // of a truck or service vehicle (one booking in its reservation list) or of a passenger), and
 // "ratio_to_1_day": this length's cost per flight over the 1-day run's (the cost must grow with
 // the flights only: within 1.2).
-constexpr int kServedRamps = 40;
 constexpr int kServedStairTrucks = 12;
 constexpr int kServedPushbackTrucks = 8;
 constexpr int kServedFuelTrucks = 8;
@@ -240,9 +404,19 @@ int AircraftStepsReached(AircraftStatus status) {
     }
 }
 
-// The passengers' offline steps of a chunk: none yet (the replay does not run the passengers'
-// journey). Count each replayed passenger's stages here once it does.
-int64_t PassengerEvents() { return 0; }
+// The passengers' offline steps of a chunk, read once its passenger steps have run: each stage a
+// replayed passenger entered (a departing one: the walk to check-in, the desk, the walk to
+// security, the gate, the gate area, the boarding desk; an arriving one: the walk to the police
+// control, the control, the walk to the exit).
+int64_t PassengerEvents() {
+    int64_t count = 0;
+    for (const EnginePassenger* p : LightSimulation::OnDeparturePassengersToSimulate())
+        count += 1 + (p->CheckinDeskEntryTime() != 0) + (p->CheckinDeskExitTime() != 0) + (p->SecurityGateEntryTime() != 0) +
+                 (p->SecurityGateExitTime() != 0) + (p->BoardingDeskEntryTime() != 0);
+    for (const EnginePassenger* p : LightSimulation::OnArrivalPassengersToSimulate())
+        count += 1 + (p->PoliceControlEntryTime() != 0) + (p->PoliceControlExitTime() != 0);
+    return count;
+}
 
 VehicleInfo* CatalogueVehicle(const DefaultBuildables& defaults, VehicleType type) {
     for (const DefaultBuildable* placed : defaults.OfKind(BuildableTemplateKind::VehicleDepot))
@@ -260,61 +434,36 @@ VehicleInfo* CatalogueVehicle(const DefaultBuildables& defaults, VehicleType typ
 
 struct ServedAirport {
     explicit ServedAirport(int days) {
-        RuntimeRegistry::ResetAll();
-        rx::Clock::UseManual();
-        Quiet();
-        if (!LoadContentPackIntoGameData(ContentRoot()).ok) throw std::runtime_error("content pack");
+        engine = StartGame();
         ContentPack& content = *ContentPack::Current();
         const DefaultBuildables& defaults = *content.Get<BuilderConfigInfo>()->DefaultBuildables();
-        engine = GameEngine::CreateInScene();
         GameEngine::GetGameDate()->Init(kSaved - 3600);
         engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(content);
         GlobalUpgradesManager::Initialize();
-        // The game's maker of passenger twins: the arriving passengers leave their aircraft through it.
-        PassengerGenerator::CreateInScene();
         airside = StartingAirside::Build(defaults);
         vehicles = StartingVehicles::Build(defaults);
+        // The terminal the passengers go through: entries, check-in desks, security gates, police
+        // controls, services, shops and seats.
+        terminal = StartingTerminal::Build(defaults, kSaved - 3600);
         if (airside->Ramps().empty() || airside->VehicleDepots().empty()) throw std::runtime_error("the starting airport lacks a ramp or a depot");
-        AddRamps(defaults);
+        ramps.Add(*airside, defaults);
         AddVehicles(defaults);
         GameEngine::GetGameDate()->Init(NowAfter(days));
-        auto* model = dynamic_cast<AircraftModel*>(content.Find("aircraft_model_regional_72"));
-        if (!model) throw std::runtime_error("no regional model");
-        contract = std::make_unique<ContractInfo>("served", model, "Served", 800, 3.0, 100'000);
+        contract = SignedContract("served");
         contract->SetNecessaryServicesIds({"fuel", "catering", "inspection"});
         for (int64_t landing : Landings(days)) {
-            const std::string& ramp = rampUids[flights.size() % rampUids.size()];
+            const std::string& ramp = ramps.uids[flights.size() % ramps.uids.size()];
             flights.push_back(std::make_unique<PAXFlight>("S" + std::to_string(flights.size()), ramp, contract.get(), landing, 0, 0));
             SimulationEngine::FlightList().push_back(flights.back().get());
         }
     }
     ~ServedAirport() {
         SimulationEngine::FlightList().clear();
-        for (auto& desk : extraDesks) SimulationEngine::RemoveEquipment(desk.get());
-        for (auto& ramp : extraRamps) SimulationEngine::RemoveEquipment(ramp.get());
+        ramps.Remove();
+        terminal.reset();
         airside.reset();
         vehicles.reset();
         RuntimeRegistry::ResetAll();
-    }
-
-    // The starting ramp and its desk again, under new uids, on the same spot and links.
-    void AddRamps(const DefaultBuildables& defaults) {
-        const DefaultBuildable* rampPlaced = defaults.OfKind(BuildableTemplateKind::Ramp).front();
-        const DefaultBuildable* deskPlaced = defaults.OfKind(BuildableTemplateKind::BoardingDesk).front();
-        const StartingAirside::LinkLookup links = [this](std::string_view id) { return airside->FindLink(id); };
-        rampUids.push_back(airside->Ramps().front()->UID());
-        for (int i = 1; i < kServedRamps; ++i) {
-            auto ramp = std::make_unique<EngineRamp>();
-            StartingAirside::SetUpRamp(*ramp, *rampPlaced, "bench_ramp_" + std::to_string(i), links, points);
-            auto desk = std::make_unique<EngineBoardingDesk>();
-            StartingAirside::SetUpBoardingDesk(*desk, *deskPlaced, "bench_desk_" + std::to_string(i), points);
-            SimulationEngine::AddNewEngineBuildable(desk.get());
-            ramp->AddBoardingDesk(desk.get());
-            SimulationEngine::AddNewEngineBuildable(ramp.get());
-            rampUids.push_back(ramp->UID());
-            extraRamps.push_back(std::move(ramp));
-            extraDesks.push_back(std::move(desk));
-        }
     }
 
     template <class Vehicle>
@@ -381,10 +530,8 @@ struct ServedAirport {
     GameEngine* engine = nullptr;
     std::unique_ptr<StartingAirside> airside;
     std::unique_ptr<StartingVehicles> vehicles;
-    std::vector<std::unique_ptr<EnginePoint>> points;
-    std::vector<std::unique_ptr<EngineRamp>> extraRamps;
-    std::vector<std::unique_ptr<EngineBoardingDesk>> extraDesks;
-    std::vector<std::string> rampUids;
+    std::unique_ptr<StartingTerminal> terminal;
+    RampCopies ramps;
     std::vector<std::unique_ptr<IEngineVehicle>> owned_;
     std::unique_ptr<ContractInfo> contract;
     std::vector<std::unique_ptr<PAXFlight>> flights;
@@ -403,33 +550,30 @@ void BM_ReplayServedAirport(benchmark::State& state) {
     int64_t replays = 0;
     int64_t flown = 0;
     int64_t cancelled = 0;
+    int64_t issues = 0;
+    int64_t twinsLeft = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<ServedAirport>(days);
         LightSimulation::SetSimulationResult(std::make_unique<SimulationResult>(0));
-        int32_t countedChunk = 0;
+        EventCounter counter;
+        const size_t reports = platform::CrashReporter::Reports().size();
         state.ResumeTiming();
         // Process CPU time, as the benchmark's own figures (the shared machine's load stretches the wall time).
         const std::clock_t start = std::clock();
         LightSimulation::RunSimulations(kSaved, NowAfter(days), nullptr);
         while (LightSimulation::SimulationIsRunning().Value()) {
             engine::EngineLoop::RunFrame(1.0 / 60.0);
-            // Once a chunk's aircraft are all replayed (its later steps book no truck, the chunk's
-            // end clears the bookings), its aircraft steps and vehicle bookings are counted.
-            const int32_t chunk = LightSimulation::SimulationsCount();
-            if (chunk != countedChunk && LightSimulation::AircraftToSimulateCount() > 0 &&
-                LightSimulation::AircraftSimulatedCount().Value() >= LightSimulation::AircraftToSimulateCount()) {
-                state.PauseTiming();
-                countedChunk = chunk;
-                for (const EngineAircraft* aircraft : LightSimulation::PaxAircraftToSimulateList())
-                    events += AircraftStepsReached(aircraft->Status().Value());
-                events += world->VehicleBookings() + PassengerEvents();
-                state.ResumeTiming();
-            }
+            state.PauseTiming();
+            counter.AfterFrame([&world] { return world->VehicleBookings(); });
+            state.ResumeTiming();
         }
+        events += counter.events;
         seconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         ++replays;
         state.PauseTiming();
+        issues = IssuesSince(reports);
+        twinsLeft = static_cast<int64_t>(PassengerGenerator::LiveTwinCount());
         flown = 0;
         cancelled = 0;
         for (const auto& flight : world->flights) {
@@ -444,6 +588,8 @@ void BM_ReplayServedAirport(benchmark::State& state) {
     state.counters["flights"] = FlightsOf(days);
     state.counters["flown"] = static_cast<double>(flown);
     state.counters["cancelled"] = static_cast<double>(cancelled);
+    state.counters["issues_reported"] = static_cast<double>(issues);
+    state.counters["twins_left"] = static_cast<double>(twinsLeft);
     state.counters["per_flight"] = PerFlight(FlightsOf(days));
     state.counters["events_per_replay"] = static_cast<double>(events) / static_cast<double>(std::max<int64_t>(replays, 1));
     state.counters["events_per_second"] = benchmark::Counter(static_cast<double>(events), benchmark::Counter::kIsRate);

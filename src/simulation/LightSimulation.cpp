@@ -19,6 +19,8 @@
 #include "foundation/GameInitializationStatus.h"
 #include "foundation/Utils.h"
 #include "simulation/history/PlayerHistoryData.h"
+#include "foundation/config/PAXAircraftType.h"
+#include "foundation/config/PaxDensityInfo.h"
 #include "foundation/config/SimulationEngineInfo.h"
 #include "foundation/lingwell/LocalizedString.h"
 #include "foundation/profiler/EmbeddedProfiler.h"
@@ -49,6 +51,7 @@
 #include "simulation/EngineShop.h"
 #include "simulation/AircraftGenerator.h"
 #include "simulation/GameEngine.h"
+#include "simulation/SimulationUtils.h"
 #include "simulation/GameEventLog.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/IEngineBuildable.h"
@@ -62,6 +65,7 @@
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "simulation/aircraft/MealsRequestComputer.h"
 #include "simulation/passengers/EnginePassenger.h"
+#include "simulation/passengers/IEnginePassengerFactory.h"
 #include "simulation/vehicles/EngineFuelStation.h"
 #include "simulation/vehicles/EngineInspectionBuilding.h"
 #include "simulation/vehicles/IEngineVehicle.h"
@@ -692,14 +696,51 @@ void ResetChunkFlights() {
         if (IFlight* flight = index.flights[position]) flight->Reset();
 }
 
+// The chunk has let go of its lists, aircraft, flights and desks: the passenger twins it made
+// that play did not take over are over. Play keeps those in the world and those still aboard an
+// aircraft handed over (its arrival flow).
+void ReleaseChunkPassengers() {
+    const auto& ended = IEnginePassengerFactory::ReplayChunkEnded();
+    if (!ended) return;
+    std::vector<const EnginePassenger*> stillHeld;
+    for (IEngineAircraft* aircraft : SimulationEngine::EngineAircraftList())
+        if (const auto* pax = dynamic_cast<const EngineAircraft*>(aircraft); pax && pax->DisembarkingPassengerFlow())
+            for (const auto& element : pax->DisembarkingPassengerFlow()->Values())
+                if (element && element->Value) stillHeld.push_back(element->Value);
+    ended(stillHeld);
+}
+
+// The flights whose passengers began to come by `now` without the replay bringing any (planned to
+// land after `now`, or still approaching then): their arrival action fell due during the replay
+// and goes with the other due actions, so the spawner takes their whole departure flow here and
+// brings those already due in play's first frame. The flights the replay brought passengers of
+// handed their own flow over (GetOnDeparturePassengers): none is brought twice.
+void HandOverDepartureFlowsTheReplayDidNotStart(int64_t now) {
+    std::unordered_set<const IFlight*> started;
+    for (const EngineAircraft* aircraft : Get()->paxAircraft)
+        if (aircraft && !aircraft->IsApproaching()) started.insert(aircraft->GetFlight());
+    for (IFlight* flight : SimulationEngine::Flights()) {
+        auto* pax = dynamic_cast<PAXFlight*>(flight);
+        if (!pax || pax->IsCancelled() || pax->RealTakeOffEndTime() != 0 || started.count(pax) != 0) continue;
+        const PAXAircraftType* type = pax->AircraftType();
+        const PaxDensityInfo* density = type ? type->GetPaxDensityInfo() : nullptr;
+        const int64_t start = pax->TheoreticalLandingStartTime() - (density ? density->StartToArriveBeforeLandingInSec() : 0);
+        if (start > now || now >= pax->TheoreticalTakeOffEndTime()) continue;
+        GameEngine::RemovePaxDensity(*pax);
+        GameEngine::CreatePaxDensityProgress(*pax, SimulationUtils::GetPassengerFlowOnDeparture(*pax, start, pax->TheoreticalTakeOffEndTime()));
+    }
+}
+
 void EndOfChunk(int64_t endDate) {
     State& s = *Get();
     LightSimulation::LogSimulationDuration(s.simulationCurrentDate, endDate);
     if (s.result) LightSimulation::FillSimulationResultData();
     const bool last = LightSimulation::IsLastSimulation();
+    if (last) HandOverDepartureFlowsTheReplayDidNotStart(endDate);
     LightSimulation::ResetSimulationData();
     LogUsedMemory(LightSimulation::kMemoryAtEndLog);
     if (last) {
+        ReleaseChunkPassengers();
         s.simulationIsRunning.SetValue(false);
         std::function<void()> completed = std::move(s.simulationCompletedAction);
         s.simulationCompletedAction = nullptr;
@@ -710,6 +751,7 @@ void EndOfChunk(int64_t endDate) {
     SimulationEngine::ResetGlobalTrucks();
     ResetChunkFlights();
     SimulationEngine::ResetEquipments();
+    ReleaseChunkPassengers();
     Runner()->StartCoroutine(RunNextSimulation());
 }
 
@@ -914,6 +956,9 @@ void LightSimulation::ResetSimulationData() {
         const std::unordered_set<const IEngineAircraft*> live(liveList.begin(), liveList.end());
         for (auto& aircraft : s.ownedAircraft)
             if (aircraft && live.count(aircraft.get()) != 0) {
+                // The replay's own record of who left the aircraft: play does not read it, and
+                // those twins may be freed at the replay's end.
+                if (auto* pax = dynamic_cast<EngineAircraft*>(aircraft.get())) pax->DisembarkingPassengersToSimulate.clear();
                 if (s.handOverHandler)
                     s.handOverHandler(std::move(aircraft));
                 else

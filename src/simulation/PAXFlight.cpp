@@ -154,10 +154,14 @@ int64_t PAXFlight::MaxDelayBeforeFlightCancellation() const {
     return type ? type->MaxDelayBeforeLandingCancellation() : 0;
 }
 
-void PAXFlight::Reset() {
+void PAXFlight::ClearBoardingPassengers() {
     if (!_boardingPassengers.empty() && IEnginePassengerFactory::FlightReleased())
         IEnginePassengerFactory::FlightReleased()(_boardingPassengers);
     _boardingPassengers.clear();
+}
+
+void PAXFlight::Reset() {
+    ClearBoardingPassengers();
     _boardedPassengersCount.SetValue(0);
 }
 

@@ -64,8 +64,9 @@ public:
     // Game seconds of delay after which a held landing is cancelled.
     int64_t MaxDelayBeforeFlightCancellation() const;
     void Reset() override;
-    // The offline replay empties the boarding list once the flight is processed (the count stays).
-    void ClearBoardingPassengers() { _boardingPassengers.clear(); }
+    // The offline replay empties the boarding list once the flight is processed (the count stays);
+    // the passengers' maker is told, as by Reset, so that it may free them.
+    void ClearBoardingPassengers();
     // The boarded passengers the flight left with, recorded when its performance is processed
     // (play's take-off end clears the count afterwards); 0 until then.
     int32_t BoardedAtTakeOff() const { return _boardedAtTakeOff; }

@@ -7,6 +7,7 @@
 #include "foundation/DebugUtils.h"
 #include "foundation/config/AircraftModel.h"
 #include "simulation/GameEngine.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/equipment/EngineEntry.h"
@@ -86,6 +87,9 @@ void PaxDensityManager::SpawnNewPassenger(PaxDensityProgress& paxDensityProgress
 }
 
 void PaxDensityManager::PaxDensityManagement() {
+    // The replay's clock stands at its end, where the rest of a flow its chunk handed over is all
+    // due; the next chunk makes those passengers itself, so nothing comes until play resumes.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     std::vector<PaxDensityProgress*> finished;
     bool blocked = false;
     // Indexed: a passenger's creation does not touch this list, but stay safe if it ever does.

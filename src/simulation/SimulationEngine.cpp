@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/RuntimeRegistry.h"
 #include "simulation/EngineExteriorGrid.h"
@@ -42,6 +43,7 @@
 #include "simulation/equipment/EngineSecurityGate.h"
 #include "simulation/equipment/EngineWorksite.h"
 #include "simulation/equipment/EquipmentDailyCostCustomException.h"
+#include "simulation/equipment/IEngineEquipmentWithQueue.h"
 #include "simulation/equipment/PAXServiceEngineEquipment.h"
 #include "simulation/passengers/EnginePassenger.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
@@ -553,6 +555,31 @@ void SimulationEngine::ResetGame() {
     ResetGlobalTrucks();
     ResetFlights();
     ResetEquipments();
+}
+
+}  // namespace airport
+
+namespace airport {
+
+void SimulationEngine::ForgetPassengers(const std::unordered_set<const EnginePassenger*>& passengers) {
+    if (passengers.empty()) return;
+    const auto held = [&passengers](const std::vector<EnginePassenger*>& list) {
+        return std::any_of(list.begin(), list.end(), [&passengers](const EnginePassenger* p) { return passengers.count(p) != 0; });
+    };
+    for (IEngineBuildable* buildable : State()->buildables) {
+        auto* desk = dynamic_cast<IEngineEquipmentWithQueue*>(buildable);
+        if (!desk) continue;
+        // Copied: the removal edits the list being read.
+        if (held(desk->CurrentPassengers()))
+            for (EnginePassenger* p : std::vector<EnginePassenger*>(desk->CurrentPassengers()))
+                if (passengers.count(p)) desk->RemoveCurrentPassenger(p);
+        if (held(desk->WaitingPassengers()))
+            for (EnginePassenger* p : std::vector<EnginePassenger*>(desk->WaitingPassengers()))
+                if (passengers.count(p)) desk->RemoveWaitingPassenger(p);
+    }
+    for (IEngineAircraft* aircraft : State()->aircraft)
+        if (aircraft)
+            for (const EnginePassenger* p : passengers) aircraft->ForgetPassenger(p);
 }
 
 }  // namespace airport

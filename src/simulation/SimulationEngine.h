@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "base/DateTime.h"
@@ -132,6 +133,9 @@ public:
     static void AddPassenger(EnginePassenger* enginePassenger);
     // Takes the passenger out of its desk's current passengers, then out of the list.
     static void RemovePassenger(EnginePassenger* enginePassenger);
+    // Passengers about to be freed that are out of the world: out of every desk's current and
+    // waiting passengers and every registered aircraft's boarding calls, so that none points at them.
+    static void ForgetPassengers(const std::unordered_set<const EnginePassenger*>& passengers);
     // The engine passengers at most radius away from position, horizontally (heights ignored); a
     // passenger asking about its own position counts itself when it is in the list.
     static int32_t PassengersCountAroundPosition(engine::Vector3 position, int32_t radius);

@@ -31,6 +31,12 @@ struct Twin {
     bool listedByFlight = false;
     // The frame in which it was first found gone for good, or -1.
     int64_t goneFrame = -1;
+    // Made by the offline replay and not handed to play yet: the replay's lists, flows and
+    // aircraft may hold it, so only the end of its chunk decides its fate.
+    bool madeInReplay = false;
+    // Its journey is over (the replay's end found it out of the world), though it may not be
+    // marked destroyed: it goes as a destroyed one does.
+    bool over = false;
 };
 
 struct Statics {
@@ -53,6 +59,9 @@ const bool kFactoryLookup = [] {
             if (found != state.twins.end()) found->second.listedByFlight = false;
         }
         ++state.releases;
+    };
+    IEnginePassengerFactory::ReplayChunkEnded() = [](const std::vector<const EnginePassenger*>& stillHeld) {
+        PassengerGenerator::FreeTwinsTheReplayLeft(stillHeld);
     };
     return true;
 }();
@@ -100,7 +109,7 @@ EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, in
     auto passenger = std::make_unique<EnginePassenger>(*generator->_passengerInfo, flight, spawnTime, onDeparture, position, passengerIndex,
                                                        state.nextUniquePassengerId);
     EnginePassenger* made = passenger.get();
-    state.twins.emplace(made, Twin{std::move(passenger), onDeparture, -1});
+    state.twins.emplace(made, Twin{std::move(passenger), onDeparture, -1, LightSimulation::SimulationIsRunning().Value(), false});
     ++state.nextUniquePassengerId;
     return made;
 }
@@ -178,7 +187,8 @@ void PassengerGenerator::FreeTwinsGoneForGood() {
     for (auto it = state.twins.begin(); it != state.twins.end();) {
         Twin& twin = it->second;
         const EnginePassenger* passenger = it->first;
-        if (!passenger->NeedsDestroy() || twin.listedByFlight || inWorld.count(passenger) || views_.count(passenger)) {
+        if (twin.madeInReplay || !(passenger->NeedsDestroy() || twin.over) || twin.listedByFlight || inWorld.count(passenger) ||
+            views_.count(passenger)) {
             twin.goneFrame = -1;
             ++it;
             continue;
@@ -191,6 +201,30 @@ void PassengerGenerator::FreeTwinsGoneForGood() {
         }
         it = state.twins.erase(it);
     }
+}
+
+void PassengerGenerator::FreeTwinsTheReplayLeft(const std::vector<const EnginePassenger*>& stillHeld) {
+    Statics& state = State();
+    const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
+    const std::unordered_set<const EnginePassenger*> inWorld(world.begin(), world.end());
+    const std::unordered_set<const EnginePassenger*> held(stillHeld.begin(), stillHeld.end());
+    const PassengerGenerator* generator = Instance();
+    std::unordered_set<const EnginePassenger*> freed;
+    for (auto& [passenger, twin] : state.twins) {
+        if (!twin.madeInReplay) continue;
+        twin.madeInReplay = false;
+        // Handed to play (in the world, or still aboard an aircraft handed over): play's rules.
+        if (inWorld.count(passenger) || held.count(passenger)) continue;
+        twin.over = true;
+        // Its flight's scoring still reads it (an aircraft handed over while boarding): freed once
+        // the flight lets go of it, as in play.
+        if (twin.listedByFlight || (generator && generator->views_.count(passenger))) continue;
+        freed.insert(passenger);
+    }
+    if (freed.empty()) return;
+    // Nothing may point at a freed twin: the desks' lists and the boarding calls forget them.
+    SimulationEngine::ForgetPassengers(freed);
+    for (const EnginePassenger* passenger : freed) state.twins.erase(passenger);
 }
 
 Passenger* PassengerGenerator::FindView(const EnginePassenger* enginePassenger) const {

@@ -8,10 +8,12 @@
 // twin that entered the world its scene object (Passenger), in the registry's order, and destroys
 // the object of each twin that has left; an arriving passenger that left through the exit counts as
 // arrived in the event log. A twin gone for good (destroyed, out of the world, its scene object
-// gone, and for a departing one its flight done with it) is freed a frame later, outside a replay.
+// gone, and for a departing one its flight done with it) is freed a frame later, outside a replay;
+// the twins the replay made are judged at the end of each of its chunks.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Vector3.h"
 #include "foundation/tinkerholt/Singleton.h"
@@ -41,6 +43,11 @@ public:
     static int32_t NextUniquePassengerId();
     // The twins made here that are not freed yet.
     static size_t LiveTwinCount();
+    // The end of a replay's chunk: each twin the replay made that is neither in the world nor in
+    // `stillHeld` (an arrival flow of an aircraft handed to play) is over; it is freed at once,
+    // or, while its flight still lists it, once the flight lets go of it. Those handed to play
+    // follow play's rules from now on.
+    static void FreeTwinsTheReplayLeft(const std::vector<const EnginePassenger*>& stillHeld);
 
     const PassengerInfo* GetPassengerInfo() const { return _passengerInfo; }
 

@@ -233,13 +233,9 @@ void EnginePassenger::DestroyPassenger(bool flightMissed) {
 }
 
 void EnginePassenger::RemoveFromCurrentEquipment() {
-    if (!_currentEquipmentUsed) return;
-    for (EnginePassenger* passenger : _currentEquipmentUsed->CurrentPassengers()) {
-        if (passenger == this) {
-            _currentEquipmentUsed->RemoveCurrentPassenger(this);
-            return;
-        }
-    }
+    // One pass: the removal finds the passenger itself and leaves the list alone when it is not
+    // there (a desk's list holds the replay's whole chunk of passengers).
+    if (_currentEquipmentUsed) _currentEquipmentUsed->RemoveCurrentPassenger(this);
 }
 
 bool EnginePassenger::ProcessIsInProgress(EquipmentProcessStatus status) {

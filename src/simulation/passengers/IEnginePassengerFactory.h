@@ -35,6 +35,15 @@ public:
         static std::function<void(const std::vector<EnginePassenger*>&)> released;
         return released;
     }
+
+    // A chunk of the offline replay ended and let go of its lists, aircraft, flights and desks:
+    // each twin made during the replay that is neither in the world nor in `stillHeld` (the
+    // arrival flows of the aircraft handed to play) is over for the replay. Set by the scene tier
+    // with the lookup; unset, nothing is told.
+    static std::function<void(const std::vector<const EnginePassenger*>& stillHeld)>& ReplayChunkEnded() {
+        static std::function<void(const std::vector<const EnginePassenger*>&)> ended;
+        return ended;
+    }
 };
 
 }  // namespace airport
