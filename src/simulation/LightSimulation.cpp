@@ -59,6 +59,7 @@
 #include "simulation/SimulationResult.h"
 #include "simulation/aircraft/EngineAircraft.h"
 #include "simulation/aircraft/FuelRequestComputer.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "simulation/aircraft/MealsRequestComputer.h"
 #include "simulation/passengers/EnginePassenger.h"
@@ -648,9 +649,18 @@ engine::Routine SaveGameIfNeeded() {
             for (const EngineInspectionBuilding* building : SimulationEngine::EngineInspectionBuildings()) place(building);
             for (EnginePushbackTruck* truck : SimulationEngine::GetAllUsablePushbackTrucks()) truck->SetFinalPositionAfterSimulation();
             for (EngineStairTruck* truck : SimulationEngine::GetAllUsableStairTrucks()) truck->SetFinalPositionAfterSimulation();
-            // Each open idle general-aviation ramp creates its next flight for now here once the
-            // ramps' twins plan flights. A flight queued after step 6 (such as those) is inserted
-            // now, since the end of the chunk empties the queue.
+            // Each open general-aviation ramp with no flight left to fly gets its next one for now:
+            // otherwise a ramp whose last aircraft left during the replay, or that never had a
+            // flight, would stay without traffic. A flight queued after step 6 (such as those) is
+            // inserted now, since the end of the chunk empties the queue.
+            const int64_t now = GameEngine::GetTime();
+            for (EngineGeneralAviationRamp* ramp : SimulationEngine::EngineGeneralAviationRamps()) {
+                if (!ramp || ramp->Closed().Value()) continue;
+                const bool pending = std::any_of(ramp->Flights.begin(), ramp->Flights.end(), [now](const GeneralAviationFlight* flight) {
+                    return flight && (flight->RealTakeOffEndTime() == 0 || flight->TheoreticalLandingStartTime() >= now);
+                });
+                if (!pending) ramp->CreateGeneralAviationFlight(now);
+            }
             if (r.FlightsToAdd.size() > flightsAddedAtStep6) {
                 const std::vector<IFlight*> created(r.FlightsToAdd.begin() + static_cast<std::ptrdiff_t>(flightsAddedAtStep6),
                                                     r.FlightsToAdd.end());

@@ -21,6 +21,7 @@
 #include "simulation/GameDate.h"
 #include "simulation/GameEngineActionsManager.h"
 #include "simulation/GeneralAviationFlight.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/LightSimulationPassengers.h"
@@ -610,6 +611,32 @@ TEST_F(LightSimulationTest, AGeneralAviationFlightBothAddedAndUpdatedCountsTwice
     EXPECT_EQ(db.Read<int64_t>("SELECT flights_general_aviation FROM totals;").front(), 2);
     EXPECT_EQ(db.Read<int64_t>("SELECT real_end_time FROM flight WHERE flight_id = 'general_1';"),
               std::vector<int64_t>{ga.RealTakeOffEndTime()});
+}
+
+TEST_F(LightSimulationTest, AtTheEndEachOpenGeneralAviationRampWithNothingLeftToFlyGetsItsNextFlightSaved) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    // Idle: no flight at all. Pending: a flight not flown yet. Closed: never gets one.
+    EngineGeneralAviationRamp idle, pending, closed;
+    idle.SetUID("ga_idle");
+    pending.SetUID("ga_pending");
+    closed.SetUID("ga_closed");
+    closed.Closed().SetValue(true);
+    for (EngineGeneralAviationRamp* ramp : {&idle, &pending, &closed}) SimulationEngine::AddNewEngineBuildable(ramp);
+    GeneralAviationFlight* waiting = pending.CreateGeneralAviationFlight(saved - 36000);
+    ASSERT_NE(waiting, nullptr);
+    Run(saved, now);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    ASSERT_TRUE(LightSimulation::SaveAuthorized().Value());
+    ASSERT_EQ(idle.Flights.Count(), 1);
+    const GeneralAviationFlight* next = *idle.Flights.begin();
+    EXPECT_GE(next->TheoreticalLandingStartTime(), now) << "made for the replay's end";
+    EXPECT_TRUE(idle.HasFlights);
+    EXPECT_EQ(pending.Flights.Count(), 1) << "its flight is still to fly";
+    EXPECT_EQ(closed.Flights.Count(), 0);
+    auto& db = UserSaveManager::UserSave()->Database();
+    EXPECT_EQ(db.Read<int64_t>("SELECT start_datetime FROM flight WHERE ramp_uid = 'ga_idle';"),
+              std::vector<int64_t>{next->TheoreticalLandingStartTime()});
+    EXPECT_EQ(db.Read<int64_t>("SELECT COUNT(*) FROM flight WHERE ramp_uid = 'ga_closed';").front(), 0);
 }
 
 TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeepsTheResult) {
