@@ -52,6 +52,7 @@
 #include "simulation/GameEventLog.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/IEngineBuildable.h"
+#include "simulation/LightSimulationGeneralAviation.h"
 #include "simulation/LightSimulationPassengers.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
@@ -334,9 +335,25 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
     std::stable_sort(s.allAircraft.begin(), s.allAircraft.end(),
                      [](const IEngineAircraft* a, const IEngineAircraft* b) { return LandingOf(a) < LandingOf(b); });
     ShowAircraftProgress();
+    // Late general-aviation traffic is estimated in one go from the first general-aviation
+    // aircraft that comes after the last passenger aircraft and the last one already landed.
+    size_t paxLeft = 0, gaLanded = 0;
+    for (const IEngineAircraft* aircraft : s.allAircraft) {
+        if (dynamic_cast<const EngineAircraft*>(aircraft)) ++paxLeft;
+        else if (aircraft->GetFlight() && aircraft->GetFlight()->RealLandingStartTime() != 0) ++gaLanded;
+    }
+    bool gaEstimated = false;
     for (size_t i = 0; i < s.allAircraft.size(); ++i) {
         IEngineAircraft* aircraft = s.allAircraft[i];
         IFlight* flight = aircraft->GetFlight();
+        const bool isGa = dynamic_cast<GeneralAviationEngineAircraft*>(aircraft) != nullptr;
+        if (paxLeft > 0 || gaEstimated || gaLanded > 0) {
+            if (isGa && flight && flight->RealLandingStartTime() != 0 && gaLanded > 0) --gaLanded;
+        } else if (isGa && flight) {
+            const std::vector<IEngineAircraft*> rest(s.allAircraft.begin() + static_cast<std::ptrdiff_t>(i), s.allAircraft.end());
+            light_simulation_general_aviation::LightSimulateGeneralAviationEarnings(flight->TheoreticalLandingStartTime(), now, rest);
+            gaEstimated = true;
+        }
         // The aircraft books its take-off money itself, at its offline take-off end.
         const bool stillOnAirport = aircraft->RunLightSimulation(userSaveTime, now);
         auto* pax = dynamic_cast<EngineAircraft*>(aircraft);
@@ -358,6 +375,7 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
             SimulationEngine::AddAircraft(aircraft);
         }
         light_simulation_passengers::AddPassengersToSimulationIfNeeded(now, *aircraft);
+        if (pax && paxLeft > 0) --paxLeft;
         s.aircraftSimulatedCount.SetValue(s.aircraftSimulatedCount.Value() + 1);
         if ((i + 1) % static_cast<size_t>(perFrame) == 0) {
             ShowAircraftProgress();
