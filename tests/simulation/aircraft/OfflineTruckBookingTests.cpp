@@ -5,6 +5,8 @@
 // nearer of equals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "simulation/GameEngine.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/support/AirfieldTestSupport.h"
+#include "simulation/airside/EngineRunway.h"
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineVehicleDepot.h"
 #include "simulation/support/GameClockTestSupport.h"
@@ -164,6 +167,43 @@ TEST_F(OfflineTruckBookingTest, AStairTruckFreeOnlyAtNowIsCalledAtOnceAndOneFree
             EXPECT_EQ(stairs.CallTime(), now) << "called from its first availability";
         }
     }
+}
+
+// Aircraft replayed one after the other, landing close together, never share the runway or a
+// truck at one time; only the pushback truck books each pushback twice (once when called, once
+// when the pushback is timed), both for the same flight.
+TEST_F(OfflineTruckBookingTest, ReplayedAircraftNeverOverlapOnTheRunwayOrATruckButForThePushbacksOwnSecondBooking) {
+    for (int i = 0; i < 4; ++i) {
+        EngineAircraft& replayed = Make("O" + std::to_string(i), true);
+        flights.back()->ChangeTheoreticalLandingStartTime(Airfield::kLanding + 300 * i);
+        ASSERT_FALSE(replayed.RunLightSimulation(Airfield::kLanding - 100, Airfield::kLanding + 86400)) << i;
+        ASSERT_EQ(replayed.Status().Value(), AircraftStatus::Gone) << i;
+    }
+    const auto expectApart = [](const std::vector<SimulationReservation>& reservations, const char* what) {
+        std::vector<SimulationReservation> booked;
+        for (const SimulationReservation& r : reservations)
+            if (r.Reason && r.ToTime > r.FromTime) booked.push_back(r);
+        std::sort(booked.begin(), booked.end(), [](const auto& a, const auto& b) { return a.FromTime < b.FromTime; });
+        for (size_t i = 0; i + 1 < booked.size(); ++i) {
+            if (booked[i].FlightId == booked[i + 1].FlightId && booked[i].Reason == booked[i + 1].Reason &&
+                booked[i].Reason == ReservationReason::PushbackTruck)
+                continue;  // the pushback's own second booking
+            EXPECT_LE(booked[i].ToTime, booked[i + 1].FromTime) << what << ": " << booked[i].FlightId << " and " << booked[i + 1].FlightId;
+        }
+        return booked.size();
+    };
+    EXPECT_GE(expectApart(EngineRunway::SimulationReservations(), "runway"), 8u) << "a landing and a take-off each";
+    EXPECT_GE(expectApart(stairs.SimulationReservations(), "stair truck"), 1u);
+    // The pushbacks went to the depot's truck, the first of the equally free and near ones.
+    std::vector<SimulationReservation> pushbacks = depotPushback.SimulationReservations();
+    for (const SimulationReservation& r : pushback.SimulationReservations()) pushbacks.push_back(r);
+    EXPECT_GE(expectApart(pushbacks, "pushback trucks"), 8u);
+    // The double booking: the call's and the pushback's, for each flight.
+    std::map<std::string, int> perFlight;
+    for (const SimulationReservation& r : pushbacks)
+        if (r.Reason == ReservationReason::PushbackTruck) ++perFlight[r.FlightId];
+    EXPECT_EQ(perFlight.size(), 4u);
+    for (const auto& [flight, count] : perFlight) EXPECT_EQ(count, 2) << flight;
 }
 
 }  // namespace
