@@ -1,7 +1,8 @@
 // A general-aviation aircraft in play, frame by frame from its parking: the parked stay, the wait
 // for the player's tap on the device clock (which game time does not shorten and which runs out
 // when nobody taps), the tap that collects the parking fee, the pushback without a truck, the
-// control-tower rule, the parking fee booked once, the ramp's next flight and the take-off end.
+// control-tower rule, the parking fee booked once, the ramp's next flight and the take-off end;
+// offline, the stay without a wait or a fee and the next flight joining the replay.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,6 +27,7 @@
 #include "progression/CurrencyManager.h"
 #include "progression/FinancialOperation.h"
 #include "simulation/GameEngine.h"
+#include "simulation/LightSimulation.h"
 #include "simulation/SimulationEngine.h"
 #include "simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "simulation/aircraft/support/AirfieldTestSupport.h"
@@ -292,6 +294,41 @@ TEST_F(GeneralAviationPlayTest, ItWaitsForAnAircraftMovingInOnTheTaxilaneUnlessT
     field.taxiway.InitExpansions(expansions.All());
     EXPECT_FALSE(aircraft->ShouldWaitAtHoldingOutPosition(date));
     field.taxiway.InitExpansions({});
+}
+
+// Offline there is no wait, no tower check and no fee: the aircraft pushes back as its parked time
+// ends and pays its take-off; its ramp's next flight, landing before `now`, joins the run, unless
+// the ramp already holds a later flight.
+TEST_F(GeneralAviationPlayTest, OfflineItLeavesAsItsParkedTimeEndsAndItsNextFlightLandingBeforeNowJoinsTheRun) {
+    GeneralAviationFlight offlineFlight("", "GA1", 0, field.pack.GaModel(), L, 0, 0);
+    GeneralAviationEngineAircraft replayed(offlineFlight, AircraftConfigData::GetAircraftSpeedInfo(), Vector3(-6000, 0, 0));
+    ASSERT_EQ(replayed.EngineRamp(), &ramp);
+    const int64_t now = L + 2 * 86400;
+    ASSERT_FALSE(replayed.RunLightSimulation(L - 100, now));
+    ASSERT_EQ(replayed.Status().Value(), AircraftStatus::Gone);
+    EXPECT_EQ(replayed.InspectionStartTime(), replayed.EndOfParking().Value());
+    EXPECT_EQ(replayed.InspectionEndTime(), replayed.InspectionStartTime() + offlineFlight.ParkingDuration());
+    EXPECT_EQ(replayed.PushbackStartTime(), replayed.InspectionEndTime()) << "no wait for a tap";
+    EXPECT_EQ(replayed.PushbackTruck(), nullptr);
+    EXPECT_TRUE(Booked(FinancialOperationId::GeneralAviationParking).empty()) << "no parking fee offline";
+    EXPECT_EQ(Booked(FinancialOperationId::GeneralAviation),
+              (std::vector<BookedOperation>{{FinancialOperationId::GeneralAviation, offlineFlight.GetTakeOffPayment(), replayed.EndOfTakeOff(), false}}));
+
+    ASSERT_EQ(ramp.Flights.Count(), 1);
+    const GeneralAviationFlight* next = *ramp.Flights.begin();
+    EXPECT_GE(next->TheoreticalLandingStartTime(), replayed.TaxiwayOutStartTime());
+    ASSERT_LE(next->TheoreticalLandingStartTime(), now);
+    ASSERT_EQ(LightSimulation::GeneralAviationAircraftToSimulateList().size(), 1u) << "the next flight joins the run";
+    EXPECT_EQ(LightSimulation::GeneralAviationAircraftToSimulateList().front()->GetFlight(), next);
+
+    // Another aircraft of the ramp landing before that next flight finds it: nothing is added.
+    GeneralAviationFlight another("", "GA1", 1, field.pack.GaModel(), L + 60, 0, 0);
+    GeneralAviationEngineAircraft second(another, AircraftConfigData::GetAircraftSpeedInfo(), Vector3(-6000, 0, 0));
+    ASSERT_FALSE(second.RunLightSimulation(L - 100, now));
+    ASSERT_EQ(second.Status().Value(), AircraftStatus::Gone);
+    EXPECT_EQ(ramp.Flights.Count(), 1);
+    EXPECT_EQ(LightSimulation::GeneralAviationAircraftToSimulateList().size(), 1u);
+    LightSimulation::ResetSimulationData();
 }
 
 }  // namespace
