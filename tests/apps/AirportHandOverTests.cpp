@@ -1,5 +1,6 @@
 // After a replayed absence play goes on: every aircraft the replay left on the airport, and every
-// one that lands afterwards, ends its stay and takes off, and the trucks come home between stays.
+// one that lands afterwards, ends its stay and takes off, and the trucks come home between stays;
+// a state dump that cannot be written fails the run.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -101,6 +102,16 @@ TEST(AirportHandOver, EveryAircraftLeftOnTheAirportByTheReplayTakesOffAndTheTruc
         EXPECT_TRUE(status == 0 || status == 6) << kind << " status " << status << ": home or on its way home";
     }
     EXPECT_GT(trucks, 0);
+}
+
+// A state dump that cannot be written fails the run (exit 1), as an unwritable event log does.
+TEST(AirportStateDump, ADumpThatCannotBeWrittenFailsTheRun) {
+    engine::testing::TempFolder folder;
+    const std::string into = folder / "missing/folder/dump.txt";
+    const auto run = RunAirport({"--data-dir", folder / "data", "--fast-for", "600", "--seed", "1", "--state-dump", into}, 120.0);
+    EXPECT_EQ(run.exitCode, 1) << run.err.substr(0, 2000);
+    EXPECT_NE(run.err.find("--state-dump"), std::string::npos) << run.err.substr(0, 2000);
+    EXPECT_FALSE(fs::exists(into));
 }
 
 }  // namespace hand_over
