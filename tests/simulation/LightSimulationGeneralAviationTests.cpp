@@ -38,10 +38,10 @@ namespace {
 using namespace light_simulation_general_aviation;
 using json = nlohmann::json;
 
-constexpr int64_t kFirst = 1'748'851'200;  // 2025-06-02 08:00 UTC
-constexpr int64_t kDay = 86400;
+constexpr int64_t kEstimateFirst = 1'748'851'200;  // 2025-06-02 08:00 UTC
+constexpr int64_t kEstimateDay = 86400;
 
-struct EstimateCase {
+struct GaEstimateCase {
     const char* name;
     float c1, c2, c3;
     int64_t endDelta;
@@ -52,7 +52,7 @@ struct EstimateCase {
     bool moved;          // the remaining aircraft land at the estimate's end
 };
 
-class GeneralAviationEstimateTest : public ::testing::TestWithParam<EstimateCase> {
+class GeneralAviationEstimateTest : public ::testing::TestWithParam<GaEstimateCase> {
 protected:
     // One flight earns 100: a take-off payment of 100 and no parking fee.
     GeneralAviationEstimateTest() {
@@ -111,7 +111,7 @@ TEST(GeneralAviationEarnings, OneFlightEarnsItsTakeOffAndTheFeeOfTheAverageStay)
 }
 
 TEST_P(GeneralAviationEstimateTest, BooksTheDailyEarningsCountsTheLandingsAndMovesTheRemainingAircraft) {
-    const EstimateCase& c = GetParam();
+    const GaEstimateCase& c = GetParam();
     UseCoefficients(c.c1, c.c2, c.c3, c.endDelta);
     EngineGeneralAviationRamp first, second;
     first.SetUID("GA1");
@@ -120,16 +120,16 @@ TEST_P(GeneralAviationEstimateTest, BooksTheDailyEarningsCountsTheLandingsAndMov
     second.Closed().SetValue(c.openRamps < 2);
     SimulationEngine::AddNewEngineBuildable(&first);
     SimulationEngine::AddNewEngineBuildable(&second);
-    GeneralAviationFlight flight("", "GA1", 0, current->GaModel(), kFirst, 0, 0);
+    GeneralAviationFlight flight("", "GA1", 0, current->GaModel(), kEstimateFirst, 0, 0);
     GeneralAviationEngineAircraft aircraft(flight, AircraftConfigData::GetAircraftSpeedInfo(), {0, 0, 0});
     engine::LogCapture log;
 
-    LightSimulateGeneralAviationEarnings(kFirst, kFirst + c.span, {&aircraft});
+    LightSimulateGeneralAviationEarnings(kEstimateFirst, kEstimateFirst + c.span, {&aircraft});
 
     EXPECT_EQ(earned, c.earnings);
     EXPECT_EQ(LightSimulation::GetSimulationResult()->GAFlightFlightsLandingCount, c.landings);
     EXPECT_EQ(announced, c.landings);
-    EXPECT_EQ(flight.TheoreticalLandingStartTime(), c.moved ? kFirst + c.span - c.endDelta : kFirst);
+    EXPECT_EQ(flight.TheoreticalLandingStartTime(), c.moved ? kEstimateFirst + c.span - c.endDelta : kEstimateFirst);
     EXPECT_FALSE(log.Contains(engine::LogType::Error, kRemainingEarningsError));
     SimulationEngine::RemoveEquipment(&first);
     SimulationEngine::RemoveEquipment(&second);
@@ -139,13 +139,13 @@ TEST_P(GeneralAviationEstimateTest, BooksTheDailyEarningsCountsTheLandingsAndMov
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeneralAviationEstimateTest,
     ::testing::Values(
-        EstimateCase{"a_day_and_a_half_of_250_a_day", 2.5f, -50.0f, 1.0f, 0, kDay + kDay / 2, 1, {{250, kFirst}, {125, kFirst + kDay}}, 3, true},
-        EstimateCase{"the_end_delta_shortens_the_span", 2.5f, -50.0f, 1.0f, kDay / 2, 2 * kDay, 1, {{250, kFirst}, {125, kFirst + kDay}}, 3, true},
-        EstimateCase{"two_ramps_share_the_landings", 4.0f, -50.0f, 1.0f, 0, kDay, 2, {{400, kFirst}}, 4, true},
-        EstimateCase{"fewer_ramps_earn_less", 1.0f, -0.5f, 1.0f, 0, 2 * kDay, 1, {{39, kFirst}, {39, kFirst + kDay}}, 0, true},
-        EstimateCase{"the_end_before_the_first_landing", 2.5f, -50.0f, 1.0f, 3600, 1800, 1, {}, 0, false},
-        EstimateCase{"no_open_ramp", 2.5f, -50.0f, 1.0f, 0, 2 * kDay, 0, {}, 0, false},
-        EstimateCase{"a_positive_exponent_would_lose_money", 1.0f, 0.05f, 0.9f, 0, 2 * kDay, 1, {}, 0, false}),
+        GaEstimateCase{"a_day_and_a_half_of_250_a_day", 2.5f, -50.0f, 1.0f, 0, kEstimateDay + kEstimateDay / 2, 1, {{250, kEstimateFirst}, {125, kEstimateFirst + kEstimateDay}}, 3, true},
+        GaEstimateCase{"the_end_delta_shortens_the_span", 2.5f, -50.0f, 1.0f, kEstimateDay / 2, 2 * kEstimateDay, 1, {{250, kEstimateFirst}, {125, kEstimateFirst + kEstimateDay}}, 3, true},
+        GaEstimateCase{"two_ramps_share_the_landings", 4.0f, -50.0f, 1.0f, 0, kEstimateDay, 2, {{400, kEstimateFirst}}, 4, true},
+        GaEstimateCase{"fewer_ramps_earn_less", 1.0f, -0.5f, 1.0f, 0, 2 * kEstimateDay, 1, {{39, kEstimateFirst}, {39, kEstimateFirst + kEstimateDay}}, 0, true},
+        GaEstimateCase{"the_end_before_the_first_landing", 2.5f, -50.0f, 1.0f, 3600, 1800, 1, {}, 0, false},
+        GaEstimateCase{"no_open_ramp", 2.5f, -50.0f, 1.0f, 0, 2 * kEstimateDay, 0, {}, 0, false},
+        GaEstimateCase{"a_positive_exponent_would_lose_money", 1.0f, 0.05f, 0.9f, 0, 2 * kEstimateDay, 1, {}, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
