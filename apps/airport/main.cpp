@@ -7,8 +7,8 @@
 // With --window it shows the game in a desktop window (loaded only then; see engine/render/Window.h)
 // and --screenshot writes a PNG of it.
 // Exit codes: 0 after a stop (signal, --run-for, --fast-for, quit; a signal during start-up
-// included), 1 when start-up fails (a window without a display too) or the event log or the screenshot
-// could not be written, 2 for a bad command line.
+// included), 1 when start-up fails (a window without a display too) or the event log, the screenshot
+// or the state dump could not be written, 2 for a bad command line.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -516,8 +516,8 @@ int main(int argc, char** argv) {
     InstallStopSignals();
 
     CLI::App app{"Airport: the airport-management game, run headless (or shown in a window with --window).\n"
-                 "Exit codes: 0 stopped (signal, --run-for, --fast-for or quit), 1 start-up failed (no display for --window included), the event log or the screenshot "
-                 "could not be written, 2 bad command line."};
+                 "Exit codes: 0 stopped (signal, --run-for, --fast-for or quit), 1 start-up failed (no display for --window included), the event log, the screenshot "
+                 "or the state dump could not be written, 2 bad command line."};
     std::string dataDir = DefaultDataDir();
     std::string contentDir = DefaultContentDir();
     std::optional<double> runFor;
@@ -688,8 +688,11 @@ int main(int argc, char** argv) {
     } else if (!skipTime) {
         frames = runner.Run(runFor);
     }
+    // A dump asked for and not written fails the run, as the event log and the screenshot do.
+    bool dumpWritten = true;
     if (!stateDump.empty()) {
         if (const std::string reason = StateDump::Write(stateDump); !reason.empty()) {
+            dumpWritten = false;
             engine::Debug::LogError("[Airport] Cannot write the state dump to " + stateDump + ": " + reason);
             std::cerr << "airport: --state-dump: " << reason << "\n";
         }
@@ -720,5 +723,5 @@ int main(int argc, char** argv) {
     }
     startUp.TearDown();
     engine::Debug::CloseLogFile();
-    return eventsWritten && screenshotWritten ? 0 : kExitStartFailed;
+    return eventsWritten && screenshotWritten && dumpWritten ? 0 : kExitStartFailed;
 }

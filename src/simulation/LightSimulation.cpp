@@ -55,6 +55,7 @@
 #include "simulation/GameEventLog.h"
 #include "simulation/GeneralAviationFlight.h"
 #include "simulation/IEngineBuildable.h"
+#include "simulation/LightSimulationGeneralAviation.h"
 #include "simulation/LightSimulationPassengers.h"
 #include "simulation/PAXFlight.h"
 #include "simulation/SimulationEngine.h"
@@ -62,6 +63,7 @@
 #include "simulation/SimulationResult.h"
 #include "simulation/aircraft/EngineAircraft.h"
 #include "simulation/aircraft/FuelRequestComputer.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "simulation/aircraft/MealsRequestComputer.h"
 #include "simulation/passengers/EnginePassenger.h"
@@ -337,9 +339,25 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
     std::stable_sort(s.allAircraft.begin(), s.allAircraft.end(),
                      [](const IEngineAircraft* a, const IEngineAircraft* b) { return LandingOf(a) < LandingOf(b); });
     ShowAircraftProgress();
+    // Late general-aviation traffic is estimated in one go from the first general-aviation
+    // aircraft that comes after the last passenger aircraft and the last one already landed.
+    size_t paxLeft = 0, gaLanded = 0;
+    for (const IEngineAircraft* aircraft : s.allAircraft) {
+        if (dynamic_cast<const EngineAircraft*>(aircraft)) ++paxLeft;
+        else if (aircraft->GetFlight() && aircraft->GetFlight()->RealLandingStartTime() != 0) ++gaLanded;
+    }
+    bool gaEstimated = false;
     for (size_t i = 0; i < s.allAircraft.size(); ++i) {
         IEngineAircraft* aircraft = s.allAircraft[i];
         IFlight* flight = aircraft->GetFlight();
+        const bool isGa = dynamic_cast<GeneralAviationEngineAircraft*>(aircraft) != nullptr;
+        if (paxLeft > 0 || gaEstimated || gaLanded > 0) {
+            if (isGa && flight && flight->RealLandingStartTime() != 0 && gaLanded > 0) --gaLanded;
+        } else if (isGa && flight) {
+            const std::vector<IEngineAircraft*> rest(s.allAircraft.begin() + static_cast<std::ptrdiff_t>(i), s.allAircraft.end());
+            light_simulation_general_aviation::LightSimulateGeneralAviationEarnings(flight->TheoreticalLandingStartTime(), now, rest);
+            gaEstimated = true;
+        }
         // The aircraft books its take-off money itself, at its offline take-off end.
         const bool stillOnAirport = aircraft->RunLightSimulation(userSaveTime, now);
         auto* pax = dynamic_cast<EngineAircraft*>(aircraft);
@@ -361,6 +379,7 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
             SimulationEngine::AddAircraft(aircraft);
         }
         light_simulation_passengers::AddPassengersToSimulationIfNeeded(now, *aircraft);
+        if (pax && paxLeft > 0) --paxLeft;
         s.aircraftSimulatedCount.SetValue(s.aircraftSimulatedCount.Value() + 1);
         if ((i + 1) % static_cast<size_t>(perFrame) == 0) {
             ShowAircraftProgress();
@@ -652,9 +671,18 @@ engine::Routine SaveGameIfNeeded() {
             for (const EngineInspectionBuilding* building : SimulationEngine::EngineInspectionBuildings()) place(building);
             for (EnginePushbackTruck* truck : SimulationEngine::GetAllUsablePushbackTrucks()) truck->SetFinalPositionAfterSimulation();
             for (EngineStairTruck* truck : SimulationEngine::GetAllUsableStairTrucks()) truck->SetFinalPositionAfterSimulation();
-            // Each open idle general-aviation ramp creates its next flight for now here once the
-            // ramps' twins plan flights. A flight queued after step 6 (such as those) is inserted
-            // now, since the end of the chunk empties the queue.
+            // Each open general-aviation ramp with no flight left to fly gets its next one for now:
+            // otherwise a ramp whose last aircraft left during the replay, or that never had a
+            // flight, would stay without traffic. A flight queued after step 6 (such as those) is
+            // inserted now, since the end of the chunk empties the queue.
+            const int64_t now = GameEngine::GetTime();
+            for (EngineGeneralAviationRamp* ramp : SimulationEngine::EngineGeneralAviationRamps()) {
+                if (!ramp || ramp->Closed().Value()) continue;
+                const bool pending = std::any_of(ramp->Flights.begin(), ramp->Flights.end(), [now](const GeneralAviationFlight* flight) {
+                    return flight && (flight->RealTakeOffEndTime() == 0 || flight->TheoreticalLandingStartTime() >= now);
+                });
+                if (!pending) ramp->CreateGeneralAviationFlight(now);
+            }
             if (r.FlightsToAdd.size() > flightsAddedAtStep6) {
                 const std::vector<IFlight*> created(r.FlightsToAdd.begin() + static_cast<std::ptrdiff_t>(flightsAddedAtStep6),
                                                     r.FlightsToAdd.end());

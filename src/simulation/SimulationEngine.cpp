@@ -531,7 +531,13 @@ std::vector<EngineStairTruck*> SimulationEngine::GetAllUsableStairTrucks() {
 }
 
 std::vector<EnginePushbackTruck*> SimulationEngine::GetAllUsablePushbackTrucks() {
+    // The depots' trucks with their agents, then the airport's own, which needs none.
     std::vector<EnginePushbackTruck*> trucks;
+    for (const EngineVehicleDepot* depot : EngineVehicleDepots()) {
+        if (!depot) continue;
+        for (EnginePushbackTruck* truck : depot->PushbackTrucks)
+            if (truck && truck->HasRequiredAgents()) trucks.push_back(truck);
+    }
     if (EnginePushbackTruck* truck = State()->defaultPushbackTruck) trucks.push_back(truck);
     return trucks;
 }

@@ -31,13 +31,28 @@ std::string Position(engine::Vector3 position) {
     return text;
 }
 
+// One word of a line: a general-aviation flight's id holds its model's name, which may hold
+// spaces; they (and the escape itself) are percent-escaped so that a reader can split on spaces.
+std::string Word(const std::string& text) {
+    std::string word;
+    for (const char c : text) {
+        if (c == '%') word += "%25";
+        else if (c == ' ') word += "%20";
+        else if (c == '\t') word += "%09";
+        else if (c == '\n') word += "%0A";
+        else if (c == '\r') word += "%0D";
+        else word += c;
+    }
+    return word;
+}
+
 template <class TAircraft>
 void AircraftFields(std::ostringstream& out, const TAircraft& aircraft) {
     out << " status " << static_cast<int>(aircraft.Status().Value()) << " landing_end " << aircraft.LandingEndTime() << " taxi_in_end "
         << aircraft.TaxiwayInEndTime() << " parking_end " << aircraft.EndOfParking().Value() << " inspection_end "
         << aircraft.InspectionEndTime() << " pushback " << aircraft.PushbackStartTime() << " taxi_out_start "
         << aircraft.TaxiwayOutStartTime() << " taxi_out_end " << aircraft.TaxiwayOutEndTime() << " take_off_end "
-        << aircraft.EndOfTakeOff() << " ramp " << (aircraft.EngineRamp() ? aircraft.EngineRamp()->UID() : std::string("-"))
+        << aircraft.EndOfTakeOff() << " ramp " << (aircraft.EngineRamp() ? Word(aircraft.EngineRamp()->UID()) : std::string("-"))
         << " step " << aircraft.TaxiwayStepIndex() << " position " << Position(aircraft.Position());
 }
 
@@ -55,7 +70,7 @@ std::string StateDump::Text() {
     out << "time " << GameEngine::GetTime() << "\n";
     for (const IFlight* flight : SimulationEngine::Flights()) {
         if (!flight) continue;
-        out << "flight " << flight->FlightId() << " landing " << flight->RealLandingStartTime() << " take_off_end "
+        out << "flight " << Word(flight->FlightId()) << " landing " << flight->RealLandingStartTime() << " take_off_end "
             << flight->RealTakeOffEndTime() << " cancelled " << (flight->IsCancelled() ? 1 : 0);
         if (const auto* pax = dynamic_cast<const PAXFlight*>(flight))
             out << " disembarkation " << pax->RealDisembarkationStartTime() << " boarding " << pax->RealBoardingTime() << " boarded "

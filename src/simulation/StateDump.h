@@ -2,7 +2,8 @@
 // The state of the game at a stop, as text for comparing a replayed period with the same period
 // played: each flight of the registry with its status and step times, its ramp, taxiway step,
 // position and boarded count; each usable stair and pushback truck with its status and position;
-// the money of the save's ledger by operation. One line each, in registry order.
+// the money of the save's ledger by operation. One line each, in registry order; each field one
+// word (spaces in an id percent-escaped).
 #include <string>
 
 namespace airport {

@@ -321,11 +321,41 @@ TEST_P(AirportReplayAgreement, TheReplayedSpanEndsAsThePlayedOne) {
         }
     }
     EXPECT_GT(leftInBoth, 0) << "flights left in both runs";
-    // The same trucks in both runs. Their statuses are not compared yet: with every flight at the
-    // same stage, the replay leaves the pushback truck going to the ramp of the aircraft being
-    // inspected (its booking made at the request time) while play still has it at the depot.
+    // The same trucks in both runs, in registry order, each in the same status, or one step of its
+    // round apart when an aircraft on the airport changes step within the tolerance of the stop. A
+    // truck is called on a step: the pushback truck at the first frame past the aircraft's request
+    // time in a status after disembarking. An aircraft handed over before its boarding was booked
+    // none offline (the replay books it with the boarding), so play calls it at the first frame
+    // after the hand-over, while the played aircraft, a little later, calls it at the first frame
+    // after its disembarking: at the depot in one run, setting off in the other.
     ASSERT_EQ(replayed.truckStatuses.size(), played.truckStatuses.size());
-    for (const auto& [kind, statuses] : played.truckStatuses) EXPECT_EQ(replayed.truckStatuses.at(kind).size(), statuses.size()) << kind;
+    bool stepNearStop = false;
+    for (const auto& [id, live] : played.flights) {
+        const auto& offline = replayed.flights.at(id);
+        if (Field(offline, "status") < 0 && Field(live, "status") < 0) continue;
+        for (const auto* fields : {&offline, &live})
+            for (const char* key : {"landing_end", "taxi_in_end", "parking_end", "inspection_end", "pushback", "taxi_out_start",
+                                    "taxi_out_end", "disembarkation", "boarding_start", "boarding_end"}) {
+                const long at = Field(*fields, key);
+                stepNearStop = stepNearStop || (at > 0 && std::labs(replayed.time - at) <= tolerance(offline));
+            }
+    }
+    // The round: at the depot, going to the ramp, waiting there, at work, driving back.
+    const auto stepsApart = [](int a, int b) {
+        static const std::map<int, int> round = {{0, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}};
+        const auto x = round.find(a), y = round.find(b);
+        if (x == round.end() || y == round.end()) return a == b ? 0 : 5;
+        const int apart = std::abs(x->second - y->second);
+        return std::min(apart, 5 - apart);
+    };
+    for (const auto& [kind, statuses] : played.truckStatuses) {
+        const std::vector<int>& offline = replayed.truckStatuses.at(kind);
+        ASSERT_EQ(offline.size(), statuses.size()) << kind;
+        for (size_t i = 0; i < statuses.size(); ++i) {
+            EXPECT_LE(stepsApart(offline[i], statuses[i]), stepNearStop ? 1 : 0)
+                << kind << " " << i << ": status offline " << offline[i] << ", played " << statuses[i];
+        }
+    }
     // Each flight that left paid its take-off once, in both runs; the services earned the same
     // when the same flights left.
     const auto money = [](const Dump& dump, const std::string& key) {

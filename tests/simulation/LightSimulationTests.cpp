@@ -20,7 +20,9 @@
 #include "simulation/support/GameClockTestSupport.h"
 #include "simulation/GameDate.h"
 #include "simulation/GameEngineActionsManager.h"
+#include "foundation/config/SimulationEngineInfo.h"
 #include "simulation/GeneralAviationFlight.h"
+#include "simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "simulation/aircraft/IEngineAircraft.h"
 #include "simulation/LightSimulation.h"
 #include "simulation/LightSimulationPassengers.h"
@@ -610,6 +612,71 @@ TEST_F(LightSimulationTest, AGeneralAviationFlightBothAddedAndUpdatedCountsTwice
     EXPECT_EQ(db.Read<int64_t>("SELECT flights_general_aviation FROM totals;").front(), 2);
     EXPECT_EQ(db.Read<int64_t>("SELECT real_end_time FROM flight WHERE flight_id = 'general_1';"),
               std::vector<int64_t>{ga.RealTakeOffEndTime()});
+}
+
+TEST_F(LightSimulationTest, AtTheEndEachOpenGeneralAviationRampWithNothingLeftToFlyGetsItsNextFlightSaved) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    // Idle: no flight at all. Pending: a flight not flown yet. Closed: never gets one.
+    EngineGeneralAviationRamp idle, pending, closed;
+    idle.SetUID("ga_idle");
+    pending.SetUID("ga_pending");
+    closed.SetUID("ga_closed");
+    closed.Closed().SetValue(true);
+    for (EngineGeneralAviationRamp* ramp : {&idle, &pending, &closed}) SimulationEngine::AddNewEngineBuildable(ramp);
+    GeneralAviationFlight* waiting = pending.CreateGeneralAviationFlight(saved - 36000);
+    ASSERT_NE(waiting, nullptr);
+    Run(saved, now);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    ASSERT_TRUE(LightSimulation::SaveAuthorized().Value());
+    ASSERT_EQ(idle.Flights.Count(), 1);
+    const GeneralAviationFlight* next = *idle.Flights.begin();
+    EXPECT_GE(next->TheoreticalLandingStartTime(), now) << "made for the replay's end";
+    EXPECT_TRUE(idle.HasFlights);
+    EXPECT_EQ(pending.Flights.Count(), 1) << "its flight is still to fly";
+    EXPECT_EQ(closed.Flights.Count(), 0);
+    auto& db = UserSaveManager::UserSave()->Database();
+    EXPECT_EQ(db.Read<int64_t>("SELECT start_datetime FROM flight WHERE ramp_uid = 'ga_idle';"),
+              std::vector<int64_t>{next->TheoreticalLandingStartTime()});
+    EXPECT_EQ(db.Read<int64_t>("SELECT COUNT(*) FROM flight WHERE ramp_uid = 'ga_closed';").front(), 0);
+}
+
+// The estimate of late general-aviation traffic runs from the first general-aviation aircraft
+// after the last passenger aircraft: that aircraft then lands at the estimate's end.
+TEST_F(LightSimulationTest, LateGeneralAviationTrafficIsEstimatedOnceNoPassengerAircraftRemains) {
+    nlohmann::json fields = testing::SimulationFields({3600});
+    fields["lightGASimulationCoefficient1"] = 2.5;
+    fields["lightGASimulationCoefficient2"] = -50.0;
+    fields["lightGASimulationCoefficient3"] = 1.0;
+    const std::unique_ptr<SimulationEngineInfo> config = testing::MakeConfig<SimulationEngineInfo>(fields);
+    LightSimulation::Init(config.get());
+    EngineGeneralAviationRamp ramp;
+    ramp.SetUID("GA1");
+    SimulationEngine::AddNewEngineBuildable(&ramp);
+    struct Case {
+        int64_t paxLanding, gaLanding;
+        bool estimated;
+    };
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    for (const Case c : {Case{saved + 600, saved + 3600, true}, Case{saved + 3600, saved + 600, false}}) {
+        SCOPED_TRACE(c.estimated ? "after the passenger aircraft" : "before it");
+        AddPax(c.paxLanding);
+        GeneralAviationFlight ga("general_" + std::to_string(c.gaLanding), "GA1", 0, pack_.GaModel(), c.gaLanding, 0, 0);
+        SimulationEngine::FlightList().push_back(&ga);
+        Run(saved, now);
+        ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+        const int64_t end = now - config->LightGASimulationEndTimeDelta();
+        EXPECT_EQ(ga.TheoreticalLandingStartTime(), c.estimated ? end : c.gaLanding);
+        auto& db = UserSaveManager::UserSave()->Database();
+        // 625 a day (2.5 flights of 250) over the estimate's span, on its first day.
+        const std::vector<int64_t> estimate =
+            db.Read<int64_t>("SELECT value FROM financial_operation WHERE operation_id = 'GeneralAviation' AND date = " +
+                             std::to_string(c.gaLanding) + ";");
+        EXPECT_EQ(estimate, c.estimated ? std::vector<int64_t>{625 * (end - c.gaLanding) / 86400} : std::vector<int64_t>{});
+        std::erase(SimulationEngine::FlightList(), static_cast<IFlight*>(&ga));
+        texts_.Dispose();
+    }
+    SimulationEngine::RemoveEquipment(&ramp);
+    LightSimulation::Init(rig_->simulationInfo.get());
 }
 
 TEST_F(LightSimulationTest, AFailedWriteInAMiddleGroupRollsEverythingBackAndKeepsTheResult) {

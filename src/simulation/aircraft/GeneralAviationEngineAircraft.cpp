@@ -90,7 +90,9 @@ bool GeneralAviationEngineAircraft::CooldownTimerIsRunning() const {
 }
 
 void GeneralAviationEngineAircraft::ForceGoToRunway() {
-    if (!_irlTimerIsRunning || ParkingPaymentProcessed.Value()) return;
+    // Only while the wait runs: once it has run out the aircraft leaves and pays on its own, and a
+    // late tap must neither pay with a notice nor make the next flight instant.
+    if (!_irlTimerIsRunning || !CooldownTimerIsRunning()) return;
     _inspectionIsOverDate = DateTime::MinValue;
     ProcessParkingIncome(GameEngine::GetTime(), true);
     ParkingPaymentProcessed.SetValue(true);
