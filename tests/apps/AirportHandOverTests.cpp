@@ -41,9 +41,9 @@ long After(const std::vector<std::string>& words, const std::string& key) {
     return -1;
 }
 
-// A new game from one seed, its contract given a flight every 90 minutes (a stay takes about 75),
-// its general-aviation ramp closed; three hours replayed (the stop finds an aircraft being
-// inspected), then play to 80 minutes after the fourth added flight landed: between two stays.
+// A new game from one seed, its contract given a flight every 90 minutes (a stay takes about 36),
+// its general-aviation ramp closed; three and three-quarter hours replayed (the stop finds an aircraft
+// on the ground), then play to 80 minutes after the fourth added flight landed: between two stays.
 TEST(AirportHandOver, EveryAircraftLeftOnTheAirportByTheReplayTakesOffAndTheTrucksComeHome) {
     engine::testing::TempFolder folder;
     const std::string data = folder / "data";
@@ -60,7 +60,7 @@ TEST(AirportHandOver, EveryAircraftLeftOnTheAirportByTheReplayTakesOffAndTheTruc
     RunSql(save, sql);
 
     // Where the replay stops (start-up catches the game date up first), from a copy of the save.
-    const long skipped = 10800;
+    const long skipped = 13500;
     const std::string probeData = folder / "probe";
     fs::copy(data, probeData, fs::copy_options::recursive);
     const std::string probeDump = folder / "probe.txt";

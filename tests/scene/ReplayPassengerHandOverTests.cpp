@@ -167,7 +167,7 @@ TEST(ReplayPassengerHandOver, TheReplayFreesTheTwinsItIsDoneWithAndKeepsThoseHan
         const int32_t firstId = PassengerGenerator::NextUniquePassengerId();
         // Flights every three hours on the one ramp: the last one is on the ground at the end.
         for (int i = 0; i < 4; ++i) airport.Flight(kSaved + 600 + i * 3 * 3600);
-        const int64_t now = kSaved + 10 * 3600;
+        const int64_t now = kSaved + 9 * 3600 + 1800;
         airport.Replay(now);
         if (memory != 0) {
             EXPECT_GT(LightSimulation::SimulationEndDates().size(), 2u);
