@@ -439,15 +439,18 @@ std::vector<std::shared_ptr<Row>> QueuedRows(const KeyedWriteQueue<Key, Row>& qu
     return rows;
 }
 
-size_t CountFlown(const std::vector<IFlight*>& flights, bool generalAviation) {
-    size_t count = 0;
-    for (const IFlight* flight : flights) {
-        if (!flight || !flight->IsFlown()) continue;
-        const bool isGa = dynamic_cast<const GeneralAviationFlight*>(flight) != nullptr;
-        const bool isPax = dynamic_cast<const PAXFlight*>(flight) != nullptr;
-        if (generalAviation ? isGa : isPax) ++count;
-    }
-    return count;
+// The flown flights of the kind over both lists, each once: a general-aviation flight its ramp made
+// during the replay is queued to be added and then to be updated.
+size_t CountFlown(const std::vector<IFlight*>& added, const std::vector<IFlight*>& updated, bool generalAviation) {
+    std::unordered_set<const IFlight*> counted;
+    for (const std::vector<IFlight*>* flights : {&added, &updated})
+        for (const IFlight* flight : *flights) {
+            if (!flight || !flight->IsFlown()) continue;
+            const bool isGa = dynamic_cast<const GeneralAviationFlight*>(flight) != nullptr;
+            const bool isPax = dynamic_cast<const PAXFlight*>(flight) != nullptr;
+            if (generalAviation ? isGa : isPax) counted.insert(flight);
+        }
+    return counted.size();
 }
 
 int32_t SaturatedCount(size_t count) {
@@ -643,11 +646,11 @@ engine::Routine SaveGameIfNeeded() {
     if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdateMealsForCateringBuildingsNeeded(); })) co_return;
     ShowSaving("Loading/Simulation/SavingTotals");
     co_yield engine::NextFrame{};
-    // 18: a flight listed twice counts twice.
+    // 18: each flown flight once, whichever lists hold it.
     if (!group([](DatabaseUserSave& db, SimulationResult& r) {
-            const size_t commercial = CountFlown(r.FlightsToAdd, false) + CountFlown(r.FlightsToUpdate, false);
+            const size_t commercial = CountFlown(r.FlightsToAdd, r.FlightsToUpdate, false);
             if (commercial > 0) db.AddFlightsCommercialCount(SaturatedCount(commercial));
-            const size_t generalAviation = CountFlown(r.FlightsToAdd, true) + CountFlown(r.FlightsToUpdate, true) +
+            const size_t generalAviation = CountFlown(r.FlightsToAdd, r.FlightsToUpdate, true) +
                                            static_cast<size_t>(std::max(0, r.GAFlightFlightsLandingCount));
             if (generalAviation > 0) db.AddFlightsGeneralAviationCount(SaturatedCount(generalAviation));
         }))

@@ -577,9 +577,9 @@ TEST_F(LightSimulationTest, AThreeChunkReplaySavesOnlyAfterTheThirdAndLandsEvery
     EXPECT_EQ(Count("financial_operation"), static_cast<int64_t>(queued));
     EXPECT_EQ(savedWhenAuthorized, static_cast<int64_t>(queued));
     EXPECT_EQ(Count("flight"), 701);
-    // A flight replayed again in a later chunk is listed once per chunk, and counts each time.
-    EXPECT_GE(listedFlown, flown);
-    EXPECT_EQ(UserSaveManager::UserSave()->Database().Read<int64_t>("SELECT flights_commercial FROM totals;").front(), listedFlown);
+    // A flight replayed again in a later chunk is listed once per chunk, and counts once.
+    EXPECT_GT(listedFlown, flown);
+    EXPECT_EQ(UserSaveManager::UserSave()->Database().Read<int64_t>("SELECT flights_commercial FROM totals;").front(), flown);
     EXPECT_TRUE(LightSimulation::GetSimulationResult()->NewFinancialOperations.empty());
     EXPECT_FALSE(GameInitializationStatus::Error().Value());
 }
@@ -597,7 +597,7 @@ TEST_F(LightSimulationTest, WithNothingQueuedTheSaveShowsItsTextsInOrder) {
     EXPECT_TRUE(LightSimulation::SaveAuthorized().Value());
 }
 
-TEST_F(LightSimulationTest, AGeneralAviationFlightBothAddedAndUpdatedCountsTwiceInTheTotals) {
+TEST_F(LightSimulationTest, AGeneralAviationFlightBothAddedAndUpdatedCountsOnceInTheTotals) {
     const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
     AddPax(saved + 600);
     GeneralAviationFlight ga("general_1", "GA1", 0, pack_.GaModel(), saved + 900, 0, 0);
@@ -609,7 +609,7 @@ TEST_F(LightSimulationTest, AGeneralAviationFlightBothAddedAndUpdatedCountsTwice
     ASSERT_TRUE(ga.IsFlown());
     auto& db = UserSaveManager::UserSave()->Database();
     EXPECT_EQ(db.Read<int64_t>("SELECT flights_commercial FROM totals;").front(), 1);
-    EXPECT_EQ(db.Read<int64_t>("SELECT flights_general_aviation FROM totals;").front(), 2);
+    EXPECT_EQ(db.Read<int64_t>("SELECT flights_general_aviation FROM totals;").front(), 1);
     EXPECT_EQ(db.Read<int64_t>("SELECT real_end_time FROM flight WHERE flight_id = 'general_1';"),
               std::vector<int64_t>{ga.RealTakeOffEndTime()});
 }
