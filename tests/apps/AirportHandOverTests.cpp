@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/support/BusierSave.h"
 #include "apps/support/RunAirport.h"
 #include "save/support/SaveFiles.h"
 #include "support/TempFolder.h"
@@ -48,16 +49,8 @@ TEST(AirportHandOver, EveryAircraftLeftOnTheAirportByTheReplayTakesOffAndTheTruc
     engine::testing::TempFolder folder;
     const std::string data = folder / "data";
     ASSERT_EQ(RunAirport({"--data-dir", data, "--run-for", "0.1", "--seed", "1"}, 120.0).exitCode, 0);
-    const std::string save = data + "/UserSave.db";
-    const std::string contract = ReadSql(save, "SELECT contract_id FROM flight ORDER BY start_datetime LIMIT 1;");
-    const std::string ramp = ReadSql(save, "SELECT ramp_uid FROM flight ORDER BY start_datetime LIMIT 1;");
-    const long first = std::strtol(ReadSql(save, "SELECT MIN(start_datetime) FROM flight;").c_str(), nullptr, 10);
-    ASSERT_FALSE(contract.empty());
-    std::string sql = "UPDATE date SET irl_date = 4102444800; UPDATE general_aviation_ramp SET closed = 'True';";
-    for (int i = 1; i <= 6; ++i)
-        sql += "INSERT INTO flight VALUES ('hand_over_" + std::to_string(i) + "', '" + contract + "', '" + ramp + "', " +
-               std::to_string(first + i * 5400) + ", 0, 0, 'False', 'Geneva', 'Amsterdam', 0, 0, 0);";
-    RunSql(save, sql);
+    const long first = std::strtol(ReadSql(data + "/UserSave.db", "SELECT MIN(start_datetime) FROM flight;").c_str(), nullptr, 10);
+    ASSERT_EQ(AddContractFlights(data + "/UserSave.db", "hand_over_", 6), "");
 
     // Where the replay stops (start-up catches the game date up first), from a copy of the save.
     const long skipped = 13500;

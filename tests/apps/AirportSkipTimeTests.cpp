@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/support/BusierSave.h"
 #include "apps/support/RunAirport.h"
 #include "save/support/SaveFiles.h"
 #include "support/TempFolder.h"
@@ -197,28 +198,13 @@ struct AgreementSave {
 
     AgreementSave() {
         fs::copy(SourceContentDir(), content, fs::copy_options::recursive);
-        std::ofstream(fs::path(content) / "config/GameEngineSpeedValues.json")
-            << R"({"$type": "GameEngineSpeedValues", "id": "game_engine_speed_values", "speedValues": [0, 1, 10, 60]})";
+        CapGameSpeedsAtNormal(content);
         const auto run = RunAirport({"--data-dir", dataDir, "--content", content, "--run-for", "0.1", "--seed", "1"}, 120.0);
         if (run.exitCode != 0) {
             error = "the new game failed: " + run.err.substr(0, 2000);
             return;
         }
-        const std::string save = dataDir + "/UserSave.db";
-        const std::string contract = ReadSql(save, "SELECT contract_id FROM flight ORDER BY start_datetime LIMIT 1;");
-        const std::string ramp = ReadSql(save, "SELECT ramp_uid FROM flight ORDER BY start_datetime LIMIT 1;");
-        const long first = std::strtol(ReadSql(save, "SELECT MIN(start_datetime) FROM flight;").c_str(), nullptr, 10);
-        if (contract.empty() || ramp.empty() || first <= 0) {
-            error = "the new game planned no flight";
-            return;
-        }
-        std::string sql = "UPDATE date SET irl_date = 4102444800; UPDATE general_aviation_ramp SET closed = 'True';";
-        // The contract's own second flight lands a day after its first: the 16th slot is its.
-        for (int i = 1; i <= 18; ++i)
-            if (i != 16)
-                sql += "INSERT INTO flight VALUES ('agreement_" + std::to_string(i) + "', '" + contract + "', '" + ramp + "', " +
-                   std::to_string(first + i * 5400) + ", 0, 0, 'False', 'Geneva', 'Amsterdam', 0, 0, 0);";
-        RunSql(save, sql);
+        error = AddContractFlights(dataDir + "/UserSave.db", "agreement_", 18);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/support/BusierSave.h"
 #include "apps/support/RunAirport.h"
 #include "save/support/SaveFiles.h"
 #include "support/TempFolder.h"
@@ -51,8 +52,7 @@ void MakeServicedPack(const fs::path& content) {
         for (auto& unlock : airline["airlineServiceUnlockValues"]) unlock["minRelationship"] = 0;
         WriteJson(entry.path(), airline);
     }
-    std::ofstream(config / "GameEngineSpeedValues.json")
-        << R"({"$type": "GameEngineSpeedValues", "id": "game_engine_speed_values", "speedValues": [0, 1, 10, 60]})";
+    CapGameSpeedsAtNormal(content.string());
 }
 
 // A new game from that pack and seed 1, its signed contract given two more flights 90 minutes apart
@@ -74,19 +74,9 @@ struct ServicedSave {
         }
         const std::string save = dataDir + "/UserSave.db";
         const std::string contract = ReadSql(save, "SELECT contract_id FROM flight ORDER BY start_datetime LIMIT 1;");
-        const std::string ramp = ReadSql(save, "SELECT ramp_uid FROM flight ORDER BY start_datetime LIMIT 1;");
-        const long first = std::strtol(ReadSql(save, "SELECT MIN(start_datetime) FROM flight;").c_str(), nullptr, 10);
-        if (contract.empty() || ramp.empty() || first <= 0) {
-            error = "the new game planned no flight";
-            return;
-        }
         services = ReadSql(save, "SELECT group_concat(service_id, ',') FROM (SELECT service_id FROM contract_service WHERE contract_id = '" +
                                      contract + "' ORDER BY service_id);");
-        std::string sql = "UPDATE date SET irl_date = 4102444800; UPDATE general_aviation_ramp SET closed = 'True';";
-        for (int i = 1; i <= 2; ++i)
-            sql += "INSERT INTO flight VALUES ('serviced_" + std::to_string(i) + "', '" + contract + "', '" + ramp + "', " +
-                   std::to_string(first + i * 5400) + ", 0, 0, 'False', 'Geneva', 'Amsterdam', 0, 0, 0);";
-        RunSql(save, sql);
+        error = AddContractFlights(save, "serviced_", 2);
     }
 };
 
