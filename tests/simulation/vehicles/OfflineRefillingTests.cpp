@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +276,82 @@ TEST_F(OfflineRefill, TheInspectionCarCollectsUnloadsAndGoesHome) {
     EXPECT_GT(car->CurrentLoad(), 0.0f);
     EXPECT_LT(c.InspectionPercentage().Value(), 1.0f);
     car->Reset();
+}
+
+// The aircraft's abort time moved to `abort`: its flight lands earlier or later by the difference.
+OfflineAircraft& OfflineRefillAircraftAbortingAt(OfflineRefill& f, const char* infoId, int64_t abort) {
+    const auto* info = dynamic_cast<ServiceVehicleInfo*>(f.airport.airside.pack.pack->Find(infoId));
+    PAXFlight probe("F1", "R1", f.airport.airside.contract.get(), TruckAirport::kNow, 0, 0);
+    const int64_t usual = probe.TheoreticalTaxiwayOutStartTime() - info->AbortRefillXSecondsBeforeTaxiwayOut();
+    f.flight = std::make_unique<PAXFlight>("F1", "R1", f.airport.airside.contract.get(), TruckAirport::kNow + (abort - usual), 0, 0);
+    f.aircraft = std::make_unique<OfflineAircraft>(*f.flight, f.airport.airside.Speeds(), engine::Vector3{100, 0, 100});
+    f.aircraft->SetEngineRamp(&f.airport.ramp);
+    f.aircraft->SetEndOfParking(OfflineRefill::kParked);
+    return *f.aircraft;
+}
+
+// Cut short by the aircraft's departure, or asked for nothing: the percentage stays within
+// [0, 1], the failure names the reason, and only what was handed over is paid.
+TEST_F(OfflineRefill, AServiceCutShortOrOfNothingEndsWithItsShare) {
+    const Timeline t = CateringTimeline();
+    ASSERT_LT(kParked + 1, t.rampArrival);
+    constexpr int64_t kNever = std::numeric_limits<int64_t>::max() / 4;
+    enum class Share { None, Part, Whole };
+    struct Case {
+        const char* what;
+        const char* vehicle;
+        int64_t abort;
+        float quantity;
+        Share share;
+        bool failed;  // "AircraftLeft"
+    };
+    const Case cases[] = {
+        {"catering: arrives at the ramp after the abort time", "catering_truck_1", t.rampArrival - 1, 10, Share::None, true},
+        {"catering: the abort time falls within the delivery", "catering_truck_1", (t.rampArrival + t.end) / 2, 10, Share::Part, true},
+        {"catering: nothing needed", "catering_truck_1", kNever, 0, Share::Whole, false},
+        {"inspection: arrives at the ramp after the abort time", "inspection_car_1", kStart + 1, 10, Share::None, true},
+        {"inspection: nothing to collect", "inspection_car_1", kNever, 0, Share::Whole, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OfflineAircraft& a = OfflineRefillAircraftAbortingAt(*this, c.vehicle, c.abort);
+        const bool catering = std::string(c.vehicle) == "catering_truck_1";
+        auto check = [&](auto vehicle) {
+            const int64_t before = money.Dollars();
+            vehicle->LightSimulate(0, kLong, kStart, &a, c.quantity);
+            const float share = catering ? a.CateringPercentage().Value() : a.InspectionPercentage().Value();
+            switch (c.share) {
+                case Share::None: EXPECT_FLOAT_EQ(share, 0.0f); break;
+                case Share::Part:
+                    EXPECT_GT(share, 0.0f);
+                    EXPECT_LT(share, 1.0f);
+                    break;
+                case Share::Whole: EXPECT_FLOAT_EQ(share, 1.0f); break;
+            }
+            const std::vector<std::string> failures = a.Failures();
+            if (c.failed) {
+                ASSERT_EQ(failures.size(), 1u);
+                EXPECT_EQ(failures[0], "Menus/PopupInfos/Aircraft/Status/AircraftLeft");
+            } else {
+                EXPECT_TRUE(failures.empty());
+            }
+            if (c.share == Share::None) {
+                EXPECT_EQ(money.Dollars(), before) << "nothing handed over, nothing paid";
+            }
+            if (c.share == Share::Part) {
+                EXPECT_GT(money.Dollars(), before) << "paid for what was delivered";
+            }
+            EXPECT_EQ(vehicle->Status().Value(), VS::Available) << "home again";
+            EXPECT_FALSE(vehicle->ServingAircraft().Value());
+            EXPECT_GE(vehicle->CurrentLoad(), 0.0f);
+            vehicle->Reset();
+        };
+        if (catering)
+            check(Vehicle<EngineCateringTruck>(c.vehicle));
+        else
+            check(Vehicle<EngineInspectionCar>(c.vehicle));
+        building = OfflineBuilding();
+    }
 }
 
 }  // namespace offline_refilling_tests
