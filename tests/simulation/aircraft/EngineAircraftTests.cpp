@@ -181,6 +181,29 @@ TEST(EngineAircraftStairTruck, AResetDisposesTheWaitSoThatALaterArrivalStartsNot
     EXPECT_EQ(aircraft.Status().Value(), AircraftStatus::WaitingForDisembarkation);
 }
 
+// The truck's arrival and the end of parking may both ask for the same step: the first start
+// stands, a later call changes neither the step nor its start time.
+TEST(EngineAircraftStairTruck, DisembarkingAndBoardingEachStartOnceAFlight) {
+    StairsWorld world;
+    world.AddTruck();
+    StairsAircraft& aircraft = *world.aircraft;
+    aircraft.StartParking(testing::Airfield::kLanding);
+    world.TruckArrives();
+    StepAfterParking(aircraft, testing::Airfield::kLanding + 270);
+    ASSERT_EQ(aircraft.Status().Value(), AircraftStatus::Disembarking);
+    const int64_t first = aircraft.DisembarkationStartTime();
+    aircraft.StartDisembarkation(first + 60);
+    EXPECT_EQ(aircraft.Status().Value(), AircraftStatus::Disembarking);
+    EXPECT_EQ(aircraft.DisembarkationStartTime(), first);
+
+    aircraft.StartBoarding(first + 1000);
+    ASSERT_EQ(aircraft.Status().Value(), AircraftStatus::Boarding);
+    aircraft.StartBoarding(first + 2000);
+    aircraft.StartDisembarkation(first + 2100);
+    EXPECT_EQ(aircraft.Status().Value(), AircraftStatus::Boarding);
+    EXPECT_EQ(aircraft.BoardingStartTime(), first + 1000);
+}
+
 TEST(EngineAircraftStairTruck, TheBoardingTruckIsAskedForInTheFirstFrameOfWaitingOnceItsTimeHasPassed) {
     StairsWorld world;
     EngineStairTruck& truck = world.AddTruck();

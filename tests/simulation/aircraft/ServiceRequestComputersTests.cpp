@@ -218,5 +218,24 @@ TEST_F(ServiceComputers, AVehicleStillServingWhenTheCatchUpEndsTakesTheAircraftI
     EXPECT_EQ(truck.PendingEnqueueWaits(), 0u) << "a reset drops the waits";
 }
 
+TEST_F(ServiceComputers, AResetDropsEveryPendingWaitSoThatNoAircraftIsServedAfterIt) {
+    Kitchen kitchen("kitchen", money);
+    kitchen.building.SetCurrentMeals(50);
+    EngineCateringTruck& truck = kitchen.AddTruck(airport);
+    truck.SetServingAircraft(true);
+    ServedAircraft& a = NewAircraft();
+    ServedAircraft& b = NewAircraft();
+    MealsRequestComputer::LightSimulateCateringService(kT, kT, &a, kT);
+    MealsRequestComputer::LightSimulateCateringService(kT, kT, &b, kT);
+    EXPECT_EQ(truck.PendingEnqueueWaits(), 2u) << "one wait per aircraft, none replacing another";
+    truck.Reset();
+    EXPECT_EQ(truck.PendingEnqueueWaits(), 0u);
+    EXPECT_TRUE(truck.EngineAircraftQueue().empty());
+    truck.SetServingAircraft(true);
+    truck.SetServingAircraft(false);
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    EXPECT_TRUE(truck.EngineAircraftQueue().empty()) << "neither wait outlived the reset";
+}
+
 }  // namespace service_computers_tests
 }  // namespace airport
