@@ -11,7 +11,9 @@
 
 #include "foundation/Pathfinding.h"
 #include "foundation/config/AircraftFlowInfo.h"
+#include "platform/crashreport/CrashReporter.h"
 #include "simulation/GameEngine.h"
+#include "simulation/airside/AirsideCustomExceptions.h"
 #include "simulation/aircraft/support/AirfieldTestSupport.h"
 
 namespace airport {
@@ -120,6 +122,44 @@ TEST_F(OfflineTaxiingTest, TaxiingInIsPricedOnceFromItsStartWithTheWaitForATaxil
         ASSERT_NE(aircraft->CurrentTaxiwayLink(), nullptr) << c.name;
         EXPECT_EQ(aircraft->CurrentTaxiwayLink()->TaxiwayLinkId(), c.stepLink) << c.name;
         EXPECT_EQ(aircraft->CurrentTaxiwayLink()->AircraftCount().Value(), 1) << c.name << ": it holds its step link";
+    }
+}
+
+// A taxilane ramp whose route has no taxilane holding position (H swapped for a plain link P):
+// reported once, and priced as a route off the taxilane, where nothing holds it short of a ramp
+// in use and only the ramp's last pushback delays its end.
+TEST_F(OfflineTaxiingTest, ATaxilaneRouteWithoutItsHoldingPositionIsReportedAndPricedOffTheTaxilane) {
+    struct Case {
+        const char* name;
+        int64_t rampFreed;  // relative to the start, 0 for never
+        bool rampInUse;
+        int64_t end;        // relative to the start
+    };
+    const Case cases[] = {
+        {"ramp in use: not held", 0, true, 15},
+        {"ramp freed after the start: no taxilane wait added", 30, false, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RuntimeRegistry::ResetAll();
+        Airfield local;
+        TaxiwayLink& a = FindLink(local.graph, "A");
+        TaxiwayLink& plain = local.graph.Add("P", local.holding->Position());
+        a.SetNextLinksIn({&plain});
+        local.taxiway.SetTaxiwayLinks({&a, &plain});
+        local.ramp.SetSnappedToTaxilane(true);
+        if (c.rampFreed != 0) local.ramp.SetLastFreedTime(kEnd + c.rampFreed);
+        local.ramp.SetIsCurrentlyUsed(c.rampInUse);
+        auto aircraft =
+            std::make_unique<OfflineTaxiAircraft>(local.Flight("F1"), AircraftConfigData::GetAircraftSpeedInfo(), Vector3{600, 0, 0});
+        aircraft->UpdateRunwayStartAndEndPositionsSimulation(kEnd);
+        aircraft->SetLandingEndTime(kEnd);
+        const size_t reportsBefore = platform::CrashReporter::Reports().size();
+        EXPECT_FALSE(aircraft->LightSimulateTaxiwayIn(kEnd - 100, kEnd + 100));
+        EXPECT_EQ(aircraft->TaxiwayInEndTime(), kEnd + c.end);
+        const auto& reports = platform::CrashReporter::Reports();
+        ASSERT_GT(reports.size(), reportsBefore) << "the missing holding position is reported";
+        EXPECT_NE(reports.back().message.find(AircraftMovementCustomException::NoTaxilaneHoldingPointReason("F1")), std::string::npos);
     }
 }
 
