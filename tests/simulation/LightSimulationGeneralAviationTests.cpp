@@ -50,6 +50,7 @@ struct GaEstimateCase {
     std::vector<std::pair<int64_t, int64_t>> earnings;  // value, date
     int32_t landings;
     bool moved;          // the remaining aircraft land at the estimate's end
+    bool noModelEntry = false;  // the pack lists no general-aviation model
 };
 
 class GeneralAviationEstimateTest : public ::testing::TestWithParam<GaEstimateCase> {
@@ -59,6 +60,7 @@ protected:
         pack.Edit("aircraft_models/settings/general_aviation_info.json", [](json& j) {
             j["paymentPerTakeOff"] = 100;
             j["parkingFee"] = 0;
+            if (GetParam().noModelEntry) j["generalAviationAircraftModels"] = json::array();
         });
         current = std::make_unique<testing::CurrentPack>(pack.Root());
         dollar->Set("dollar", CurrencyType::Dollar, 0);
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         GaEstimateCase{"fewer_ramps_earn_less", 1.0f, -0.5f, 1.0f, 0, 2 * kEstimateDay, 1, {{39, kEstimateFirst}, {39, kEstimateFirst + kEstimateDay}}, 0, true},
         GaEstimateCase{"the_end_before_the_first_landing", 2.5f, -50.0f, 1.0f, 3600, 1800, 1, {}, 0, false},
         GaEstimateCase{"no_open_ramp", 2.5f, -50.0f, 1.0f, 0, 2 * kEstimateDay, 0, {}, 0, false},
-        GaEstimateCase{"a_positive_exponent_would_lose_money", 1.0f, 0.05f, 0.9f, 0, 2 * kEstimateDay, 1, {}, 0, false}),
+        GaEstimateCase{"a_positive_exponent_would_lose_money", 1.0f, 0.05f, 0.9f, 0, 2 * kEstimateDay, 1, {}, 0, false},
+        GaEstimateCase{"no_model_entry", 2.5f, -50.0f, 1.0f, 0, 2 * kEstimateDay, 1, {}, 0, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
