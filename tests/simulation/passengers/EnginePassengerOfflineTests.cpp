@@ -53,6 +53,75 @@ TEST(OfflineJourney, TheWalkToADeskIsPlacedOnItsLegUntilItEndsThenTimesTheArriva
     EXPECT_FALSE(p.NeedsDestroy());
 }
 
+// A walk's time is its flat distance over the walking speed times the leg's factor, to the
+// nearest second; a passenger with no speed gets no time rather than an endless walk.
+TEST(OfflineJourney, AWalkTakesItsFlatDistanceOverTheSpeedTimesTheFactor) {
+    struct Case {
+        const char* name;
+        Vector3 from;
+        float speed;
+        int64_t seconds;  // 21 units at the factor 1.05
+    };
+    const Case cases[] = {
+        {"at 1.0", {0, 0, 0}, 1.0f, 22},
+        {"at 2.0", {0, 0, 0}, 2.0f, 11},
+        {"a height difference does not count", {0, 5, 0}, 1.0f, 22},
+        {"no speed", {0, 0, 0}, 0.0f, 0},
+    };
+    FixtureTerminal terminal;
+    PAXFlight& flight = terminal.NewFlight("F");
+    EnginePassenger& p = terminal.Spawn(flight, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        p.SetSpeed(c.speed);
+        EXPECT_EQ(p.TimeToGoTo(c.from, Vector3(21, 0, 0), 1.05f), c.seconds);
+    }
+}
+
+// Where the one passenger stands at `now` on an empty desk of two positions serving in 60 s: the
+// service is split over the positions, and a step ending at the deadline misses the flight.
+TEST(OfflineJourney, TheDeskStepsAtNowWithTheServiceSplitAndTheDeadline) {
+    struct Case {
+        const char* name;
+        int64_t leaveBeforeDeadline;  // the planned end of the service, before the taxi-out start
+        int64_t nowAfterStart;        // `now`, from the start of the service
+        bool missed;
+        EquipmentProcessStatus status;  // when not missed
+    };
+    const Case cases[] = {
+        {"mid-service", 100, 10, false, EquipmentProcessStatus::InProgress},
+        {"the service's last second", 100, 29, false, EquipmentProcessStatus::InProgress},
+        {"the service ends exactly at the deadline", 0, 10, true, EquipmentProcessStatus::InProgress},
+        {"a second before the deadline, still in time", 1, 28, false, EquipmentProcessStatus::InProgress},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FixtureTerminal terminal;
+        PAXFlight& flight = terminal.NewFlight("F");
+        EngineCheckInDesk& desk = terminal.checkInA;
+        desk.SetAverageValues(1.0f);
+        const int64_t deadline = flight.TheoreticalTaxiwayOutStartTime();
+        ASSERT_EQ(desk.TimeAtActionPoint(deadline), 60);
+        ASSERT_EQ(desk.ActionPoints().size(), 2u);
+        EnginePassenger& probe = AtCheckIn(terminal, flight, 0, 0);
+        const int64_t toWaiting = probe.TimeToGoTo(Vector3(10, 0, -3), Vector3(14, 0, -3), 1.0f);
+        const int64_t toPosition = probe.TimeToGoTo(desk.AverageDistanceFromWaitingPointToActionPoint(), 1.2f);
+        const int64_t start = deadline - c.leaveBeforeDeadline - 30;
+        EnginePassenger& p = AtCheckIn(terminal, flight, 1, start - toPosition - toWaiting);
+        const bool underWay = p.SimulateCheckInDeskProcessWithQueue(start + c.nowAfterStart);
+        EXPECT_EQ(p.NeedsDestroy(), c.missed);
+        if (c.missed) {
+            EXPECT_FALSE(underWay);
+            EXPECT_EQ(std::count(desk.CurrentPassengers().begin(), desk.CurrentPassengers().end(), &p), 0);
+            continue;
+        }
+        EXPECT_TRUE(underWay);
+        EXPECT_EQ(p.CheckInProcessStatus(), c.status);
+        EXPECT_EQ(p.CheckInActionProcessStartTime(), start);
+        EXPECT_EQ(p.CurrentActionPoint(), &desk.ActionPoints()[0]) << "the first free position";
+    }
+}
+
 TEST(OfflineJourney, ADeskServesOnePassengerAtATimeAndSplitsItsServiceOverItsPositions) {
     FixtureTerminal terminal;
     PAXFlight& flight = terminal.NewFlight("F");
