@@ -87,5 +87,40 @@ TEST(PassengerThoughtScheduler, AWaveThoughtUsesTwoOfTheWavesCount) {
     EXPECT_EQ(scheduler.CurrentThoughtCount(), 0) << "a new wave starts counting again";
 }
 
+// What one thought adds to the wave's count: a thought that is not forced counts when it is
+// registered and again when shown; a forced one (a delay) only when shown; one shown for the
+// selected passenger never.
+TEST(PassengerThoughtScheduler, TheWavesCountByKindOfThought) {
+    struct Case {
+        const char* name;
+        PaxThoughtState state;
+        bool registered;
+        bool shown;
+        bool selectedPassenger;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"registered only", PaxThoughtState::Searching, true, false, false, 1},
+        {"registered and shown", PaxThoughtState::Searching, true, true, false, 2},
+        {"shown for the selected passenger", PaxThoughtState::Searching, false, true, true, 0},
+        {"forced, registered and shown", PaxThoughtState::Delay, true, true, false, 1},
+        {"forced, registered only", PaxThoughtState::Delay, true, false, false, 0},
+    };
+    ThoughtTerminal t;
+    t.AddEvent();
+    const auto& history = t.passenger->Satisfaction()->EventsHistory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassengerThoughtScheduler scheduler(&t.Config());
+        scheduler.PrepareWave();
+        PaxSatisfactionEventInfo info(t.view, history[history.Count() - 1]);
+        info.state = c.state;
+        ASSERT_EQ(t.Config().EventInfoIsForceDisplay(info.state, info.event->Value), c.state == PaxThoughtState::Delay);
+        if (c.registered) scheduler.RegisterThought(info);
+        if (c.shown) scheduler.DisplayNextThought(info, c.selectedPassenger);
+        EXPECT_EQ(scheduler.CurrentThoughtCount(), c.count);
+    }
+}
+
 }  // namespace thought_scheduler_tests
 }  // namespace airport
