@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -226,9 +227,12 @@ engine::Routine SimulateOnDeparturePassengersShopping(int64_t userSaveTime, int6
 
     // A flight is complete once each of its passengers past security has finished here: those
     // who left before security (destroyed with their aircraft gone) are not waited for.
-    std::unordered_map<const PAXFlight*, size_t> required;
-    std::unordered_map<const PAXFlight*, size_t> processedPax;
-    std::unordered_set<const PAXFlight*> processedFlights;
+    // Ordered containers: a hash table's regrowth asks for one large block after another, and
+    // each such request makes the allocator merge every small block freed so far, a cost that
+    // grows with the replay's span. Only looked up, so the order changes nothing.
+    std::map<const PAXFlight*, size_t> required;
+    std::map<const PAXFlight*, size_t> processedPax;
+    std::set<const PAXFlight*> processedFlights;
     int totalProcessedFlights = 0;
     // Processes the flight once, when its take-off ended in this chunk (an earlier chunk's or
     // play's was processed there).
