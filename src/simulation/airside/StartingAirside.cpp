@@ -21,6 +21,7 @@
 #include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineFuelDepot.h"
 #include "simulation/equipment/EngineVehicleDepot.h"
+#include "simulation/equipment/StartingTerminal.h"
 #include "foundation/config/VehicleDepotInfo.h"
 #include "simulation/equipment/QueuedEquipmentMath.h"
 #include "simulation/vehicles/EngineCateringBuilding.h"
@@ -199,26 +200,8 @@ void StartingAirside::SetUpGeneralAviationRamp(EngineGeneralAviationRamp& twin, 
 
 void StartingAirside::SetUpBoardingDesk(EngineBoardingDesk& twin, const DefaultBuildable& placed, const std::string& uid,
                                         std::vector<std::unique_ptr<EnginePoint>>& ownedPoints) {
-    PlaceAt(twin, placed, uid);
-    if (const QueuedEquipmentPoints* queue = placed.Template().QueuedEquipment()) {
-        std::vector<EnginePassengerActionPoint> actionPoints;
-        for (const AuthoredTransform& point : queue->_actionPoints) {
-            const WorldTransform world = placed.LocalToWorld(point);
-            actionPoints.emplace_back(world.Position, world.Rotation);
-        }
-        std::optional<EnginePoint> exit;
-        if (queue->_exitPoint) exit = EnginePoint(placed.LocalToWorld(*queue->_exitPoint));
-        twin.SetPoints(EnginePoint(placed.LocalToWorld(queue->_waitingPoint)), std::move(actionPoints), exit, queue->_warpToActionPoint);
-        if (queue->_entryPoint) {
-            ownedPoints.push_back(std::make_unique<EnginePoint>(placed.LocalToWorld(*queue->_entryPoint)));
-            twin.SetEntryPoint(ownedPoints.back().get());
-        }
-        // Its settings and queue, as every other desk: without them it served at the default speed
-        // of one passenger a minute, cost nothing a day and never had a full queue.
-        twin.SetInfo(queue->Info);
-        twin.SetQueueInfo(queue->Queue);
-    }
-    twin.InitializeUpgrades([](int32_t) {});
+    // Set up as every other desk: its settings, points, queue and upgrades.
+    StartingTerminal::SetUpQueued(twin, placed, uid, ownedPoints);
 }
 
 void StartingAirside::SetUpVehicleDepot(EngineVehicleDepot& twin, const DefaultBuildable& placed, const std::string& uid) {

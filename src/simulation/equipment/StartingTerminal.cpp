@@ -16,6 +16,7 @@
 #include "foundation/config/ShopInfo.h"
 #include "simulation/EngineShop.h"
 #include "simulation/SimulationEngine.h"
+#include "simulation/equipment/EngineBoardingDesk.h"
 #include "simulation/equipment/EngineCheckInDesk.h"
 #include "simulation/equipment/EngineEntry.h"
 #include "simulation/equipment/EnginePAXService.h"
@@ -143,6 +144,7 @@ AIRPORT_SET_UP_QUEUED(EngineSecurityGate)
 AIRPORT_SET_UP_QUEUED(EnginePoliceControl)
 AIRPORT_SET_UP_QUEUED(EnginePAXService)
 AIRPORT_SET_UP_QUEUED(EngineShop)
+AIRPORT_SET_UP_QUEUED(EngineBoardingDesk)
 #undef AIRPORT_SET_UP_QUEUED
 
 bool StartingTerminal::SetUpSeatPackage(EngineSeatPackage& twin, const DefaultBuildable& placed, const std::string& uid) {

@@ -18,6 +18,7 @@ namespace airport {
 
 class DefaultBuildable;
 class DefaultBuildables;
+class EngineBoardingDesk;
 class EngineCheckInDesk;
 class EngineEntry;
 class EnginePAXService;
@@ -56,6 +57,9 @@ public:
     static bool SetUpQueued(EnginePAXService& twin, const DefaultBuildable& placed, const std::string& uid,
                             std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
     static bool SetUpQueued(EngineShop& twin, const DefaultBuildable& placed, const std::string& uid,
+                            std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
+    // A ramp's boarding desk (built with its ramp, not here).
+    static bool SetUpQueued(EngineBoardingDesk& twin, const DefaultBuildable& placed, const std::string& uid,
                             std::vector<std::unique_ptr<EnginePoint>>& ownedPoints);
     static bool SetUpSeatPackage(EngineSeatPackage& twin, const DefaultBuildable& placed, const std::string& uid);
 
