@@ -10,6 +10,21 @@
 option(AIRPORT_UNITY "Compile each test program's sources in merged batches (clean builds, CI)" OFF)
 set(AIRPORT_UNITY_BATCH 8 CACHE STRING "Sources per merged translation unit with AIRPORT_UNITY")
 
+# Shared tier libraries (AIRPORT_SHARED_LAYERS, the sanitizer builds of scripts/test and
+# scripts/test-tsan): every test program and benchmark links the whole game, and with static
+# libraries each of the twenty sanitizer-built programs held its own ~450 MB copy of it. Shared, the
+# game is on disk once, the links are small, and a clean build's folder (and, on a machine whose
+# build folder lives in memory, its memory) is a fraction. Release builds stay static.
+option(AIRPORT_SHARED_LAYERS "Build the game's tier libraries as shared libraries" OFF)
+if(AIRPORT_SHARED_LAYERS)
+  # One code model for every target (programs too), so the precompiled header built once serves
+  # them all.
+  add_compile_options(-fPIC)
+  set(AIRPORT_LAYER_KIND SHARED)
+else()
+  set(AIRPORT_LAYER_KIND STATIC)
+endif()
+
 function(airport_unity target)
   if(AIRPORT_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${AIRPORT_UNITY_BATCH})
@@ -27,7 +42,10 @@ function(airport_layer name dirs)
     list(APPEND sources ${found})
   endforeach()
   if(sources)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${AIRPORT_LAYER_KIND} ${sources})
+    # No per-library export macro: nothing uses it, and it would make the shared precompiled header
+    # invalid for every library but the one that built it.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
