@@ -160,7 +160,10 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
     PassengerList departing = LightSimulation::OnDeparturePassengersToSimulate();
     std::stable_sort(departing.begin(), departing.end(),
                      [](const EnginePassenger* a, const EnginePassenger* b) { return a->SpawnTime() < b->SpawnTime(); });
+    // Each stage's list is sized for its whole input at once: grown step by step, its large
+    // blocks made the allocator sweep the chunk's many small freed blocks again each time.
     PassengerList atCheckIn;
+    atCheckIn.reserve(departing.size());
     for (EnginePassenger* p : departing)
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateGoToCheckInDesk(now); }, &atCheckIn);
     LightSimulation::UpdatePaxSimulationStatus("Check-in");
@@ -168,6 +171,7 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
 
     SortBy(atCheckIn, [](const EnginePassenger& p) { return p.CheckinDeskEntryTime(); });
     PassengerList afterCheckIn;
+    afterCheckIn.reserve(atCheckIn.size());
     for (EnginePassenger* p : atCheckIn) {
         p->SimulationSetDensitySatisfaction(Area::CheckIn);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateCheckInDeskProcessWithQueue(now); }, &afterCheckIn);
@@ -178,6 +182,7 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
 
     SortBy(afterCheckIn, [](const EnginePassenger& p) { return p.CheckinDeskExitTime(); });
     PassengerList atSecurity;
+    atSecurity.reserve(afterCheckIn.size());
     for (EnginePassenger* p : afterCheckIn) {
         p->SimulationSetSpeedSatisfaction(Area::CheckIn);
         // Told once over the chunks: a check-in of an earlier chunk was told there.
@@ -191,6 +196,7 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
 
     SortBy(atSecurity, [](const EnginePassenger& p) { return p.SecurityGateEntryTime(); });
     PassengerList afterSecurity;
+    afterSecurity.reserve(atSecurity.size());
     for (EnginePassenger* p : atSecurity) {
         p->SimulationSetDensitySatisfaction(Area::Security);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateSecurityGateProcessWithQueue(now); }, &afterSecurity);
@@ -200,6 +206,7 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
 
     SortBy(afterSecurity, [](const EnginePassenger& p) { return p.SecurityGateExitTime(); });
     PassengerList boarding;
+    boarding.reserve(afterSecurity.size());
     for (EnginePassenger* p : afterSecurity) {
         p->SimulationSetSpeedSatisfaction(Area::Security);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateOnDepartureAfterSecurityGate(now); }, &boarding);
@@ -343,6 +350,7 @@ engine::Routine SimulateOnArrivalPassengers(int64_t, int64_t now) {
     LightSimulation::UpdatePaxSimulationStatus("Leaving the aircraft");
     co_yield engine::NextFrame{};
     PassengerList atPoliceControl;
+    atPoliceControl.reserve(LightSimulation::OnArrivalPassengersToSimulate().size());
     for (EnginePassenger* p : LightSimulation::OnArrivalPassengersToSimulate())
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateGoFromAircraftToPoliceControl(now); }, &atPoliceControl);
     LightSimulation::UpdatePaxSimulationStatus("Police Control");
@@ -350,6 +358,7 @@ engine::Routine SimulateOnArrivalPassengers(int64_t, int64_t now) {
 
     SortBy(atPoliceControl, [](const EnginePassenger& p) { return p.PoliceControlEntryTime(); });
     PassengerList afterPoliceControl;
+    afterPoliceControl.reserve(atPoliceControl.size());
     for (EnginePassenger* p : atPoliceControl) {
         p->SimulationSetDensitySatisfaction(Area::PoliceControl);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulatePoliceControlProcessWithQueue(now); }, &afterPoliceControl);
