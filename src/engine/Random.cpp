@@ -16,7 +16,9 @@ constexpr uint32_t kSeedMultiplier = 1812433253u;
 constexpr float kTwoPi = 6.28318548f;
 
 int32_t EntropySeed() {
-    std::random_device device;
+    // Opened once a thread: opening the device costs several times the draw (a generator is made
+    // for each replayed passenger's satisfaction), and each draw is as fresh either way.
+    thread_local std::random_device device;
     const uint64_t ticks = static_cast<uint64_t>(Clock::UtcNowTicks());
     return static_cast<int32_t>(device() ^ static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(ticks >> 32));
 }

@@ -43,6 +43,26 @@ namespace {
 using Step = std::function<bool()>;
 using PassengerList = std::vector<EnginePassenger*>;
 
+// The stage lists of a chunk's passenger steps, kept from chunk to chunk and emptied after use:
+// each list made anew asked for large blocks, and each such request made the allocator sweep the
+// many small blocks the chunk had freed (no replay runs while another does).
+struct StageLists {
+    PassengerList departing, atCheckIn, afterCheckIn, atSecurity, afterSecurity, boarding;
+    PassengerList atPoliceControl, afterPoliceControl;
+};
+
+StageLists& Stages() {
+    static StageLists lists;
+    return lists;
+}
+
+// The list emptied, with room for `size` passengers.
+PassengerList& Emptied(PassengerList& list, size_t size) {
+    list.clear();
+    list.reserve(size);
+    return list;
+}
+
 // A passenger who missed its flight: its desks are freed from when its aircraft left the ramp.
 void RemovePassengerAndClearEquipmentsAtDepartureTime(EnginePassenger& passenger) {
     passenger.DestroyPassenger(true);
@@ -157,17 +177,20 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
     LightSimulation::UpdatePaxSimulationStatus("Terminal arrival");
     co_yield engine::NextFrame{};
 
-    PassengerList departing = LightSimulation::OnDeparturePassengersToSimulate();
+    StageLists& stages = Stages();
+    const PassengerList& toSimulate = LightSimulation::OnDeparturePassengersToSimulate();
+    PassengerList& departing = Emptied(stages.departing, toSimulate.size());
+    departing.assign(toSimulate.begin(), toSimulate.end());
     std::stable_sort(departing.begin(), departing.end(),
                      [](const EnginePassenger* a, const EnginePassenger* b) { return a->SpawnTime() < b->SpawnTime(); });
-    PassengerList atCheckIn;
+    PassengerList& atCheckIn = Emptied(stages.atCheckIn, departing.size());
     for (EnginePassenger* p : departing)
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateGoToCheckInDesk(now); }, &atCheckIn);
     LightSimulation::UpdatePaxSimulationStatus("Check-in");
     co_yield engine::NextFrame{};
 
     SortBy(atCheckIn, [](const EnginePassenger& p) { return p.CheckinDeskEntryTime(); });
-    PassengerList afterCheckIn;
+    PassengerList& afterCheckIn = Emptied(stages.afterCheckIn, atCheckIn.size());
     for (EnginePassenger* p : atCheckIn) {
         p->SimulationSetDensitySatisfaction(Area::CheckIn);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateCheckInDeskProcessWithQueue(now); }, &afterCheckIn);
@@ -177,7 +200,7 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
     co_yield engine::NextFrame{};
 
     SortBy(afterCheckIn, [](const EnginePassenger& p) { return p.CheckinDeskExitTime(); });
-    PassengerList atSecurity;
+    PassengerList& atSecurity = Emptied(stages.atSecurity, afterCheckIn.size());
     for (EnginePassenger* p : afterCheckIn) {
         p->SimulationSetSpeedSatisfaction(Area::CheckIn);
         // Told once over the chunks: a check-in of an earlier chunk was told there.
@@ -190,7 +213,7 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
     co_yield engine::NextFrame{};
 
     SortBy(atSecurity, [](const EnginePassenger& p) { return p.SecurityGateEntryTime(); });
-    PassengerList afterSecurity;
+    PassengerList& afterSecurity = Emptied(stages.afterSecurity, atSecurity.size());
     for (EnginePassenger* p : atSecurity) {
         p->SimulationSetDensitySatisfaction(Area::Security);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateSecurityGateProcessWithQueue(now); }, &afterSecurity);
@@ -199,7 +222,7 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
     co_yield engine::NextFrame{};
 
     SortBy(afterSecurity, [](const EnginePassenger& p) { return p.SecurityGateExitTime(); });
-    PassengerList boarding;
+    PassengerList& boarding = Emptied(stages.boarding, afterSecurity.size());
     for (EnginePassenger* p : afterSecurity) {
         p->SimulationSetSpeedSatisfaction(Area::Security);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateOnDepartureAfterSecurityGate(now); }, &boarding);
@@ -218,6 +241,8 @@ engine::Routine SimulateOnDeparturePassengers(int64_t userSaveTime, int64_t now)
         if (p->FlightMissed()) ++missed;
     engine::Debug::Log("[Simulation] Departing passengers: " + std::to_string(departing.size()) + ", past security " +
                        std::to_string(afterSecurity.size()) + ", boarded " + std::to_string(boarded) + ", missed " + std::to_string(missed));
+    // The twins may be freed at the chunk's end: none stays listed.
+    for (PassengerList* list : {&departing, &atCheckIn, &afterCheckIn, &atSecurity, &afterSecurity, &boarding}) list->clear();
 }
 
 engine::Routine SimulateOnDeparturePassengersShopping(int64_t userSaveTime, int64_t now) {
@@ -342,14 +367,15 @@ engine::Routine EarnShopMoney() {
 engine::Routine SimulateOnArrivalPassengers(int64_t, int64_t now) {
     LightSimulation::UpdatePaxSimulationStatus("Leaving the aircraft");
     co_yield engine::NextFrame{};
-    PassengerList atPoliceControl;
+    StageLists& stages = Stages();
+    PassengerList& atPoliceControl = Emptied(stages.atPoliceControl, LightSimulation::OnArrivalPassengersToSimulate().size());
     for (EnginePassenger* p : LightSimulation::OnArrivalPassengersToSimulate())
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulateGoFromAircraftToPoliceControl(now); }, &atPoliceControl);
     LightSimulation::UpdatePaxSimulationStatus("Police Control");
     co_yield engine::NextFrame{};
 
     SortBy(atPoliceControl, [](const EnginePassenger& p) { return p.PoliceControlEntryTime(); });
-    PassengerList afterPoliceControl;
+    PassengerList& afterPoliceControl = Emptied(stages.afterPoliceControl, atPoliceControl.size());
     for (EnginePassenger* p : atPoliceControl) {
         p->SimulationSetDensitySatisfaction(Area::PoliceControl);
         SpawnPassengerOrAddItToNextList(now, *p, [p, now] { return p->SimulatePoliceControlProcessWithQueue(now); }, &afterPoliceControl);
@@ -365,6 +391,8 @@ engine::Routine SimulateOnArrivalPassengers(int64_t, int64_t now) {
         // Out of the terminal: arrived, as play tells when an arrival's object goes.
         if (p->TerminalExitTime() != 0) GameEventLog::PassengerArrived(*p, p->TerminalExitTime());
     }
+    atPoliceControl.clear();
+    afterPoliceControl.clear();
 }
 
 }  // namespace airport::light_simulation_passengers

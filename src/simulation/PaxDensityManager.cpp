@@ -1,6 +1,7 @@
 #include "simulation/PaxDensityManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "foundation/CustomException.h"
@@ -35,14 +36,31 @@ PaxDensityProgress& PaxDensityManager::CreatePaxDensityProgress(PAXFlight& fligh
     const AircraftModel* model = flight.AircraftModel();
     if (!model) Report("Flight " + flight.FlightId() + " has no aircraft model: none of its passengers arrive");
     progress->TotalPax = model ? model->Pax() : 0;
+    ++_entriesByFlight[&flight];
     _paxDensityProgressList.push_back(std::move(progress));
     return *_paxDensityProgressList.back();
 }
 
 void PaxDensityManager::RemovePaxDensity(const PAXFlight& flight) {
-    const auto it = std::find_if(_paxDensityProgressList.begin(), _paxDensityProgressList.end(),
-                                 [&flight](const auto& progress) { return progress->Flight == &flight; });
-    if (it != _paxDensityProgressList.end()) _paxDensityProgressList.erase(it);
+    // Counted by flight: the replay asks for each flight it brings passengers of, while the list
+    // keeps an entry of every flight replayed so far (nothing is spawned until play resumes).
+    const auto counted = _entriesByFlight.find(&flight);
+    if (counted == _entriesByFlight.end()) return;
+    const auto ofFlight = [&flight](const auto& progress) { return progress->Flight == &flight; };
+    // Its only entry is the first one, and the latest entries are the likeliest (the chunk before).
+    if (counted->second == 1) {
+        const auto last = std::find_if(_paxDensityProgressList.rbegin(), _paxDensityProgressList.rend(), ofFlight);
+        if (last != _paxDensityProgressList.rend()) Erase(std::next(last).base());
+        return;
+    }
+    const auto it = std::find_if(_paxDensityProgressList.begin(), _paxDensityProgressList.end(), ofFlight);
+    if (it != _paxDensityProgressList.end()) Erase(it);
+}
+
+void PaxDensityManager::Erase(std::vector<std::unique_ptr<PaxDensityProgress>>::iterator entry) {
+    const auto counted = _entriesByFlight.find((*entry)->Flight);
+    if (counted != _entriesByFlight.end() && --counted->second == 0) _entriesByFlight.erase(counted);
+    _paxDensityProgressList.erase(entry);
 }
 
 bool PaxDensityManager::AllPaxIsInTerminal(const PaxDensityProgress& paxDensityProgress) {
@@ -107,8 +125,11 @@ void PaxDensityManager::PaxDensityManagement() {
             SpawnNewPassenger(progress);
         }
     }
-    for (PaxDensityProgress* progress : finished)
-        std::erase_if(_paxDensityProgressList, [progress](const auto& entry) { return entry.get() == progress; });
+    for (PaxDensityProgress* progress : finished) {
+        const auto it = std::find_if(_paxDensityProgressList.begin(), _paxDensityProgressList.end(),
+                                     [progress](const auto& entry) { return entry.get() == progress; });
+        if (it != _paxDensityProgressList.end()) Erase(it);
+    }
 }
 
 }  // namespace airport

@@ -6,6 +6,7 @@
 // speed) releases them all together, with consecutive indices.
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/MonoBehaviour.h"
@@ -33,7 +34,10 @@ public:
     PaxDensityProgress& CreatePaxDensityProgress(PAXFlight& flight, Pellumbra::PassengerFlow passengerFlow);
     // Removes the first entry of that very flight; nothing when there is none.
     void RemovePaxDensity(const PAXFlight& flight);
-    void ResetPaxDensities() { _paxDensityProgressList.clear(); }
+    void ResetPaxDensities() {
+        _paxDensityProgressList.clear();
+        _entriesByFlight.clear();
+    }
 
     static bool AllPaxIsInTerminal(const PaxDensityProgress& paxDensityProgress);
     // The flow's first passenger is due (at or before the current game time).
@@ -55,7 +59,12 @@ private:
     // An entrance to spawn at and a generator to make passengers; reported once until both exist.
     bool CanSpawn();
 
+    // Takes the entry out of the list and of the count of its flight's entries.
+    void Erase(std::vector<std::unique_ptr<PaxDensityProgress>>::iterator entry);
+
     std::vector<std::unique_ptr<PaxDensityProgress>> _paxDensityProgressList;
+    // How many entries of the list each flight has (none: not counted).
+    std::unordered_map<const PAXFlight*, int32_t> _entriesByFlight;
     bool _cannotSpawnReported = false;
 };
 

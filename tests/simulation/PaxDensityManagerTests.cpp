@@ -201,7 +201,17 @@ TEST(PaxDensityManagerTest, RemovingAFlightsArrivalsTakesOnlyItsFirstEntry) {
     EXPECT_EQ(list[0]->Flight, &second);
     EXPECT_EQ(list[1]->Flight, &first);
     EXPECT_EQ(list[1]->PassengerFlow.Get(0).Time, 2);
+    // Its one entry left, then none: the others stay.
+    GameEngine::RemovePaxDensity(first);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->Flight, &second);
+    GameEngine::RemovePaxDensity(first);
+    EXPECT_EQ(list.size(), 1u);
     GameEngine::Instance()->ResetGame();
+    EXPECT_TRUE(list.empty());
+    // After the reset a flight's new entry is found again.
+    GameEngine::CreatePaxDensityProgress(second, DensityTerminal::Flow({3}));
+    GameEngine::RemovePaxDensity(second);
     EXPECT_TRUE(list.empty());
 }
 

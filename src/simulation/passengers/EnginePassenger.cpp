@@ -235,7 +235,8 @@ void EnginePassenger::DestroyPassenger(bool flightMissed) {
 void EnginePassenger::RemoveFromCurrentEquipment() {
     // One pass: the removal finds the passenger itself and leaves the list alone when it is not
     // there (a desk's list holds the replay's whole chunk of passengers).
-    if (_currentEquipmentUsed) _currentEquipmentUsed->RemoveCurrentPassenger(this);
+    if (_currentEquipmentUsed && _mayBeInCurrentEquipment) _currentEquipmentUsed->RemoveCurrentPassenger(this);
+    _mayBeInCurrentEquipment = false;
 }
 
 bool EnginePassenger::ProcessIsInProgress(EquipmentProcessStatus status) {
@@ -282,6 +283,7 @@ T* EnginePassenger::AffectEquipmentWithQueue(const std::vector<T*>& allEquipment
     if (!chosen) return nullptr;
     chosen->AddCurrentPassenger(this);
     _currentEquipmentUsed = chosen;
+    _mayBeInCurrentEquipment = true;
     return chosen;
 }
 

@@ -417,7 +417,10 @@ public:
     // The desk the passenger was last given; set by the desk choice, which also puts the
     // passenger in that desk's current passengers.
     IEngineEquipmentWithQueue* CurrentEquipmentUsed() const { return _currentEquipmentUsed; }
-    void SetCurrentEquipmentUsed(IEngineEquipmentWithQueue* equipment) { _currentEquipmentUsed = equipment; }
+    void SetCurrentEquipmentUsed(IEngineEquipmentWithQueue* equipment) {
+        _currentEquipmentUsed = equipment;
+        _mayBeInCurrentEquipment = equipment != nullptr;
+    }
 
     // Read-write record.
     airport::EngineCheckInDesk* EngineCheckInDesk() const { return _engineCheckInDesk; }
@@ -471,6 +474,8 @@ private:
     // The offline journey's shared steps (EnginePassengerOffline.cpp).
     using OfflineDesk = EngineEquipmentWithQueue<airport::EquipmentInfo>;
     bool MissFlight(OfflineDesk* desk);
+    // Out of the desk's current passengers (offline: the desk is done with it).
+    void LeaveCurrentPassengers(OfflineDesk& desk);
     bool SimulateGoToEquipment(int64_t now, int64_t beginning, int64_t& timeAtEntryPoint, const std::function<void()>& walkAction,
                                engine::Vector3 startPosition, OfflineDesk& equipment, float factor);
     bool SimulateEquipmentWithQueue(int64_t now, int64_t beginning, OfflineDesk& desk, EquipmentProcessStatus& status,
@@ -539,6 +544,9 @@ private:
     int32_t _passengerIndex = 0;
     int32_t _uniqueId = 0;
     IEngineEquipmentWithQueue* _currentEquipmentUsed = nullptr;
+    // False once the passenger took itself out of that desk's current passengers: leaving the
+    // world then skips the search of a list that holds a replayed chunk's passengers.
+    bool _mayBeInCurrentEquipment = false;
     // The gate area's state. The equipment tried last is kept by UID, so that nothing is held of
     // an instance that may go; the seat's package is kept to know its seat is still there.
     EquipmentProcessStatus _currentServiceStatus = EquipmentProcessStatus::None;

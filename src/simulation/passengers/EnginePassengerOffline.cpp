@@ -74,9 +74,14 @@ int64_t EnginePassenger::OfflineDeadline() const {
     return leave != 0 ? leave : _flight->TheoreticalTaxiwayOutStartTime();
 }
 
+void EnginePassenger::LeaveCurrentPassengers(OfflineDesk& desk) {
+    desk.RemoveCurrentPassenger(this);
+    if (&desk == _currentEquipmentUsed) _mayBeInCurrentEquipment = false;
+}
+
 bool EnginePassenger::MissFlight(OfflineDesk* desk) {
     _needsDestroy = true;
-    if (desk) desk->RemoveCurrentPassenger(this);
+    if (desk) LeaveCurrentPassengers(*desk);
     return false;
 }
 
@@ -213,7 +218,7 @@ bool EnginePassenger::SimulateEquipmentWithQueue(int64_t now, int64_t beginning,
     }
     exitTime = exit;
     status = EquipmentProcessStatus::Done;
-    desk.RemoveCurrentPassenger(this);
+    LeaveCurrentPassengers(desk);
     return false;
 }
 
