@@ -25,6 +25,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "base/AllocatorPolicy.h"
 #include "base/ExceptionText.h"
 #include "base/GuidSeed.h"
 #include "base/RuntimeRegistry.h"
@@ -507,6 +508,7 @@ void StartUp::TearDown() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ApplyAllocatorPolicy();
     // Scene objects outlive main as statics; their teardown reaches registries that are statics
     // too. Resetting the process state on the way out (as every test does) tears the scene down
     // while everything it reaches still exists, whichever way main returns.
