@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/Vector3.h"
-#include "simulation/airside/EngineTaxiway.h"
-#include "simulation/airside/TaxiwayLink.h"
+#include "game/simulation/airside/EngineTaxiway.h"
+#include "game/simulation/airside/TaxiwayLink.h"
 
 namespace airport::bench {
 

@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "airlines/ContractInfo.h"
-#include "airlines/PlayerAirlineRow.h"
-#include "airlines/PlayerAirlinesData.h"
+#include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/PlayerAirlineRow.h"
+#include "game/services/airlines/PlayerAirlinesData.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Random.h"
-#include "foundation/GameData.h"
-#include "foundation/config/Airline.h"
-#include "foundation/config/ContentPack.h"
-#include "foundation/config/ContractGeneration.h"
-#include "save/DatabaseUserSave.h"
-#include "save/UserSaveManager.h"
-#include "save/ledgerwick/Database.h"
-#include "save/rows/ContractInfoRow.h"
+#include "game/data/core/GameData.h"
+#include "game/data/config/Airline.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/ContractGeneration.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/save/rows/ContractInfoRow.h"
 
 namespace {
 

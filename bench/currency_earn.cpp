@@ -17,14 +17,14 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/ScriptableObject.h"
-#include "foundation/config/CurrencyInfo.h"
-#include "foundation/config/CurrencySettings.h"
-#include "progression/CurrencyManager.h"
-#include "progression/FinancialOperation.h"
-#include "save/UserSaveManager.h"
-#include "save/ledgerwick/Database.h"
-#include "save/rows/FinancialOperationRow.h"
-#include "services/ProgressRecording.h"
+#include "game/data/config/CurrencyInfo.h"
+#include "game/data/config/CurrencySettings.h"
+#include "game/services/progression/CurrencyManager.h"
+#include "game/services/progression/FinancialOperation.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/save/rows/FinancialOperationRow.h"
+#include "game/services/startup/ProgressRecording.h"
 
 namespace {
 

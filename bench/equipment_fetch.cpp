@@ -15,12 +15,12 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
-#include "save/DatabaseUserSave.h"
-#include "save/DatabaseUserSaveEquipment.h"
-#include "save/SaveFlushSources.h"
-#include "save/UserSaveManager.h"
-#include "save/ledgerwick/Database.h"
-#include "save/rows/BuildableKindRows.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/DatabaseUserSaveEquipment.h"
+#include "game/save/usersave/SaveFlushSources.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/save/rows/BuildableKindRows.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "foundation/config/BuilderConfigInfo.h"
-#include "foundation/config/ContentPack.h"
-#include "foundation/config/GridInfo.h"
-#include "simulation/passengers/TerminalFloor.h"
+#include "game/data/config/BuilderConfigInfo.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/GridInfo.h"
+#include "game/simulation/passengers/TerminalFloor.h"
 
 namespace airport {
 namespace {

@@ -14,14 +14,14 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
-#include "save/DatabaseUserSave.h"
-#include "save/FlightFilter.h"
-#include "save/UserSaveManager.h"
-#include "save/ledgerwick/Database.h"
-#include "save/loading/LoadSave.h"
-#include "save/rows/ContractInfoRow.h"
-#include "save/rows/FlightRow.h"
-#include "save/rows/PlayerContractRow.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/FlightFilter.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/save/loading/LoadSave.h"
+#include "game/save/rows/ContractInfoRow.h"
+#include "game/save/rows/FlightRow.h"
+#include "game/save/rows/PlayerContractRow.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
-#include "save/UserSaveManager.h"
-#include "save/ledgerwick/Database.h"
-#include "save/migrations/UpgradeScripts.h"
-#include "save/rows/UpgradeRow.h"
-#include "save/support/LegacySaveBuilder.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/save/migrations/UpgradeScripts.h"
+#include "game/save/rows/UpgradeRow.h"
+#include "game/save/support/LegacySaveBuilder.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
-#include "save/UserSaveManager.h"
-#include "save/ledgerwick/Database.h"
-#include "save/ledgerwick/InsertInto.h"
-#include "save/rows/FinancialOperationRow.h"
-#include "simulation/GeneralAviationFlight.h"
-#include "simulation/IFlight.h"
-#include "save/rows/FlightRow.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/save/ledgerwick/InsertInto.h"
+#include "game/save/rows/FinancialOperationRow.h"
+#include "game/simulation/core/GeneralAviationFlight.h"
+#include "game/simulation/core/IFlight.h"
+#include "game/save/rows/FlightRow.h"
 
 #include <chrono>
 #include <memory>

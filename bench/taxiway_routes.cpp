@@ -9,12 +9,12 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
-#include "foundation/config/BuilderConfigInfo.h"
-#include "foundation/config/ContentPack.h"
-#include "foundation/config/DefaultBuildables.h"
-#include "simulation/airside/EngineRunway.h"
-#include "simulation/airside/EngineTaxiway.h"
-#include "simulation/airside/StartingAirside.h"
+#include "game/data/config/BuilderConfigInfo.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/DefaultBuildables.h"
+#include "game/simulation/airside/EngineRunway.h"
+#include "game/simulation/airside/EngineTaxiway.h"
+#include "game/simulation/airside/StartingAirside.h"
 #include "TaxiwayGenerator.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "base/RuntimeRegistry.h"
-#include "simulation/airside/TaxiwayTrafficComputer.h"
+#include "game/simulation/airside/TaxiwayTrafficComputer.h"
 
 namespace {
 

@@ -25,14 +25,14 @@
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/render/UiDrawCollector.h"
 #include "engine/render/Window.h"
-#include "foundation/config/BuilderConfigInfo.h"
-#include "foundation/config/BuildableConfiguration.h"
-#include "foundation/config/ContentPack.h"
-#include "foundation/config/DefaultBuildables.h"
-#include "foundation/config/GridInfo.h"
-#include "simulation/passengers/TerminalFloor.h"
-#include "ui/hud/StatusHud.h"
-#include "views/StandInModels.h"
+#include "game/data/config/BuilderConfigInfo.h"
+#include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/DefaultBuildables.h"
+#include "game/data/config/GridInfo.h"
+#include "game/simulation/passengers/TerminalFloor.h"
+#include "game/screens/hud/StatusHud.h"
+#include "game/scene/views/StandInModels.h"
 
 extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
 

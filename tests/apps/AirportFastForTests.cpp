@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "apps/support/RunAirport.h"
-#include "save/support/SaveFiles.h"
+#include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {

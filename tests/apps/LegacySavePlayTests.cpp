@@ -5,9 +5,9 @@
 #include <string>
 
 #include "apps/support/RunAirport.h"
-#include "save/DatabaseUserSave.h"
-#include "save/support/LegacySaveBuilder.h"
-#include "save/support/SaveFiles.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/support/LegacySaveBuilder.h"
+#include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/support/RunAirport.h"
-#include "save/support/SaveFiles.h"
+#include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {

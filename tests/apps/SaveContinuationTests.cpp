@@ -9,7 +9,7 @@
 #include <string>
 
 #include "apps/support/RunAirport.h"
-#include "save/support/SaveFiles.h"
+#include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {

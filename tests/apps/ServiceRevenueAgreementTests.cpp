@@ -23,7 +23,7 @@
 
 #include "apps/support/BusierSave.h"
 #include "apps/support/RunAirport.h"
-#include "save/support/SaveFiles.h"
+#include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # scripts/check-layers passes on the tree and fails on a copy of it with an include against the
-# layer or tier order (or a folder of no layer, or a stale line of the list of known upward includes). Usage: CheckLayersTests.sh ROOT
+# layer or tier order, a cycle between two sub-folders of a tier, a folder of no layer or tier, or a
+# stale line of the lists of known upward includes and cycles. Usage: CheckLayersTests.sh ROOT
 set -euo pipefail
 root="${1:?repository root}"
 check="$root/scripts/check-layers"
@@ -12,25 +13,30 @@ failures=0
 
 # expectation | file to add a line to (created if missing) | line
 cases=(
-  'fail|src/engine/Debug.h|#include "foundation/Utils.h"'
+  'fail|src/engine/Debug.h|#include "game/data/core/Utils.h"'
   'fail|src/base/DateTime.h|#include <rx/Observable.h>'
   'fail|src/rx/Observable.h|  #  include "engine/Time.h"'
-  'fail|src/platform/localization/Extra.cpp|#include "save/UserSaveManager.h"'
-  'fail|src/foundation/Utils.cpp|#include "apps/airport/Options.h"'
+  'fail|src/platform/localization/Extra.cpp|#include "game/save/usersave/UserSaveManager.h"'
+  'fail|src/game/data/core/Utils.cpp|#include "apps/airport/Options.h"'
   'fail|src/newlayer/Thing.h|#include "base/DateTime.h"'
-  'fail|src/foundation/history/HistoryRecord.cpp|#include "simulation/GameEngine.h"'
-  'fail|src/foundation/config/Airline.h|#include "progression/CurrencyManager.h"'
-  'fail|src/save/UserSaveManager.cpp|#include "simulation/GameEngine.h"'
-  'fail|src/simulation/GameEngine.cpp|#include "views/Aircraft.h"'
-  'fail|src/simulation/aircraft/AircraftFlowDelay.cpp|#include "scene/UIElementsDisplayer.h"'
-  'fail|src/buildables/core/Buildable.cpp|#include "ui/screens/PlanningSlotAudio.h"'
-  'fail|scripts/check-layers.known|foundation/Utils.cpp -> simulation/GameEngine.h'
-  'pass|src/simulation/GameEngine.cpp|#include "save/UserSaveManager.h"'
-  'pass|src/scene/GameEngineScene.cpp|#include "simulation/PaxDensityManager.h"'
-  'pass|src/ui/screens/UIPlanningSlot.h|#include "scene/UIManager.h"'
-  'pass|src/foundation/Utils.cpp|#include "foundation/config/Airline.h"'
+  'fail|src/game/newtier/Thing.h|#include "base/DateTime.h"'
+  'fail|src/game/Thing.h|#include "base/DateTime.h"'
+  'fail|src/game/data/history/HistoryRecord.cpp|#include "game/simulation/core/GameEngine.h"'
+  'fail|src/game/data/config/Airline.h|#include "game/services/progression/CurrencyManager.h"'
+  'fail|src/game/save/usersave/UserSaveManager.cpp|#include "game/simulation/core/GameEngine.h"'
+  'fail|src/game/simulation/core/GameEngine.cpp|#include "game/scene/views/Aircraft.h"'
+  'fail|src/game/simulation/aircraft/AircraftFlowDelay.cpp|#include "game/scene/host/UIElementsDisplayer.h"'
+  'fail|src/game/scene/buildables/core/Buildable.cpp|#include "game/screens/planning/PlanningSlotAudio.h"'
+  'fail|scripts/check-layers.known|game/data/core/Utils.cpp -> game/simulation/core/GameEngine.h'
+  'fail|src/game/screens/kit/Inputs.cpp|#include "game/screens/framework/UIManagerStarter.h"'
+  'fail|scripts/check-layers.cycles|screens/kit -> screens/framework'
+  'pass|src/game/simulation/core/GameEngine.cpp|#include "game/save/usersave/UserSaveManager.h"'
+  'pass|src/game/scene/host/GameEngineScene.cpp|#include "game/simulation/core/PaxDensityManager.h"'
+  'pass|src/game/screens/planning/UIPlanningSlot.h|#include "game/scene/host/UIManager.h"'
+  'pass|src/game/data/core/Utils.cpp|#include "game/data/config/Airline.h"'
+  'pass|src/game/screens/hud/StatusHud.cpp|#include "game/screens/framework/UIManagerStarter.h"'
   'pass|src/engine/Debug.cpp|#include "base/StringUtils.h"'
-  'pass|apps/airport/main.cpp|#include "shop/IAPManager.h"'
+  'pass|apps/airport/main.cpp|#include "game/services/shop/IAPManager.h"'
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r expected file line <<<"$entry"
@@ -38,7 +44,9 @@ for entry in "${cases[@]}"; do
   rm -rf "$copy"
   mkdir -p "$copy/scripts"
   cp -r "$root/src" "$root/apps" "$copy/"
-  if [[ -f "$root/scripts/check-layers.known" ]]; then cp "$root/scripts/check-layers.known" "$copy/scripts/"; fi
+  for list in check-layers.known check-layers.cycles; do
+    if [[ -f "$root/scripts/$list" ]]; then cp "$root/scripts/$list" "$copy/scripts/"; fi
+  done
   mkdir -p "$(dirname "$copy/$file")"
   printf '%s\n' "$line" >>"$copy/$file"
   if "$check" "$copy" >"$tmp/out" 2>&1; then actual=pass; else actual=fail; fi

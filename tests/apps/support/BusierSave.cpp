@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "save/support/SaveFiles.h"
+#include "game/save/support/SaveFiles.h"
 
 namespace airport::testing {
 

@@ -1,9 +1,0 @@
-#pragma once
-// The configuration of a general-aviation ramp; nothing beyond the ramps' common settings.
-#include "foundation/config/GenericRampInfo.h"
-
-namespace airport {
-
-class GeneralAviationRampInfo : public GenericRampInfo {};
-
-}  // namespace airport

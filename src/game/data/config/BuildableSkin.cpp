@@ -1,0 +1,21 @@
+#include "game/data/config/BuildableSkin.h"
+
+#include "game/data/config/Airline.h"
+#include "game/data/config/ConfigReader.h"
+#include "game/data/config/LiveEventData.h"
+
+namespace airport {
+
+void BuildableSkin::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _miniature = reader.String("miniature");
+    if (_miniature.empty()) reader.Fail("miniature", "must not be empty (the miniature sprite's name)");
+    _isEventContent = reader.Bool("isEventContent", false);
+    _event = nullptr;
+    if (reader.Has("event")) reader.Reference("event", _event);
+    _airline = nullptr;
+    if (reader.Has("airline")) reader.Reference("airline", _airline);
+    if (_isEventContent && !reader.Has("event")) reader.Fail("event", "event content must name its live event");
+}
+
+}  // namespace airport

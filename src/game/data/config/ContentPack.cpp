@@ -1,0 +1,313 @@
+#include "game/data/config/ContentPack.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "game/data/core/GameData.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/data/config/BuilderConfigInfo.h"
+#include "game/data/config/ConfigDocument.h"
+#include "game/data/config/ConfigReader.h"
+#include "game/data/config/DefaultBuildables.h"
+
+namespace airport {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::unique_ptr<ContentPack>& CurrentPack() {
+    static std::unique_ptr<ContentPack> pack;
+    return pack;
+}
+const RuntimeReset kReset("foundation.ContentPack", [] { CurrentPack().reset(); });
+
+std::string RelativeName(const std::string& fileInConfig) { return std::string(ContentPack::kConfigFolder) + "/" + fileInConfig; }
+
+std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// What stands at `path` (links followed). A missing entry is reported as such; any other error of
+// the file system (a loop of links, a folder that cannot be searched) fails the load.
+fs::file_type KindOf(const fs::path& path, const std::string& name) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found) return fs::file_type::not_found;
+    if (ec) throw ContentPackError(name, "", "cannot be read: " + ec.message());
+    return status.type();
+}
+
+// Closes the descriptor on every path out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The whole text of a regular file. Anything else (a FIFO, a device, a socket) is refused before
+// it is opened, and the open itself never waits: should the entry change in between, the opened
+// file is checked again and refused.
+std::string ReadRegularFile(const fs::path& path, const std::string& name) {
+    if (KindOf(path, name) != fs::file_type::regular) throw ContentPackError(name, "", "not a regular file");
+    Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) throw ContentPackError(name, "", "cannot be read: " + ErrnoText(errno));
+    struct stat info {};
+    if (::fstat(file.fd, &info) != 0) throw ContentPackError(name, "", "cannot be read: " + ErrnoText(errno));
+    if (!S_ISREG(info.st_mode)) throw ContentPackError(name, "", "not a regular file");
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            throw ContentPackError(name, "", "cannot be read: " + ErrnoText(errno));
+        }
+    }
+    return text;
+}
+
+json ReadJsonFile(const fs::path& path, const std::string& name) {
+    return ConfigDocument::Parse(ReadRegularFile(path, name), name);
+}
+
+// The .json files under an asset folder, sorted. Links to files are followed; links to folders
+// are not descended into (so a loop of folder links is never walked). An entry that cannot be
+// examined, or a .json entry that is not a regular file, fails the load.
+std::vector<fs::path> AssetFiles(const fs::path& root, const fs::path& dir, const std::string& folderName) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(dir, fs::directory_options::none, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (path.extension() != ".json") continue;
+        const std::string name = RelativeName(path.lexically_relative(root).generic_string());
+        const fs::file_type kind = KindOf(path, name);
+        if (kind == fs::file_type::directory) continue;
+        if (kind == fs::file_type::not_found) throw ContentPackError(name, "", "cannot be read: a link to nothing");
+        if (kind != fs::file_type::regular) throw ContentPackError(name, "", "not a regular file");
+        files.push_back(path);
+    }
+    if (ec) throw ContentPackError(folderName, "", "cannot be listed: " + ec.message());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void FreeAsset(ServerUpdatableConfig* asset) {
+    // Its disable and destroy callbacks run before the memory goes, as for any data asset.
+    engine::Object::DestroyImmediate(asset);
+}
+
+struct AssetDeleter {
+    void operator()(ServerUpdatableConfig* asset) const {
+        if (!asset) return;
+        FreeAsset(asset);
+        delete asset;
+    }
+};
+
+}  // namespace
+
+const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
+    static const std::vector<RequiredFile> files = {
+        {"GameEngineInfo.json", "GameEngineInfo"},
+        {"DateInfo.json", "DateInfo"},
+        {"GameEngineSpeedValues.json", "GameEngineSpeedValues"},
+        {"SimulationEngineInfo.json", "SimulationEngineInfo"},
+        {"CronConfig.json", "CronConfig"},
+        {"PlayFabSaveUploadCronConfig.json", "PlayFabSaveUploadCronConfig"},
+        {"GridInfo.json", "GridInfo"},
+        {"SunConfig.json", "SunConfig"},
+        {"FuelServiceGlobalInfo.json", "FuelServiceGlobalInfo"},
+        {"ContractGenerationConfig.json", "ContractGenerationConfig"},
+        {"SpeedByWear.json", "SpeedByWear"},
+        {"TruckLineRendererInfo.json", "TruckLineRendererInfo"},
+        {"GameServices.json", "GameServices"},
+        {"GameAirlines.json", "GameAirlines"},
+        {"AirlineRelationshipInfo.json", "AirlineRelationshipInfo"},
+        {"GameAircraftModels.json", "GameAircraftModels"},
+        {"GameAirlinePasses.json", "GameAirlinePasses"},
+        {"GameBuildables.json", "GameBuildables"},
+        {"GameContractObjectives.json", "GameContractObjectives"},
+        {"GameContractPrerequisites.json", "GameContractPrerequisites"},
+        {"GameFeatureIds.json", "GameFeatureIds"},
+        {"GameFlightDestinations.json", "GameFlightDestinations"},
+        {"GameMissions.json", "GameMissions"},
+        {"GamePaxServices.json", "GamePaxServices"},
+        {"GameBlueprints.json", "GameBlueprints"},
+        {"BuilderConfigInfo.json", "BuilderConfigInfo"},
+        {"PassengerInfo.json", "PassengerInfo"},
+        {"PlayerInfo.json", "PlayerInfo"},
+        {"PaxSatisfactionConfig.json", "PaxSatisfactionConfig"},
+        {"GameDataInitializerInfo.json", "GameDataInitializerInfo"},
+    };
+    return files;
+}
+
+const std::vector<std::string>& ContentPack::AssetFolders() {
+    static const std::vector<std::string> folders = {
+        "services",       "vehicles",  "airlines",        "aircraft_models", "liveries",   "airline_passes",
+        "contract_objectives", "contract_prerequisites", "missions", "pax_services", "blueprints",
+        "buildable_skins", "wear_types", "currencies", "live_events", "upgrades", "equipment",
+        "buildables",     "builder",
+        // The contract scoring's configuration.
+        "scoring",
+        // The contract settings and the planning slots.
+        "contracts",
+    };
+    return folders;
+}
+
+ContentPack::~ContentPack() {
+    for (auto& asset : assets_) {
+        if (asset) FreeAsset(asset.get());
+    }
+}
+
+ServerUpdatableConfig* ContentPack::Find(std::string_view id) const {
+    for (const auto& asset : assets_)
+        if (asset->Id() == id) return asset.get();
+    return nullptr;
+}
+
+std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
+    ConfigTypes::RegisterBuiltInTypes();
+    const fs::path root = fs::path(contentRoot) / kConfigFolder;
+    if (KindOf(root, std::string(kConfigFolder)) != fs::file_type::directory)
+        throw ContentPackError(std::string(kConfigFolder), "", "the configuration folder is missing (looked in " + root.string() + ")");
+
+    // Assets under construction are freed the engine's way if a later file fails.
+    std::vector<std::unique_ptr<ServerUpdatableConfig, AssetDeleter>> loaded;
+    std::vector<std::string> fileOf;
+    std::vector<PendingReference> references;
+
+    auto readAssetOrThrow = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
+        const json document = ReadJsonFile(path, name);
+        if (!document.is_object()) throw ContentPackError(name, "", "expected one JSON object");
+        std::string typeName;
+        auto typeIt = document.find("$type");
+        if (typeIt != document.end()) {
+            if (!typeIt->is_string()) throw ContentPackError(name, "$type", "expected a class name");
+            typeName = typeIt->get<std::string>();
+            if (fixedType && typeName != *fixedType)
+                throw ContentPackError(name, "$type", "expected " + *fixedType + ", got " + typeName);
+        } else if (fixedType) {
+            typeName = *fixedType;
+        } else {
+            throw ContentPackError(name, "$type", "missing (the class of the asset)");
+        }
+        std::unique_ptr<ServerUpdatableConfig, AssetDeleter> asset(ConfigTypes::Create(typeName).release());
+        if (!asset) throw ContentPackError(name, "$type", "unknown configuration class " + typeName);
+        asset->SetName(path.stem().string());
+        asset->SetPath(name);
+        ConfigReader reader(document, name, &references);
+        asset->Read(reader);
+        reader.CheckNoUnknownFields({"$type"});
+        loaded.push_back(std::move(asset));
+        fileOf.push_back(name);
+    };
+    // Whatever else goes wrong with a file (memory, an asset's own callbacks) is still its refusal.
+    auto readAsset = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
+        try {
+            readAssetOrThrow(path, name, fixedType);
+        } catch (const ContentPackError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ContentPackError(name, "", std::string("cannot be read: ") + e.what());
+        }
+    };
+
+    for (const RequiredFile& required : RequiredFiles()) {
+        const fs::path path = root / required.file;
+        const std::string name = RelativeName(required.file);
+        if (KindOf(path, name) == fs::file_type::not_found) throw ContentPackError(name, "", "missing file");
+        readAsset(path, name, &required.typeName);
+    }
+    for (const std::string& folder : AssetFolders()) {
+        const fs::path dir = root / folder;
+        const std::string folderName = RelativeName(folder);
+        const fs::file_type kind = KindOf(dir, folderName);
+        if (kind == fs::file_type::not_found) continue;  // a folder with no assets may be left out
+        if (kind != fs::file_type::directory) throw ContentPackError(folderName, "", "not a folder");
+        for (const fs::path& path : AssetFiles(root, dir, folderName))
+            readAsset(path, RelativeName(path.lexically_relative(root).generic_string()), nullptr);
+    }
+
+    std::map<std::string, size_t, std::less<>> byId;
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        auto [it, inserted] = byId.emplace(loaded[i]->Id(), i);
+        if (!inserted)
+            throw ContentPackError(fileOf[i], "id", "duplicate id '" + loaded[i]->Id() + "' (also in " + fileOf[it->second] + ")");
+    }
+    for (const PendingReference& reference : references) {
+        auto it = byId.find(reference.id);
+        if (it == byId.end())
+            throw ContentPackError(reference.file, reference.field, "unknown reference '" + reference.id + "'");
+        if (!reference.assign(loaded[it->second].get()))
+            throw ContentPackError(reference.file, reference.field,
+                                   "'" + reference.id + "' (" + fileOf[it->second] + ") is not a " + reference.expectedType);
+    }
+
+    for (const auto& asset : loaded) asset->CheckReferences();
+
+    std::unique_ptr<ContentPack> pack(new ContentPack());
+    for (auto& asset : loaded) pack->assets_.emplace_back(asset.release());
+    return pack;
+}
+
+ContentPack* ContentPack::Current() { return CurrentPack().get(); }
+void ContentPack::SetCurrent(std::unique_ptr<ContentPack> pack) { CurrentPack() = std::move(pack); }
+
+namespace {
+ContentPackLoadResult Refuse(const ContentPackError& e) {
+    engine::Debug::LogError(std::string("[ContentPack] The content pack cannot be loaded: ") + e.what());
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(e));
+    return {false, e.what()};
+}
+}  // namespace
+
+ContentPackLoadResult LoadContentPack() { return LoadContentPack(engine::Application::ContentPath()); }
+
+ContentPackLoadResult LoadContentPack(const std::string& contentRoot) {
+    std::unique_ptr<ContentPack> pack;
+    try {
+        pack = ContentPack::Load(contentRoot);
+    } catch (const ContentPackError& e) {
+        return Refuse(e);
+    } catch (const std::exception& e) {
+        // Past the files (resolving references): still a refusal of the pack, never an abort.
+        return Refuse(ContentPackError(std::string(ContentPack::kConfigFolder), "", std::string("cannot be loaded: ") + e.what()));
+    }
+    ContentPack::SetCurrent(std::move(pack));
+    engine::Debug::Log("[ContentPack] Loaded " + std::to_string(ContentPack::Current()->Count()) + " configuration assets");
+    // The starting airport is checked with the pack; what it holds is placed when a game starts.
+    if (const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>(); builder && builder->DefaultBuildables())
+        engine::Debug::Log("[ContentPack] Starting airport: " + builder->DefaultBuildables()->Describe());
+    return {true, {}};
+}
+
+ContentPackLoadResult LoadContentPackIntoGameData() { return LoadContentPackIntoGameData(engine::Application::ContentPath()); }
+
+ContentPackLoadResult LoadContentPackIntoGameData(const std::string& contentRoot) {
+    ContentPackLoadResult result = LoadContentPack(contentRoot);
+    if (!result.ok) return result;
+    GameData::LoadConfiguration(*ContentPack::Current());
+    GameInitializationStatus::ConfigurationLoaded().Raise();
+    return result;
+}
+
+}  // namespace airport

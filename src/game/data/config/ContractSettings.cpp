@@ -1,0 +1,19 @@
+#include "game/data/config/ContractSettings.h"
+
+#include "game/data/config/ConfigReader.h"
+
+namespace airport {
+
+void ContractSettings::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _refreshPrice.Read(reader, "refreshPrice", Bound::NonNegative);
+    _startingContractsToSignLimit = reader.Int("startingContractsToSignLimit", Bound::NonNegative);
+}
+
+void PlanningSlotsConfig::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _startingPlanningSlotsCount = reader.Int("startingPlanningSlotsCount", Bound::NonNegative);
+    _additionalPlanningSlotsCosts = reader.IntList("additionalPlanningSlotsCosts", Bound::NonNegative);
+}
+
+}  // namespace airport

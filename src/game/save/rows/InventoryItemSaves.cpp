@@ -1,0 +1,104 @@
+// The inventories' items as save rows and back, their restore from the save and the player's
+// restore of all four (declared in progression/inventory/InventoryItems.h and PlayerInventory.h
+// and in airlines/Player.h; defined with the rows so that the services never include the save).
+#include "game/save/rows/InventoryItemSaves.h"
+
+#include <vector>
+
+#include "game/services/airlines/AircraftModelExtensions.h"
+#include "game/services/airlines/Player.h"
+#include "game/services/progression/inventory/PlayerInventory.h"
+#include "game/save/usersave/DatabaseUserSaveInventories.h"
+
+namespace airport {
+
+// The offer draw asks the player's aircraft inventory which models it holds for an airline; the
+// query is set here, with the inventories' restore, so that a program reaching it has both.
+namespace {
+bool InventoryHoldsAircraft(const AircraftModel& model, const Airline& airline) {
+    return Player::Inventory().Aircraft().Contains(model, airline);
+}
+const bool kAircraftInventoryQuerySet = (AircraftModelExtensions::SetInventoryQuery(&InventoryHoldsAircraft), true);
+}  // namespace
+
+BuildableItemSave BuildableItem::Save() const { return BuildableItemSave(Id, Count); }
+BlueprintItemSave BlueprintItem::Save() const { return BlueprintItemSave(Id, Activated); }
+BuildableSkinItemSave BuildableSkinItem::Save() const { return BuildableSkinItemSave(Id); }
+AircraftItemSave AircraftItem::Save() const { return AircraftItemSave(Id, AirlineId, AircraftModelId); }
+
+std::shared_ptr<BuildableItem> BuildableItem::FromSave(const BuildableItemSave& save) {
+    auto item = std::make_shared<BuildableItem>();
+    item->Id = save.Id();
+    item->Count = save.Count();
+    return item;
+}
+
+std::shared_ptr<BlueprintItem> BlueprintItem::FromSave(const BlueprintItemSave& save) {
+    auto item = std::make_shared<BlueprintItem>();
+    item->Id = save.Id();
+    item->Activated = save.Activated();
+    return item;
+}
+
+std::shared_ptr<BuildableSkinItem> BuildableSkinItem::FromSave(const BuildableSkinItemSave& save) {
+    auto item = std::make_shared<BuildableSkinItem>();
+    item->Id = save.Id();
+    return item;
+}
+
+std::shared_ptr<AircraftItem> AircraftItem::FromSave(const AircraftItemSave& save) {
+    auto item = std::make_shared<AircraftItem>();
+    item->Id = save.Id();
+    item->AirlineId = save.AirlineId();
+    item->AircraftModelId = save.AircraftModelId();
+    return item;
+}
+
+namespace {
+
+template <class Item, class Row>
+std::vector<std::shared_ptr<Item>> Content(DatabaseUserSave& save) {
+    std::vector<std::shared_ptr<Item>> items;
+    for (const Row& row : save.FetchInventoryContent<Row>()) items.push_back(Item::FromSave(row));
+    return items;
+}
+
+}  // namespace
+
+void BuildableInventory::Restore(DatabaseUserSave& save) { SetContent(Content<BuildableItem, BuildableItemSave>(save)); }
+void BlueprintInventory::Restore(DatabaseUserSave& save) { SetContent(Content<BlueprintItem, BlueprintItemSave>(save)); }
+void BuildableSkinInventory::Restore(DatabaseUserSave& save) { SetContent(Content<BuildableSkinItem, BuildableSkinItemSave>(save)); }
+void AircraftInventory::Restore(DatabaseUserSave& save) { SetContent(Content<AircraftItem, AircraftItemSave>(save)); }
+
+void Player::Restore(DatabaseUserSave& save) {
+    PlayerInventory& inventory = Inventory();
+    inventory.Buildables().Restore(save);
+    inventory.Blueprints().Restore(save);
+    inventory.BuildableSkins().Restore(save);
+    inventory.Aircraft().Restore(save);
+}
+
+// The save's listeners of the inventories ------------------------------------------------------
+namespace {
+
+template <class Inv>
+void Listen(DatabaseUserSave& save, Inv& inventory, const char* table, rx::CompositeDisposable& subscriptions) {
+    using ItemPtr = typename Inv::ItemPtr;
+    subscriptions.Add(inventory.OnUpdate().Subscribe([&save, table](const ItemPtr& item) {
+        if (item) save.UpdateInventoryItem(*item, table);
+    }));
+    subscriptions.Add(inventory.OnDelete().Subscribe([&save, table](const std::string& id) { save.DeleteInventoryItem(id, table); }));
+}
+
+}  // namespace
+
+void DatabaseUserSave::RegisterInventoryListeners(PlayerInventory& inventory) {
+    if (inventoryListenersOf_ == &inventory) return;
+    inventoryListenersOf_ = &inventory;
+    Listen(*this, inventory.Buildables(), DatabaseTableNames::BuildableInventory, disposable_);
+    Listen(*this, inventory.Blueprints(), DatabaseTableNames::BlueprintInventory, disposable_);
+    Listen(*this, inventory.BuildableSkins(), DatabaseTableNames::BuildableSkinInventory, disposable_);
+    Listen(*this, inventory.Aircraft(), DatabaseTableNames::AircraftInventory, disposable_);
+}
+
+}  // namespace airport

@@ -1,0 +1,555 @@
+#include "game/save/usersave/UserSaveManager.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/save/usersave/SaveGameHooks.h"
+#include "game/save/usersave/SaveSchema.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/save/usersave/SaveWriteException.h"
+#include "game/services/progression/Currency.h"
+#include "game/services/progression/FinancialOperation.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/rows/PlayerProgressRow.h"
+#include "game/services/startup/ProgressRecording.h"
+#include "game/services/airlines/AirlineRecording.h"
+
+namespace airport {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ManagerState {
+    std::unique_ptr<DatabaseUserSave> userSave;
+    rx::ReactiveProperty<bool> isUpdating{false};
+};
+std::unique_ptr<ManagerState>& State() {
+    static auto state = std::make_unique<ManagerState>();
+    return state;
+}
+// Closes the open save (its connection and listeners) and forgets it.
+const RuntimeReset kReset("save.UserSaveManager", [] { State() = std::make_unique<ManagerState>(); });
+
+// The services write their balances, ledger operations and passenger totals into the open save.
+const bool kProgressRecording = [] {
+    ProgressRecording& hooks = ProgressRecording::Hooks();
+    hooks.updateCurrency = [](const Currency& currency) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateCurrency(currency.Save());
+    };
+    hooks.addFinancialOperation = [](const FinancialOperation& operation) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddFinancialOperation(operation.Save());
+    };
+    hooks.updatePaxTotal = [](const std::string& column, int64_t total) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdatePaxTotal(column, total);
+    };
+    hooks.updatePlayerProgress = [](int64_t experience, int32_t level, float levelProgressRatio) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdatePlayerProgress(PlayerProgressRow(experience, level, levelProgressRatio));
+    };
+    hooks.updateSatisfaction = [](float globalSatisfaction) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateSatisfaction(globalSatisfaction);
+    };
+    return true;
+}();
+
+// The player's airline records write their changed columns into the open save.
+const bool kAirlineRecording = [] {
+    AirlineRecording::Hooks().write = [](const PlayerAirlineRow& record, AirlineRecording::Columns columns) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->WriteAirlineRecord(record, static_cast<int>(columns));
+    };
+    return true;
+}();
+
+// A database file (no suffix) and the files SQLite keeps beside it: these belong to it and must
+// move or go with it, or a later file at the same path would take them for its own.
+constexpr std::array<const char*, 4> kFileAndSideFiles{"", "-journal", "-wal", "-shm"};
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+SaveOpenException Refusal(const std::string& path, const std::string& reason,
+                         const char* outcome = "it was left as it is") {
+    return SaveOpenException("The save file " + path + " " + reason + "; " + outcome);
+}
+
+constexpr const char* kCannotKeepProgress = ", so the game could not keep any progress and does not play on it";
+
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+enum class SaveFileState { Missing, Empty, Existing };
+
+uint32_t BigEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// A rollback journal that SQLite would play back into its file at the next open: the write it
+// belongs to was cut short (a crash, a kill). A journal whose first byte is 0 is finished
+// (SQLite's own test).
+bool HasUnfinishedJournal(const std::string& path) {
+    const std::string journal = path + "-journal";
+    struct stat info {};
+    if (::stat(journal.c_str(), &info) != 0 || info.st_size == 0) return false;
+    if (!S_ISREG(info.st_mode)) return true;
+    FileDescriptor file{::open(journal.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    unsigned char first = 1;
+    if (file.fd >= 0 && ::pread(file.fd, &first, 1, 0) == 1) return first != 0;
+    return true;
+}
+
+// Writes that the file alone does not show and that the game will not play back: a journal
+// beside a missing file (it would be played into the new save made there) and a WAL with frames
+// (the game's save never uses one).
+void RefuseUnfinishedWrites(const std::string& path, bool fileExists) {
+    const std::string wal = path + "-wal";
+    struct stat info {};
+    const bool walPending = ::stat(wal.c_str(), &info) == 0 && info.st_size != 0;
+    const bool journalPending = !fileExists && HasUnfinishedJournal(path);
+    if (!walPending && !journalPending) return;
+    throw Refusal(path,
+                  std::string(fileExists ? "has" : "is missing but has") + " an unfinished write beside it in " +
+                      (walPending ? wal : path + "-journal") + " (left by a crash or by another program), which the game does not play back blindly",
+                  fileExists ? "both files were left as they are" : "it was left as it is");
+}
+
+// The save's own journal after a write was cut short: SQLite plays it back, which returns the
+// file to its last complete write. Only then can the file be checked as it really is.
+void RollBackInterruptedWrite(const std::string& path) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK || HasUnfinishedJournal(path)) {
+        throw Refusal(path, "has the journal of an interrupted write beside it, which could not be played back (" + reason + ")",
+                      "both files were left as they are");
+    }
+    engine::Debug::LogWarning("[UserSaveManager] The last write to " + path +
+                              " was interrupted; the save was returned to the write before it");
+}
+
+// What lies at path, found without writing anything and without blocking on a pipe: nothing, an
+// empty file, or a file that could be a save (a whole SQLite database the process may write).
+SaveFileState InspectSaveFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) throw Refusal(path, "could not be examined (" + ErrnoText() + ")");
+        RefuseUnfinishedWrites(path, false);
+        return SaveFileState::Missing;
+    }
+    if (S_ISDIR(info.st_mode)) throw Refusal(path, "is a folder, not a save file");
+    if (!S_ISREG(info.st_mode)) throw Refusal(path, "is not a regular file (a pipe, device or socket), so it is no save");
+    FileDescriptor file{::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            throw Refusal(path, "cannot be written (" + ErrnoText() + ")" + kCannotKeepProgress);
+        }
+        throw Refusal(path, "could not be opened (" + ErrnoText() + ")");
+    }
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) throw Refusal(path, "is not a regular file, so it is no save");
+    RefuseUnfinishedWrites(path, true);
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    if (HasUnfinishedJournal(path)) {
+        unsigned char magic[sizeof kMagic];
+        if (::pread(file.fd, magic, sizeof magic, 0) != static_cast<ssize_t>(sizeof magic) ||
+            std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
+            throw Refusal(path, "is not a save of this game (it is no SQLite database)");
+        }
+        RollBackInterruptedWrite(path);
+        if (::fstat(file.fd, &info) != 0) throw Refusal(path, "could not be examined (" + ErrnoText() + ")");
+    }
+    const auto size = static_cast<uint64_t>(info.st_size);
+    if (size == 0) return SaveFileState::Empty;
+
+    unsigned char header[100];
+    if (size < sizeof header || ::pread(file.fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+        std::memcmp(header, kMagic, sizeof kMagic) != 0) {
+        throw Refusal(path, "is not a save of this game (it is no SQLite database)");
+    }
+    uint32_t pageSize = BigEndian(header + 16, 2);
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
+        throw Refusal(path, "is damaged (its header gives no valid page size)");
+    }
+    if (size % pageSize != 0) {
+        throw Refusal(path, "is damaged: its size, " + std::to_string(size) + " bytes, is not a whole number of its " +
+                                std::to_string(pageSize) + "-byte pages (it was cut short or added to)");
+    }
+    // The page count of the header is kept by SQLite 3.7 and later; it counts when it was written
+    // by the same change as the header's change counter.
+    const uint32_t headerPages = BigEndian(header + 28, 4);
+    if (headerPages != 0 && BigEndian(header + 24, 4) == BigEndian(header + 92, 4) && headerPages != size / pageSize) {
+        throw Refusal(path, "is damaged: it holds " + std::to_string(size / pageSize) + " pages where its header counts " +
+                                std::to_string(headerPages));
+    }
+    return SaveFileState::Existing;
+}
+
+// The rows of a query on the file as it lies (nothing is written); any failure becomes a refusal.
+struct InspectedSave {
+    std::vector<std::vector<std::string>> check;
+    std::vector<std::vector<std::string>> objects;  // type, name of every schema object
+    std::vector<std::vector<std::string>> columns;  // table, column of every table
+};
+
+InspectedSave InspectSave(const std::string& path, bool withColumns) {
+    InspectedSave seen;
+    try {
+        auto probe = Ledgerwick::Database::OpenForInspection(path);
+        seen.check = probe->ReadStrings("PRAGMA quick_check;");
+        seen.objects = probe->ReadStrings("SELECT type, name FROM sqlite_master;");
+        if (withColumns) {
+            seen.columns = probe->ReadStrings(
+                "SELECT m.name, c.name FROM sqlite_master AS m, pragma_table_info(m.name) AS c WHERE m.type = 'table';");
+        }
+    } catch (const Ledgerwick::SqliteException& failure) {
+        if (failure.ResultCode() == SQLITE_NOTADB) throw Refusal(path, "is not a save of this game (it is no SQLite database)");
+        if (failure.ResultCode() == SQLITE_CORRUPT) throw Refusal(path, std::string("is damaged: ") + failure.what());
+        throw Refusal(path, std::string("could not be read: ") + failure.what());
+    }
+    if (seen.check.empty() || seen.check.front().empty() || seen.check.front().front() != "ok") {
+        throw Refusal(path, "is damaged: " + (seen.check.empty() || seen.check.front().empty() ? std::string("no answer to its check")
+                                                                                             : seen.check.front().front()));
+    }
+    // The save's schema has neither: one would run or show SQL of its own on the game's reads and writes.
+    for (const auto& object : seen.objects) {
+        if (object.size() == 2 && (object[0] == "trigger" || object[0] == "view")) {
+            throw Refusal(path, "is not a save of this game: it holds the " + object[0] + " \"" + object[1] + "\"");
+        }
+    }
+    return seen;
+}
+
+bool HasObject(const InspectedSave& seen, const std::string& name) {
+    for (const auto& row : seen.objects)
+        if (row.size() == 2 && row[0] == "table" && row[1] == name) return true;
+    return false;
+}
+
+std::string ListOf(const std::vector<std::string>& names) {
+    std::string list;
+    for (size_t i = 0; i < names.size() && i < 5; ++i) list += (i ? ", \"" : "\"") + names[i] + "\"";
+    if (names.size() > 5) list += " and " + std::to_string(names.size() - 5) + " more";
+    return list;
+}
+
+// Reads the file as it lies (nothing is written) and refuses it unless it is whole and is a save
+// of this game in this build's layout or an older one: every table that no migration creates,
+// and the record of its migrations ("upgrades_done", or the oldest builds' "system").
+void CheckGameSave(const std::string& path) {
+    const InspectedSave seen = InspectSave(path, false);
+    const auto& created = SaveSchema::TablesCreatedByMigrations();
+    std::vector<std::string> missing;
+    for (const auto& name : SaveSchema::TableNamesInCreationOrder()) {
+        if (std::find(created.begin(), created.end(), name) != created.end()) continue;
+        if (!HasObject(seen, name)) missing.push_back(name);
+    }
+    if (!HasObject(seen, DatabaseUserSave::UpgradesDoneTable) && !HasObject(seen, "system")) {
+        missing.push_back(std::string(DatabaseUserSave::UpgradesDoneTable) + "\" (or \"system");
+    }
+    if (missing.empty()) return;
+    throw Refusal(path, "is not a save of this game: it lacks the tables " + ListOf(missing));
+}
+
+void RemoveOwnFile(const std::string& path) {
+    std::error_code ignored;
+    for (const char* suffix : kFileAndSideFiles) fs::remove(path + suffix, ignored);
+}
+
+void SyncFolderOf(const std::string& path) {
+    FileDescriptor folder{::open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd >= 0) ::fsync(folder.fd);
+}
+
+// A new save built by a run that died before moving it into place ("<save>.new-<pid>-<n>"):
+// nothing else writes that name, and a run still alive is left to finish its own.
+void RemoveAbandonedBuilds(const std::string& path) {
+    const fs::path save(path);
+    const std::string prefix = save.filename().string() + ".new-";
+    std::error_code error;
+    for (fs::directory_iterator it(save.parent_path(), error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const size_t dash = rest.find('-');
+        if (dash == 0 || dash == std::string::npos || rest.find_first_not_of("0123456789") != dash) continue;
+        const std::string attempt = rest.substr(dash + 1);
+        if (attempt.empty() || attempt.find_first_not_of("0123456789") != std::string::npos || dash > 9) continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+        fs::remove(it->path().string() + "-journal", ignored);
+    }
+}
+
+// Builds the schema in a new file of its own beside path, then moves it into place: over the
+// empty file that lies there when replaceEmpty, else only where no file has appeared since.
+void BuildNewSave(const std::string& path, const NewSaveValues& values, bool replaceEmpty) {
+    std::string building;
+    try {
+        RemoveAbandonedBuilds(path);
+        for (int attempt = 0; building.empty(); ++attempt) {
+            const std::string candidate = path + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+            FileDescriptor created{::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)};
+            if (created.fd >= 0) building = candidate;
+            else if (errno != EEXIST || attempt >= 100) throw SaveOpenException("cannot create " + candidate + " (" + ErrnoText() + ")");
+        }
+        {
+            DatabaseUserSave builder(building, true);
+            builder.Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
+            UserSaveManager::InitDatabase(builder, values);
+        }
+        int moved = 0;
+        if (replaceEmpty) {
+            moved = std::rename(building.c_str(), path.c_str());
+        } else {
+            moved = ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+            if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                // A file system without the no-replace rename: a hard link refuses an existing name too.
+                moved = ::link(building.c_str(), path.c_str());
+                if (moved == 0) ::unlink(building.c_str());
+            }
+        }
+        if (moved != 0) throw SaveOpenException("cannot move the new save into place (" + ErrnoText() + ")");
+        SyncFolderOf(path);
+    } catch (const std::exception& error) {
+        if (!building.empty()) RemoveOwnFile(building);
+        SaveOpenException failure("A new save could not be created at " + path + ": " + error.what());
+        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
+        throw failure;
+    }
+}
+
+// Opens a checked (or just built) save for play.
+std::unique_ptr<DatabaseUserSave> OpenForPlay(const std::string& path, bool created) {
+    try {
+        auto userSave = std::make_unique<DatabaseUserSave>(path, created);
+        // SQLite falls back to read-only for a file it cannot write; the game never plays on one.
+        if (userSave->Database().IsReadOnly()) {
+            throw Refusal(path, std::string("cannot be written") + kCannotKeepProgress);
+        }
+        userSave->Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
+        // A rollback journal, against what the save once did: without it a crash in the middle of a
+        // write leaves the save half written; with it the next start returns it to its last write.
+        userSave->SetJournalModeEnabled(true);
+        userSave->SetTempStoreSystem();
+        return userSave;
+    } catch (const SaveOpenException&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw SaveOpenException("The save file " + path + " could not be opened: " + error.what());
+    }
+}
+
+// The renames of a swap, so that a failure can undo exactly those that happened.
+using Renames = std::vector<std::pair<std::string, std::string>>;
+
+// Moves a database file, when there is one, and its side files to another name. A side file that
+// the moved file does not have is removed at the new name, where it would otherwise pair with it.
+void MoveWithSideFiles(const std::string& from, const std::string& to, Renames& done) {
+    std::error_code ignored;
+    if (!fs::exists(from)) return;
+    for (const std::string suffix : kFileAndSideFiles) {
+        if (fs::exists(from + suffix)) {
+            fs::rename(from + suffix, to + suffix);
+            done.emplace_back(from + suffix, to + suffix);
+        } else if (!suffix.empty()) {
+            fs::remove(to + suffix, ignored);
+        }
+    }
+}
+
+void Undo(const Renames& done) {
+    for (auto it = done.rbegin(); it != done.rend(); ++it) fs::rename(it->second, it->first);
+}
+
+// Copies a database file and its side files; the copies can be written whatever the source allows.
+void CopyWithSideFiles(const std::string& from, const std::string& to) {
+    for (const char* suffix : kFileAndSideFiles) {
+        if (!fs::exists(from + suffix)) continue;
+        fs::copy_file(from + suffix, to + suffix, fs::copy_options::overwrite_existing);
+        fs::permissions(to + suffix, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
+}  // namespace
+
+DatabaseUserSave* UserSaveManager::UserSave() { return State()->userSave.get(); }
+DatabaseUserSave* UserSaveManager::UserSaveIfOpen() {
+    DatabaseUserSave* save = UserSave();
+    return save && !save->IsDisposed() ? save : nullptr;
+}
+void UserSaveManager::SetUserSave(std::unique_ptr<DatabaseUserSave> userSave) { State()->userSave = std::move(userSave); }
+const rx::ReactiveProperty<bool>& UserSaveManager::IsUpdating() { return State()->isUpdating; }
+
+std::string UserSaveManager::GetSavePath(const std::string& fileName) {
+    return (fs::path(engine::Application::PersistentDataPath()) / fileName).string();
+}
+
+DatabaseUserSave& UserSaveManager::OpenUserSave(const NewSaveValues& values) {
+    State()->userSave.reset();  // the open save is closed before the file is opened again
+    State()->userSave = CreateUserSave(UserSaveFileName, values);
+    return *State()->userSave;
+}
+
+void UserSaveManager::CheckWholeSchema(const std::string& path) {
+    const InspectedSave seen = InspectSave(path, true);
+    std::vector<std::string> missing;
+    for (const auto& name : SaveSchema::TableNamesInCreationOrder()) {
+        if (!HasObject(seen, name)) {
+            missing.push_back(name);
+            continue;
+        }
+        const Ledgerwick::CreateTable table = SaveSchema::Table(name);
+        for (const auto& definition : table.Columns()) {
+            // The builder keeps names quoted; the table information gives them bare.
+            std::string column = definition.Name().Name();
+            if (column.size() >= 2 && column.front() == '"' && column.back() == '"') column = column.substr(1, column.size() - 2);
+            bool found = false;
+            for (const auto& row : seen.columns) found = found || (row.size() == 2 && row[0] == name && row[1] == column);
+            if (!found) missing.push_back(name + "." + column);
+        }
+    }
+    if (missing.empty()) return;
+    throw Refusal(path, "does not hold this build's whole layout: it lacks " + ListOf(missing));
+}
+
+std::unique_ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::string& fileName, const NewSaveValues& values) {
+    const std::string path = GetSavePath(fileName);
+    const SaveFileState state = InspectSaveFile(path);
+    if (state == SaveFileState::Existing) {
+        CheckGameSave(path);
+        return OpenForPlay(path, false);
+    }
+    BuildNewSave(path, values, state == SaveFileState::Empty);
+    return OpenForPlay(path, true);
+}
+
+void UserSaveManager::InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values) { userSave.Initialize(values); }
+
+bool UserSaveManager::SaveExists() {
+    std::error_code error;
+    return fs::exists(GetSavePath(UserSaveFileName), error);
+}
+
+void UserSaveManager::DeleteUserSave(const std::string& path) {
+    auto* open = UserSave();
+    std::error_code error;
+    if (open && fs::weakly_canonical(open->Path(), error) == fs::weakly_canonical(path, error)) {
+        State()->userSave.reset();
+    }
+    if (fs::is_directory(path, error)) return;
+    RemoveOwnFile(path);
+}
+
+void UserSaveManager::DeleteUserSave() {
+    // The download cache and the notification-badge store are deleted by their own owners
+    // once they exist.
+    if (!SaveExists()) return;
+    DeleteUserSave(GetSavePath(UserSaveFileName));
+    engine::Debug::Log("[UserSaveManager] User save successfully deleted!");
+}
+
+bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup) {
+    Renames backedUp;
+    bool copying = false;
+    try {
+        State()->userSave.reset();
+        std::error_code error;
+        if (!fs::is_regular_file(source, error)) throw SaveOpenException("The replacing save file " + source + " does not exist");
+        MoveWithSideFiles(destination, backup, backedUp);
+        for (const char* suffix : kFileAndSideFiles) {
+            // Only leftovers without their file can still lie there; they are not this run's to remove.
+            if (fs::exists(destination + suffix)) {
+                throw SaveOpenException("The save cannot be replaced: " + destination + suffix +
+                                        " lies there without its save file; it was left as it is");
+            }
+        }
+        copying = true;  // from here on, what lies at destination is this run's copy
+        CopyWithSideFiles(source, destination);
+        OpenUserSave();
+        RemoveOwnFile(source);
+        return true;
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(error.what());
+        State()->userSave.reset();
+        try {
+            if (copying) RemoveOwnFile(destination);
+            Undo(backedUp);
+        } catch (const std::exception& restoreError) {
+            engine::Debug::LogError(std::string("[UserSaveManager] The replaced save could not be put back from ") + backup +
+                                    ": " + restoreError.what());
+        }
+        return false;
+    }
+}
+
+void UserSaveManager::ManualSave() {
+    DatabaseUserSave* userSave = UserSave();
+    if (!userSave) return;
+    try {
+        // Until the save is loaded, its date is the loader's: a save created by this run is the exception.
+        if (GameInitializationStatus::SaveFileLoaded().Value() || userSave->CreatedWhenOpened()) userSave->UpdateEngineDate();
+    } catch (const std::exception& error) {
+        DebugUtils::ReportIssue(SaveWriteException(std::string("Save date write failed: ") + error.what(), std::current_exception()));
+    }
+    // The service progress of the aircraft on the ground, so that a reload resumes it.
+    userSave->UpdateCurrentFlightTable();
+    // The stocks that changed since they were last written: fuel first, then the shops' takings.
+    userSave->UpdateFuelForTaggedDepots();
+    userSave->UpdateUncollectedEarningsForTaggedShops();
+    if (const auto& saveOnPause = SaveGameHooks::Hooks().saveOnPause) saveOnPause();
+}
+
+void UserSaveManager::RestoreGameFromSave() {
+    DatabaseUserSave* userSave = UserSave();
+    if (!userSave) throw SaveOpenException("No save is open to restore the game from");
+    userSave->RestorePlayerProgress();
+    userSave->RestoreCurrencies();
+    userSave->RestoreSatisfaction();
+}
+
+bool UserSaveManager::CanSave() {
+    if (State()->isUpdating.Value()) return false;
+    if (SaveGameHooks::SimulationRunning()) return false;
+    if (SaveGameHooks::CatchUpRunning()) return false;
+    return GameInitializationStatus::GameReady().Value();
+}
+
+UserSaveManager::StartupResult UserSaveManager::OpenOrCreateAtStartup(const NewSaveValues& values) {
+    StartupResult result;
+    try {
+        if (engine::Application::PersistentDataPath().empty()) throw SaveOpenException("No data folder is set for the save");
+        fs::create_directories(engine::Application::PersistentDataPath());
+        auto& save = OpenUserSave(values);
+        result.ok = true;
+        result.created = save.CreatedWhenOpened();
+    } catch (const std::exception& error) {
+        result.error = error.what();
+        engine::Debug::LogError("[UserSaveManager] " + result.error);
+        if (!GameInitializationStatus::Error().Value()) GameInitializationStatus::Error().SetValue(std::current_exception());
+    }
+    return result;
+}
+
+}  // namespace airport

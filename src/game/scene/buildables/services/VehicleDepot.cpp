@@ -1,0 +1,467 @@
+#include "game/scene/buildables/services/VehicleDepot.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "game/scene/buildables/PlacedKinds.h"
+#include "game/scene/buildables/services/CateringBuilding.h"
+#include "game/scene/buildables/services/FuelStation.h"
+#include "game/scene/buildables/services/IServiceEquipment.h"
+#include "game/scene/buildables/services/InspectionBuilding.h"
+#include "game/scene/buildables/services/UpgradeRows.h"
+#include "engine/GameObject.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/data/config/BuildableTemplate.h"
+#include "game/data/config/VehicleInfo.h"
+#include "platform/localization/Localization.h"
+#include "game/services/progression/CurrencyManager.h"
+#include "game/services/progression/FinancialOperation.h"
+#include "game/save/rows/VehicleRow.h"
+#include "game/scene/host/GameEngineGlobalVehiclesManager.h"
+#include "game/scene/host/UIManager.h"
+#include "game/services/startup/Analytics.h"
+#include "game/simulation/airside/StartingAirside.h"
+#include "game/simulation/vehicles/GlobalUpgradesManager.h"
+#include "game/simulation/vehicles/EngineCateringTruck.h"
+#include "game/simulation/vehicles/EngineFuelTruck.h"
+#include "game/simulation/vehicles/EngineInspectionCar.h"
+#include "game/simulation/vehicles/EnginePushbackTruck.h"
+#include "game/simulation/vehicles/EngineStairTruck.h"
+#include "game/scene/views/CateringTruck.h"
+#include "game/scene/views/FuelTruck.h"
+#include "game/scene/views/InspectionCar.h"
+#include "game/scene/views/PushbackTruck.h"
+#include "game/scene/views/StairTruck.h"
+
+namespace airport {
+namespace {
+
+std::unique_ptr<IEngineVehicle> MakeEngineVehicle(VehicleType type) {
+    switch (type) {
+        case VehicleType::FuelTruck: return std::make_unique<EngineFuelTruck>();
+        case VehicleType::CateringTruck: return std::make_unique<EngineCateringTruck>();
+        case VehicleType::InspectionCar: return std::make_unique<EngineInspectionCar>();
+        case VehicleType::PushBackTruck: return std::make_unique<EnginePushbackTruck>();
+        case VehicleType::StairTruck: return std::make_unique<EngineStairTruck>();
+        case VehicleType::None: break;
+    }
+    return nullptr;
+}
+
+// The kind's scene object on `object`, stepping the twin.
+void AddView(engine::GameObject& object, DepotVehicle& truck) {
+    IEngineVehicle* twin = truck.Engine.get();
+    switch (truck.Type) {
+        case VehicleType::FuelTruck: object.AddComponent<FuelTruck>()->SetEngineVehicle(static_cast<EngineFuelTruck*>(twin)); break;
+        case VehicleType::CateringTruck:
+            object.AddComponent<CateringTruck>()->SetEngineVehicle(static_cast<EngineCateringTruck*>(twin));
+            break;
+        case VehicleType::InspectionCar:
+            object.AddComponent<InspectionCar>()->SetEngineVehicle(static_cast<EngineInspectionCar*>(twin));
+            break;
+        case VehicleType::PushBackTruck:
+            object.AddComponent<PushbackTruck>()->SetEngineVehicle(static_cast<EnginePushbackTruck*>(twin));
+            break;
+        case VehicleType::StairTruck: object.AddComponent<StairTruck>()->SetEngineVehicle(static_cast<EngineStairTruck*>(twin)); break;
+        case VehicleType::None: break;
+    }
+}
+
+GameEngineGlobalVehiclesManager* GlobalVehicles() {
+    GameEngine* engine = GameEngine::Instance();
+    return engine ? engine->GlobalVehiclesManager() : nullptr;
+}
+
+template <class Ref>
+void EraseRef(std::vector<Ref>& list, const engine::GameObject* object) {
+    std::erase_if(list, [object](const Ref& ref) { return !ref || ref->gameObject() == object; });
+}
+
+}  // namespace
+
+IServiceEquipment* DepotVehicle::AssignedServiceEquipment() const {
+    return AssignedBuilding ? dynamic_cast<IServiceEquipment*>(AssignedBuilding.Get()) : nullptr;
+}
+
+VehicleRow DepotVehicle::Save() const {
+    std::optional<std::string> building;
+    if (const IServiceEquipment* assigned = AssignedServiceEquipment()) building = assigned->ServiceUID();
+    return VehicleRow(Id, Type, CreationTime, Depot ? Depot->UID() : std::string(), Engine ? Engine->AssignedAgentsCount().Value() : 0,
+                      building);
+}
+
+std::vector<IEquipment*> VehicleDepot::GetListOfSameEquipments() const {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    return registry ? placed_kinds::SameKind(registry->VehicleDepots()) : std::vector<IEquipment*>{};
+}
+
+void VehicleDepot::InitializeFromSave(BuilderStatus status) {
+    if (!twinSetUp_) {
+        StartingAirside::SetUpVehicleDepot(Twin(), placed_kinds::PlacedTemplate(*this), placed_kinds::SetUpUid(*this));
+        twinSetUp_ = true;
+    }
+    Equipment::InitializeFromSave(status);
+}
+
+void VehicleDepot::Initialize() {
+    Equipment::Initialize();
+    Twin().ParkingSlotsUnlocked.SetValue(Twin().InitialParkingSlotsAmount());
+}
+
+void VehicleDepot::RestoreInfoFromSave(const BuildableRow& row) {
+    Equipment::RestoreInfoFromSave(row);
+    if (const auto* depot = dynamic_cast<const VehicleDepotRow*>(&row)) {
+        Twin().ParkingSlotsUnlocked.SetValue(depot->ParkingSlotsUnlocked());
+        Twin().LoadMaintenanceAgentsAssignedFromSave(depot->MaintenanceAgentsAssigned());
+    }
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) RestoreTrucks(save->FetchVehiclesFromSave(UID()));
+}
+
+int32_t VehicleDepot::CountOf(VehicleType type) const {
+    return static_cast<int32_t>(std::count_if(allTrucks_.begin(), allTrucks_.end(), [type](const auto& truck) { return truck->Type == type; }));
+}
+
+VehicleInfo* VehicleDepot::CatalogueEntry(VehicleType type) const {
+    const VehicleDepotPoints* points = Configuration() ? Configuration()->Template().VehicleDepot() : nullptr;
+    if (!points) return nullptr;
+    for (VehicleInfo* info : points->DefaultVehicles)
+        if (info && info->GetVehicleType() == type) return info;
+    return nullptr;
+}
+
+int32_t VehicleDepot::GetNextAvailableIndex(VehicleType type) const {
+    std::vector<int32_t> used;
+    for (const auto& truck : allTrucks_)
+        if (truck->Type == type) used.push_back(truck->Index);
+    int32_t k = 1;
+    while (std::find(used.begin(), used.end(), k) != used.end()) ++k;
+    return k;
+}
+
+engine::Transform* VehicleDepot::GetFirstEmptyParkingSpot() {
+    const VehicleDepotPoints* points = Configuration() ? Configuration()->Template().VehicleDepot() : nullptr;
+    const size_t n = allTrucks_.size();
+    AuthoredTransform authored;
+    if (points) authored = n < points->parkingSpots.size() ? points->parkingSpots[n] : points->defaultParkingSpot;
+    const WorldTransform at = placed_kinds::PlacedTemplate(*this).LocalToWorld(authored);
+    engine::GameObject* spot = engine::GameObject::Create(gameObject()->Name() + "_ParkingSpot", transform());
+    spot->transform()->SetPositionAndRotation(at.Position, at.Rotation);
+    spots_.emplace_back(spot);
+    return spot->transform();
+}
+
+std::unique_ptr<DepotVehicle> VehicleDepot::MakeVehicle(VehicleInfo& info, int64_t creationTime) {
+    auto truck = std::make_unique<DepotVehicle>();
+    truck->Type = info.GetVehicleType();
+    truck->Info = &info;
+    truck->Depot = this;
+    truck->Engine = MakeEngineVehicle(truck->Type);
+    if (!truck->Engine) throw std::invalid_argument("truckType");
+    truck->Index = GetNextAvailableIndex(truck->Type);
+    truck->CreationTime = creationTime;
+    engine::Transform* spot = GetFirstEmptyParkingSpot();
+    truck->ParkingSpot = engine::Ref<engine::GameObject>(spot->gameObject());
+    truck->Engine->Init(spot, creationTime);
+    // Without an airport-wide level of the kind, the catalogue's vehicle drives.
+    if (!truck->Engine->GetVehicleInfo()) truck->Engine->UpdateVehicleInfo(&info);
+    engine::GameObject* object = engine::GameObject::Create(gameObject()->Name() + "_Vehicle");
+    object->transform()->SetPositionAndRotation(spot->Position(), spot->Rotation());
+    truck->Object = engine::Ref<engine::GameObject>(object);
+    AddView(*object, *truck);
+    return truck;
+}
+
+void VehicleDepot::AddToKindLists(DepotVehicle& truck) {
+    IEngineVehicle* twin = truck.Engine.get();
+    switch (truck.Type) {
+        case VehicleType::FuelTruck: Twin().FuelTrucks.Add(twin); break;
+        case VehicleType::CateringTruck: Twin().CateringTrucks.Add(twin); break;
+        case VehicleType::InspectionCar: Twin().InspectionCars.Add(twin); break;
+        case VehicleType::PushBackTruck:
+            Twin().PushbackTrucks.Add(static_cast<EnginePushbackTruck*>(twin));
+            if (GameEngineGlobalVehiclesManager* global = GlobalVehicles(); global && truck.Object)
+                global->PushbackTrucks().emplace_back(truck.Object->GetComponent<PushbackTruck>());
+            break;
+        case VehicleType::StairTruck:
+            Twin().StairTrucks.Add(static_cast<EngineStairTruck*>(twin));
+            if (GameEngineGlobalVehiclesManager* global = GlobalVehicles(); global && truck.Object)
+                global->StairTrucks().emplace_back(truck.Object->GetComponent<StairTruck>());
+            break;
+        case VehicleType::None: throw std::invalid_argument("VehicleType");
+    }
+}
+
+void VehicleDepot::RemoveFromKindLists(DepotVehicle& truck) {
+    IEngineVehicle* twin = truck.Engine.get();
+    switch (truck.Type) {
+        case VehicleType::FuelTruck: Twin().FuelTrucks.Remove(twin); break;
+        case VehicleType::CateringTruck: Twin().CateringTrucks.Remove(twin); break;
+        case VehicleType::InspectionCar: Twin().InspectionCars.Remove(twin); break;
+        case VehicleType::PushBackTruck:
+            Twin().PushbackTrucks.Remove(static_cast<EnginePushbackTruck*>(twin));
+            if (GameEngineGlobalVehiclesManager* global = GlobalVehicles()) EraseRef(global->PushbackTrucks(), truck.Object.Get());
+            break;
+        case VehicleType::StairTruck:
+            Twin().StairTrucks.Remove(static_cast<EngineStairTruck*>(twin));
+            if (GameEngineGlobalVehiclesManager* global = GlobalVehicles()) EraseRef(global->StairTrucks(), truck.Object.Get());
+            break;
+        case VehicleType::None: break;
+    }
+}
+
+DepotVehicle* VehicleDepot::AddNewTruck(VehicleType truckType) {
+    VehicleInfo* info = CatalogueEntry(truckType);
+    if (!info) return nullptr;
+    std::unique_ptr<DepotVehicle> truck = MakeVehicle(*info, GameEngine::GetTime());
+    truck->Id = UID() + "_" + std::string(Tinkerholt::Extensions::EnumNames<VehicleType>::Name(truckType)) + "_" +
+                std::to_string(GameEngine::GetTime()) + "_" + std::to_string(truck->Index);
+    AddToKindLists(*truck);
+    if (truckType == VehicleType::PushBackTruck) {
+        GameEngineBuildableManager* registry = placed_kinds::Registry();
+        const int32_t ramps = registry ? registry->Ramps().Count() : 0;
+        Analytics::LogEvent(PushbackBoughtEvent, true, false,
+                            {{PushbackAmountParam, CountOf(VehicleType::PushBackTruck) + 1}, {RampAmountParam, ramps},
+                             {PushbackAssignedAmountParam, 0}});
+    }
+    const int32_t required = truck->Engine->RequiredAgentsCount();
+    UpdateMaintenanceAgentsAssigned(std::min(Twin().MaintenanceAgentsAssigned.Value() + required, MaxAgentCount()));
+    truck->Engine->AssignAgents(required);
+    DepotVehicle* raw = truck.get();
+    allTrucks_.push_back(std::move(truck));
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddVehicle(raw->Save());
+    return raw;
+}
+
+void VehicleDepot::RestoreTrucks(const std::vector<VehicleRow>& rows) {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    for (const VehicleRow& row : rows) {
+        VehicleType type = VehicleType::None;
+        try {
+            type = row.VehicleType();
+        } catch (const std::exception&) {
+            continue;
+        }
+        VehicleInfo* info = CatalogueEntry(type);
+        if (!info) continue;
+        std::unique_ptr<DepotVehicle> truck = MakeVehicle(*info, row.CreationTime());
+        truck->Id = row.VehicleId();
+        truck->Engine->AssignAgents(row.AssignedAgents());
+        AddToKindLists(*truck);
+        DepotVehicle* raw = truck.get();
+        allTrucks_.push_back(std::move(truck));
+        if (!raw->IsServiceVehicle() || !row.AssignedServiceEquipment() || !registry) continue;
+        // Its saved building among the placed ones (restored before the depots); none leaves it unassigned.
+        Buildable* building = nullptr;
+        const std::string& uid = *row.AssignedServiceEquipment();
+        auto find = [&](auto& collection) {
+            for (auto* placed : collection)
+                if (placed && placed->UID() == uid) building = placed;
+        };
+        if (type == VehicleType::FuelTruck) find(registry->FuelStations());
+        if (type == VehicleType::CateringTruck) find(registry->CateringBuildings());
+        if (type == VehicleType::InspectionCar) find(registry->InspectionBuildings());
+        SetServiceEquipment(*raw, building);
+    }
+}
+
+void VehicleDepot::RemoveSingleVehicle(DepotVehicle& truck) {
+    auto it = std::find_if(allTrucks_.begin(), allTrucks_.end(), [&truck](const auto& owned) { return owned.get() == &truck; });
+    if (it == allTrucks_.end()) return;
+    if (IServiceEquipment* building = truck.AssignedServiceEquipment()) building->RemoveVehicle(truck);
+    truck.AssignedBuilding = engine::Ref<Buildable>();
+    RemoveFromKindLists(truck);
+    UpdateMaintenanceAgentsAssigned(std::max(0, Twin().MaintenanceAgentsAssigned.Value() - truck.Engine->RequiredAgentsCount()));
+    if (truck.Object) engine::Object::DestroyImmediate(truck.Object.Get());
+    if (truck.ParkingSpot) engine::Object::DestroyImmediate(truck.ParkingSpot.Get());
+    allTrucks_.erase(it);
+}
+
+void VehicleDepot::SaveAllTrucks() const {
+    std::vector<VehicleRow> rows;
+    for (const auto& truck : allTrucks_) rows.push_back(truck->Save());
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen(); save && !rows.empty()) save->AddVehicles(rows);
+}
+
+void VehicleDepot::SetAllVehiclesVisible(bool visible) {
+    for (const auto& truck : allTrucks_)
+        if (truck->Object) truck->Object->SetActive(visible);
+}
+
+int32_t VehicleDepot::MaxAgentCount() const {
+    const EngineVehicleDepotMaintenanceAgentCountUpgrade* count = Twin().MaintenanceAgentCountUpgrade();
+    return count ? count->GetMaxAgentCount(GameEngine::GetTime()) : std::numeric_limits<int32_t>::max();
+}
+
+void VehicleDepot::UpdateMaintenanceAgentsAssigned(int32_t newMaintenanceAgents) {
+    int32_t needed = 0;
+    for (const auto& truck : allTrucks_) needed += truck->Engine->RequiredAgentsCount();
+    const int32_t old = Twin().MaintenanceAgentsAssigned.Value();
+    Twin().MaintenanceAgentsAssigned.SetValue(newMaintenanceAgents);
+    if (!(needed <= newMaintenanceAgents && old < needed)) return;
+    int32_t d = newMaintenanceAgents - old;
+    for (const auto& truck : allTrucks_) {
+        if (d <= 0) break;
+        d -= truck->Engine->AssignAgents(d);
+    }
+}
+
+void VehicleDepot::SaveAssignedMaintenanceAgents() const {
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
+    if (!save) return;
+    save->UpdateMaintenanceAgentCount(UID(), Twin().MaintenanceAgentsAssigned.Value());
+    for (const auto& truck : allTrucks_) save->UpdateVehicleAgents(truck->Id, truck->Engine->AssignedAgentsCount().Value());
+}
+
+void VehicleDepot::SendParkingStatusAnalytics() const {
+    Analytics::LogEvent(ParkingStatusEvent, true, false,
+                        {{AgentMaintenanceAmountParam, Twin().MaintenanceAgentsAssigned.Value()},
+                         {VehicleAmountParam, static_cast<int32_t>(allTrucks_.size())},
+                         {SlotParkingAmountParam, ParkingSlotCount()},
+                         {DailyCostParam, Twin().DailyCost()}});
+}
+
+DepotVehicle* VehicleDepot::GetFirstAvailableVehicle(VehicleType type) {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    if (!registry) return nullptr;
+    for (VehicleDepot* depot : registry->VehicleDepots()) {
+        if (!depot) continue;
+        for (const auto& truck : depot->allTrucks_)
+            if (truck->Type == type && !truck->AssignedServiceEquipment()) return truck.get();
+    }
+    return nullptr;
+}
+
+DepotVehicle* VehicleDepot::GetFirstAssignedAvailableServiceVehicle(const IServiceEquipment& building) {
+    GameEngineBuildableManager* registry = placed_kinds::Registry();
+    if (!registry) return nullptr;
+    for (VehicleDepot* depot : registry->VehicleDepots()) {
+        if (!depot) continue;
+        for (const auto& truck : depot->allTrucks_)
+            if (truck->AssignedServiceEquipment() == &building && truck->Engine->Status().Value() == VehicleStatus::Available)
+                return truck.get();
+    }
+    return nullptr;
+}
+
+void VehicleDepot::SetServiceEquipment(DepotVehicle& truck, Buildable* building) {
+    auto* service = dynamic_cast<IServiceEquipment*>(building);
+    if (service && service->ServiceVehicleType() != truck.Type) service = nullptr;
+    truck.AssignedBuilding = service ? engine::Ref<Buildable>(building) : engine::Ref<Buildable>();
+    if (service) service->AddVehicle(truck);
+    if (!GameInitializationStatus::SaveFileLoaded().Value()) return;
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen())
+        save->UpdateAssignedServiceEquipment(truck.Id, service ? std::optional<std::string>(service->ServiceUID()) : std::nullopt);
+}
+
+void VehicleDepot::UnassignServiceEquipment(DepotVehicle& truck) {
+    IServiceEquipment* service = truck.AssignedServiceEquipment();
+    if (!service) return;
+    truck.AssignedBuilding = engine::Ref<Buildable>();
+    service->RemoveVehicle(truck);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAssignedServiceEquipment(truck.Id, std::nullopt);
+}
+
+bool VehicleDepot::CanClose() const {
+    if (IsUsed()) {
+        UIManager::OpenGenericFeedbackPopup(platform::Localization::Translate(TrucksCloseWarningKey));
+        return false;
+    }
+    return Equipment::CanClose();
+}
+
+bool VehicleDepot::CanStash() {
+    if (IsUsed()) {
+        UIManager::OpenGenericFeedbackPopup(platform::Localization::Translate(StashWarningKey));
+        return false;
+    }
+    return CanDismantle();
+}
+
+void VehicleDepot::Sell() {
+    Equipment::Sell();
+    std::vector<DepotVehicle*> sold;
+    for (const auto& truck : allTrucks_) {
+        if (IServiceEquipment* building = truck->AssignedServiceEquipment()) {
+            truck->AssignedBuilding = engine::Ref<Buildable>();
+            building->RemoveVehicle(*truck);
+        }
+        if (truck->Info)
+            CurrencyManager::Earn(FinancialOperation(FinancialOperationId::VehicleSale, CurrencyManager::GetInfo(CurrencyType::Dollar),
+                                                     truck->Info->SellingPrice(), truck->Info->GetFinancialOperationCategory(), true),
+                                  "none");
+        sold.push_back(truck.get());
+    }
+    for (DepotVehicle* truck : sold) RemoveSingleVehicle(*truck);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->RemoveVehiclesFromSave(UID());
+}
+
+std::vector<EquipmentUpgradeRow> VehicleDepot::SaveUpgrades() const {
+    std::vector<EquipmentUpgradeRow> rows;
+    service_upgrades::AppendRows(rows, Twin().MaintenanceAgentLevelUpgrade(), UID());
+    service_upgrades::AppendRows(rows, Twin().MaintenanceAgentCountUpgrade(), UID());
+    return rows;
+}
+
+int64_t VehicleDepot::GetRefundValue() const {
+    int64_t value = Equipment::GetRefundValue();
+    if (const auto* count = Twin().MaintenanceAgentCountUpgrade()) value += count->GetRefundValue();
+    if (const auto* level = Twin().MaintenanceAgentLevelUpgrade()) value += level->GetRefundValue();
+    return value;
+}
+
+void VehicleDepot::SetEngineEquipmentPositionAndRotation() {
+    Equipment::SetEngineEquipmentPositionAndRotation();
+    for (const auto& truck : allTrucks_) truck->Engine->UpdateVehiclePositionIfNeeded();
+}
+
+void VehicleDepot::AddToGameEngine() {
+    Equipment::AddToGameEngine();
+    levelSubscriptions_.Clear();
+    const std::pair<EngineVehicleLevel*, VehicleType> levels[] = {{GlobalUpgradesManager::CateringTruckLevel(), VehicleType::CateringTruck},
+                                                                  {GlobalUpgradesManager::FuelTruckLevel(), VehicleType::FuelTruck},
+                                                                  {GlobalUpgradesManager::InspectionCarLevel(), VehicleType::InspectionCar}};
+    for (const auto& [level, type] : levels)
+        if (level)
+            levelSubscriptions_.Add(level->UpgradeTimes().ObserveAdd().Subscribe([this, type](const auto&) { UpdateAllTrucksInfoAfterLevelUpgrade(type); }));
+}
+
+void VehicleDepot::UpdateAllTrucksInfoAfterLevelUpgrade(VehicleType type) {
+    EngineVehicleLevel* level = type == VehicleType::CateringTruck ? GlobalUpgradesManager::CateringTruckLevel()
+                                : type == VehicleType::FuelTruck   ? GlobalUpgradesManager::FuelTruckLevel()
+                                : type == VehicleType::InspectionCar ? GlobalUpgradesManager::InspectionCarLevel()
+                                                                     : nullptr;
+    VehicleInfo* info = level ? level->GetVehicleInfo() : nullptr;
+    // A level without a vehicle leaves the vehicles as they are.
+    if (!info) return;
+    for (const auto& truck : allTrucks_)
+        if (truck->Type == type) truck->Engine->UpdateVehicleInfo(info);
+}
+
+void VehicleDepot::ReleaseAll() {
+    levelSubscriptions_.Clear();
+    for (const auto& truck : allTrucks_) {
+        if (IServiceEquipment* building = truck->AssignedServiceEquipment()) {
+            truck->AssignedBuilding = engine::Ref<Buildable>();
+            building->ForgetVehicle(*truck);
+        }
+        RemoveFromKindLists(*truck);
+        if (truck->Object) engine::Object::DestroyImmediate(truck->Object.Get());
+    }
+    allTrucks_.clear();
+    for (const auto& spot : spots_)
+        if (spot) engine::Object::DestroyImmediate(spot.Get());
+    spots_.clear();
+}
+
+void VehicleDepot::OnDestroy() {
+    ReleaseAll();
+    Equipment::OnDestroy();
+}
+
+VehicleDepot::~VehicleDepot() { ReleaseAll(); }
+
+template class BuildableWithEngineEquivalent<EngineVehicleDepot>;
+template class Equipment<EngineVehicleDepot>;
+
+}  // namespace airport

@@ -1,0 +1,252 @@
+#include "game/scene/builder/BuilderEngine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/RuntimeRegistry.h"
+#include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/builder/BuilderConfig.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "game/data/core/Utils.h"
+#include "game/data/tinkerholt/EnumNames.h"
+#include "game/services/startup/Analytics.h"
+
+namespace airport {
+
+namespace {
+
+struct State {
+    bool initialized = false;
+    float timer = 0.0f;
+    float expiryTimer = 0.0f;
+    std::vector<Buildable*> interior;
+    std::vector<Buildable*> exterior;
+    std::vector<Buildable*> decorations;
+    std::vector<Buildable*> toRemove;
+    int32_t additionalInside = 0;
+    int32_t additionalOutside = 0;
+    std::vector<Worker> temporaryWorkers;
+    BuilderEngine::Feedback feedback;
+    rx::Subject<bool> sufficientWorkers;
+    rx::Subject<rx::Unit> workerAdded;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// The save's hooks are wiring, not state: they survive a reset.
+BuilderEngine::WorkerSaving& Hooks() {
+    static BuilderEngine::WorkerSaving saving;
+    return saving;
+}
+
+const RuntimeReset kBuilderEngineReset("builder.BuilderEngine", [] { S() = State{}; });
+
+bool Contains(const std::vector<Buildable*>& list, const Buildable* buildable) {
+    return std::find(list.begin(), list.end(), buildable) != list.end();
+}
+
+void Erase(std::vector<Buildable*>& list, const Buildable* buildable) {
+    list.erase(std::remove(list.begin(), list.end(), buildable), list.end());
+}
+
+// Still listed: an earlier tick of this round may have destroyed it (and so forgotten it).
+bool IsInConstructionList(const Buildable* buildable) {
+    return Contains(S().interior, buildable) || Contains(S().exterior, buildable) || Contains(S().decorations, buildable);
+}
+
+int32_t CountOf(WorkerType type) {
+    return static_cast<int32_t>(std::count_if(S().temporaryWorkers.begin(), S().temporaryWorkers.end(),
+                                              [type](const Worker& worker) { return worker.WorkerType == type; }));
+}
+
+int64_t NowSeconds() { return Utils::ToLong(engine::Clock::UtcNow()); }
+
+void ExpireTemporaryWorkers() {
+    State& s = S();
+    const int64_t now = NowSeconds();
+    std::vector<Worker> expired;
+    for (const Worker& worker : s.temporaryWorkers)
+        if (worker.ExpirationDate < now) expired.push_back(worker);
+    if (expired.empty()) return;
+    for (const Worker& worker : expired)
+        if (Hooks().removeTemporaryWorker) Hooks().removeTemporaryWorker(worker);
+    s.temporaryWorkers.erase(std::remove_if(s.temporaryWorkers.begin(), s.temporaryWorkers.end(),
+                                            [now](const Worker& worker) { return worker.ExpirationDate < now; }),
+                             s.temporaryWorkers.end());
+}
+
+}  // namespace
+
+BuilderEngine::WorkerSaving& BuilderEngine::Saving() { return Hooks(); }
+const BuilderEngine::Feedback& BuilderEngine::LastFeedback() { return S().feedback; }
+
+void BuilderEngine::Initialize() { S().initialized = true; }
+bool BuilderEngine::IsInitialized() { return S().initialized; }
+
+void BuilderEngine::Restore(int32_t additionalWorkersInside, int32_t additionalWorkersOutside) {
+    S().additionalInside = additionalWorkersInside;
+    S().additionalOutside = additionalWorkersOutside;
+}
+
+void BuilderEngine::RestoreTemporaryWorkers(const std::vector<std::pair<std::string, int64_t>>& rows) {
+    const int64_t now = NowSeconds();
+    for (const auto& [typeName, expiration] : rows) {
+        const auto type = Tinkerholt::Extensions::EnumNames<WorkerType>::Parse(typeName, false);
+        if (!type) {
+            engine::Debug::LogError("Couldn't parse value " + typeName + " for enum WorkerType");
+            continue;
+        }
+        const Worker worker(*type, Utils::ToDateTime(expiration, DateTimeKind::Utc));
+        if (now > worker.ExpirationDate) {
+            if (Hooks().removeTemporaryWorker) Hooks().removeTemporaryWorker(worker);
+            continue;
+        }
+        S().temporaryWorkers.push_back(worker);
+    }
+}
+
+int32_t BuilderEngine::AdditionalWorkersInside() { return S().additionalInside; }
+int32_t BuilderEngine::AdditionalWorkersOutside() { return S().additionalOutside; }
+int32_t BuilderEngine::TemporaryWorkersInside() { return CountOf(WorkerType::TemporaryInterior); }
+int32_t BuilderEngine::TemporaryWorkersOutside() { return CountOf(WorkerType::TemporaryExterior); }
+int32_t BuilderEngine::TotalInsideWorkers() {
+    return BuilderConfig::StartingWorkersInterior() + AdditionalWorkersInside() + TemporaryWorkersInside();
+}
+int32_t BuilderEngine::TotalOutsideWorkers() {
+    return BuilderConfig::StartingWorkersExterior() + AdditionalWorkersOutside() + TemporaryWorkersOutside();
+}
+
+int32_t BuilderEngine::WorkersInUse(bool interior) {
+    int32_t used = 0;
+    for (const Buildable* buildable : interior ? S().interior : S().exterior) used += buildable->WorkersNeeded();
+    return used;
+}
+
+const std::vector<Worker>& BuilderEngine::TemporaryWorkers() { return S().temporaryWorkers; }
+rx::Observable<bool> BuilderEngine::SufficientWorkers() { return S().sufficientWorkers; }
+rx::Observable<rx::Unit> BuilderEngine::WorkerAddedEvent() { return S().workerAdded; }
+
+bool BuilderEngine::CanAddBuildableInConstruction(const Buildable& buildable) {
+    // Inventory items are placed active at once: they will be let through here when the inventory
+    // is there.
+    if (buildable.IsDecoration()) return true;
+    const bool interior = buildable.IsInterior();
+    const int32_t used = WorkersInUse(interior);
+    const int32_t needed = buildable.WorkersNeeded();
+    const int32_t total = interior ? TotalInsideWorkers() : TotalOutsideWorkers();
+    const bool enough = total >= used + needed;
+    S().sufficientWorkers.OnNext(enough);
+    if (enough) return true;
+    if (total < needed) {
+        Analytics::LogEvent(BuilderElementNotEnoughWorkersEvent, false, false,
+                            {{"element_id", buildable.BuildableId()}, {WorkersAmountParam, total}});
+        S().feedback = interior ? Feedback{"GenericFeedback/NotEnoughWorker/Deliverers", "Icons/SP_Icon_Delivery", ""}
+                                : Feedback{"GenericFeedback/NotEnoughWorker/Workers", "Icons/SP_Icon_Worker3", ""};
+    } else {
+        Analytics::LogEvent(BuilderElementWorkersNotAvailableEvent, false, false,
+                            {{"element_id", buildable.BuildableId()}, {WorkersAvailableParam, total - used}});
+        const std::string variables = std::to_string(used) + "/" + std::to_string(total);
+        S().feedback = interior ? Feedback{"GenericFeedback/AllBusy/Delivers", "Icons/SP_Icon_Delivery", variables}
+                                : Feedback{"GenericFeedback/AllBusy/Workers", "Icons/SP_Icon_Worker1", variables};
+    }
+    return false;
+}
+
+void BuilderEngine::AddBuildableInConstruction(Buildable* buildable, bool /*fromSave*/) {
+    if (!S().initialized) {
+        engine::Debug::LogError(kNotInitializedError);
+        return;
+    }
+    if (!buildable) return;
+    // Every construction joins, also when its side is short of workers (a save restored with
+    // fewer workers, a worksite cleared with premium currency): left out, it would tick once and
+    // stay under construction until the next load.
+    std::vector<Buildable*>& list = buildable->IsDecoration() ? S().decorations
+                                    : buildable->IsInterior() ? S().interior
+                                                              : S().exterior;
+    Erase(S().toRemove, buildable);
+    if (!Contains(list, buildable)) list.push_back(buildable);
+    buildable->UpdateBuildableConstructionTimer();
+}
+
+void BuilderEngine::RemoveBuildableInConstruction(Buildable* buildable) {
+    if (!S().initialized) {
+        engine::Debug::LogError(kRemoveNotInitializedError);
+        return;
+    }
+    if (buildable && !Contains(S().toRemove, buildable)) S().toRemove.push_back(buildable);
+}
+
+void BuilderEngine::CheckBuildingTimers(float deltaTime) {
+    State& s = S();
+    if (s.initialized) {
+        s.expiryTimer += deltaTime;
+        if (s.expiryTimer >= OneSecond) {
+            s.expiryTimer = 0.0f;
+            ExpireTemporaryWorkers();
+        }
+    }
+    s.timer += deltaTime;
+    if (s.timer < kTimerInterval) return;
+    for (const Buildable* buildable : s.toRemove) {
+        Erase(s.interior, buildable);
+        Erase(s.exterior, buildable);
+        Erase(s.decorations, buildable);
+    }
+    s.toRemove.clear();
+    // Copies: a tick may take a buildable out of its list (ReadyToActivate queues the removal).
+    for (const std::vector<Buildable*>* list : {&s.interior, &s.exterior, &s.decorations}) {
+        const std::vector<Buildable*> ticked = *list;
+        for (Buildable* buildable : ticked)
+            if (IsInConstructionList(buildable)) buildable->UpdateBuildableConstructionTimer();
+    }
+    s.timer = 0.0f;
+}
+
+void BuilderEngine::AddInsideWorkers(int32_t amount) {
+    S().additionalInside += amount;
+    S().workerAdded.OnNext();
+    if (Hooks().setInsideWorkers) Hooks().setInsideWorkers(S().additionalInside);
+}
+
+void BuilderEngine::AddOutsideWorkers(int32_t amount) {
+    S().additionalOutside += amount;
+    S().workerAdded.OnNext();
+    if (Hooks().setOutsideWorkers) Hooks().setOutsideWorkers(S().additionalOutside);
+}
+
+void BuilderEngine::AddTemporaryWorkers(WorkerType workerType, int32_t amount, int64_t durationInSeconds) {
+    if (workerType != WorkerType::TemporaryInterior && workerType != WorkerType::TemporaryExterior)
+        throw std::out_of_range("WorkerType : " + Tinkerholt::Extensions::EnumNames<WorkerType>::Name(workerType) +
+                                " has not been implemented (Parameter 'WorkerType')");
+    const DateTime expiration = engine::Clock::UtcNow().AddSeconds(static_cast<double>(durationInSeconds));
+    std::vector<Worker> workers;
+    for (int32_t i = 0; i < amount; ++i) workers.emplace_back(workerType, expiration);
+    if (Hooks().addTemporaryWorkers) Hooks().addTemporaryWorkers(workers);
+    if (workerType == WorkerType::TemporaryInterior)
+        Analytics::LogEvent(TemporaryDelivererAddEvent, true, false, {{DeliverersAmountParam, TotalInsideWorkers()}, {AddNumberParam, amount}});
+    else
+        Analytics::LogEvent(TemporaryWorkerAddEvent, true, false, {{WorkersAmountParam, TotalOutsideWorkers()}, {AddNumberParam, amount}});
+    S().temporaryWorkers.insert(S().temporaryWorkers.end(), workers.begin(), workers.end());
+}
+
+void BuilderEngine::Forget(const Buildable* buildable) {
+    State& s = S();
+    for (std::vector<Buildable*>* list : {&s.interior, &s.exterior, &s.decorations, &s.toRemove}) Erase(*list, buildable);
+}
+
+const std::vector<Buildable*>& BuilderEngine::InteriorBuildablesInConstruction() { return S().interior; }
+const std::vector<Buildable*>& BuilderEngine::ExteriorBuildablesInConstruction() { return S().exterior; }
+const std::vector<Buildable*>& BuilderEngine::DecorationBuildablesInConstruction() { return S().decorations; }
+
+bool BuilderEngine::IsInConstruction(const Buildable* buildable) {
+    const State& s = S();
+    return !Contains(s.toRemove, buildable) &&
+           (Contains(s.interior, buildable) || Contains(s.exterior, buildable) || Contains(s.decorations, buildable));
+}
+
+}  // namespace airport

@@ -1,0 +1,38 @@
+// The scene side of the simulation host: the assembly of the engine's whole object (the
+// simulation's managers and the scene's), and the hooks through which the host reaches the scene
+// objects it lists and the popups.
+#include "game/simulation/core/GameEngine.h"
+
+#include "game/scene/buildables/services/OrderDeliveryManager.h"
+#include "engine/GameObject.h"
+#include "game/scene/host/FlightPerformanceRampNames.h"
+#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/host/GameEngineGlobalVehiclesManager.h"
+#include "game/simulation/core/GameEngineActionsManager.h"
+#include "game/simulation/core/GameEngineSceneSide.h"
+#include "game/simulation/core/GameEngineTimeManager.h"
+#include "game/simulation/core/PaxDensityManager.h"
+
+namespace airport {
+
+GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig,
+                                      const DateInfo* dateInfo) {
+    engine::GameObject* object = engine::GameObject::Create("GameEngine");
+    // Inactive while it is assembled, so that every Awake finds its siblings and settings.
+    object->SetActive(false);
+    auto* timeManager = object->AddComponent<GameEngineTimeManager>();
+    timeManager->SetGameStartDate(dateInfo);
+    object->AddComponent<GameEngineActionsManager>();
+    object->AddComponent<PaxDensityManager>();
+    object->AddComponent<GameEngineBuildableManager>();
+    object->AddComponent<GameEngineGlobalVehiclesManager>();
+    // The fuel order's delivery on real time; its fuel settings come with the fuel-order screen.
+    object->AddComponent<OrderDeliveryManager>();
+    auto* gameEngine = object->AddComponent<GameEngine>();
+    gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);
+    object->SetActive(true);
+    InstallFlightPerformanceRampNames();
+    return gameEngine;
+}
+
+}  // namespace airport

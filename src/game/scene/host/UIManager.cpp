@@ -1,0 +1,236 @@
+#include "game/scene/host/UIManager.h"
+#include "game/simulation/core/GameEngineSceneSide.h"
+
+#include <optional>
+
+#include "base/RuntimeRegistry.h"
+#include "game/scene/buildables/core/BuildableWithEngineEquivalent.h"
+#include "engine/Debug.h"
+#include "engine/Shader.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/data/orvelle/ScreenStack.h"
+#include "platform/tweening/Tween.h"
+#include "rx/CompositeDisposable.h"
+
+namespace airport {
+namespace {
+
+struct State {
+    rx::ReactiveProperty<bool> isExteriorView{true};
+    rx::ReactiveProperty<bool> isGreyMode{false};
+    std::optional<GenericFeedbackPopup> feedback;
+    Buildable* selection = nullptr;
+    Buildable* speedUp = nullptr;
+
+    // The stack first: it outlives the elements made on it.
+    std::unique_ptr<Orvelle::ScreenStack> stack = std::make_unique<Orvelle::ScreenStack>();
+    std::unique_ptr<Orvelle::ScreenElement> homepage = std::make_unique<Orvelle::ScreenElement>(stack.get(), "Homepage");
+    std::unique_ptr<Orvelle::ScreenElement> hygiene = std::make_unique<Orvelle::ScreenElement>(stack.get(), "HygieneMode");
+    IUIWindowContainer* windows = nullptr;
+    IUIPopupContainer* popups = nullptr;
+    CameraViewSwitch camera;
+    rx::ReactiveProperty<HomepageMode> homepageMode{HomepageMode::Default};
+    rx::Subject<rx::Unit> toExterior;
+    rx::Subject<rx::Unit> toInterior;
+    bool quitToHomepage = false;
+    bool barsShown = false;
+    bool hygieneButtonShown = false;
+    bool uiElementsEnabled = true;
+    rx::CompositeDisposable started;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+const RuntimeReset kReset("ui.UIManager", [] { S() = State{}; });
+
+// The simulation host closes the popups before a catch-up through this.
+const bool kSceneHooks = [] {
+    GameEngineSceneHooks::CloseAllUiPopups() = [] { UIManager::CloseAllUiPopups(false); };
+    return true;
+}();
+
+}  // namespace
+
+void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/) {
+    State& s = S();
+    s.feedback.reset();
+    CloseGenericWarningPopup();
+    s.selection = nullptr;
+    s.speedUp = nullptr;
+    // The skip-time panel comes with the performance screens; nothing to close yet.
+    if (s.popups) s.popups->CloseAllUiPopups();
+}
+
+Orvelle::ScreenStack& UIManager::ScreenStack() { return *S().stack; }
+Orvelle::ScreenElement& UIManager::HomePageElement() { return *S().homepage; }
+Orvelle::ScreenElement& UIManager::HygieneModeElement() { return *S().hygiene; }
+void UIManager::SetWindowContainer(IUIWindowContainer* container) { S().windows = container; }
+void UIManager::SetPopupContainer(IUIPopupContainer* container) { S().popups = container; }
+IUIWindowContainer* UIManager::UIWindowContainer() { return S().windows; }
+IUIPopupContainer* UIManager::UIPopupContainer() { return S().popups; }
+bool UIManager::IsScreenOpened() { return S().windows && S().windows->IsScreenOpened().Value(); }
+bool UIManager::IsPopupOpened() { return S().popups && S().popups->ActivePopupCount() > 0; }
+CameraViewSwitch& UIManager::Camera() { return S().camera; }
+rx::ReactiveProperty<HomepageMode>& UIManager::CurrentHomepageMode() { return S().homepageMode; }
+rx::Subject<rx::Unit>& UIManager::SwitchToExteriorEvent() { return S().toExterior; }
+rx::Subject<rx::Unit>& UIManager::SwitchToInteriorEvent() { return S().toInterior; }
+bool UIManager::HomepageBarsShown() { return S().barsShown; }
+bool UIManager::HygieneModeButtonShown() { return S().hygieneButtonShown; }
+bool& UIManager::QuitToHomepage() { return S().quitToHomepage; }
+bool UIManager::UiElementsEnabled() { return S().uiElementsEnabled; }
+void UIManager::EnableUiElements(bool enable) { S().uiElementsEnabled = enable; }
+void UIManager::ToggleUiElementsCanvas() { S().uiElementsEnabled = !S().uiElementsEnabled; }
+
+void UIManager::Start() {
+    State& s = S();
+    s.started.Clear();
+    // The registration of the windows' canvases and the builder window's visibility come with
+    // those screens; the live events' end with the live-operation screens.
+    if (s.windows) {
+        // Ignored while the flag is true until it is first seen false (it starts false, so
+        // normally every value is followed).
+        auto seenFalse = std::make_shared<bool>(false);
+        s.started.Add(s.windows->IsScreenOpened().Subscribe([seenFalse](const bool& opened) {
+            if (!opened) *seenFalse = true;
+            if (*seenFalse) ForceOpenHomepage(opened);
+        }));
+    }
+    if (s.popups) {
+        auto emptied = std::make_shared<bool>(false);
+        s.started.Add(s.popups->ObservePopupRemoved().Subscribe([emptied](const int& left) {
+            if (left == 0) *emptied = true;
+            if (*emptied) ForceOpenHomepage(false);
+        }));
+    }
+    NavigateToHomepage();
+}
+
+bool UIManager::MustDisplayHomepage() {
+    const Orvelle::ScreenStack& stack = ScreenStack();
+    const bool onlyHomepage = stack.Count() == 0 || (stack.Count() == 1 && HomePageElement().IsInStack().Value());
+    return onlyHomepage && !EngineEquivalentSteps::IsPlacingABuildable();
+}
+
+void UIManager::ForceOpenHomepage(bool isWindowOpen) {
+    const auto& camera = S().camera;
+    const bool switching = camera.isSwitching && camera.isSwitching();
+    if (MustDisplayHomepage() && !switching && !isWindowOpen) DisplayHomepage();
+}
+
+void UIManager::DisplayHomepage() {
+    State& s = S();
+    if (s.homepageMode.Value() == HomepageMode::Default) s.barsShown = true;
+    // The homepage cannot be popped while it should be shown.
+    if (!s.homepage->IsVisible().Value())
+        s.homepage->Open(kHomepageLayer, [] { return !MustDisplayHomepage(); }, false);
+    s.hygieneButtonShown = !s.isExteriorView.Value();
+}
+
+void UIManager::HideHomepage() {
+    if (S().homepage->IsVisible().Value()) S().homepage->Close();
+}
+
+void UIManager::ToggleHomepageCanvas() {
+    if (S().homepage->IsVisible().Value())
+        HideHomepage();
+    else
+        DisplayHomepage();
+}
+
+void UIManager::NavigateToHomepage() {
+    if (S().isExteriorView.Value())
+        S().toExterior.OnNext();
+    else
+        S().toInterior.OnNext();
+}
+
+void UIManager::CloseAllScreensAndPopups() {
+    State& s = S();
+    if (s.windows) s.windows->Close();
+    if (s.popups) s.popups->CloseAllUiPopups();
+}
+
+std::shared_ptr<platform::Tween> UIManager::SwitchGameView() {
+    State& s = S();
+    // A second tap while the camera still moves changes nothing, so the view flag, the homepage
+    // and the camera never fall out of step.
+    if (s.camera.isSwitching && s.camera.isSwitching()) return nullptr;
+    s.isExteriorView.SetValue(!s.isExteriorView.Value());
+    HideHomepage();
+    s.uiElementsEnabled = !s.uiElementsEnabled;
+    if (IsScreenOpened() || IsPopupOpened()) CloseAllScreensAndPopups();
+    NavigateToHomepage();
+    return s.camera.switchTo ? s.camera.switchTo(s.isExteriorView.Value()) : nullptr;
+}
+
+void UIManager::GameViewHasChanged() {
+    ToggleHomepageCanvas();
+    S().uiElementsEnabled = !S().uiElementsEnabled;
+}
+
+void UIManager::OnHygieneModeOpened() {
+    // The hygiene panel's overall figure and the buildables' hygiene bubbles come with the
+    // hygiene panel (HUD overlays).
+    S().homepageMode.SetValue(HomepageMode::Hygiene);
+    EngineEquivalentSteps::ToggleHygieneState(true);
+    if (S().popups) S().popups->CloseAllUiPopups();
+}
+
+void UIManager::OnHygieneModeClosed() {
+    S().homepage->ReplaceInFlow(ScreenLayer::Background);
+    S().homepageMode.SetValue(HomepageMode::Default);
+    EngineEquivalentSteps::ToggleHygieneState(false);
+    DisplayHomepage();
+}
+
+rx::ReactiveProperty<bool>& UIManager::IsExteriorView() { return S().isExteriorView; }
+
+void UIManager::ActivateGlobalGreyMode(bool enable) {
+    engine::Shader::SetGlobalFloat(kGreyscaleGlobal, enable ? 1.0f : 0.0f);
+    S().isGreyMode.SetValue(enable);
+}
+
+const rx::IReadOnlyReactiveProperty<bool>& UIManager::IsGreyMode() { return S().isGreyMode; }
+
+void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, Sprite* feedbackIcon) {
+    S().feedback = GenericFeedbackPopup{feedbackText, feedbackIcon};
+}
+
+bool UIManager::GenericFeedbackPopupIsVisible() { return S().feedback.has_value(); }
+
+const GenericFeedbackPopup& UIManager::CurrentGenericFeedbackPopup() {
+    static const GenericFeedbackPopup kNone;
+    return S().feedback ? *S().feedback : kNone;
+}
+
+void UIManager::CloseGenericFeedbackPopup() { S().feedback.reset(); }
+
+void UIManager::OpenBuildableSelectionPopup(Buildable* buildable) { S().selection = buildable; }
+Buildable* UIManager::CurrentBuildableSelectionPopup() { return S().selection; }
+
+void UIManager::OpenBuildableSpeedUpPopup(Buildable* buildable) { S().speedUp = buildable; }
+bool UIManager::BuildableSpeedUpPopupIsVisible() { return S().speedUp != nullptr; }
+Buildable* UIManager::CurrentBuildableSpeedUpPopup() { return S().speedUp; }
+void UIManager::CloseBuildableSpeedUpPopup() { S().speedUp = nullptr; }
+
+void UIManager::ForgetBuildable(const Buildable* buildable) {
+    if (S().selection == buildable) S().selection = nullptr;
+    if (S().speedUp == buildable) S().speedUp = nullptr;
+}
+
+namespace {
+std::optional<int32_t>& Deliverers() {
+    static std::optional<int32_t> count;
+    return count;
+}
+const RuntimeReset kDeliverersReset("scene.UIManager.Deliverers", [] { Deliverers().reset(); });
+}  // namespace
+
+void UIManager::ShowDeliverersCount(int32_t amount) { Deliverers() = amount; }
+void UIManager::HideDeliverersCount() { Deliverers().reset(); }
+std::optional<int32_t> UIManager::DeliverersCount() { return Deliverers(); }
+
+}  // namespace airport

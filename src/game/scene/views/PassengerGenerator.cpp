@@ -1,0 +1,237 @@
+#include "game/scene/views/PassengerGenerator.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <string>
+#include <vector>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "game/data/core/CustomException.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/PassengerInfo.h"
+#include "game/simulation/core/GameEngine.h"
+#include "game/simulation/core/GameEventLog.h"
+#include "game/simulation/core/LightSimulation.h"
+#include "game/simulation/core/SimulationEngine.h"
+#include "game/simulation/passengers/EnginePassenger.h"
+#include "game/scene/views/Passenger.h"
+
+namespace airport {
+namespace {
+
+// The simulation makes its passenger twins through the generator of the running game.
+struct Twin {
+    std::unique_ptr<EnginePassenger> passenger;
+    // A departing twin stays on its flight's boarding list (the flight's scoring reads it after it
+    // boarded) until the flight lets go of it.
+    bool listedByFlight = false;
+    // The frame in which it was first found gone for good, or -1.
+    int64_t goneFrame = -1;
+    // Made by the offline replay and not handed to play yet: the replay's lists, flows and
+    // aircraft may hold it, so only the end of its chunk decides its fate.
+    bool madeInReplay = false;
+    // Its journey is over (the replay's end found it out of the world), though it may not be
+    // marked destroyed: it goes as a destroyed one does.
+    bool over = false;
+};
+
+struct Statics {
+    int32_t nextUniquePassengerId = 0;
+    std::unordered_map<const EnginePassenger*, Twin> twins;
+    uint64_t releases = 0;  // counts the flights' releases, so that a sweep follows each
+};
+
+Statics& State() {
+    static Statics state;
+    return state;
+}
+
+const bool kFactoryLookup = [] {
+    IEnginePassengerFactory::Lookup() = []() -> IEnginePassengerFactory* { return PassengerGenerator::Instance(); };
+    IEnginePassengerFactory::FlightReleased() = [](const std::vector<EnginePassenger*>& passengers) {
+        Statics& state = State();
+        for (const EnginePassenger* passenger : passengers) {
+            auto found = state.twins.find(passenger);
+            if (found != state.twins.end()) found->second.listedByFlight = false;
+        }
+        ++state.releases;
+    };
+    IEnginePassengerFactory::ReplayChunkEnded() = [](const std::vector<const EnginePassenger*>& stillHeld) {
+        PassengerGenerator::FreeTwinsTheReplayLeft(stillHeld);
+    };
+    return true;
+}();
+
+const RuntimeReset kReset("views.PassengerGenerator", [] {
+    // Twins made later must not share ids with these; the old ones go with the old world.
+    Statics old;
+    std::swap(old, State());
+});
+
+void Report(const std::string& reason) {
+    DebugUtils::ReportIssue(CustomException(DebugUtils::CreateDebugMessage(reason), nullptr, ""));
+}
+
+}  // namespace
+
+PassengerGenerator* PassengerGenerator::CreateInScene(const PassengerInfo* passengerInfo) {
+    engine::GameObject* object = engine::GameObject::Create("PassengerGenerator");
+    object->SetActive(false);
+    auto* generator = object->AddComponent<PassengerGenerator>();
+    generator->_passengerInfo = passengerInfo;
+    object->SetActive(true);
+    return generator;
+}
+
+void PassengerGenerator::Awake() {
+    Singleton<PassengerGenerator>::Awake();
+    if (Instance() != this) return;
+    if (!_passengerInfo)
+        if (ContentPack* pack = ContentPack::Current()) _passengerInfo = pack->Get<PassengerInfo>();
+}
+
+EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, int64_t spawnTime, bool onDeparture,
+                                                           int32_t passengerIndex, engine::Vector3 position) {
+    const PassengerGenerator* generator = Instance();
+    if (!generator || !generator->_passengerInfo) {
+        Report("No passenger generator with passenger settings: passenger " + std::to_string(passengerIndex) + " is not created");
+        return nullptr;
+    }
+    if (!flight) {
+        Report("A passenger without flight is not created (index " + std::to_string(passengerIndex) + ")");
+        return nullptr;
+    }
+    Statics& state = State();
+    auto passenger = std::make_unique<EnginePassenger>(*generator->_passengerInfo, flight, spawnTime, onDeparture, position, passengerIndex,
+                                                       state.nextUniquePassengerId);
+    EnginePassenger* made = passenger.get();
+    state.twins.emplace(made, Twin{std::move(passenger), onDeparture, -1, LightSimulation::SimulationIsRunning().Value(), false});
+    ++state.nextUniquePassengerId;
+    return made;
+}
+
+int32_t PassengerGenerator::NextUniquePassengerId() { return State().nextUniquePassengerId; }
+
+size_t PassengerGenerator::LiveTwinCount() { return State().twins.size(); }
+
+void PassengerGenerator::LateUpdate() {
+    // The offline replay moves twins without scene objects; they get theirs when play resumes.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    SyncPassengerViews();
+}
+
+void PassengerGenerator::OnDestroy() {
+    for (const auto& [twin, view] : views_)
+        if (view.passenger) engine::Object::Destroy(view.passenger->gameObject());
+    views_.clear();
+}
+
+void PassengerGenerator::SyncPassengerViewsIfNeeded() {
+    // Once a frame at most: a twin that leaves later in the frame is marked as destroyed, and the
+    // frame's last sync (LateUpdate) takes its object away.
+    if (SimulationEngine::PassengersVersion() == syncedVersion_ || engine::Time::FrameCount() == syncedFrame_) return;
+    SyncPassengerViews();
+}
+
+void PassengerGenerator::SyncPassengerViews() {
+    const uint64_t round = ++syncRound_;
+    syncedFrame_ = engine::Time::FrameCount();
+    const std::unordered_map<const EnginePassenger*, Twin>& owned = State().twins;
+    for (EnginePassenger* twin : SimulationEngine::EnginePassengers()) {
+        if (!twin || !owned.count(twin)) continue;
+        auto found = views_.find(twin);
+        if (found != views_.end()) {
+            found->second.seen = round;
+            continue;
+        }
+        if (Passenger* view = Passenger::CreateFor(twin)) views_.emplace(twin, View{view, round});
+    }
+    std::vector<const EnginePassenger*> gone;
+    for (const auto& [twin, view] : views_)
+        if (view.seen != round) gone.push_back(twin);
+    // By unique id, so that the arrivals are told in the same order in every run.
+    std::sort(gone.begin(), gone.end(), [](const EnginePassenger* a, const EnginePassenger* b) { return a->UniqueId() < b->UniqueId(); });
+    for (const EnginePassenger* twin : gone) {
+        Passenger* view = views_[twin].passenger;
+        views_.erase(twin);
+        if (!twin->OnDeparture().Value() && !twin->FlightMissed()) GameEventLog::PassengerArrived(*twin, GameEngine::GetTime());
+        if (view) {
+            view->MarkTwinGone();
+            engine::Object::Destroy(view->gameObject());
+        }
+    }
+    syncedVersion_ = SimulationEngine::PassengersVersion();
+    FreeTwinsGoneForGood();
+}
+
+void PassengerGenerator::FreeTwinsGoneForGood() {
+    // During a replay its own lists, flows and aircraft hold twins that are in no registry.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    Statics& state = State();
+    const uint64_t version = SimulationEngine::PassengersVersion();
+    if (waitingToFree_ == 0 && version == sweptVersion_ && state.releases == sweptReleases_) return;
+    sweptVersion_ = version;
+    sweptReleases_ = state.releases;
+    const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
+    const std::unordered_set<const EnginePassenger*> inWorld(world.begin(), world.end());
+    const int64_t frame = engine::Time::FrameCount();
+    waitingToFree_ = 0;
+    // Gone for good: destroyed (the only way a twin is marked done), out of the world, without a
+    // scene object and off its flight's boarding list. The world took it out of its desk queues
+    // and its aircraft's boarding calls when it left. It is freed a frame after it was found so:
+    // its scene object, whose destruction waits for the end of that frame, still points at it.
+    for (auto it = state.twins.begin(); it != state.twins.end();) {
+        Twin& twin = it->second;
+        const EnginePassenger* passenger = it->first;
+        if (twin.madeInReplay || !(passenger->NeedsDestroy() || twin.over) || twin.listedByFlight || inWorld.count(passenger) ||
+            views_.count(passenger)) {
+            twin.goneFrame = -1;
+            ++it;
+            continue;
+        }
+        if (twin.goneFrame < 0 || twin.goneFrame >= frame) {
+            if (twin.goneFrame < 0) twin.goneFrame = frame;
+            ++waitingToFree_;
+            ++it;
+            continue;
+        }
+        it = state.twins.erase(it);
+    }
+}
+
+void PassengerGenerator::FreeTwinsTheReplayLeft(const std::vector<const EnginePassenger*>& stillHeld) {
+    Statics& state = State();
+    const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
+    const std::unordered_set<const EnginePassenger*> inWorld(world.begin(), world.end());
+    const std::unordered_set<const EnginePassenger*> held(stillHeld.begin(), stillHeld.end());
+    const PassengerGenerator* generator = Instance();
+    std::unordered_set<const EnginePassenger*> freed;
+    for (auto& [passenger, twin] : state.twins) {
+        if (!twin.madeInReplay) continue;
+        twin.madeInReplay = false;
+        // Handed to play (in the world, or still aboard an aircraft handed over): play's rules.
+        if (inWorld.count(passenger) || held.count(passenger)) continue;
+        twin.over = true;
+        // Its flight's scoring still reads it (an aircraft handed over while boarding): freed once
+        // the flight lets go of it, as in play.
+        if (twin.listedByFlight || (generator && generator->views_.count(passenger))) continue;
+        freed.insert(passenger);
+    }
+    if (freed.empty()) return;
+    // Nothing may point at a freed twin: the desks' lists and the boarding calls forget them.
+    SimulationEngine::ForgetPassengers(freed);
+    for (const EnginePassenger* passenger : freed) state.twins.erase(passenger);
+}
+
+Passenger* PassengerGenerator::FindView(const EnginePassenger* enginePassenger) const {
+    auto found = views_.find(enginePassenger);
+    return found == views_.end() ? nullptr : found->second.passenger;
+}
+
+void PassengerGenerator::ForgetView(const EnginePassenger* enginePassenger) { views_.erase(enginePassenger); }
+
+}  // namespace airport

@@ -1,0 +1,125 @@
+#include "game/scene/views/StandInModels.h"
+
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "engine/GameObject.h"
+#include "engine/Quaternion.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+#include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/BuildableTemplate.h"
+
+namespace airport {
+namespace {
+
+constexpr const char* kColor = "_Color";
+constexpr const char* kCube = "Cube";
+constexpr const char* kCapsule = "Capsule";
+constexpr float kTaxiwayWidth = 14.0f;
+
+const engine::Color kTerminalDesk{0.78f, 0.43f, 0.24f};
+const engine::Color kShop{0.78f, 0.31f, 0.59f};
+const engine::Color kService{0.35f, 0.63f, 0.78f};
+const engine::Color kSeats{0.47f, 0.35f, 0.24f};
+const engine::Color kGateArea{0.88f, 0.84f, 0.72f};
+const engine::Color kBuilding{0.67f, 0.63f, 0.59f};
+const engine::Color kOther{0.6f, 0.6f, 0.6f};
+
+void Paint(engine::GameObject& object, const char* mesh, engine::Color color) {
+    object.AddComponent<engine::MeshFilter>(mesh);
+    object.AddComponent<engine::MeshRenderer>()->AddMaterial()->SetColor(kColor, color);
+}
+
+// Colour and height of a buildable's box by its kind.
+struct Look {
+    engine::Color color;
+    float height;
+};
+Look LookOf(BuildableTemplateKind kind) {
+    switch (kind) {
+    case BuildableTemplateKind::Runway: return {StandInModels::kRunway, 0.2f};
+    case BuildableTemplateKind::Ramp:
+    case BuildableTemplateKind::GeneralAviationRamp: return {StandInModels::kRamp, 0.3f};
+    case BuildableTemplateKind::Entry:
+    case BuildableTemplateKind::CheckInDesk:
+    case BuildableTemplateKind::SecurityGate:
+    case BuildableTemplateKind::PoliceControl:
+    case BuildableTemplateKind::BoardingDesk: return {kTerminalDesk, 1.2f};
+    case BuildableTemplateKind::Shop: return {kShop, 2.5f};
+    case BuildableTemplateKind::PAXService: return {kService, 2.5f};
+    case BuildableTemplateKind::SeatPackage: return {kSeats, 0.8f};
+    case BuildableTemplateKind::GateArea: return {kGateArea, 0.05f};
+    case BuildableTemplateKind::VehicleDepot:
+    case BuildableTemplateKind::FuelDepot:
+    case BuildableTemplateKind::FuelStation:
+    case BuildableTemplateKind::CateringBuilding:
+    case BuildableTemplateKind::InspectionBuilding:
+    case BuildableTemplateKind::ATC:
+    case BuildableTemplateKind::AdministrativeBuilding:
+    case BuildableTemplateKind::PlaneHangar: return {kBuilding, 6.0f};
+    default: return {kOther, 1.0f};
+    }
+}
+
+// A strip from each base link to each of its next links out, in the taxiway's local space.
+void AddTaxiwayStrips(engine::GameObject& taxiway, const TaxiwayPoints& points) {
+    std::unordered_map<std::string_view, const AuthoredTaxiwayLink*> base;
+    for (const AuthoredTaxiwayLink* link : points.LinksOf(TaxiwayExpansionType::Default)) base[link->_taxiwayLinkId] = link;
+    for (const auto& [id, link] : base) {
+        for (const std::string& nextId : link->_nextLinksOut) {
+            const auto next = base.find(nextId);
+            if (next == base.end()) continue;
+            const engine::Vector3 from = link->Position, to = next->second->Position;
+            const float dx = to.x - from.x, dz = to.z - from.z;
+            const float length = std::sqrt(dx * dx + dz * dz);
+            if (length < 0.01f) continue;
+            engine::GameObject* strip = StandInModels::AddBox(taxiway, "", {(from.x + to.x) * 0.5f, 0.0f, (from.z + to.z) * 0.5f},
+                                                              {kTaxiwayWidth, 0.1f, length + kTaxiwayWidth}, StandInModels::kTaxiway);
+            // Local +z along the strip: a turn of atan2(dx, dz) about the vertical axis.
+            strip->transform()->SetLocalRotation(engine::Quaternion::Euler({0.0f, std::atan2(dx, dz) * 57.2957795f, 0.0f}));
+        }
+    }
+}
+
+}  // namespace
+
+const engine::Color StandInModels::kRunway{0.24f, 0.24f, 0.27f};
+const engine::Color StandInModels::kTaxiway{0.35f, 0.35f, 0.38f};
+const engine::Color StandInModels::kRamp{0.5f, 0.5f, 0.53f};
+const engine::Color StandInModels::kAircraft{0.95f, 0.95f, 0.97f};
+const engine::Color StandInModels::kPassenger{0.16f, 0.35f, 0.85f};
+const engine::Color StandInModels::kVehicle{0.92f, 0.75f, 0.1f};
+
+engine::GameObject* StandInModels::AddBox(engine::GameObject& parent, std::string name, engine::Vector3 localPosition,
+                                          engine::Vector3 size, engine::Color color) {
+    engine::GameObject* box = engine::GameObject::Create(std::move(name), parent.transform());
+    box->transform()->SetLocalPosition(localPosition);
+    box->transform()->SetLocalScale(size);
+    Paint(*box, kCube, color);
+    return box;
+}
+
+void StandInModels::ForBuildable(engine::GameObject& buildable, const BuildableConfiguration& configuration) {
+    const BuildableTemplateKind kind = configuration.Kind();
+    if (kind == BuildableTemplateKind::Taxiway) {
+        if (const TaxiwayPoints* points = configuration.Template().Taxiway()) AddTaxiwayStrips(buildable, *points);
+        return;
+    }
+    const Look look = LookOf(kind);
+    AddBox(buildable, configuration.Id(), {0.0f, look.height * 0.5f, 0.0f},
+           {static_cast<float>(configuration.Width()), look.height, static_cast<float>(configuration.Depth())}, look.color);
+}
+
+void StandInModels::ForAircraft(engine::GameObject& aircraft) {
+    AddBox(aircraft, aircraft.Name(), {0.0f, 3.0f, 0.0f}, {4.0f, 4.0f, 36.0f}, kAircraft);
+    AddBox(aircraft, "", {0.0f, 2.5f, 2.0f}, {34.0f, 1.0f, 6.0f}, kAircraft);
+    AddBox(aircraft, "", {0.0f, 2.5f, -15.0f}, {12.0f, 1.0f, 3.0f}, kAircraft);
+}
+
+void StandInModels::ForPassenger(engine::GameObject& passenger) { Paint(passenger, kCapsule, kPassenger); }
+
+void StandInModels::ForVehicle(engine::GameObject& vehicle) { AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 0.0f}, {2.5f, 2.0f, 6.0f}, kVehicle); }
+
+}  // namespace airport

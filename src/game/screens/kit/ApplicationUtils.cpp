@@ -1,0 +1,34 @@
+#include "game/screens/kit/ApplicationUtils.h"
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+
+namespace airport {
+namespace {
+
+struct StoreState {
+    std::string address;
+    int requests = 0;
+};
+StoreState& Store() {
+    static StoreState state;
+    return state;
+}
+const RuntimeReset kApplicationUtilsReset("ui.ApplicationUtils", [] { Store() = StoreState{}; });
+
+}  // namespace
+
+std::string& ApplicationUtils::StorePageAddress() { return Store().address; }
+
+void ApplicationUtils::NavigateToStorePage() {
+    ++Store().requests;
+    if (Store().address.empty()) {
+        engine::Debug::LogWarning("[ApplicationUtils] No store page is set for this build");
+        return;
+    }
+    engine::Debug::Log("[ApplicationUtils] Store page: " + Store().address);
+}
+
+int ApplicationUtils::StorePageRequests() { return Store().requests; }
+
+}  // namespace airport

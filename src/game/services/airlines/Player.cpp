@@ -1,0 +1,36 @@
+#include "game/services/airlines/Player.h"
+
+#include <memory>
+
+#include "base/RuntimeRegistry.h"
+#include "game/services/progression/inventory/PlayerInventory.h"
+
+namespace airport {
+namespace {
+
+std::unique_ptr<PlayerInventory>& Held() {
+    static std::unique_ptr<PlayerInventory> inventory;
+    return inventory;
+}
+const PlanningSlotsConfig*& PlanningSlotsHeld() {
+    static const PlanningSlotsConfig* config = nullptr;
+    return config;
+}
+// A fresh inventory after a reset: the save's listeners of the old one go with its streams. The
+// settings go too: they belong to a content pack that may be gone.
+const RuntimeReset kReset("airlines.Player", [] {
+    Held().reset();
+    PlanningSlotsHeld() = nullptr;
+});
+
+}  // namespace
+
+PlayerInventory& Player::Inventory() {
+    if (!Held()) Held() = std::make_unique<PlayerInventory>();
+    return *Held();
+}
+
+const PlanningSlotsConfig* Player::PlanningSlots() { return PlanningSlotsHeld(); }
+void Player::SetPlanningSlotsConfig(const PlanningSlotsConfig* config) { PlanningSlotsHeld() = config; }
+
+}  // namespace airport

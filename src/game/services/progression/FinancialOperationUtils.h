@@ -1,0 +1,30 @@
+#pragma once
+// Small helpers of the ledger shared by the aircraft and the services that book money.
+#include "game/data/core/HaulType.h"
+#include "game/data/core/FinancialOperationCategory.h"
+
+namespace airport {
+
+class Buildable;
+class FinancialOperation;
+class FinancialOperationConfig;
+
+class FinancialOperationUtils {
+public:
+    // ShortHaul, MediumHaul, LongHaul → their categories; any other haul type is logged and gives
+    // AirportApron.
+    static FinancialOperationCategory HaulTypeToFinancialCategory(HaulType haulType);
+    // Pays a price when affordable: an unaffordable one shows the not-enough-currency feedback and
+    // gives false; an affordable one goes through CurrencyManager::Remove, true. A negative value,
+    // which Remove refuses, gives false with an issue report: nothing was charged.
+    static bool TryExecute(const FinancialOperation& operation);
+    // The config's price, category Default, notified, dated now.
+    static bool TryExecute(const FinancialOperationConfig& config);
+    // The category of a placed buildable by its kind (a kind's subclasses count as it): the
+    // airfield's apron kinds, management, terminal equipment, terminal shops and the service
+    // buildings; any other buildable, or none, is logged and gives Default. Defined with the
+    // placed kinds (buildables/core/BuildableFinancialCategory.cpp): the scene tier and above call it.
+    static FinancialOperationCategory BuildableFinancialCategory(const Buildable* buildable);
+};
+
+}  // namespace airport

@@ -1,0 +1,125 @@
+#include "game/simulation/core/SimulationUtils.h"
+
+#include <vector>
+
+#include "engine/Random.h"
+#include "game/data/core/CustomException.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/PAXAircraftType.h"
+#include "game/data/config/PaxDensityInfo.h"
+#include "game/simulation/core/PAXFlight.h"
+#include "game/simulation/aircraft/EngineAircraft.h"
+#include "game/simulation/passengers/IEnginePassengerFactory.h"
+
+namespace airport {
+namespace {
+
+// UTF-8 to UTF-16 code units; a malformed byte stands for itself so that any text still hashes.
+std::vector<uint16_t> ToUtf16(std::string_view text) {
+    std::vector<uint16_t> units;
+    units.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        uint32_t cp = b;
+        size_t len = 1;
+        if (b >= 0xF0 && i + 3 < text.size()) {
+            len = 4;
+            cp = ((b & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) | (text[i + 3] & 0x3Fu);
+        } else if (b >= 0xE0 && i + 2 < text.size()) {
+            len = 3;
+            cp = ((b & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
+        } else if (b >= 0xC0 && i + 1 < text.size()) {
+            len = 2;
+            cp = ((b & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            units.push_back(static_cast<uint16_t>(0xD800 + (cp >> 10)));
+            units.push_back(static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            units.push_back(static_cast<uint16_t>(cp));
+        }
+        i += len;
+    }
+    return units;
+}
+
+void ReportMissingConfiguration(const PAXFlight& flight, const char* what) {
+    DebugUtils::ReportIssue(CustomException(
+        DebugUtils::CreateDebugMessage("Flight " + flight.FlightId() + " has no " + what + ": default passenger flow used"),
+        nullptr, ""));
+}
+
+}  // namespace
+
+Pellumbra::PassengerFlowComputerOnDeparture SimulationUtils::GetPassengerFlowComputerOnDeparture(const PAXFlight& flight) {
+    Pellumbra::PassengerFlowComputerOnDeparture::Parameters parameters;
+    const PAXAircraftType* type = flight.AircraftType();
+    const PaxDensityInfo* density = type != nullptr ? type->GetPaxDensityInfo() : nullptr;
+    if (density != nullptr) {
+        parameters.EarlyPassengersPrc = density->EarlyPassengersPrc();
+        parameters.LatePassengersPrc = density->LatePassengersPrc();
+        parameters.EarlyPeriodPrc = density->EarlyPeriodPrc();
+        parameters.LatePeriodPrc = density->LatePeriodPrc();
+        parameters.SpawnDurationRelativeToFlightParkingTime = density->SpawnDurationRelativeToFlightParkingTime();
+        parameters.StartToArriveBeforeLandingSec = density->StartToArriveBeforeLandingInSec();
+    } else {
+        ReportMissingConfiguration(flight, "pax density info");
+    }
+    return Pellumbra::PassengerFlowComputerOnDeparture(parameters, Pellumbra::Flight(flight));
+}
+
+Pellumbra::PassengerFlow SimulationUtils::GetPassengerFlowOnDeparture(const PAXFlight& flight, int64_t startDate, int64_t endDate) {
+    return GetPassengerFlowComputerOnDeparture(flight).GetPassengerDepartureFlow(startDate, endDate);
+}
+
+Pellumbra::PassengerFlowComputerOnArrival SimulationUtils::GetPassengerFlowComputerOnArrival(const PAXFlight& flight) {
+    Pellumbra::PassengerFlowComputerOnArrival::Parameters parameters;
+    if (const AircraftModel* model = flight.AircraftModel()) {
+        parameters.MinDisembarkationDuration = model->MinDisembarkationDuration();
+        parameters.MaxDisembarkationDuration = model->MaxDisembarkationDuration();
+    } else {
+        ReportMissingConfiguration(flight, "aircraft model");
+    }
+    return Pellumbra::PassengerFlowComputerOnArrival(parameters, Pellumbra::Flight(flight), false);
+}
+
+Pellumbra::EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(PAXFlight& flight, const EngineAircraft& engineAircraft) {
+    const std::vector<int64_t> spawnTimes =
+        GetPassengerFlowComputerOnArrival(flight).GetArrivalSpawnTimes(engineAircraft.DisembarkationStartTime());
+    Pellumbra::EnginePassengerFlow flow;
+    IEnginePassengerFactory* factory = IEnginePassengerFactory::Current();
+    if (!factory) {
+        DebugUtils::ReportIssue(CustomException(
+            DebugUtils::CreateDebugMessage("No passenger generator: no passenger leaves the aircraft of flight " + flight.FlightId()), nullptr,
+            ""));
+        return flow;
+    }
+    for (size_t i = 0; i < spawnTimes.size(); ++i) {
+        EnginePassenger* passenger =
+            factory->MakeEnginePassenger(&flight, spawnTimes[i], false, static_cast<int32_t>(i), engine::Vector3(0, 0, 0));
+        if (passenger) flow.AddPassenger(spawnTimes[i], passenger);
+    }
+    return flow;
+}
+
+int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
+    uint32_t lane1 = 5381;
+    uint32_t lane2 = 5381;
+    const std::vector<uint16_t> units = ToUtf16(utf8Text);
+    for (size_t j = 0; j < units.size(); ++j) {
+        if (units[j] == 0) break;
+        if (j % 2 == 0)
+            lane1 = (lane1 * 33u) ^ units[j];
+        else
+            lane2 = (lane2 * 33u) ^ units[j];
+    }
+    return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
+}
+
+void SimulationUtils::UpdateRandomSeed(const std::string& randomSeedBaseString, const std::string& seedAdditionalKey) {
+    engine::Random::InitState(StableHash(randomSeedBaseString + "_" + seedAdditionalKey));
+}
+
+}  // namespace airport

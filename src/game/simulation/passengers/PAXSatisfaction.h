@@ -1,0 +1,194 @@
+#pragma once
+// What one passenger expects of the airport and how the airport answered: its service
+// expectations (weight and wanted count per service), the wanted services rolled in advance, its
+// gate-area activity, the history of satisfaction events, the per-area terminal results and the
+// hygiene score, and the total in points. Weights and budgets come from the airline's
+// AirlinePaxSatisfaction. Game thread only.
+//
+// Draws: full mode draws from the shared generator (one value per expectation when the variance
+// is positive, three terminal weights, one per roll); the caller reseeds it first. Simplified mode
+// only shuffles its rolls with a private generator, so the shared sequence is not consumed.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/data/core/Area.h"
+#include "game/data/core/PaxThoughtState.h"
+#include "game/data/core/PaxThoughtTarget.h"
+#include "rx/ReactiveCollection.h"
+#include "rx/ReactiveDictionary.h"
+#include "rx/ReactiveProperty.h"
+
+namespace airport {
+
+class AirlinePaxSatisfaction;
+class PaxServiceConfig;
+
+class PAXSatisfactionServiceExpectation {
+public:
+    PaxServiceConfig* PaxService = nullptr;
+    float Ratio = 0.0f;
+    int32_t MaximumRolls = 0;
+};
+
+// One wanted service. Moves from NotTriggered to Success or Failed once.
+class PAXSatisfactionRoll {
+public:
+    enum class RollState { NotTriggered = 0, Success = 1, Failed = 2 };
+
+    explicit PAXSatisfactionRoll(PaxServiceConfig* targetPaxService) : TargetPaxService(targetPaxService) {}
+
+    const rx::ReactiveProperty<RollState>& CurrentState() const { return _rollState; }
+    // Empty: no buildable type yet.
+    const rx::ReactiveProperty<std::string>& BuildableId() const { return _buildableId; }
+    const rx::ReactiveProperty<float>& Score() const { return _score; }
+
+    PaxServiceConfig* TargetPaxService = nullptr;
+
+private:
+    friend class PAXSatisfaction;
+    rx::ReactiveProperty<RollState> _rollState{RollState::NotTriggered};
+    rx::ReactiveProperty<std::string> _buildableId{std::string()};
+    rx::ReactiveProperty<float> _score{0.0f};
+};
+
+class PAXSatisfactionEvent {
+public:
+    enum class SatisfactionEvent {
+        DelayWarning = 0,
+        PathfindingResult = 1,
+        SpeedResult = 2,
+        DensityResult = 3,
+        LookingForServiceTag = 4,
+        GoingToServiceBuildable = 5,
+        ServiceBuildableIsFull = 6,
+        RollFailed = 7,
+        RollSatisfied = 8,
+        TimeOutRoll = 9,
+        HygieneResult = 10,
+    };
+
+    PAXSatisfactionEvent(SatisfactionEvent event, float value) : Event(event), Value(value) {}
+    virtual ~PAXSatisfactionEvent() = default;
+
+    // The kind of thought the event shows; a kind outside 0..10 throws std::invalid_argument.
+    PaxThoughtState GetThoughtState() const;
+    // What the thought is about; none for a delay or speed result outside check-in, security and
+    // boarding. A terminal kind on a service event or a service kind on a terminal event throws
+    // std::bad_cast; a kind outside 0..10 throws std::invalid_argument.
+    std::optional<PaxThoughtTarget> GetThoughtTarget() const;
+
+    SatisfactionEvent Event;
+    float Value;
+};
+
+class PAXSatisfactionEventService : public PAXSatisfactionEvent {
+public:
+    PAXSatisfactionEventService(SatisfactionEvent event, PaxServiceConfig* paxService, std::string buildableId, float value)
+        : PAXSatisfactionEvent(event, value), PaxService(paxService), BuildableId(std::move(buildableId)) {}
+
+    PaxServiceConfig* PaxService;
+    std::string BuildableId;
+};
+
+class PAXSatisfactionEventTerminal : public PAXSatisfactionEvent {
+public:
+    PAXSatisfactionEventTerminal(SatisfactionEvent event, airport::Area area, float value)
+        : PAXSatisfactionEvent(event, value), Area(area) {}
+
+    std::optional<airport::Area> Area;
+};
+
+class PAXSatisfaction {
+public:
+    enum class TerminalStatus { NotApplicable = 0, Roaming = 1, Searching = 2, UsingService = 3, Sitting = 4, Done = 5 };
+
+    // 15 game days: a departing passenger spawned this long ago or longer gets the simplified record.
+    static constexpr int64_t TimeForSimplePaxSatisfaction = 1296000;
+
+    using EventPtr = std::shared_ptr<PAXSatisfactionEvent>;
+    using RollPtr = std::shared_ptr<PAXSatisfactionRoll>;
+    // Service id to expectation, in the order the airline lists them (a repeated id keeps the
+    // place of its first entry and the values of its last).
+    using ExpectationTable = std::vector<std::pair<std::string, PAXSatisfactionServiceExpectation>>;
+
+    PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t uniqueId, int64_t spawnTime, int64_t currentTime,
+                    bool onDeparture);
+
+    // In points, not rounded; without recalculate the last total is returned when there is one.
+    float GetTotalSatisfaction(bool recalculate);
+    float GetSatisfactionForEvent(const PaxServiceConfig& service) const;
+    // With an area: that area's raw 0..1 satisfaction (0 without a record); without: weighted points.
+    float GetDensitySatisfaction(std::optional<Area> area = std::nullopt) const;
+    float GetSpeedSatisfaction(std::optional<Area> area = std::nullopt) const;
+    // Nothing measures pathfinding: its share always counts in full (the area is ignored).
+    float GetPathfindingSatisfaction(std::optional<Area> area = std::nullopt) const;
+    int32_t GetDensityPax(Area area) const;
+
+    bool CanUseBuildableId(const std::string& buildableId, int32_t maxUsagesPerPax) const;
+    bool HasAlreadyUsedBuildableId(const std::string& buildableId) const;
+
+    void ChangeStatus(TerminalStatus status) { CurrentStatus = status; }
+    void AddEvent(EventPtr event);
+    // State, then score, then buildable id (observers see them in that order); a non-empty
+    // buildable id counts one more use of that buildable type.
+    void UpdateRoll(PAXSatisfactionRoll& roll, PAXSatisfactionRoll::RollState state, float score, const std::string& buildableId);
+    void SetDensitySatisfaction(Area area, int32_t density, float satisfaction);
+    void SetSpeedSatisfaction(Area area, int64_t waitingTime, float satisfaction);
+    void SetPathfindingSatisfaction(Area area, int32_t pathfinding, float satisfaction);
+    void SetHygieneScore(int32_t score) { _hygieneScore = score; }
+    // Drops the expectations, rolls, uses and events once the offline run has finished the
+    // flight; the record is not used afterwards.
+    void SimulationFlightProcessed();
+
+    const PAXSatisfactionServiceExpectation* FindExpectation(const std::string& serviceId) const;
+
+    int32_t UniqueId() const { return _uniqueId; }
+    std::optional<int32_t> HygieneScore() const { return _hygieneScore; }
+    int32_t TotalPoints() const { return _pointsServices + _pointsTerminal; }
+    int32_t PointsServices() const { return _pointsServices; }
+    int32_t PointsTerminal() const { return _pointsTerminal; }
+    bool IsFullMode() const { return _fullMode; }
+    const ExpectationTable& Expectations() const { return _expectations; }
+    const std::vector<RollPtr>& ServiceRolls() const { return _serviceRolls; }
+    const rx::ReactiveCollection<EventPtr>& EventsHistory() const { return _eventsHistory; }
+    const rx::ReactiveDictionary<Area, std::pair<int32_t, float>>& AreaDensitySatisfaction() const {
+        return _areaDensitySatisfaction;
+    }
+    const rx::ReactiveDictionary<Area, std::pair<int64_t, float>>& AreaSpeedSatisfaction() const {
+        return _areaSpeedSatisfaction;
+    }
+    const rx::ReactiveDictionary<Area, std::pair<int32_t, float>>& AreaPathfindingSatisfaction() const {
+        return _areaPathfindingSatisfaction;
+    }
+
+    TerminalStatus CurrentStatus = TerminalStatus::NotApplicable;
+    float DensityRatio = 0.0f;
+    float PathfindingRatio = 0.0f;
+    float SpeedRatio = 0.0f;
+
+private:
+    void StoreExpectation(const std::string& id, PAXSatisfactionServiceExpectation expectation);
+    void RollServices(int32_t maximumSameRollsInARow);
+    // The weighted draw over the valid expectations; never called with an empty list.
+    PaxServiceConfig* MakeRoll(const std::vector<const PAXSatisfactionServiceExpectation*>& valid) const;
+
+    int32_t _uniqueId = 0;
+    int32_t _pointsServices = 0;
+    int32_t _pointsTerminal = 0;
+    bool _fullMode = false;
+    std::optional<float> _totalSatisfaction;
+    std::optional<int32_t> _hygieneScore;
+    ExpectationTable _expectations;
+    std::vector<RollPtr> _serviceRolls;
+    std::vector<std::pair<std::string, int32_t>> _buildablesUsedCount;
+    rx::ReactiveCollection<EventPtr> _eventsHistory;
+    rx::ReactiveDictionary<Area, std::pair<int32_t, float>> _areaDensitySatisfaction;
+    rx::ReactiveDictionary<Area, std::pair<int32_t, float>> _areaPathfindingSatisfaction;
+    rx::ReactiveDictionary<Area, std::pair<int64_t, float>> _areaSpeedSatisfaction;
+};
+
+}  // namespace airport

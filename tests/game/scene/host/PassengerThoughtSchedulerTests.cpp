@@ -1,0 +1,126 @@
+// The thought scheduler: the selected passenger's new satisfaction events show at once as a bubble
+// for the display duration, none while the offline replay runs; a wave's counting.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "game/data/config/PaxSatisfactionConfig.h"
+#include "game/scene/host/ObjectFocuser.h"
+#include "game/simulation/core/LightSimulation.h"
+#include "game/simulation/core/SimulationEngine.h"
+#include "game/simulation/passengers/EnginePassenger.h"
+#include "game/simulation/passengers/PAXSatisfaction.h"
+#include "game/simulation/support/FixtureTerminal.h"
+#include "game/scene/views/Passenger.h"
+#include "game/scene/views/PassengerThoughtScheduler.h"
+
+namespace airport {
+namespace thought_scheduler_tests {
+
+// The small terminal with one passenger and its scene object, selectable.
+struct ThoughtTerminal : testing::FixtureTerminal {
+    ThoughtTerminal() {
+        passenger = &Spawn(NewFlight("F1"), 0);
+        view = Passenger::CreateFor(passenger);
+        focusable = view->gameObject()->AddComponent<FocusableObject>();
+        focusable->SetIsSelectable(true);
+    }
+    ~ThoughtTerminal() {
+        ObjectFocuser::ClearSelection(false);
+        engine::Object::DestroyImmediate(view->gameObject());
+        LightSimulation::SimulationIsRunning().SetValue(false);
+    }
+    void AddEvent() {
+        passenger->Satisfaction()->AddEvent(std::make_shared<PAXSatisfactionEventTerminal>(
+            PAXSatisfactionEvent::SatisfactionEvent::DelayWarning, Area::CheckIn, 0.2f));
+    }
+    EnginePassenger* passenger = nullptr;
+    Passenger* view = nullptr;
+    FocusableObject* focusable = nullptr;
+};
+
+TEST(PassengerThoughtScheduler, TheSelectedPassengersEventsShowAtOnceForTheDisplayDurationAndNoneDuringAReplay) {
+    ThoughtTerminal t;
+    ASSERT_NE(t.passenger->Satisfaction(), nullptr);
+    PassengerThoughtScheduler scheduler(&t.Config());
+    rx::Disposable picking = scheduler.StartPickingThoughts();
+    ObjectFocuser::SetObjectSelected(t.focusable);
+    t.AddEvent();
+    const PassengerThoughtViewInfo* shown = t.view->ShownThought();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->passenger, t.view);
+    EXPECT_EQ(shown->stateType, t.passenger->Satisfaction()->EventsHistory()[t.passenger->Satisfaction()->EventsHistory().Count() - 1]->GetThoughtState());
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), 0) << "the selected passenger's thoughts count nothing";
+    // Deselected, so that the events of its walk show no more bubbles.
+    ObjectFocuser::ClearSelection(false);
+    const int frames = static_cast<int>(t.Config().ThoughtDisplayDuration() * 4) + 2;
+    engine::EngineLoop::Step(frames, 0.25);
+    EXPECT_EQ(t.view->ShownThought(), nullptr) << "hidden once its time is up";
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    ObjectFocuser::SetObjectSelected(t.focusable);
+    t.AddEvent();
+    EXPECT_EQ(t.view->ShownThought(), nullptr) << "nothing while the replay runs";
+    picking.Dispose();
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    t.AddEvent();
+    EXPECT_EQ(t.view->ShownThought(), nullptr) << "nothing once stopped";
+}
+
+// A thought that is not forced counts when it is registered and again when it is shown.
+TEST(PassengerThoughtScheduler, AWaveThoughtUsesTwoOfTheWavesCount) {
+    ThoughtTerminal t;
+    PassengerThoughtScheduler scheduler(&t.Config());
+    scheduler.PrepareWave();
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), 0);
+    EXPECT_EQ(scheduler.MaxThoughtCount(), t.Config().GetThoughtMaxDisplay(scheduler.GetCurrentAffluence()));
+    t.AddEvent();
+    const auto& history = t.passenger->Satisfaction()->EventsHistory();
+    const PaxSatisfactionEventInfo info(t.view, history[history.Count() - 1]);
+    const bool forced = t.Config().EventInfoIsForceDisplay(info.state, 0.2f);
+    scheduler.RegisterThought(info);
+    scheduler.DisplayNextThought(info, false);
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), forced ? 1 : 2);
+    ASSERT_NE(t.view->ShownThought(), nullptr);
+    scheduler.PrepareWave();
+    EXPECT_EQ(scheduler.CurrentThoughtCount(), 0) << "a new wave starts counting again";
+}
+
+// What one thought adds to the wave's count: a thought that is not forced counts when it is
+// registered and again when shown; a forced one (a delay) only when shown; one shown for the
+// selected passenger never.
+TEST(PassengerThoughtScheduler, TheWavesCountByKindOfThought) {
+    struct Case {
+        const char* name;
+        PaxThoughtState state;
+        bool registered;
+        bool shown;
+        bool selectedPassenger;
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"registered only", PaxThoughtState::Searching, true, false, false, 1},
+        {"registered and shown", PaxThoughtState::Searching, true, true, false, 2},
+        {"shown for the selected passenger", PaxThoughtState::Searching, false, true, true, 0},
+        {"forced, registered and shown", PaxThoughtState::Delay, true, true, false, 1},
+        {"forced, registered only", PaxThoughtState::Delay, true, false, false, 0},
+    };
+    ThoughtTerminal t;
+    t.AddEvent();
+    const auto& history = t.passenger->Satisfaction()->EventsHistory();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassengerThoughtScheduler scheduler(&t.Config());
+        scheduler.PrepareWave();
+        PaxSatisfactionEventInfo info(t.view, history[history.Count() - 1]);
+        info.state = c.state;
+        ASSERT_EQ(t.Config().EventInfoIsForceDisplay(info.state, info.event->Value), c.state == PaxThoughtState::Delay);
+        if (c.registered) scheduler.RegisterThought(info);
+        if (c.shown) scheduler.DisplayNextThought(info, c.selectedPassenger);
+        EXPECT_EQ(scheduler.CurrentThoughtCount(), c.count);
+    }
+}
+
+}  // namespace thought_scheduler_tests
+}  // namespace airport
