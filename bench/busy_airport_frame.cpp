@@ -61,7 +61,7 @@
 #include "rx/Clock.h"
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/GameEngineGlobalVehiclesManager.h"
+#include "game/scene/buildables/registry/GameEngineGlobalVehiclesManager.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/aircraft/AircraftStatus.h"

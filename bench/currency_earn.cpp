@@ -24,7 +24,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/ledgerwick/Database.h"
 #include "game/save/rows/FinancialOperationRow.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 
 namespace {
 

@@ -55,10 +55,14 @@ function(airport_layer name dirs)
   endif()
 endfunction()
 
-# airport_tests(NAME DIR DEPS deps...): one test program per folder of tests/.
-function(airport_tests name dir)
+# airport_tests(NAME DIRS DEPS deps...): one test program of every source below its folders of tests/.
+function(airport_tests name dirs)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+  set(found)
+  foreach(dir IN LISTS dirs)
+    file(GLOB_RECURSE in_dir CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+    list(APPEND found ${in_dir})
+  endforeach()
   if(NOT found)
     return()
   endif()

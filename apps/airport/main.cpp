@@ -54,7 +54,7 @@
 #include "engine/Time.h"
 #include "rx/Clock.h"
 #include "rx/FrameStreams.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/services/startup/AppRuntimeInitializer.h"
 #include "game/services/startup/FacebookInitializer.h"
 #include "game/services/startup/FirstLoadingManager.h"
@@ -73,7 +73,7 @@
 #include "game/simulation/core/CronManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GameFocusManager.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
 #include "game/simulation/scoring/ScoreComputers.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
@@ -100,7 +100,7 @@
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/screens/hud/StatusHud.h"
 #include "game/screens/kit/ApplicationUtils.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "platform/localization/Localization.h"
 
 namespace fs = std::filesystem;

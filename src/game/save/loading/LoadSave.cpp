@@ -9,7 +9,7 @@
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/ContractState.h"
-#include "game/services/airlines/Player.h"
+#include "game/services/progression/Player.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/airlines/PlayerOrderData.h"

@@ -7,7 +7,7 @@
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
-#include "game/services/airlines/Player.h"
+#include "game/services/progression/Player.h"
 #include "game/data/config/ContractSettings.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/usersave/DatabaseUserSave.h"
@@ -15,7 +15,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/NotificationsRow.h"
 #include "game/save/rows/PlayerContractRow.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace airport {
 namespace {

@@ -26,7 +26,7 @@
 #include "game/services/progression/FinancialOperation.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/rows/PlayerProgressRow.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 #include "game/services/airlines/AirlineRecording.h"
 
 namespace airport {

@@ -11,7 +11,7 @@
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/DefaultBuildables.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 
 namespace airport::placed_kinds {
 

@@ -10,7 +10,7 @@
 #include "engine/Debug.h"
 #include "game/data/core/Utils.h"
 #include "game/data/tinkerholt/EnumNames.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace airport {
 

@@ -5,7 +5,7 @@
 #include "game/scene/buildables/airfield/Runway.h"
 #include "game/data/core/GameData.h"
 #include "game/data/config/Airline.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/core/GameEngine.h"
 
 namespace airport {

@@ -1,7 +1,7 @@
 #include "game/scene/host/ContractPlay.h"
 
 #include "game/services/airlines/ContractManager.h"
-#include "game/services/airlines/Player.h"
+#include "game/services/progression/Player.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/scene/buildables/management/AdministrativeBuilding.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/scene/buildables/airfield/Ramp.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/core/FlightPerformanceRows.h"
 #include "game/simulation/core/GameEngine.h"
 

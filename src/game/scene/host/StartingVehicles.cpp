@@ -6,7 +6,7 @@
 #include "game/data/config/BuildableTemplate.h"
 #include "game/data/config/DefaultBuildables.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/GameEngineGlobalVehiclesManager.h"
+#include "game/scene/buildables/registry/GameEngineGlobalVehiclesManager.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/vehicles/EnginePushbackTruck.h"
 #include "game/scene/views/PushbackTruck.h"

@@ -5,14 +5,12 @@
 
 #include "game/simulation/aircraft/EngineAircraft.h"
 
-#include "game/scene/buildables/airfield/Ramp.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/data/core/CustomException.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/simulation/core/AircraftGenerator.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GameEngineAction.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
@@ -91,14 +89,14 @@ void Aircraft::InitRamp() {
     // A passenger aircraft's ramp shows its boarding over the gate; a general-aviation ramp has no gate.
     auto* pax = dynamic_cast<airport::EngineAircraft*>(engineAircraft_.get());
     const IEngineRamp* engineRamp = pax ? pax->EngineRamp() : nullptr;
-    GameEngine* engine = GameEngine::Instance();
-    GameEngineBuildableManager* registry = engine ? engine->BuildableManager() : nullptr;
-    if (!engineRamp || !registry || !gameObject()->ActiveInHierarchy()) return;
-    for (Ramp* ramp : registry->Ramps())
-        if (ramp && ramp->UID() == engineRamp->UID()) {
-            ramp->InitBoardingGateText(*this);
-            return;
-        }
+    const auto& bind = RampBinding();
+    if (!engineRamp || !bind || !gameObject()->ActiveInHierarchy()) return;
+    bind(*this, *engineRamp);
+}
+
+std::function<void(Aircraft&, const IEngineRamp&)>& Aircraft::RampBinding() {
+    static std::function<void(Aircraft&, const IEngineRamp&)> binding;
+    return binding;
 }
 
 void Aircraft::RemoveFromSimulation() { engine::Object::DestroyImmediate(gameObject()); }

@@ -8,6 +8,7 @@
 // The landing handler (InstallLandingHandler) makes one for every flight whose scheduled landing
 // comes: the twin joins SimulationEngine's aircraft and starts its landing. A passenger aircraft
 // binds its ramp's boarding-gate text. The delay warning above the aircraft comes with the HUD.
+#include <functional>
 #include <memory>
 
 #include "engine/MonoBehaviour.h"
@@ -15,6 +16,7 @@
 namespace airport {
 
 class IEngineAircraft;
+class IEngineRamp;
 class IFlight;
 
 class Aircraft : public engine::MonoBehaviour {
@@ -38,6 +40,11 @@ public:
     void SetEngineAircraft(std::unique_ptr<IEngineAircraft> engineAircraft);
 
     virtual void RemoveFromSimulation();
+
+    // Binds the placed ramp of a passenger aircraft's twin to the aircraft (its boarding-gate
+    // text). Set by the placed ramps, which stand above the scene objects (Ramp.cpp); unset,
+    // nothing is bound.
+    static std::function<void(Aircraft&, const IEngineRamp&)>& RampBinding();
 
 protected:
     void OnEnable() override;

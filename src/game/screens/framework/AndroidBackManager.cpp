@@ -2,7 +2,7 @@
 
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/orvelle/ScreenStack.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/Inputs.h"
 
 namespace airport {

@@ -1,7 +1,7 @@
 #include "game/screens/framework/UIManagerStarter.h"
 
 #include "game/data/core/GameInitializationStatus.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 

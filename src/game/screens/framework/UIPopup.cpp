@@ -1,6 +1,6 @@
 #include "game/screens/framework/UIPopup.h"
 
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/UIPopupContainer.h"
 
 namespace airport {

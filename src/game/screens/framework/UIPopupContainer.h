@@ -3,7 +3,7 @@
 // opening through the container adds it).
 #include "engine/MonoBehaviour.h"
 #include "rx/ReactiveCollection.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 

@@ -1,6 +1,6 @@
 #include "game/screens/framework/UIWindow.h"
 
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/UIWindowContainer.h"
 
 namespace airport {

@@ -9,7 +9,7 @@
 #include "engine/MonoBehaviour.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "rx/Disposable.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 

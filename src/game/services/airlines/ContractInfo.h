@@ -21,7 +21,7 @@
 #include "game/data/core/SlotTime.h"
 #include "game/data/config/ServerUpdatableConfig.h"
 #include "rx/ReactiveProperty.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace airport {
 

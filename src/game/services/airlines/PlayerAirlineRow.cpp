@@ -15,7 +15,7 @@
 #include "game/data/config/AirlineRelationshipInfo.h"
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/PlayerLevelManager.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 
 namespace airport {
 

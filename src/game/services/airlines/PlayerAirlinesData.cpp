@@ -16,8 +16,8 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/PlayerLevelManager.h"
-#include "game/services/startup/Analytics.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/progression/ProgressRecording.h"
 
 namespace airport {
 namespace {

@@ -5,7 +5,7 @@
 #include "base/RuntimeRegistry.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "platform/messenger/Messenger.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 
 namespace airport {
 namespace {

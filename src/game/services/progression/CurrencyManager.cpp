@@ -24,8 +24,8 @@
 #include "game/services/liveops/LiveEventManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MicroInfo.h"
-#include "game/services/startup/Analytics.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/services/progression/ProgressRecording.h"
 #include "game/services/shop/ShopOpenner.h"
 
 namespace airport {
@@ -44,6 +44,12 @@ Registry& State() {
     return registry;
 }
 const RuntimeReset kReset("progression.CurrencyManager", [] { State() = Registry(); });
+
+// The analytics events "with player currencies" read the balances through this.
+const bool kAnalyticsBalances = [] {
+    Analytics::BalanceSource() = [](CurrencyType type) { return CurrencyManager::GetAmount(type); };
+    return true;
+}();
 
 bool Offline() { return ProgressRecording::OfflineRunning(); }
 

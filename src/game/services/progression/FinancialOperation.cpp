@@ -6,7 +6,7 @@
 #include "game/data/config/FinancialOperationConfig.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperationMethods.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace airport {
 

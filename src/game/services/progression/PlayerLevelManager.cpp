@@ -7,7 +7,7 @@
 #include "base/RuntimeRegistry.h"
 #include "game/data/core/PlayerLevelSource.h"
 #include "game/data/config/PlayerLevelSettings.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 
 namespace airport {
 namespace {

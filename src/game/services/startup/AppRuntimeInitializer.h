@@ -2,7 +2,7 @@
 // What runs once per process before the first scene: the "app_started" event. The log's level
 // is the command line's choice (--log-level), so the release build's filter to errors only is not
 // applied here.
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace airport {
 

@@ -19,7 +19,7 @@
 #include "rx/FrameStreams.h"
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/services/startup/FacebookManager.h"
 #include "game/services/startup/FirstLoading.h"
 #include "game/services/startup/FirstLoadingMethods.h"

@@ -27,7 +27,7 @@
 #include "game/services/progression/FinancialOperationUtils.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/SimulationEngine.h"

@@ -21,7 +21,7 @@
 #include "platform/messenger/Messenger.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GeneralAviationFlight.h"

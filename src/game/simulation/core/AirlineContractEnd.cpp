@@ -26,7 +26,7 @@
 #include "game/save/rows/FlightPerformanceRow.h"
 #include "game/save/rows/FlightRow.h"
 #include "game/save/rows/PlayerContractRow.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/core/SimulationResult.h"

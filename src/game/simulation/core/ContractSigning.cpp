@@ -19,7 +19,7 @@
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/save/usersave/PlayerContractData.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GameEventLog.h"
 #include "game/simulation/core/PAXFlight.h"

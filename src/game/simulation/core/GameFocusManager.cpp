@@ -11,7 +11,7 @@
 #include "game/data/tinkerholt/Times.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameCatchUp.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/LightSimulation.h"

@@ -46,7 +46,7 @@
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/save/rows/PlayerProgressRow.h"
 #include "game/save/rows/BuildableKindRows.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 #include "game/simulation/vehicles/EngineCateringBuilding.h"
 #include "game/simulation/core/EngineShop.h"
 #include "game/simulation/core/AircraftGenerator.h"

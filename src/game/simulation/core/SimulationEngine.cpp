@@ -17,7 +17,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/save/usersave/SaveFlushSources.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/EngineShop.h"
 #include "game/simulation/core/IEngineEquipment.h"
 #include "game/simulation/core/IFlight.h"

@@ -1,7 +1,7 @@
 #include "game/simulation/equipment/EngineEquipmentHaulTypeCompatibility.h"
 
 #include "game/data/tinkerholt/EnumNames.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameEngine.h"
 
 namespace airport {

@@ -33,7 +33,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/FlightPerformanceRow.h"
 #include "game/save/rows/PlayerContractRow.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GameEventLog.h"
 #include "game/simulation/core/LightSimulation.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace airport::global_upgrade_analytics {
 

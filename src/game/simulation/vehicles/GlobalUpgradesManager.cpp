@@ -8,7 +8,7 @@
 #include "game/data/config/ContentPack.h"
 #include "rx/CompositeDisposable.h"
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/vehicles/GlobalUpgradeAnalytics.h"
 
 namespace airport {

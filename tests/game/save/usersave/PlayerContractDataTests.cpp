@@ -8,7 +8,7 @@
 
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
-#include "game/services/airlines/Player.h"
+#include "game/services/progression/Player.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/ContractSettings.h"
 #include "game/data/config/support/TestPack.h"

@@ -16,7 +16,7 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/ledgerwick/InsertInto.h"
 #include "game/save/support/OpenSave.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 
 namespace airport::satisfaction_tables_tests {
 

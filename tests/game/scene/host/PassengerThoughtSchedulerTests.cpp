@@ -7,7 +7,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "game/data/config/PaxSatisfactionConfig.h"
-#include "game/scene/host/ObjectFocuser.h"
+#include "game/scene/ui/ObjectFocuser.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/passengers/EnginePassenger.h"

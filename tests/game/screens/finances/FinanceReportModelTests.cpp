@@ -20,7 +20,7 @@
 #include "game/save/usersave/SaveGameHooks.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/support/TempFolder.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 #include "game/screens/finances/FinanceReportModel.h"
 
 namespace airport {

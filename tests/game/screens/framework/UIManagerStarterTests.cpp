@@ -5,7 +5,7 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/orvelle/ScreenStack.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/UIManagerStarter.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport::application_utils_tests {
 

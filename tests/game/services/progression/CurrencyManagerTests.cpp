@@ -21,7 +21,7 @@
 #include "game/services/progression/MicroInfo.h"
 #include "rx/Disposable.h"
 #include "game/save/rows/CurrencyRow.h"
-#include "game/services/startup/ProgressRecording.h"
+#include "game/services/progression/ProgressRecording.h"
 #include "game/services/shop/ShopOpenner.h"
 
 namespace airport {

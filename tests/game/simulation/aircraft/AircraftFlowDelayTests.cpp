@@ -9,7 +9,7 @@
 #include "game/data/config/AircraftFlowInfo.h"
 #include "game/simulation/aircraft/AircraftFlowDelay.h"
 #include "game/simulation/aircraft/support/AircraftTestSupport.h"
-#include "game/scene/host/UIElementsDisplayer.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
 
 namespace airport {
 namespace {

@@ -11,7 +11,7 @@
 #include "game/data/tinkerholt/ObservableDestroyTrigger.h"
 #include "platform/localization/Localization.h"
 #include "game/save/usersave/FlightFilter.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/core/GeneralAviationFlight.h"
 #include "game/simulation/core/SimulationEngine.h"

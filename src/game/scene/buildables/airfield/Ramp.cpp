@@ -23,19 +23,35 @@
 #include "platform/messenger/Messenger.h"
 #include "game/save/usersave/FlightFilter.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GenericFlight.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/airside/StartingAirside.h"
 #include "game/simulation/passengers/EnginePoint.h"
+#include "game/scene/views/Aircraft.h"
 #include "game/scene/views/PlayerCamera.h"
+#include "game/simulation/aircraft/IEngineRamp.h"
 
 namespace airport {
 
 namespace {
 
 void Popup(const char* key) { UIManager::OpenGenericFeedbackPopup(platform::Localization::Translate(key)); }
+
+// An aircraft's scene object finds its placed ramp through this (the boarding-gate text).
+const bool kAircraftRampBinding = [] {
+    Aircraft::RampBinding() = [](Aircraft& aircraft, const IEngineRamp& engineRamp) {
+        GameEngineBuildableManager* registry = placed_kinds::Registry();
+        if (!registry) return;
+        for (Ramp* ramp : registry->Ramps())
+            if (ramp && ramp->UID() == engineRamp.UID()) {
+                ramp->InitBoardingGateText(aircraft);
+                return;
+            }
+    };
+    return true;
+}();
 
 template <class Upgrade>
 void AppendRows(std::vector<EquipmentUpgradeRow>& rows, const Upgrade* upgrade, const std::string& uid) {

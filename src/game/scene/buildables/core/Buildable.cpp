@@ -41,12 +41,12 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/BuildableRow.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/passengers/PathHolder.h"
-#include "game/scene/host/UIElementsDisplayer.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/scene/views/PlayerCamera.h"
 
 namespace airport {

@@ -18,10 +18,10 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/BuildableRow.h"
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/UIElementsDisplayer.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 

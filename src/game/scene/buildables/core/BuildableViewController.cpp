@@ -15,7 +15,7 @@
 #include "game/data/core/DebugUtils.h"
 #include "game/data/config/BuildableSkin.h"
 #include "game/data/tinkerholt/ObservableDestroyTrigger.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 

@@ -11,8 +11,8 @@
 #include "game/data/config/BuildableConfiguration.h"
 #include "platform/localization/Localization.h"
 #include "game/simulation/core/SimulationEngine.h"
-#include "game/scene/host/UIElementsDisplayer.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 
@@ -29,6 +29,16 @@ void EngineEquivalentSteps::CopyPlacementToTwin(const Buildable& buildable, IEng
 }
 
 namespace {
+// The UI state, below the buildables, asks them through these.
+const bool kUiHooks = [] {
+    UIManager::Buildables().isPlacingABuildable = [] { return EngineEquivalentSteps::IsPlacingABuildable(); };
+    UIManager::Buildables().toggleHygieneState = [](bool show) { EngineEquivalentSteps::ToggleHygieneState(show); };
+    UIElementsDisplayer::GreyModeBubbleTextSource() = [](const Buildable& buildable) {
+        return buildable.GetGreyModeBubbleInfoText();
+    };
+    return true;
+}();
+
 // Where the buildable stands, for the cells its footprint blocks.
 HygieneFootprint HygieneFootprintOf(const Buildable& buildable) {
     return {buildable.BuildableTransform().Position(), buildable.IsPerpendicular(), buildable.BuildableWidth(),

@@ -27,10 +27,10 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/EquipmentRow.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/core/GameEngineTimeManager.h"
 #include "game/simulation/core/IEngineEquipment.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

@@ -13,9 +13,9 @@
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/save/rows/BuildableRow.h"
-#include "game/scene/host/UIElementsDisplayer.h"
-#include "game/scene/host/UIManager.h"
-#include "game/services/startup/Analytics.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/data/core/ResourcesFolderLoader.h"
 

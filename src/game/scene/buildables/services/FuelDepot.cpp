@@ -12,7 +12,7 @@
 #include "game/data/tinkerholt/Numbers.h"
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/CurrencyManager.h"
-#include "game/scene/host/UIElementsDisplayer.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/airside/StartingAirside.h"
 #include "game/simulation/equipment/QueuedEquipmentMath.h"

@@ -11,7 +11,7 @@
 #include "game/data/core/BroadcastEvents.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/simulation/equipment/EngineEquipmentSpeed.h"
 #include "game/simulation/airside/StartingAirside.h"
 #include "game/simulation/passengers/EnginePoint.h"

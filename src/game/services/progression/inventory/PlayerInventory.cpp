@@ -1,6 +1,6 @@
 #include "game/services/progression/inventory/PlayerInventory.h"
 
-#include "game/services/airlines/Player.h"
+#include "game/services/progression/Player.h"
 #include "engine/Debug.h"
 #include "game/data/config/AircraftModel.h"
 #include "game/data/config/Airline.h"

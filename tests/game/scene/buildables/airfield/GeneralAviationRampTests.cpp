@@ -11,7 +11,7 @@
 
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
 #include "engine/Transform.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/AircraftConfigData.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/core/GeneralAviationFlight.h"

@@ -30,7 +30,7 @@
 #include "game/data/core/BroadcastEvents.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
 #include "game/save/rows/ContractInfoRow.h"

@@ -16,8 +16,8 @@
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/tutorial/FunnelManager.h"
-#include "game/scene/host/UIElementsDisplayer.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

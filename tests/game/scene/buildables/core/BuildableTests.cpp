@@ -19,8 +19,8 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "game/services/progression/FinancialOperation.h"
-#include "game/scene/host/UIElementsDisplayer.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/data/config/BuildableSkin.h"
 #include "rx/Observable.h"
 #include "game/simulation/vehicles/EngineCateringBuilding.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

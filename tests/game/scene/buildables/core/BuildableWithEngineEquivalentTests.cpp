@@ -13,7 +13,7 @@
 #include "engine/Mathf.h"
 #include "platform/localization/Localization.h"
 #include "game/simulation/core/SimulationEngine.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/PlayerLevelManager.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace placed_worksite_tests {

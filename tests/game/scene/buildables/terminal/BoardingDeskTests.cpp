@@ -15,7 +15,7 @@
 #include "game/data/core/BroadcastEvents.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/DefaultContract.h"
 #include "game/simulation/core/PAXFlight.h"
 

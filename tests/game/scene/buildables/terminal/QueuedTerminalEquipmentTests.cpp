@@ -16,7 +16,7 @@
 #include "game/scene/buildables/terminal/SecurityGate.h"
 #include "game/scene/buildables/core/EquipmentShared.h"
 #include "platform/localization/Localization.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace queued_terminal_equipment_tests {

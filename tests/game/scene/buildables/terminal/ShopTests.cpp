@@ -22,8 +22,8 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/scene/buildables/core/EquipmentShared.h"
 #include "game/simulation/core/LightSimulation.h"
-#include "game/scene/host/UIElementsDisplayer.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/scene/views/TapToCollect.h"
 #include "game/simulation/core/GameDate.h"
 

@@ -33,7 +33,7 @@
 #include "game/save/support/TempFolder.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/scene/buildables/terminal/Decoration.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/support/GameClockTestSupport.h"
 
 namespace airport::testing {

@@ -30,7 +30,7 @@
 #include "game/simulation/equipment/EngineATC.h"
 #include "game/simulation/equipment/support/UpgradeTestSupport.h"
 #include "game/simulation/support/GameClockTestSupport.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport::testing {
 

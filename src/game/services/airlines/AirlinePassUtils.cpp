@@ -1,4 +1,4 @@
-#include "game/services/liveops/AirlinePassUtils.h"
+#include "game/services/airlines/AirlinePassUtils.h"
 
 #include "game/services/airlines/AirlineExtensions.h"
 #include "game/data/config/Blueprint.h"

@@ -1,4 +1,4 @@
-#include "game/scene/host/GameEngineGlobalVehiclesManager.h"
+#include "game/scene/buildables/registry/GameEngineGlobalVehiclesManager.h"
 
 #include <algorithm>
 

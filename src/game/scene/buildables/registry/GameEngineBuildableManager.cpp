@@ -1,7 +1,7 @@
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 
 #include "game/services/airlines/PlayerServiceData.h"
-#include "game/scene/host/ContractPrerequisiteAirport.h"
+#include "game/scene/buildables/registry/ContractPrerequisiteAirport.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/scene/host/ObjectFocuser.h"
+#include "game/scene/ui/ObjectFocuser.h"
 
 #include <limits>
 
@@ -7,7 +7,7 @@
 #include "engine/Transform.h"
 #include "game/data/core/FunnelProgressSource.h"
 #include "rx/SerialDisposable.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

@@ -1,10 +1,9 @@
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/GameEngineSceneSide.h"
 
 #include <optional>
 
 #include "base/RuntimeRegistry.h"
-#include "game/scene/buildables/core/BuildableWithEngineEquivalent.h"
 #include "engine/Debug.h"
 #include "engine/Shader.h"
 #include "game/data/orvelle/ScreenElement.h"
@@ -111,7 +110,8 @@ void UIManager::Start() {
 bool UIManager::MustDisplayHomepage() {
     const Orvelle::ScreenStack& stack = ScreenStack();
     const bool onlyHomepage = stack.Count() == 0 || (stack.Count() == 1 && HomePageElement().IsInStack().Value());
-    return onlyHomepage && !EngineEquivalentSteps::IsPlacingABuildable();
+    const auto& placing = Buildables().isPlacingABuildable;
+    return onlyHomepage && !(placing && placing());
 }
 
 void UIManager::ForceOpenHomepage(bool isWindowOpen) {
@@ -175,15 +175,20 @@ void UIManager::OnHygieneModeOpened() {
     // The hygiene panel's overall figure and the buildables' hygiene bubbles come with the
     // hygiene panel (HUD overlays).
     S().homepageMode.SetValue(HomepageMode::Hygiene);
-    EngineEquivalentSteps::ToggleHygieneState(true);
+    if (const auto& toggle = Buildables().toggleHygieneState) toggle(true);
     if (S().popups) S().popups->CloseAllUiPopups();
 }
 
 void UIManager::OnHygieneModeClosed() {
     S().homepage->ReplaceInFlow(ScreenLayer::Background);
     S().homepageMode.SetValue(HomepageMode::Default);
-    EngineEquivalentSteps::ToggleHygieneState(false);
+    if (const auto& toggle = Buildables().toggleHygieneState) toggle(false);
     DisplayHomepage();
+}
+
+UIManager::BuildableHooks& UIManager::Buildables() {
+    static BuildableHooks hooks;
+    return hooks;
 }
 
 rx::ReactiveProperty<bool>& UIManager::IsExteriorView() { return S().isExteriorView; }

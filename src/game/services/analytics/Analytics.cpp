@@ -1,4 +1,4 @@
-#include "game/services/startup/Analytics.h"
+#include "game/services/analytics/Analytics.h"
 
 #include <memory>
 
@@ -9,9 +9,8 @@
 #include "game/data/core/ApplicationInfo.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "platform/analytics/AnalyticsService.h"
-#include "game/services/progression/CurrencyManager.h"
 #include "game/data/core/CurrencyType.h"
-#include "game/services/progression/PlayerLevelManager.h"
+#include "game/data/core/PlayerLevelSource.h"
 #include "rx/Disposable.h"
 
 namespace airport {
@@ -88,13 +87,19 @@ std::string Analytics::ToServiceText(const AnalyticsValue& value) {
 void Analytics::LogEvent(const std::string& eventName, bool mandatoryOnPlayFab, bool withPlayerCurrencies,
                          std::vector<AnalyticsParameter> eventBody) {
     (void)mandatoryOnPlayFab;  // read by the backend send
-    eventBody.emplace_back(kPlayerLevel, int32_t{PlayerLevelManager::CurrentLevel().Value()});
+    eventBody.emplace_back(kPlayerLevel, int32_t{PlayerLevelSource::Current()});
     eventBody.emplace_back(kGameVersion, std::string(ApplicationInfo::Version));
     if (withPlayerCurrencies) {
-        eventBody.emplace_back(kPlayerDollars, CurrencyManager::GetAmount(CurrencyType::Dollar));
-        eventBody.emplace_back(kPlayerHardCurrency, CurrencyManager::GetAmount(CurrencyType::HardCurrency));
+        const auto& balance = BalanceSource();
+        eventBody.emplace_back(kPlayerDollars, balance ? balance(CurrencyType::Dollar) : int64_t{0});
+        eventBody.emplace_back(kPlayerHardCurrency, balance ? balance(CurrencyType::HardCurrency) : int64_t{0});
     }
     SendWhenServiceReady({eventName, std::move(eventBody)});
+}
+
+std::function<int64_t(CurrencyType)>& Analytics::BalanceSource() {
+    static std::function<int64_t(CurrencyType)> source;
+    return source;
 }
 
 std::function<Analytics::AverageWearFigures()>& Analytics::AverageWearSource() {

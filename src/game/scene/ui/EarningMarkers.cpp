@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "base/RuntimeRegistry.h"
-#include "game/scene/host/UIElementsDisplayer.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
 
 namespace airport {
 namespace {

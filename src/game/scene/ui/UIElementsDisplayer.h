@@ -3,6 +3,7 @@
 // buildables (construction timer, builder micro-information, grey-mode bubble, focus hint) are
 // held here while they are shown; the HUD draws them from this state.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -67,6 +68,9 @@ public:
     // bubble only when the buildable's grey-mode text is not empty.
     static void ShowGreyModeBuildableInfoBubble(bool enable, const Buildable* buildable, bool autoKill);
     static bool GreyModeBubbleShown(const Buildable* buildable);
+    // A buildable's grey-mode bubble text, read from the buildables above (set by
+    // BuildableWithEngineEquivalent.cpp); unset, every text is empty.
+    static std::function<std::string(const Buildable&)>& GreyModeBubbleTextSource();
     static void HideBuildableFocusHint(const Buildable* buildable);
     // Shows (enable) the area-of-effect warning colour over the buildable, or hides it.
     static void UpdateAoeWarningElement(const Buildable* buildable, bool enable, engine::Color color);

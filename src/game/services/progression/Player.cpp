@@ -1,4 +1,4 @@
-#include "game/services/airlines/Player.h"
+#include "game/services/progression/Player.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "game/scene/host/ObjectFocuser.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/ObjectFocuser.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace object_focuser_tests {

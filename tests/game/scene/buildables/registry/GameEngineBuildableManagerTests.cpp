@@ -1,7 +1,7 @@
 // The registry of placed buildables: a new game's default airport placed, saved and restored from
 // its save in the registry's order of kinds (in a temporary folder), rows of unknown kinds
 // skipped, seat packages' waiting points, and the terminal floor rebuilt on a terminal change.
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 
 #include <gtest/gtest.h>
 

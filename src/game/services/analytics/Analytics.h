@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/data/core/CurrencyType.h"
+
 namespace airport {
 
 using AnalyticsValue = std::variant<std::string, int32_t, int64_t, float, bool>;
@@ -50,6 +52,11 @@ public:
         float commercialRamp = 0.0f;
     };
     static std::function<AverageWearFigures()>& AverageWearSource();
+
+    // The balance of a currency for the events sent "with player currencies", read from the
+    // currency manager, which sets the source (CurrencyManager.cpp); unset, every balance reads 0.
+    // The player's level comes from PlayerLevelSource.
+    static std::function<int64_t(CurrencyType)>& BalanceSource();
 };
 
 }  // namespace airport

@@ -1,4 +1,4 @@
-#include "game/scene/host/ContractPrerequisiteAirport.h"
+#include "game/scene/buildables/registry/ContractPrerequisiteAirport.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/EquipmentUpgradeRow.h"
-#include "game/scene/host/GameEngineBuildableManager.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/IEngineBuildable.h"
 #include "game/simulation/equipment/IEngineEquipmentWithQueue.h"

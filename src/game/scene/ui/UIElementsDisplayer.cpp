@@ -1,9 +1,8 @@
-#include "game/scene/host/UIElementsDisplayer.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
 
 #include <unordered_map>
 
 #include "base/RuntimeRegistry.h"
-#include "game/scene/buildables/core/Buildable.h"
 #include "game/simulation/aircraft/AircraftFlowDelay.h"
 
 namespace airport {
@@ -93,8 +92,14 @@ void UIElementsDisplayer::ShowGreyModeBuildableInfoBubble(bool enable, const Bui
         Markers().greyModeBubbles.erase(buildable);
         return;
     }
-    if (Markers().greyModeBubbles.contains(buildable) || !buildable->GetGreyModeBubbleInfoText().empty())
+    const auto& text = GreyModeBubbleTextSource();
+    if (Markers().greyModeBubbles.contains(buildable) || (text && !text(*buildable).empty()))
         Markers().greyModeBubbles[buildable] = true;
+}
+
+std::function<std::string(const Buildable&)>& UIElementsDisplayer::GreyModeBubbleTextSource() {
+    static std::function<std::string(const Buildable&)> source;
+    return source;
 }
 
 bool UIElementsDisplayer::GreyModeBubbleShown(const Buildable* buildable) { return Markers().greyModeBubbles.contains(buildable); }

@@ -9,7 +9,7 @@
 #include "engine/Transform.h"
 #include "game/data/config/DefaultBuildables.h"
 #include "game/simulation/core/GameEngine.h"
-#include "game/scene/host/GameEngineGlobalVehiclesManager.h"
+#include "game/scene/buildables/registry/GameEngineGlobalVehiclesManager.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/support/GameClockTestSupport.h"
 #include "game/simulation/vehicles/EnginePushbackTruck.h"

@@ -8,7 +8,7 @@
 
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "base/RuntimeRegistry.h"
-#include "game/services/liveops/AirlinePassUtils.h"
+#include "game/services/airlines/AirlinePassUtils.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/AirlinePassConfig.h"
 #include "game/data/config/BuildableConfiguration.h"

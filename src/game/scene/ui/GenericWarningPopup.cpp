@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "base/RuntimeRegistry.h"
-#include "game/scene/host/UIManager.h"
+#include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {

@@ -92,6 +92,15 @@ public:
     static bool IsPopupOpened();
     static CameraViewSwitch& Camera();
 
+    // What the UI state asks of the placed buildables, which stand above it: whether one is being
+    // placed, and the buildables' hygiene display on or off. Set by the buildables
+    // (BuildableWithEngineEquivalent.cpp); unset, nothing is being placed and nothing is shown.
+    struct BuildableHooks {
+        std::function<bool()> isPlacingABuildable;
+        std::function<void(bool show)> toggleHygieneState;
+    };
+    static BuildableHooks& Buildables();
+
     // Start: follows the containers so that the homepage comes back when the last window or popup
     // goes, then shows it. Run once the scene's containers exist (their objects made).
     static void Start();
