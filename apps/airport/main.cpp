@@ -154,14 +154,6 @@ int TopGameSpeed() {
     return top;
 }
 
-// The live money path of payments and earnings booked through the simulation registry: the
-// dollar balance, the ledger row and the event log.
-void BookLive(FinancialOperationRow& operation) {
-    if (Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar)) CurrencyManager::AddAmount(dollar, operation._value);
-    if (DatabaseUserSave* userSave = UserSaveManager::UserSave(); userSave && !userSave->IsDisposed()) userSave->AddFinancialOperation(operation);
-    GameEventLog::MoneyBooked(operation);
-}
-
 // --log-level names, lowest level last. Verbose adds detail such as every SQL statement.
 const std::map<std::string, engine::LogType> kLogLevels{
     {"error", engine::LogType::Error},
@@ -292,7 +284,6 @@ void StartUp::LoadMainSceneContent() {
     static CurrencySettings currencySettings;
     currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
     CurrencyManager::Initialize(&currencySettings);
-    SimulationEngine::SetMoneyHandlers(BookLive, BookLive);
     GameEventLog::StartListening();
     // The contract settings, the planning slots and the administrative building's contract
     // business, before the save loads.

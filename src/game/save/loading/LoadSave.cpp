@@ -381,10 +381,17 @@ void LoadSave::RestorePremiumCurrencies(DatabaseUserSave& userSave) {
     if (!engine::PlayerPrefs::HasKey(kOrangeElephantsKey)) return;
     const int32_t amount = engine::PlayerPrefs::GetInt(kOrangeElephantsKey);
     if (Currency* currency = CurrencyManager::GetCurrency(CurrencyType::HardCurrency)) {
+        // The balance is replaced; its ledger row books the change, so that the starting value and
+        // the ledger still give the balance. Both land together.
+        const int64_t before = currency->Value();
         currency->SetValue(amount);
-        userSave.UpdateCurrency(currency->Save());
-        userSave.AddFinancialOperation(
-            FinancialOperation(FinancialOperationId::HardCurrencyShopPurchase, currency->Info(), amount, FinancialOperationCategory::Default, true).Save());
+        const int64_t change = currency->Value() - before;
+        userSave.WriteTogether([&userSave, currency, change] {
+            userSave.UpdateCurrency(currency->Save());
+            userSave.AddFinancialOperation(
+                FinancialOperation(FinancialOperationId::HardCurrencyShopPurchase, currency->Info(), change, FinancialOperationCategory::Default, true)
+                    .Save());
+        });
     } else {
         Log("No premium currency to restore " + std::to_string(amount) + " to");
     }

@@ -117,6 +117,27 @@ bool HasForeignKeys(Database& db, const std::string& table) {
 // The five tables that once carried foreign keys, rebuilt without them: enforcement off, the five
 // rebuilds in one transaction (all land or none), then VACUUM and enforcement on again. The rows
 // are copied by column name, so a column order that differs cannot shift values into other columns.
+// The record of the last day whose daily costs are booked. An older save kept none: its day before
+// the saved date's is taken as booked, and its own day too when it was saved in the day's last
+// minute (after that day's processing at 23:59), as the replay of those builds took it.
+void AddDailyProcessingDayColumn(Database& db) {
+    AddColumnUnlessPresent(db, NameOf(Upgrade::AddDailyProcessingDayColumn), DatabaseUserSave::DateTable,
+                           DatabaseUserSave::DailyProcessingDayColumn, "INTEGER");
+    const std::string secondOfDay = "((game_date % 86400 + 86400) % 86400)";
+    Run(db, "UPDATE \"date\" SET \"daily_processing_day\" = (game_date - " + secondOfDay + ") / 86400 - CASE WHEN " + secondOfDay +
+                " >= 86340 THEN 0 ELSE 1 END WHERE \"daily_processing_day\" IS NULL;");
+}
+
+// The mark of a flight whose take-off charge is booked. In an older save a flight that took off by
+// the saved date was charged as it took off; one whose take-off ends after it was left under way
+// by a replay, unpaid.
+void AddTakeOffChargedColumn(Database& db) {
+    AddColumnUnlessPresent(db, NameOf(Upgrade::AddTakeOffChargedColumn), DatabaseUserSave::FlightTable, "take_off_charged", "TEXT");
+    Run(db,
+        "UPDATE \"flight\" SET \"take_off_charged\" = CASE WHEN IFNULL(real_end_time, 0) > 0 AND real_end_time <= "
+        "IFNULL((SELECT game_date FROM \"date\" LIMIT 1), 0) THEN 'True' ELSE 'False' END WHERE \"take_off_charged\" IS NULL;");
+}
+
 void RemoveForeignKeys(DatabaseUserSave& save) {
     Database& db = save.Database();
     const std::string& name = NameOf(Upgrade::RemoveForeignKeys);
@@ -238,6 +259,8 @@ bool RunSchemaMigration(DatabaseUserSave& save, Upgrade upgrade) {
                          "Adding financial operation category column failed: ");
             return true;
         case Upgrade::RemoveForeignKeys: RemoveForeignKeys(save); return true;
+        case Upgrade::AddDailyProcessingDayColumn: AddDailyProcessingDayColumn(db); return true;
+        case Upgrade::AddTakeOffChargedColumn: AddTakeOffChargedColumn(db); return true;
         default: return false;
     }
 }

@@ -65,6 +65,8 @@ constexpr std::array<const char*, UpgradeScripts::kUpgradeCount> kNames{
     "FixWearResistanceUpgradeBis",
     "RemoveForeignKeys",
     "SavesCleaning",
+    "AddDailyProcessingDayColumn",
+    "AddTakeOffChargedColumn",
 };
 
 const std::vector<std::string>& NameTexts() {

@@ -83,8 +83,10 @@ public:
         FixWearResistanceUpgradeBis = 44,
         RemoveForeignKeys = 45,
         SavesCleaning = 46,
+        AddDailyProcessingDayColumn = 47,
+        AddTakeOffChargedColumn = 48,
     };
-    static constexpr int kUpgradeCount = 47;
+    static constexpr int kUpgradeCount = 49;
 
     static constexpr const char* RunwayWearResistanceUpgradeId = "runway_wear_reduction_info";
     static constexpr const char* TaxiwayWearResistanceUpgradeId = "taxiway_wear_reduction_info";

@@ -22,6 +22,8 @@ struct FlightRow {
     float _runwayWear = 0.0f;
     float _taxiwayWear = 0.0f;
     float _rampWear = 0.0f;
+    // The take-off's charge is booked (in play, on restore or in the replay): never again.
+    bool _takeOffCharged = false;
 
     const std::string& FlightId() const { return _flightId; }
     const std::string& RampId() const { return _rampId; }
@@ -35,6 +37,7 @@ struct FlightRow {
     float RunwayWear() const { return _runwayWear; }
     float TaxiwayWear() const { return _taxiwayWear; }
     float RampWear() const { return _rampWear; }
+    bool TakeOffCharged() const { return _takeOffCharged; }
 
     static void DescribeColumns(Ledgerwick::RowMap<FlightRow>& map) {
         map.Field("_flightId", &FlightRow::_flightId).Rename("flight_id");
@@ -49,6 +52,7 @@ struct FlightRow {
         map.Field("_runwayWear", &FlightRow::_runwayWear).Rename("runway_wear");
         map.Field("_taxiwayWear", &FlightRow::_taxiwayWear).Rename("taxiway_wear");
         map.Field("_rampWear", &FlightRow::_rampWear).Rename("ramp_wear");
+        map.Field("_takeOffCharged", &FlightRow::_takeOffCharged).Rename("take_off_charged");
     }
 };
 

@@ -57,6 +57,9 @@ const RuntimeReset kReset("save.DatabaseUserSave", [] { Statics() = SaveStatics{
 
 int64_t IrlNow() { return (engine::Clock::UtcNowTicks() - engine::Clock::kUnixEpochTicks) / 10'000'000; }
 
+// The game day of a game time (days since 1970-01-01, rounded down).
+int64_t FloorDay(int64_t time) { return time / 86400 - ((time % 86400 != 0) && (time < 0)); }
+
 }  // namespace
 
 SaveWriteException::SaveWriteException(const std::string& message, std::exception_ptr innerException)
@@ -233,6 +236,7 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, WriteForm fo
     // save reports once as it rolls everything back. Once the batch has failed nothing more runs.
     const bool inBatch = batchTransaction_ != nullptr;
     if (inBatch && batchFailure_) return false;
+    if (writeGroup_ && writeGroup_->failure) return false;
     if (standard && !inBatch && SaveGameHooks::SimulationRunning() && !SaveGameHooks::SaveAuthorized()) {
         engine::Debug::LogError(kUnauthorisedWriteError);
     }
@@ -260,6 +264,10 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, WriteForm fo
 void DatabaseUserSave::ReportWriteFailure(const std::string& reason, std::exception_ptr cause) {
     if (batchTransaction_) {
         if (!batchFailure_) batchFailure_ = reason;
+        return;
+    }
+    if (writeGroup_) {
+        if (!writeGroup_->failure) writeGroup_->failure = reason;
         return;
     }
     DebugUtils::ReportIssue(SaveWriteException(reason, cause));
@@ -376,6 +384,10 @@ void DatabaseUserSave::RollbackBatchTransaction() {
     } catch (const std::exception& error) {
         engine::Debug::LogError(std::string("[DatabaseUserSave] Rolling the batch save back failed: ") + error.what());
     }
+    ForgetCachedValues();
+}
+
+void DatabaseUserSave::ForgetCachedValues() {
     // The values kept in memory may name writes that were just undone: read them again.
     gameSavedDate_ = 0;
     irlSavedDate_ = 0;
@@ -390,6 +402,63 @@ void DatabaseUserSave::RollbackBatchTransaction() {
     skipTimeCounterAd_.reset();
     skipTimeCounterPaid_.reset();
     skipTimeIrlResetDate_.reset();
+}
+
+bool DatabaseUserSave::WriteTogether(const std::function<void()>& writes) {
+    // Inside the batch save's transaction (or on a closed save, where every write is refused and
+    // logged) the writes run as they come.
+    if (batchTransaction_ || disposed_) {
+        writes();
+        return !disposed_ && !batchFailure_;
+    }
+    // Inside a group: part of it.
+    if (writeGroup_) {
+        writes();
+        return !writeGroup_->failure;
+    }
+    writeGroup_.emplace();
+    std::optional<Ledgerwick::Database::Transaction> scope;
+    try {
+        scope.emplace(*database_);
+    } catch (const std::exception& error) {
+        // No transaction: none of the group's writes runs (they could not land together).
+        writeGroup_->failure = std::string("Opening the writes' transaction failed: ") + error.what();
+    }
+    // Ends the group: commits it, or rolls it back and gives the game the balances of the save.
+    // Without a failure and with keep false (an exception is on its way) it is rolled back unreported.
+    auto end = [this, &scope](std::optional<std::string> failure, bool keep) {
+        writeGroup_.reset();
+        if (keep && !failure && scope) {
+            try {
+                scope->Commit();
+                return true;
+            } catch (const std::exception& error) {
+                failure = std::string("Committing the writes failed: ") + error.what();
+            }
+        }
+        if (scope) {
+            try {
+                scope->Rollback();
+            } catch (const std::exception& error) {
+                engine::Debug::LogError(std::string("[DatabaseUserSave] Rolling the writes back failed: ") + error.what());
+            }
+        }
+        ForgetCachedValues();
+        try {
+            RestoreCurrencies();
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(std::string("[DatabaseUserSave] Reading the balances back failed: ") + error.what());
+        }
+        if (failure) DebugUtils::ReportIssue(SaveWriteException("Writes that belong together were rolled back: " + *failure));
+        return false;
+    };
+    try {
+        writes();
+    } catch (...) {
+        end(writeGroup_->failure, false);
+        throw;
+    }
+    return end(writeGroup_->failure, true);
 }
 
 bool DatabaseUserSave::UpdateSatisfaction(float globalSatisfaction) {
@@ -506,6 +575,7 @@ bool DatabaseUserSave::UpdateRealEndTime(const FlightRowSource& flight) {
     const FlightRow row = flight.CreateFlightSave();
     return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
                                     .Set("real_end_time", row.RealEndTime(), TypeAffinity::Integer)
+                                    .Set("take_off_charged", std::string(row.TakeOffCharged() ? "True" : "False"), TypeAffinity::Text)
                                     .Where(Ledgerwick::Where::Compare("flight_id", "=", row.FlightId(), TypeAffinity::Text)));
 }
 
@@ -651,8 +721,9 @@ void DatabaseUserSave::InitDateTable(const NewSaveValues& values) {
     InsertInto insert(DateTable);
     database_->ExecuteWrite(insert
                                 .Columns({IrlDateColumn, GameDateColumn, NextContractRefreshDateColumn, LastDailyMissionRefreshColumn,
-                                          FinancialOperationsArchivingMonthColumn})
-                                .AddValues({IrlNow(), values.gameStartDate, values.nextContractsGenDate, values.lastDailyMissionRefreshTime, 0}));
+                                          FinancialOperationsArchivingMonthColumn, DailyProcessingDayColumn})
+                                .AddValues({IrlNow(), values.gameStartDate, values.nextContractsGenDate, values.lastDailyMissionRefreshTime, 0,
+                                            FloorDay(values.gameStartDate) - 1}));
 }
 
 void DatabaseUserSave::CreateAndInitDateTable(const NewSaveValues& values) {
@@ -695,6 +766,19 @@ int64_t DatabaseUserSave::NextContractRefreshDate() {
 }
 
 int64_t DatabaseUserSave::LastDailyMissionRefreshDate() { return ReadDateColumn(LastDailyMissionRefreshColumn); }
+
+std::optional<int64_t> DatabaseUserSave::DailyProcessingDay() {
+    auto rows = database_->Read<std::optional<int64_t>>(
+        Ledgerwick::Select({Ledgerwick::ColumnName(DailyProcessingDayColumn)}).From(DateTable).Limit(1));
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+bool DatabaseUserSave::UpdateDailyProcessingDay(int64_t day) {
+    return TriggerUpdateRequest(Ledgerwick::Update(DateTable)
+                                    .Set(DailyProcessingDayColumn, day, TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare(RowIdColumn, "=", DefaultId, TypeAffinity::Integer)));
+}
 
 void DatabaseUserSave::UpdateEngineDate() {
     if (!GameInitializationStatus::SaveFileLoaded().Value() && !createdWhenOpened_) {

@@ -134,6 +134,8 @@ public:
     static constexpr const char* NextContractRefreshDateColumn = "next_contract_refresh_date";
     static constexpr const char* LastDailyMissionRefreshColumn = "last_daily_mission_refresh";
     static constexpr const char* FinancialOperationsArchivingMonthColumn = "financial_operations_archiving_month";
+    // The last game day (game seconds / 86400) whose daily costs and rents are booked.
+    static constexpr const char* DailyProcessingDayColumn = "daily_processing_day";
     static constexpr const char* CurrencyTable = "currency";
     static constexpr const char* ExperienceRowId = "experience";
     static constexpr const char* GlobalUpgradeTable = "global_upgrade";
@@ -283,6 +285,19 @@ public:
     const std::optional<std::string>& BatchFailure() const { return batchFailure_; }
     bool CommitBatchTransaction();
     void RollbackBatchTransaction();
+
+    // Writes that belong together, whoever requests them (a booking: a balance and its ledger row;
+    // a day's costs with the record of the day booked; a take-off's charge with its flight's
+    // mark), as one transaction: every write of the save that `writes` makes joins it, and groups
+    // nest. The outermost group commits them all or, when one of its writes (or the commit)
+    // failed, rolls all of them back, reports the failure once and reads the balances back from
+    // the save, so that the game holds no money that the save does not; once a write of the group
+    // has failed, its later writes do not run. Inside the batch save's transaction the writes are
+    // part of the batch, whose failure a failed one is. An exception from `writes` rolls the
+    // group back (the balances are read back too) and goes on to the caller. True when the writes
+    // landed (or, inside the batch, nothing has failed so far).
+    bool WriteTogether(const std::function<void()>& writes);
+    bool WriteGroupOpen() const { return writeGroup_.has_value(); }
 
     // Writes the airport's global passenger satisfaction (a 32-bit float, written with its own
     // 7 significant digits) to the one row of "satisfaction", through the write path.
@@ -663,6 +678,11 @@ public:
     int64_t NextContractRefreshDate();
     int64_t LastDailyMissionRefreshDate();
     void ForceSetGameDate(int64_t newDate);
+    // The last game day whose daily processing (costs and rents) the save holds; none when the
+    // column is empty. A new save starts with the day before its start date's.
+    std::optional<int64_t> DailyProcessingDay();
+    // Writes it, through the write path (in the same group as the day's bookings).
+    bool UpdateDailyProcessingDay(int64_t day);
     // Writes "last_daily_mission_refresh" from the mission manager's LastDailyMissionRefreshTime
     // (real UTC), through the write path.
     bool UpdateDailyMissionRefreshDate(const DateTime& lastDailyMissionRefreshTime);
@@ -877,10 +897,18 @@ private:
     std::optional<int64_t> skipTimeIrlResetDate_;
     std::unique_ptr<BatchTransactionScope> batchTransaction_;
     std::optional<std::string> batchFailure_;
+    // The open group of WriteTogether, with the first failure of its writes.
+    struct WriteGroupState {
+        std::optional<std::string> failure;
+    };
+    std::optional<WriteGroupState> writeGroup_;
+    // The values kept in memory that name saved rows, dropped after a rollback (read again).
+    void ForgetCachedValues();
 
     bool RunWrite(const std::function<void()>& write, bool refreshEngineDate);
     bool RunWrite(const std::function<void()>& write, WriteForm form);
-    // An issue report outside the batch save; inside it, the batch's failure (reported by it once).
+    // An issue report outside the batch save and a write group; inside one, its failure (reported
+    // by it once).
     void ReportWriteFailure(const std::string& reason, std::exception_ptr cause);
 
     // "current_flight" emptied and refilled with the rows, in one chain of the write form: the

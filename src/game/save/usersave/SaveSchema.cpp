@@ -61,7 +61,8 @@ const std::vector<std::pair<std::string, Factory>>& Catalogue() {
         auto add = [&c](std::string name, Factory factory) { c.emplace_back(std::move(name), std::move(factory)); };
         add("date", [] {
             return Make("date", {{"irl_date", I, "NN"}, {"game_date", I, "NN"}, {"next_contract_refresh_date", I, "NN"},
-                                 {"last_daily_mission_refresh", I}, {"financial_operations_archiving_month", I}});
+                                 {"last_daily_mission_refresh", I}, {"financial_operations_archiving_month", I},
+                                 {"daily_processing_day", I}});
         });
         add("currency", [] { return Make("currency", {{"id", T, "PK NN UQ"}, {"value", I}}); });
         add("global_upgrade", [] { return Make("global_upgrade", {{"upgrade_id", T, "NN"}, {"timestamp", I, "NN"}, {"level", I, "NN"}}); });
@@ -101,7 +102,7 @@ const std::vector<std::pair<std::string, Factory>>& Catalogue() {
         add("flight", [] {
             return Make("flight", {{"flight_id", T, "PK NN UQ"}, {"contract_id", T}, {"ramp_uid", T}, {"start_datetime", I},
                                    {"real_start_time", I}, {"real_end_time", I}, {"cancelled", T}, {"from", T}, {"to", T},
-                                   {"runway_wear", R}, {"taxiway_wear", R}, {"ramp_wear", R}});
+                                   {"runway_wear", R}, {"taxiway_wear", R}, {"ramp_wear", R}, {"take_off_charged", T}});
         });
         add("satisfaction", [] { return Make("satisfaction", {{"global_satisfaction", R, "NN"}}); });
         add("player_airline", [] {

@@ -18,6 +18,7 @@
 #include "engine/Debug.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/usersave/SaveGameHooks.h"
+#include "game/save/usersave/LedgerCheck.h"
 #include "game/save/usersave/SaveSchema.h"
 #include "game/save/ledgerwick/Database.h"
 #include "game/data/core/DebugUtils.h"
@@ -53,6 +54,11 @@ const bool kProgressRecording = [] {
     };
     hooks.addFinancialOperation = [](const FinancialOperation& operation) {
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddFinancialOperation(operation.Save());
+    };
+    hooks.writeTogether = [](const std::function<void()>& writes) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) return save->WriteTogether(writes);
+        writes();
+        return true;
     };
     hooks.updatePaxTotal = [](const std::string& column, int64_t total) {
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdatePaxTotal(column, total);
@@ -526,6 +532,8 @@ void UserSaveManager::RestoreGameFromSave() {
     if (!userSave) throw SaveOpenException("No save is open to restore the game from");
     userSave->RestorePlayerProgress();
     userSave->RestoreCurrencies();
+    // A save whose balances and ledger were written apart (by an older build) is reported, not mended.
+    LedgerCheck::ReportDifferences(*userSave);
     userSave->RestoreSatisfaction();
 }
 

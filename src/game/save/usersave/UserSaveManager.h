@@ -59,7 +59,8 @@ public:
     // periodic jobs' save on pause (CronManager). Nothing without an open save; a failed write is
     // reported and the rest still runs.
     static void ManualSave();
-    // The loader's restore of the player's progress, currencies and satisfaction from the open save.
+    // The loader's restore of the player's progress, currencies and satisfaction from the open save;
+    // each balance that differs from its starting value plus its ledger is reported (LedgerCheck).
     static void RestoreGameFromSave();
 
     struct StartupResult {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,21 @@ void SendExpenseOverflow(const FinancialOperation& operation) {
                          {"currency_id", operation.Currency() ? operation.Currency()->Id() : std::string()},
                          {"purchase_cost", operation.Value()},
                          {"funnel_id", std::string()}});
+}
+
+// A booking: whatever `book` writes to the save (the balances and the ledger rows) lands in one
+// transaction. Offline nothing is written: the replay's batch save writes it all at once.
+template <class Book>
+auto AsOneBooking(Book&& book) -> decltype(book()) {
+    const auto& together = ProgressRecording::Hooks().writeTogether;
+    if (Offline() || !together) return book();
+    if constexpr (std::is_void_v<decltype(book())>) {
+        together(book);
+    } else {
+        decltype(book()) result{};
+        together([&result, &book] { result = book(); });
+        return result;
+    }
 }
 
 void ReportIssue(const std::string& reason) {
@@ -271,30 +287,38 @@ int64_t CurrencyManager::RemoveAmount(Currency* currency, int64_t amount) {
 int64_t CurrencyManager::RemoveAmount(const CurrencyInfo* info, int64_t amount) { return RemoveAmount(GetCurrency(info), amount); }
 
 int64_t CurrencyManager::AddAmount(const FinancialOperation& operation) {
-    if (operation.Value() < 0) return RemoveAmount(operation);
-    if (operation.Currency() && operation.Currency()->CustomAdd()) return ExecuteBehaviour(operation.Currency()->CustomAdd(), operation);
-    SaveOperation(operation, "none");
-    // The sum is taken on the operation's own currency and written to the one its type resolves to.
-    return SetAmount(GetCurrency(TypeOf(operation)), SaturatingMath::Add(GetAmount(operation.Currency()), operation.Value()));
+    return AsOneBooking([&operation] {
+        if (operation.Value() < 0) return RemoveAmount(operation);
+        if (operation.Currency() && operation.Currency()->CustomAdd()) return ExecuteBehaviour(operation.Currency()->CustomAdd(), operation);
+        SaveOperation(operation, "none");
+        // The sum is taken on the operation's own currency and written to the one its type resolves to.
+        return SetAmount(GetCurrency(TypeOf(operation)), SaturatingMath::Add(GetAmount(operation.Currency()), operation.Value()));
+    });
 }
 
 int64_t CurrencyManager::AddAmount(FinancialOperationId id, CurrencyType currencyType, int64_t amount, FinancialOperationCategory category) {
     Currency* currency = GetCurrency(currencyType);
     const FinancialOperation operation(id, currency ? currency->Info() : nullptr, amount, category, true);
-    SaveOperation(operation, "none");
-    return AddAmount(currency, amount);
+    return AsOneBooking([&] {
+        SaveOperation(operation, "none");
+        return AddAmount(currency, amount);
+    });
 }
 
 int64_t CurrencyManager::AddHardCurrency(FinancialOperationId id, int64_t amount, const std::string& packName) {
     Currency* currency = GetCurrency(CurrencyType::HardCurrency);
     const FinancialOperation operation(id, currency ? currency->Info() : nullptr, amount, FinancialOperationCategory::Default, true);
-    SaveOperation(operation, packName);
-    return AddAmount(currency, amount);
+    return AsOneBooking([&] {
+        SaveOperation(operation, packName);
+        return AddAmount(currency, amount);
+    });
 }
 
 int64_t CurrencyManager::RemoveAmount(const FinancialOperation& operation) {
-    SaveOperation(NegatedCopy(operation), "none");
-    return RemoveAmount(GetCurrency(operation.Currency()), Absolute(operation.Value()));
+    return AsOneBooking([&operation] {
+        SaveOperation(NegatedCopy(operation), "none");
+        return RemoveAmount(GetCurrency(operation.Currency()), Absolute(operation.Value()));
+    });
 }
 
 int64_t CurrencyManager::Remove(const FinancialOperation& operation) {
@@ -304,10 +328,12 @@ int64_t CurrencyManager::Remove(const FinancialOperation& operation) {
     }
     const int64_t newBalance = SaturatingMath::Subtract(GetAmount(operation.Currency()), operation.Value());
     if (newBalance < 0 && operation.Currency() && operation.Currency()->LogExpenseOverflow()) SendExpenseOverflow(operation);
-    if (operation.Currency() && operation.Currency()->CustomRemove())
-        return ExecuteBehaviour(operation.Currency()->CustomRemove(), operation);
-    SaveOperation(NegatedCopy(operation), "none");
-    return SetAmount(GetCurrency(TypeOf(operation)), newBalance);
+    return AsOneBooking([&operation, newBalance] {
+        if (operation.Currency() && operation.Currency()->CustomRemove())
+            return ExecuteBehaviour(operation.Currency()->CustomRemove(), operation);
+        SaveOperation(NegatedCopy(operation), "none");
+        return SetAmount(GetCurrency(TypeOf(operation)), newBalance);
+    });
 }
 
 bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notEnoughFundsError, bool fundsNeededToPay) {
@@ -323,26 +349,30 @@ bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notE
         return false;
     }
     if (SaturatingMath::Subtract(currency->Value(), operation.Value()) < 0) SendExpenseOverflow(operation);
-    RemoveAmount(currency, operation.Value());
-    if (Offline()) {
-        if (int64_t* loss = ProgressRecording::Hooks().offlineLoss ? ProgressRecording::Hooks().offlineLoss() : nullptr)
-            *loss = SaturatingMath::Add(*loss, operation.Value());
-    }
-    operation.SetValue(NegatedMagnitude(operation.Value()));
-    SaveOperation(operation, "none");
+    AsOneBooking([currency, &operation] {
+        RemoveAmount(currency, operation.Value());
+        if (Offline()) {
+            if (int64_t* loss = ProgressRecording::Hooks().offlineLoss ? ProgressRecording::Hooks().offlineLoss() : nullptr)
+                *loss = SaturatingMath::Add(*loss, operation.Value());
+        }
+        operation.SetValue(NegatedMagnitude(operation.Value()));
+        SaveOperation(operation, "none");
+    });
     return true;
 }
 
 void CurrencyManager::Earn(const FinancialOperation& operation, const std::string& packName) {
-    if (Currency* dollar = GetCurrency(CurrencyType::Dollar))
-        AddAmount(dollar, operation.Value());
-    else
-        engine::Debug::LogError("[CurrencyManager] Earning without a dollar currency: " + std::to_string(operation.Value()));
-    SaveOperation(operation, packName);
-    if (Offline()) {
-        if (int64_t* income = ProgressRecording::Hooks().offlineIncome ? ProgressRecording::Hooks().offlineIncome() : nullptr)
-            *income = SaturatingMath::Add(*income, operation.Value());
-    }
+    AsOneBooking([&operation, &packName] {
+        if (Currency* dollar = GetCurrency(CurrencyType::Dollar))
+            AddAmount(dollar, operation.Value());
+        else
+            engine::Debug::LogError("[CurrencyManager] Earning without a dollar currency: " + std::to_string(operation.Value()));
+        SaveOperation(operation, packName);
+        if (Offline()) {
+            if (int64_t* income = ProgressRecording::Hooks().offlineIncome ? ProgressRecording::Hooks().offlineIncome() : nullptr)
+                *income = SaturatingMath::Add(*income, operation.Value());
+        }
+    });
 }
 
 namespace {

@@ -2,7 +2,10 @@
 // The player's money: one Currency per configured currency, each a reactive balance clamped to its
 // limits. Every movement that matters is a FinancialOperation: written to the save's ledger, shown
 // as a micro information and reported to analytics (or, while the offline simulation runs, queued
-// in its result, with the balances changed in memory only). Static; main thread only.
+// in its result, with the balances changed in memory only). A booking (Earn, Pay, Remove, the
+// AddAmount and RemoveAmount of an operation) writes its balances and its ledger rows in one
+// transaction of the save, so that a stop never leaves one without the other. Static; main thread
+// only.
 //
 // The results of AddAmount, RemoveAmount, Remove and SetAmount are the absolute change of the
 // balance (| |old| - |new| |), or a custom behaviour's result; callers mostly ignore them.

@@ -15,6 +15,10 @@ class FinancialOperation;
 struct ProgressRecording {
     std::function<void(const Currency&)> updateCurrency;
     std::function<void(const FinancialOperation&)> addFinancialOperation;
+    // Runs `writes` with the save's writes it makes as one transaction (a booking: its balances
+    // and its ledger rows land together or not at all); false when they were rolled back (then
+    // reported, and the balances read back from the save). Unset, the writes just run.
+    std::function<bool(const std::function<void()>& writes)> writeTogether;
     std::function<void(const std::string& column, int64_t total)> updatePaxTotal;
     // The player's experience, level and progress towards the next level.
     std::function<void(int64_t experience, int32_t level, float levelProgressRatio)> updatePlayerProgress;

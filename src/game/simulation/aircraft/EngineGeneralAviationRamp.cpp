@@ -34,7 +34,8 @@ IEngineAircraft* EngineGeneralAviationRamp::CurrentGeneralAviationFlightOnCooldo
 void EngineGeneralAviationRamp::RestoreFromSave() {
     int64_t index = 0;
     for (const FlightRow& row : FlightSaves) {
-        if (row._realEndTime != 0) continue;
+        // Flown and paid; a take-off the replay left under way (ended later, unpaid) comes back.
+        if (row._realEndTime != 0 && row._takeOffCharged) continue;
         GeneralAviationAircraftModel* model = AircraftConfigData::GetRandomGeneralAviationAircraftModel();
         Append(std::make_unique<GeneralAviationFlight>(UID(), index, model, row));
         ++index;

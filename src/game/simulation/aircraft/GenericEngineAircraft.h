@@ -381,6 +381,11 @@ protected:
     // kinds add their own after these.
     virtual void InGameTakeOffEndOperations(int64_t time, bool notify);
     virtual void EarnTakeOffMoney(int64_t time, bool notify) = 0;
+    // The take-off's charge (EarnTakeOffMoney), booked once whichever way the take-off ends: a
+    // flight whose charge is booked (TakeOffCharged) is never charged again. In play the charge
+    // and the flight row's mark and real end time land in one transaction of the save; offline
+    // the flight's queued row carries the mark into the batch save.
+    void BookTakeOffCharge(int64_t time, bool notify);
     void RecordHistory();
     // "The flight {id} ({model}) took off at {HH:mm UTC}", the time red while the delay is notable.
     std::string TakeOffHistoryDescription() const;

@@ -25,6 +25,7 @@
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GeneralAviationFlight.h"
+#include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/aircraft/AircraftFlowDelay.h"
@@ -135,11 +136,28 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffEnd() {
 
 template <class TFlight, class TAircraftModel>
 void GenericEngineAircraft<TFlight, TAircraftModel>::InGameTakeOffEndOperations(int64_t time, bool notify) {
-    EarnTakeOffMoney(time, notify);
+    BookTakeOffCharge(time, notify);
     OnRunwayPassed(true, true);
     // An unknown haul type throws here, before the event is sent.
     std::vector<AnalyticsParameter> parameters{{FlightTypeParam, HaulTypeExtensions::GetTypeForAnalytics(GetHaulType())}};
     Analytics::LogEvent(TakeOffEvent, false, true, std::move(parameters));
+}
+
+template <class TFlight, class TAircraftModel>
+void GenericEngineAircraft<TFlight, TAircraftModel>::BookTakeOffCharge(int64_t time, bool notify) {
+    if (_flight->TakeOffCharged()) return;
+    DatabaseUserSave* save = LightSimulation::SimulationIsRunning().Value() ? nullptr : UserSaveManager::UserSaveIfOpen();
+    auto book = [this, time, notify, save] {
+        EarnTakeOffMoney(time, notify);
+        _flight->SetTakeOffCharged(true);
+        if (save) save->UpdateRealEndTime(*_flight);
+    };
+    if (!save) {
+        book();
+        return;
+    }
+    // Rolled back, the charge is not in the save (nor, read back, in the balance): nor is the mark.
+    if (!save->WriteTogether(book)) _flight->SetTakeOffCharged(false);
 }
 
 template <class TFlight, class TAircraftModel>
@@ -182,7 +200,7 @@ float GenericEngineAircraft<TFlight, TAircraftModel>::RemainingTakeOffDistance()
 // ---- offline ----
 
 template <class TFlight, class TAircraftModel>
-bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTakeOffProcess(int64_t saveTime, int64_t now) {
+bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTakeOffProcess(int64_t /*saveTime*/, int64_t now) {
     // The clearance wait begins on the runway, once the way from the holding position (and any wait
     // there for a free runway slot) is behind the aircraft, as in play; counted from the
     // authorization alone the take-off would end before the aircraft reached the runway.
@@ -205,7 +223,9 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTakeOffProcess
         return true;
     }
     _status.SetValue(AircraftStatus::Gone);
-    if (saveTime < _endOfTakeOff) SimulationTakeOffEndOperations(_endOfTakeOff);
+    // Ended before the save by the replay's reckoning or not, a take-off play did not end (its
+    // charge unbooked) ends here; one whose charge is booked is over.
+    if (!_flight->TakeOffCharged()) SimulationTakeOffEndOperations(_endOfTakeOff);
     return false;
 }
 
@@ -229,7 +249,7 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::SetAircraftAsCurrentlyTakin
 
 template <class TFlight, class TAircraftModel>
 void GenericEngineAircraft<TFlight, TAircraftModel>::SimulationTakeOffEndOperations(int64_t time) {
-    EarnTakeOffMoney(time, false);
+    BookTakeOffCharge(time, false);
     OnRunwayPassed(true, false);
 }
 
@@ -247,6 +267,7 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::SimulationTakeOffEndOperati
     template bool GenericEngineAircraft<F, M>::TakeOffIsOver() const;                                                      \
     template void GenericEngineAircraft<F, M>::TakeOffEnd();                                                               \
     template void GenericEngineAircraft<F, M>::InGameTakeOffEndOperations(int64_t, bool);                                  \
+    template void GenericEngineAircraft<F, M>::BookTakeOffCharge(int64_t, bool);                                           \
     template std::string GenericEngineAircraft<F, M>::TakeOffHistoryDescription() const;                                   \
     template void GenericEngineAircraft<F, M>::RecordHistory();                                                            \
     template void GenericEngineAircraft<F, M>::DestroyAircraft();                                                          \

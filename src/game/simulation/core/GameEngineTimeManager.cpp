@@ -67,7 +67,8 @@ void GameEngineTimeManager::OnGameReady() {
         if (date.Hour() != 23 || date.Minute() != 59) return;
         if (*lastDay && (*lastDay)->Date() == date.Date()) return;
         *lastDay = date;
-        SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(GameEngine::GetTime(), true);
+        // Once a day: a day the save (or a replay) has booked already is not booked again.
+        SimulationEngine::BookDailyProcessing(GameEngine::GetTime(), true);
     }));
 }
 

@@ -46,6 +46,7 @@ GeneralAviationFlight::GeneralAviationFlight(std::string rampUID, int64_t index,
     _runwayWear = row._runwayWear;
     _taxiwayWear = row._taxiwayWear;
     _rampWear = row._rampWear;
+    _takeOffCharged = row._takeOffCharged;
 }
 
 std::string GeneralAviationFlight::GetContractId() const { return _aircraftModel ? _aircraftModel->Name() : std::string(); }

@@ -23,7 +23,7 @@ bool IsBlank(const std::string& text) {
 template <class TModel>
 GenericFlight<TModel>::GenericFlight(const FlightRow& row)
     : _flightId(row._flightId), _rampUID(row._rampId), _theoreticalLandingStartTime(row._startTime),
-      _realLandingStartTime(row._realStartTime), _realTakeOffEndTime(row._realEndTime) {}
+      _realLandingStartTime(row._realStartTime), _realTakeOffEndTime(row._realEndTime), _takeOffCharged(row._takeOffCharged) {}
 
 template <class TModel>
 void GenericFlight<TModel>::InitFlightId(const std::string& existingFlightId) {
@@ -88,6 +88,7 @@ FlightRow GenericFlight<TModel>::CreateFlightSave() const {
     row._runwayWear = RunwayWear();
     row._taxiwayWear = TaxiwayWear();
     row._rampWear = RampWear();
+    row._takeOffCharged = _takeOffCharged;
     return row;
 }
 

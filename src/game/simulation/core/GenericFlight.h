@@ -55,6 +55,10 @@ public:
     void SetRunwayWear(float wear) { _runwayWear = wear; }
     void SetTaxiwayWear(float wear) { _taxiwayWear = wear; }
     void SetRampWear(float wear) { _rampWear = wear; }
+    // Whether the take-off's charge is booked: set with the booking, saved with the flight, and
+    // kept by the replay's resets, so that play, a restore and the replay book it once.
+    bool TakeOffCharged() const { return _takeOffCharged; }
+    void SetTakeOffCharged(bool charged) { _takeOffCharged = charged; }
 
     // An id that is neither empty nor blank is kept; otherwise ramp_contract_plannedStart.
     void InitFlightId(const std::string& existingFlightId);
@@ -84,6 +88,7 @@ protected:
     int64_t _theoreticalTakeOffStartTime = 0;
     int64_t _theoreticalTakeOffEndTime = 0;
     int64_t _realTakeOffEndTime = 0;
+    bool _takeOffCharged = false;
     bool _isCancelled = false;
     std::string _from;
     std::string _to;

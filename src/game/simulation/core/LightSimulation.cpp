@@ -396,16 +396,12 @@ engine::Routine EarnFlightPaxMoney() {
     for (EngineAircraft* aircraft : Get()->withPaxMoneyToPay) aircraft->EarnFlightPaxMoney(aircraft->EndOfBoarding(), false);
 }
 
-engine::Routine PayEquipmentsDailyCosts(int64_t userSaveTime, int64_t now, bool firstChunk) {
+engine::Routine PayEquipmentsDailyCosts(int64_t userSaveTime, int64_t now) {
     LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/DailyCosts"), true);
     co_yield engine::NextFrame{};
-    const int64_t saveDay = FloorDay(userSaveTime);
-    for (int64_t day = saveDay; day <= FloorDay(now) - 1; ++day) {
-        const int64_t time = day * kSecondsPerDay + kDailyProcessingSecond;
-        // A save made at or after 23:59:00 of its day was made after that day's live processing.
-        if (firstChunk && day == saveDay && userSaveTime >= time) continue;
-        SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(time, false);
-    }
+    // A day the save records as booked (by play before the save, or by an earlier chunk) is skipped.
+    for (int64_t day = FloorDay(userSaveTime); day <= FloorDay(now) - 1; ++day)
+        SimulationEngine::BookDailyProcessing(day * kSecondsPerDay + kDailyProcessingSecond, false);
 }
 
 engine::Routine RefillCateringBuildings(int64_t userSaveTime, int64_t now) {
@@ -423,6 +419,8 @@ engine::Routine RefillCateringBuildings(int64_t userSaveTime, int64_t now) {
 // of the replay is in the save) and the failure is reported once and stored as the start-up error.
 void FailBatchSave(DatabaseUserSave* save, const std::string& reason) {
     if (save) save->RollbackBatchTransaction();
+    // The days the replay booked are not in the save.
+    SimulationEngine::ForgetDailyProcessingDay();
     Get()->batchSaveFailed = true;
     Get()->saveAuthorized.SetValue(false);
     // The exception logs its text as it is made: the failure is said once and reported once.
@@ -536,7 +534,12 @@ engine::Routine SaveGameIfNeeded() {
     ShowSaving("Loading/Simulation/SavingCurrencies");
     co_yield engine::NextFrame{};
     // 3
-    if (!group([](DatabaseUserSave& db, SimulationResult&) { db.UpdatePlayerCurrencies(); })) co_return;
+    // The balances with the record of the last day whose costs they paid.
+    if (!group([](DatabaseUserSave& db, SimulationResult&) {
+            db.UpdatePlayerCurrencies();
+            if (const std::optional<int64_t> day = SimulationEngine::LastDailyProcessingDay()) db.UpdateDailyProcessingDay(*day);
+        }))
+        co_return;
     ShowSaving("Loading/Simulation/SavingExperience");
     co_yield engine::NextFrame{};
     // 4
@@ -796,7 +799,6 @@ engine::Routine RunNextSimulation() {
     s.simulationStartTime = Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp();
     LogUsedMemory(LightSimulation::kMemoryAtStartLog);
     const int64_t start = s.simulationCurrentDate;
-    const bool firstChunk = s.simulationsCount == 1;
     co_yield Measured("LightSimulation.InitSimulation", InitSimulation(start, endDate));
     co_yield Measured("LightSimulation.SimulateAircraft", SimulateAircraft(start, endDate));
     namespace passengers = light_simulation_passengers;
@@ -807,7 +809,7 @@ engine::Routine RunNextSimulation() {
     co_yield Measured("LightSimulation.EarnFlightPaxMoney", EarnFlightPaxMoney());
     co_yield Measured("LightSimulation.EarnShopMoney", passengers::EarnShopMoney());
     co_yield Measured("LightSimulation.SimulateOnArrivalPassengers", passengers::SimulateOnArrivalPassengers(start, endDate));
-    co_yield Measured("LightSimulation.PayEquipmentsDailyCostsAndGetRentEarnings", PayEquipmentsDailyCosts(start, endDate, firstChunk));
+    co_yield Measured("LightSimulation.PayEquipmentsDailyCostsAndGetRentEarnings", PayEquipmentsDailyCosts(start, endDate));
     co_yield Measured("LightSimulation.RefillCateringBuildings", RefillCateringBuildings(start, endDate));
     co_yield Measured("LightSimulation.SaveGame", SaveGameIfNeeded());
     EndOfChunk(endDate);

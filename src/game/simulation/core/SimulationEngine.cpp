@@ -14,9 +14,14 @@
 #include "game/simulation/core/EngineTerminalGrid.h"
 #include "engine/Debug.h"
 #include "game/data/core/DebugUtils.h"
+#include "game/data/core/CustomException.h"
+#include "game/data/core/StackTraces.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
+#include "game/data/lingwell/LocalizedString.h"
+#include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/SaveFlushSources.h"
+#include "game/save/usersave/UserSaveManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/EngineShop.h"
 #include "game/simulation/core/IEngineEquipment.h"
@@ -56,6 +61,8 @@ namespace airport {
 namespace {
 
 constexpr int64_t kSecondsPerDay = 86400;
+// The not-enough-funds text of an equipment's daily costs (never shown: they need no funds).
+constexpr const char* kEquipmentDailyCostsKey = "Logs/FinancialOperations/EquipmentDailyCosts";
 
 // The passengers' ground positions sorted by grid cell, for the crowd counts of one moment: the
 // density checks due in a frame all ask before anyone moves, so one index serves them all.
@@ -93,8 +100,8 @@ struct Registry {
     };
     std::unordered_map<const IPAXServiceEngineEquipment*, RegisteredService> paxServices;
     std::unordered_map<const EngineSeatPackage*, int> seatPackages;
-    SimulationEngine::MoneyHandler pay;
-    SimulationEngine::MoneyHandler earn;
+    // The last game day whose daily processing this run booked; unset, the save's record counts.
+    std::optional<int64_t> lastDailyProcessingDay;
     EnginePushbackTruck* defaultPushbackTruck = nullptr;
     // Shown until an area publishes its grid: no cells, no gate cells.
     airport::EngineTerminalGrid emptyTerminalGrid;
@@ -172,22 +179,6 @@ template <class T>
 void Erase(std::vector<T>& list, const T& item) {
     auto found = std::find(list.begin(), list.end(), item);
     if (found != list.end()) list.erase(found);
-}
-
-// The default money path: into the running replay's result, else nowhere yet.
-void Book(FinancialOperationRow& operation, bool payment) {
-    auto& handler = payment ? State()->pay : State()->earn;
-    if (payment && operation._value > 0) operation._value = -operation._value;
-    if (LightSimulation::SimulationIsRunning().Value()) {
-        if (SimulationResult* result = LightSimulation::GetSimulationResult()) {
-            if (payment)
-                result->AddPayment(operation);
-            else
-                result->AddEarning(operation);
-            return;
-        }
-    }
-    if (handler) handler(operation);
 }
 
 }  // namespace
@@ -441,22 +432,57 @@ IEngineAircraft* SimulationEngine::GetContractCurrentAircraft(const std::string&
 }
 
 int64_t SimulationEngine::ProcessEquipmentDailyCost(IEngineEquipment& equipment, int64_t time) {
+    // Paid whatever the balance (no funds needed), through the currency service as every payment:
+    // the balance falls with the ledger row, in play and in a replay alike.
+    const std::string notEnoughFunds =
+        Lingwell::LocalizedString::FromKey(kEquipmentDailyCostsKey).Replace("#EQUIPMENT", equipment.UID()).ToString();
     int64_t sum = 0;
-    for (const FinancialOperation& entry : equipment.DailyCostFinancialOperations(time)) {
-        FinancialOperationRow operation = entry.Save();
-        Book(operation, true);
-        sum += operation._value;
-    }
+    for (FinancialOperation operation : equipment.DailyCostFinancialOperations(time))
+        if (CurrencyManager::Pay(operation, notEnoughFunds, false)) sum += operation.Value();
     return sum;
 }
 
 int64_t SimulationEngine::ProcessShopDailyEarnings(EngineShop& shop, int64_t time) {
-    // The ledger names the dollar currency by its configuration's id, as every other operation does.
-    FinancialOperationRow operation = FinancialOperation(FinancialOperationId::ShopRent, CurrencyManager::GetInfo(CurrencyType::Dollar),
-                                                         shop.RentEarnings(), FinancialOperationCategory::Default, time, false)
-                                          .Save();
-    Book(operation, false);
-    return operation._value;
+    const FinancialOperation operation(FinancialOperationId::ShopRent, CurrencyManager::GetInfo(CurrencyType::Dollar), shop.RentEarnings(),
+                                       FinancialOperationCategory::Default, time, false);
+    CurrencyManager::Earn(operation, "none");
+    return operation.Value();
+}
+
+std::optional<int64_t> SimulationEngine::LastDailyProcessingDay() {
+    if (State()->lastDailyProcessingDay) return State()->lastDailyProcessingDay;
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
+    return save ? save->DailyProcessingDay() : std::nullopt;
+}
+
+void SimulationEngine::ForgetDailyProcessingDay() { State()->lastDailyProcessingDay.reset(); }
+
+bool SimulationEngine::BookDailyProcessing(int64_t time, bool notify) {
+    const int64_t day = FloorDay(time);
+    std::optional<int64_t> last;
+    try {
+        last = LastDailyProcessingDay();
+    } catch (const std::exception& error) {
+        // Unknown whether the day is booked: left unbooked rather than booked twice.
+        DebugUtils::ReportIssue(CustomException(
+            DebugUtils::CreateDebugMessage(std::string("The save's record of the days booked could not be read: ") + error.what()), nullptr,
+            StackTraces::Current()));
+        return false;
+    }
+    if (last && day <= *last) return false;
+    // A replay books into its result, whose batch save writes the record with the money.
+    DatabaseUserSave* save = LightSimulation::SimulationIsRunning().Value() ? nullptr : UserSaveManager::UserSaveIfOpen();
+    if (!save) {
+        PayEquipmentsDailyCostsAndGetRentEarnings(time, notify);
+        State()->lastDailyProcessingDay = day;
+        return true;
+    }
+    const bool landed = save->WriteTogether([save, time, notify, day] {
+        PayEquipmentsDailyCostsAndGetRentEarnings(time, notify);
+        save->UpdateDailyProcessingDay(day);
+    });
+    if (landed) State()->lastDailyProcessingDay = day;
+    return landed;
 }
 
 int64_t SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(int64_t time, bool notify) {
@@ -507,14 +533,6 @@ void SimulationEngine::SaveEquipmentsWear() {
             equipment->SaveCurrentWearResistance();
         }
 }
-
-void SimulationEngine::SetMoneyHandlers(MoneyHandler pay, MoneyHandler earn) {
-    State()->pay = std::move(pay);
-    State()->earn = std::move(earn);
-}
-
-void SimulationEngine::BookEarning(FinancialOperationRow operation) { Book(operation, false); }
-void SimulationEngine::BookPayment(FinancialOperationRow operation) { Book(operation, true); }
 
 EnginePushbackTruck* SimulationEngine::DefaultPushbackTruck() { return State()->defaultPushbackTruck; }
 

@@ -6,13 +6,13 @@
 // never owns them; its lists are never cleared as a whole (a runtime reset aside).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "base/DateTime.h"
 #include "engine/Vector3.h"
-#include "game/save/rows/FinancialOperationRow.h"
 #include "game/simulation/core/IEngineBuildable.h"
 
 namespace airport {
@@ -157,13 +157,19 @@ public:
     static void RefillCateringBuildings(int64_t lastRefillDate, int64_t currentDate);
     static void SaveEquipmentsWear();
 
-    // Where payments and earnings go. While a replay runs they are booked in its result; the
-    // currency service installs the live path.
-    using MoneyHandler = std::function<void(FinancialOperationRow&)>;
-    static void SetMoneyHandlers(MoneyHandler pay, MoneyHandler earn);
-    // An earning / a payment through that path (a payment's value is made negative).
-    static void BookEarning(FinancialOperationRow operation);
-    static void BookPayment(FinancialOperationRow operation);
+    // The daily processing of the game day of `time`, once per day: a day at or before the last
+    // one booked is skipped (false). Otherwise its costs and rents are booked (the processing
+    // above) and it becomes the last day booked: in play in one transaction of the save together
+    // with the save's record of the day, so that a stop never leaves a day booked in part or
+    // without its record (false when that transaction was rolled back); during a replay into its
+    // result, whose batch save writes the record with the money. The time manager calls it at
+    // 23:59 of each day, the replay for each whole day it covers.
+    static bool BookDailyProcessing(int64_t time, bool notify);
+    // The last game day whose daily processing is booked: this run's, else the open save's
+    // record; none without either.
+    static std::optional<int64_t> LastDailyProcessingDay();
+    // Drops this run's day (a batch save that held it was rolled back): the save's counts again.
+    static void ForgetDailyProcessingDay();
 
     // The airport's built-in pushback truck (not owned; null until the start-up builds it).
     static EnginePushbackTruck* DefaultPushbackTruck();

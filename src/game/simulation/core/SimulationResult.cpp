@@ -1,7 +1,5 @@
 #include "game/simulation/core/SimulationResult.h"
 
-#include <cstdlib>
-
 #include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 
@@ -11,18 +9,6 @@ namespace {
 std::string FloatText(float value) { return NumberFormat::Format(value, "", CultureInfo::InvariantCulture()); }
 
 }  // namespace
-
-void SimulationResult::AddEarning(const FinancialOperationRow& operation) {
-    Income += operation._value;
-    NewFinancialOperations.push_back(operation);
-}
-
-void SimulationResult::AddPayment(FinancialOperationRow operation) {
-    const int64_t amount = std::llabs(operation._value);
-    Loss += amount;
-    operation._value = -amount;
-    NewFinancialOperations.push_back(std::move(operation));
-}
 
 void SimulationResult::Reserve(size_t flightUpdates, size_t financialOperations) {
     FlightsToUpdate.reserve(FlightsToUpdate.size() + flightUpdates);

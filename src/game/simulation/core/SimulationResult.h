@@ -68,6 +68,8 @@ public:
     int32_t CommercialFlightsLandingCount = 0;
     int32_t GAFlightFlightsLandingCount = 0;
 
+    // The ledger rows the replay's bookings queued (CurrencyManager, offline), in booking order;
+    // their balances changed in memory and are written with them by the batch save.
     std::vector<FinancialOperationRow> NewFinancialOperations;
     std::vector<HistoryRecord> NewHistoryRecords;
     std::vector<IFlight*> FlightsToAdd;
@@ -85,12 +87,6 @@ public:
     KeyedWriteQueue<IdPair, AirlineObjectiveRow> AirlineObjectivesToUpdate;       // by (airline id, objective id)
     KeyedWriteQueue<std::string, PlayerAirlineRow> PlayerAirlinesToUpdate;        // by airline id
     KeyedWriteQueue<std::string, MissionRow> MissionsToUpdate;                    // by mission configuration id
-
-    // Books an earning (Income grows by its value) and queues its operation.
-    void AddEarning(const FinancialOperationRow& operation);
-    // Books a payment (Loss grows by its amount, taken before it turns negative) and queues the
-    // operation with its value made negative.
-    void AddPayment(FinancialOperationRow operation);
 
     // Room for that many more queued flight updates and financial operations, so that a long
     // replay does not grow its lists step by step.

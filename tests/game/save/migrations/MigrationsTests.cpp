@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
         SchemaCase{Upgrade::ChristmasCalendar, {{"christmas_calendar", ""}, {"daily_rewards", "christmas_calendar_setup"}}, {Upgrade::DailyRewards}},
         SchemaCase{Upgrade::AddFinancialOperationCategoryColumn, {{"financial_operation", "category"}}},
         SchemaCase{Upgrade::SavesCleaning,
-                   {{"totals", ""}, {"date", "financial_operations_archiving_month"}, {"player_airline", "total_flights"}}}));
+                   {{"totals", ""}, {"date", "financial_operations_archiving_month"}, {"player_airline", "total_flights"}}},
+        SchemaCase{Upgrade::AddDailyProcessingDayColumn, {{"date", "daily_processing_day"}}},
+        SchemaCase{Upgrade::AddTakeOffChargedColumn, {{"flight", "take_off_charged"}}}));
 
 TEST_F(Migrations, TheHiddenColumnBecomesTextOnlyWhenItIsAnInteger) {
     Legacy(std::nullopt);
@@ -332,6 +334,33 @@ TEST_F(Migrations, SavesCleaningCountsFlightsAndLeavesOutThoseWithoutSatisfactio
     EXPECT_EQ(One("SELECT total_flights || ',' || total_pax || ',' || average_pax_satisfaction FROM player_airline;"), "1,200,0.8");
 }
 
+// Day 20000 is 2024-10-04: a save made before 23:59 of its day had booked the day before; one made
+// in the day's last minute had booked its own day too (the older replay took it so).
+TEST_F(Migrations, AddDailyProcessingDayColumnTakesTheDaysBeforeTheSavedDateAsBooked) {
+    for (const auto& [secondOfDay, booked] : std::vector<std::pair<int64_t, const char*>>{{36000, "19999"}, {86339, "19999"}, {86340, "20000"}}) {
+        Legacy(Upgrade::SavesCleaning);
+        Sql("UPDATE date SET game_date = " + std::to_string(20000LL * 86400 + secondOfDay) + ";");
+        UpgradeScripts::DoUpgrade(*save, Upgrade::AddDailyProcessingDayColumn);
+        EXPECT_EQ(One("SELECT daily_processing_day FROM date;"), booked) << secondOfDay;
+        // Run again it keeps the record.
+        Sql("UPDATE date SET daily_processing_day = 5;");
+        UpgradeScripts::DoUpgrade(*save, Upgrade::AddDailyProcessingDayColumn);
+        EXPECT_EQ(One("SELECT daily_processing_day FROM date;"), "5");
+    }
+}
+
+// A flight that took off by the saved date was charged as it did; one left taking off by a replay
+// (its end after the saved date) or not flown was not.
+TEST_F(Migrations, AddTakeOffChargedColumnMarksTheFlightsThatTookOffByTheSavedDate) {
+    Legacy(Upgrade::AddDailyProcessingDayColumn);
+    Sql("UPDATE date SET game_date = 1000;");
+    Sql("INSERT INTO flight (flight_id, contract_id, real_end_time) VALUES ('flown', 'c1', 900), ('at_the_save', 'c1', 1000), "
+        "('under_way', 'c1', 1100), ('planned', 'c1', 0), ('unset', 'c1', NULL);");
+    UpgradeScripts::DoUpgrade(*save, Upgrade::AddTakeOffChargedColumn);
+    EXPECT_EQ(Query("SELECT flight_id, take_off_charged FROM flight ORDER BY rowid;"),
+              (Rows{{"flown", "True"}, {"at_the_save", "True"}, {"under_way", "False"}, {"planned", "False"}, {"unset", "False"}}));
+}
+
 TEST_F(Migrations, AFailedMigrationLeavesNothingOfItselfBehind) {
     Legacy(Upgrade::FixWearResistanceUpgradeBis);
     Sql("CREATE TABLE flight_old (x INTEGER);");  // the last rebuild then cannot rename "flight"
@@ -364,7 +393,7 @@ TEST_F(LegacyOpen, TheOldestLayoutOpensMigratesToTheWholeSchemaAndPassesTheFullC
     auto [done, unknown] = old->GetDatabaseUpgradesDone();
     ASSERT_FALSE(unknown);
     const auto ran = UpgradeScripts::PerformMissingUpgrades(*old, done, [&old](Upgrade upgrade) { old->AddUpgradeDone(upgrade); });
-    EXPECT_EQ(ran.size(), 47u);
+    EXPECT_EQ(ran.size(), 49u);
     EXPECT_NO_THROW(UserSaveManager::CheckWholeSchema(path));
     EXPECT_EQ(old->Database().ReadStrings("SELECT value FROM currency WHERE id = 'experience';").at(0).at(0), "4200");
     EXPECT_EQ(old->Database().ReadStrings("SELECT upgrade_id FROM global_upgrade;").at(0).at(0), "fuel_truck_level");

@@ -15,13 +15,15 @@ using Upgrade = UpgradeScripts::Upgrade;
 
 TEST(UpgradeScriptsNames, AreTheStoredVocabularyInValueOrder) {
     const auto& all = UpgradeScripts::AllUpgrades();
-    ASSERT_EQ(all.size(), 47u);
+    ASSERT_EQ(all.size(), 49u);
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(static_cast<size_t>(all[i]), i);
         EXPECT_EQ(UpgradeScripts::Parse(UpgradeScripts::Name(all[i])), all[i]);
     }
     EXPECT_EQ(UpgradeScripts::Name(Upgrade::BuildablStashedStatus), "BuildablStashedStatus");
     EXPECT_EQ(UpgradeScripts::Name(Upgrade::SavesCleaning), "SavesCleaning");
+    EXPECT_EQ(UpgradeScripts::Name(Upgrade::AddDailyProcessingDayColumn), "AddDailyProcessingDayColumn");
+    EXPECT_EQ(UpgradeScripts::Name(Upgrade::AddTakeOffChargedColumn), "AddTakeOffChargedColumn");
     EXPECT_FALSE(UpgradeScripts::Parse("BuildableStashedStatus"));
     EXPECT_FALSE(UpgradeScripts::Parse("flightWear"));  // letter case counts
     EXPECT_FALSE(UpgradeScripts::Parse(" FlightWear"));
@@ -44,11 +46,11 @@ protected:
 
 TEST_F(UpgradesDone, AValueOutsideTheListIsRefusedNamingTheParameter) {
     try {
-        UpgradeScripts::DoUpgrade(*save, static_cast<Upgrade>(47));
+        UpgradeScripts::DoUpgrade(*save, static_cast<Upgrade>(49));
         FAIL() << "no error";
     } catch (const std::out_of_range& error) {
         EXPECT_NE(std::string(error.what()).find("upgrade"), std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("47"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("49"), std::string::npos);
     }
     EXPECT_THROW(UpgradeScripts::Name(static_cast<Upgrade>(-1)), std::out_of_range);
 }

@@ -95,7 +95,8 @@ TEST_F(UserSave, ANewSaveHoldsItsInitialRows) {
     values.newContractsAmount = 3;
     values.featureRows = {UsedFeatureRow("shop", false), UsedFeatureRow("planning", true)};
     UserSaveManager::OpenUserSave(values);
-    EXPECT_EQ(Query("SELECT * FROM date;"), (Rows{{"1700000000", "1600000000", "315532800", "315532800", "0"}}));
+    // The last day whose costs are booked: the day before the start's (day 18518).
+    EXPECT_EQ(Query("SELECT * FROM date;"), (Rows{{"1700000000", "1600000000", "315532800", "315532800", "0", "18517"}}));
     EXPECT_EQ(Query("SELECT id, value FROM currency ORDER BY id;"), (Rows{{"coins", "1500"}, {"gems", "20"}}));
     EXPECT_EQ(Query("SELECT * FROM satisfaction;"), (Rows{{"0.75"}}));
     EXPECT_EQ(Query("SELECT * FROM fuel_order;"), (Rows{{"0", "0", "0"}}));

@@ -21,6 +21,8 @@
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/messenger/Messenger.h"
+#include "game/services/progression/CurrencyManager.h"
+#include "game/services/progression/FinancialOperation.h"
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/aircraft/support/AircraftTestSupport.h"
@@ -415,12 +417,15 @@ TEST(TakeOffOffline, AnAircraftPlacedInTheClimbFinishesInPlay) {
 struct EndedCase {
     const char* name;
     int64_t saveTimeFromEnd;  // save time − EndOfTakeOff
+    bool chargedBefore;       // the flight's charge was booked (by play, or an earlier chunk)
     float expectedRunwayWear;
 };
 
 class TakeOffOfflineEnded : public ::testing::TestWithParam<EndedCase> {};
 
-TEST_P(TakeOffOfflineEnded, IsGoneAndSettlesOnlyWhenTheTakeOffEndedAfterTheSave) {
+// Whatever the replay reckons of the save time, a take-off whose charge is not booked (play had not
+// ended it) ends here, charged once; one whose charge is booked is over.
+TEST_P(TakeOffOfflineEnded, IsGoneAndSettlesOnlyATakeOffWhoseChargeIsNotBooked) {
     OfflineTakeOff t;
     const EndedCase& c = GetParam();
     EngineRunway& runway = t.airside.runway;
@@ -428,9 +433,19 @@ TEST_P(TakeOffOfflineEnded, IsGoneAndSettlesOnlyWhenTheTakeOffEndedAfterTheSave)
     runway.SetWearPercentage(0.4f, false);
     runway.SetWearResistance(5, false);
     t.airside.flight->SetRunwayWear(0.2f);
+    t.airside.flight->SetTakeOffCharged(c.chargedBefore);
     TakeOffAircraft& aircraft = *t.aircraft;
+    int charges = 0;
+    CurrencyManager::SetOnOperationRecorded([&charges](const FinancialOperation& operation) {
+        charges += operation.Id() == FinancialOperationId::AircraftCharges;
+    });
 
     EXPECT_FALSE(aircraft.LightSimulateTakeOffProcess(t.End() + c.saveTimeFromEnd, t.End() + 1)) << c.name;
+    // Taken up again (a later chunk, a second replay), it is not charged again.
+    EXPECT_FALSE(aircraft.LightSimulateTakeOffProcess(t.End() + c.saveTimeFromEnd, t.End() + 1)) << c.name;
+    CurrencyManager::SetOnOperationRecorded(nullptr);
+    EXPECT_EQ(charges, c.chargedBefore ? 0 : 1) << c.name;
+    EXPECT_TRUE(t.airside.flight->TakeOffCharged());
     EXPECT_EQ(aircraft.Status().Value(), AircraftStatus::Gone);
     EXPECT_EQ(aircraft.EndOfTakeOff(), t.End());
     EXPECT_EQ(t.airside.flight->RealTakeOffEndTime(), t.End());
@@ -439,9 +454,11 @@ TEST_P(TakeOffOfflineEnded, IsGoneAndSettlesOnlyWhenTheTakeOffEndedAfterTheSave)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TakeOffOfflineEnded,
-                         ::testing::Values(EndedCase{"ended after the save: wear taken, not saved at once", -1, 0.3f},
-                                           EndedCase{"ended exactly at the save: already settled", 0, 0.2f},
-                                           EndedCase{"ended before the save: already settled", 50, 0.2f}));
+                         ::testing::Values(EndedCase{"ended after the save: charged, wear taken, not saved at once", -1, false, 0.3f},
+                                           EndedCase{"ended at the save by the replay's reckoning, unpaid: settled now", 0, false, 0.3f},
+                                           EndedCase{"ended before the save by the replay's reckoning, unpaid: settled now", 50, false, 0.3f},
+                                           EndedCase{"charged in play: already settled", 50, true, 0.2f},
+                                           EndedCase{"charged by an earlier chunk, ending after the save: settled", -1, true, 0.2f}));
 
 }  // namespace
 }  // namespace airport

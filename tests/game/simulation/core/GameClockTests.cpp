@@ -14,7 +14,10 @@
 #include "game/data/config/ContentPack.h"
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "game/services/progression/PlayerLevelManager.h"
+#include "engine/Application.h"
+#include "game/save/ledgerwick/Database.h"
 #include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/UserSaveManager.h"
 #include "game/simulation/support/GameClockTestSupport.h"
 #include "game/simulation/support/SimulationTestSupport.h"
 #include "game/simulation/core/GameDate.h"
@@ -148,6 +151,25 @@ TEST(GameClock, DailyProcessingRunsOnceAtTheFirstDateOfEachDayThatReads2359) {
     GameEngine::SetSpeed(480);
     engine::EngineLoop::Step(1, 0.25);  // 23:58:30 -> 00:00:30
     EXPECT_EQ(equipment.times.size(), 3u);
+}
+
+// A save made in the day's last minute, after that day's processing: a start from it (the date
+// reading 23:59 at the game's readiness) does not book the day again; the next day is booked.
+TEST(GameClock, AStartFromASaveOfTheDaysLastMinuteDoesNotBookThatDayAgain) {
+    engine::testing::TempFolder folder;
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    DatabaseUserSave& save = UserSaveManager::OpenUserSave();
+    save.Database().ExecuteWrite("UPDATE date SET daily_processing_day = " + std::to_string(Utc(2025, 6, 2) / 86400) + ";");
+    testing::CostEquipment equipment;
+    SimulationEngine::AddNewEngineBuildable(&equipment);
+    EngineRig rig;
+    rig.Date().Init(Utc(2025, 6, 2, 23, 59, 30));
+    GameInitializationStatus::TagGameAsReady();
+    EXPECT_TRUE(equipment.times.empty());
+    rig.Date().Init(Utc(2025, 6, 3, 23, 59, 10));
+    ASSERT_EQ(equipment.times.size(), 1u);
+    EXPECT_EQ(save.DailyProcessingDay(), Utc(2025, 6, 3) / 86400);
 }
 
 TEST(GameClock, TheReplayStandsTimeStillAndItsEndResyncsTheCountersWithoutListeners) {

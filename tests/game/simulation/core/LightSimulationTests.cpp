@@ -36,6 +36,7 @@
 #include "game/simulation/airside/EngineTaxiway.h"
 #include "game/simulation/vehicles/EnginePushbackTruck.h"
 #include "game/simulation/support/SimulationTestSupport.h"
+#include "game/simulation/equipment/support/UpgradeTestSupport.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
 #include "engine/Application.h"
@@ -160,6 +161,8 @@ protected:
 
     testing::TempFolder folder_;
     testing::CurrentPack pack_;
+    // The money the replay books (its balance is written by the batch save).
+    testing::Money money_{50000};
     EngineRunway runway_;
     EngineTaxiway taxiway_;
     EnginePushbackTruck pushback_;
@@ -301,29 +304,45 @@ TEST_F(LightSimulationTest, GeneralAviationAndCancelledFlightsNeverChangeTheChun
 struct DailyCase {
     const char* name;
     int64_t saved;
+    int64_t booked;  // the last day whose costs the save holds (play's, or an earlier replay's)
     int64_t now;
     std::vector<int64_t> expected;
 };
 class LightSimulationDailyCosts : public LightSimulationTest, public ::testing::WithParamInterface<DailyCase> {};
 
-TEST_P(LightSimulationDailyCosts, ChargedAt2359OfEachWholeDayCovered) {
+int64_t Day(int64_t time) { return time / 86400; }
+
+TEST_P(LightSimulationDailyCosts, ChargedAt2359OfEachWholeDayCoveredThatTheSaveHasNotBooked) {
     const DailyCase& c = GetParam();
     testing::CostEquipment equipment(25);
     SimulationEngine::AddNewEngineBuildable(&equipment);
+    UserSaveManager::UserSave()->Database().ExecuteWrite("UPDATE date SET daily_processing_day = " + std::to_string(Day(c.booked)) + ";");
     Run(c.saved, c.now);
     ASSERT_GT(testing::StepUntilReplayEnds(), 0);
     EXPECT_EQ(equipment.times, c.expected) << c.name;
     EXPECT_EQ(LightSimulation::GetSimulationResult()->Loss, 25 * static_cast<int64_t>(c.expected.size()));
+    // The batch save writes the balance the costs lowered with their rows and the day's record.
+    const int64_t paid = 25 * static_cast<int64_t>(c.expected.size());
+    EXPECT_EQ(Count("financial_operation"), static_cast<int64_t>(c.expected.size()));
+    EXPECT_EQ(money_.Dollars(), 50000 - paid);
+    EXPECT_EQ(UserSaveManager::UserSave()->Database().ReadStrings("SELECT value FROM currency WHERE id = 'dollar';").at(0).at(0),
+              std::to_string(50000 - paid));
+    EXPECT_EQ(UserSaveManager::UserSave()->DailyProcessingDay(), c.expected.empty() ? Day(c.booked) : Day(c.expected.back())) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LightSimulationDailyCosts,
-    ::testing::Values(DailyCase{"two days", Utc(2025, 6, 2, 10), Utc(2025, 6, 4, 5), {Utc(2025, 6, 2, 23, 59), Utc(2025, 6, 3, 23, 59)}},
-                      DailyCase{"same day", Utc(2025, 6, 2, 10), Utc(2025, 6, 2, 23, 59, 30), {}},
+    ::testing::Values(DailyCase{"two days", Utc(2025, 6, 2, 10), Utc(2025, 6, 1), Utc(2025, 6, 4, 5), {Utc(2025, 6, 2, 23, 59), Utc(2025, 6, 3, 23, 59)}},
+                      DailyCase{"same day", Utc(2025, 6, 2, 10), Utc(2025, 6, 1), Utc(2025, 6, 2, 23, 59, 30), {}},
                       // Saved after the day's live processing: that day is not charged again.
-                      DailyCase{"saved after 23:59", Utc(2025, 6, 2, 23, 59, 30), Utc(2025, 6, 4, 5), {Utc(2025, 6, 3, 23, 59)}},
-                      DailyCase{"saved at 23:59:00", Utc(2025, 6, 2, 23, 59), Utc(2025, 6, 3, 5), {}},
-                      DailyCase{"saved just before", Utc(2025, 6, 2, 23, 58, 59), Utc(2025, 6, 3, 5), {Utc(2025, 6, 2, 23, 59)}}),
+                      DailyCase{"saved after 23:59", Utc(2025, 6, 2, 23, 59, 30), Utc(2025, 6, 2), Utc(2025, 6, 4, 5), {Utc(2025, 6, 3, 23, 59)}},
+                      DailyCase{"saved at 23:59:00", Utc(2025, 6, 2, 23, 59), Utc(2025, 6, 2), Utc(2025, 6, 3, 5), {}},
+                      // Saved in the day's last minute before its processing landed (a stop in the
+                      // middle of it left none of it): the day is booked now, not skipped for good.
+                      DailyCase{"saved at 23:59 unbooked", Utc(2025, 6, 2, 23, 59, 30), Utc(2025, 6, 1), Utc(2025, 6, 3, 5), {Utc(2025, 6, 2, 23, 59)}},
+                      DailyCase{"saved just before", Utc(2025, 6, 2, 23, 58, 59), Utc(2025, 6, 1), Utc(2025, 6, 3, 5), {Utc(2025, 6, 2, 23, 59)}},
+                      // A day booked beyond the save's date (by a replay whose save was written) stays booked.
+                      DailyCase{"booked ahead", Utc(2025, 6, 2, 10), Utc(2025, 6, 3), Utc(2025, 6, 5, 5), {Utc(2025, 6, 4, 23, 59)}}),
     [](const ::testing::TestParamInfo<DailyCase>& info) {
         std::string name = info.param.name;
         std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');

@@ -18,6 +18,12 @@
 #include "game/simulation/equipment/EnginePAXService.h"
 #include "game/simulation/equipment/EngineSeatPackage.h"
 #include "game/simulation/support/SimulationTestSupport.h"
+#include "game/simulation/equipment/support/UpgradeTestSupport.h"
+#include "engine/Application.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/save/ledgerwick/Database.h"
+#include "game/save/support/TempFolder.h"
+#include "game/save/usersave/UserSaveManager.h"
 #include "game/services/airlines/ContractInfo.h"
 
 namespace airport {
@@ -100,6 +106,7 @@ TEST(WorldRegistry, ShopsServicesAndSeatPackagesAreKnownWithTheirFacesWhileRegis
 }
 
 TEST(WorldRegistry, DailyCostsSkipFreeEquipmentAndClosedOnesAfterTheNextDay) {
+    testing::Money money(2000);
     CostEquipment paying(500);
     CostEquipment free(0);
     CostEquipment closed(40);
@@ -111,6 +118,8 @@ TEST(WorldRegistry, DailyCostsSkipFreeEquipmentAndClosedOnesAfterTheNextDay) {
     EXPECT_TRUE(free.times.empty());
     EXPECT_EQ(closed.times, (std::vector<int64_t>{Utc(2025, 6, 2, 23, 59), Utc(2025, 6, 3, 23, 59)}));  // D and D+1
     EXPECT_EQ(SimulationEngine::ProcessEquipmentDailyCost(paying, 0), -500);
+    // Paid through the currency service: the balance fell with each cost.
+    EXPECT_EQ(money.Dollars(), 2000 - 4 * 500 - 2 * 40);
 }
 
 ShopInfo& ShopOfTiles(ShopInfo& info, int32_t tiles) {
@@ -143,7 +152,8 @@ TEST(WorldRegistry, AShopEarnsItsTileRentAndStartsANewDay) {
     EXPECT_EQ(paying.DailyCustomers.Value(), 1);
 }
 
-TEST(WorldRegistry, DuringAReplayCostsAndRentsAreBookedInTheResult) {
+TEST(WorldRegistry, DuringAReplayCostsAndRentsAreBookedInTheResultAndTheBalance) {
+    testing::Money money(1000);
     CostEquipment desk(500);
     struct PayingShop : EngineShop {
         int32_t TotalDailyCost() const override { return 50; }
@@ -163,6 +173,66 @@ TEST(WorldRegistry, DuringAReplayCostsAndRentsAreBookedInTheResult) {
     EXPECT_EQ(result.NewFinancialOperations[0]._value, -500);
     EXPECT_EQ(result.NewFinancialOperations[0]._category, "BuildableDailyCost");
     EXPECT_EQ(result.NewFinancialOperations[2]._operationId, "ShopRent");
+    // The balance moves as in play; the batch save writes it with the queued rows.
+    EXPECT_EQ(money.Dollars(), 1000 - 550 + 200);
+}
+
+// The day's processing lands whole with the save's record of the day, once: a day booked is not
+// booked again (a start from a save of the day's last minute, a replay over it), and a failure in
+// the middle of it leaves none of its bookings nor its record, so that the day is still to book.
+class DailyProcessingOnASave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::SetPersistentDataPath(folder.Path().string());
+        GameInitializationStatus::SaveFileLoaded().Raise();
+        save = &UserSaveManager::OpenUserSave();
+        for (auto* e : {&runway, &desk}) SimulationEngine::AddNewEngineBuildable(e);
+    }
+    std::string One(const std::string& sql) { return save->Database().ReadStrings(sql).at(0).at(0); }
+    testing::TempFolder folder;
+    testing::Money money{1000};  // before the save: the new save's balance row
+    CostEquipment runway{500};
+    CostEquipment desk{40};
+    DatabaseUserSave* save = nullptr;
+};
+
+TEST_F(DailyProcessingOnASave, ADaysCostsLandWithTheRecordOfTheDayAndADayIsBookedOnce) {
+    const int64_t day = Utc(2025, 6, 2) / 86400;
+    save->Database().ExecuteWrite("UPDATE date SET daily_processing_day = " + std::to_string(day - 1) + ";");
+    EXPECT_TRUE(SimulationEngine::BookDailyProcessing(Utc(2025, 6, 2, 23, 59), true));
+    EXPECT_EQ(One("SELECT daily_processing_day FROM date;"), std::to_string(day));
+    EXPECT_EQ(One("SELECT COUNT(*) || ' ' || SUM(value) FROM financial_operation;"), "2 -540");
+    EXPECT_EQ(One("SELECT value FROM currency WHERE id = 'dollar';"), "460");
+    EXPECT_FALSE(SimulationEngine::BookDailyProcessing(Utc(2025, 6, 2, 23, 59, 30), true));
+    EXPECT_EQ(runway.times.size(), 1u);
+    EXPECT_EQ(money.Dollars(), 460);
+}
+
+TEST_F(DailyProcessingOnASave, ADayTheSaveRecordsAsBookedIsNotBookedAgain) {
+    save->Database().ExecuteWrite("UPDATE date SET daily_processing_day = " + std::to_string(Utc(2025, 6, 2) / 86400) + ";");
+    EXPECT_FALSE(SimulationEngine::BookDailyProcessing(Utc(2025, 6, 2, 23, 59, 40), true));
+    EXPECT_TRUE(runway.times.empty());
+    EXPECT_EQ(money.Dollars(), 1000);
+    EXPECT_TRUE(SimulationEngine::BookDailyProcessing(Utc(2025, 6, 3, 23, 59), true));
+    EXPECT_EQ(money.Dollars(), 460);
+}
+
+TEST_F(DailyProcessingOnASave, AFailureInTheMiddleOfTheDayLeavesNoneOfItAndTheDayStillToBook) {
+    const int64_t day = Utc(2025, 6, 2) / 86400;
+    save->Database().ExecuteWrite("UPDATE date SET daily_processing_day = " + std::to_string(day - 1) + ";");
+    // The second of the day's bookings cannot be written.
+    save->Database().ExecuteWrite(
+        "CREATE TRIGGER fail_desk BEFORE INSERT ON financial_operation WHEN NEW.value = -40 BEGIN SELECT RAISE(ABORT, 'injected'); END;");
+    EXPECT_FALSE(SimulationEngine::BookDailyProcessing(Utc(2025, 6, 2, 23, 59), true));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM financial_operation;"), "0");
+    EXPECT_EQ(One("SELECT value FROM currency WHERE id = 'dollar';"), "1000");
+    EXPECT_EQ(One("SELECT daily_processing_day FROM date;"), std::to_string(day - 1));
+    EXPECT_EQ(money.Dollars(), 1000) << "the balance read back from the save";
+    EXPECT_EQ(SimulationEngine::LastDailyProcessingDay(), day - 1);
+    save->Database().ExecuteWrite("DROP TRIGGER fail_desk;");
+    EXPECT_TRUE(SimulationEngine::BookDailyProcessing(Utc(2025, 6, 2, 23, 59), true));
+    EXPECT_EQ(One("SELECT COUNT(*) || ' ' || SUM(value) FROM financial_operation;"), "2 -540");
+    EXPECT_EQ(money.Dollars(), 460);
 }
 
 TEST(WorldRegistry, FlightsOfADayArePassengerFlightsOfThatUtcDay) {
@@ -221,14 +291,11 @@ TEST(SimulationResultTest, KeepsNoNegativeTimeAndKeyedQueuesReplaceInPlace) {
     EXPECT_EQ(result.NewHistoryRecords.size(), 2u);  // appending never checks duplicates
 }
 
-TEST(SimulationResultTest, EarningsAndPaymentsSumAndResetEmptiesOnlyTheLists) {
+TEST(SimulationResultTest, ResetEmptiesOnlyTheLists) {
     SimulationResult result(7200);
-    result.AddEarning(FinancialOperationRow("AircraftCharges", "Dollar", 1, 300, "Default"));
-    result.AddPayment(FinancialOperationRow("BuildableDailyCost", "Dollar", 1, 120, "BuildableDailyCost"));
-    result.AddPayment(FinancialOperationRow("BuildableDailyCost", "Dollar", 1, -30, "BuildableDailyCost"));
-    EXPECT_EQ(result.Income, 300);
-    EXPECT_EQ(result.Loss, 150);
-    EXPECT_EQ(result.NewFinancialOperations[1]._value, -120);
+    result.NewFinancialOperations.push_back(FinancialOperationRow("AircraftCharges", "Dollar", 1, 300, "Default"));
+    result.Income = 300;
+    result.Loss = 150;
     result.ContractsSucceeded = 2;
     result.SimulationStoppedEarly = true;
     result.ContractsToUpdate.AddOrReplace("C1", nullptr);

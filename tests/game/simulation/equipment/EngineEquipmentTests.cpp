@@ -11,6 +11,8 @@
 #include "game/data/config/HaulTypeCompatibilityInfo.h"
 #include "game/data/config/SpeedInfo.h"
 #include "game/data/core/FinancialOperationCategory.h"
+#include "game/services/progression/CurrencyManager.h"
+#include "game/services/progression/FinancialOperation.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/airside/EngineRunway.h"
 #include "game/simulation/equipment/EngineEquipment.h"
@@ -358,13 +360,16 @@ TEST(EngineEquipmentCosts, DailyProcessingReportsACostWithoutLedgerIdAndGoesOn) 
     TestEquipment checkIn(desk.get(), EngineBuildableKind::CheckInDesk, "desk_1");
     SimulationEngine::AddNewEngineBuildable(&worksite);
     SimulationEngine::AddNewEngineBuildable(&checkIn);
+    testing::Money money(100);
     std::vector<FinancialOperationRow> paid;
-    SimulationEngine::SetMoneyHandlers([&paid](FinancialOperationRow& row) { paid.push_back(row); }, {});
+    CurrencyManager::SetOnOperationRecorded([&paid](const FinancialOperation& operation) { paid.push_back(operation.Save()); });
     LogCapture log;
     EXPECT_NO_THROW(SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(86399, false));
+    CurrencyManager::SetOnOperationRecorded(nullptr);
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0]._operationId, "CheckInDeskCosts");
     EXPECT_EQ(paid[0]._value, -20);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 80) << "the cost left the balance with its row";
     bool reported = false;
     for (const std::string& message : log.Messages(LogType::Error))
         reported = reported || message.find("worksite_1 has no ledger id") != std::string::npos;
