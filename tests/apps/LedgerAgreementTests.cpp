@@ -130,8 +130,9 @@ TEST(LedgerAtStartUp, ABalanceAtOddsWithItsLedgerIsReportedOnceAndLeftAsItIs) {
     const std::string data = folder / "data";
     const std::string save = data + "/UserSave.db";
     ASSERT_EQ(RunAirport({"--data-dir", data, "--run-for", "0.1", "--seed", "1"}, 120.0).exitCode, 0);
-    RunSql(save, "INSERT INTO financial_operation (operation_id, currency_id, date, value, category) VALUES ('RunwayCosts', 'dollar', 1, -500, "
-                 "'BuildableDailyCost');");
+    // Dated in the save's month, which the old-data clean-up leaves row by row.
+    RunSql(save, "INSERT INTO financial_operation (operation_id, currency_id, date, value, category) SELECT 'RunwayCosts', 'dollar', "
+                 "game_date, -500, 'BuildableDailyCost' FROM date;");
     const int64_t balance = Number(save, "SELECT value FROM currency WHERE id = 'dollar';");
     const auto run = RunAirport({"--data-dir", data, "--run-for", "0.1", "--seed", "1"}, 120.0);
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
@@ -140,7 +141,7 @@ TEST(LedgerAtStartUp, ABalanceAtOddsWithItsLedgerIsReportedOnceAndLeftAsItIs) {
         ++reports;
     EXPECT_EQ(reports, 1u) << run.err.substr(0, 4000);
     EXPECT_EQ(Number(save, "SELECT value FROM currency WHERE id = 'dollar';"), balance);
-    EXPECT_EQ(Number(save, "SELECT COUNT(*) FROM financial_operation WHERE value = -500 AND date = 1;"), 1);
+    EXPECT_EQ(Number(save, "SELECT COUNT(*) FROM financial_operation WHERE value = -500 AND operation_id = 'RunwayCosts';"), 1);
 }
 
 }  // namespace

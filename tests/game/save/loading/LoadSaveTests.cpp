@@ -28,6 +28,7 @@
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/save/loading/LoadSave.h"
 #include "game/save/loading/SaveMigrationStep.h"
+#include "game/save/migrations/UpgradeScripts.h"
 #include "game/services/startup/PlayFabClientUtils.h"
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/save/objectives/ContractObjective.h"
@@ -284,7 +285,7 @@ TEST_F(LoadSaveOnFile, MissingMigrationsRunOnACopyThatReplacesTheSaveWithTheirNa
     save = UserSaveManager::UserSave();
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->Path(), path);
-    EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), "47");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), std::to_string(UpgradeScripts::kUpgradeCount));
     EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
     // Nothing left to run: the save is not copied again.
     EXPECT_TRUE(SaveMigrationStep::Run(*save).ran.empty());

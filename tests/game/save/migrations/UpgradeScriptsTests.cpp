@@ -80,7 +80,7 @@ TEST_F(UpgradesDone, TheLegacyVersionBecomesNames) {
                                              Upgrade::FixDefaultBuildableIndexes};
     ASSERT_GE(missing.size(), expectedStart.size());
     EXPECT_EQ(std::vector<Upgrade>(missing.begin(), missing.begin() + 7), expectedStart);
-    EXPECT_EQ(missing.size(), 6u + 25u);
+    EXPECT_EQ(missing.size(), 6u + 27u);
 
     MakeLegacy(20);
     save->UpdateUpgradesDoneTableWithVersionSystem();

@@ -73,7 +73,7 @@ TEST_F(Bookings, ABookingWhoseRowFailsLeavesNeitherTheBalanceNorTheRowAndIsRepor
 }
 
 TEST_F(Bookings, ABookingWhoseBalanceFailsLeavesNoRow) {
-    FailOn("currency", "UPDATE");
+    // The balance's row is written as an insert-or-replace.
     FailOn("currency", "INSERT");
     CurrencyManager::Earn(Operation(FinancialOperationId::AircraftCharges, 200), "none");
     EXPECT_EQ(SavedBalance(), std::to_string(kStart));

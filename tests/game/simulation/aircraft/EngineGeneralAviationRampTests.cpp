@@ -141,10 +141,12 @@ TEST_F(GeneralAviationRampTest, RestoresOnlyTheUnflownRowsInOrderAndConsumesThem
     flown._rampId = "ga_1";
     flown._startTime = 100;
     flown._realEndTime = 900;
+    flown._takeOffCharged = true;
     FlightRow waiting = flown;
     waiting._flightId = "general_waiting";
     waiting._startTime = 2000;
     waiting._realEndTime = 0;
+    waiting._takeOffCharged = false;
     FlightRow landed = waiting;
     landed._flightId = "general_landed";
     landed._realStartTime = 1900;
@@ -161,12 +163,31 @@ TEST_F(GeneralAviationRampTest, RestoresOnlyTheUnflownRowsInOrderAndConsumesThem
     EXPECT_TRUE(ramp->HasFlights);
 }
 
+// A take-off a replay left under way (its end set, its charge not booked) comes back, so that the
+// next replay or play ends it and charges it once.
+TEST_F(GeneralAviationRampTest, RestoresAFlightWhoseTakeOffIsNotCharged) {
+    UsePack();
+    auto ramp = Ramp("ga_1");
+    FlightRow underWay;
+    underWay._flightId = "general_under_way";
+    underWay._rampId = "ga_1";
+    underWay._startTime = 100;
+    underWay._realStartTime = 100;
+    underWay._realEndTime = 2100;
+    ramp->SetFlightSavesList({underWay});
+    ramp->RestoreFromSave();
+    ASSERT_EQ(ramp->Flights.Count(), 1);
+    EXPECT_EQ(ramp->Flights.Get(0)->RealTakeOffEndTime(), 2100);
+    EXPECT_FALSE(ramp->Flights.Get(0)->TakeOffCharged());
+}
+
 TEST_F(GeneralAviationRampTest, NothingToRestoreLeavesItWithoutFlightsAndStoppingEndsThem) {
     UsePack();
     auto ramp = Ramp("ga_1");
     FlightRow flown;
     flown._flightId = "general_flown";
     flown._realEndTime = 900;
+    flown._takeOffCharged = true;
     ramp->SetFlightSavesList({flown});
     ramp->RestoreFromSave();
     EXPECT_EQ(ramp->Flights.Count(), 0);

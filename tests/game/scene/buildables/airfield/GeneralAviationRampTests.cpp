@@ -120,6 +120,7 @@ TEST_F(PlacedGeneralAviationRamp, ItRestoresTheFlightsOfTheLastTwoWeeksNotYetFlo
     flights.push_back(std::make_unique<GeneralAviationFlight>("ga_too_old", uid, 0, model, bound - 1, 0, 0));
     flights.push_back(std::make_unique<GeneralAviationFlight>("ga_oldest_kept", uid, 1, model, bound, 0, 0));
     flights.push_back(std::make_unique<GeneralAviationFlight>("ga_flown", uid, 2, model, kStart - 3600, kStart - 3600, kStart - 600));
+    flights.back()->SetTakeOffCharged(true);  // flown and paid
     flights.push_back(std::make_unique<GeneralAviationFlight>("ga_to_come", uid, 3, model, kStart + 600, 0, 0));
     flights.push_back(std::make_unique<GeneralAviationFlight>("other_ramp", "other_ramp_uid", 0, model, kStart + 600, 0, 0));
     std::vector<GeneralAviationFlight*> rows;
