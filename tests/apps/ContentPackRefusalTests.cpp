@@ -110,6 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"UpgradeWithoutLevels",
                     [](const BrokenPack& p) { p.SetJson("upgrades/runway_asphalt.json", "upgradeLevels", nlohmann::json::array()); },
                     "config/upgrades/runway_asphalt.json", "upgradeLevels'", "must not be empty"},
+        RefusalCase{"ContractTimerBeyondTheCalendar",
+                    [](const BrokenPack& p) { p.SetRaw("ContractGenerationConfig.json", "contractGenerationTimerInMinutes", "9223372036854775807"); },
+                    "config/ContractGenerationConfig.json", "contractGenerationTimerInMinutes'", "longer than a hundred years"},
+        RefusalCase{"StartYearMissing",
+                    [](const BrokenPack& p) {
+                        nlohmann::json document = nlohmann::json::parse(TempFolder::Read(p.Config("DateInfo.json")));
+                        document.erase("startYear");
+                        TempFolder::Write(p.Config("DateInfo.json"), document.dump(2));
+                    },
+                    "config/DateInfo.json", "startYear'", "missing"},
         RefusalCase{"ZeroFlightPhase",
                     [](const BrokenPack& p) { p.SetRaw("aircraft_models/types/aircraft_type_short_haul.json", "landingDuration", "0"); },
                     "config/aircraft_models/types/aircraft_type_short_haul.json", "landingDuration'", "must be above 0"},

@@ -82,6 +82,8 @@ void ContractGenerationConfig::Read(ConfigReader& reader) {
     if (_minimumCateringFactor > _maximumCateringFactor)
         reader.Fail("minimumCateringFactor", "is above maximumCateringFactor");
     _contractGenerationTimerInMinutes = reader.Float("contractGenerationTimerInMinutes", Bound::Positive);
+    if (_contractGenerationTimerInMinutes > kLongestContractTimerInMinutes)
+        reader.Fail("contractGenerationTimerInMinutes", "is longer than a hundred years");
     _contractsToGenerateOnGameStart = reader.Int("contractsToGenerateOnGameStart", Bound::NonNegative);
     _contractsToGenerate = reader.Int("contractsToGenerate", Bound::NonNegative);
     _contractsToGenerateOnAirlineUnlock = reader.Int("contractsToGenerateOnAirlineUnlock", Bound::NonNegative);

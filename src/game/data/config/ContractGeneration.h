@@ -35,6 +35,10 @@ namespace engine {
 class RandomGenerator;
 }
 
+// The longest refresh timer the pack may give, in minutes (a hundred years): the timers are added
+// to the game's dates, and a span beyond the calendar's would stop the game at the first refresh.
+inline constexpr float kLongestContractTimerInMinutes = 100.0f * 365.25f * 24.0f * 60.0f;
+
 struct ContractGenerationConfig : public ServerUpdatableConfig {
     static constexpr const char* kHaulTypeNotFound = "Could not find haultype!";
     static constexpr const char* kSlotTimeNotFound = "Could not find slottime!";

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "base/TimeSpan.h"
+#include "game/data/config/ConfigReader.h"
+#include "game/data/config/ContractGeneration.h"
 
 namespace airport {
 
@@ -19,6 +21,8 @@ std::string ContractRefreshUpgradeLevel::GetFormattedValue() const {
 void ContractRefreshUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);
     _contractRefreshTimerInMinutes = reader.Float("contractRefreshTimerInMinutes", Bound::Positive);
+    if (_contractRefreshTimerInMinutes > kLongestContractTimerInMinutes)
+        reader.Fail("contractRefreshTimerInMinutes", "is longer than a hundred years");
 }
 
 }  // namespace airport

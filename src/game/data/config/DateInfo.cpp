@@ -7,7 +7,8 @@ namespace airport {
 
 void DateInfo::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    _startYear = reader.Int("startYear", 1970);
+    // Required: without it a new game would start decades back and replay them.
+    _startYear = reader.Int("startYear");
     _startMonth = reader.Int("startMonth", 1);
     _startDay = reader.Int("startDay", 1);
     _startHour = reader.Int("startHour", 6);

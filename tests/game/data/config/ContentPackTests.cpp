@@ -333,12 +333,16 @@ TEST(ConfigContentPack, AMissingConfigFolderIsReported) {
     }
 }
 
-TEST(ConfigContentPack, DateInfoKeepsItsDefaultsForAbsentFields) {
+// The year is required (without it a new game would start decades back); the rest of the date
+// keeps its defaults.
+TEST(ConfigContentPack, DateInfoKeepsItsDefaultsForAbsentFieldsButTheYear) {
     TestPack pack;
     pack.Write("DateInfo.json", json{{"$type", "DateInfo"}, {"id", "date_info"}});
+    EXPECT_THROW(ContentPack::Load(pack.Root()), ContentPackError);
+    pack.Write("DateInfo.json", json{{"$type", "DateInfo"}, {"id", "date_info"}, {"startYear", 2025}});
     auto loaded = ContentPack::Load(pack.Root());
     const DateInfo& date = *loaded->Get<DateInfo>();
-    EXPECT_EQ(date.StartYear(), 1970);
+    EXPECT_EQ(date.StartYear(), 2025);
     EXPECT_EQ(date.StartMonth(), 1);
     EXPECT_EQ(date.StartDay(), 1);
     EXPECT_EQ(date.StartHour(), 6);
