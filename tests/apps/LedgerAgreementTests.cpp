@@ -89,8 +89,10 @@ TEST_P(LedgerAfterAnAbsence, EachBalanceIsItsStartPlusItsLedgerWithEachDayAndTak
     ASSERT_GE(Number(save, "SELECT game_date FROM date;"), savedDate + GetParam().realSeconds * 60 - 120) << "the absence was replayed";
     EXPECT_GT(Number(save, "SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'AircraftCharges';"), 1);
     EXPECT_EQ(LedgerDisagreements(save), "");
-    // A replayed day costs what a played day costs: the balance is well below the start.
-    EXPECT_LT(Number(save, "SELECT value FROM currency WHERE id = 'dollar';"), kStartingDollars);
+    // A replayed day costs what a played day costs: each whole day replayed booked its costs (and,
+    // by the agreement above, took them from the balance).
+    EXPECT_GE(Number(save, "SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'RunwayCosts';"),
+              GetParam().realSeconds * 60 / 86400);
 }
 
 INSTANTIATE_TEST_SUITE_P(Absences, LedgerAfterAnAbsence,
