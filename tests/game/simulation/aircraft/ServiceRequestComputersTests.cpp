@@ -231,6 +231,10 @@ TEST_F(ServiceComputers, AResetDropsEveryPendingWaitSoThatNoAircraftIsServedAfte
     truck.Reset();
     EXPECT_EQ(truck.PendingEnqueueWaits(), 0u);
     EXPECT_TRUE(truck.EngineAircraftQueue().empty());
+    // Freeing the truck is part of its reset: no wait may take it as the end of a service.
+    EXPECT_FLOAT_EQ(a.CateringPercentage().Value(), 0.0f);
+    EXPECT_FLOAT_EQ(b.CateringPercentage().Value(), 0.0f);
+    EXPECT_FLOAT_EQ(kitchen.building.CurrentMeals().Value(), 50.0f) << "no meals loaded for either";
     truck.SetServingAircraft(true);
     truck.SetServingAircraft(false);
     LightSimulation::SimulationIsRunning().SetValue(false);
