@@ -225,8 +225,9 @@ TEST_F(ServiceComputers, AResetDropsEveryPendingWaitSoThatNoAircraftIsServedAfte
     truck.SetServingAircraft(true);
     ServedAircraft& a = NewAircraft();
     ServedAircraft& b = NewAircraft();
-    MealsRequestComputer::LightSimulateCateringService(kT, kT, &a, kT);
-    MealsRequestComputer::LightSimulateCateringService(kT, kT, &b, kT);
+    // A chunk long enough for both services, had either wait started one.
+    MealsRequestComputer::LightSimulateCateringService(kT, kT + 3600, &a, kT);
+    MealsRequestComputer::LightSimulateCateringService(kT, kT + 3600, &b, kT);
     EXPECT_EQ(truck.PendingEnqueueWaits(), 2u) << "one wait per aircraft, none replacing another";
     truck.Reset();
     EXPECT_EQ(truck.PendingEnqueueWaits(), 0u);

@@ -265,8 +265,9 @@ TEST_F(LightSimulationTest, TheAircraftStepYieldsAfterTheFirstAircraftAndEveryCo
 
     Run(saved, now);
     ASSERT_GT(testing::StepUntilReplayEnds(), 0);
-    EXPECT_TRUE(Shown("Paying the daily costs")) << "the chunk ran";
-    EXPECT_FALSE(Shown("Aircraft simulated")) << "no aircraft: the step ends at once";
+    // The tests load no texts: each progress text shows as its key.
+    EXPECT_TRUE(Shown("Loading/Simulation/DailyCosts")) << "the chunk ran";
+    EXPECT_FALSE(Shown("Loading/Simulation/AircraftsSimulated")) << "no aircraft: the step ends at once";
     texts_.Dispose();
 
     for (int i = 0; i < 12; ++i) AddPax(saved + 600 + i * 900);
@@ -279,7 +280,7 @@ TEST_F(LightSimulationTest, TheAircraftStepYieldsAfterTheFirstAircraftAndEveryCo
         if (count > 0 && (countsAtFrames.empty() || countsAtFrames.back() != count)) countsAtFrames.push_back(count);
     }
     EXPECT_EQ(countsAtFrames, (std::vector<int32_t>{1, 6, 11, 12}));
-    EXPECT_TRUE(Shown("Aircraft simulated: 12 / 12"));
+    EXPECT_TRUE(Shown("Loading/Simulation/AircraftsSimulated"));
     LightSimulation::Init(rig_->simulationInfo.get());
 }
 
@@ -289,8 +290,10 @@ TEST_F(LightSimulationTest, APassengerFlightCancelledDuringTheChunkIsNotFlown) {
     const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
     PAXFlight* flown = AddPax(saved + 600);
     PAXFlight* cancelled = AddPax(saved + 1800);
-    rx::Disposable cancel = LightSimulation::AircraftSimulatedCount().Subscribe([cancelled](int32_t count) {
+    int32_t counted = 0;
+    rx::Disposable cancel = LightSimulation::AircraftSimulatedCount().Subscribe([cancelled, &counted](int32_t count) {
         if (count == 1) cancelled->SetIsCancelled(true);
+        if (count > 0) counted = count;
     });
     Run(saved, now);
     ASSERT_GT(testing::StepUntilReplayEnds(), 0);
@@ -298,7 +301,7 @@ TEST_F(LightSimulationTest, APassengerFlightCancelledDuringTheChunkIsNotFlown) {
     EXPECT_EQ(cancelled->RealLandingStartTime(), 0);
     EXPECT_FALSE(cancelled->IsFlown());
     EXPECT_EQ(LightSimulation::GetSimulationResult()->Income, 500);  // one take-off payment
-    EXPECT_TRUE(Shown("Aircraft simulated: 2 / 2"));
+    EXPECT_EQ(counted, 2);
     EXPECT_TRUE(SimulationEngine::EngineAircraftList().empty());
     cancel.Dispose();
 }
