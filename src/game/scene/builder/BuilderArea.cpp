@@ -9,6 +9,7 @@
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/terminal/BoardingDesk.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
+#include "game/scene/buildables/terminal/SelfCheckInKiosk.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/TerminalGrid.h"
@@ -97,8 +98,10 @@ void BuilderArea::SetBuildableZoneVisibility(BuildableZoneType type, bool visibl
             const engine::Vector3 p = object->transform()->Position();
             const bool occupied = (dynamic_cast<BoardingDesk*>(buildable) && terminal && terminal->CellIsOccupied(p)) ||
                                   (exterior && exterior->CellIsOccupied(p));
-            // A check-in desk (a self check-in aside, when there is one) is not offered a zone on a worksite.
-            const bool onWorksite = dynamic_cast<CheckInDesk*>(buildable) && terminal && terminal->WorksiteOccupyPosition(p);
+            // A staffed check-in desk is not offered a zone on a worksite; a self check-in kiosk (and
+            // any kind of kiosk) is.
+            const bool onWorksite = dynamic_cast<CheckInDesk*>(buildable) && !dynamic_cast<SelfCheckInKiosk*>(buildable) && terminal &&
+                                    terminal->WorksiteOccupyPosition(p);
             const bool offered = !occupied && visible && !onWorksite;
             bool shown = false;
             if (offered && buildable)

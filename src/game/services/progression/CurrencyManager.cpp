@@ -111,17 +111,16 @@ void ReportIssue(const std::string& reason) {
 }
 
 // The built-in custom behaviours a currency may name.
-int64_t ExecuteBehaviour(const CurrencyBehaviour& behaviour, const FinancialOperation& operation) {
+int64_t ExecuteBehaviour(const CurrencyBehaviour& behaviour, FinancialOperation& operation) {
     switch (behaviour.kind) {
         case CurrencyBehaviourKind::AddDollarBehaviour:
             CurrencyManager::Earn(operation, "none");
             return operation.Value();
         case CurrencyBehaviourKind::RemoveDollarBehaviour: {
-            // Pay changes the operation it is given; the caller's stays as it was.
-            FinancialOperation paid = operation;
+            // Paid, the caller's operation holds the negated value it was booked with.
             const std::string error = Lingwell::LocalizedString::FromKey(behaviour.notEnoughFundsErrorKey).ToString();
-            CurrencyManager::Pay(paid, error, true);
-            return paid.Value();
+            CurrencyManager::Pay(operation, error, true);
+            return operation.Value();
         }
         case CurrencyBehaviourKind::AddEventTokenBehaviour:
             if (!LiveEventManager::MainEventInProgress()) return 0;
@@ -289,7 +288,10 @@ int64_t CurrencyManager::RemoveAmount(const CurrencyInfo* info, int64_t amount) 
 int64_t CurrencyManager::AddAmount(const FinancialOperation& operation) {
     return AsOneBooking([&operation] {
         if (operation.Value() < 0) return RemoveAmount(operation);
-        if (operation.Currency() && operation.Currency()->CustomAdd()) return ExecuteBehaviour(operation.Currency()->CustomAdd(), operation);
+        if (operation.Currency() && operation.Currency()->CustomAdd()) {
+            FinancialOperation credited = operation;
+            return ExecuteBehaviour(operation.Currency()->CustomAdd(), credited);
+        }
         SaveOperation(operation, "none");
         // The sum is taken on the operation's own currency and written to the one its type resolves to.
         return SetAmount(GetCurrency(TypeOf(operation)), SaturatingMath::Add(GetAmount(operation.Currency()), operation.Value()));
@@ -321,7 +323,7 @@ int64_t CurrencyManager::RemoveAmount(const FinancialOperation& operation) {
     });
 }
 
-int64_t CurrencyManager::Remove(const FinancialOperation& operation) {
+int64_t CurrencyManager::Remove(FinancialOperation& operation) {
     if (operation.Value() < 0) {
         engine::Debug::LogError(kNegativeRemoveError);
         return 0;

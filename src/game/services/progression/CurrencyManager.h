@@ -114,8 +114,10 @@ public:
     static int64_t RemoveAmount(const FinancialOperation& operation);
     // A purchase: a negative value is refused ("Can't remove a negative amount!", 0); an expense
     // beyond the balance sends "funnel_expense" when the currency logs overflows; a custom remove
-    // runs instead of the default; else a copy valued -|value| is recorded and the balance lowered.
-    static int64_t Remove(const FinancialOperation& operation);
+    // runs instead of the default (a paying one changes the given operation as Pay does); else a
+    // copy valued -|value| is recorded and the balance lowered.
+    static int64_t Remove(FinancialOperation& operation);
+    static int64_t Remove(FinancialOperation&& operation) { return Remove(operation); }
 
     // An expense. With fundsNeededToPay, an unaffordable one is refused: notEnoughFundsError goes
     // to the log, nothing changes, false. Otherwise "funnel_expense" when it goes beyond the

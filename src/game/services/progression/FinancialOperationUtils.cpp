@@ -23,7 +23,7 @@ FinancialOperationCategory FinancialOperationUtils::HaulTypeToFinancialCategory(
     }
 }
 
-bool FinancialOperationUtils::TryExecute(const FinancialOperation& operation) {
+bool FinancialOperationUtils::TryExecute(FinancialOperation& operation) {
     if (!CurrencyManager::CanAfford(operation.Currency(), operation.Value())) return false;
     if (operation.Value() < 0) {
         // Remove refuses it, so granting what it pays for would give it away.

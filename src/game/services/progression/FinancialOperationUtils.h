@@ -16,8 +16,10 @@ public:
     static FinancialOperationCategory HaulTypeToFinancialCategory(HaulType haulType);
     // Pays a price when affordable: an unaffordable one shows the not-enough-currency feedback and
     // gives false; an affordable one goes through CurrencyManager::Remove, true. A negative value,
-    // which Remove refuses, gives false with an issue report: nothing was charged.
-    static bool TryExecute(const FinancialOperation& operation);
+    // which Remove refuses, gives false with an issue report: nothing was charged. A price paid
+    // through a currency's paying behaviour is left negated, as Remove leaves it.
+    static bool TryExecute(FinancialOperation& operation);
+    static bool TryExecute(FinancialOperation&& operation) { return TryExecute(operation); }
     // The config's price, category Default, notified, dated now.
     static bool TryExecute(const FinancialOperationConfig& config);
     // The category of a placed buildable by its kind (a kind's subclasses count as it): the

@@ -54,8 +54,11 @@ GenericAircraftType* GeneralAviationEngineAircraft::AircraftType() const {
 }
 
 float GeneralAviationEngineAircraft::ParkingServicePercentage() const {
-    return static_cast<float>(GameEngine::GetTime() - _flight->RealInspectionStartTime()) /
-           static_cast<float>(_flight->ParkingDuration());
+    const int64_t elapsed = GameEngine::GetTime() - _flight->RealInspectionStartTime();
+    // A model that parks for no time is done as soon as its stay starts.
+    if (_flight->ParkingDuration() <= 0) return elapsed >= 0 ? 1.0f : 0.0f;
+    // Not clamped: above 1 while the aircraft waits for the player's tap.
+    return static_cast<float>(elapsed) / static_cast<float>(_flight->ParkingDuration());
 }
 
 float GeneralAviationEngineAircraft::PushbackPercentage() const {

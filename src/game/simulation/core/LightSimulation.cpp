@@ -333,12 +333,13 @@ void ShowAircraftProgress() {
 
 engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
     State& s = *Get();
+    // Nothing to fly: the step ends at once, without a frame, its progress text as it was.
+    if (s.allAircraft.empty()) co_return;
     const int perFrame = std::max(1, s.config ? s.config->MaxAircraftCountComputedPerFrame() : 20);
     // Landing order; an aircraft added during the step (a general-aviation flight scheduled by
     // another) joins at the end and is simulated too.
     std::stable_sort(s.allAircraft.begin(), s.allAircraft.end(),
                      [](const IEngineAircraft* a, const IEngineAircraft* b) { return LandingOf(a) < LandingOf(b); });
-    ShowAircraftProgress();
     // Late general-aviation traffic is estimated in one go from the first general-aviation
     // aircraft that comes after the last passenger aircraft and the last one already landed.
     size_t paxLeft = 0, gaLanded = 0;
@@ -358,36 +359,42 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
             light_simulation_general_aviation::LightSimulateGeneralAviationEarnings(flight->TheoreticalLandingStartTime(), now, rest);
             gaEstimated = true;
         }
-        // The aircraft books its take-off money itself, at its offline take-off end.
-        const bool stillOnAirport = aircraft->RunLightSimulation(userSaveTime, now);
         auto* pax = dynamic_cast<EngineAircraft*>(aircraft);
-        if (flight && !flight->IsCancelled()) {
-            if (s.result) s.result->FlightsToUpdate.push_back(flight);
-            // The event log hears of each landing and take-off once: in the chunk whose span holds it.
-            const int64_t landing = flight->RealLandingStartTime();
-            if (landing > userSaveTime && landing <= now) GameEventLog::FlightLanded(*flight, landing);
-            const int64_t takeOff = flight->RealTakeOffEndTime();
-            if (takeOff > userSaveTime && takeOff <= now) GameEventLog::FlightTookOff(*flight, takeOff);
-            // The passenger charges of a boarding that ended in this chunk (play books them when
-            // the pushback starts, so an aircraft still boarding at now pays there, once).
-            if (pax && static_cast<int>(pax->Status().Value()) >= static_cast<int>(AircraftStatus::WaitingForPushback) &&
-                userSaveTime < PaxChargesTime(*pax))
-                s.withPaxMoneyToPay.push_back(pax);
+        // A passenger flight cancelled since the chunk began (a broken contract's later flights)
+        // is not flown: it would take off, pay and be scored for a flight that does not exist.
+        const auto* paxFlight = dynamic_cast<const PAXFlight*>(flight);
+        if (!(paxFlight && paxFlight->IsCancelled())) {
+            // The aircraft books its take-off money itself, at its offline take-off end.
+            const bool stillOnAirport = aircraft->RunLightSimulation(userSaveTime, now);
+            if (flight && !flight->IsCancelled()) {
+                if (s.result) s.result->FlightsToUpdate.push_back(flight);
+                // The event log hears of each landing and take-off once: in the chunk whose span holds it.
+                const int64_t landing = flight->RealLandingStartTime();
+                if (landing > userSaveTime && landing <= now) GameEventLog::FlightLanded(*flight, landing);
+                const int64_t takeOff = flight->RealTakeOffEndTime();
+                if (takeOff > userSaveTime && takeOff <= now) GameEventLog::FlightTookOff(*flight, takeOff);
+                // The passenger charges of a boarding that ended in this chunk (play books them when
+                // the pushback starts, so an aircraft still boarding at now pays there, once).
+                if (pax && static_cast<int>(pax->Status().Value()) >= static_cast<int>(AircraftStatus::WaitingForPushback) &&
+                    userSaveTime < PaxChargesTime(*pax))
+                    s.withPaxMoneyToPay.push_back(pax);
+            }
+            if (stillOnAirport && LightSimulation::IsLastSimulation()) {
+                if (pax && pax->Status().Value() == AircraftStatus::Boarding) s.currentlyBoarding.push_back(pax);
+                SimulationEngine::AddAircraft(aircraft);
+            }
+            light_simulation_passengers::AddPassengersToSimulationIfNeeded(now, *aircraft);
         }
-        if (stillOnAirport && LightSimulation::IsLastSimulation()) {
-            if (pax && pax->Status().Value() == AircraftStatus::Boarding) s.currentlyBoarding.push_back(pax);
-            SimulationEngine::AddAircraft(aircraft);
-        }
-        light_simulation_passengers::AddPassengersToSimulationIfNeeded(now, *aircraft);
         if (pax && paxLeft > 0) --paxLeft;
         s.aircraftSimulatedCount.SetValue(s.aircraftSimulatedCount.Value() + 1);
-        if ((i + 1) % static_cast<size_t>(perFrame) == 0) {
+        // A frame after the first aircraft and then after every perFrame more; the text is only
+        // shown at a frame, so it is set there (and once at the end) rather than for each aircraft.
+        if (i % static_cast<size_t>(perFrame) == 0) {
             ShowAircraftProgress();
             co_yield engine::NextFrame{};
         }
     }
     ShowAircraftProgress();
-    co_yield engine::NextFrame{};
 }
 
 engine::Routine EarnFlightPaxMoney() {

@@ -87,9 +87,17 @@ void RecordDangerWarning(const FlightPerformanceRow& flightSave, const PlayerCon
                                          text, kHistoryExpiry, true);
 }
 
-// The airline record counts the flight and its passengers (twice the seats), written at once or
-// queued in the replay's result.
-void UpdateAirlineRecord(const EngineAircraft& engineAircraft, const PAXFlight& flight, const FlightPerformanceRow& flightSave) {
+// The airline record's totals as they were before a flight counted on it.
+struct AirlineTotals {
+    int64_t pax = 0;
+    float averageSatisfaction = 0.0f;
+    int32_t flights = 0;
+};
+
+// The airline record counts the flight and its passengers (twice the seats); throws, counting
+// nothing, when the player holds no record of the contract's airline.
+std::shared_ptr<PlayerAirlineRow> CountOnAirlineRecord(const EngineAircraft& engineAircraft, const PAXFlight& flight,
+                                                      const FlightPerformanceRow& flightSave, AirlineTotals& before) {
     const Airline* airline = flight.GetContractInfo() ? flight.GetContractInfo()->GetAirline() : nullptr;
     if (!airline) throw std::runtime_error("the flight's contract has no airline");
     std::shared_ptr<PlayerAirlineRow> record;
@@ -99,10 +107,22 @@ void UpdateAirlineRecord(const EngineAircraft& engineAircraft, const PAXFlight& 
             break;
         }
     if (!record) throw std::runtime_error("the player has no record of airline " + airline->Id());
+    before = {record->_airlineTotalPax, record->_averagePaxSatisfaction, record->_airlineTotalFlights};
     const AircraftModel* model = flight.AircraftModel();
     const int64_t seats = model ? model->Pax() : engineAircraft.Pax();
     record->UpdatePaxInformation(static_cast<int32_t>(std::min<int64_t>(2 * seats, std::numeric_limits<int32_t>::max())), flightSave);
     record->AddFlightToCount();
+    return record;
+}
+
+void UncountOnAirlineRecord(PlayerAirlineRow& record, const AirlineTotals& before) {
+    record._airlineTotalPax = before.pax;
+    record._averagePaxSatisfaction = before.averageSatisfaction;
+    record._airlineTotalFlights = before.flights;
+}
+
+// The airline record's totals, written at once or queued in the replay's result.
+void SaveAirlineRecord(const std::shared_ptr<PlayerAirlineRow>& record) {
     if (Offline()) {
         if (SimulationResult* result = LightSimulation::GetSimulationResult()) {
             result->PlayerAirlinesToUpdate.AddOrReplace(record->AirlineId(), record);
@@ -168,6 +188,8 @@ void FlightPenaltyComputer::ProcessPenalty(EngineAircraft& engineAircraft) {
         return;
     }
     PlayerContractRow* contractSave = nullptr;
+    std::shared_ptr<PlayerAirlineRow> airlineRecord;
+    AirlineTotals airlineBefore;
     bool counted = false;
     bool recorded = false;
     try {
@@ -182,15 +204,19 @@ void FlightPenaltyComputer::ProcessPenalty(EngineAircraft& engineAircraft) {
         AggregatePaxSpendings(*flight, *flightSave);
         AggregatePaxNeeds(*flight, *flightSave);
         RecordDangerWarning(*flightSave, *contractSave);
-        // The record first: a flight the save does not hold is counted nowhere, the airline
-        // record included.
+        airlineRecord = CountOnAirlineRecord(engineAircraft, *flight, *flightSave, airlineBefore);
         AddFlightPerformance(flightSave);
         recorded = true;
-        UpdateAirlineRecord(engineAircraft, *flight, *flightSave);
         PlayerContractData::OnNewFlightPerformance().OnNext(flightSave);
+        SaveAirlineRecord(airlineRecord);
         CalculatePenaltyStatus(*flight, *flightSave, *contractSave);
     } catch (const std::exception&) {
-        if (counted && !recorded) --contractSave->_completedFlightsCount;
+        // A failure before the record stands leaves no trace of the flight: neither the
+        // contract's count nor the airline's.
+        if (counted && !recorded) {
+            --contractSave->_completedFlightsCount;
+            if (airlineRecord) UncountOnAirlineRecord(*airlineRecord, airlineBefore);
+        }
         PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::ContractDanger, "Error saving flight perf for flight " + flight->FlightId());
         ReportNotSaved(*flight, flight->IsCancelled());
         // A record that stands keeps its count in the save too.

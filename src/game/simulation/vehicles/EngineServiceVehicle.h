@@ -93,12 +93,13 @@ public:
     VehicleStatus ArrivedAtRampStatus() const override { return VehicleStatus::ActionAtRamp; }
     void StartActionAtRamp(int64_t currentTime) override { SetAircraftProcessStartTime(currentTime); }
     void Reset() override {
-        EngineVehicle<T>::Reset();
-        _serviceBuildingVehicleActionPoint = nullptr;
-        _waitingPoint = nullptr;
+        // The waits go first: the base reset frees the vehicle, which would start every one.
         _enqueueDisposable.Dispose();
         _enqueueWaits.Clear();
         _offlineWaits.Clear();
+        EngineVehicle<T>::Reset();
+        _serviceBuildingVehicleActionPoint = nullptr;
+        _waitingPoint = nullptr;
         _currentLoad = 0.0f;
         this->_positionAtEndOfSimulation = {std::nullopt, engine::Vector3()};
         _vehicleRefillEnd = 0;

@@ -10,6 +10,7 @@
 #include "game/scene/buildables/management/Worksite.h"
 #include "game/scene/buildables/terminal/BoardingDesk.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
+#include "game/scene/buildables/terminal/SelfCheckInKiosk.h"
 #include "game/scene/builder/BuilderArea.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/TerminalGrid.h"
@@ -109,6 +110,17 @@ TEST(BuilderAreas, ZonesAreOfferedByExactClassAndNotOverTakenCells) {
     EXPECT_TRUE(free->ActiveSelf());  // other type: left as it was
     area->HideBuildableZones(Zone::EquipmentOfTheArea);
     EXPECT_FALSE(free->ActiveSelf());
+    // A self check-in kiosk, and a kind derived from it, is offered a zone on a worksite.
+    struct BrandedKiosk : SelfCheckInKiosk {};
+    SelfCheckInKiosk* kioskTemplate = spawn.operator()<SelfCheckInKiosk>(Vector3(100, 0, 100));
+    BrandedKiosk* brandedTemplate = spawn.operator()<BrandedKiosk>(Vector3(100, 0, 100));
+    area->BuildableZones()[2].AllowedBuildables = {deskTemplate, kioskTemplate, brandedTemplate};
+    area->ShowBuildableZones(Zone::EquipmentOfTheArea, spawn.operator()<SelfCheckInKiosk>(Vector3()));
+    EXPECT_TRUE(worksite->ActiveSelf());
+    area->ShowBuildableZones(Zone::EquipmentOfTheArea, spawn.operator()<BrandedKiosk>(Vector3()));
+    EXPECT_TRUE(worksite->ActiveSelf());
+    area->ShowBuildableZones(Zone::EquipmentOfTheArea, spawn.operator()<CheckInDesk>(Vector3()));
+    EXPECT_FALSE(worksite->ActiveSelf());
     area->RemoveBuildableZones({taken});
     EXPECT_EQ(area->BuildableZones().size(), 2u);
     GridManager::SetTerminalGrid(nullptr);

@@ -153,13 +153,22 @@ TEST_F(CurrencyManagerTest, CustomBehaviours) {
     // reports the overflow, shows the feedback and changes nothing.
     dollar_->SetBehaviours({}, {CurrencyBehaviourKind::RemoveDollarBehaviour, "Feedback/NotEnoughDollars"});
     CurrencyManager::SetAmount(CurrencyType::Dollar, 100);
-    const FinancialOperation purchase = Operation(dollar_.get(), 300, Id::BuildablePurchase);
+    FinancialOperation purchase = Operation(dollar_.get(), 300, Id::BuildablePurchase);
     EXPECT_EQ(CurrencyManager::Remove(purchase), 300);  // the behaviour's value, not negated: refused
+    EXPECT_EQ(purchase.Value(), 300);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 100);
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"funnel_expense", "not_enough_currency"}));
     EXPECT_TRUE(recorded_.empty());
-    EXPECT_EQ(CurrencyManager::Remove(Operation(dollar_.get(), 60, Id::BuildablePurchase)), -60);
+    // Paid, the caller's own operation is the one booked: negated in place, recorded once.
+    FinancialOperation paid = Operation(dollar_.get(), 60, Id::BuildablePurchase);
+    EXPECT_EQ(CurrencyManager::Remove(paid), -60);
+    EXPECT_EQ(paid.Value(), -60);
+    EXPECT_EQ(recorded_, std::vector<int64_t>{-60});
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 40);
+    FinancialOperation price = Operation(dollar_.get(), 15, Id::ContractSlotUnlock);
+    EXPECT_TRUE(FinancialOperationUtils::TryExecute(price));
+    EXPECT_EQ(price.Value(), -15);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 25);
 
     // Event tokens credited outside a main live event: nothing happens.
     token_->SetBehaviours({CurrencyBehaviourKind::AddEventTokenBehaviour, ""}, {});

@@ -5,9 +5,12 @@
 // offline, the stay without a wait or a fee and the next flight joining the replay.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "base/DateTime.h"
 #include "base/TimeSpan.h"
@@ -22,6 +25,8 @@
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/config/AircraftFlowInfo.h"
+#include "game/data/config/ConfigReader.h"
+#include "game/data/config/GeneralAviationAircraftModel.h"
 #include "game/data/config/GeneralAviationInfo.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -145,6 +150,29 @@ protected:
     std::unique_ptr<GeneralAviationFlight> flight;
     std::unique_ptr<testing::TestGeneralAviationAircraft> aircraft;
 };
+
+// A model that parks for no time at all (the pack allows 0 minutes): its parked stay is over as
+// soon as it starts, a percentage of 1 rather than a division by 0.
+TEST_F(GeneralAviationPlayTest, AModelParkedForNoTimeHasItsStayDoneAtOnce) {
+    std::ifstream file(testing::DefaultContentRoot() / "config/aircraft_models/general_aviation/aircraft_model_ga_single_prop.json");
+    nlohmann::json fields = nlohmann::json::parse(file);
+    fields["id"] = "aircraft_model_ga_no_stay";
+    fields["parkingMinDuration"] = 0;
+    fields["parkingMaxDuration"] = 0;
+    auto model = engine::ScriptableObject::CreateInstance<GeneralAviationAircraftModel>();
+    std::vector<PendingReference> references;
+    ConfigReader reader(fields, "test", &references);
+    model->Read(reader);
+    for (const PendingReference& reference : references) ASSERT_TRUE(reference.assign(field.pack.pack->Find(reference.id))) << reference.id;
+    aircraft.reset();
+    flight = std::make_unique<GeneralAviationFlight>("", "GA1", 0, model.get(), L - 600, 0, 0);
+    aircraft = std::make_unique<testing::TestGeneralAviationAircraft>(*flight, AircraftConfigData::GetAircraftSpeedInfo(), Vector3(640, 0, 80));
+    ASSERT_EQ(flight->ParkingDuration(), 0);
+
+    ParkAndStartTheWait();
+    EXPECT_EQ(aircraft->ParkingServicePercentage(), 1.0f);
+    aircraft.reset();
+}
 
 TEST_F(GeneralAviationPlayTest, UntappedItWaitsOnTheDeviceClockThenPushesBackWithoutATruckPaysItsFeeOnceAndAsksForTheNextFlight) {
     ASSERT_GT(WaitMinutes(), 1.0);

@@ -225,12 +225,17 @@ TEST_F(ServiceComputers, AResetDropsEveryPendingWaitSoThatNoAircraftIsServedAfte
     truck.SetServingAircraft(true);
     ServedAircraft& a = NewAircraft();
     ServedAircraft& b = NewAircraft();
-    MealsRequestComputer::LightSimulateCateringService(kT, kT, &a, kT);
-    MealsRequestComputer::LightSimulateCateringService(kT, kT, &b, kT);
+    // A chunk long enough for both services, had either wait started one.
+    MealsRequestComputer::LightSimulateCateringService(kT, kT + 3600, &a, kT);
+    MealsRequestComputer::LightSimulateCateringService(kT, kT + 3600, &b, kT);
     EXPECT_EQ(truck.PendingEnqueueWaits(), 2u) << "one wait per aircraft, none replacing another";
     truck.Reset();
     EXPECT_EQ(truck.PendingEnqueueWaits(), 0u);
     EXPECT_TRUE(truck.EngineAircraftQueue().empty());
+    // Freeing the truck is part of its reset: no wait may take it as the end of a service.
+    EXPECT_FLOAT_EQ(a.CateringPercentage().Value(), 0.0f);
+    EXPECT_FLOAT_EQ(b.CateringPercentage().Value(), 0.0f);
+    EXPECT_FLOAT_EQ(kitchen.building.CurrentMeals().Value(), 50.0f) << "no meals loaded for either";
     truck.SetServingAircraft(true);
     truck.SetServingAircraft(false);
     LightSimulation::SimulationIsRunning().SetValue(false);

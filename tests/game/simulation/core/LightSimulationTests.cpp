@@ -257,6 +257,58 @@ TEST_F(LightSimulationTest, OneChunkShowsNoCounterAndHandsStillFlyingAircraftToT
     EXPECT_TRUE(LightSimulation::AllAircraftToSimulateList().empty());
 }
 
+// The aircraft step waits a frame after aircraft 0 and then after every "count a frame" more (5
+// here: after aircraft 0, 5 and 10 of 12); with no aircraft at all it shows no progress of its own.
+TEST_F(LightSimulationTest, TheAircraftStepYieldsAfterTheFirstAircraftAndEveryCountAFrameMore) {
+    nlohmann::json fields = testing::SimulationFields({3600});
+    fields["maxAircraftCountComputedPerFrame"] = 5;
+    const std::unique_ptr<SimulationEngineInfo> config = testing::MakeConfig<SimulationEngineInfo>(fields);
+    LightSimulation::Init(config.get());
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+
+    Run(saved, now);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    // The tests load no texts: each progress text shows as its key.
+    EXPECT_TRUE(Shown("Loading/Simulation/DailyCosts")) << "the chunk ran";
+    EXPECT_FALSE(Shown("Loading/Simulation/AircraftsSimulated")) << "no aircraft: the step ends at once";
+    texts_.Dispose();
+
+    for (int i = 0; i < 12; ++i) AddPax(saved + 600 + i * 900);
+    Run(saved, now);
+    ASSERT_EQ(LightSimulation::SimulationEndDates().size(), 1u);
+    std::vector<int32_t> countsAtFrames;
+    for (int frame = 0; frame < 500 && LightSimulation::SimulationIsRunning().Value(); ++frame) {
+        engine::EngineLoop::Step(1, 1.0 / 60);
+        const int32_t count = LightSimulation::AircraftSimulatedCount().Value();
+        if (count > 0 && (countsAtFrames.empty() || countsAtFrames.back() != count)) countsAtFrames.push_back(count);
+    }
+    EXPECT_EQ(countsAtFrames, (std::vector<int32_t>{1, 6, 11, 12}));
+    EXPECT_TRUE(Shown("Loading/Simulation/AircraftsSimulated"));
+    LightSimulation::Init(rig_->simulationInfo.get());
+}
+
+// A passenger flight cancelled while its chunk runs (as a broken contract cancels its later
+// flights) is not flown: it neither lands nor pays, though it counts in the progress.
+TEST_F(LightSimulationTest, APassengerFlightCancelledDuringTheChunkIsNotFlown) {
+    const int64_t saved = Utc(2025, 6, 2, 8), now = Utc(2025, 6, 2, 12);
+    PAXFlight* flown = AddPax(saved + 600);
+    PAXFlight* cancelled = AddPax(saved + 1800);
+    int32_t counted = 0;
+    rx::Disposable cancel = LightSimulation::AircraftSimulatedCount().Subscribe([cancelled, &counted](int32_t count) {
+        if (count == 1) cancelled->SetIsCancelled(true);
+        if (count > 0) counted = count;
+    });
+    Run(saved, now);
+    ASSERT_GT(testing::StepUntilReplayEnds(), 0);
+    EXPECT_TRUE(flown->IsFlown());
+    EXPECT_EQ(cancelled->RealLandingStartTime(), 0);
+    EXPECT_FALSE(cancelled->IsFlown());
+    EXPECT_EQ(LightSimulation::GetSimulationResult()->Income, 500);  // one take-off payment
+    EXPECT_EQ(counted, 2);
+    EXPECT_TRUE(SimulationEngine::EngineAircraftList().empty());
+    cancel.Dispose();
+}
+
 // What the equipment sees of the saved service progress when each chunk sets it up.
 struct ProgressReadingEquipment : testing::CostEquipment {
     void SetupForSimulation() override {

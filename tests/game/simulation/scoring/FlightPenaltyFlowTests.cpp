@@ -178,6 +178,28 @@ TEST_F(PenaltyFlow, AFinishedFlightCountsOnlyWithItsSavedRecord) {
     EXPECT_FALSE(PlayerContractData::CancelledContracts().ContainsKey(contract_->Info().Id()));
 }
 
+// The airline's record counts the flight before the flight's record is written: with no record
+// of the airline to count on, nothing of the flight stays (no saved record, no count) and the
+// failure is reported.
+TEST_F(PenaltyFlow, AFlightWhoseAirlineHasNoRecordLeavesNeitherARecordNorACount) {
+    PAXFlight& flight = Plan(rampA_, now_ + 3600);
+    EngineAircraft aircraft(flight, AircraftConfigData::GetAircraftSpeedInfo(), {0, 0, 0});
+    flight.SetRealTakeOffEndTime(flight.TheoreticalTakeOffEndTime());
+    std::vector<std::string> published;
+    auto subscription = PlayerContractData::OnNewFlightPerformance().Subscribe(
+        [&](const std::shared_ptr<FlightPerformanceRow>& row) { published.push_back(row->FlightId()); });
+    PlayerAirlinesData::Airlines().pop_back();
+
+    const size_t reports = Reports();
+    FlightPenaltyComputer::ProcessPenalty(aircraft);
+    EXPECT_EQ(One("SELECT COUNT(*) FROM flight_performance;"), "0");
+    EXPECT_EQ(contract_->Record().CompletedFlightsCount(), 0);
+    EXPECT_TRUE(published.empty());
+    ASSERT_GT(Reports(), reports);
+    EXPECT_NE(platform::CrashReporter::Reports().back().message.find("Could not save flight performance " + flight.FlightId()),
+              std::string::npos);
+}
+
 // A cancelled flight scores 0 and no passenger summary: Cancelled while the contract can recover,
 // CancelledAndBreak when it cannot.
 TEST_F(PenaltyFlow, ACancelledFlightIsCancelledOrCancelledAndBreak) {

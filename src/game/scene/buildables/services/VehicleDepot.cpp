@@ -211,6 +211,16 @@ void VehicleDepot::RemoveFromKindLists(DepotVehicle& truck) {
 }
 
 DepotVehicle* VehicleDepot::AddNewTruck(VehicleType truckType) {
+    switch (truckType) {
+        case VehicleType::FuelTruck:
+        case VehicleType::CateringTruck:
+        case VehicleType::InspectionCar:
+        case VehicleType::PushBackTruck:
+        case VehicleType::StairTruck: break;
+        default:
+            throw std::invalid_argument("A depot buys only fuel trucks, catering trucks, inspection cars, pushback trucks and stair trucks, not " +
+                                        std::to_string(static_cast<int32_t>(truckType)) + " (Parameter 'truckType')");
+    }
     VehicleInfo* info = CatalogueEntry(truckType);
     if (!info) return nullptr;
     std::unique_ptr<DepotVehicle> truck = MakeVehicle(*info, GameEngine::GetTime());

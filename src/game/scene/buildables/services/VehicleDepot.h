@@ -89,7 +89,8 @@ public:
     // A free unlocked slot for one more vehicle.
     bool CanAddNewTruck() const { return ParkingSlotCount() >= static_cast<int32_t>(allTrucks_.size()) + 1; }
     // One bought vehicle of the kind (the purchase itself is the caller's), staffed and saved;
-    // null when the catalogue has no vehicle of the kind.
+    // null when the catalogue has no vehicle of the kind. A type outside the five kinds throws
+    // std::invalid_argument naming "truckType".
     DepotVehicle* AddNewTruck(VehicleType truckType);
     void UnlockParkingSlot() { Twin().SetParkingSlotsUnlocked(ParkingSlotCount() + 1); }
     // The smallest number from 1 that no vehicle of the kind of this depot has.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +185,16 @@ TEST_F(ServiceBuildings, AssignmentCountsAreBoundedAndLoweringReleasesOnlyAvaila
     VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
     for (int i = 0; i < 3; ++i) depot->AddNewTruck(VehicleType::CateringTruck);
     EXPECT_TRUE(depot->CanAddNewTruck()) << "4 slots, 3 vehicles";
+    // No kind of vehicle: an argument error naming the type, nothing bought.
+    for (const VehicleType bad : {VehicleType::None, static_cast<VehicleType>(17)}) {
+        try {
+            depot->AddNewTruck(bad);
+            ADD_FAILURE() << "no error for vehicle type " << static_cast<int>(bad);
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find("truckType"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(depot->AllTrucks().size(), 3u);
     depot->AddNewTruck(VehicleType::CateringTruck);
     EXPECT_FALSE(depot->CanAddNewTruck()) << "4 slots, 4 vehicles";
     CateringBuilding* catering = Place<CateringBuilding>("catering_building", kFar + engine::Vector3{20.0f, 0.0f, 0.0f});

@@ -1,0 +1,26 @@
+#include "game/save/finances/FinanceUtils.h"
+
+#include <string>
+
+#include "engine/Debug.h"
+#include "game/data/core/CurrentGameTime.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/UserSaveManager.h"
+
+namespace airport {
+
+std::vector<FinancialOperation> FinanceUtils::GetFinancialOperations(int64_t timeInterval) {
+    if (timeInterval <= 0) {
+        engine::Debug::LogError("[Finances] No period of " + std::to_string(timeInterval) + " seconds: no operations are read");
+        return {};
+    }
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
+    if (!save) return {};
+    const int64_t now = CurrentGameTime::Now();
+    int64_t remainder = now % timeInterval;
+    // Rounded down for a time before 1970 too, where the remainder is negative.
+    if (remainder < 0) remainder += timeInterval;
+    return save->SelectFinancialOperations(now - remainder);
+}
+
+}  // namespace airport
