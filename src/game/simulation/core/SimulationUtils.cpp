@@ -109,8 +109,20 @@ Pellumbra::EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(PAXFli
 int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
     uint32_t lane1 = 5381;
     uint32_t lane2 = 5381;
-    size_t j = 0;
-    ForEachUtf16Unit(utf8Text, [&](uint16_t unit) {
+    // The seeds are ASCII: a byte below 0x80 is one code unit. The rest, from the first other
+    // byte, is decoded (its decoding reads only bytes from there on).
+    size_t i = 0;
+    for (; i < utf8Text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8Text[i]);
+        if (b >= 0x80) break;
+        if (b == 0) return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
+        if (i % 2 == 0)
+            lane1 = (lane1 * 33u) ^ b;
+        else
+            lane2 = (lane2 * 33u) ^ b;
+    }
+    size_t j = i;
+    ForEachUtf16Unit(utf8Text.substr(i), [&](uint16_t unit) {
         if (unit == 0) return false;
         if (j % 2 == 0)
             lane1 = (lane1 * 33u) ^ unit;
