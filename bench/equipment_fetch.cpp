@@ -28,8 +28,10 @@ constexpr int kRows = 2'000;
 constexpr int kUpgrades = 8'000;
 constexpr int kExpansions = 500;
 
-std::filesystem::path Folder() {
-    auto folder = std::filesystem::temp_directory_path() / ("airport_bench_fetch_" + std::to_string(::getpid()));
+// Each benchmark keeps its save in its own folder: run in any order or interleaved, one never
+// replaces the save another reads.
+std::filesystem::path Folder(const std::string& benchmark) {
+    auto folder = std::filesystem::temp_directory_path() / ("airport_bench_fetch_" + std::to_string(::getpid()) + "_" + benchmark);
     std::filesystem::create_directories(folder);
     return folder;
 }
@@ -39,7 +41,7 @@ void Exec(sqlite3* db, const std::string& sql) { sqlite3_exec(db, sql.c_str(), n
 // A new save holding the rows; its path.
 std::string MakeSave() {
     airport::RuntimeRegistry::ResetAll();
-    const auto folder = Folder();
+    const auto folder = Folder("reads");
     std::filesystem::remove(folder / airport::UserSaveManager::UserSaveFileName);
     airport::engine::Application::SetPersistentDataPath(folder.string());
     std::vector<std::string> tables;
@@ -238,7 +240,7 @@ BENCHMARK(BM_FetchRatio)->Iterations(10)->Unit(benchmark::kMillisecond);
 void BM_ShopFlush(benchmark::State& state) {
     using namespace airport;
     RuntimeRegistry::ResetAll();
-    const auto folder = Folder();
+    const auto folder = Folder("shop_flush");
     std::filesystem::remove(folder / UserSaveManager::UserSaveFileName);
     engine::Application::SetPersistentDataPath(folder.string());
     auto& save = UserSaveManager::OpenUserSave();

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/Mathf.h"
 
@@ -78,6 +80,29 @@ std::vector<Vector3> NavMeshBuildSource::Corners() const {
     }
     return out;
 }
+
+// Keyed by the query's bits (source and distance): equal bits, equal answer.
+struct RecastNavMesh::SampleCache {
+    struct Key {
+        uint32_t bits[4];
+        bool operator==(const Key& other) const { return std::memcmp(bits, other.bits, sizeof(bits)) == 0; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            uint64_t h = 1469598103934665603ull;
+            for (uint32_t b : key.bits) h = (h ^ b) * 1099511628211ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    struct Answer {
+        bool found = false;
+        NavMeshHit hit;
+    };
+    // Beyond this many distinct queries the cache starts again (the warp queries of arbitrary
+    // positions would otherwise grow it without bound).
+    static constexpr size_t kMaxEntries = 1u << 16;
+    std::unordered_map<Key, Answer, KeyHash> answers;
+};
 
 RecastNavMesh::~RecastNavMesh() {
     dtFreeNavMeshQuery(query_);
@@ -282,6 +307,25 @@ bool RecastNavMesh::CalculatePath(Vector3 source, Vector3 target, NavMeshPath& p
 bool RecastNavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance) const {
     hit = NavMeshHit{};
     if (!Finite(source) || !std::isfinite(maxDistance) || maxDistance < 0.0f) return false;
+    SampleCache::Key key;
+    std::memcpy(&key.bits[0], &source.x, sizeof(float));
+    std::memcpy(&key.bits[1], &source.y, sizeof(float));
+    std::memcpy(&key.bits[2], &source.z, sizeof(float));
+    std::memcpy(&key.bits[3], &maxDistance, sizeof(float));
+    if (!sampleCache_) sampleCache_ = std::make_unique<SampleCache>();
+    if (const auto found = sampleCache_->answers.find(key); found != sampleCache_->answers.end()) {
+        hit = found->second.hit;
+        return found->second.found;
+    }
+    if (sampleCache_->answers.size() >= SampleCache::kMaxEntries) sampleCache_->answers.clear();
+    SampleCache::Answer& answer = sampleCache_->answers[key];
+    answer.found = SampleUncached(source, answer.hit, maxDistance);
+    hit = answer.hit;
+    return answer.found;
+}
+
+bool RecastNavMesh::SampleUncached(Vector3 source, NavMeshHit& hit, float maxDistance) const {
+    hit = NavMeshHit{};
     const dtQueryFilter& filter = *filter_;
     const float extents[3] = {maxDistance, maxDistance, maxDistance};
     float center[3], nearest[3];

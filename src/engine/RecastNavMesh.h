@@ -66,6 +66,7 @@ public:
 
 private:
     RecastNavMesh() = default;
+    bool SampleUncached(Vector3 source, NavMeshHit& hit, float maxDistance) const;
 
     NavMeshBuildSettings settings_;
     std::vector<NavMeshBuildSource> sources_;
@@ -73,6 +74,10 @@ private:
     dtNavMeshQuery* query_ = nullptr;
     std::unique_ptr<dtQueryFilter> filter_;  // walkable polygons; made once, every query reads it
     int polygonCount_ = 0;
+    // SamplePosition's answers by query: the mesh never changes once built, and the passengers
+    // roaming the gate area ask again and again about the same cell centres.
+    struct SampleCache;
+    mutable std::unique_ptr<SampleCache> sampleCache_;
 };
 
 }  // namespace airport::engine

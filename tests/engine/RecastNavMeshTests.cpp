@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "engine/NavMesh.h"
 #include "engine/RecastNavMesh.h"
@@ -116,6 +119,32 @@ TEST(RecastNavMeshTests, NearestWalkablePoint) {
     EXPECT_TRUE(mesh->IsOnNavMesh({3, 0, 5}));
     EXPECT_FALSE(mesh->IsOnNavMesh({-2, 0, 0}));
     EXPECT_FALSE(mesh->IsOnNavMesh({11, 0, 5}));
+}
+
+// A query asked again, in any order among others, gets the first answer bit for bit, found or not.
+TEST(RecastNavMeshTests, RepeatedNearestPointQueriesGiveTheFirstAnswer) {
+    auto mesh = BuildOrFail(WalledRoom());
+    ASSERT_TRUE(mesh);
+    struct Query {
+        Vector3 source;
+        float maxDistance;
+    };
+    const Query queries[] = {{{3, 0, 5}, 1.0f}, {{11, 0, 5}, 2.0f}, {{11, 0, 5}, 1.0f}, {{-2, 0, 0.2f}, 2.0f}, {{7.3f, 0.1f, 2.9f}, 5.0f}};
+    std::vector<std::pair<bool, NavMeshHit>> first;
+    for (const Query& q : queries) {
+        NavMeshHit hit;
+        const bool found = mesh->SamplePosition(q.source, hit, q.maxDistance);
+        first.emplace_back(found, hit);
+    }
+    for (int round = 0; round < 3; ++round)
+        for (size_t k = 0; k < std::size(queries); ++k) {
+            const size_t i = round == 1 ? std::size(queries) - 1 - k : k;
+            NavMeshHit hit{{99, 99, 99}, 99, true};
+            EXPECT_EQ(mesh->SamplePosition(queries[i].source, hit, queries[i].maxDistance), first[i].first);
+            EXPECT_EQ(hit.hit, first[i].second.hit);
+            EXPECT_EQ(std::memcmp(&hit.position, &first[i].second.position, sizeof(Vector3)), 0);
+            EXPECT_EQ(std::memcmp(&hit.distance, &first[i].second.distance, sizeof(float)), 0);
+        }
 }
 
 TEST(RecastNavMeshTests, TurnedFloorIsWalkableWhereItLies) {

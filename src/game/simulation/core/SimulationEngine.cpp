@@ -108,11 +108,16 @@ struct Registry {
     airport::EngineTerminalGrid* terminalGrid = nullptr;
     airport::EngineExteriorGrid* exteriorGrid = nullptr;
 };
+std::array<uint64_t, kEngineBuildableKindCount>& KindChanges();
+
 std::unique_ptr<Registry>& State() {
     static auto registry = std::make_unique<Registry>();
     return registry;
 }
-const RuntimeReset kReset("simulation.SimulationEngine", [] { State() = std::make_unique<Registry>(); });
+const RuntimeReset kReset("simulation.SimulationEngine", [] {
+    State() = std::make_unique<Registry>();
+    for (uint64_t& changes : KindChanges()) ++changes;
+});
 
 float AverageWear(EngineBuildableKind kind) {
     const std::vector<IEngineBuildable*>& buildables = SimulationEngine::EngineBuildablesOfKind(kind);
@@ -167,12 +172,32 @@ const bool kSaveFlushSources = [] {
 
 int64_t FloorDay(int64_t time) { return time / kSecondsPerDay - ((time % kSecondsPerDay != 0) && (time < 0)); }
 
+// Each kind's list changes only through AddNewEngineBuildable, RemoveEquipment and the reset; the
+// count of its changes only grows, so a list cast at one count stays right until the next change.
+std::array<uint64_t, kEngineBuildableKindCount>& KindChanges() {
+    static std::array<uint64_t, kEngineBuildableKindCount> changes{};
+    return changes;
+}
+void KindChanged(EngineBuildableKind kind) { ++KindChanges()[static_cast<size_t>(kind)]; }
+
+// The typed list of a kind, cast once per change of the kind's list: the passengers' steps ask for
+// the desks, gates, shops and seats thousands of times a frame.
 template <class T>
 std::vector<T*> OfKind(EngineBuildableKind kind) {
-    std::vector<T*> out;
-    for (IEngineBuildable* buildable : State()->byKind[static_cast<size_t>(kind)])
-        if (auto* typed = dynamic_cast<T*>(buildable)) out.push_back(typed);
-    return out;
+    struct Cast {
+        uint64_t changes = ~uint64_t{0};
+        std::vector<T*> list;
+    };
+    static std::array<Cast, kEngineBuildableKindCount> casts;
+    Cast& cast = casts[static_cast<size_t>(kind)];
+    const uint64_t changes = KindChanges()[static_cast<size_t>(kind)];
+    if (cast.changes != changes) {
+        cast.list.clear();
+        for (IEngineBuildable* buildable : State()->byKind[static_cast<size_t>(kind)])
+            if (auto* typed = dynamic_cast<T*>(buildable)) cast.list.push_back(typed);
+        cast.changes = changes;
+    }
+    return cast.list;
 }
 
 template <class T>
@@ -214,8 +239,10 @@ std::vector<EngineTaxiway*> SimulationEngine::EngineTaxiways() {
 }
 std::vector<EngineRamp*> SimulationEngine::EngineRamps() { return OfKind<EngineRamp>(EngineBuildableKind::Ramp); }
 EngineRamp* SimulationEngine::FindEngineRamp(const std::string& uid) {
-    for (EngineRamp* ramp : EngineRamps())
-        if (ramp && ramp->UID() == uid) return ramp;
+    // The replay asks for each passenger: the ramps are not listed, and only the match is cast.
+    for (IEngineBuildable* buildable : State()->byKind[static_cast<size_t>(EngineBuildableKind::Ramp)])
+        if (buildable && buildable->UID() == uid)
+            if (auto* ramp = dynamic_cast<EngineRamp*>(buildable)) return ramp;
     return nullptr;
 }
 std::vector<EngineGeneralAviationRamp*> SimulationEngine::EngineGeneralAviationRamps() {
@@ -268,6 +295,7 @@ void SimulationEngine::AddNewEngineBuildable(IEngineBuildable* newEngineBuildabl
     if (kind == EngineBuildableKind::None || static_cast<int>(kind) >= kEngineBuildableKindCount)
         throw std::logic_error(std::string(kAddMissingKindError) + newEngineBuildable->TypeName());
     State()->byKind[static_cast<size_t>(kind)].push_back(newEngineBuildable);
+    KindChanged(kind);
     State()->buildables.push_back(newEngineBuildable);
     if (kind == EngineBuildableKind::Shop || kind == EngineBuildableKind::PAXService) {
         if (auto* service = dynamic_cast<IPAXServiceEngineEquipment*>(newEngineBuildable)) {
@@ -292,6 +320,7 @@ void SimulationEngine::RemoveEquipment(IEngineBuildable* existingBuildable) {
     auto& listed = State()->byKind[static_cast<size_t>(kind)];
     const bool wasListed = std::find(listed.begin(), listed.end(), existingBuildable) != listed.end();
     Erase(listed, existingBuildable);
+    KindChanged(kind);
     Erase(State()->buildables, existingBuildable);
     if (!wasListed) return;
     if (kind == EngineBuildableKind::Shop || kind == EngineBuildableKind::PAXService) {

@@ -1,5 +1,7 @@
 #include "game/simulation/core/SimulationUtils.h"
 
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/Random.h"
@@ -15,10 +17,11 @@
 namespace airport {
 namespace {
 
-// UTF-8 to UTF-16 code units; a malformed byte stands for itself so that any text still hashes.
-std::vector<uint16_t> ToUtf16(std::string_view text) {
-    std::vector<uint16_t> units;
-    units.reserve(text.size());
+// Hands each UTF-16 code unit of UTF-8 text to `unit` until it returns false; a malformed byte
+// stands for itself so that any text still hashes. Nothing is allocated: the seed is hashed many
+// times a frame.
+template <class Unit>
+void ForEachUtf16Unit(std::string_view text, Unit&& unit) {
     for (size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
         uint32_t cp = b;
@@ -35,14 +38,13 @@ std::vector<uint16_t> ToUtf16(std::string_view text) {
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            units.push_back(static_cast<uint16_t>(0xD800 + (cp >> 10)));
-            units.push_back(static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
+            if (!unit(static_cast<uint16_t>(0xD800 + (cp >> 10)))) return;
+            if (!unit(static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)))) return;
         } else {
-            units.push_back(static_cast<uint16_t>(cp));
+            if (!unit(static_cast<uint16_t>(cp))) return;
         }
         i += len;
     }
-    return units;
 }
 
 void ReportMissingConfiguration(const PAXFlight& flight, const char* what) {
@@ -107,19 +109,44 @@ Pellumbra::EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(PAXFli
 int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
     uint32_t lane1 = 5381;
     uint32_t lane2 = 5381;
-    const std::vector<uint16_t> units = ToUtf16(utf8Text);
-    for (size_t j = 0; j < units.size(); ++j) {
-        if (units[j] == 0) break;
-        if (j % 2 == 0)
-            lane1 = (lane1 * 33u) ^ units[j];
+    // The seeds are ASCII: a byte below 0x80 is one code unit. The rest, from the first other
+    // byte, is decoded (its decoding reads only bytes from there on).
+    size_t i = 0;
+    for (; i < utf8Text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8Text[i]);
+        if (b >= 0x80) break;
+        if (b == 0) return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
+        if (i % 2 == 0)
+            lane1 = (lane1 * 33u) ^ b;
         else
-            lane2 = (lane2 * 33u) ^ units[j];
+            lane2 = (lane2 * 33u) ^ b;
     }
+    size_t j = i;
+    ForEachUtf16Unit(utf8Text.substr(i), [&](uint16_t unit) {
+        if (unit == 0) return false;
+        if (j % 2 == 0)
+            lane1 = (lane1 * 33u) ^ unit;
+        else
+            lane2 = (lane2 * 33u) ^ unit;
+        ++j;
+        return true;
+    });
     return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
 }
 
 void SimulationUtils::UpdateRandomSeed(const std::string& randomSeedBaseString, const std::string& seedAdditionalKey) {
-    engine::Random::InitState(StableHash(randomSeedBaseString + "_" + seedAdditionalKey));
+    // The seed text "<base>_<key>", joined on the stack when it fits.
+    constexpr size_t kOnStack = 256;
+    const size_t length = randomSeedBaseString.size() + 1 + seedAdditionalKey.size();
+    if (length > kOnStack) {
+        engine::Random::InitState(StableHash(randomSeedBaseString + "_" + seedAdditionalKey));
+        return;
+    }
+    char text[kOnStack];
+    std::memcpy(text, randomSeedBaseString.data(), randomSeedBaseString.size());
+    text[randomSeedBaseString.size()] = '_';
+    std::memcpy(text + randomSeedBaseString.size() + 1, seedAdditionalKey.data(), seedAdditionalKey.size());
+    engine::Random::InitState(StableHash(std::string_view(text, length)));
 }
 
 }  // namespace airport

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/services/airlines/ContractInfo.h"
@@ -34,6 +36,58 @@ TEST(SimulationUtilsTest, ReseedingFromTheSameTextGivesTheSameDraws) {
     engine::Random::value();
     SimulationUtils::UpdateRandomSeed("flight", "Speed");
     EXPECT_EQ(engine::Random::value(), first);
+}
+
+// The hash as first written: the whole text converted to UTF-16 units (a malformed byte stands for
+// itself), then the two lanes over the units up to the first zero unit.
+int32_t StableHashOfUtf16Units(const std::string& text) {
+    std::vector<uint16_t> units;
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        uint32_t cp = b;
+        size_t len = 1;
+        if (b >= 0xF0 && i + 3 < text.size()) {
+            len = 4;
+            cp = ((b & 0x07u) << 18) | ((text[i + 1] & 0x3Fu) << 12) | ((text[i + 2] & 0x3Fu) << 6) | (text[i + 3] & 0x3Fu);
+        } else if (b >= 0xE0 && i + 2 < text.size()) {
+            len = 3;
+            cp = ((b & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
+        } else if (b >= 0xC0 && i + 1 < text.size()) {
+            len = 2;
+            cp = ((b & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            units.push_back(static_cast<uint16_t>(0xD800 + (cp >> 10)));
+            units.push_back(static_cast<uint16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            units.push_back(static_cast<uint16_t>(cp));
+        }
+        i += len;
+    }
+    uint32_t lane1 = 5381, lane2 = 5381;
+    for (size_t j = 0; j < units.size() && units[j] != 0; ++j) (j % 2 == 0 ? lane1 : lane2) = ((j % 2 == 0 ? lane1 : lane2) * 33u) ^ units[j];
+    return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
+}
+
+TEST(SimulationUtilsTest, SeedHashReadsTextAsUtf16Units) {
+    const std::string texts[] = {"BZ12_34_RandomWalk7", "a", "abc", std::string("ab\0cd", 5), std::string("a\0", 2), "caf\xC3\xA9_1",
+                                 "x\xE2\x82\xAC", "\xF0\x9F\x98\x80_7", "odd\xF0\x9F\x98\x80", "\x80\xBF", "trail\xE2\x82",
+                                 "\xC3", "ab\xF0", std::string(300, 'q') + "_Key"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SimulationUtils::StableHash(text), StableHashOfUtf16Units(text));
+    }
+    // The reseed hashes "<base>_<key>", however long.
+    const std::string longBase(400, 'b');
+    SimulationUtils::UpdateRandomSeed(longBase, "Key");
+    const float viaReseed = engine::Random::value();
+    engine::Random::InitState(StableHashOfUtf16Units(longBase + "_Key"));
+    EXPECT_EQ(engine::Random::value(), viaReseed);
+    SimulationUtils::UpdateRandomSeed("BZ12_3", "Speed");
+    const float shortReseed = engine::Random::value();
+    engine::Random::InitState(StableHashOfUtf16Units("BZ12_3_Speed"));
+    EXPECT_EQ(engine::Random::value(), shortReseed);
 }
 
 TEST(SimulationUtilsTest, DuplicateKeyComparerNeverCallsKeysEqual) {
