@@ -88,6 +88,7 @@ std::vector<int> CommonSubsequence(const std::vector<T>& a, const std::vector<T>
 struct ListDiff {
     std::vector<int> source;      // per new index: the old index it is, or -1
     std::vector<bool> changed;    // per new index: kept or moved, but with other content
+    std::vector<bool> moved;      // per new index: an item of the old list outside the common part
     int oldCount = 0;
 };
 
@@ -98,6 +99,7 @@ ListDiff ComputeListDiff(const std::vector<T>& oldList, const std::vector<T>& ne
     ListDiff diff;
     diff.oldCount = static_cast<int>(oldList.size());
     diff.source = detail::CommonSubsequence(oldList, newList, cb);
+    diff.moved.assign(newList.size(), false);
     if (detectMoves) {
         std::vector<bool> used(oldList.size(), false);
         for (int s : diff.source)
@@ -108,6 +110,7 @@ ListDiff ComputeListDiff(const std::vector<T>& oldList, const std::vector<T>& ne
                 if (used[i] || !cb.AreItemsTheSame(oldList[i], newList[j])) continue;
                 used[i] = true;
                 diff.source[j] = static_cast<int>(i);
+                diff.moved[j] = true;
                 break;
             }
         }
@@ -119,29 +122,54 @@ ListDiff ComputeListDiff(const std::vector<T>& oldList, const std::vector<T>& ne
 }
 
 // Applies the difference to the collection, which must hold the old list: removals from the last,
-// then, position by position, insertions, moves into place and replacements of changed items.
+// then, position by position, insertions, moves into place and replacements of changed items. A
+// moved item found in the way of a kept one is moved on to where it belongs, so the kept items
+// never move.
 template <class T>
 void ApplyListDiff(ReactiveCollection<T>& collection, const ListDiff& diff, const std::vector<T>& newList) {
-    std::vector<bool> kept(static_cast<size_t>(diff.oldCount), false);
-    for (int s : diff.source)
-        if (s >= 0) kept[static_cast<size_t>(s)] = true;
-    std::vector<int> work;  // the old index of each item now in the collection
+    const int n = static_cast<int>(newList.size());
+    std::vector<bool> kept(static_cast<size_t>(diff.oldCount), false), moved(static_cast<size_t>(diff.oldCount), false);
+    std::vector<int> newIndexOf(static_cast<size_t>(diff.oldCount), -1);
+    std::vector<int> insertedBefore(static_cast<size_t>(n) + 1, 0);  // insertions at new indices below x
+    for (int j = 0; j < n; ++j) {
+        const int s = diff.source[static_cast<size_t>(j)];
+        insertedBefore[static_cast<size_t>(j) + 1] = insertedBefore[static_cast<size_t>(j)] + (s < 0 ? 1 : 0);
+        if (s < 0) continue;
+        kept[static_cast<size_t>(s)] = true;
+        newIndexOf[static_cast<size_t>(s)] = j;
+        moved[static_cast<size_t>(s)] = diff.moved[static_cast<size_t>(j)];
+    }
     for (int i = diff.oldCount - 1; i >= 0; --i)
         if (!kept[static_cast<size_t>(i)]) collection.RemoveAt(i);
+    std::vector<int> work;  // the old index of each item now in the collection (-1: inserted)
     for (int i = 0; i < diff.oldCount; ++i)
         if (kept[static_cast<size_t>(i)]) work.push_back(i);
-    for (int j = 0; j < static_cast<int>(newList.size()); ++j) {
+    auto moveInWork = [&](int from, int to) {
+        collection.Move(from, to);
+        const int value = work[static_cast<size_t>(from)];
+        work.erase(work.begin() + from);
+        work.insert(work.begin() + to, value);
+    };
+    for (int j = 0; j < n; ++j) {
         const int s = diff.source[static_cast<size_t>(j)];
         if (s < 0) {
             collection.Insert(j, newList[static_cast<size_t>(j)]);
             work.insert(work.begin() + j, -1);
             continue;
         }
-        if (work[static_cast<size_t>(j)] != s) {
-            const int at = static_cast<int>(std::find(work.begin() + j, work.end(), s) - work.begin());
-            collection.Move(at, j);
-            work.erase(work.begin() + at);
-            work.insert(work.begin() + j, s);
+        int detours = 0;
+        while (work[static_cast<size_t>(j)] != s) {
+            const int inTheWay = work[static_cast<size_t>(j)];
+            const int last = static_cast<int>(work.size()) - 1;
+            if (inTheWay >= 0 && moved[static_cast<size_t>(inTheWay)] && detours++ < static_cast<int>(work.size()) && j < last) {
+                // Where it will be once the insertions between here and there are made.
+                const int t = newIndexOf[static_cast<size_t>(inTheWay)];
+                const int target = t - (insertedBefore[static_cast<size_t>(t)] - insertedBefore[static_cast<size_t>(j) + 1]);
+                moveInWork(j, std::clamp(target, j + 1, last));
+            } else {
+                const int at = static_cast<int>(std::find(work.begin() + j, work.end(), s) - work.begin());
+                moveInWork(at, j);
+            }
         }
         if (diff.changed[static_cast<size_t>(j)]) collection.Set(j, newList[static_cast<size_t>(j)]);
     }

@@ -47,7 +47,7 @@ TEST(CollectionReplace, ImmediateGivesTheNewListThroughFewEvents) {
         {{1, 3}, {1, 2, 3}, true, {"add 1:2"}},
         {{1, 2, 3}, {3, 1, 2}, true, {"move 2>0"}},
         {{1, 2, 3}, {3, 1, 2}, false, {"remove 2", "add 0:3"}},
-        {{1, 2, 3, 4, 5}, {5, 2, 9, 4, 1}, true, {"remove 2", "move 3>0", "add 2:9", "move 4>3"}},
+        {{1, 2, 3, 4, 5}, {5, 2, 9, 4, 1}, true, {"remove 2", "move 0>3", "move 2>0", "add 2:9"}},
     };
     for (const Case& c : cases) {
         ReactiveCollection<int> collection(c.from);
@@ -89,7 +89,7 @@ TEST(CollectionReplace, LongListsWithFewChangesMatchTheTarget) {
     auto m = collection.ObserveMove().Subscribe([&](const auto&) { ++events; });
     ReplaceImmediate(collection, to, true);
     EXPECT_EQ(collection.Items(), to);
-    EXPECT_LE(events, 5);
+    EXPECT_EQ(events, 4);  // one removal, one insertion, the two swapped items moved
     a.Dispose();
     r.Dispose();
     m.Dispose();
