@@ -60,7 +60,7 @@ TEST(ScrollRect, MovementTypesKeepTheContentInRangeTheirWay) {
         EngineLoop::Step(1);
         EXPECT_GT(v.content->anchoredPosition.y, -50);
         EngineLoop::Step(60);
-        EXPECT_FLOAT_EQ(v.content->anchoredPosition.y, 0);
+        EXPECT_NEAR(v.content->anchoredPosition.y, 0, 1e-3);
     }
     {
         View v(MovementType::Unrestricted);

@@ -123,7 +123,8 @@ TEST(RecyclerView, OnlyCellsNearTheViewportAreLaidOutAndTheAnchorFollowsTheScrol
         int anchor, first, last;
     };
     // The anchor is the first line whose end reaches the offset.
-    const Case cases[] = {{1000, 19, 19, 30}, {1010, 20, 19, 30}, {4500, 89, 89, 99}, {99999, 89, 89, 99}};
+    // Each a jump of more than the scroll threshold (56.25 px here).
+    const Case cases[] = {{1000, 19, 19, 30}, {4500, 89, 89, 99}, {1010, 20, 19, 30}, {99999, 89, 89, 99}};
     for (const Case& c : cases) {
         scene.ScrollTo(c.offset);
         EXPECT_EQ(scene.list->AnchorPosition(), c.anchor) << c.offset;
@@ -182,6 +183,7 @@ TEST(RecyclerView, PoolsGiveTheLastCellInFirstAndHoldPoolSizePlusOne) {
     EXPECT_EQ(scene.list->GetPool().IdleCount(0), 4);
     int created = scene.list->CellsCreated();
     scene.adapter->hooks.clear();
+    kit_test_support::IntCell* lastIn = scene.CellAt(27);
 
     // A jump: the new cells are laid out (the four idle ones, then eight new) before the twelve old
     // ones are recycled, from the last: 30, 29, 28 and 27 are kept (pool size 3, plus one), the
@@ -196,10 +198,9 @@ TEST(RecyclerView, PoolsGiveTheLastCellInFirstAndHoldPoolSizePlusOne) {
     EXPECT_EQ(detached, 8);
     EXPECT_EQ(scene.list->CellsCreated() - created, 8);
     EXPECT_EQ(scene.list->GetPool().IdleCount(0), 4);
-    kit_test_support::IntCell* lastIn = scene.CellAt(67);  // 70, 69, 68, 67 go to the pool, 67 last
 
     created = scene.list->CellsCreated();
-    scene.ScrollTo(4500);  // cells 89 to 99: the anchor is filled first and takes the last one in
+    scene.ScrollTo(4500);  // cells 89 to 99: the anchor is filled first and takes the last one in, 27's
     EXPECT_EQ(scene.CellAt(89), lastIn);
     EXPECT_EQ(scene.CellAt(89)->bound, 89);
     EXPECT_EQ(scene.list->CellsCreated() - created, 7);
