@@ -1,5 +1,14 @@
 #include "engine/Application.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <thread>
+#include <vector>
+
+#include "engine/Debug.h"
+
 #include "base/RuntimeRegistry.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/PlayerPrefs.h"
@@ -25,6 +34,11 @@ State& S() {
     return state;
 }
 const RuntimeReset kReset("engine.Application", [] { S() = State{}; });
+
+Application::LinkOpener& Opener() {
+    static Application::LinkOpener opener;
+    return opener;
+}
 
 template <class T>
 void Emit(rx::Subject<T>& subject, const T& value) {
@@ -85,5 +99,38 @@ void Application::Quit() {
 rx::Observable<bool> Application::FocusChanged() { return S().focusChanged; }
 rx::Observable<bool> Application::PauseChanged() { return S().pauseChanged; }
 rx::Observable<rx::Unit> Application::Quitting() { return S().quittingSubject; }
+
+void Application::SetLinkOpener(LinkOpener opener) { Opener() = std::move(opener); }
+
+void Application::OpenURL(const std::string& url) {
+    const bool control = std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    if (url.empty() || url.front() == '-' || control) {
+        Debug::LogWarning("[Application] Refused to open the link \"" + (control ? std::string("(control characters)") : url) + "\"");
+        return;
+    }
+    if (Opener()) {
+        Opener()(url);
+        return;
+    }
+    Debug::Log("[Application] Open link: " + url);
+}
+
+extern "C" char** environ;
+
+bool Application::OpenWithSystemOpener(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    std::vector<char*> argv{program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ); error != 0) {
+        Debug::LogWarning("[Application] Could not start xdg-open for " + url);
+        return false;
+    }
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+}
 
 }  // namespace airport::engine

@@ -5,6 +5,7 @@
 // OnApplicationFocus/OnApplicationPause/OnApplicationQuit, in hierarchy order), then the streams
 // below (for listeners that are not components). Setting the same focus or pause state again does
 // nothing; Quit delivers once.
+#include <functional>
 #include <string>
 
 #include "rx/Observable.h"
@@ -35,6 +36,18 @@ public:
     // per run), IsQuitting() becomes true, and a running HeadlessRunner stops after the frame.
     static void Quit();
     static bool IsQuitting();
+
+    // Opens a link (a web or mail address) in the system. Headless, the default opener logs
+    // "[Application] Open link: " and the link; the desktop window sets the system's opener while
+    // it is open. A link that is empty, starts with '-' (an opener would read it as an option) or
+    // holds a control character is refused with a warning and reaches no opener.
+    static void OpenURL(const std::string& url);
+    using LinkOpener = std::function<void(const std::string& url)>;
+    // Wiring, not state: a runtime reset keeps it. Null goes back to logging.
+    static void SetLinkOpener(LinkOpener opener);
+    // The desktop's opener: runs xdg-open with the link as its one argument (no shell between),
+    // and reaps it on a thread of its own. False (with a warning) when it could not start.
+    static bool OpenWithSystemOpener(const std::string& url);
 
     static rx::Observable<bool> FocusChanged();
     static rx::Observable<bool> PauseChanged();

@@ -81,9 +81,20 @@ public:
     int EmittedCount() const { return emitted_; }
     int EmitCalls() const { return emitCalls_; }
 
+    // Starts (again from its start) or stops the system; nothing is simulated headless.
+    void Play() {
+        playing_ = true;
+        ++plays_;
+    }
+    void Stop() { playing_ = false; }
+    bool isPlaying() const { return playing_; }
+    int PlayCount() const { return plays_; }
+
     std::string TypeName() const override { return "ParticleSystem"; }
 
 private:
+    bool playing_ = false;
+    int plays_ = 0;
     std::vector<Ref<ParticleSystem>> subEmitters_;
     int emitted_ = 0;
     int emitCalls_ = 0;

@@ -310,6 +310,18 @@ private:
             SDL_RenderFillRectF(renderer_, &r);
         }
         for (const auto& text : list.uiTexts) {
+            if (text.clipped) {
+                const SDL_Rect clip{static_cast<int>(std::floor(text.clip.x)), static_cast<int>(std::floor(text.clip.y)),
+                                    static_cast<int>(std::ceil(text.clip.width)), static_cast<int>(std::ceil(text.clip.height))};
+                SDL_RenderSetClipRect(renderer_, &clip);
+            }
+            DrawText(text);
+            if (text.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+        }
+    }
+
+    void DrawText(const engine::DrawUiText& text) {
+        {
             const int size = static_cast<int>(std::lround(text.fontSize));
             // Measure the line, then place it by its alignment inside its rectangle.
             float width = 0;
@@ -342,6 +354,14 @@ private:
                 }
             }
         }
+    }
+
+    bool KeptPixels(std::vector<unsigned char>& rgba, int& width, int& height) const override {
+        if (pixels_.empty()) return false;
+        rgba = pixels_;
+        width = pixelsWidth_;
+        height = pixelsHeight_;
+        return true;
     }
 
     void KeepPixels() {

@@ -55,6 +55,9 @@ struct DrawUiText {
     DrawTextAlign align = DrawTextAlign::Left;
     DrawTextAlign verticalAlign = DrawTextAlign::Left;  // Left: top, Center: middle, Right: bottom
     std::vector<DrawTextRun> runs;
+    // The mask's rectangle the text is cut to (a scroll view's viewport); none when clipped is false.
+    bool clipped = false;
+    DrawUiRect clip;
 };
 
 struct DrawList {

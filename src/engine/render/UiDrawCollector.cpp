@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace airport::engine {
@@ -28,9 +29,9 @@ int SpriteIndex(const std::string& sprite) {
     return index;
 }
 
-void FindCanvases(const GameObject& object, std::vector<const ui::Canvas*>& found) {
+void FindCanvases(const GameObject& object, std::vector<ui::Canvas*>& found) {
     if (!object.ActiveSelf()) return;
-    if (const auto* canvas = object.GetComponent<ui::Canvas>(); canvas && canvas->Enabled()) {
+    if (auto* canvas = object.GetComponent<ui::Canvas>(); canvas && canvas->Enabled()) {
         found.push_back(canvas);
         return;  // a nested canvas draws with its parent's tree
     }
@@ -38,30 +39,87 @@ void FindCanvases(const GameObject& object, std::vector<const ui::Canvas*>& foun
     for (int i = 0, n = t->ChildCount(); i < n; ++i) FindCanvases(*t->GetChild(i)->gameObject(), found);
 }
 
+// The part of a rectangle (screen space, y up) that shows inside the clip; false when none does.
+bool Cut(ui::Rect& r, const ui::Rect& clip) {
+    const float x0 = std::max(r.x, clip.x), y0 = std::max(r.y, clip.y);
+    const float x1 = std::min(r.xMax(), clip.xMax()), y1 = std::min(r.yMax(), clip.yMax());
+    if (x1 <= x0 || y1 <= y0) return false;
+    r = ui::Rect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// The filled part of a Filled image.
+ui::Rect Filled(const ui::Image& image, ui::Rect r) {
+    const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.fillMethod == ui::FillMethod::Horizontal) {
+        const float w = r.width * amount;
+        if (image.fillOrigin == 1) r.x += r.width - w;
+        r.width = w;
+    } else {
+        const float h = r.height * amount;
+        if (image.fillMethod == ui::FillMethod::Vertical && image.fillOrigin == 1) r.y += r.height - h;
+        r.height = h;
+    }
+    return r;
+}
+
 struct UiWalker {
     DrawList& list;
     float width, height;
 
-    void Visit(const GameObject& object) {
+    void Visit(GameObject& object, float alpha, bool clipped, ui::Rect clip) {
         if (!object.ActiveSelf()) return;
+        if (auto* group = object.GetComponent<ui::CanvasGroup>())
+            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        if (alpha <= 0.0f) return;
+        if (auto* layout = object.GetComponent<ui::HorizontalOrVerticalLayoutGroup>(); layout && layout->Enabled()) {
+            layout->CalculateLayoutInputHorizontal();
+            layout->SetLayoutHorizontal();
+        }
+        if (auto* fitter = object.GetComponent<ui::ContentSizeFitter>(); fitter && fitter->Enabled()) {
+            fitter->SetLayoutHorizontal();
+            fitter->SetLayoutVertical();
+        }
         if (const auto* rect = object.GetComponent<ui::RectTransform>()) {
             const ui::Rect r = rect->ScreenRect();
-            const float top = height - (r.y + r.height);
-            if (const auto* image = object.GetComponent<ui::Image>(); image && image->IsDrawn())
-                list.uiRects.push_back({r.x, top, r.width, r.height, ToDraw(image->color)});
-            if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsDrawn() && !text->text().empty()) {
-                // The text model has no alignment yet: texts are drawn from their rectangle's top left.
-                DrawUiText out{r.x, top, r.width, r.height, text->fontSize, DrawTextAlign::Left, DrawTextAlign::Left, {}};
-                for (const ui::TextRun& run : text->Runs()) {
-                    const int sprite = SpriteIndex(run.sprite);
-                    if (run.text.empty() && sprite < 0) continue;  // a named sprite is not drawn yet
-                    out.runs.push_back({run.text, ToDraw(run.colored ? run.color : text->color), sprite, run.spriteTinted});
+            if (const auto* image = object.GetComponent<ui::Image>(); image && image->IsDrawn()) {
+                ui::Rect shown = image->type == ui::ImageType::Filled ? Filled(*image, r) : r;
+                if (shown.width > 0 && shown.height > 0 && (!clipped || Cut(shown, clip))) {
+                    Color c = image->color;
+                    c.a *= alpha * image->rendererAlpha;
+                    list.uiRects.push_back({shown.x, height - shown.yMax(), shown.width, shown.height, ToDraw(c)});
                 }
-                list.uiTexts.push_back(std::move(out));
+            }
+            if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsDrawn() && !text->text().empty()) {
+                ui::Rect shown = r;
+                if (!clipped || Cut(shown, clip)) {
+                    // The text model has no alignment yet: texts are drawn from their rectangle's top left.
+                    const float top = height - (r.y + r.height);
+                    DrawUiText out{r.x, top, r.width, r.height, text->fontSize, DrawTextAlign::Left, DrawTextAlign::Left, {}, false, {}};
+                    const float a = alpha * text->rendererAlpha;
+                    for (const ui::TextRun& run : text->Runs()) {
+                        const int sprite = SpriteIndex(run.sprite);
+                        if (run.text.empty() && sprite < 0) continue;  // a named sprite is not drawn yet
+                        Color c = run.colored ? run.color : text->color;
+                        c.a *= a;
+                        out.runs.push_back({run.text, ToDraw(c), sprite, run.spriteTinted});
+                    }
+                    if (clipped) {
+                        out.clipped = true;
+                        out.clip = {clip.x, height - clip.yMax(), clip.width, clip.height, {}};
+                    }
+                    list.uiTexts.push_back(std::move(out));
+                }
+            }
+            if (auto* mask = object.GetComponent<ui::RectMask2D>(); mask && mask->Enabled()) {
+                ui::Rect own = r;
+                if (clipped && !Cut(own, clip)) return;  // nothing below can show
+                clip = own;
+                clipped = true;
             }
         }
         const Transform* t = object.transform();
-        for (int i = 0, n = t->ChildCount(); i < n; ++i) Visit(*t->GetChild(i)->gameObject());
+        for (int i = 0, n = t->ChildCount(); i < n; ++i) Visit(*t->GetChild(i)->gameObject(), alpha, clipped, clip);
     }
 };
 
@@ -71,13 +129,13 @@ void UiDrawCollector::Collect(DrawList& list, int screenWidth, int screenHeight)
     ui::Screen::SetResolution(screenWidth, screenHeight);  // the window is the UI's screen
     list.uiRects.clear();
     list.uiTexts.clear();
-    std::vector<const ui::Canvas*> canvases;
+    std::vector<ui::Canvas*> canvases;
     for (int i = 0, n = SceneManager::SceneCount(); i < n; ++i)
         for (const GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) FindCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+                     [](ui::Canvas* a, ui::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     UiWalker walker{list, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-    for (const ui::Canvas* canvas : canvases) walker.Visit(*canvas->gameObject());
+    for (ui::Canvas* canvas : canvases) walker.Visit(*canvas->gameObject(), 1.0f, false, ui::Rect{});
 }
 
 }  // namespace airport::engine

@@ -1,7 +1,11 @@
 #pragma once
 // Collects the UI trees for the window: each enabled Canvas of the loaded scenes (lower sorting
 // order first), and below it, depth-first, every enabled Image as a rectangle and every enabled
-// Text as its rich-text runs, at their RectTransforms' screen rectangles.
+// Text as its rich-text runs, at their RectTransforms' screen rectangles. Before its children are
+// read, an object's layout group places them and its size fitter sizes it (the engine's layout
+// pass before drawing). Canvas groups multiply the alpha below them; a RectMask2D cuts what lies
+// below it to its rectangle (rectangles are cut here, texts carry the clip); a Filled image shows
+// only its fill amount.
 #include "engine/render/DrawList.h"
 
 namespace airport::engine {

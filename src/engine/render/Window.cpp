@@ -59,6 +59,9 @@ std::unique_ptr<Window> Window::Load(const std::string& libraryPath, const Windo
     window->backend_ = std::move(backend);
     window->view_.width = settings.width;
     window->view_.height = settings.height;
+    // A desktop is there: links open in its browser or mail client while the window is up.
+    Application::SetLinkOpener([](const std::string& url) { Application::OpenWithSystemOpener(url); });
+    window->ownsLinkOpener_ = true;
     return window;
 }
 
@@ -80,6 +83,7 @@ std::unique_ptr<Window> Window::Open(std::unique_ptr<IWindowBackend> backend, co
 Window::Window(std::unique_ptr<IWindowBackend> backend, void* library) : backend_(std::move(backend)), library_(library) {}
 
 Window::~Window() {
+    if (ownsLinkOpener_) Application::SetLinkOpener(nullptr);
     backend_.reset();
     if (library_) dlclose(library_);
 }

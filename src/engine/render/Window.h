@@ -64,6 +64,7 @@ private:
     std::function<void(const std::string&)> screenshotDone_;
     std::string screenshotFolder_;
     bool keyScreenshot_ = false;  // F12 was pressed: this frame is written
+    bool ownsLinkOpener_ = false;  // set the system's link opener (the loaded window library)
 };
 
 }  // namespace airport::engine

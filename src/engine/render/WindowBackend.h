@@ -36,6 +36,13 @@ public:
     virtual void Draw(const DrawList& list, const DrawView& view, bool keepPixels) = 0;
     // Writes the pixels the last Draw kept as a PNG; an empty text on success, else the reason.
     virtual std::string SavePng(const std::string& path) = 0;
+    // The pixels the last Draw kept (rows top to bottom, RGBA); false when none were kept.
+    virtual bool KeptPixels(std::vector<unsigned char>& rgba, int& width, int& height) const {
+        (void)rgba;
+        (void)width;
+        (void)height;
+        return false;
+    }
 };
 
 // The window library's entry point: a new backend, owned by the caller.

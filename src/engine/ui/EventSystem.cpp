@@ -48,6 +48,9 @@ void Collect(Transform* t, Vector2 point, std::vector<Graphic*>& hits) {
     GameObject* go = t->gameObject();
     if (!go->ActiveSelf()) return;
     if (auto* canvas = go->GetComponent<Canvas>(); canvas && !canvas->Enabled()) return;
+    // A mask hides what lies outside it from rays as well as from the eye.
+    if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->Enabled())
+        if (auto* rt = go->GetComponent<RectTransform>(); rt && !rt->ScreenRect().Contains(point)) return;
     for (Graphic* g : go->GetComponents<Graphic>()) {
         if (!g->raycastTarget || !g->IsActiveAndEnabled()) continue;
         if (!EffectiveGroupState(*g).blocksRaycasts) continue;
@@ -135,6 +138,8 @@ void EventSystem::ProcessFrame() {
                 return go->GetComponent<ScrollRect>() || (trigger && trigger->Handles(EventTriggerType::Drag)) ||
                        (trigger && trigger->Handles(EventTriggerType::BeginDrag));
             });
+            if (press.dragTarget)
+                if (auto* scroll = press.dragTarget->GetComponent<ScrollRect>()) scroll->BeginDrag(press.data);
             Send(press.dragTarget, EventTriggerType::BeginDrag, press.data);
         }
         if (press.data.dragging && touch.deltaPosition.SqrMagnitude() > 0) {
@@ -152,6 +157,8 @@ void EventSystem::ProcessFrame() {
             GameObject* dragTarget = press.dragTarget;
             s.presses.erase(found);
             Send(pressed, EventTriggerType::PointerUp, data);
+            if (data.dragging && dragTarget)
+                if (auto* scroll = dragTarget->GetComponent<ScrollRect>()) scroll->EndDrag(data);
             if (data.dragging) Send(dragTarget, EventTriggerType::EndDrag, data);
             if (tap && pressed) {
                 // A tap counts when released over the object pressed (or a child of it).

@@ -14,7 +14,7 @@ RectTransform* Graphic::rectTransform() {
 }
 
 bool Graphic::IsDrawn() const {
-    if (!IsActiveAndEnabled() || color.a <= 0.0f) return false;
+    if (!IsActiveAndEnabled() || color.a <= 0.0f || rendererAlpha <= 0.0f) return false;
     bool underCanvas = false;
     for (Transform* t = transform(); t; t = t->Parent()) {
         if (auto* c = t->gameObject()->GetComponent<Canvas>()) {

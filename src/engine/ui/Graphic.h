@@ -18,6 +18,8 @@ class Graphic : public Behaviour {
 public:
     Color color{1, 1, 1, 1};
     bool raycastTarget = true;
+    // The alpha a control gives its graphic on top of the colour's (a toggle's mark, 0 while off).
+    float rendererAlpha = 1.0f;
 
     // The rectangle of this object (added with the graphic when missing).
     RectTransform* rectTransform();
@@ -32,6 +34,9 @@ private:
 };
 
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
+// How a Filled image shows its fill amount. The window draws the radial ones as a vertical fill
+// from the bottom: it draws rectangles only.
+enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
 class Image : public Graphic {
 public:
@@ -39,6 +44,8 @@ public:
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     float fillAmount = 1.0f;
+    FillMethod fillMethod = FillMethod::Radial360;
+    int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top
     float pixelsPerUnitMultiplier = 1.0f;
 
     std::string TypeName() const override { return "Image"; }

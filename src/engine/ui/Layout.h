@@ -3,12 +3,12 @@
 // rectangle to its content, and a scroll view over a content rectangle. Layout runs when asked
 // (SetLayout / the utilities' refresh), as the engine's immediate rebuild does.
 #include "engine/Behaviour.h"
+#include "engine/MonoBehaviour.h"
 #include "engine/Vector2.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIEvent.h"
 
 namespace airport::engine::ui {
-
-class RectTransform;
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
@@ -66,29 +66,74 @@ public:
     std::string TypeName() const override { return "ContentSizeFitter"; }
 };
 
-// A scroll view: the content moves inside the viewport. The normalised position is (0, 0) at the
-// bottom-left and (1, 1) at the top-right of the scrollable range.
-class ScrollRect : public Behaviour {
+enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
+
+struct PointerEventData;
+
+// A scroll view: the content rectangle moves inside the viewport (its own rectangle when none is
+// set). The normalised position is (0, 0) at the bottom-left and (1, 1) at the top-right of the
+// scrollable range; the content's anchored position is the source of truth, so code that moves the
+// content directly is followed (onValueChanged runs in the late update that sees the move).
+// A drag moves the content by the pointer's delta and records a velocity; released, the content
+// glides on with that velocity, decelerating (inertia), and springs back inside the range
+// (Elastic), stops at its edge (Clamped) or goes anywhere (Unrestricted). Clipping what lies
+// outside the viewport is a RectMask2D on the viewport, as in the engine.
+class ScrollRect : public MonoBehaviour {
 public:
     RectTransform* content = nullptr;
     RectTransform* viewport = nullptr;
     bool horizontal = true;
     bool vertical = true;
+    MovementType movementType = MovementType::Elastic;
+    float elasticity = 0.1f;        // seconds the spring back takes, roughly
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // the share of the velocity left after one second
     UIEvent<Vector2> onValueChanged;
+    UIEvent<const PointerEventData&> onBeginDrag;
+    UIEvent<const PointerEventData&> onEndDrag;
 
-    Vector2 normalizedPosition() const { return normalized_; }
+    Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 value);
-    float verticalNormalizedPosition() const { return normalized_.y; }
-    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalized_.x, y}); }
-    float horizontalNormalizedPosition() const { return normalized_.x; }
-    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalized_.y}); }
-    // A drag by the delta in screen pixels (the event system's drag on the view).
+    float verticalNormalizedPosition() const { return normalizedPosition().y; }
+    void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
+    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
+    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
+
+    // The content's anchored position; setting it moves the content (kept in range when Clamped)
+    // and notifies when it changed.
+    Vector2 ContentPosition() const;
+    void SetContentPosition(Vector2 position);
+    Vector2 velocity() const { return velocity_; }
+    void SetVelocity(Vector2 value) { velocity_ = value; }
+    void StopMovement() { velocity_ = {0, 0}; }
+    bool IsDragging() const { return dragging_; }
+    // The viewport's rectangle on the screen.
+    Rect ViewRect() const;
+
+    // The event system's drag on the view: begin, each move by the delta in screen pixels, end.
+    void BeginDrag(const PointerEventData& data);
     void Scroll(Vector2 delta);
+    void EndDrag(const PointerEventData& data);
+
+    // Runs the glide and the spring back, then reports a position that changed since last frame.
+    void LateUpdate() override;
     std::string TypeName() const override { return "ScrollRect"; }
 
 private:
-    void Apply();
-    Vector2 normalized_{0, 1};
+    // What must be added to the content's position to bring it inside the range.
+    Vector2 OutOfRange(Vector2 position) const;
+    void Notify();
+    bool dragging_ = false;
+    Vector2 velocity_{0, 0};
+    Vector2 lastNormalized_{0, 1};
+    Vector2 lastPosition_{0, 0};
+    bool known_ = false;
+};
+
+// Clips what is drawn below its rectangle to it (the engine's rectangular mask).
+class RectMask2D : public Behaviour {
+public:
+    std::string TypeName() const override { return "RectMask2D"; }
 };
 
 }  // namespace airport::engine::ui

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace airport::engine::ui {
 
@@ -37,9 +39,15 @@ bool Toggle::Press() {
     return true;
 }
 
+void Toggle::SetGraphic(Graphic* graphic) {
+    graphic_ = graphic;
+    if (graphic) graphic->rendererAlpha = isOn_ ? 1.0f : 0.0f;
+}
+
 void Toggle::Set(bool value, bool notify) {
     if (value == isOn_) return;
     isOn_ = value;
+    if (Graphic* mark = graphic_.Get()) mark->rendererAlpha = value ? 1.0f : 0.0f;
     // Turning one on in a group turns the others off, each telling its own listeners.
     if (value && group_)
         for (Toggle* other : std::vector<Toggle*>(group_->toggles_))
@@ -65,7 +73,23 @@ void Slider::Set(float value, bool notify) {
     if (wholeNumbers) value = std::round(value);
     if (value == value_) return;
     value_ = value;
+    UpdateVisuals();
     if (notify) onValueChanged.Invoke(value);
+}
+
+void Slider::UpdateVisuals() {
+    const float t = normalizedValue();
+    if (RectTransform* fill = fillRect.Get()) {
+        fill->anchorMin = {0, 0};
+        fill->anchorMax = {t, 1};
+        fill->sizeDelta = {0, 0};
+        fill->anchoredPosition = {0, 0};
+    }
+    if (RectTransform* handle = handleRect.Get()) {
+        handle->anchorMin = {t, 0};
+        handle->anchorMax = {t, 1};
+        handle->anchoredPosition = {0, 0};
+    }
 }
 
 }  // namespace airport::engine::ui

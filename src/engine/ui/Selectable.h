@@ -25,11 +25,16 @@ public:
 };
 
 class ToggleGroup;
+class Graphic;
+class RectTransform;
 
 class Toggle : public Selectable {
 public:
     ~Toggle() override;
     UIEvent<bool> onValueChanged;
+    // The mark shown while on (its renderer alpha follows the state); null for none.
+    Graphic* graphic() const { return graphic_.Get(); }
+    void SetGraphic(Graphic* graphic);
 
     bool isOn() const { return isOn_; }
     // Sets the state; listeners run when it changed.
@@ -47,6 +52,7 @@ private:
     void Set(bool value, bool notify);
     bool isOn_ = false;
     ToggleGroup* group_ = nullptr;
+    Ref<Graphic> graphic_;
 };
 
 class ToggleGroup : public Behaviour {
@@ -68,6 +74,9 @@ public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool wholeNumbers = false;
+    // Left to right: the fill spans from the left edge to the value, the handle sits at it.
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
 
     float value() const { return value_; }
     void SetValue(float value) { Set(value, true); }
@@ -75,6 +84,9 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float t) { SetValue(minValue + (maxValue - minValue) * t); }
     std::string TypeName() const override { return "Slider"; }
+
+    // Puts the fill and the handle where the value says (done at each change of value).
+    void UpdateVisuals();
 
 private:
     void Set(float value, bool notify);

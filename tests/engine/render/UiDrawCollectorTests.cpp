@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/UiDrawCollector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace airport::engine {
+namespace ui_draw_collector_tests {
+
+// A rectangle by its lower-left corner and size in its parent.
+ui::RectTransform* At(GameObject* go, Vector2 lowerLeft, Vector2 size) {
+    auto* rt = go->AddComponent<ui::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = lowerLeft;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+GameObject* Box(const char* name, Transform* parent, Vector2 lowerLeft, Vector2 size, Color color = Color(1, 0, 0, 1)) {
+    auto* go = GameObject::Create(name, parent);
+    At(go, lowerLeft, size);
+    go->AddComponent<ui::Image>()->color = color;
+    return go;
+}
+
+struct Scene {
+    GameObject* canvas = GameObject::Create("Canvas");
+    Scene() {
+        canvas->AddComponent<ui::Canvas>();
+        At(canvas, {0, 0}, {200, 100});
+    }
+    DrawList Collect() {
+        DrawList list;
+        UiDrawCollector::Collect(list, 200, 100);
+        return list;
+    }
+};
+
+TEST(UiDrawCollector, MasksCutWhatLiesBelowThemAndHideWhatIsOutside) {
+    Scene scene;
+    GameObject* view = Box("View", scene.canvas->transform(), {10, 10}, {50, 50});
+    view->AddComponent<ui::RectMask2D>();
+    Box("Across", view->transform(), {-5, 40}, {20, 30});   // over the top-left corner
+    Box("Outside", view->transform(), {0, 60}, {50, 10});   // just above
+    auto* text = GameObject::Create("Label", view->transform());
+    At(text, {0, 45}, {50, 20});
+    text->AddComponent<ui::Text>()->SetText("hi");
+    const DrawList list = scene.Collect();
+    ASSERT_EQ(list.uiRects.size(), 2u);  // the view, then the cut box; the outside one not at all
+    const DrawUiRect& cut = list.uiRects[1];
+    EXPECT_FLOAT_EQ(cut.x, 10);
+    EXPECT_FLOAT_EQ(cut.width, 15);
+    EXPECT_FLOAT_EQ(cut.y, 40);  // the view's top, measured from the screen's top
+    EXPECT_FLOAT_EQ(cut.height, 10);
+    ASSERT_EQ(list.uiTexts.size(), 1u);
+    EXPECT_TRUE(list.uiTexts[0].clipped);
+    EXPECT_FLOAT_EQ(list.uiTexts[0].clip.y, 40);
+    EXPECT_FLOAT_EQ(list.uiTexts[0].clip.height, 50);
+}
+
+TEST(UiDrawCollector, GroupAlphaFillsTogglesSlidersAndLayoutGroupsShowAsDrawn) {
+    Scene scene;
+    GameObject* faded = Box("Faded", scene.canvas->transform(), {0, 0}, {10, 10}, Color(1, 1, 1, 0.8f));
+    faded->AddComponent<ui::CanvasGroup>()->alpha = 0.5f;
+    GameObject* fill = Box("Fill", scene.canvas->transform(), {20, 0}, {40, 10});
+    auto* image = fill->GetComponent<ui::Image>();
+    image->type = ui::ImageType::Filled;
+    image->fillMethod = ui::FillMethod::Horizontal;
+    image->fillOrigin = 1;
+    image->fillAmount = 0.25f;
+    GameObject* toggleObject = Box("Toggle", scene.canvas->transform(), {70, 0}, {10, 10});
+    auto* toggle = toggleObject->AddComponent<ui::Toggle>();
+    GameObject* mark = Box("Mark", toggleObject->transform(), {2, 2}, {6, 6});
+    toggle->SetGraphic(mark->GetComponent<ui::Image>());
+    GameObject* sliderObject = GameObject::Create("Slider", scene.canvas->transform());
+    At(sliderObject, {100, 0}, {80, 10});
+    auto* slider = sliderObject->AddComponent<ui::Slider>();
+    GameObject* sliderFill = Box("SliderFill", sliderObject->transform(), {0, 0}, {0, 0});
+    slider->fillRect = sliderFill->GetComponent<ui::RectTransform>();
+    slider->SetValue(0.5f);
+    GameObject* column = GameObject::Create("Column", scene.canvas->transform());
+    At(column, {0, 50}, {50, 50});
+    column->AddComponent<ui::VerticalLayoutGroup>()->spacing = 2;
+    Box("First", column->transform(), {0, 0}, {50, 10});
+    Box("Second", column->transform(), {0, 0}, {50, 10});
+
+    DrawList list = scene.Collect();
+    // Faded, Fill, Toggle (its mark, off, is not drawn), the slider's fill, First, Second.
+    ASSERT_EQ(list.uiRects.size(), 6u);
+    EXPECT_EQ(list.uiRects[0].color.a, 102);  // 0.8 x 0.5
+    EXPECT_FLOAT_EQ(list.uiRects[1].x, 50);  // the right quarter
+    EXPECT_FLOAT_EQ(list.uiRects[1].width, 10);
+    EXPECT_FLOAT_EQ(list.uiRects[3].x, 100);  // the slider's fill up to the value
+    EXPECT_FLOAT_EQ(list.uiRects[3].width, 40);
+    EXPECT_FLOAT_EQ(list.uiRects[4].y, 0);  // the column's children from its top
+    EXPECT_FLOAT_EQ(list.uiRects[5].y, 12);
+
+    toggle->SetIsOn(true);
+    list = scene.Collect();
+    EXPECT_EQ(list.uiRects.size(), 7u);
+}
+
+}  // namespace ui_draw_collector_tests
+}  // namespace airport::engine
