@@ -1,4 +1,4 @@
-#include "foundation/Utils.h"
+#include "game/data/core/Utils.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "base/StringUtils.h"
 #include "engine/Debug.h"
 #include "platform/localization/Localization.h"
-#include "foundation/FunnelProgressSource.h"
+#include "game/data/core/FunnelProgressSource.h"
 
 namespace airport {
 namespace {
