@@ -165,6 +165,42 @@ TEST_F(RampPlanningOnSave, TheRebuildTakesTheRampItIsGivenAndSchedulesNothing) {
     EXPECT_EQ(Actions(), actions);
 }
 
+TEST_F(RampPlanningOnSave, TheRebuildKeepsEachRowsCancelledFlagOriginDestinationAndWears) {
+    const int64_t now = GameEngine::GetTime();
+    const std::vector<PAXFlight*> week = Week(now + 3600);
+    ASSERT_TRUE(planning_.AddNewFlightsToPlanning(week));
+    Sql("UPDATE flight SET cancelled = 'True', \"from\" = 'Lisbon', \"to\" = 'Oslo', runway_wear = 0.25, taxiway_wear = 0.5, "
+        "ramp_wear = 0.75 WHERE flight_id = '" + week[1]->FlightId() + "';");
+    SimulationEngine::FlightList().clear();
+    RampPlanning rebuilt("ramp_1", save->FetchFlightsFromSave(FlightFilter::AllFlights()));
+    ASSERT_EQ(rebuilt.Flights().size(), 7u);
+    const PAXFlight& cancelled = *rebuilt.Flights()[1];
+    EXPECT_EQ(cancelled.FlightId(), week[1]->FlightId());
+    EXPECT_TRUE(cancelled.IsCancelled());
+    EXPECT_EQ(cancelled.From(), "Lisbon");
+    EXPECT_EQ(cancelled.To(), "Oslo");
+    EXPECT_FLOAT_EQ(cancelled.RunwayWear(), 0.25f);
+    EXPECT_FLOAT_EQ(cancelled.TaxiwayWear(), 0.5f);
+    EXPECT_FLOAT_EQ(cancelled.RampWear(), 0.75f);
+    // The others come back as they were planned: not cancelled, with their own drawn places.
+    EXPECT_FALSE(rebuilt.Flights()[0]->IsCancelled());
+    EXPECT_EQ(rebuilt.Flights()[0]->From(), week[0]->From());
+    EXPECT_EQ(rebuilt.Flights()[0]->To(), week[0]->To());
+}
+
+TEST_F(RampPlanningOnSave, ALandingHeldPastItsMaximumDelayIsCancelledInItsRowToo) {
+    const int64_t now = GameEngine::GetTime();
+    PAXFlight& flight = Flight(*regular_, now + 600);
+    ASSERT_TRUE(planning_.AddNewFlightsToPlanning({&flight}));
+    GameEngineActionsManager& actions = *GameEngineActionsManager::Current();
+    GameEngineAction* landing = actions.FindLandingAction(flight.FlightId());
+    ASSERT_NE(landing, nullptr);
+    rig_->Date().Init(now + 600 + flight.MaxDelayBeforeFlightCancellation() + 10);
+    actions.CancelOrDelayFlight(*landing, flight);
+    ASSERT_TRUE(flight.IsCancelled());
+    EXPECT_EQ(One("SELECT cancelled FROM flight WHERE flight_id = '" + flight.FlightId() + "';"), "True");
+}
+
 // Occupancy and ghosts need neither a save nor an engine.
 class RampPlanningQueries : public ::testing::Test {
 protected:
