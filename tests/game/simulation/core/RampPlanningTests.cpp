@@ -186,6 +186,13 @@ TEST_F(RampPlanningOnSave, TheRebuildKeepsEachRowsCancelledFlagOriginDestination
     EXPECT_FALSE(rebuilt.Flights()[0]->IsCancelled());
     EXPECT_EQ(rebuilt.Flights()[0]->From(), week[0]->From());
     EXPECT_EQ(rebuilt.Flights()[0]->To(), week[0]->To());
+    // Scheduled again (the first planning's actions gone), the cancelled flight gets no action:
+    // neither its passengers nor its landing.
+    planning_.RemoveContractFromPlanning("R");
+    ASSERT_EQ(Actions(), 0u);
+    rebuilt.AddFlightActionsToGameEngine();
+    EXPECT_GE(Actions(), 6u);
+    for (const auto& action : GameEngineActionsManager::Current()->Actions()) EXPECT_NE(action->ActionTypeId, cancelled.FlightId());
 }
 
 TEST_F(RampPlanningOnSave, ALandingHeldPastItsMaximumDelayIsCancelledInItsRowToo) {
