@@ -41,7 +41,6 @@ GeneralAviationFlight::GeneralAviationFlight(std::string rampUID, int64_t index,
                                              const FlightRow& row)
     : GeneralAviationFlight(row._flightId, std::move(rampUID), index, aircraftModel, row._startTime, row._realStartTime,
                             row._realEndTime) {
-    _isCancelled = row._isCancelled;
     _from = row._from;
     _to = row._to;
     _runwayWear = row._runwayWear;
