@@ -197,12 +197,17 @@ TEST_F(RampPlanningOnSave, TheRebuildKeepsEachRowsCancelledFlagOriginDestination
 
 TEST_F(RampPlanningOnSave, ALandingHeldPastItsMaximumDelayIsCancelledInItsRowToo) {
     const int64_t now = GameEngine::GetTime();
-    PAXFlight& flight = Flight(*regular_, now + 600);
+    // Planned long enough ago that its held landing, retried now, is past its maximum delay.
+    PAXFlight& flight = Flight(*regular_, now);
+    const int64_t maxDelay = flight.MaxDelayBeforeFlightCancellation();
+    ASSERT_GT(maxDelay, 0);
+    flight.SetTheoreticalLandingStartTime(now - maxDelay - 10);
+    flight.UpdateTimes(now - maxDelay - 10);
     ASSERT_TRUE(planning_.AddNewFlightsToPlanning({&flight}));
     GameEngineActionsManager& actions = *GameEngineActionsManager::Current();
-    GameEngineAction* landing = actions.FindLandingAction(flight.FlightId());
+    GameEngineAction* landing =
+        actions.AddGameEngineAction(ActionType::TriggerPaxAircraftLanding, flight.FlightId(), now + 1, nullptr, "TriggerAircraftLandingIfPossible");
     ASSERT_NE(landing, nullptr);
-    rig_->Date().Init(now + 600 + flight.MaxDelayBeforeFlightCancellation() + 10);
     actions.CancelOrDelayFlight(*landing, flight);
     ASSERT_TRUE(flight.IsCancelled());
     EXPECT_EQ(One("SELECT cancelled FROM flight WHERE flight_id = '" + flight.FlightId() + "';"), "True");
