@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/support/RunAirport.h"
 #include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
@@ -79,6 +81,41 @@ TEST(SaveContinuation, AFailingLoadStepStopsStartUpNamingItAndTheSaveStaysAsItWa
     const auto mended = RunAirport({"--data-dir", dataDir, "--run-for", "0.1"});
     EXPECT_EQ(mended.exitCode, 0) << mended.err;
     EXPECT_NE(mended.err.find("[Airport] Save opened"), std::string::npos);
+}
+
+// A preference of the data folder's store, as its file holds it ("<no key>" when absent).
+std::string SavedPreference(const std::string& dataDir, const std::string& key) {
+    const nlohmann::json store = nlohmann::json::parse(ContinuationFileText(dataDir + "/prefs.json"));
+    for (const auto& entry : store.at("entries"))
+        if (entry.value("key", "") == key) return entry.at("type").get<std::string>() + " " + entry.at("value").dump();
+    return "<no key>";
+}
+
+TEST(SaveContinuation, ACancelledFlightStaysCancelledAcrossARestart) {
+    engine::testing::TempFolder folder;
+    const std::string dataDir = folder / "data";
+    const std::string save = dataDir + "/UserSave.db";
+    const auto first = RunAirport({"--data-dir", dataDir, "--fast-for", "43200", "--seed", "1"}, 600.0);
+    ASSERT_EQ(first.exitCode, 0) << first.err.substr(0, 4000);
+    EXPECT_EQ(SavedPreference(dataDir, "first_session"), "int 1") << "a new game";
+    // The contract's flight of the next day is cancelled, as a landing held too long leaves it.
+    const std::string contract = ReadSql(save, "SELECT contract_id FROM player_contract;");
+    ASSERT_FALSE(contract.empty());
+    ASSERT_EQ(SavedNumber(save, "SELECT COUNT(*) FROM flight WHERE contract_id = '" + contract + "' AND IFNULL(real_end_time, 0) = 0;"), 1);
+    RunSql(save, "UPDATE flight SET cancelled = 'True' WHERE contract_id = '" + contract + "' AND IFNULL(real_end_time, 0) = 0;");
+
+    // A whole day, over the cancelled flight's planned landing.
+    const auto second = RunAirport({"--data-dir", dataDir, "--fast-for", "86400", "--seed", "1", "--event-log", folder / "second.txt"}, 600.0);
+    ASSERT_EQ(second.exitCode, 0) << second.err.substr(0, 4000);
+    const std::string events = ContinuationFileText(folder / "second.txt");
+    EXPECT_EQ(events.find("landed flight of " + contract), std::string::npos) << events.substr(0, 4000);
+    EXPECT_EQ(events.find("took off flight of " + contract), std::string::npos) << events.substr(0, 4000);
+    EXPECT_EQ(SavedNumber(save, "SELECT COUNT(*) FROM flight WHERE contract_id = '" + contract +
+                                    "' AND cancelled = 'True' AND IFNULL(real_end_time, 0) = 0;"),
+              1);
+    // The loaded save's road stores the preferences as the booleans they are.
+    EXPECT_EQ(SavedPreference(dataDir, "first_session"), "int 0");
+    EXPECT_EQ(SavedPreference(dataDir, "FunnelsToggled"), "int 1");
 }
 
 TEST(SaveContinuation, ADamagedRowIsReportedAndSkippedAndTheLoadGoesOn) {

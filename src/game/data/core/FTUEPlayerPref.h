@@ -8,9 +8,13 @@ class FTUEPlayerPref {
 public:
     static constexpr std::string_view CurrentFunnelKey = "CurrentFunnel";
     static constexpr std::string_view CurrentBlockKey = "CurrentBlock";
+    static constexpr std::string_view FunnelsToggledKey = "FunnelsToggled";
 
     // Deletes "CurrentFunnel" and "CurrentBlock".
     static void ResetCurrentFunnelPlayerPrefs();
+    // Whether the tutorial funnels are switched on: value is stored first when the key is missing,
+    // then the stored boolean (1 or 0) is read.
+    static bool GetFunnelsToggledPlayerPref(bool value);
 };
 
 }  // namespace airport

@@ -19,6 +19,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
+#include "game/data/core/FTUEPlayerPref.h"
 #include "game/data/core/FinancialOperationCategory.h"
 #include "game/data/core/FinancialOperationId.h"
 #include "game/data/core/GameInitializationStatus.h"
@@ -27,6 +28,7 @@
 #include "game/data/config/GameEngineInfo.h"
 #include "game/data/profiler/EmbeddedProfiler.h"
 #include "game/data/profiler/StopwatchManager.h"
+#include "game/data/tinkerholt/PlayerPrefsUtils.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -105,7 +107,7 @@ void Call(const LoadSave::SaveStep& step, DatabaseUserSave& userSave) {
 void RestoreFunnels(DatabaseUserSave& userSave) {
     Get().completedFunnels = userSave.FetchCompletedFunnelsFromSave();
     bool done = true;
-    if (engine::PlayerPrefs::GetInt(LoadSave::kFunnelsToggledKey, 1) != 0) {
+    if (FTUEPlayerPref::GetFunnelsToggledPlayerPref(true)) {
         const std::set<std::string> completed(Get().completedFunnels.begin(), Get().completedFunnels.end());
         for (const std::string& id : Get().mandatoryFunnels)
             if (!completed.count(id)) done = false;
@@ -231,7 +233,7 @@ void LoadSave::LoadLocalSave() {
     }
     if (!RunStep("LoadSave.PatchSave", [&] { PatchSave(*userSave); })) return;
     if (!RunStep("LoadSave.RemoveOldData", [&] { userSave->RemoveOldData(DaysToKeep()); })) return;
-    engine::PlayerPrefs::SetString(kFirstSessionKey, "false");
+    Tinkerholt::Preferences::PlayerPrefsUtils::SetBool(kFirstSessionKey, false);
     LoadSavedGame(*userSave);
     if (GameInitializationStatus::Error().Value()) return;
     RunStep("LoadSave.FinalizeLoad", [&] { FinalizeLoad(*userSave); });
@@ -281,6 +283,7 @@ void LoadSave::PatchSave(DatabaseUserSave& userSave) {
         platform::CrashReporter::LogException(ContractNotCompletedException(
             "(Patch) Contract should be completed but isn't, id: " + contract->ContractId(), std::make_exception_ptr(std::exception())));
         contract->ForceContractEnd(savedDate);
+        PlayerContractData::AddCompletedContract(contract, false);
         if (!userSave.ForceContractEnd(*contract)) throw std::runtime_error("the forced end of contract " + contract->ContractId() + " was not written");
         for (const FlightRow& flight : flights)
             if (flight.ContractId() == contract->ContractId() && flight.RealEndTime() == 0) userSave.RemoveFlight(flight.FlightId());
@@ -372,7 +375,7 @@ void LoadSave::NewGame(DatabaseUserSave& userSave) {
     PlayerAirlinesData::Initialize(userSave, userSave.FetchSatisfaction().value_or(0.0f));
     PlayerContractData::Initialize();
     RestorePremiumCurrencies(userSave);
-    engine::PlayerPrefs::SetString(kFirstSessionKey, "true");
+    Tinkerholt::Preferences::PlayerPrefsUtils::SetBool(kFirstSessionKey, true);
     SaveMigrationStep::RecordAllAsDone(userSave);
     Log("New save file successfully created!");
 }

@@ -13,7 +13,8 @@
 #include <optional>
 #include <regex>
 
-#include "engine/Debug.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/save/usersave/SaveReadException.h"
 #include "game/data/core/PlayerLevelSource.h"
 #include "game/data/config/PlayerLevelSettings.h"
 #include "game/services/progression/PlayerLevelManager.h"
@@ -43,9 +44,15 @@ using Ledgerwick::Database;
 
 const std::string& NameOf(Upgrade upgrade) { return UpgradeScripts::Name(upgrade); }
 
+// A row or table a migration cannot carry over is reported as a loading issue (which logs it as an
+// error line) and left out; the rest of the migration goes on.
 void ReportSkipped(Upgrade upgrade, const std::string& what) {
-    engine::Debug::LogWarning("[UpgradeScripts] " + NameOf(upgrade) + ": " + what + "; skipped");
+    DebugUtils::ReportIssue(SaveReadException(DebugUtils::CreateDebugMessage("[UpgradeScripts] " + NameOf(upgrade) + ": " + what + "; skipped")));
 }
+
+// The "contract" table keeps the aircraft model in its "contract_type" column (and the contract
+// type in "aircraft_model"): the two were written swapped from the first build on.
+constexpr const char* kContractModelColumn = "contract_type";
 
 std::optional<int64_t> ParseInt64(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -383,9 +390,10 @@ void StairTrucks(DatabaseUserSave& save) {
         std::string id, airline, model;
     };
     std::vector<Contract> contracts;
-    Run(db, "SELECT \"contract_id\", \"airline_id\", \"aircraft_model\" FROM \"contract\";", {}, [&contracts](const Ledgerwick::DataReader& row) {
-        contracts.push_back({row.GetInvariantText(0), row.GetInvariantText(1), row.GetInvariantText(2)});
-    });
+    Run(db, std::string("SELECT \"contract_id\", \"airline_id\", ") + Quoted(kContractModelColumn) + " FROM \"contract\";", {},
+        [&contracts](const Ledgerwick::DataReader& row) {
+            contracts.push_back({row.GetInvariantText(0), row.GetInvariantText(1), row.GetInvariantText(2)});
+        });
     for (const Contract& contract : contracts) {
         const AircraftModel* model = GameData::GetAircraft(contract.model);
         if (!model) {
@@ -520,9 +528,8 @@ void SavesCleaning(DatabaseUserSave& save) {
                                                  row.IsNull(3) ? 0.0 : row.GetDouble(3)};
         });
     std::map<std::string, std::pair<std::string, std::string>> contracts;  // id: airline, model
-    Run(db, "SELECT \"contract_id\", \"airline_id\", \"aircraft_model\" FROM \"contract\";", {}, [&contracts](const Ledgerwick::DataReader& row) {
-        contracts[row.GetInvariantText(0)] = {row.GetInvariantText(1), row.GetInvariantText(2)};
-    });
+    Run(db, std::string("SELECT \"contract_id\", \"airline_id\", ") + Quoted(kContractModelColumn) + " FROM \"contract\";", {},
+        [&contracts](const Ledgerwick::DataReader& row) { contracts[row.GetInvariantText(0)] = {row.GetInvariantText(1), row.GetInvariantText(2)}; });
     std::map<std::string, double> satisfactionByFlight;
     Run(db, "SELECT \"flight_id\", \"pax_satisfaction_total\" FROM \"flight_performance\";", {},
         [&satisfactionByFlight](const Ledgerwick::DataReader& row) {

@@ -217,10 +217,12 @@ bool DatabaseUserSave::AddAirlines(const std::vector<std::shared_ptr<PlayerAirli
 
 bool DatabaseUserSave::AddNewAirlinesInDatabase(const std::vector<std::shared_ptr<PlayerAirlineRow>>& airlines) {
     if (airlines.empty()) return true;
-    // A saved airline keeps its row as it is. Without the date refresh: the loader adds the
-    // missing airlines while the save loads, when the saved dates must not move.
-    return RunRequest(Ledgerwick::InsertInto(PlayerAirlineTable).OnConflict("DO NOTHING").Entities(Snapshots(airlines)),
-                      WriteForm::StandardWithoutDateRefresh);
+    // A saved airline keeps its row as it is: the conflict clause goes on the statement Entities
+    // gives, which starts without one. Without the date refresh: the loader adds the missing
+    // airlines while the save loads, when the saved dates must not move.
+    Ledgerwick::InsertInto insert = Ledgerwick::InsertInto(PlayerAirlineTable).Entities(Snapshots(airlines));
+    insert.OnConflict("DO NOTHING");
+    return RunRequest(insert, WriteForm::StandardWithoutDateRefresh);
 }
 
 bool DatabaseUserSave::UpdateAirlines(const std::vector<std::shared_ptr<PlayerAirlineRow>>& airlines) {

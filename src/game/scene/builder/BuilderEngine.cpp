@@ -8,9 +8,11 @@
 #include "game/scene/builder/BuilderConfig.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "game/data/core/GameInitializationStatus.h"
 #include "game/data/core/Utils.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/services/analytics/Analytics.h"
+#include "rx/Disposable.h"
 
 namespace airport {
 
@@ -27,6 +29,10 @@ struct State {
     int32_t additionalInside = 0;
     int32_t additionalOutside = 0;
     std::vector<Worker> temporaryWorkers;
+    // The temporary workers count, expire and come back from the save only once the game is ready.
+    bool gameReady = false;
+    bool temporaryWorkersRestored = false;
+    rx::Disposable gameReadySubscription;
     BuilderEngine::Feedback feedback;
     rx::Subject<bool> sufficientWorkers;
     rx::Subject<rx::Unit> workerAdded;
@@ -59,6 +65,7 @@ bool IsInConstructionList(const Buildable* buildable) {
 }
 
 int32_t CountOf(WorkerType type) {
+    if (!S().gameReady) return 0;
     return static_cast<int32_t>(std::count_if(S().temporaryWorkers.begin(), S().temporaryWorkers.end(),
                                               [type](const Worker& worker) { return worker.WorkerType == type; }));
 }
@@ -84,7 +91,18 @@ void ExpireTemporaryWorkers() {
 BuilderEngine::WorkerSaving& BuilderEngine::Saving() { return Hooks(); }
 const BuilderEngine::Feedback& BuilderEngine::LastFeedback() { return S().feedback; }
 
-void BuilderEngine::Initialize() { S().initialized = true; }
+void BuilderEngine::Initialize() {
+    State& s = S();
+    s.initialized = true;
+    s.gameReadySubscription.Dispose();
+    s.gameReadySubscription = GameInitializationStatus::ObserveGameReady().Subscribe([](const rx::Unit&) {
+        State& state = S();
+        state.gameReady = true;
+        if (state.temporaryWorkersRestored) return;
+        state.temporaryWorkersRestored = true;
+        if (Hooks().fetchTemporaryWorkers) RestoreTemporaryWorkers(Hooks().fetchTemporaryWorkers());
+    });
+}
 bool BuilderEngine::IsInitialized() { return S().initialized; }
 
 void BuilderEngine::Restore(int32_t additionalWorkersInside, int32_t additionalWorkersOutside) {
@@ -183,7 +201,7 @@ void BuilderEngine::RemoveBuildableInConstruction(Buildable* buildable) {
 
 void BuilderEngine::CheckBuildingTimers(float deltaTime) {
     State& s = S();
-    if (s.initialized) {
+    if (s.initialized && s.gameReady) {
         s.expiryTimer += deltaTime;
         if (s.expiryTimer >= OneSecond) {
             s.expiryTimer = 0.0f;

@@ -49,13 +49,16 @@ public:
         std::function<void(const std::vector<Worker>&)> addTemporaryWorkers;
         // Removes the rows of every temporary worker with that expiration date.
         std::function<void(const Worker&)> removeTemporaryWorker;
+        // The saved temporary workers (type name, expiration in Unix seconds), read when the game
+        // is ready.
+        std::function<std::vector<std::pair<std::string, int64_t>>()> fetchTemporaryWorkers;
     };
     static WorkerSaving& Saving();
     // Fills Saving() with the writes of the open save's "workers" and "temporary_workers" tables
     // (nothing without an open save; BuilderEngineSave.cpp).
     static void InstallSaveWriters();
-    // The saved counts and temporary workers (the save loader's step), through Restore and
-    // RestoreTemporaryWorkers.
+    // The saved permanent counts (the save loader's step), through Restore. The saved temporary
+    // workers come back through Saving().fetchTemporaryWorkers once the game is ready.
     static void RestoreFromSave(DatabaseUserSave& save);
 
     // The feedback of a refused construction: the text's localization key, the icon's id and the
@@ -67,8 +70,9 @@ public:
     };
     static const Feedback& LastFeedback();
 
-    // Readies the queue (the buildable manager's set-up at start). The temporary workers' expiry
-    // runs from then on.
+    // Readies the queue (the buildable manager's set-up at start). From the first GameReady on
+    // (at once when it is up already) the temporary workers count and expire, and the saved ones
+    // are restored, once a run; until then TemporaryWorkersInside and -Outside are 0.
     static void Initialize();
     static bool IsInitialized();
 

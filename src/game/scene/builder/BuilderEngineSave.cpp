@@ -1,5 +1,6 @@
-// The builder's workers in the save: the writers BuilderEngine calls as its counts change, and the
-// restore the save loader runs.
+// The builder's workers in the save: the writers BuilderEngine calls as its counts change, the
+// restore of the permanent counts the save loader runs, and the read of the temporary workers at
+// GameReady.
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,14 +38,17 @@ void BuilderEngine::InstallSaveWriters() {
     saving.removeTemporaryWorker = [](const Worker& worker) {
         if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->RemoveTemporaryWorker(RowOf(worker));
     };
+    saving.fetchTemporaryWorkers = [] {
+        std::vector<std::pair<std::string, int64_t>> rows;
+        if (DatabaseUserSave* save = UserSaveManager::UserSave())
+            for (const TemporaryWorkerRow& row : save->FetchTemporaryWorkersFromSave()) rows.emplace_back(row.TemporaryWorkerType(), row.ExpirationDate());
+        return rows;
+    };
 }
 
 void BuilderEngine::RestoreFromSave(DatabaseUserSave& save) {
     const std::optional<WorkersRow> workers = save.FetchWorkersFromSave();
     Restore(workers ? workers->AdditionalInteriorWorkerCount() : 0, workers ? workers->AdditionalExteriorWorkerCount() : 0);
-    std::vector<std::pair<std::string, int64_t>> rows;
-    for (const TemporaryWorkerRow& row : save.FetchTemporaryWorkersFromSave()) rows.emplace_back(row.TemporaryWorkerType(), row.ExpirationDate());
-    RestoreTemporaryWorkers(rows);
 }
 
 }  // namespace airport

@@ -6,6 +6,8 @@
 #include "game/data/core/Utils.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/PaxDensityInfo.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/UserSaveManager.h"
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/FlightExtensions.h"
@@ -14,6 +16,7 @@
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/core/SimulationEngine.h"
+#include "game/simulation/core/SimulationResult.h"
 #include "game/simulation/core/SimulationUtils.h"
 #include "game/simulation/airside/EngineRunway.h"
 
@@ -239,7 +242,13 @@ void GameEngineActionsManager::CancelOrDelayFlight(GameEngineAction& action, IFl
         FlightExtensions::CancelAndRemoveAssociatedPassengers(*pax, true);
         RemoveWaiting(flight.FlightId());
         RemoveAction(&action);
-        // The flight's row is not rewritten yet; the save's flight updates will do it.
+        // Its row is rewritten at once (queued in the replay's result while one runs): a restart
+        // restores it cancelled rather than flying it again.
+        if (replaying) {
+            if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->FlightsToUpdate.push_back(pax);
+        } else if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) {
+            save->UpdateFlights(std::vector<PAXFlight*>{pax});
+        }
         return;
     }
     auto& waiting = SimulationEngine::AircraftWaitingForLanding();

@@ -23,7 +23,9 @@ bool IsBlank(const std::string& text) {
 template <class TModel>
 GenericFlight<TModel>::GenericFlight(const FlightRow& row)
     : _flightId(row._flightId), _rampUID(row._rampId), _theoreticalLandingStartTime(row._startTime),
-      _realLandingStartTime(row._realStartTime), _realTakeOffEndTime(row._realEndTime), _takeOffCharged(row._takeOffCharged) {}
+      _realLandingStartTime(row._realStartTime), _realTakeOffEndTime(row._realEndTime), _takeOffCharged(row._takeOffCharged),
+      _isCancelled(row._isCancelled), _from(row._from), _to(row._to), _runwayWear(row._runwayWear), _taxiwayWear(row._taxiwayWear),
+      _rampWear(row._rampWear) {}
 
 template <class TModel>
 void GenericFlight<TModel>::InitFlightId(const std::string& existingFlightId) {

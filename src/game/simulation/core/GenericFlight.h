@@ -74,6 +74,7 @@ protected:
                   int64_t realTakeOffEndTime)
         : _flightId(std::move(flightId)), _rampUID(std::move(rampUID)), _theoreticalLandingStartTime(theoreticalLandingStartTime),
           _realLandingStartTime(realLandingStartTime), _realTakeOffEndTime(realTakeOffEndTime) {}
+    // A saved flight as it was: its times, cancelled flag, origin, destination and wears.
     explicit GenericFlight(const FlightRow& row);
 
     std::string _flightId;

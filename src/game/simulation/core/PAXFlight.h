@@ -24,7 +24,8 @@ public:
     // payments (and reports it).
     PAXFlight(const std::string& flightId, std::string rampUID, ContractInfo* contract, int64_t theoreticalLandingStartTime,
               int64_t realLandingStartTime, int64_t realTakeOffEndTime);
-    // Rebuilt from a saved row for the density maps; the contract is looked up by id.
+    // Rebuilt from a saved row (the ramps' restore, the density maps) with its cancelled flag,
+    // origin, destination and wears; the contract is looked up by id.
     explicit PAXFlight(const FlightRow& row);
 
     ContractInfo* GetContractInfo() const { return _contractInfo; }

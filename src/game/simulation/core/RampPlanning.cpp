@@ -149,8 +149,9 @@ void RampPlanning::RemoveContractFromPlanning(const std::string& contractId) {
 
 void RampPlanning::AddFlightActionsToGameEngine() {
     const int64_t now = GameEngine::GetTime();
+    // A cancelled flight (restored as such) gets neither its passengers nor its landing.
     for (PAXFlight* flight : _flights)
-        if (flight && flight->TheoreticalLandingStartTime() >= now) AddFlightActions(*flight);
+        if (flight && !flight->IsCancelled() && flight->TheoreticalLandingStartTime() >= now) AddFlightActions(*flight);
 }
 
 bool RampPlanning::PlanningSlotIsOccupied(int64_t startTime, int64_t endTime, const ContractInfo& newFlightContractInfo) const {

@@ -46,7 +46,7 @@ public:
     void RemoveFlightFromPlanning(PAXFlight& flight);
     // Every planned flight of the contract, the last first.
     void RemoveContractFromPlanning(const std::string& contractId);
-    // Schedules the actions of every planned flight whose planned landing is not past.
+    // Schedules the actions of every planned flight not cancelled whose planned landing is not past.
     void AddFlightActionsToGameEngine();
 
     // Whether the span [startTime, endTime] meets a planned flight: strictly overlapping its

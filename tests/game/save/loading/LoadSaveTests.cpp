@@ -107,11 +107,20 @@ TEST_F(LoadSaveOnFile, TheRepairEndsFinishedRegularContractsRemovesOrphansAndRai
     AddFlight("o1", "orphan", 60'000);
     AddFlight("general_aviation_ramp_1", "orphan_ga", 0);
     Sql("INSERT INTO contract_service (contract_id, service_id) VALUES ('gone', 'fuel');");
+    std::vector<std::string> published;
+    auto completions = PlayerContractData::OnContractCompleted().Subscribe(
+        [&published](const std::shared_ptr<PlayerContractRow>& row) { published.push_back(row->ContractId()); });
 
     LoadSave::PatchSave(*save);
 
     EXPECT_EQ(One("SELECT state || ' ' || completion_status || ' ' || end_datetime FROM player_contract WHERE contract_id = 'regular_done';"),
               "Succeeded Average 50000");
+    // The ended contract is filed with the completed ones, as not failed.
+    EXPECT_EQ(published, std::vector<std::string>{"regular_done"});
+    std::shared_ptr<PlayerContractRow> completed;
+    ASSERT_TRUE(PlayerContractData::CompletedContracts().TryGetValue("regular_done", completed));
+    EXPECT_TRUE(completed->Completed());
+    EXPECT_EQ(PlayerContractData::CompletedContracts().Count(), 1);
     EXPECT_EQ(One("SELECT state FROM player_contract WHERE contract_id = 'charter_done';"), "InProgress");
     EXPECT_EQ(One("SELECT state FROM player_contract WHERE contract_id = 'regular_running';"), "InProgress");
     EXPECT_EQ(One("SELECT COUNT(*) FROM player_contract WHERE contract_id = 'no_terms';"), "0");
@@ -230,6 +239,12 @@ TEST_F(LoadSaveOnFile, TheDatesGiveTheMissionsTheirRefreshDateAndTheLoadedSaveWr
 TEST_F(LoadSaveOnFile, OpenMandatoryFunnelsStopTheGameUnlessFunnelsAreToggledOff) {
     LoadSave::SetMandatoryCompletedFunnels({"first_flight"});
     FunnelManager& funnels = *engine::GameObject::Create("FunnelManager")->AddComponent<FunnelManager>();
+    // Missing, the switch reads on and is stored so (as the integer 1).
+    engine::PlayerPrefs::DeleteKey(LoadSave::kFunnelsToggledKey);
+    LoadSave::LoadSavedGame(*save);
+    EXPECT_FALSE(funnels.MandatoryFunnelsDone());
+    ASSERT_TRUE(engine::PlayerPrefs::HasKey(LoadSave::kFunnelsToggledKey));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(LoadSave::kFunnelsToggledKey, -1), 1);
     for (const bool toggled : {true, false}) {
         engine::PlayerPrefs::SetInt(LoadSave::kFunnelsToggledKey, toggled ? 1 : 0);
         int speedZero = 0;
@@ -266,7 +281,8 @@ TEST_F(LoadSaveOnFile, ANewGameWithoutALocalOrCloudSaveRestoresThePremiumBalance
     for (int frame = 0; frame < 5 && !GameInitializationStatus::SaveFileLoaded().Value(); ++frame) engine::EngineLoop::Step();
     ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value());
     EXPECT_EQ(seen, (std::vector<std::string>{"Save created", "catch-up", "default buildables"}));
-    EXPECT_EQ(engine::PlayerPrefs::GetString(LoadSave::kFirstSessionKey), "true");
+    // A boolean preference, stored as 1 or 0.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(LoadSave::kFirstSessionKey, -1), 1);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(LoadSave::kOrangeElephantsKey));
     save = UserSaveManager::UserSave();
     ASSERT_NE(save, nullptr);

@@ -48,6 +48,13 @@ protected:
         Ledgerwick::Database& db = save->Database();
         return column.empty() ? LegacySaveBuilder::HasTable(db, table) : LegacySaveBuilder::HasColumn(db, table, column);
     }
+    // The contract's aircraft model is stored in "contract_type" and its type in "aircraft_model", as
+    // every build wrote them.
+    void InsertContract(const std::string& id, const std::string& airline, const std::string& model) {
+        Sql("INSERT INTO contract (contract_id, game_id, airline_id, contract_type, aircraft_model, slot_time, flight_count, duration, "
+            "payment_per_takeoff, payment_per_pax, payment_signing) VALUES ('" + id + "', 'g', '" + airline + "', '" + model +
+            "', 'Regular', 's', 1, 1, 1, 1, 1);");
+    }
     // Runs the members in value order, recording each, as the loader does.
     void RunBatch(const std::vector<Upgrade>& members) {
         std::vector<Upgrade> existing;
@@ -321,17 +328,44 @@ TEST_F(Migrations, SavesCleaningCountsFlightsAndLeavesOutThoseWithoutSatisfactio
     model->FromJson(nlohmann::json::parse(R"({"id": "a320", "pax": 100, "liveries": []})"));
     GameData::AllAircraftModels().push_back(model.get());
     Legacy(Upgrade::RemoveForeignKeys);
-    Sql("INSERT INTO contract (contract_id, game_id, airline_id, contract_type, aircraft_model, slot_time, flight_count, duration, "
-        "payment_per_takeoff, payment_per_pax, payment_signing) VALUES ('c1', 'g', 'air', 'Regular', 'a320', 's', 1, 1, 1, 1, 1);");
+    InsertContract("c1", "air", "a320");
+    InsertContract("c2", "air", "a999");  // a model the game data no longer hold
     Sql("INSERT INTO player_airline (airline_id, total_pax, average_pax_satisfaction) VALUES ('air', 0, 0);");
     Sql("INSERT INTO flight (flight_id, contract_id, real_end_time) VALUES ('ramp_1', 'c1', 10), ('ramp_2', 'c1', 20), ('ramp_3', 'c1', 0), "
-        "('general_aviation_1', NULL, 5);");
-    Sql("INSERT INTO flight_performance (flight_id, contract_id, pax_satisfaction_total) VALUES ('ramp_1', 'c1', 0.8), ('ramp_2', 'c1', 0);");
+        "('ramp_4', 'c2', 30), ('general_aviation_1', NULL, 5);");
+    Sql("INSERT INTO flight_performance (flight_id, contract_id, pax_satisfaction_total) VALUES ('ramp_1', 'c1', 0.8), ('ramp_2', 'c1', 0), "
+        "('ramp_4', 'c2', 0.5);");
+    const size_t reportsBefore = Reports();
     UpgradeScripts::DoUpgrade(*save, Upgrade::SavesCleaning);
     GameData::AllAircraftModels().clear();
-    EXPECT_EQ(One("SELECT flights_commercial || ',' || flights_general_aviation FROM totals;"), "2,1");
+    EXPECT_EQ(One("SELECT flights_commercial || ',' || flights_general_aviation FROM totals;"), "3,1");
     EXPECT_EQ(One("SELECT financial_operations_archiving_month FROM date;"), "0");
     EXPECT_EQ(One("SELECT total_flights || ',' || total_pax || ',' || average_pax_satisfaction FROM player_airline;"), "1,200,0.8");
+    // The flight of the unknown model is left out and reported, not only logged.
+    ASSERT_EQ(Reports(), reportsBefore + 1);
+    EXPECT_EQ(platform::CrashReporter::Reports().back().type, "airport::SaveReadException");
+    EXPECT_NE(platform::CrashReporter::Reports().back().message.find("ramp_4"), std::string::npos);
+}
+
+TEST_F(Migrations, StairTrucksGivesTheContractsOfModelsNeedingATruckTheirPrerequisite) {
+    TestPack pack;
+    pack.Write("contract_prerequisites/own_stair_trucks.json", {{"$type", "OwnStairTrucksContractPrerequisite"}, {"id", "own_stair_trucks"}});
+    pack.Edit("GameContractPrerequisites.json", [](nlohmann::json& value) { value["contractPrerequisites"] = {"own_stair_trucks"}; });
+    pack.Edit("airlines/airline_horizon.json", [](nlohmann::json& value) {
+        value["airlineContractPrerequisiteParameters"] = {{{"contractPrerequisite", "own_stair_trucks"}, {"variableMin", 2}, {"variableMax", 2}}};
+    });
+    ASSERT_TRUE(LoadContentPackIntoGameData(pack.Root()).ok);
+    Sql("INSERT INTO player_airline (airline_id, relationship) VALUES ('airline_horizon', 40), ('airline_oceania', 0);");
+    InsertContract("needs_truck", "airline_horizon", "aircraft_model_narrowbody_180");
+    InsertContract("no_truck", "airline_horizon", "aircraft_model_regional_72");
+    InsertContract("no_parameters", "airline_oceania", "aircraft_model_narrowbody_180");
+    const size_t reportsBefore = Reports();
+    UpgradeScripts::DoUpgrade(*save, Upgrade::StairTrucks);
+    EXPECT_EQ(Query("SELECT contract_id, prerequisite_id, prerequisite_value FROM contract_prerequisite ORDER BY contract_id;"),
+              (Rows{{"needs_truck", "own_stair_trucks", "2"}}));
+    // The contract whose airline has no stair-truck parameters is the one reported.
+    ASSERT_EQ(Reports(), reportsBefore + 1);
+    EXPECT_NE(platform::CrashReporter::Reports().back().message.find("no_parameters"), std::string::npos);
 }
 
 // Day 20000 is 2024-10-04: a save made before 23:59 of its day had booked the day before; one made

@@ -87,6 +87,19 @@ TEST_F(AirlineTables, RestoredRecordsKeepTheirColumnsFlagsAndObjectives) {
     EXPECT_TRUE(save->RequestAirlineUnlockObjectivesFromSave("airline_horizon").empty());
 }
 
+TEST_F(AirlineTables, NewAirlinesAreAddedBesideTheSavedOnesWhichKeepTheirRows) {
+    Record("airline_horizon").AddRelationship(120);
+    save->UpdateAirlineAfterContractCompletion(Record("airline_horizon"));
+    Sql("DELETE FROM player_airline WHERE airline_id = 'airline_swiftjet';");
+    // A fresh record of a saved airline beside one the save lacks: one call, one statement.
+    const std::vector<std::shared_ptr<PlayerAirlineRow>> records{std::make_shared<PlayerAirlineRow>(*GameData::GetAirline("airline_horizon")),
+                                                                 std::make_shared<PlayerAirlineRow>(*GameData::GetAirline("airline_swiftjet"))};
+    EXPECT_TRUE(save->AddNewAirlinesInDatabase(records));
+    EXPECT_EQ(One("SELECT relationship FROM player_airline WHERE airline_id = 'airline_horizon';"), "120");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM player_airline WHERE airline_id = 'airline_swiftjet';"), "1");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM player_airline;"), std::to_string(GameData::AllAirlines().size()));
+}
+
 TEST_F(AirlineTables, AnObjectivesProgressChangesOnlyTheRowOfItsAirlineOrContract) {
     Sql("INSERT INTO airline_unlock_objective (objective_id, completed, progress, airline_id) VALUES ('obj_a', 'False', 0, 'airline_horizon');");
     Sql("INSERT INTO player_contract_objective (objective_id, completed, progress, contract_id) VALUES "

@@ -108,6 +108,7 @@ TEST_F(Workers, EveryConstructionJoinsTheQueueEvenWhenItsSideIsShort) {
 }
 
 TEST_F(Workers, TemporaryWorkersCountUntilTheyExpireTogether) {
+    GameInitializationStatus::TagGameAsReady();
     std::vector<Worker> written;
     std::vector<int64_t> removed;
     BuilderEngine::Saving().addTemporaryWorkers = [&](const std::vector<Worker>& workers) { written = workers; };
@@ -152,7 +153,37 @@ TEST_F(Workers, TheCountsAndTemporaryWorkersGoToTheSaveAndComeBack) {
     UserSaveManager::SetUserSave(nullptr);
 }
 
+TEST_F(Workers, SavedTemporaryWorkersComeBackAndCountOnlyOnceTheGameIsReady) {
+    testing::TempFolder folder;
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    DatabaseUserSave& save = UserSaveManager::OpenUserSave();
+    BuilderEngine::InstallSaveWriters();
+    const int64_t now = Utils::ToLong(engine::Clock::UtcNow());
+    ASSERT_TRUE(save.AddTemporaryWorkers({TemporaryWorkerRow(WorkerType::TemporaryInterior, now + 3600),
+                                          TemporaryWorkerRow(WorkerType::TemporaryInterior, now + 3600),
+                                          TemporaryWorkerRow(WorkerType::TemporaryExterior, now - 60)}));
+    BuilderEngine::RestoreFromSave(save);
+    EXPECT_TRUE(BuilderEngine::TemporaryWorkers().empty());
+    EXPECT_EQ(BuilderEngine::TemporaryWorkersInside(), 0);
+    EXPECT_EQ(BuilderEngine::TotalInsideWorkers(), 5);
+    rig.AdvanceRealTime(3);
+    BuilderEngine::CheckBuildingTimers(1.0f);  // no expiry before the game is ready
+    EXPECT_EQ(save.FetchTemporaryWorkersFromSave().size(), 3u);
+
+    GameInitializationStatus::TagGameAsReady();
+    EXPECT_EQ(BuilderEngine::TemporaryWorkersInside(), 2);
+    EXPECT_EQ(BuilderEngine::TotalInsideWorkers(), 7);
+    EXPECT_EQ(BuilderEngine::TemporaryWorkersOutside(), 0);
+    EXPECT_EQ(save.FetchTemporaryWorkersFromSave().size(), 2u) << "the expired worker's row is dropped";
+    // Another buildable manager readies the queue again: the workers are not restored twice.
+    BuilderEngine::Initialize();
+    EXPECT_EQ(BuilderEngine::TemporaryWorkersInside(), 2);
+    UserSaveManager::SetUserSave(nullptr);
+}
+
 TEST_F(Workers, RestoringDropsExpiredAndUnknownWorkers) {
+    GameInitializationStatus::TagGameAsReady();
     std::vector<int64_t> removed;
     BuilderEngine::Saving().removeTemporaryWorker = [&](const Worker& worker) { removed.push_back(worker.ExpirationDate); };
     const int64_t now = Utils::ToLong(engine::Clock::UtcNow());

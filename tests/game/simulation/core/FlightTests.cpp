@@ -118,7 +118,11 @@ TEST_F(FlightTest, SaveRowCarriesTheFlightAndAPassengerFlightRebuildsFromIt) {
     EXPECT_EQ(rebuilt.FlightId(), row._flightId);
     EXPECT_EQ(rebuilt.GetContractInfo(), &contract);
     EXPECT_EQ(rebuilt.TheoreticalTakeOffEndTime(), flight.TheoreticalTakeOffEndTime());
-    EXPECT_FALSE(rebuilt.IsCancelled());  // not taken from the row here
+    // The rest of what the row holds comes back with it.
+    EXPECT_TRUE(rebuilt.IsCancelled());
+    EXPECT_EQ(rebuilt.From(), flight.From());
+    EXPECT_EQ(rebuilt.To(), flight.To());
+    EXPECT_FLOAT_EQ(rebuilt.RunwayWear(), 0.25f);
 }
 
 TEST_F(FlightTest, ARowWhoseContractIsUnknownIsReportedAndGivesNoScheduleNorPayments) {

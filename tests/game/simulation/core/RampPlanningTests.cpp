@@ -165,6 +165,54 @@ TEST_F(RampPlanningOnSave, TheRebuildTakesTheRampItIsGivenAndSchedulesNothing) {
     EXPECT_EQ(Actions(), actions);
 }
 
+TEST_F(RampPlanningOnSave, TheRebuildKeepsEachRowsCancelledFlagOriginDestinationAndWears) {
+    const int64_t now = GameEngine::GetTime();
+    const std::vector<PAXFlight*> week = Week(now + 3600);
+    ASSERT_TRUE(planning_.AddNewFlightsToPlanning(week));
+    Sql("UPDATE flight SET cancelled = 'True', \"from\" = 'Lisbon', \"to\" = 'Oslo', runway_wear = 0.25, taxiway_wear = 0.5, "
+        "ramp_wear = 0.75 WHERE flight_id = '" + week[1]->FlightId() + "';");
+    SimulationEngine::FlightList().clear();
+    RampPlanning rebuilt("ramp_1", save->FetchFlightsFromSave(FlightFilter::AllFlights()));
+    ASSERT_EQ(rebuilt.Flights().size(), 7u);
+    const PAXFlight& cancelled = *rebuilt.Flights()[1];
+    EXPECT_EQ(cancelled.FlightId(), week[1]->FlightId());
+    EXPECT_TRUE(cancelled.IsCancelled());
+    EXPECT_EQ(cancelled.From(), "Lisbon");
+    EXPECT_EQ(cancelled.To(), "Oslo");
+    EXPECT_FLOAT_EQ(cancelled.RunwayWear(), 0.25f);
+    EXPECT_FLOAT_EQ(cancelled.TaxiwayWear(), 0.5f);
+    EXPECT_FLOAT_EQ(cancelled.RampWear(), 0.75f);
+    // The others come back as they were planned: not cancelled, with their own drawn places.
+    EXPECT_FALSE(rebuilt.Flights()[0]->IsCancelled());
+    EXPECT_EQ(rebuilt.Flights()[0]->From(), week[0]->From());
+    EXPECT_EQ(rebuilt.Flights()[0]->To(), week[0]->To());
+    // Scheduled again (the first planning's actions gone), the cancelled flight gets no action:
+    // neither its passengers nor its landing.
+    planning_.RemoveContractFromPlanning("R");
+    ASSERT_EQ(Actions(), 0u);
+    rebuilt.AddFlightActionsToGameEngine();
+    EXPECT_GE(Actions(), 6u);
+    for (const auto& action : GameEngineActionsManager::Current()->Actions()) EXPECT_NE(action->ActionTypeId, cancelled.FlightId());
+}
+
+TEST_F(RampPlanningOnSave, ALandingHeldPastItsMaximumDelayIsCancelledInItsRowToo) {
+    const int64_t now = GameEngine::GetTime();
+    // Planned long enough ago that its held landing, retried now, is past its maximum delay.
+    PAXFlight& flight = Flight(*regular_, now);
+    const int64_t maxDelay = flight.MaxDelayBeforeFlightCancellation();
+    ASSERT_GT(maxDelay, 0);
+    flight.SetTheoreticalLandingStartTime(now - maxDelay - 10);
+    flight.UpdateTimes(now - maxDelay - 10);
+    ASSERT_TRUE(planning_.AddNewFlightsToPlanning({&flight}));
+    GameEngineActionsManager& actions = *GameEngineActionsManager::Current();
+    GameEngineAction* landing =
+        actions.AddGameEngineAction(ActionType::TriggerPaxAircraftLanding, flight.FlightId(), now + 1, nullptr, "TriggerAircraftLandingIfPossible");
+    ASSERT_NE(landing, nullptr);
+    actions.CancelOrDelayFlight(*landing, flight);
+    ASSERT_TRUE(flight.IsCancelled());
+    EXPECT_EQ(One("SELECT cancelled FROM flight WHERE flight_id = '" + flight.FlightId() + "';"), "True");
+}
+
 // Occupancy and ghosts need neither a save nor an engine.
 class RampPlanningQueries : public ::testing::Test {
 protected:
