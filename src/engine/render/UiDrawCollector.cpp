@@ -42,8 +42,10 @@ struct UiWalker {
     DrawList& list;
     float width, height;
 
-    void Visit(const GameObject& object) {
+    void Visit(const GameObject& object, bool root = false) {
         if (!object.ActiveSelf()) return;
+        // A disabled nested canvas hides its part, as the event system takes no taps there.
+        if (const auto* canvas = object.GetComponent<ui::Canvas>(); !root && canvas && !canvas->Enabled()) return;
         if (const auto* rect = object.GetComponent<ui::RectTransform>()) {
             const ui::Rect r = rect->ScreenRect();
             const float top = height - (r.y + r.height);
@@ -77,7 +79,7 @@ void UiDrawCollector::Collect(DrawList& list, int screenWidth, int screenHeight)
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const ui::Canvas* a, const ui::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     UiWalker walker{list, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-    for (const ui::Canvas* canvas : canvases) walker.Visit(*canvas->gameObject());
+    for (const ui::Canvas* canvas : canvases) walker.Visit(*canvas->gameObject(), true);
 }
 
 }  // namespace airport::engine
