@@ -81,7 +81,7 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     const AirportRun run = RunWithInput(folder / "data", shot, {Click(4, kSwitchX, kButtonsY), Click(12, kHygieneX, kButtonsY)}, 24);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(run.err, m, std::regex(R"(Overall hygiene: ([0-9]+) %)"))) << run.err;
+    ASSERT_TRUE(std::regex_search(run.err, m, std::regex(R"(\[HygieneMode\] Overall hygiene shown: ([0-9]+) %)"))) << run.err;
     const int percent = std::stoi(m[1]);
     std::string error;
     const PngImage image = ReadPng(shot, error);
@@ -92,9 +92,12 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     // The gauge fills its share of the track from the left in the band's colour.
     const PngImage::Pixel colour = BandColour(percent);
     const int filled = kGaugeWidth * percent / 100;
-    if (filled > 4) EXPECT_TRUE(Near(image.At(kGaugeLeft + 2, kGaugeTop + kGaugeHeight / 2), colour)) << percent;
-    if (filled < kGaugeWidth - 4)
+    if (filled > 4) {
+        EXPECT_TRUE(Near(image.At(kGaugeLeft + 2, kGaugeTop + kGaugeHeight / 2), colour)) << percent;
+    }
+    if (filled < kGaugeWidth - 4) {
         EXPECT_FALSE(Near(image.At(kGaugeLeft + kGaugeWidth - 2, kGaugeTop + kGaugeHeight / 2), colour)) << percent;
+    }
     EXPECT_NEAR(CountNear(image, colour, kGaugeLeft, kGaugeTop, kGaugeWidth, kGaugeHeight), filled * kGaugeHeight, 2 * kGaugeHeight);
     // The percentage below it, in the same colour: a few glyphs' worth, not a filled box.
     const int glyphs = CountNear(image, colour, kPercentLeft, kPercentTop, 200, 30);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Debug.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -54,10 +55,12 @@ void UIHygieneMode::Display(float currentHygiene) {
         if (auto* rect = parts_.gauge->gameObject()->GetComponent<engine::ui::RectTransform>())
             rect->sizeDelta.x = gaugeTrackWidth_ * parts_.gauge->fillAmount;
     }
+    const std::string shown = Tinkerholt::Extensions::Numbers::ToPercentageDisplay(currentHygiene);
     if (parts_.fillText) {
-        parts_.fillText->SetText(Tinkerholt::Extensions::Numbers::ToPercentageDisplay(currentHygiene));
+        parts_.fillText->SetText(shown);
         parts_.fillText->color = color;
     }
+    engine::Debug::Log("[HygieneMode] Overall hygiene shown: " + shown);
 }
 
 void UIHygieneMode::Hide() {

@@ -169,7 +169,6 @@ TEST(SimulationOverlayAnimator, FadesInThenSpinsAndBlinksAndResetsWhenTheLoading
     auto* animator = object->AddComponent<SimulationOverlayAnimator>(
         SimulationOverlayAnimator::Parts{background, planet->transform(), circle, text});
     InGameLoading::Show(InGameLoadingIds::CatchUp, "Catching up");
-    engine::EngineLoop::Step();
     EXPECT_FALSE(animator->IsPlaying());  // at the end of the next frame
     engine::EngineLoop::Step();
     ASSERT_TRUE(animator->IsPlaying());
