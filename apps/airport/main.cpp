@@ -98,10 +98,12 @@
 #include "game/scene/views/Aircraft.h"
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
+#include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/StatusHud.h"
 #include "game/screens/kit/ApplicationUtils.h"
 #include "game/scene/ui/UIManager.h"
 #include "platform/localization/Localization.h"
+#include "TestInput.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -558,6 +560,14 @@ int main(int argc, char** argv) {
         ->needs(windowFlag);
     app.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken (default 1)")
         ->check(CLI::Range(static_cast<int64_t>(1), static_cast<int64_t>(100000000)));
+    std::vector<std::string> testInputTexts;
+    app.add_option("--test-input", testInputTexts,
+                   "Test use only: UI input queued after a frame, FRAME:click:X,Y (window pixels from the top left; "
+                   "released a frame later) or FRAME:key:escape; repeatable")
+        ->check([](const std::string& text) {
+            std::string error;
+            return app::ParseTestInput(text, error) ? std::string() : error;
+        });
 
     try {
         app.parse(argc, argv);
@@ -662,11 +672,22 @@ int main(int argc, char** argv) {
     }
     // The balance, the game time and the counts in a bar over the scene (the HUD replaces it).
     StatusHud::CreateInScene();
+    // The homepage's bottom bar, the overlays and the generic popups.
+    RunningGameUi::CreateInScene();
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");
     engine::HeadlessRunner runner(60.0);
-    if (window) runner.SetAfterFrame([&window] { window->AfterFrame(); });
+    std::vector<app::TestInputEvent> testEvents;
+    for (const std::string& text : testInputTexts) {
+        std::string unused;
+        if (auto event = app::ParseTestInput(text, unused)) testEvents.push_back(*event);
+    }
+    app::TestInput testInput(std::move(testEvents));
+    runner.SetAfterFrame([&window, &testInput] {
+        if (window) window->AfterFrame();
+        testInput.AfterFrame();
+    });
     int64_t frames = 0;
     if (skipTime && gameEngine && GameInitializationStatus::GameReady().Value()) {
         // The skip replays its span over frames; play goes on from its hand-over.

@@ -1,6 +1,6 @@
 #pragma once
 // A material: the parameter values a shader reads for one renderer, kept as state (float and
-// colour parameters by shader id) for the renderer that draws the scene and for tests.
+// colour and vector parameters by shader id) for the renderer that draws the scene and for tests.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -8,6 +8,7 @@
 #include "engine/Color.h"
 #include "engine/Object.h"
 #include "engine/Shader.h"
+#include "engine/Vector4.h"
 
 namespace airport::engine {
 
@@ -33,9 +34,17 @@ public:
         return it == colors_.end() ? Color(0, 0, 0, 0) : it->second;
     }
 
+    void SetVector(int id, Vector4 value) { vectors_[id] = value; }
+    // Zero for a parameter never set.
+    Vector4 GetVector(int id) const {
+        auto it = vectors_.find(id);
+        return it == vectors_.end() ? Vector4{} : it->second;
+    }
+
 private:
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, Color> colors_;
+    std::unordered_map<int, Vector4> vectors_;
 };
 
 }  // namespace airport::engine

@@ -67,8 +67,10 @@ struct UiWalker {
     DrawList& list;
     float width, height;
 
-    void Visit(GameObject& object, float alpha, bool clipped, ui::Rect clip) {
+    void Visit(GameObject& object, float alpha, bool clipped, ui::Rect clip, bool root = false) {
         if (!object.ActiveSelf()) return;
+        // A disabled nested canvas hides its part, as the event system takes no taps there.
+        if (const auto* canvas = object.GetComponent<ui::Canvas>(); !root && canvas && !canvas->Enabled()) return;
         if (auto* group = object.GetComponent<ui::CanvasGroup>())
             alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
         if (alpha <= 0.0f) return;
@@ -135,7 +137,7 @@ void UiDrawCollector::Collect(DrawList& list, int screenWidth, int screenHeight)
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](ui::Canvas* a, ui::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     UiWalker walker{list, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-    for (ui::Canvas* canvas : canvases) walker.Visit(*canvas->gameObject(), 1.0f, false, ui::Rect{});
+    for (ui::Canvas* canvas : canvases) walker.Visit(*canvas->gameObject(), 1.0f, false, ui::Rect{}, true);
 }
 
 }  // namespace airport::engine

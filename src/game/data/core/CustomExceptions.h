@@ -138,6 +138,13 @@ public:
     static std::string Reason(std::string_view funnelId);
 };
 
+// A window opened through the UI manager before its screen registered it.
+class MissingWindowException : public CustomException {
+public:
+    AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(MissingWindowException)
+    static std::string Reason(std::string_view windowName) { return "No " + std::string(windowName) + " window to open: its screen does not exist yet"; }
+};
+
 class NewGridIndexOutOfBoundException : public CustomException {
 public:
     AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(NewGridIndexOutOfBoundException)

@@ -44,7 +44,10 @@ std::unique_ptr<ManagerState>& State() {
     return state;
 }
 // Closes the open save (its connection and listeners) and forgets it.
-const RuntimeReset kReset("save.UserSaveManager", [] { State() = std::make_unique<ManagerState>(); });
+const RuntimeReset kReset("save.UserSaveManager", [] {
+    State() = std::make_unique<ManagerState>();
+    UserSaveManager::DeleteBadgeStore() = nullptr;
+});
 
 // The services write their balances, ledger operations and passenger totals into the open save.
 const bool kProgressRecording = [] {
@@ -468,9 +471,14 @@ void UserSaveManager::DeleteUserSave(const std::string& path) {
     RemoveOwnFile(path);
 }
 
+std::function<void()>& UserSaveManager::DeleteBadgeStore() {
+    static std::function<void()> deleter;
+    return deleter;
+}
+
 void UserSaveManager::DeleteUserSave() {
-    // The download cache and the notification-badge store are deleted by their own owners
-    // once they exist.
+    // The download cache is deleted by its own owner once it exists.
+    if (const auto& badges = DeleteBadgeStore()) badges();
     if (!SaveExists()) return;
     DeleteUserSave(GetSavePath(UserSaveFileName));
     engine::Debug::Log("[UserSaveManager] User save successfully deleted!");

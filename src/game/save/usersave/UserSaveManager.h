@@ -2,6 +2,7 @@
 // The static owner of the one open save file: builds its path in the data folder, opens or
 // creates it, deletes it.
 #include <memory>
+#include <functional>
 #include <string>
 
 #include "rx/ReactiveProperty.h"
@@ -47,6 +48,9 @@ public:
     // index go with it. A folder at the path is left alone.
     static void DeleteUserSave(const std::string& path);
     static void DeleteUserSave();
+    // The notification badges' database, which the save's deletion deletes too; set by its
+    // initializer (screens); unset, nothing.
+    static std::function<void()>& DeleteBadgeStore();
     // Swaps in another save file, keeping the replaced one (with its journal) as backup. The
     // source is copied in with its journal and deleted only once the new save has opened and
     // passed the checks of CreateUserSave; on any failure (logged, false) the copy is removed,

@@ -1,5 +1,6 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/GameEngineSceneSide.h"
+#include "game/simulation/scoring/GamePaxSatisfaction.h"
 
 #include <optional>
 
@@ -17,7 +18,8 @@ namespace {
 struct State {
     rx::ReactiveProperty<bool> isExteriorView{true};
     rx::ReactiveProperty<bool> isGreyMode{false};
-    std::optional<GenericFeedbackPopup> feedback;
+    std::optional<GenericFeedbackPopupContent> feedback;
+    IHygieneModePanel* hygienePanel = nullptr;
     Buildable* selection = nullptr;
     Buildable* speedUp = nullptr;
 
@@ -55,7 +57,7 @@ const bool kSceneHooks = [] {
 
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/) {
     State& s = S();
-    s.feedback.reset();
+    CloseGenericFeedbackPopup();
     CloseGenericWarningPopup();
     s.selection = nullptr;
     s.speedUp = nullptr;
@@ -171,9 +173,16 @@ void UIManager::GameViewHasChanged() {
     S().uiElementsEnabled = !S().uiElementsEnabled;
 }
 
+void UIManager::SetHygieneModePanel(IHygieneModePanel* panel) { S().hygienePanel = panel; }
+IHygieneModePanel* UIManager::HygieneModePanel() { return S().hygienePanel; }
+
 void UIManager::OnHygieneModeOpened() {
-    // The hygiene panel's overall figure and the buildables' hygiene bubbles come with the
-    // hygiene panel (HUD overlays).
+    // The buildables' hygiene bubbles come with the world information bubbles. Without a
+    // satisfaction model (no terminal yet) the terminal counts as clean, as its figure does.
+    if (IHygieneModePanel* panel = S().hygienePanel) {
+        const GamePaxSatisfaction* satisfaction = GamePaxSatisfaction::Instance();
+        panel->Display(satisfaction ? satisfaction->GetOverallHygiene() : 1.0f);
+    }
     S().homepageMode.SetValue(HomepageMode::Hygiene);
     if (const auto& toggle = Buildables().toggleHygieneState) toggle(true);
     if (S().popups) S().popups->CloseAllUiPopups();
@@ -200,18 +209,35 @@ void UIManager::ActivateGlobalGreyMode(bool enable) {
 
 const rx::IReadOnlyReactiveProperty<bool>& UIManager::IsGreyMode() { return S().isGreyMode; }
 
-void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, Sprite* feedbackIcon) {
-    S().feedback = GenericFeedbackPopup{feedbackText, feedbackIcon};
+namespace {
+IGenericFeedbackPopup* FeedbackScreen() {
+    IUIPopupContainer* container = UIManager::UIPopupContainer();
+    return container ? container->FeedbackPopup() : nullptr;
+}
+}  // namespace
+
+void UIManager::OpenGenericFeedbackPopup(const std::string& feedbackText, Sprite* feedbackIcon, std::function<void()> buttonAction) {
+    S().feedback = GenericFeedbackPopupContent{feedbackText, feedbackIcon, buttonAction};
+    if (IGenericFeedbackPopup* popup = FeedbackScreen()) {
+        popup->SetContent(feedbackText, feedbackIcon, std::move(buttonAction));
+        popup->Open();
+    }
 }
 
-bool UIManager::GenericFeedbackPopupIsVisible() { return S().feedback.has_value(); }
+bool UIManager::GenericFeedbackPopupIsVisible() {
+    if (IGenericFeedbackPopup* popup = FeedbackScreen()) return popup->IsPlaying();
+    return S().feedback.has_value();
+}
 
-const GenericFeedbackPopup& UIManager::CurrentGenericFeedbackPopup() {
-    static const GenericFeedbackPopup kNone;
+const GenericFeedbackPopupContent& UIManager::CurrentGenericFeedbackPopup() {
+    static const GenericFeedbackPopupContent kNone;
     return S().feedback ? *S().feedback : kNone;
 }
 
-void UIManager::CloseGenericFeedbackPopup() { S().feedback.reset(); }
+void UIManager::CloseGenericFeedbackPopup() {
+    S().feedback.reset();
+    if (IGenericFeedbackPopup* popup = FeedbackScreen()) popup->Hide();
+}
 
 void UIManager::OpenBuildableSelectionPopup(Buildable* buildable) { S().selection = buildable; }
 Buildable* UIManager::CurrentBuildableSelectionPopup() { return S().selection; }

@@ -38,6 +38,47 @@ public:
     // Closes every window.
     virtual void Close() = 0;
 };
+// The generic popups as the manager reaches them through the popup container (the screens'
+// GenericFeedbackPopup, UIGenericInformationPopup and UIGenericChoicePopup).
+class IGenericFeedbackPopup {
+public:
+    virtual ~IGenericFeedbackPopup() = default;
+    virtual void SetContent(const std::string& text, Sprite* icon, std::function<void()> buttonAction) = 0;
+    virtual void Open() = 0;
+    virtual void Hide() = 0;
+    virtual bool IsPlaying() const = 0;
+};
+class IGenericInformationPopup {
+public:
+    virtual ~IGenericInformationPopup() = default;
+    virtual void SetContent(const std::string& title, const std::string& text, const std::string& buttonText,
+                            std::function<void()> callback, bool disableBackButton) = 0;
+    // Opens through the popup container, every other popup closed first.
+    virtual void OpenThroughContainer() = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    // The player's press of its button: it closes and the caller's callback runs.
+    virtual void PressButton() = 0;
+};
+class IGenericChoicePopup {
+public:
+    virtual ~IGenericChoicePopup() = default;
+    virtual void SetContent(const std::string& title, const std::string& text, const std::string& button1Text,
+                            const std::string& button2Text, std::function<void()> callbackButton1,
+                            std::function<void()> callbackButton2, std::function<void()> callbackButtonQuit,
+                            bool disableBackButton) = 0;
+    virtual void OpenThroughContainer() = 0;
+    // Through the container (its listing goes too).
+    virtual void CloseThroughContainer() = 0;
+    virtual bool IsOpen() const = 0;
+};
+// The hygiene-mode panel: shows the terminal's overall hygiene (0..1) when hygiene mode starts.
+class IHygieneModePanel {
+public:
+    virtual ~IHygieneModePanel() = default;
+    virtual void Display(float currentHygiene) = 0;
+};
+
 // The popup container as the manager reaches it (the screens' UIPopupContainer).
 class IUIPopupContainer {
 public:
@@ -46,6 +87,30 @@ public:
     virtual void CloseAllUiPopups() = 0;
     // One signal per removal from the active list, with the count left.
     virtual rx::Observable<int> ObservePopupRemoved() const = 0;
+    // The generic popups placed under the container; none until they are made.
+    virtual IGenericFeedbackPopup* FeedbackPopup() const { return nullptr; }
+    virtual IGenericInformationPopup* InformationPopup() const { return nullptr; }
+    virtual IGenericInformationPopup* WarningPopup() const { return nullptr; }
+    virtual IGenericChoicePopup* ChoicePopup() const { return nullptr; }
+};
+
+// The windows the manager opens by name; each screen registers its window when made.
+enum class UIWindowId {
+    Profile, Settings, FinanceOverview, FinanceActivity, Missions, DailyMissions, EventMissions, PaxOverview,
+    AirlineUnlock, ContractShop, TrackRecord, AirlinePartnership, AirportMaintenance, TerminalMaintenance, PaxDensity,
+    AircraftTimeSpread, Planning
+};
+const char* UIWindowName(UIWindowId id);
+
+// A window as the manager reaches it (the screens' UIWindow).
+class IUIWindow {
+public:
+    virtual ~IUIWindow() = default;
+    virtual void Display(bool inNewFlow) = 0;
+    virtual void Hide() = 0;
+    virtual bool IsWindowVisible() const = 0;
+    // The planning window: whether it was reached from the contract shop. Nothing elsewhere.
+    virtual void SetReachedFromContractShop(bool /*fromContractShop*/) {}
 };
 
 // What the manager asks of the camera: whether it is switching views, and the switch itself (a
@@ -55,9 +120,10 @@ struct CameraViewSwitch {
     std::function<std::shared_ptr<platform::Tween>(bool toExterior)> switchTo;
 };
 
-// The generic warning popup, as last opened: its texts, what its button does and whether the
-// back key is refused while it is up.
-struct GenericWarningPopup {
+// The generic warning popup's content, as last opened: its texts, what its button does and whether
+// the back key is refused while it is up. Kept for the code that runs without the popup screens
+// (the headless tests of the buildables); with them, the popup component shows it.
+struct GenericWarningPopupContent {
     std::string title;
     std::string text;
     std::string buttonText;
@@ -65,10 +131,11 @@ struct GenericWarningPopup {
     bool disableBackButton = false;
 };
 
-// The generic feedback popup, as last opened.
-struct GenericFeedbackPopup {
+// The generic feedback toast's content, as last opened.
+struct GenericFeedbackPopupContent {
     std::string text;
     Sprite* icon = nullptr;
+    std::function<void()> buttonAction;
 };
 
 class UIManager {
@@ -89,6 +156,35 @@ public:
     static IUIWindowContainer* UIWindowContainer();
     static IUIPopupContainer* UIPopupContainer();
     static bool IsScreenOpened();
+    // The windows by name (UIManagerWindows.cpp): a screen registers its window when made and
+    // clears it when destroyed. An opener whose window is not registered reports an issue and
+    // opens nothing.
+    static void RegisterWindow(UIWindowId id, IUIWindow* window);
+    static void UnregisterWindow(UIWindowId id, const IUIWindow* window);
+    static IUIWindow* Window(UIWindowId id);
+    // Displays the registered window; false (an issue reported) without one.
+    static bool OpenWindow(UIWindowId id, bool inNewFlow);
+    static void OpenProfileScreen(bool inNewFlow);
+    static void OpenSettingsScreen();
+    static void OpenFinanceOverviewScreen(bool inNewFlow);
+    static void OpenFinanceActivityScreen(bool inNewFlow);
+    static void OpenMissionScreen(bool inNewFlow);
+    static void OpenDailyMissionScreen(bool inNewFlow);
+    static void OpenEventMissionScreen(bool inNewFlow);
+    static void OpenPaxOverviewWindow(bool inNewFlow);
+    static void OpenAirlineUnlockScreen(bool inNewFlow);
+    static void OpenContractScreen(bool inNewFlow);
+    static void OpenTrackRecordScreen(bool inNewFlow);
+    static void OpenAirlinePartnershipScreen(bool inNewFlow);
+    static void OpenAirportScreen(bool inNewFlow);
+    static void OpenTerminalScreen(bool inNewFlow);
+    static void OpenPaxDensityScreen(bool inNewFlow = false);
+    static void OpenAircraftTimeSpreadScreen();
+    // The airport's maintenance list in the exterior view, the terminal's in the interior, in a new flow.
+    static void OpenMaintenanceScreen();
+    // Tells the planning window whether it comes from the contract shop (only when not quitting
+    // to the homepage and the shop is visible), displays it, clears QuitToHomepage.
+    static void OpenPlanningScreen(bool inNewFlow = false);
     static bool IsPopupOpened();
     static CameraViewSwitch& Camera();
 
@@ -142,20 +238,37 @@ public:
     static void ActivateGlobalGreyMode(bool enable);
     static const rx::IReadOnlyReactiveProperty<bool>& IsGreyMode();
 
-    // Fills the generic feedback popup with the text and the icon (may be none) and opens it.
-    static void OpenGenericFeedbackPopup(const std::string& feedbackText, Sprite* feedbackIcon = nullptr);
+    // Fills the generic feedback toast with the text, the icon and the button's action (both may be
+    // none) and plays it (a toast on screen is replaced). Visible: while the toast plays (without
+    // the popup screens: until closed).
+    static void OpenGenericFeedbackPopup(const std::string& feedbackText, Sprite* feedbackIcon = nullptr,
+                                         std::function<void()> buttonAction = nullptr);
     static bool GenericFeedbackPopupIsVisible();
-    static const GenericFeedbackPopup& CurrentGenericFeedbackPopup();
+    static const GenericFeedbackPopupContent& CurrentGenericFeedbackPopup();
     static void CloseGenericFeedbackPopup();
 
     // The generic warning popup (GenericWarningPopup.cpp): filled and opened, the other popups closed.
     static void OpenGenericWarningPopup(const std::string& title, const std::string& text, const std::string& buttonText,
                                         std::function<void()> callback, bool disableBackButton);
     static bool GenericWarningPopupIsVisible();
-    static const GenericWarningPopup& CurrentGenericWarningPopup();
-    // The player's press of its button: the callback runs, the popup stays.
+    static const GenericWarningPopupContent& CurrentGenericWarningPopup();
+    // The player's press of its button: with the popup screen it closes and the callback runs;
+    // without, the callback runs and the content stays.
     static void PressGenericWarningPopupButton();
     static void CloseGenericWarningPopup();
+    // The information instance and the choice popup (GenericWarningPopup.cpp): nothing without the
+    // popup screens. The choice popup does not close itself: a callback closes it.
+    static void OpenGenericInformationPopup(const std::string& title, const std::string& text, const std::string& buttonText,
+                                            std::function<void()> callback, bool disableBackButton);
+    static void OpenGenericChoicePopup(const std::string& title, const std::string& text, const std::string& textChoice1,
+                                       const std::string& textChoice2, std::function<void()> callbackChoice1,
+                                       std::function<void()> callbackChoice2, std::function<void()> callbackQuit,
+                                       bool disableBackButton);
+    static void CloseChoicePopup();
+
+    // The hygiene panel sets itself when made (none: hygiene mode shows no figure).
+    static void SetHygieneModePanel(IHygieneModePanel* panel);
+    static IHygieneModePanel* HygieneModePanel();
 
     static void OpenBuildableSelectionPopup(Buildable* buildable);
     static Buildable* CurrentBuildableSelectionPopup();

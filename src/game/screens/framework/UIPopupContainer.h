@@ -23,12 +23,26 @@ public:
     // Removes the first listing of the popup; nothing when it is not listed.
     void RemovePopup(UIPopup* popup);
 
+    // The generic popups set themselves when made (before: none).
+    IGenericFeedbackPopup* FeedbackPopup() const override { return feedback_; }
+    IGenericInformationPopup* InformationPopup() const override { return information_; }
+    IGenericInformationPopup* WarningPopup() const override { return warning_; }
+    IGenericChoicePopup* ChoicePopup() const override { return choice_; }
+    void SetFeedbackPopup(IGenericFeedbackPopup* popup) { feedback_ = popup; }
+    void SetInformationPopup(IGenericInformationPopup* popup) { information_ = popup; }
+    void SetWarningPopup(IGenericInformationPopup* popup) { warning_ = popup; }
+    void SetChoicePopup(IGenericChoicePopup* popup) { choice_ = popup; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
     rx::ReactiveCollection<UIPopup*> activePopups_;
+    IGenericFeedbackPopup* feedback_ = nullptr;
+    IGenericInformationPopup* information_ = nullptr;
+    IGenericInformationPopup* warning_ = nullptr;
+    IGenericChoicePopup* choice_ = nullptr;
 };
 
 }  // namespace airport

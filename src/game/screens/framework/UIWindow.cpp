@@ -28,4 +28,20 @@ void UIWindow::CustomOnEnable() {
 
 void UIWindow::CustomOnDisable() { RunHiddenSteps(); }
 
+UIWindow::~UIWindow() {
+    if (registeredAs_) UIManager::UnregisterWindow(*registeredAs_, this);
+}
+
+void UIWindow::RegisterAs(UIWindowId id) {
+    if (registeredAs_) UIManager::UnregisterWindow(*registeredAs_, this);
+    registeredAs_ = id;
+    UIManager::RegisterWindow(id, this);
+}
+
+void UIWindow::OnDestroy() {
+    if (registeredAs_) UIManager::UnregisterWindow(*registeredAs_, this);
+    registeredAs_.reset();
+    UIScreen::OnDestroy();
+}
+
 }  // namespace airport

@@ -7,27 +7,38 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/UIScreen.h"
 
 namespace airport {
 
 class UIWindowContainer;
 
-class UIWindow : public UIScreen {
+class UIWindow : public UIScreen, public IUIWindow {
 public:
     using UIScreen::UIScreen;
+    ~UIWindow() override;
 
     std::string IconName;
     bool ShowHeader = true;
     bool ShowBackground = true;
 
-    virtual void Display(bool inNewFlow);
-    virtual void Hide() { CloseElement(); }
+    void Display(bool inNewFlow) override;
+    void Hide() override { CloseElement(); }
+    bool IsWindowVisible() const override { return IsVisible(); }
     static UIWindowContainer* Container();
+    // The name the UI manager opens this window by (a screen registers its window when made).
+    void RegisterAs(UIWindowId id);
 
 protected:
     void CustomOnEnable() override;
     void CustomOnDisable() override;
+    void OnDestroy() override;
+
+private:
+    std::optional<UIWindowId> registeredAs_;
 };
 
 }  // namespace airport

@@ -15,6 +15,8 @@
 
 namespace airport {
 
+class ScreenConfig;
+
 namespace detail {
 
 template <class Entry>
@@ -120,6 +122,10 @@ void TypedGameEvent<TEvent, TEventParameter>::Raise(const TEventParameter& param
     for (auto it = responses.rbegin(); it != responses.rend(); ++it)
         if (*it && **it) (**it)(parameter);
 }
+
+// The event a window or popup raises with its screen configuration as payload.
+class ScreenEvent : public TypedGameEvent<ScreenEvent, const ScreenConfig*> {};
+using ScreenEventListener = TypedGameEventListener<ScreenEvent, const ScreenConfig*>;
 
 // Editor asset helpers: in the game they make nothing and do nothing.
 class DataAssetHelper {

@@ -12,7 +12,7 @@ TEST(GenericWarningPopup, ItClosesTheOtherPopupsAndItsButtonOpensTheStorePageWhi
     UIManager::OpenGenericWarningPopup("Title", "Text", "OK", [] { ApplicationUtils::NavigateToStorePage(); }, false);
     EXPECT_FALSE(UIManager::GenericFeedbackPopupIsVisible());
     ASSERT_TRUE(UIManager::GenericWarningPopupIsVisible());
-    const GenericWarningPopup& popup = UIManager::CurrentGenericWarningPopup();
+    const GenericWarningPopupContent& popup = UIManager::CurrentGenericWarningPopup();
     EXPECT_EQ(popup.title + "|" + popup.text + "|" + popup.buttonText, "Title|Text|OK");
     EXPECT_FALSE(popup.disableBackButton);
 

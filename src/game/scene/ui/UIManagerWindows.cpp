@@ -1,0 +1,94 @@
+// The windows the UI manager opens by name: each screen registers its window when made.
+#include <array>
+
+#include "base/RuntimeRegistry.h"
+#include "game/data/core/CustomExceptions.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/scene/ui/UIManager.h"
+
+namespace airport {
+namespace {
+
+constexpr size_t kWindowCount = static_cast<size_t>(UIWindowId::Planning) + 1;
+
+std::array<IUIWindow*, kWindowCount>& Windows() {
+    static std::array<IUIWindow*, kWindowCount> windows{};
+    return windows;
+}
+const RuntimeReset kReset("ui.UIManager.Windows", [] { Windows().fill(nullptr); });
+
+}  // namespace
+
+const char* UIWindowName(UIWindowId id) {
+    switch (id) {
+        case UIWindowId::Profile: return "profile";
+        case UIWindowId::Settings: return "settings";
+        case UIWindowId::FinanceOverview: return "finance overview";
+        case UIWindowId::FinanceActivity: return "finance activity";
+        case UIWindowId::Missions: return "missions";
+        case UIWindowId::DailyMissions: return "daily missions";
+        case UIWindowId::EventMissions: return "event missions";
+        case UIWindowId::PaxOverview: return "passenger overview";
+        case UIWindowId::AirlineUnlock: return "airline unlock list";
+        case UIWindowId::ContractShop: return "contract shop";
+        case UIWindowId::TrackRecord: return "track record";
+        case UIWindowId::AirlinePartnership: return "airline partnership";
+        case UIWindowId::AirportMaintenance: return "airport maintenance list";
+        case UIWindowId::TerminalMaintenance: return "terminal maintenance list";
+        case UIWindowId::PaxDensity: return "passenger density";
+        case UIWindowId::AircraftTimeSpread: return "time-spread forecast";
+        case UIWindowId::Planning: return "flight planning";
+    }
+    return "unknown";
+}
+
+void UIManager::RegisterWindow(UIWindowId id, IUIWindow* window) { Windows()[static_cast<size_t>(id)] = window; }
+
+void UIManager::UnregisterWindow(UIWindowId id, const IUIWindow* window) {
+    IUIWindow*& slot = Windows()[static_cast<size_t>(id)];
+    if (slot == window) slot = nullptr;
+}
+
+IUIWindow* UIManager::Window(UIWindowId id) { return Windows()[static_cast<size_t>(id)]; }
+
+bool UIManager::OpenWindow(UIWindowId id, bool inNewFlow) {
+    IUIWindow* window = Window(id);
+    if (!window) {
+        DebugUtils::ReportIssue(MissingWindowException(DebugUtils::CreateDebugMessage(MissingWindowException::Reason(UIWindowName(id)))));
+        return false;
+    }
+    window->Display(inNewFlow);
+    return true;
+}
+
+void UIManager::OpenProfileScreen(bool inNewFlow) { OpenWindow(UIWindowId::Profile, inNewFlow); }
+void UIManager::OpenSettingsScreen() { OpenWindow(UIWindowId::Settings, false); }
+void UIManager::OpenFinanceOverviewScreen(bool inNewFlow) { OpenWindow(UIWindowId::FinanceOverview, inNewFlow); }
+void UIManager::OpenFinanceActivityScreen(bool inNewFlow) { OpenWindow(UIWindowId::FinanceActivity, inNewFlow); }
+void UIManager::OpenMissionScreen(bool inNewFlow) { OpenWindow(UIWindowId::Missions, inNewFlow); }
+void UIManager::OpenDailyMissionScreen(bool inNewFlow) { OpenWindow(UIWindowId::DailyMissions, inNewFlow); }
+void UIManager::OpenEventMissionScreen(bool inNewFlow) { OpenWindow(UIWindowId::EventMissions, inNewFlow); }
+void UIManager::OpenPaxOverviewWindow(bool inNewFlow) { OpenWindow(UIWindowId::PaxOverview, inNewFlow); }
+void UIManager::OpenAirlineUnlockScreen(bool inNewFlow) { OpenWindow(UIWindowId::AirlineUnlock, inNewFlow); }
+void UIManager::OpenContractScreen(bool inNewFlow) { OpenWindow(UIWindowId::ContractShop, inNewFlow); }
+void UIManager::OpenTrackRecordScreen(bool inNewFlow) { OpenWindow(UIWindowId::TrackRecord, inNewFlow); }
+void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) { OpenWindow(UIWindowId::AirlinePartnership, inNewFlow); }
+void UIManager::OpenAirportScreen(bool inNewFlow) { OpenWindow(UIWindowId::AirportMaintenance, inNewFlow); }
+void UIManager::OpenTerminalScreen(bool inNewFlow) { OpenWindow(UIWindowId::TerminalMaintenance, inNewFlow); }
+void UIManager::OpenPaxDensityScreen(bool inNewFlow) { OpenWindow(UIWindowId::PaxDensity, inNewFlow); }
+void UIManager::OpenAircraftTimeSpreadScreen() { OpenWindow(UIWindowId::AircraftTimeSpread, false); }
+
+void UIManager::OpenMaintenanceScreen() {
+    OpenWindow(IsExteriorView().Value() ? UIWindowId::AirportMaintenance : UIWindowId::TerminalMaintenance, true);
+}
+
+void UIManager::OpenPlanningScreen(bool inNewFlow) {
+    if (IUIWindow* planning = Window(UIWindowId::Planning)) {
+        const IUIWindow* shop = Window(UIWindowId::ContractShop);
+        planning->SetReachedFromContractShop(!QuitToHomepage() && shop && shop->IsWindowVisible());
+    }
+    OpenWindow(UIWindowId::Planning, inNewFlow);
+    QuitToHomepage() = false;
+}
+
+}  // namespace airport
