@@ -16,8 +16,6 @@ UIHygieneMode::~UIHygieneMode() { OnDestroy(); }
 
 void UIHygieneMode::Awake() {
     if (parts_.canvas) parts_.canvas->SetEnabled(false);
-    if (parts_.gauge)
-        if (auto* rect = parts_.gauge->gameObject()->GetComponent<engine::ui::RectTransform>()) gaugeTrackWidth_ = rect->sizeDelta.x;
     Orvelle::ScreenElement* element = parts_.screenElement;
     if (parts_.closeButton && element) parts_.closeButton->onClick.AddListener([element] { element->Close(); });
     UIManager::SetHygieneModePanel(this);
@@ -50,10 +48,6 @@ void UIHygieneMode::Display(float currentHygiene) {
     if (parts_.gauge) {
         parts_.gauge->fillAmount = std::clamp(currentHygiene, 0.0f, 1.0f);
         parts_.gauge->color = color;
-        // The window draws no fill amount yet: the bar's width, from the left, stands for it.
-        // Once filled images are drawn, the gauge keeps its track's width.
-        if (auto* rect = parts_.gauge->gameObject()->GetComponent<engine::ui::RectTransform>())
-            rect->sizeDelta.x = gaugeTrackWidth_ * parts_.gauge->fillAmount;
     }
     const std::string shown = Tinkerholt::Extensions::Numbers::ToPercentageDisplay(currentHygiene);
     if (parts_.fillText) {

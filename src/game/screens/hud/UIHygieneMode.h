@@ -47,7 +47,6 @@ protected:
 
 private:
     Parts parts_;
-    float gaugeTrackWidth_ = 0;
     rx::Disposable visibility_;
 };
 
