@@ -398,8 +398,12 @@ void MoveWithSideFiles(const std::string& from, const std::string& to, Renames& 
     }
 }
 
-void Undo(const Renames& done) {
-    for (auto it = done.rbegin(); it != done.rend(); ++it) fs::rename(it->second, it->first);
+// The copy a swap makes beside the save before it takes the save's place.
+constexpr const char* kIncomingSuffix = ".incoming";
+
+void SyncFile(const std::string& path) {
+    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0 || ::fsync(file.fd) != 0) throw SaveOpenException("cannot sync " + path + " (" + ErrnoText() + ")");
 }
 
 // Copies a database file and its side files; the copies can be written whatever the source allows.
@@ -490,22 +494,45 @@ void UserSaveManager::DeleteUserSave() {
 }
 
 bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup) {
-    Renames backedUp;
-    bool copying = false;
+    // The new save is made whole beside the old one and takes its place in one rename: at no
+    // moment is there no save at the path (a stop there would have started a new game over it).
+    const std::string incoming = destination + kIncomingSuffix;
+    Renames moved;
+    bool backedUp = false;
     try {
         State()->userSave.reset();
         std::error_code error;
         if (!fs::is_regular_file(source, error)) throw SaveOpenException("The replacing save file " + source + " does not exist");
-        MoveWithSideFiles(destination, backup, backedUp);
+        const bool replacing = fs::exists(destination);
         for (const char* suffix : kFileAndSideFiles) {
-            // Only leftovers without their file can still lie there; they are not this run's to remove.
-            if (fs::exists(destination + suffix)) {
+            // Only leftovers without their file can lie there; they are not this run's to remove.
+            if (!replacing && *suffix && fs::exists(destination + suffix)) {
                 throw SaveOpenException("The save cannot be replaced: " + destination + suffix +
                                         " lies there without its save file; it was left as it is");
             }
         }
-        copying = true;  // from here on, what lies at destination is this run's copy
-        CopyWithSideFiles(source, destination);
+        RemoveOwnFile(incoming);
+        CopyWithSideFiles(source, incoming);
+        SyncFile(incoming);
+        if (replacing) {
+            RemoveOwnFile(backup);
+            backedUp = true;
+            CopyWithSideFiles(destination, backup);
+        }
+        // The side files first, the file last: the old file stays whole without its (finished)
+        // journal, and the new one never meets the old one's.
+        for (const std::string suffix : kFileAndSideFiles) {
+            if (suffix.empty()) continue;
+            if (fs::exists(incoming + suffix)) {
+                fs::rename(incoming + suffix, destination + suffix);
+                moved.emplace_back(incoming + suffix, destination + suffix);
+            } else {
+                fs::remove(destination + suffix);
+            }
+        }
+        fs::rename(incoming, destination);
+        moved.emplace_back(incoming, destination);
+        SyncFolderOf(destination);
         OpenUserSave();
         RemoveOwnFile(source);
         return true;
@@ -513,8 +540,17 @@ bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::stri
         engine::Debug::LogError(error.what());
         State()->userSave.reset();
         try {
-            if (copying) RemoveOwnFile(destination);
-            Undo(backedUp);
+            if (!moved.empty()) {
+                // Put back what was replaced, from its copy, side files included.
+                RemoveOwnFile(destination);
+                if (backedUp) {
+                    Renames restored;
+                    MoveWithSideFiles(backup, destination, restored);
+                }
+            } else if (backedUp) {
+                RemoveOwnFile(backup);
+            }
+            RemoveOwnFile(incoming);
         } catch (const std::exception& restoreError) {
             engine::Debug::LogError(std::string("[UserSaveManager] The replaced save could not be put back from ") + backup +
                                     ": " + restoreError.what());

@@ -51,10 +51,11 @@ public:
     // index go with it. A folder at the path is left alone.
     static void DeleteUserSave(const std::string& path);
     static void DeleteUserSave();
-    // Swaps in another save file, keeping the replaced one (with its journal) as backup. The
-    // source is copied in with its journal and deleted only once the new save has opened and
-    // passed the checks of CreateUserSave; on any failure (logged, false) the copy is removed,
-    // the backup is put back and the save stays closed.
+    // Swaps in another save file, keeping a copy of the replaced one (with its journal) as backup.
+    // The source is copied with its journal beside the save ("UserSave.db.incoming") and takes its
+    // place in one rename, so that a stop at any moment leaves a whole save at the path; it is
+    // deleted only once the new save has opened and passed the checks of CreateUserSave. On any
+    // failure (logged, false) the copy is removed, the backup is put back and the save stays closed.
     static bool ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup);
     static bool CanSave();
     // Why the open save stopped taking writes this run ("the save PATH could not be written
