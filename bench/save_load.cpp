@@ -2,7 +2,9 @@
 // performances, 9,000 ledger rows): each loader step on its own (the repair, the old-data trim,
 // the reads that restore the contracts, the player's contracts and the flights), and the restore
 // reads beside raw SQLite reading the same rows with prepared statements. BM_RestoreReadRatio
-// reports the loader's read time / raw time of the same run (target: at most 2).
+// reports the loader's read time / raw time of the same run (target: at most 2). BM_OpenCheck
+// times the check the open makes of the file as it lies, the whole one (integrity_check, which
+// compares every index with its table: what the open runs) beside the quick one it replaced.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -198,6 +200,19 @@ void BM_RestoreReadsRaw(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ReadRaw(MasterPath()));
 }
 BENCHMARK(BM_RestoreReadsRaw)->Unit(benchmark::kMillisecond);
+
+// The open's check of the file, on the file as it lies (read-only, no lock), as UserSaveManager runs it.
+void BM_OpenCheck(benchmark::State& state, const char* pragma) {
+    const std::string& path = MasterPath();
+    for (auto _ : state) {
+        auto probe = Ledgerwick::Database::OpenForInspection(path);
+        const auto rows = probe->ReadStrings(pragma);
+        if (rows.empty() || rows[0].empty() || rows[0][0] != "ok") state.SkipWithError("the save is not sound");
+    }
+    state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+}
+BENCHMARK_CAPTURE(BM_OpenCheck, integrity_check, "PRAGMA integrity_check;")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenCheck, quick_check, "PRAGMA quick_check;")->Unit(benchmark::kMillisecond);
 
 // Both in one run, alternating, so that the ratio compares like with like on a shared machine.
 void BM_RestoreReadRatio(benchmark::State& state) {

@@ -7,7 +7,8 @@
 // With --window it shows the game in a desktop window (loaded only then; see engine/render/Window.h)
 // and --screenshot writes a PNG of it.
 // Exit codes: 0 after a stop (signal, --run-for, --fast-for, quit; a signal during start-up
-// included), 1 when start-up fails (a window without a display too) or the event log, the screenshot
+// included), 1 when start-up fails (a window without a display, or a data folder that another run
+// uses, too), the save could not be written (the game stops then) or the event log, the screenshot
 // or the state dump could not be written, 2 for a bad command line.
 #include <CLI/CLI.hpp>
 
@@ -33,6 +34,7 @@
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/GridTextMap.h"
 #include "engine/Application.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
@@ -511,7 +513,8 @@ int main(int argc, char** argv) {
     InstallStopSignals();
 
     CLI::App app{"Airport: the airport-management game, run headless (or shown in a window with --window).\n"
-                 "Exit codes: 0 stopped (signal, --run-for, --fast-for or quit), 1 start-up failed (no display for --window included), the event log, the screenshot "
+                 "Exit codes: 0 stopped (signal, --run-for, --fast-for or quit), 1 start-up failed (no display for --window, or a data folder "
+                 "in use by another run, included), the save could not be written, or the event log, the screenshot "
                  "or the state dump could not be written, 2 bad command line."};
     std::string dataDir = DefaultDataDir();
     std::string contentDir = DefaultContentDir();
@@ -631,6 +634,13 @@ int main(int argc, char** argv) {
         return kExitStartFailed;
     }
 
+    // Before anything in the folder is touched (the log's rotation, the preferences, the save).
+    std::string lockError;
+    const std::unique_ptr<engine::DataFolderLock> folderLock = engine::DataFolderLock::Take(dataPath.string(), lockError);
+    if (!folderLock) {
+        std::cerr << "airport: " << lockError << "\n";
+        return kExitStartFailed;
+    }
     engine::Application::SetPersistentDataPath(dataPath.string());
     if (window) window->SetScreenshotFolder(dataPath.string());
     engine::Application::SetContentPath(contentPath.string());
@@ -650,7 +660,9 @@ int main(int argc, char** argv) {
     // the game services and remote configuration and the game data side by side, then the save,
     // the catch-up and GameReady (StartUp below).
     StartUp startUp(terminalMap);
-    const std::string startFailure = startUp.Run();
+    std::string startFailure = startUp.Run();
+    // A save write that failed during start-up stopped it.
+    if (startFailure.empty()) startFailure = UserSaveManager::WriteFailure();
     if (!startFailure.empty()) {
         std::string logged = startFailure;
         logged[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(logged[0])));
@@ -735,7 +747,10 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("[Airport] Cannot write the events to " + eventLog);
         std::cerr << "airport: cannot write the events to " << eventLog << "\n";
     }
+    // The game stopped because its save could not be written: what was played since is lost.
+    const std::string saveFailure = UserSaveManager::WriteFailure();
+    if (!saveFailure.empty()) std::cerr << "airport: " << saveFailure << "\n";
     startUp.TearDown();
     engine::Debug::CloseLogFile();
-    return eventsWritten && screenshotWritten && dumpWritten ? 0 : kExitStartFailed;
+    return eventsWritten && screenshotWritten && dumpWritten && saveFailure.empty() ? 0 : kExitStartFailed;
 }

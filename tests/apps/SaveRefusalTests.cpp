@@ -17,12 +17,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder's names, without the log files that every run writes ("airport.log", "airport.1.log").
+// The folder's names, without the log files that every run writes ("airport.log", "airport.1.log")
+// and the run's lock of the folder ("airport.lock").
 std::set<std::string> EntriesBesideTheLog(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& name : FolderEntries(folder)) {
-        // The log and the preferences (start-up stores when loading began) are the game's own files.
-        if (!(name.starts_with("airport.") && name.ends_with(".log")) && name != "prefs.json") names.insert(name);
+        // The log, the lock and the preferences (start-up stores when loading began) are the game's own files.
+        if (!(name.starts_with("airport.") && name.ends_with(".log")) && name != "airport.lock" && name != "prefs.json") names.insert(name);
     }
     return names;
 }

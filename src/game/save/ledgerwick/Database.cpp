@@ -1,10 +1,17 @@
 #include "game/save/ledgerwick/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/Color.h"
@@ -78,6 +85,55 @@ struct StatementGuard {
     ~StatementGuard() { sqlite3_finalize(statement); }
 };
 
+// SQLite's busy handler: waits in growing steps, up to the connection's busy timeout in all, for a
+// lock that another program holds, and says so once the wait is long enough to be noticed.
+int WaitForLock(void* state, int count) {
+    auto& connection = *static_cast<detail::Connection*>(state);
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr int kNoticedMilliseconds = 1000;
+    const int timeout = connection.busyTimeoutMilliseconds;
+    int& waited = connection.busyWaitedMilliseconds;
+    if (count == 0) waited = 0;
+    if (waited >= timeout) return 0;
+    const int step = count < static_cast<int>(std::size(kSteps)) ? kSteps[count] : kSteps[std::size(kSteps) - 1];
+    const int delay = std::min(step, timeout - waited);
+    if (waited < kNoticedMilliseconds && waited + delay >= kNoticedMilliseconds) {
+        Debug::LogWarning(Database::LogPrefix() + " - " + connection.path + " is locked by another program; waiting up to " +
+                          std::to_string((timeout + 999) / 1000) + " s for it");
+    }
+    sqlite3_sleep(delay);
+    waited += delay;
+    return 1;
+}
+
+// A connection whose writes have stopped runs no more statement that writes.
+void RefuseWriteWhenStopped(const detail::Connection& connection, sqlite3_stmt* statement, const std::string& forError) {
+    if (!connection.writesStopped || sqlite3_stmt_readonly(statement)) return;
+    throw SqliteException(WithQuery("Nothing more is written to " + connection.path + " after a write to it failed", forError), SQLITE_ABORT);
+}
+
+// A write that failed on the file stops the connection's writes, when it was asked to; once.
+void NoteWriteFailure(detail::Connection& connection, const std::exception& error) {
+    if (!connection.stopOnFileFailure || connection.writesStopped) return;
+    const auto* failure = dynamic_cast<const SqliteException*>(&error);
+    if (!failure || !Database::IsFileFailure(failure->ResultCode())) return;
+    connection.writesStopped = true;
+    if (!connection.onWritesStopped) return;
+    try {
+        connection.onWritesStopped(error.what());
+    } catch (const std::exception& handlerError) {
+        Debug::LogError(Database::LogPrefix() + " - " + handlerError.what());
+    }
+}
+
+// The scopes of a transaction: the outermost is a transaction that takes the write lock at once
+// (through the busy handler), an inner one a savepoint in it. With `logged`, the statement is
+// logged at VERBOSE as the others are.
+bool BeginScope(detail::Connection& connection, const std::string& name, bool logged = false);
+void EndScope(detail::Connection& connection, const std::string& name, bool outermost, bool logged = false);
+// Undoes a scope's writes and ends it, whatever state a failure left it in; never throws.
+void AbandonScope(detail::Connection& connection, const std::string& name, bool outermost, bool logged = false);
+
 int BindCell(detail::Connection& connection, sqlite3_stmt* statement, int index, const BoundValue& cell, bool numericColumn = false);
 
 // Runs every statement of the text in order; onRow sees the rows of those that return some. With
@@ -91,8 +147,14 @@ void RunStatements(detail::Connection& connection, const std::string& query,
     if (!db) throw SqliteException(WithQuery("The database connection is closed", errorText()), SQLITE_MISUSE);
     const bool wasAutocommit = sqlite3_get_autocommit(db) != 0;
     const bool asOne = bound && bound->statementCount > 1;
-    if (asOne && sqlite3_exec(db, "SAVEPOINT ledgerwick_split;", nullptr, nullptr, nullptr) != SQLITE_OK)
-        ThrowSqlite(db, sqlite3_errcode(db), errorText());
+    constexpr const char* kSplitScope = "ledgerwick_split";
+    if (asOne) {
+        try {
+            BeginScope(connection, kSplitScope);
+        } catch (const SqliteException& error) {
+            throw SqliteException(WithQuery(sqlite3_errmsg(db), errorText()), error.ResultCode());
+        }
+    }
     const char* tail = query.c_str();
     const char* const end = tail + query.size();
     size_t nextValue = 0;
@@ -105,6 +167,7 @@ void RunStatements(detail::Connection& connection, const std::string& query,
             if (next == tail) break;
             tail = next;
             if (!guard.statement) continue;  // blanks or a comment
+            RefuseWriteWhenStopped(connection, guard.statement, errorText());
             if (bound) {
                 const int count = sqlite3_bind_parameter_count(guard.statement);
                 if (nextValue + static_cast<size_t>(count) > bound->values.size())
@@ -123,14 +186,59 @@ void RunStatements(detail::Connection& connection, const std::string& query,
         }
         if (bound && nextValue != bound->values.size())
             throw SqliteException(WithQuery("More values were bound than the statement has placeholders", errorText()), SQLITE_RANGE);
-        if (asOne && sqlite3_exec(db, "RELEASE ledgerwick_split;", nullptr, nullptr, nullptr) != SQLITE_OK)
-            ThrowSqlite(db, sqlite3_errcode(db), errorText());
+        if (asOne) {
+            try {
+                EndScope(connection, kSplitScope, wasAutocommit);
+            } catch (const SqliteException& error) {
+                throw SqliteException(WithQuery(sqlite3_errmsg(db), errorText()), error.ResultCode());
+            }
+        }
     } catch (...) {
-        if (asOne) sqlite3_exec(db, "ROLLBACK TO ledgerwick_split; RELEASE ledgerwick_split;", nullptr, nullptr, nullptr);
+        if (asOne) AbandonScope(connection, kSplitScope, wasAutocommit);
         // A script that failed inside its own transaction must not leave the connection in it.
         if (wasAutocommit && sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool BeginScope(detail::Connection& connection, const std::string& name, bool logged) {
+    sqlite3* db = connection.handle;
+    if (!db) throw SqliteException("The database connection is closed (query: SAVEPOINT " + name + ";)", SQLITE_MISUSE);
+    const bool outermost = sqlite3_get_autocommit(db) != 0;
+    const std::string sql = outermost ? std::string("BEGIN IMMEDIATE;") : "SAVEPOINT " + name + ";";
+    if (logged) detail::LogQueryTo(connection, sql);
+    try {
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ThrowSqlite(db, sqlite3_errcode(db), sql);
+    } catch (const std::exception& error) {
+        // The write lock not had after the wait: the scope's writes cannot be made.
+        NoteWriteFailure(connection, error);
+        throw;
+    }
+    return outermost;
+}
+
+void EndScope(detail::Connection& connection, const std::string& name, bool outermost, bool logged) {
+    const std::string sql = outermost ? std::string("COMMIT;") : "RELEASE SAVEPOINT " + name + ";";
+    sqlite3* db = connection.handle;
+    if (!db) throw SqliteException(WithQuery("The database connection is closed", sql), SQLITE_MISUSE);
+    if (logged) detail::LogQueryTo(connection, sql);
+    try {
+        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) ThrowSqlite(db, sqlite3_errcode(db), sql);
+    } catch (const std::exception& error) {
+        NoteWriteFailure(connection, error);
+        throw;
+    }
+}
+
+void AbandonScope(detail::Connection& connection, const std::string& name, bool outermost, bool logged) {
+    sqlite3* db = connection.handle;
+    if (!db) return;
+    // The outermost ends with a plain rollback, which ends the transaction whatever lock it holds
+    // or waits for.
+    const std::string sql = outermost ? std::string("ROLLBACK;") : "ROLLBACK TO SAVEPOINT " + name + "; RELEASE SAVEPOINT " + name + ";";
+    if (logged) detail::LogQueryTo(connection, sql);
+    if (outermost && sqlite3_get_autocommit(db) != 0) return;
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 }  // namespace
@@ -162,7 +270,12 @@ void ConnectionConfigSetter::SetConfig(ThreadingMode mode) {
 namespace detail {
 int RunWrite(Connection& connection, const std::string& query) {
     const sqlite3_int64 before = connection.handle ? sqlite3_total_changes64(connection.handle) : 0;
-    RunStatements(connection, query, nullptr);
+    try {
+        RunStatements(connection, query, nullptr);
+    } catch (const std::exception& error) {
+        NoteWriteFailure(connection, error);
+        throw;
+    }
     return static_cast<int>(sqlite3_total_changes64(connection.handle) - before);
 }
 
@@ -172,7 +285,12 @@ void RunRead(Connection& connection, const std::string& query, const std::functi
 
 int RunWrite(Connection& connection, const BoundQuery& query) {
     const sqlite3_int64 before = connection.handle ? sqlite3_total_changes64(connection.handle) : 0;
-    RunStatements(connection, query.sql, nullptr, &query);
+    try {
+        RunStatements(connection, query.sql, nullptr, &query);
+    } catch (const std::exception& error) {
+        NoteWriteFailure(connection, error);
+        throw;
+    }
     return static_cast<int>(sqlite3_total_changes64(connection.handle) - before);
 }
 
@@ -216,19 +334,103 @@ Database::Database(const std::string& databasePath, bool forInspection)
     : connection_(std::make_shared<detail::Connection>()), path_(databasePath) {
     connection_->path = databasePath;
     ConnectionConfigSetter::Instance().SetConfig(ConnectionConfigSetter::ThreadingMode::Serialized);
+    OpenHandle(forInspection);
+    version_ = GetCurrentVersionNumber();
+}
+
+void Database::OpenHandle(bool forInspection) {
     sqlite3* db = nullptr;
-    const std::string uri = ToUri(databasePath) + (forInspection ? "?immutable=1" : "");
+    const std::string uri = ToUri(path_) + (forInspection ? "?immutable=1" : "");
     const int flags = (forInspection ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_URI;
     const int opened = sqlite3_open_v2(uri.c_str(), &db, flags, nullptr);
     if (opened != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(opened);
         sqlite3_close_v2(db);
-        throw SqliteException("Could not open the database " + databasePath + ": " + message, opened & 0xFF);
+        throw SqliteException("Could not open the database " + path_ + ": " + message, opened & 0xFF);
     }
     connection_->handle = db;
     sqlite3_extended_result_codes(db, 0);
+    sqlite3_busy_handler(db, WaitForLock, connection_.get());
     detail::RunWrite(*connection_, "PRAGMA synchronous = FULL;");
-    version_ = GetCurrentVersionNumber();
+}
+
+bool Database::IsFileFailure(int resultCode) {
+    switch (resultCode & 0xFF) {
+        case SQLITE_PERM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOLFS:
+        case SQLITE_NOTADB: return true;
+        default: return false;
+    }
+}
+
+void Database::StopWritingOnFileFailure(std::function<void(const std::string&)> onStopped) {
+    connection_->stopOnFileFailure = true;
+    connection_->onWritesStopped = std::move(onStopped);
+}
+
+bool Database::WritesStopped() const { return connection_->writesStopped; }
+void Database::SetBusyTimeout(int milliseconds) { connection_->busyTimeoutMilliseconds = std::max(0, milliseconds); }
+
+namespace {
+
+void SyncFile(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0) throw SqliteException("Could not open " + path + " to sync it", SQLITE_IOERR);
+    const int synced = ::fsync(fd);
+    ::close(fd);
+    if (synced != 0) throw SqliteException("Could not sync " + path, SQLITE_IOERR);
+}
+
+void RemoveCompactedCopy(const std::string& copy) {
+    std::error_code ignored;
+    std::filesystem::remove(copy, ignored);
+    std::filesystem::remove(copy + "-journal", ignored);
+}
+
+}  // namespace
+
+void Database::Compact() {
+    sqlite3* db = connection_->handle;
+    if (!db) throw SqliteException("The database connection is closed (query: VACUUM)", SQLITE_MISUSE);
+    if (sqlite3_get_autocommit(db) == 0) throw std::logic_error("The database cannot be compacted inside a transaction");
+    if (connection_->writesStopped)
+        throw SqliteException("Nothing more is written to " + path_ + " after a write to it failed (query: VACUUM)", SQLITE_ABORT);
+    // The connection's own settings, which the reopened connection takes again.
+    const std::string settings = "PRAGMA foreign_keys = " + ReadStrings("PRAGMA foreign_keys;").at(0).at(0) +
+                                 "; PRAGMA journal_mode = " + ReadStrings("PRAGMA journal_mode;").at(0).at(0) +
+                                 "; PRAGMA temp_store = " + ReadStrings("PRAGMA temp_store;").at(0).at(0) + ";";
+    const std::string copy = path_ + kCompactingSuffix;
+    RemoveCompactedCopy(copy);
+    try {
+        ExecuteBound("VACUUM INTO ?;", {BoundValue::Text(copy)});
+        SyncFile(copy, O_RDONLY);
+    } catch (...) {
+        RemoveCompactedCopy(copy);
+        throw;
+    }
+    connection_->Close();
+    const bool moved = std::rename(copy.c_str(), path_.c_str()) == 0;
+    const std::string moveError = moved ? std::string() : std::strerror(errno);
+    if (moved) {
+        try {
+            SyncFile(std::filesystem::path(path_).parent_path().string(), O_RDONLY | O_DIRECTORY);
+        } catch (const SqliteException& error) {
+            Log(error.what(), LoggingLevel::WARN);
+        }
+    } else {
+        RemoveCompactedCopy(copy);
+    }
+    OpenHandle(false);
+    ExecuteWrite(settings);
+    if (!moved) throw SqliteException("Could not move the compacted copy " + copy + " over " + path_ + ": " + moveError, SQLITE_IOERR);
 }
 
 Database::~Database() { Dispose(); }
@@ -465,6 +667,7 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
     const bool logRows = static_cast<int>(connection_->level) >= static_cast<int>(LoggingLevel::VERBOSE);
     try {
         sqlite3_stmt* statement = CachedStatement(*connection_, sql, batch.RowCount() ? batch.LiteralSql(0) : sql);
+        RefuseWriteWhenStopped(*connection_, statement, batch.LiteralSql(0));
         const std::vector<bool>& numeric = NumericColumns(*connection_, sql, batch);
         sqlite3* db = connection_->handle;
         const sqlite3_int64 before = sqlite3_total_changes64(db);
@@ -491,6 +694,7 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
         LogModifications(changed);
         return changed;
     } catch (const std::exception& error) {
+        NoteWriteFailure(*connection_, error);
         Log(error.what(), LoggingLevel::ERROR);
         throw;
     }
@@ -499,8 +703,11 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
 int Database::ExecuteBound(const std::string& sql, const std::vector<BoundValue>& values,
                            const std::function<void(const DataReader&)>& onRow) {
     LogQuery(sql);
+    bool writes = false;
     try {
         sqlite3_stmt* statement = CachedStatement(*connection_, sql, sql);
+        RefuseWriteWhenStopped(*connection_, statement, sql);
+        writes = !sqlite3_stmt_readonly(statement);
         sqlite3* db = connection_->handle;
         // Unbound and reset whatever happens, so the kept statement never holds a stale value.
         struct Rewind {
@@ -521,6 +728,7 @@ int Database::ExecuteBound(const std::string& sql, const std::vector<BoundValue>
         if (changed > 0) LogModifications(changed);
         return changed;
     } catch (const std::exception& error) {
+        if (writes) NoteWriteFailure(*connection_, error);
         Log(error.what(), LoggingLevel::ERROR);
         throw;
     }
@@ -549,7 +757,12 @@ std::vector<std::vector<std::string>> Database::ReadStrings(const IQueryElement&
 // Transaction --------------------------------------------------------------------------------
 Database::Transaction::Transaction(Database& database)
     : database_(database), name_("ledgerwick_scope_" + std::to_string(database.transactionDepth_)) {
-    database_.ExecuteWrite("SAVEPOINT " + name_ + ";");
+    try {
+        outermost_ = BeginScope(*database_.connection_, name_, true);
+    } catch (const std::exception& error) {
+        database_.Log(error.what(), LoggingLevel::ERROR);
+        throw;
+    }
     ++database_.transactionDepth_;
 }
 
@@ -564,18 +777,28 @@ Database::Transaction::~Transaction() {
 
 void Database::Transaction::Commit() {
     if (done_) throw std::logic_error("The transaction scope has already ended");
-    // When the release fails the scope stays open, so that its end rolls the savepoint back.
-    database_.ExecuteWrite("RELEASE SAVEPOINT " + name_ + ";");
+    try {
+        EndScope(*database_.connection_, name_, outermost_, true);
+    } catch (const std::exception& error) {
+        // SQLite keeps a transaction whose commit failed open: left so, every later write would
+        // join it and none would ever land.
+        database_.Log(error.what(), LoggingLevel::ERROR);
+        Abandon();
+        throw;
+    }
     done_ = true;
     --database_.transactionDepth_;
 }
 
 void Database::Transaction::Rollback() {
     if (done_) throw std::logic_error("The transaction scope has already ended");
+    Abandon();
+}
+
+void Database::Transaction::Abandon() {
     done_ = true;
     --database_.transactionDepth_;
-    if (!database_.IsOpen()) return;
-    database_.ExecuteWrite("ROLLBACK TO SAVEPOINT " + name_ + "; RELEASE SAVEPOINT " + name_ + ";");
+    if (database_.IsOpen()) AbandonScope(*database_.connection_, name_, outermost_, true);
 }
 
 }  // namespace Ledgerwick

@@ -57,6 +57,15 @@ struct Connection;
 class Database {
 public:
     static constexpr const char* NullString = "NULL";
+    // How long a statement waits, in growing steps, for a lock that another program holds on the
+    // file (a backup tool or a viewer reading it) before it fails with SQLITE_BUSY.
+    static constexpr int kBusyTimeoutMilliseconds = 10'000;
+    // The name beside the file of the compacted copy that Compact moves into place.
+    static constexpr const char* kCompactingSuffix = ".compacting";
+    // The failures that mean a statement could not be carried out on the file (it is locked by
+    // another program, read-only, damaged, the disk failed or is full), as against a statement
+    // the database refuses (a constraint, a syntax error, a missing table).
+    static bool IsFileFailure(int resultCode);
     // "[Database]" in orange rich-text markup.
     static const std::string& LogPrefix();
 
@@ -89,6 +98,22 @@ public:
     bool CreatedWhenOpened() const { return createdWhenOpened_; }
     int Version() const { return version_; }
     const std::string& Path() const { return path_; }
+
+    // From the first write that fails on the file (IsFileFailure), a commit included, this
+    // connection writes nothing more: every later write fails at once (SQLITE_ABORT) without
+    // touching the file, which keeps its last complete write, and onStopped is called once with
+    // the failure's message. Reads go on.
+    void StopWritingOnFileFailure(std::function<void(const std::string&)> onStopped);
+    bool WritesStopped() const;
+    // The wait for another program's lock, kBusyTimeoutMilliseconds unless set.
+    void SetBusyTimeout(int milliseconds);
+
+    // VACUUM without ever leaving a half-compacted file: the compacted copy is written beside the
+    // file (path + kCompactingSuffix), synced and renamed over it in one step, then the connection
+    // reopens on it with the settings it had (foreign keys, journal mode, temp store). A stop at any
+    // moment leaves the old file or the compacted one, each whole; a copy left behind by such a stop
+    // is removed by the next Compact. Not inside a transaction.
+    void Compact();
 
     void EnableForeignKeys();
     void DisableForeignKeys();
@@ -147,7 +172,11 @@ public:
 
     // A transaction for writers that issue many statements in a row: everything between the
     // scope's start and Commit lands together, or nothing when the scope ends without Commit.
-    // Scopes nest (savepoints).
+    // Scopes nest (savepoints). The outermost takes the write lock when it starts (BEGIN
+    // IMMEDIATE), waiting for another program's lock like any statement, so that none of its
+    // statements meets one halfway. A Commit that fails (a lock still held after the wait, a
+    // deferred constraint) ends the scope there, its writes undone, and throws: the connection is
+    // never left inside a transaction that later writes would join and never land.
     class Transaction {
     public:
         explicit Transaction(Database& database);
@@ -158,8 +187,12 @@ public:
         void Rollback();
 
     private:
+        // Undoes the scope's writes and ends it; for the outermost, the whole transaction.
+        void Abandon();
+
         Database& database_;
         std::string name_;
+        bool outermost_ = false;
         bool done_ = false;
     };
 
@@ -168,6 +201,7 @@ public:
 
 private:
     Database(const std::string& databasePath, bool forInspection);
+    void OpenHandle(bool forInspection);
 
     std::shared_ptr<detail::Connection> connection_;
     std::string path_;

@@ -10,14 +10,9 @@ namespace airport {
 
 using Upgrade = UpgradeScripts::Upgrade;
 
-bool DatabaseUserSave::UpgradesDoneTableExists() {
-    try {
-        migrations::ReadTexts(Database(), "SELECT \"name\" FROM \"upgrades_done\";");
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
+// Asked of the schema, so that only a missing table answers false: a save that cannot be read
+// (locked by another program, damaged) fails the question instead of passing for an old layout.
+bool DatabaseUserSave::UpgradesDoneTableExists() { return migrations::TableExists(Database(), UpgradesDoneTable); }
 
 void DatabaseUserSave::UpdateUpgradesDoneTableWithVersionSystem() {
     int64_t version = 0;

@@ -246,6 +246,7 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, WriteForm fo
         try {
             UpdateEngineDate();
         } catch (const std::exception& error) {
+            if (database_->WritesStopped() && !batchTransaction_) return false;
             ReportWriteFailure(std::string("Save date refresh failed: ") + error.what(), std::current_exception());
             if (batchFailure_) return false;
         }
@@ -254,6 +255,8 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, WriteForm fo
         write();
         return true;
     } catch (const std::exception& error) {
+        // A save whose file could not be written has said so once and stops the game.
+        if (database_->WritesStopped() && !batchTransaction_) return false;
         // The database has logged the failure with its SQL; here it becomes an issue report so that
         // the caller (often a frame callback) goes on.
         ReportWriteFailure(std::string("Save write failed: ") + error.what(), std::current_exception());

@@ -181,8 +181,10 @@ void DatabaseUserSave::RemoveOldData(int daysToKeep) {
         {std::string(kGeneralAviationFlightPattern), GameSavedDate() - kGeneralAviationKeptSeconds});
     Run(db, "DELETE FROM " + Quoted(HistoryTable) + " WHERE " + Quoted(GameDateColumn) + " < ?;", {limit});
 
-    // Outside any transaction: SQLite refuses to compact inside one.
-    db.ExecuteWrite("VACUUM;");
+    // Outside any transaction: SQLite refuses to compact inside one. Into a copy that replaces the
+    // file in one rename: VACUUM in place commits before it shortens the file, so a stop between
+    // the two left a file longer than its header counts.
+    db.Compact();
 }
 
 void DatabaseUserSave::RemoveOldContracts(int64_t limit) {

@@ -16,6 +16,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/HeadlessRunner.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/usersave/SaveGameHooks.h"
 #include "game/save/usersave/LedgerCheck.h"
@@ -38,6 +39,8 @@ namespace fs = std::filesystem;
 struct ManagerState {
     std::unique_ptr<DatabaseUserSave> userSave;
     rx::ReactiveProperty<bool> isUpdating{false};
+    // Why the save's writes stopped this run, once one failed on the file; empty while they go on.
+    std::string writeFailure;
 };
 std::unique_ptr<ManagerState>& State() {
     static auto state = std::make_unique<ManagerState>();
@@ -145,6 +148,8 @@ void RefuseUnfinishedWrites(const std::string& path, bool fileExists) {
 void RollBackInterruptedWrite(const std::string& path) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // The play-back takes the write lock, which a program reading the file may hold a moment.
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(db, Ledgerwick::Database::kBusyTimeoutMilliseconds);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT COUNT(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
     const std::string reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -204,9 +209,12 @@ SaveFileState InspectSaveFile(const std::string& path) {
                                 std::to_string(pageSize) + "-byte pages (it was cut short or added to)");
     }
     // The page count of the header is kept by SQLite 3.7 and later; it counts when it was written
-    // by the same change as the header's change counter.
+    // by the same change as the header's change counter. SQLite refuses a file shorter than that
+    // count (cut short) and reads a longer one up to it: a commit that shrinks the file (VACUUM)
+    // shortens it only after the commit, so a stop in between leaves pages past the count, which
+    // are free space.
     const uint32_t headerPages = BigEndian(header + 28, 4);
-    if (headerPages != 0 && BigEndian(header + 24, 4) == BigEndian(header + 92, 4) && headerPages != size / pageSize) {
+    if (headerPages != 0 && BigEndian(header + 24, 4) == BigEndian(header + 92, 4) && headerPages > size / pageSize) {
         throw Refusal(path, "is damaged: it holds " + std::to_string(size / pageSize) + " pages where its header counts " +
                                 std::to_string(headerPages));
     }
@@ -224,7 +232,8 @@ InspectedSave InspectSave(const std::string& path, bool withColumns) {
     InspectedSave seen;
     try {
         auto probe = Ledgerwick::Database::OpenForInspection(path);
-        seen.check = probe->ReadStrings("PRAGMA quick_check;");
+        // The whole check: the quick one does not compare the indexes with their tables.
+        seen.check = probe->ReadStrings("PRAGMA integrity_check;");
         seen.objects = probe->ReadStrings("SELECT type, name FROM sqlite_master;");
         if (withColumns) {
             seen.columns = probe->ReadStrings(
@@ -362,6 +371,16 @@ std::unique_ptr<DatabaseUserSave> OpenForPlay(const std::string& path, bool crea
         // write leaves the save half written; with it the next start returns it to its last write.
         userSave->SetJournalModeEnabled(true);
         userSave->SetTempStoreSystem();
+        // A write the file did not take (still locked after the wait, read-only, a disk failure)
+        // is progress lost: the save keeps its last complete write and the game stops rather than
+        // play on unsaved.
+        userSave->Database().StopWritingOnFileFailure([path](const std::string& reason) {
+            State()->writeFailure = "the save " + path + " could not be written (" + reason +
+                                    "); the game stopped rather than play on without saving";
+            engine::Debug::LogError("[UserSaveManager] The save " + path + " could not be written (" + reason +
+                                    "); nothing more is written to it and the game stops rather than play on without saving");
+            engine::HeadlessRunner::RequestStop();
+        });
         return userSave;
     } catch (const SaveOpenException&) {
         throw;
@@ -388,8 +407,12 @@ void MoveWithSideFiles(const std::string& from, const std::string& to, Renames& 
     }
 }
 
-void Undo(const Renames& done) {
-    for (auto it = done.rbegin(); it != done.rend(); ++it) fs::rename(it->second, it->first);
+// The copy a swap makes beside the save before it takes the save's place.
+constexpr const char* kIncomingSuffix = ".incoming";
+
+void SyncFile(const std::string& path) {
+    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0 || ::fsync(file.fd) != 0) throw SaveOpenException("cannot sync " + path + " (" + ErrnoText() + ")");
 }
 
 // Copies a database file and its side files; the copies can be written whatever the source allows.
@@ -485,22 +508,45 @@ void UserSaveManager::DeleteUserSave() {
 }
 
 bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup) {
-    Renames backedUp;
-    bool copying = false;
+    // The new save is made whole beside the old one and takes its place in one rename: at no
+    // moment is there no save at the path (a stop there would have started a new game over it).
+    const std::string incoming = destination + kIncomingSuffix;
+    Renames moved;
+    bool backedUp = false;
     try {
         State()->userSave.reset();
         std::error_code error;
         if (!fs::is_regular_file(source, error)) throw SaveOpenException("The replacing save file " + source + " does not exist");
-        MoveWithSideFiles(destination, backup, backedUp);
+        const bool replacing = fs::exists(destination);
         for (const char* suffix : kFileAndSideFiles) {
-            // Only leftovers without their file can still lie there; they are not this run's to remove.
-            if (fs::exists(destination + suffix)) {
+            // Only leftovers without their file can lie there; they are not this run's to remove.
+            if (!replacing && *suffix && fs::exists(destination + suffix)) {
                 throw SaveOpenException("The save cannot be replaced: " + destination + suffix +
                                         " lies there without its save file; it was left as it is");
             }
         }
-        copying = true;  // from here on, what lies at destination is this run's copy
-        CopyWithSideFiles(source, destination);
+        RemoveOwnFile(incoming);
+        CopyWithSideFiles(source, incoming);
+        SyncFile(incoming);
+        if (replacing) {
+            RemoveOwnFile(backup);
+            backedUp = true;
+            CopyWithSideFiles(destination, backup);
+        }
+        // The side files first, the file last: the old file stays whole without its (finished)
+        // journal, and the new one never meets the old one's.
+        for (const std::string suffix : kFileAndSideFiles) {
+            if (suffix.empty()) continue;
+            if (fs::exists(incoming + suffix)) {
+                fs::rename(incoming + suffix, destination + suffix);
+                moved.emplace_back(incoming + suffix, destination + suffix);
+            } else {
+                fs::remove(destination + suffix);
+            }
+        }
+        fs::rename(incoming, destination);
+        moved.emplace_back(incoming, destination);
+        SyncFolderOf(destination);
         OpenUserSave();
         RemoveOwnFile(source);
         return true;
@@ -508,8 +554,17 @@ bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::stri
         engine::Debug::LogError(error.what());
         State()->userSave.reset();
         try {
-            if (copying) RemoveOwnFile(destination);
-            Undo(backedUp);
+            if (!moved.empty()) {
+                // Put back what was replaced, from its copy, side files included.
+                RemoveOwnFile(destination);
+                if (backedUp) {
+                    Renames restored;
+                    MoveWithSideFiles(backup, destination, restored);
+                }
+            } else if (backedUp) {
+                RemoveOwnFile(backup);
+            }
+            RemoveOwnFile(incoming);
         } catch (const std::exception& restoreError) {
             engine::Debug::LogError(std::string("[UserSaveManager] The replaced save could not be put back from ") + backup +
                                     ": " + restoreError.what());
@@ -518,9 +573,11 @@ bool UserSaveManager::ReplaceSaveFile(const std::string& source, const std::stri
     }
 }
 
+const std::string& UserSaveManager::WriteFailure() { return State()->writeFailure; }
+
 void UserSaveManager::ManualSave() {
     DatabaseUserSave* userSave = UserSave();
-    if (!userSave) return;
+    if (!userSave || userSave->Database().WritesStopped()) return;
     try {
         // Until the save is loaded, its date is the loader's: a save created by this run is the exception.
         if (GameInitializationStatus::SaveFileLoaded().Value() || userSave->CreatedWhenOpened()) userSave->UpdateEngineDate();

@@ -34,7 +34,11 @@ public:
     // played back first, returning the file to its last complete write. A missing (or empty) file becomes a complete new save: the schema is
     // built with the given values in a file of its own that is moved into place only once whole,
     // so a failed creation leaves the path as it was (and sets the Error readiness value). The
-    // open save then logs at VERBOSE, keeps a rollback journal (truncated after each write) and its temp store in memory.
+    // open save then logs at VERBOSE, keeps a rollback journal (truncated after each write) and its temp store in memory,
+    // waits for a lock that another program holds on it (Ledgerwick::Database::kBusyTimeoutMilliseconds)
+    // and, from the first write the file does not take, writes nothing more and asks the game to
+    // stop (WriteFailure). A file longer than its header's page count (a compaction stopped
+    // before it shortened the file) is a save like any other: SQLite reads it up to that count.
     static std::unique_ptr<DatabaseUserSave> CreateUserSave(const std::string& fileName,
                                                             const NewSaveValues& values = NewSaveValues::FromGame());
     static void InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values);
@@ -51,12 +55,16 @@ public:
     // The notification badges' database, which the save's deletion deletes too; set by its
     // initializer (screens); unset, nothing.
     static std::function<void()>& DeleteBadgeStore();
-    // Swaps in another save file, keeping the replaced one (with its journal) as backup. The
-    // source is copied in with its journal and deleted only once the new save has opened and
-    // passed the checks of CreateUserSave; on any failure (logged, false) the copy is removed,
-    // the backup is put back and the save stays closed.
+    // Swaps in another save file, keeping a copy of the replaced one (with its journal) as backup.
+    // The source is copied with its journal beside the save ("UserSave.db.incoming") and takes its
+    // place in one rename, so that a stop at any moment leaves a whole save at the path; it is
+    // deleted only once the new save has opened and passed the checks of CreateUserSave. On any
+    // failure (logged, false) the copy is removed, the backup is put back and the save stays closed.
     static bool ReplaceSaveFile(const std::string& source, const std::string& destination, const std::string& backup);
     static bool CanSave();
+    // Why the open save stopped taking writes this run ("the save PATH could not be written
+    // (REASON); ..."), once a write failed on its file; empty while writes go on.
+    static const std::string& WriteFailure();
     // Writes at once what the running game does not write as it changes: the engine date (once
     // the save is loaded, or when this run created it), the flights in progress ("current_flight"),
     // the fuel of the marked depots, the uncollected earnings of the marked shops, then the

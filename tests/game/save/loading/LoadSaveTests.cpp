@@ -1,6 +1,7 @@
 // The loader on a real save file: the repair of contracts and dates, the restore order, the new
 // game's road with its premium-currency restore, and a failing step that stops the load.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
@@ -305,6 +306,30 @@ TEST_F(LoadSaveOnFile, MissingMigrationsRunOnACopyThatReplacesTheSaveWithTheirNa
     EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
     // Nothing left to run: the save is not copied again.
     EXPECT_TRUE(SaveMigrationStep::Run(*save).ran.empty());
+}
+
+// A save that another program holds locked past the wait is a save that cannot be read, never one
+// without its migrations' record: nothing is copied, migrated or replaced.
+TEST_F(LoadSaveOnFile, ALockedSaveIsNeverTakenForOneWithoutItsMigrations) {
+    SaveMigrationStep::RecordAllAsDone(*save);
+    const std::string path = save->Path();
+    save->Database().SetBusyTimeout(50);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::string before = TempFolder::ReadBytes(path);
+
+    const SaveMigrationOutcome outcome = SaveMigrationStep::Run(*save);
+    sqlite3_exec(other, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(outcome.outcome, SaveMigrationOutcome::Outcome::Failed);
+    EXPECT_NE(outcome.error.find("database is locked"), std::string::npos) << outcome.error;
+    EXPECT_TRUE(outcome.ran.empty());
+    EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
+    EXPECT_TRUE(TempFolder::ReadBytes(path) == before);
+    EXPECT_EQ(UserSaveManager::UserSave(), save) << "the open save was kept";
+    EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), "47");
 }
 
 // A cloud download that fails for another reason than "no file" makes no new game: a new local

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 
 #include "engine/Application.h"
@@ -13,6 +14,8 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/ledgerwick/Database.h"
 #include "game/save/ledgerwick/detail/Connection.h"
+#include "game/save/support/KillingVfs.h"
+#include "game/save/support/SaveFiles.h"
 #include "game/save/support/TempFolder.h"
 
 namespace airport {
@@ -287,6 +290,84 @@ TEST_F(OldDataCleanup, ACrashBetweenTheMergesDeleteAndItsInsertLosesNothing) {
     EXPECT_EQ(Ledger(), before);
     EXPECT_EQ(ArchivingMonth(), "0");
     EXPECT_EQ(Query("PRAGMA integrity_check;"), (Rows{{"ok"}}));
+}
+
+// The trim in a child process opened as the game opens its save, killed at its killAt-th file
+// operation that changes the disk (0: never). Gives the number of such operations of a whole
+// trim, or -1 when the child was killed.
+int64_t TrimInChild(const std::string& path, int64_t killAt) {
+    int pipe[2];
+    if (::pipe(pipe) != 0) return -2;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        testing::killing_vfs::Install(killAt);
+        try {
+            DatabaseUserSave save(path, false);
+            save.SetJournalModeEnabled(true);
+            save.RemoveOldData(kDaysToKeep);
+            save.Dispose();
+        } catch (...) {
+            ::_exit(3);
+        }
+        const int64_t operations = testing::killing_vfs::Operations();
+        const bool written = ::write(pipe[1], &operations, sizeof operations) == static_cast<ssize_t>(sizeof operations);
+        ::_exit(written ? 0 : 4);
+    }
+    ::close(pipe[1]);
+    int64_t operations = 0;
+    const bool read = ::read(pipe[0], &operations, sizeof operations) == static_cast<ssize_t>(sizeof operations);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return -1;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && read ? operations : -2;
+}
+
+// A kill at any step of the trim (each write, truncation, sync and deletion of the save, its
+// journal and the compacted copy) leaves a save that opens for play, whole, no longer than its
+// header counts (VACUUM in place shortened the file only after its commit), holding the ledger's
+// sum and either the history it had or the trimmed one.
+TEST_F(OldDataCleanup, AKillAtAnyFileOperationOfTheTrimLeavesASaveThatOpensWhole) {
+    namespace fs = std::filesystem;
+    // Old history over a few pages, so that the compaction has pages to drop.
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
+         "INSERT INTO history SELECT 'h', printf('%0400d', i), " + N(Utc(2024, 1, 2)) + " + i, 0, NULL FROM n;");
+    const std::string path = Save().Path();
+    const std::string ledgerSum = Query("SELECT SUM(value) FROM financial_operation;")[0][0];
+    const std::string historyBefore = Query("SELECT COUNT(*) FROM history;")[0][0];
+    UserSaveManager::SetUserSave(nullptr);
+    const std::string master = folder.File("master.db");
+    fs::copy_file(path, master);
+    auto restore = [&] {
+        for (const char* side : {"-journal", Ledgerwick::Database::kCompactingSuffix}) fs::remove(path + side);
+        fs::copy_file(master, path, fs::copy_options::overwrite_existing);
+    };
+
+    const int64_t operations = TrimInChild(path, 0);
+    ASSERT_GT(operations, 10) << "the whole trim in a child";
+    Open();
+    const std::string historyAfter = Query("SELECT COUNT(*) FROM history;")[0][0];
+    ASSERT_NE(historyAfter, historyBefore);
+    UserSaveManager::SetUserSave(nullptr);
+
+    for (int64_t killAt = 1; killAt <= operations; ++killAt) {
+        restore();
+        ASSERT_EQ(TrimInChild(path, killAt), -1) << "killed at operation " << killAt;
+        const auto result = UserSaveManager::OpenOrCreateAtStartup();
+        ASSERT_TRUE(result.ok) << "killed at operation " << killAt << " of " << operations << ": " << result.error;
+        ASSERT_FALSE(result.created);
+        EXPECT_EQ(Query("PRAGMA integrity_check;"), (Rows{{"ok"}})) << killAt;
+        EXPECT_EQ(Query("SELECT SUM(value) FROM financial_operation;")[0][0], ledgerSum) << killAt;
+        const std::string history = Query("SELECT COUNT(*) FROM history;")[0][0];
+        EXPECT_TRUE(history == historyBefore || history == historyAfter) << killAt << ": " << history;
+        UserSaveManager::SetUserSave(nullptr);
+        const std::string bytes = testing::ReadBytes(path);
+        const uint64_t pageSize = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+        uint64_t headerPages = 0;
+        for (int i = 28; i < 32; ++i) headerPages = (headerPages << 8) | static_cast<unsigned char>(bytes[i]);
+        EXPECT_EQ(headerPages * pageSize, bytes.size()) << "killed at operation " << killAt << ": the file holds pages past its count";
+    }
 }
 
 TEST_F(OldDataCleanup, ASavedDateOutsideTheCalendarIsRefusedBeforeAnythingIsRemoved) {

@@ -44,6 +44,24 @@ protected:
                                     "INSERT INTO history SELECT 'Record', printf('%0500d', i), i, i, 'False' FROM n;");
     }
     static void Truncate(const std::string& path, uintmax_t bytesOff) { fs::resize_file(path, fs::file_size(path) - bytesOff); }
+    // Contracts in the save, then one bit of one of their ids flipped in the contract table's index
+    // (the primary key's), so that the index names "contract_04" twice and "contract_05" never:
+    // its pages stay well formed, in order, and only a comparison with the table sees it.
+    static void FlipABitOfTheContractIndex(const std::string& path) {
+        std::string rows;
+        for (int i = 0; i < 10; ++i) {
+            rows += std::string(rows.empty() ? "" : ", ") + "('contract_0" + std::to_string(i) + "', 'g', 'a', 'Regular', 'm', 's', 1, 1, 1, 1, 1)";
+        }
+        testing::RunSql(path, "INSERT INTO contract (contract_id, game_id, airline_id, contract_type, aircraft_model, slot_time, flight_count, "
+                              "duration, payment_per_takeoff, payment_per_pax, payment_signing) VALUES " + rows + ";");
+        const int root = std::stoi(testing::ReadSql(path, "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = 'contract';"));
+        std::string bytes = testing::ReadBytes(path);
+        const size_t page = static_cast<size_t>(root - 1) * 4096;
+        const size_t at = bytes.find("contract_05", page);
+        ASSERT_TRUE(at != std::string::npos && at < page + 4096) << "the index's page holds the id";
+        bytes[at + 10] = static_cast<char>(bytes[at + 10] ^ 0x01);  // '5' becomes '4'
+        TempFolder::WriteBytes(path, bytes);
+    }
 
     TempFolder folder;
 };
@@ -85,6 +103,14 @@ TEST_F(SaveFileRefusal, WhatIsNoWholeSaveOfThisGameIsRefusedAndLeftAsItIs) {
              TempFolder::WriteBytes(path, bytes);
          },
          "is damaged"},
+        {"a save whose contract index no longer matches its table (one bit flipped)",
+         [](const std::string& path) {
+             MakeGameSave();
+             FlipABitOfTheContractIndex(path);
+             ASSERT_EQ(testing::ReadSql(path, "PRAGMA quick_check;"), "ok") << "the quick check does not see it";
+             ASSERT_NE(testing::ReadSql(path, "PRAGMA integrity_check;"), "ok");
+         },
+         "is damaged: non-unique entry in index sqlite_autoindex_contract_1"},
         {"a text file", [](const std::string& path) { TempFolder::WriteBytes(path, std::string(3000, 'z')); }, "it is no SQLite database"},
         {"a missing save beside the rollback journal of an unfinished write",
          [](const std::string& path) {
@@ -152,6 +178,25 @@ TEST_F(SaveFileRefusal, AnInterruptedWriteIsPlayedBackToTheLastCompleteWrite) {
     UserSaveManager::SetUserSave(nullptr);
     EXPECT_EQ(testing::ReadSql(SavePath(), "SELECT group_concat(description) FROM history;"), before);
     EXPECT_EQ(testing::ReadSql(SavePath(), "PRAGMA quick_check;"), "ok");
+}
+
+// A compaction stopped after its commit and before it shortened the file leaves pages past the
+// header's count. SQLite reads such a file up to the count and finds it sound, so the game plays on it.
+TEST_F(SaveFileRefusal, ASaveLongerThanItsHeaderCountsOpensAndPlaysOn) {
+    MakeGameSave();
+    const std::string history = testing::ReadSql(SavePath(), "SELECT COUNT(*) FROM history;");
+    TempFolder::WriteBytes(SavePath(), testing::ReadBytes(SavePath()) + std::string(4096, '\0'));
+    ASSERT_EQ(testing::ReadSql(SavePath(), "PRAGMA integrity_check;"), "ok");
+
+    const auto result = UserSaveManager::OpenOrCreateAtStartup();
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_FALSE(result.created);
+    auto& save = *UserSaveManager::UserSave();
+    EXPECT_EQ(save.Database().ReadStrings("SELECT COUNT(*) FROM history;").at(0).at(0), history);
+    EXPECT_TRUE(save.TriggerUpdateRequest(Ledgerwick::Update("totals").Set("flights_commercial", 9, Ledgerwick::TypeAffinity::Integer), false));
+    UserSaveManager::SetUserSave(nullptr);
+    EXPECT_EQ(testing::ReadSql(SavePath(), "SELECT flights_commercial FROM totals;"), "9");
+    EXPECT_EQ(testing::ReadSql(SavePath(), "PRAGMA integrity_check;"), "ok");
 }
 
 // Root writes whatever the file's mode says; for root this drops the file-system rights of the

@@ -2,6 +2,7 @@
 // The state a Database shares with its streams.
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,13 @@ struct Connection {
     std::unordered_map<std::string, sqlite3_stmt*> statements;
     // Per batch statement, which of its columns have a numeric affinity.
     std::unordered_map<std::string, std::vector<bool>> numericColumns;
+    // Database::StopWritingOnFileFailure: set, whether writes have stopped, and whom to tell.
+    bool stopOnFileFailure = false;
+    bool writesStopped = false;
+    std::function<void(const std::string&)> onWritesStopped;
+    // How long the busy handler waits for a lock, and how long it has waited for the present one.
+    int busyTimeoutMilliseconds = Database::kBusyTimeoutMilliseconds;
+    int busyWaitedMilliseconds = 0;
 
     void Close() {
         for (auto& entry : statements) sqlite3_finalize(entry.second);
