@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -258,10 +259,12 @@ TEST_F(ContractOffers, AnEmptyRelationshipRangeCountsTheRelationshipAsNothing) {
 
 TEST_F(ContractOffers, ServicePricesAndTotalProfit) {
     // Narrowbody: medium haul, 20,000 fuel, 180 seats; relationship 250 is halfway.
-    // Medium haul takes 0.4 to 0.7 of the capacity: 11,000 units halfway, at the pack's unit price.
+    // Medium haul takes 0.4 to 0.7 of the capacity: 11,000 units halfway, at the pack's unit price
+    // times its refuel price factor (whole dollars at the pack's factor).
     ASSERT_GT(FuelService::FuelPricePerDrop(), 0);
-    EXPECT_EQ(ContractInfo::GetFuelPricePerFlight(*narrowbody_, 250, *config_), FuelService::FuelPricePerDrop() * 11'000);
-    EXPECT_EQ(ContractInfo::GetFuelPricePerFlight(*narrowbody_, 0, *config_), FuelService::FuelPricePerDrop() * 8'000);
+    const double factor = config_->RefuelPriceFactor();
+    EXPECT_EQ(ContractInfo::GetFuelPricePerFlight(*narrowbody_, 250, *config_), std::lround(FuelService::FuelPricePerDrop() * 11'000 * factor));
+    EXPECT_EQ(ContractInfo::GetFuelPricePerFlight(*narrowbody_, 0, *config_), std::lround(FuelService::FuelPricePerDrop() * 8'000 * factor));
     EXPECT_EQ(ContractInfo::GetCateringPricePerFlight(*narrowbody_, 250, *config_), 1620);  // 0.75 × 180 × 12
     EXPECT_EQ(ContractInfo::GetCateringPricePerFlight(*narrowbody_, 0, *config_), 1080);    // 0.5 × 180 × 12
 
