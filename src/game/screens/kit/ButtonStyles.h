@@ -1,23 +1,9 @@
 #pragma once
-// How a control looks in each state: a button style is a sprite, the button's colour and the
-// colour of its text and icon; a selector holds the normal, selected and locked styles.
-#include <string>
-
-#include "engine/Color.h"
+// Applies a button style (the content's UIButtonStyle: a sprite, the button's colour and the
+// colour of its text and icon) to a control's parts.
+#include "game/data/config/UIButtonStyle.h"
 
 namespace airport {
-
-struct UIButtonStyle {
-    std::string sprite;
-    engine::Color buttonColor{1, 1, 1, 1};
-    engine::Color textColor{1, 1, 1, 1};
-};
-
-struct UIButtonSelector {
-    UIButtonStyle normal;
-    UIButtonStyle selected;
-    UIButtonStyle locked;
-};
 
 namespace engine::ui {
 class Image;
