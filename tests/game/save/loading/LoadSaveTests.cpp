@@ -329,7 +329,7 @@ TEST_F(LoadSaveOnFile, ALockedSaveIsNeverTakenForOneWithoutItsMigrations) {
     EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
     EXPECT_TRUE(TempFolder::ReadBytes(path) == before);
     EXPECT_EQ(UserSaveManager::UserSave(), save) << "the open save was kept";
-    EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), "47");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), std::to_string(UpgradeScripts::kUpgradeCount));
 }
 
 // A cloud download that fails for another reason than "no file" makes no new game: a new local
