@@ -132,16 +132,12 @@ TEST(SaveReaderLock, AReaderHoldingTheSavePastTheWaitStopsTheGameAndTheSaveStays
         run = RunAirport({"--data-dir", dataDir.string(), "--fast-for", "2592000", "--seed", "5"}, 300);
         ended = true;
     });
-    // Once play has begun (the save's date has moved), a lock past the game's ten-second wait. The
-    // move is waited for, not timed: a loaded machine plays slowly.
+    // Once play has begun (the save made, its date then moved on), a lock past the game's ten-second
+    // wait. The move is waited for, not timed: a loaded machine plays slowly.
     const std::string start = [&] {
         for (int i = 0; i < 3000 && !ended && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::string date;
-        for (int i = 0; i < 1200 && !ended && date.empty(); ++i) {
-            date = ReadSql(save, "SELECT game_date FROM date;");
-            if (date.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return date;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return ReadSql(save, "SELECT game_date FROM date;");
     }();
     for (int i = 0; i < 1200 && !ended && ReadSql(save, "SELECT game_date FROM date;") == start; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
