@@ -129,11 +129,12 @@ TEST(SaveReaderLock, AReaderHoldingTheSavePastTheWaitStopsTheGameAndTheSaveStays
     std::atomic<bool> ended{false};
     AirportRun run;
     std::thread running([&] {
-        run = RunAirport({"--data-dir", dataDir.string(), "--fast-for", "2592000", "--seed", "5"}, 300);
+        run = RunAirport({"--data-dir", dataDir.string(), "--fast-for", "31536000", "--seed", "5"}, 300);
         ended = true;
     });
-    // Once play has begun (the save made, its date then moved on), a lock past the game's ten-second
-    // wait. The move is waited for, not timed: a loaded machine plays slowly.
+    // A year of play, so that the lock meets the game still playing. Once play has begun (the save
+    // made, its date then moved on), a lock past the game's ten-second wait. The move is waited
+    // for, not timed: a loaded machine plays slowly.
     const std::string start = [&] {
         for (int i = 0; i < 3000 && !ended && !fs::exists(save); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
