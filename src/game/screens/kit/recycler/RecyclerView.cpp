@@ -435,13 +435,17 @@ void RecyclerView::ShiftCells(int fromPosition, int delta) {
     }
 }
 
-void RecyclerView::NotifyChanged() {
-    if (!_layout) return;
+void RecyclerView::DetachAllAndEmpty() {
     std::vector<ViewHolder*> all;
     for (auto& [position, holder] : _layout->Views()) all.push_back(holder);
     for (ViewHolder* holder : all) Detach(*holder);
     _layout->UpdateSizeOnClear();
     SetContainerSize();
+}
+
+void RecyclerView::NotifyChanged() {
+    if (!_layout) return;
+    DetachAllAndEmpty();
     if (_scrollRect) _scrollRect->StopMovement();
     _adapterPositionForCurrentScroll = NoPosition;
     if (_adapter && _adapter->Count() > 0) _layout->UpdateSizeOnInsertion(0, _adapter->Count());
@@ -532,11 +536,7 @@ void RecyclerView::NotifyItemMoved(int fromPosition, int toPosition) {
 
 void RecyclerView::Clear() {
     if (!_layout) return;
-    std::vector<ViewHolder*> all;
-    for (auto& [position, holder] : _layout->Views()) all.push_back(holder);
-    for (ViewHolder* holder : all) Detach(*holder);
-    _layout->UpdateSizeOnClear();
-    SetContainerSize();
+    DetachAllAndEmpty();
     _adapterPositionForCurrentScroll = NoPosition;
     if (_started) SetViewsDirty();
 }

@@ -176,6 +176,8 @@ private:
     airport::engine::Routine SmoothMove(float target, bool normalized);
     void UpdateViews();
     void SetContainerSize();
+    // Every cell back to its pool and the layout's size emptied (a layout is set).
+    void DetachAllAndEmpty();
     int ComputeAnchor();
     void Fill(int from, int step);
     ViewHolder* GetViewHolder(int position, bool& created);
