@@ -15,6 +15,8 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/tinkerholt/EnumNames.h"
+#include "game/screens/kit/recycler/RecyclerView.h"
+#include "game/screens/kit/recycler/ViewHolder.h"
 #include "game/save/usersave/UserSaveManager.h"
 
 namespace airport {
@@ -112,6 +114,35 @@ void NotificationBadgeSetViewedOnEnable::OnEnable() {
         else
             fade_->StopAnimation();
     });
+}
+
+void NotificationBadgeViewableRVItem::SetSeen(const std::string& key) {
+    if (tree_) tree_->SetSeen(key);
+}
+
+void NotificationBadgeViewableRVItem::Awake() {
+    fade_ = gameObject()->GetComponent<NotificationBadgeFadeAnimationView>();
+    holder_ = NotificationBadgePathHolderBase::Find(gameObject());
+}
+
+void NotificationBadgeViewableRVItem::OnEnable() {
+    if (!screen_ || !recyclerView_ || !viewHolder_ || !holder_) return;
+    QuenbyRV::ViewHolder* mine = viewHolder_;
+    rx::Observable<bool> cellVisible = recyclerView_->ViewHolderVisibilityChange()
+                                           .Where([mine](const std::pair<QuenbyRV::ViewHolder*, bool>& change) { return change.first == mine; })
+                                           .Select([](const std::pair<QuenbyRV::ViewHolder*, bool>& change) { return change.second; });
+    rx::Observable<std::string> path = holder_->Path()
+                                           .Where([](const std::optional<std::string>& p) { return p.has_value(); })
+                                           .Select([](const std::optional<std::string>& p) { return *p; });
+    subscription_ = rx::CombineLatest(rx::Observable<bool>(screen_->IsInStack()), cellVisible, path)
+                        .Subscribe([this](const std::tuple<bool, bool, std::string>& state) {
+                            const auto& [inStack, visible, key] = state;
+                            if (!inStack || !fade_) return;
+                            if (visible)
+                                fade_->StartAnimation([this, key = key] { SetSeen(key); });
+                            else
+                                fade_->StopAnimation();
+                        });
 }
 
 void SetNotificationStorageKey::SetSeenIfAny() {

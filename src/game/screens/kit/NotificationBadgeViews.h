@@ -18,6 +18,11 @@
 #include "rx/SerialDisposable.h"
 #include "rx/Subject.h"
 
+namespace QuenbyRV {
+class RecyclerView;
+class ViewHolder;
+}  // namespace QuenbyRV
+
 namespace airport {
 namespace engine {
 class GameObject;
@@ -116,6 +121,32 @@ protected:
 private:
     NotificationBadgeTreeElement* tree_;
     Orvelle::ScreenElement* screen_;
+    NotificationBadgeFadeAnimationView* fade_ = nullptr;
+    NotificationBadgePathHolderBase* holder_ = nullptr;
+    rx::Disposable subscription_;
+};
+
+// The same for a badge inside a list cell: while its screen is in the stack and its path is set,
+// the cell's becoming visible in the list starts the fade (viewed at its end) and its becoming
+// hidden stops it.
+class NotificationBadgeViewableRVItem : public engine::MonoBehaviour {
+public:
+    NotificationBadgeViewableRVItem(NotificationBadgeTreeElement* tree, Orvelle::ScreenElement* screenDisplayer,
+                                    QuenbyRV::RecyclerView* recyclerView, QuenbyRV::ViewHolder* viewHolder)
+        : tree_(tree), screen_(screenDisplayer), recyclerView_(recyclerView), viewHolder_(viewHolder) {}
+    ~NotificationBadgeViewableRVItem() override { subscription_.Dispose(); }
+    void SetSeen(const std::string& key);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { subscription_.Dispose(); }
+
+private:
+    NotificationBadgeTreeElement* tree_;
+    Orvelle::ScreenElement* screen_;
+    QuenbyRV::RecyclerView* recyclerView_;
+    QuenbyRV::ViewHolder* viewHolder_;
     NotificationBadgeFadeAnimationView* fade_ = nullptr;
     NotificationBadgePathHolderBase* holder_ = nullptr;
     rx::Disposable subscription_;

@@ -16,6 +16,9 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
 #include "game/screens/kit/NotificationBadges.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/screens/kit/recycler/RecyclerView.h"
+#include "game/screens/kit/support/RecyclerScene.h"
 #include "support/TempFolder.h"
 
 namespace airport {
@@ -264,6 +267,34 @@ TEST(SetNotificationStorageKey, MarksTheKeyOnceLoadedAndEachLaterKey) {
     folder.Open();
     EXPECT_EQ(tree.CurrentCount(), 1);
     key.SetValue("airline_2");
+    EXPECT_EQ(tree.CurrentCount(), 0);
+}
+
+TEST(NotificationBadgeViewableRVItem, AListCellMarksItsBadgeViewedOnlyWhileItsScreenIsInTheStack) {
+    BadgeFolder folder;
+    folder.Open();
+    NotificationBadgeDatabaseStorage storage("Cells");
+    NotificationBadgeTreeElement tree(&storage);
+    tree.AddOrUpdate("Shop/Item", 1);
+    EXPECT_EQ(tree.CurrentCount(), 1);  // loads the storage
+    Orvelle::ScreenStack stack;
+    Orvelle::ScreenElement screen(&stack, "Shop");
+
+    kit_test_support::RecyclerScene scene({}, {1, 2, 3});
+    QuenbyRV::RecyclerView* list = scene.list;
+    scene.adapter->templates[0] = engine::Prefab("BadgeCell", [&tree, &screen, list](engine::GameObject& root) {
+        root.AddComponent<engine::ui::RectTransform>()->sizeDelta = {200, 50};
+        auto* cell = root.AddComponent<kit_test_support::IntCell>();
+        root.AddComponent<NotificationBadgePathHolder>()->Path().SetValue(std::string("Shop/Item"));
+        root.AddComponent<NotificationBadgeFadeAnimationView>(root.AddComponent<engine::ui::CanvasGroup>());
+        root.AddComponent<NotificationBadgeViewableRVItem>(&tree, &screen, list, cell);
+    });
+    scene.Start();
+    engine::EngineLoop::Step(50, 0.05);
+    EXPECT_EQ(tree.CurrentCount(), 1) << "shown in the list while its screen is not open";
+
+    screen.Open(ScreenLayer::WindowWithHeader);
+    engine::EngineLoop::Step(50, 0.05);
     EXPECT_EQ(tree.CurrentCount(), 0);
 }
 

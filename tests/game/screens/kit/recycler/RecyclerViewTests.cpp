@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
+#include "game/screens/kit/recycler/MultiViewTypeAdapter.h"
 #include "game/screens/kit/support/RecyclerScene.h"
 
 namespace airport {
@@ -347,6 +348,75 @@ TEST(RecyclerView, SizeWatcherThrottlesChangesAndIgnoresTinyOnes) {
     EXPECT_FLOAT_EQ(scene.Cells().at(0).width, 200.0f);
     engine::EngineLoop::Step(4);
     EXPECT_FLOAT_EQ(scene.Cells().at(0).width, 320.0f);
+}
+
+namespace multi_view {
+
+class TextCell : public QuenbyRV::ViewHolder {
+public:
+    std::string bound;
+    uint32_t ViewType() const override { return 7; }
+    std::string TypeName() const override { return "TextCell"; }
+
+protected:
+    void BindData(const std::any& data) override { bound = std::any_cast<std::string>(data); }
+};
+
+// Numbers as the usual cells (view type 0), texts as cells of view type 7.
+class MixedAdapter : public QuenbyRV::MultiViewTypeAdapter {
+public:
+    std::string TypeName() const override { return "MixedAdapter"; }
+
+protected:
+    std::vector<QuenbyRV::ViewHolderBinding> GetViewHoldersAndTypes() override {
+        engine::Prefab text("TextCell", [](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>()->sizeDelta = {200, 50};
+            root.AddComponent<TextCell>();
+        });
+        return {{kit_test_support::CellTemplate(0, {200, 50}), typeid(int)}, {text, typeid(std::string)}};
+    }
+};
+
+}  // namespace multi_view
+
+TEST(RecyclerView, MultiViewTypeAdapterBindsEachRowToTheCellOfItsTypeAndKeepsUnchangedRows) {
+    using QuenbyRV::MultiViewItem;
+    ui::Screen::SetResolution(1000, 1000);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    auto* list = engine::GameObject::Create("Mixed", canvas->transform());
+    list->SetActive(false);
+    auto* rt = list->AddComponent<ui::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->sizeDelta = {200, 500};
+    auto* content = engine::GameObject::Create("Content", list->transform())->AddComponent<ui::RectTransform>();
+    auto* scroll = list->AddComponent<ui::ScrollRect>();
+    scroll->content = content;
+    auto* adapter = list->AddComponent<multi_view::MixedAdapter>();
+    auto* layout = list->AddComponent<QuenbyRV::LinearLayout>();
+    list->AddComponent<QuenbyRV::RecyclerView>();
+    adapter->Items().Add(MultiViewItem::Of(0, 5));
+    adapter->Items().Add(MultiViewItem::Of(7, std::string("Lounge")));
+    engine::LogCapture log;
+    adapter->Items().Add(MultiViewItem::Of(7, 3));  // a number on a text row
+    list->SetActive(true);
+    engine::EngineLoop::Step(4);
+
+    ASSERT_EQ(adapter->TypeByViewHolder().size(), 2u);
+    ASSERT_EQ(layout->Views().size(), 3u);
+    EXPECT_EQ(static_cast<kit_test_support::IntCell*>(layout->Views().at(0))->bound, 5);
+    auto* text = dynamic_cast<multi_view::TextCell*>(layout->Views().at(1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->bound, "Lounge");
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "MixedAdapter: the row at 2 of view type 7 holds data of another type than its cell binds"));
+    EXPECT_TRUE(dynamic_cast<multi_view::TextCell*>(layout->Views().at(2))->bound.empty());
+
+    // Rows compare by type and value: a replace keeps the unchanged text row's cell.
+    adapter->ReplaceImmediate({MultiViewItem::Of(7, std::string("Lounge")), MultiViewItem::Of(0, 6)});
+    engine::EngineLoop::Step(1);
+    ASSERT_EQ(layout->Views().size(), 2u);
+    EXPECT_EQ(layout->Views().at(0), text);
+    EXPECT_EQ(static_cast<kit_test_support::IntCell*>(layout->Views().at(1))->bound, 6);
 }
 
 }  // namespace recycler_view_tests
