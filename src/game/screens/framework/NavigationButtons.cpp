@@ -1,5 +1,6 @@
 #include "game/screens/framework/NavigationButtons.h"
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -28,17 +29,8 @@ void CloseCanvasButton::OnClick() {
     if (canvas_) canvas_->SetEnabled(false);
 }
 
-std::function<void(const std::string&)>& ExternalLinkButton::LinkOpener() {
-    static std::function<void(const std::string&)> opener;
-    return opener;
-}
-
 void ExternalLinkButton::OnClick() {
-    if (link_.empty()) return;
-    if (const auto& opener = LinkOpener())
-        opener(link_);
-    else
-        engine::Debug::LogWarning("[ExternalLinkButton] No link opener: " + link_ + " not opened");
+    if (!link_.empty()) engine::Application::OpenURL(link_);
 }
 
 namespace {

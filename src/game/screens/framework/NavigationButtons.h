@@ -116,12 +116,11 @@ public:
     using CloseCanvasButton::CloseCanvasButton;
 };
 
-// Opens its link through the platform's link opener; an empty link does nothing.
+// Opens its link in the system (engine::Application::OpenURL: the desktop's opener while the
+// window is up, logged headless); an empty link does nothing.
 class ExternalLinkButton : public Orvelle::BaseButton {
 public:
     explicit ExternalLinkButton(std::string link) : link_(std::move(link)) {}
-    // Set by the platform's link opener; unset, the link is logged as not opened.
-    static std::function<void(const std::string& link)>& LinkOpener();
 
 protected:
     void OnClick() override;

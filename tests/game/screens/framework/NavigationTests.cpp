@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -150,16 +151,16 @@ TEST(NavigationButtons, OpenTheirWindowAndTheHygieneButtonWaitsForTheHomepageIns
     hygiene->GetComponent<engine::ui::Button>()->onClick.Invoke();
     EXPECT_TRUE(UIManager::HygieneModeElement().IsInStack().Value());
 
-    int opened = 0;
-    ExternalLinkButton::LinkOpener() = [&opened](const std::string&) { ++opened; };
+    std::vector<std::string> links;
+    engine::Application::SetLinkOpener([&links](const std::string& link) { links.push_back(link); });
     for (const char* link : {"", "https://example.org/store"}) {
         auto* external = engine::GameObject::Create("Link");
         external->AddComponent<engine::ui::Button>();
         external->AddComponent<ExternalLinkButton>(link);
         external->GetComponent<engine::ui::Button>()->onClick.Invoke();
     }
-    EXPECT_EQ(opened, 1);  // the empty link opens nothing
-    ExternalLinkButton::LinkOpener() = nullptr;
+    EXPECT_EQ(links, std::vector<std::string>{"https://example.org/store"});  // the empty link opens nothing
+    engine::Application::SetLinkOpener(nullptr);
 }
 
 TEST(HeaderButton, TakesItsStylesAndAfterAnOverrideRunsOnlyTheNewAction) {
