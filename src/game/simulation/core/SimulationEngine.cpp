@@ -616,7 +616,7 @@ namespace airport {
 
 void SimulationEngine::ForgetPassengers(const std::unordered_set<const EnginePassenger*>& passengers) {
     if (passengers.empty()) return;
-    const auto held = [&passengers](const std::vector<EnginePassenger*>& list) {
+    const auto held = [&passengers](const PassengerList& list) {
         return std::any_of(list.begin(), list.end(), [&passengers](const EnginePassenger* p) { return passengers.count(p) != 0; });
     };
     for (IEngineBuildable* buildable : State()->buildables) {
@@ -624,10 +624,10 @@ void SimulationEngine::ForgetPassengers(const std::unordered_set<const EnginePas
         if (!desk) continue;
         // Copied: the removal edits the list being read.
         if (held(desk->CurrentPassengers()))
-            for (EnginePassenger* p : std::vector<EnginePassenger*>(desk->CurrentPassengers()))
+            for (EnginePassenger* p : PassengerList(desk->CurrentPassengers()))
                 if (passengers.count(p)) desk->RemoveCurrentPassenger(p);
         if (held(desk->WaitingPassengers()))
-            for (EnginePassenger* p : std::vector<EnginePassenger*>(desk->WaitingPassengers()))
+            for (EnginePassenger* p : PassengerList(desk->WaitingPassengers()))
                 if (passengers.count(p)) desk->RemoveWaitingPassenger(p);
     }
     for (IEngineAircraft* aircraft : State()->aircraft)

@@ -57,8 +57,8 @@ public:
     const EnginePoint& WaitingPoint() const override { return _waitingPoint; }
     const EnginePoint* ExitPoint() const override { return _exitPoint ? &*_exitPoint : nullptr; }
     bool WarpToActionPoint() const override { return _warpToActionPoint; }
-    const std::vector<EnginePassenger*>& CurrentPassengers() const override { return _currentPassengers; }
-    const std::vector<EnginePassenger*>& WaitingPassengers() const override { return _waitingPassengers; }
+    const PassengerList& CurrentPassengers() const override { return _currentPassengers; }
+    const PassengerList& WaitingPassengers() const override { return _waitingPassengers; }
     float AverageDistanceFromWaitingPointToActionPoint() const override { return _averageDistanceFromWaitingPointToActionPoint; }
     float AverageDistanceFromActionPointToExitPoint() const override { return _averageDistanceFromActionPointToExitPoint; }
     int32_t AverageProcessWithoutEntryPointTime() const override { return _averageProcessWithoutEntryPointTime; }
@@ -169,7 +169,7 @@ protected:
     EngineEquipmentWithQueue() = default;
 
 private:
-    static void RemoveFirst(std::vector<EnginePassenger*>& list, EnginePassenger* passenger) {
+    static void RemoveFirst(PassengerList& list, EnginePassenger* passenger) {
         auto found = std::find(list.begin(), list.end(), passenger);
         if (found != list.end()) list.erase(found);
     }
@@ -184,8 +184,8 @@ private:
     int32_t _averageProcessWithoutEntryPointTime = 0;
     int32_t _averageFullProcessTime = 0;
     std::optional<DensityCoefficients> _otherEquipmentsDensityCoefficient;
-    std::vector<EnginePassenger*> _currentPassengers;
-    std::vector<EnginePassenger*> _waitingPassengers;
+    PassengerList _currentPassengers;
+    PassengerList _waitingPassengers;
 };
 
 // Instantiated once, in EngineEquipmentTemplates.cpp.

@@ -4,6 +4,7 @@
 // and (IPAXEngineEquipment) the passenger speed that sets its service time.
 // EngineEquipmentWithQueue<T> implements both.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ class IEngineEquipmentWithQueue;
 // Nearby desks and their weight in the density estimate, in the registry's order (so that the
 // weighted sum is added up the same way on every run).
 using DensityCoefficients = std::vector<std::pair<IEngineEquipmentWithQueue*, float>>;
+// A desk's passengers in order of arrival. Who leaves is mostly near the front (served first, or
+// the oldest missing their flight), so removal moves the shorter side, not the whole list.
+using PassengerList = std::deque<EnginePassenger*>;
 
 class IEngineEquipmentWithQueue {
 public:
@@ -30,8 +34,8 @@ public:
     // Null when the equipment has no exit point.
     virtual const EnginePoint* ExitPoint() const = 0;
     virtual bool WarpToActionPoint() const = 0;
-    virtual const std::vector<EnginePassenger*>& CurrentPassengers() const = 0;
-    virtual const std::vector<EnginePassenger*>& WaitingPassengers() const = 0;
+    virtual const PassengerList& CurrentPassengers() const = 0;
+    virtual const PassengerList& WaitingPassengers() const = 0;
     virtual float AverageDistanceFromWaitingPointToActionPoint() const = 0;
     virtual float AverageDistanceFromActionPointToExitPoint() const = 0;
     virtual int32_t AverageProcessWithoutEntryPointTime() const = 0;

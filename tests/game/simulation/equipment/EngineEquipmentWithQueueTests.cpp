@@ -39,7 +39,7 @@ TEST(QueuedEquipmentQueue, KeepsArrivalOrderAndRemovesOnlyTheFirstOccurrence) {
     desk.AddWaitingPassenger(p[2]);
     desk.AddWaitingPassenger(p[1]);
     desk.RemoveWaitingPassenger(p[1]);
-    EXPECT_EQ(desk.WaitingPassengers(), (std::vector<EnginePassenger*>{p[0], p[2], p[1]}));
+    EXPECT_EQ(desk.WaitingPassengers(), (PassengerList{p[0], p[2], p[1]}));
     EXPECT_EQ(desk.GetPassengerIndexInWaitingPassengers(p[2]), 1);
     EXPECT_EQ(desk.GetPassengerIndexInWaitingPassengers(p[5]), -1);
     desk.RemoveWaitingPassenger(p[5]);
@@ -49,7 +49,7 @@ TEST(QueuedEquipmentQueue, KeepsArrivalOrderAndRemovesOnlyTheFirstOccurrence) {
     desk.AddCurrentPassenger(p[3]);
     desk.AddCurrentPassenger(p[4]);
     desk.RemoveCurrentPassenger(p[3]);
-    EXPECT_EQ(desk.CurrentPassengers(), (std::vector<EnginePassenger*>{p[4]}));
+    EXPECT_EQ(desk.CurrentPassengers(), (PassengerList{p[4]}));
 }
 
 // Places while passengers leave from the head, the middle and the back, join, and one joins
@@ -57,7 +57,7 @@ TEST(QueuedEquipmentQueue, KeepsArrivalOrderAndRemovesOnlyTheFirstOccurrence) {
 TEST(QueuedEquipmentQueue, PlacesFollowArrivalsAndDeparturesAnywhereInTheQueue) {
     EngineCheckInDesk desk;
     Passengers p;
-    std::vector<EnginePassenger*> model;
+    PassengerList model;
     auto expectPlaces = [&](const char* step) {
         ASSERT_EQ(desk.WaitingPassengers(), model) << step;
         for (int i = 0; i < 6; ++i) {

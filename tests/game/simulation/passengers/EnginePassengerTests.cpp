@@ -295,7 +295,7 @@ TEST(EnginePassenger, DestroyLeavesTheWorldAndTheDeskAndFreesTheActionPoint) {
         EXPECT_TRUE(p.NeedsDestroy());
         EXPECT_EQ(p.FlightMissed(), missed);
         EXPECT_EQ(SimulationEngine::EnginePassengers(), std::vector<EnginePassenger*>{&other});
-        EXPECT_EQ(desk.CurrentPassengers(), std::vector<EnginePassenger*>{&other});
+        EXPECT_EQ(desk.CurrentPassengers(), PassengerList{&other});
         EXPECT_FALSE(point.IsOccupied());
         EXPECT_EQ(p.CurrentActionPoint(), &point);  // kept, only freed
         SimulationEngine::RemovePassenger(&other);
@@ -311,7 +311,7 @@ TEST(EnginePassenger, RemovingFromADeskThatDoesNotHoldThePassengerChangesNothing
     desk.AddCurrentPassenger(&someoneElse);
     p.SetCurrentEquipmentUsed(&desk);
     p.RemoveFromCurrentEquipment();
-    EXPECT_EQ(desk.CurrentPassengers(), std::vector<EnginePassenger*>{&someoneElse});
+    EXPECT_EQ(desk.CurrentPassengers(), PassengerList{&someoneElse});
     p.DestroyPassenger(false);  // not in the world either
     EXPECT_TRUE(p.NeedsDestroy());
 }

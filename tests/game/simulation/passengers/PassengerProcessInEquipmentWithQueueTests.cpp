@@ -454,7 +454,7 @@ TEST(HandOver, CheckInDoneSendsThePassengerToSecurityAndTellsTheBus) {
     EXPECT_EQ(p.SecurityGateProcessStatus(), ProcessStatus::GoingToEntryPoint);
     EXPECT_EQ(p.CurrentEquipmentUsed(), &at.terminal.security);
     EXPECT_TRUE(desk.CurrentPassengers().empty());
-    EXPECT_EQ(at.terminal.security.CurrentPassengers(), std::vector<EnginePassenger*>{&p});
+    EXPECT_EQ(at.terminal.security.CurrentPassengers(), PassengerList{&p});
     EXPECT_EQ(p.DestinationQuery().Destination(), Vector3(30, 0, 0));
     // The speed result of check-in, and its waiting time with the desk, in minutes.
     ASSERT_TRUE(p.Satisfaction()->AreaSpeedSatisfaction().ContainsKey(Area::CheckIn));
@@ -498,7 +498,7 @@ ScenarioResult RunScenario() {
     constexpr int kPassengers = 50;
     constexpr float kFrame = 0.25f;  // game seconds
     std::vector<EnginePassenger*> spawned;
-    std::map<const IEngineEquipmentWithQueue*, std::vector<EnginePassenger*>> previousQueues;
+    std::map<const IEngineEquipmentWithQueue*, PassengerList> previousQueues;
     const std::vector<IEngineEquipmentWithQueue*> desks = {&terminal.checkInA, &terminal.checkInB, &terminal.security};
     ScenarioResult result;
     auto allThrough = [&] {
