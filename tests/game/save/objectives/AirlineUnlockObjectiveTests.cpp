@@ -97,18 +97,18 @@ TEST_F(AirlineUnlockTest, ProgressIsWrittenInPlayAndQueuedOnceDuringTheReplay) {
     auto satisfaction = AirlineObjective::Create(Condition(*swiftjet_, "unlock_swiftjet_satisfaction"), *swiftjet_);
     Sql("INSERT INTO airline_unlock_objective (objective_id, completed, progress, airline_id) "
         "VALUES ('unlock_swiftjet_satisfaction', 'False', 0, 'airline_swiftjet');");
-    PlayerAirlinesData::GlobalSatisfaction().SetValue(30.0f);
-    EXPECT_EQ(Written("unlock_swiftjet_satisfaction"), "30.0 False");
+    PlayerAirlinesData::GlobalSatisfaction().SetValue(3.0f);  // the goal is 10
+    EXPECT_EQ(Written("unlock_swiftjet_satisfaction"), "3.0 False");
 
     LightSimulation::SetSimulationResult(std::make_unique<SimulationResult>(0));
     LightSimulation::SimulationIsRunning().SetValue(true);
-    for (float value : {35.0f, 40.0f, 45.0f}) PlayerAirlinesData::GlobalSatisfaction().SetValue(value);
+    for (float value : {5.0f, 6.0f, 7.0f}) PlayerAirlinesData::GlobalSatisfaction().SetValue(value);
     LightSimulation::SimulationIsRunning().SetValue(false);
-    EXPECT_EQ(Written("unlock_swiftjet_satisfaction"), "30.0 False");
+    EXPECT_EQ(Written("unlock_swiftjet_satisfaction"), "3.0 False");
     const auto& queued = LightSimulation::GetSimulationResult()->AirlineObjectivesToUpdate.Entries();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].first, (SimulationResult::IdPair{"airline_swiftjet", "unlock_swiftjet_satisfaction"}));
-    EXPECT_FLOAT_EQ(queued[0].second->Progress(), 45.0f);
+    EXPECT_FLOAT_EQ(queued[0].second->Progress(), 7.0f);
 }
 
 TEST_F(AirlineUnlockTest, ARestoreBindsToTheAirlinesConditionAndRefusesAnotherAirlinesRow) {
