@@ -65,6 +65,7 @@
 #include "game/services/startup/PlayFabManager.h"
 #include "game/services/startup/RemoteConfigManager.h"
 #include "game/simulation/core/LightSimulation.h"
+#include "game/scene/host/ObjectiveKinds.h"
 #include "game/simulation/core/StateDump.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/history/PlayerHistoryData.h"
@@ -289,6 +290,8 @@ void StartUp::LoadMainSceneContent() {
     currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
     CurrencyManager::Initialize(&currencySettings);
     GameEventLog::StartListening();
+    // What each kind of objective measures, before any contract is signed or airline record made.
+    InstallObjectiveKinds();
     // The contract settings, the planning slots and the administrative building's contract
     // business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());

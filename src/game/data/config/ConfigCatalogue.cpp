@@ -18,6 +18,8 @@
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/CateringService.h"
 #include "game/data/config/ContractObjectiveData.h"
+#include "game/data/config/ContractObjectiveKinds.h"
+#include "game/data/config/AirlineObjectiveKinds.h"
 #include "game/data/config/ContractPrerequisite.h"
 #include "game/data/config/CronConfig.h"
 #include "game/data/config/FinanceArrayConfiguration.h"
@@ -164,6 +166,22 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<GeneralAviationInfo>("GeneralAviationInfo");
         Add<AirlinePassConfig>("AirlinePassConfig");
         Add<ContractObjectiveData>("ContractObjectiveData");
+        // The contract objective kinds.
+        Add<LandingDelayObjectiveData>("LandingDelayObjectiveData");
+        Add<TakeOffDelayObjectiveData>("TakeOffDelayObjectiveData");
+        Add<DisembarkationDurationObjectiveData>("DisembarkationDurationObjectiveData");
+        Add<BoardingRateObjectiveData>("BoardingRateObjectiveData");
+        Add<CheckInRateObjectiveData>("CheckInRateObjectiveData");
+        Add<FlightCompletionObjectiveData>("FlightCompletionObjectiveData");
+        Add<WearObjectiveData>("WearObjectiveData");
+        Add<PaxCountOverSatisfactionObjectiveData>("PaxCountOverSatisfactionObjectiveData");
+        Add<PaxCountPerAreaDensityObjectiveData>("PaxCountPerAreaDensityObjectiveData");
+        Add<PaxCountPerAreaSpeedObjectiveData>("PaxCountPerAreaSpeedObjectiveData");
+        Add<PaxCountPerServiceObjectiveData>("PaxCountPerServiceObjectiveData");
+        Add<PaxThroughPreferredBuildableObjectiveData>("PaxThroughPreferredBuildableObjectiveData");
+        Add<GeneralPAXSSatisfactionObjectiveData>("GeneralPAXSSatisfactionObjectiveData");
+        Add<DensityAveragePerAreaObjectiveData>("DensityAveragePerAreaObjectiveData");
+        Add<SpeedAveragePerAreaObjectiveData>("SpeedAveragePerAreaObjectiveData");
         // The contract prerequisites, one type per kind.
         Add<CheckInCapacityContractPrerequisite>("CheckInCapacityContractPrerequisite");
         Add<EquipmentCapacityContractPrerequisite>("EquipmentCapacityContractPrerequisite");
@@ -172,6 +190,13 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<OwnBuildablesInAreaContractPrerequisite>("OwnBuildablesInAreaContractPrerequisite");
         Add<OwnStairTrucksContractPrerequisite>("OwnStairTrucksContractPrerequisite");
         Add<AirlineObjectiveData>("AirlineObjectiveData");
+        // The airline-unlock condition kinds.
+        Add<AircraftTypeCertifiedUnlockData>("AircraftTypeCertifiedUnlockData");
+        Add<CompleteContractsWithOtherAirlineUnlockData>("CompleteContractsWithOtherAirlineUnlockData");
+        Add<GlobalSatisfactionUnlockData>("GlobalSatisfactionUnlockData");
+        Add<PlacedBuildableUnlockData>("PlacedBuildableUnlockData");
+        Add<RelationshipWithOtherAirlineUnlockData>("RelationshipWithOtherAirlineUnlockData");
+        Add<SignContractsWithOtherAirlineUnlockData>("SignContractsWithOtherAirlineUnlockData");
         Add<AirlineRelationshipInfo>("AirlineRelationshipInfo");
         Add<MissionData>("MissionData");
         Add<MissionSettings>("MissionSettings");

@@ -1,5 +1,8 @@
 #include "game/data/config/ContractObjectiveData.h"
 
+#include <map>
+#include <typeindex>
+
 #include "game/data/config/ConfigReader.h"
 
 namespace airport {
@@ -16,16 +19,49 @@ float ContractObjectiveData::GetCompletion(float progress) const {
     return quotient < 1.0f ? quotient : 1.0f;
 }
 
-// The definition of no kind measures nothing and shows nothing.
-float ContractObjectiveData::GetCompletionForFlight(const PAXFlight&) const { return 0.0f; }
-float ContractObjectiveData::GetCompletionForFlight(const FlightPerformanceRow&) const { return 0.0f; }
-float ContractObjectiveData::GetRawCompletionValue(const PAXFlight&) const { return 0.0f; }
-std::string ContractObjectiveData::GetFormattedCompletionForContract(const PlayerContractRow&, int32_t, const Airline&, int32_t) const {
-    return {};
+namespace {
+// Process-wide wiring, like the configuration types: not reset between runs.
+std::map<std::type_index, const ContractObjectiveKind*>& Kinds() {
+    static std::map<std::type_index, const ContractObjectiveKind*> kinds;
+    return kinds;
 }
-std::string ContractObjectiveData::GetFormattedCompletionForFlight(const FlightPerformanceRow&, int32_t, const Airline&, int32_t) const {
-    return {};
+}  // namespace
+
+void ContractObjectiveData::RegisterKind(const std::type_info& definitionClass, const ContractObjectiveKind* kind) {
+    Kinds()[std::type_index(definitionClass)] = kind;
 }
-std::shared_ptr<ContractObjective> ContractObjectiveData::CreateRuntimeObject(const ContractInfo&) const { return nullptr; }
+
+const ContractObjectiveKind* ContractObjectiveData::Kind() const {
+    const auto found = Kinds().find(std::type_index(typeid(*this)));
+    return found == Kinds().end() ? nullptr : found->second;
+}
+
+// Without a registered behaviour (the definition of no kind) nothing is measured or shown.
+float ContractObjectiveData::GetCompletionForFlight(const PAXFlight& flight) const {
+    const ContractObjectiveKind* kind = Kind();
+    return kind ? kind->CompletionForFlight(*this, flight) : 0.0f;
+}
+float ContractObjectiveData::GetCompletionForFlight(const FlightPerformanceRow& flight) const {
+    const ContractObjectiveKind* kind = Kind();
+    return kind ? kind->CompletionForFlight(*this, flight) : 0.0f;
+}
+float ContractObjectiveData::GetRawCompletionValue(const PAXFlight& flight) const {
+    const ContractObjectiveKind* kind = Kind();
+    return kind ? kind->RawCompletionValue(*this, flight) : 0.0f;
+}
+std::string ContractObjectiveData::GetFormattedCompletionForContract(const PlayerContractRow& contractRow, int32_t objectiveCount,
+                                                                     const Airline& airline, int32_t relationship) const {
+    const ContractObjectiveKind* kind = Kind();
+    return kind ? kind->FormattedCompletionForContract(*this, contractRow, objectiveCount, airline, relationship) : std::string();
+}
+std::string ContractObjectiveData::GetFormattedCompletionForFlight(const FlightPerformanceRow& flight, int32_t objectiveCount,
+                                                                   const Airline& airline, int32_t relationship) const {
+    const ContractObjectiveKind* kind = Kind();
+    return kind ? kind->FormattedCompletionForFlight(*this, flight, objectiveCount, airline, relationship) : std::string();
+}
+std::shared_ptr<ContractObjective> ContractObjectiveData::CreateRuntimeObject(const ContractInfo& contract) const {
+    const ContractObjectiveKind* kind = Kind();
+    return kind ? kind->CreateRuntimeObject(*this, contract) : nullptr;
+}
 
 }  // namespace airport

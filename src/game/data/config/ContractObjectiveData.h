@@ -10,11 +10,15 @@
 //
 // This base is also the definition of no kind (content packs may name "ContractObjectiveData"
 // itself): it measures nothing (completions and raw values 0, no texts) and has no run-time
-// object. The kinds override the flight and text operations; the members that read the save or
-// the scoring are defined in those tiers (see each).
+// object. The kinds' definitions (ContractObjectiveKinds.h) are content; what they measure of
+// flights, saves and screens reads the higher tiers, so each kind's behaviour is a
+// ContractObjectiveKind that the simulation tier registers for the definition's class
+// (simulation/objectives/ContractObjectiveKindsInstall.cpp): the flight and text operations below
+// ask the registered behaviour and, without one, measure nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "game/data/config/ObjectiveData.h"
 
@@ -26,6 +30,24 @@ class ContractObjective;
 class FlightPerformanceRow;
 class PAXFlight;
 class PlayerContractRow;
+
+class ContractObjectiveData;
+
+// What one kind of contract objective measures and shows; one instance a kind, registered for
+// the definition class it serves and living for the whole process.
+class ContractObjectiveKind {
+public:
+    virtual ~ContractObjectiveKind() = default;
+    virtual float CompletionForFlight(const ContractObjectiveData& data, const PAXFlight& flight) const = 0;
+    virtual float CompletionForFlight(const ContractObjectiveData& data, const FlightPerformanceRow& flight) const = 0;
+    virtual float RawCompletionValue(const ContractObjectiveData& data, const PAXFlight& flight) const = 0;
+    virtual std::string FormattedCompletionForContract(const ContractObjectiveData& data, const PlayerContractRow& contractRow,
+                                                       int32_t objectiveCount, const Airline& airline, int32_t relationship) const = 0;
+    virtual std::string FormattedCompletionForFlight(const ContractObjectiveData& data, const FlightPerformanceRow& flight,
+                                                     int32_t objectiveCount, const Airline& airline, int32_t relationship) const = 0;
+    virtual std::shared_ptr<ContractObjective> CreateRuntimeObject(const ContractObjectiveData& data,
+                                                                   const ContractInfo& contract) const = 0;
+};
 
 class ContractObjectiveData : public ObjectiveData {
 public:
@@ -49,6 +71,12 @@ public:
     // A new run-time objective of the matching kind over this definition and the contract
     // (progress 0, not completed, not listening yet); none for a definition of no kind.
     virtual std::shared_ptr<ContractObjective> CreateRuntimeObject(const ContractInfo& contract) const;
+
+    // The behaviour of the definitions of exactly that class (a later one replaces it); none
+    // registered leaves them measuring nothing.
+    static void RegisterKind(const std::type_info& definitionClass, const ContractObjectiveKind* kind);
+    // This definition's registered behaviour, or none.
+    const ContractObjectiveKind* Kind() const;
 
     // The goal is a share of the aircraft's passenger capacity.
     bool VariableIsPercentageOfPax() const { return _variableIsPercentageOfPax; }

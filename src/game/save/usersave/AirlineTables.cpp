@@ -3,6 +3,7 @@
 // that read or write the save.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ void PlayerAirlineRow::Restore(DatabaseUserSave& save) {
         const auto row = std::find_if(rows.begin(), rows.end(), [condition](const AirlineObjectiveRow& r) { return r.ObjectiveId() == condition->Id(); });
         // A condition without a saved row gets no run-time objective.
         if (row == rows.end()) continue;
-        auto objective = std::make_shared<AirlineObjective>(condition, _airlineId);
+        std::shared_ptr<AirlineObjective> objective = AirlineObjective::Create(*condition, *_airline);
         objective->Restore(*row);
         FollowObjective(objective);
         UpdateUnlockableStatus();
@@ -104,11 +105,28 @@ void PlayerAirlineRow::Restore(DatabaseUserSave& save) {
     UpdateUnlockableStatus();
 }
 
-AirlineObjectiveRow AirlineObjective::Save() const { return AirlineObjectiveRow(ObjectiveId(), progress_, isCompleted_.Value(), airlineId_); }
+// ---- The unlock objectives' rows ----
+
+template class Objective<AirlineObjectiveData, AirlineObjectiveRow>;
+
+AirlineObjectiveRow AirlineObjective::Save() const {
+    return AirlineObjectiveRow(ObjectiveId(), Progress().Value(), IsCompleted().Value(), AirlineId());
+}
+
+void AirlineObjective::BindToAirline(const AirlineObjectiveRow& row) {
+    const Airline* airline = GameData::GetAirline(row.AirlineId());
+    if (!airline) throw std::invalid_argument("The airline " + row.AirlineId() + " of an unlock objective is not configured");
+    const std::string id = ObjectiveId();
+    const auto& conditions = airline->UnlockConditions();
+    const auto found = std::find_if(conditions.begin(), conditions.end(), [&id](const AirlineObjectiveData* c) { return c && c->Id() == id; });
+    if (found == conditions.end()) throw std::invalid_argument("The airline " + row.AirlineId() + " has no unlock condition " + id);
+    _airline = airline;
+    SetData(*found);
+}
 
 void AirlineObjective::Restore(const AirlineObjectiveRow& row) {
-    progress_ = row.Progress();
-    isCompleted_.SetValue(row.Completed());
+    BindToAirline(row);
+    Objective::Restore(row);
 }
 
 int32_t PlayerAirlineRow::CalculateExperienceReward(const PlayerContractRow& contract) {

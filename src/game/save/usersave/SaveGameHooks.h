@@ -16,6 +16,7 @@
 namespace airport {
 
 class ContractDelayRow;
+class AirlineObjectiveRow;
 class ContractObjectiveRow;
 class FlightPerformanceObjectiveCompletionRow;
 class FlightPerformanceRow;
@@ -49,6 +50,9 @@ struct SaveGameHooks {
     // A contract objective's progress row put in the running replay's result, in place of a queued
     // row of the same contract and objective; false when no result takes it.
     std::function<bool(std::shared_ptr<ContractObjectiveRow>)> queueContractObjective;
+    // An airline-unlock objective's progress row put in the running replay's result, in place of a
+    // queued row of the same airline and objective; false when no result takes it.
+    std::function<bool(std::shared_ptr<AirlineObjectiveRow>)> queueAirlineObjective;
 
     // Game time (timestamp) a new save starts at: the configured start of the game.
     std::function<int64_t()> gameStartDate;

@@ -29,7 +29,9 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/rows/PlayerProgressRow.h"
 #include "game/services/progression/ProgressRecording.h"
+#include "game/services/airlines/AirlineObjective.h"
 #include "game/services/airlines/AirlineRecording.h"
+#include "game/save/rows/ObjectiveRow.h"
 
 namespace airport {
 namespace {
@@ -82,6 +84,13 @@ const bool kProgressRecording = [] {
 const bool kAirlineRecording = [] {
     AirlineRecording::Hooks().write = [](const PlayerAirlineRow& record, AirlineRecording::Columns columns) {
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->WriteAirlineRecord(record, static_cast<int>(columns));
+    };
+    AirlineRecording::Hooks().writeObjective = [](const AirlineObjective& objective) {
+        const SaveGameHooks& hooks = SaveGameHooks::Hooks();
+        if (SaveGameHooks::SimulationRunning() && hooks.queueAirlineObjective &&
+            hooks.queueAirlineObjective(std::make_shared<AirlineObjectiveRow>(objective.Save())))
+            return;
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAirlineObjectiveProgress(objective.Save());
     };
     return true;
 }();

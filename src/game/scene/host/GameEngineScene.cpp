@@ -12,8 +12,20 @@
 #include "game/simulation/core/GameEngineSceneSide.h"
 #include "game/simulation/core/GameEngineTimeManager.h"
 #include "game/simulation/core/PaxDensityManager.h"
+#include "game/simulation/objectives/ContractObjectiveKinds.h"
+#include "game/save/objectives/AirlineContractObjectives.h"
+#include "game/scene/buildables/registry/AirlinePlacedObjectives.h"
+#include "game/scene/host/ObjectiveKinds.h"
+#include "game/services/airlines/AirlineObjectiveKinds.h"
 
 namespace airport {
+
+void InstallObjectiveKinds() {
+    InstallContractObjectiveKinds();
+    InstallAirlineObjectiveKinds();
+    InstallAirlineContractObjectiveKinds();
+    InstallAirlinePlacedObjectiveKinds();
+}
 
 GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig,
                                       const DateInfo* dateInfo) {
@@ -32,6 +44,9 @@ GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, Simulati
     gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);
     object->SetActive(true);
     InstallFlightPerformanceRampNames();
+    // Contracts signed or restored and airline records made from here on carry their objectives'
+    // behaviour.
+    InstallObjectiveKinds();
     return gameEngine;
 }
 

@@ -5,6 +5,7 @@
 
 namespace airport {
 
+class AirlineObjective;
 class PlayerAirlineRow;
 
 struct AirlineRecording {
@@ -12,6 +13,8 @@ struct AirlineRecording {
     enum class Columns { Active, Favorite, Unlocked, ContractCount, PassExperience, AfterContractCompletion };
 
     std::function<void(const PlayerAirlineRow&, Columns)> write;
+    // An unlock objective's progress: written, or queued while the offline replay runs.
+    std::function<void(const AirlineObjective&)> writeObjective;
 
     static AirlineRecording& Hooks() {
         static AirlineRecording hooks;
@@ -19,6 +22,9 @@ struct AirlineRecording {
     }
     static void Write(const PlayerAirlineRow& record, Columns columns) {
         if (Hooks().write) Hooks().write(record, columns);
+    }
+    static void WriteObjective(const AirlineObjective& objective) {
+        if (Hooks().writeObjective) Hooks().writeObjective(objective);
     }
 };
 

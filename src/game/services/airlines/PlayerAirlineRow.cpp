@@ -59,7 +59,7 @@ void PlayerAirlineRow::FollowObjective(const std::shared_ptr<AirlineObjective>& 
 void PlayerAirlineRow::InitializeUnlockObjective() {
     if (_airline)
         for (const AirlineObjectiveData* condition : _airline->UnlockConditions())
-            if (condition) FollowObjective(std::make_shared<AirlineObjective>(condition, _airlineId));
+            if (condition) FollowObjective(AirlineObjective::Create(*condition, *_airline));
     UpdateUnlockableStatus();
 }
 

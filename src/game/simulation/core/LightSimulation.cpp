@@ -187,6 +187,13 @@ const bool kSaveGameHooks = [] {
         result->ContractObjectivesToUpdate.AddOrReplace(key, std::move(row));
         return true;
     };
+    hooks.queueAirlineObjective = [](std::shared_ptr<AirlineObjectiveRow> row) {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        if (!result || !row) return false;
+        SimulationResult::IdPair key{row->AirlineId(), row->ObjectiveId()};
+        result->AirlineObjectivesToUpdate.AddOrReplace(key, std::move(row));
+        return true;
+    };
     hooks.queuedFlightPerformances = []() -> const std::vector<std::shared_ptr<FlightPerformanceRow>>* {
         const SimulationResult* result = LightSimulation::GetSimulationResult();
         return result ? &result->FlightPerformancesToInsert : nullptr;

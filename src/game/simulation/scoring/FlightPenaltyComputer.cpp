@@ -57,14 +57,14 @@ bool Offline() { return LightSimulation::SimulationIsRunning().Value(); }
 std::string RedWord(const char* word) { return std::string("<color=red>") + word + "</color>"; }
 
 // One entry per objective definition of the contract, in list order, as the definition measures
-// the flight; a cancelled flight completes none (its raw measure is 0).
+// the flight; a cancelled flight completes none but keeps its raw measure.
 void RecordObjectives(const PAXFlight& flight, FlightPerformanceRow& flightSave, bool cancelled) {
     const ContractInfo* contract = flight.GetContractInfo();
     if (!contract) return;
     for (const auto& definition : contract->GetObjectives()) {
         if (!definition) continue;
         if (cancelled) {
-            flightSave.UpdateObjectiveCompletion(definition->Id(), 0.0f, 0.0f);
+            flightSave.UpdateObjectiveCompletion(definition->Id(), 0.0f, definition->GetRawCompletionValue(flight));
         } else {
             flightSave.UpdateObjectiveCompletion(definition->Id(), definition->GetCompletionForFlight(flight),
                                                  definition->GetRawCompletionValue(flight));

@@ -33,13 +33,15 @@ namespace airport::airline_tables_tests {
 
 using nlohmann::json;
 
-// The default airlines, Swiftjet gated by two unlock objectives and priced 5000 dollars.
+// The default airlines, Swiftjet gated by two unlock objectives of no kind (goal 1, never met) and
+// priced 5000 dollars, Oceania without conditions.
 class AirlineTables : public testing::OpenSave {
 protected:
     void SetUp() override {
-        pack_.Write("airlines/objectives/unlock_a.json", json{{"$type", "AirlineObjectiveData"}, {"id", "obj_a"}});
-        pack_.Write("airlines/objectives/unlock_b.json", json{{"$type", "AirlineObjectiveData"}, {"id", "obj_b"}});
+        pack_.Write("airlines/objectives/unlock_a.json", json{{"$type", "AirlineObjectiveData"}, {"id", "obj_a"}, {"variable", 1}});
+        pack_.Write("airlines/objectives/unlock_b.json", json{{"$type", "AirlineObjectiveData"}, {"id", "obj_b"}, {"variable", 1}});
         pack_.Edit("airlines/airline_swiftjet.json", [](json& airline) { airline["unlockConditions"] = json::array({"obj_a", "obj_b"}); });
+        pack_.Edit("airlines/airline_oceania.json", [](json& airline) { airline["unlockConditions"] = json::array(); });
         ASSERT_TRUE(LoadContentPackIntoGameData(pack_.Root()).ok);
         dollar_->Set("dollar", CurrencyType::Dollar, 0);
         settings_->Set({dollar_.get()}, {});
