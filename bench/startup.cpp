@@ -2,7 +2,8 @@
 // run as a child process for one frame of play (--fast-for 20: one frame at the top game speed),
 // then its quit. "Fresh" starts on an empty data folder (a new save, the default airport placed);
 // "ExistingSave" on the data folder a first run left behind (the save opened, its buildables
-// restored). The time is the child's whole run, wall clock, so it includes process start and quit.
+// restored); "WeekSave" on a data folder that played a week first (a week's ledger, flights and
+// records). The time is the child's whole run, wall clock, so it includes process start and quit.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -27,9 +28,9 @@ std::filesystem::path NewFolder() {
     return pattern;
 }
 
-// Runs the game for one frame on `dataDir`; throws unless it exits 0.
-void RunOneFrame(const std::filesystem::path& dataDir) {
-    std::vector<std::string> args = {AIRPORT_EXECUTABLE, "--fast-for",  "20",          "--seed", "1", "--data-dir",
+// Runs the game for `seconds` of game time (20: one frame) on `dataDir`; throws unless it exits 0.
+void Run(const std::filesystem::path& dataDir, const char* seconds) {
+    std::vector<std::string> args = {AIRPORT_EXECUTABLE, "--fast-for",  seconds,       "--seed", "1", "--data-dir",
                                      dataDir.string(),   "--content",   AIRPORT_SOURCE_CONTENT_DIR, "--log-level", "error"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -46,6 +47,8 @@ void RunOneFrame(const std::filesystem::path& dataDir) {
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the game did not run its frame");
 }
+
+void RunOneFrame(const std::filesystem::path& dataDir) { Run(dataDir, "20"); }
 
 void BM_StartupFresh(benchmark::State& state) {
     for (auto _ : state) {
@@ -67,6 +70,14 @@ void BM_StartupExistingSave(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartupExistingSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void BM_StartupWeekSave(benchmark::State& state) {
+    const std::filesystem::path folder = NewFolder();
+    Run(folder, "604800");  // a week of play
+    for (auto _ : state) RunOneFrame(folder);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_StartupWeekSave)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
 }  // namespace airport

@@ -349,7 +349,9 @@ void StartUp::LoadSave() {
     };
     LoadSave::Steps steps;
     steps.saveOpened = [](DatabaseUserSave& userSave, bool created) {
-        engine::Debug::Log(std::string("[Airport] Save ") + (created ? "created" : "opened") + ": " + userSave.Path());
+        // A new save is set up under its working name and moved to the save's path once whole.
+        engine::Debug::Log(std::string("[Airport] Save ") + (created ? "created" : "opened") + ": " +
+                           (created ? UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName) : userSave.Path()));
         // The final status counts the money of the ledger rows this run writes.
         GameEventLog::MarkLedgerStart();
     };
@@ -677,6 +679,8 @@ int main(int argc, char** argv) {
         return kExitStartFailed;
     }
     GameEngine* gameEngine = GameEngine::Instance();
+    // From the first frame of play on, what a frame writes lands in one transaction of the save.
+    UserSaveManager::SetGroupWritesByFrame(true);
     // The contract generation starts once the save is in: a new game draws its first offers, a
     // restored one keeps its own and its refresh date; the refresh timer runs in real time. A game
     // with no flight still to fly signs the first offer it can serve, or else plays the default

@@ -15,8 +15,7 @@ second. A last run then plays a few game minutes on what the others left. The ru
     - the save passes SQLite's integrity check, holds no pages past its header's count, and no
       compacted copy is left beside it (the working files of a migration or a new save that a
       stop left are counted, not failed: the save beside them is whole).
-  money rules (reported always; balance and day costs enforced with --money, the take-off
-  charges with --take-off)
+  money rules (reported always; enforced with --money)
     - balance: each currency's balance is its starting balance plus its ledger rows;
     - day costs: every day's costs (the rows of the daily cost kinds booked in its 23:59 minute)
       are booked once, no more and no less than on the other days;
@@ -76,11 +75,7 @@ def parse_args():
     parser.add_argument("--seed", type=int, default=int(os.environ.get("AIRPORT_KILL_SEED", "0")) or None,
                         help="seed of the trials' random choices (default: a new one, printed)")
     parser.add_argument("--money", action="store_true", default=os.environ.get("AIRPORT_KILL_MONEY") == "1",
-                        help="enforce the balance and day-cost rules too (default: report them only)")
-    # The take-off rule is reported only, even with --money, until a take-off can no longer be saved
-    # in part (its performance without its flight's mark: 2 trials in 1,000 lock the save out).
-    parser.add_argument("--take-off", action="store_true", default=os.environ.get("AIRPORT_KILL_TAKE_OFF") == "1",
-                        help="enforce the take-off charge rule too")
+                        help="enforce the money rules too (default: report them only)")
     parser.add_argument("--max-delay", type=float, default=4.0, help="the longest wait, in seconds, before a run is killed or signalled")
     parser.add_argument("--keep", help="keep the data folders of failed trials under this folder")
     return parser.parse_args()
@@ -316,7 +311,7 @@ def main():
     seed = args.seed or random.SystemRandom().randint(1, 10**9)
     balances = starting_balances(args.content)
     print("save kill harness: %d trials, %d side by side, seed %d (AIRPORT_KILL_SEED=%d repeats the choices), money rules %s"
-          % (args.trials, args.jobs, seed, seed, ("balance and day costs enforced" + (", take-off charges too" if args.take_off else "")) if args.money else "reported only"), flush=True)
+          % (args.trials, args.jobs, seed, seed, "enforced" if args.money else "reported only"), flush=True)
     started = time.monotonic()
     root = tempfile.mkdtemp(prefix="airport-kill-")
     results = []
@@ -340,11 +335,7 @@ def main():
             money_failed[rule].append((result["index"], problems))
     for result in save_failed:
         print("SAVE FAILURE trial %d: %s" % (result["index"], "; ".join(result["save"])))
-    enforced = set()
-    if args.money:
-        enforced |= {"balance", "day costs"}
-    if args.take_off:
-        enforced.add("take-off charges")
+    enforced = {"balance", "day costs", "take-off charges"} if args.money else set()
     for rule in sorted(money_failed):
         for index, problems in money_failed[rule][:5]:
             print("money%s trial %d, %s: %s" % (" FAILURE" if rule in enforced else " (reported)", index, rule, "; ".join(problems[:2])))

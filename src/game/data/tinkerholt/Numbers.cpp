@@ -64,6 +64,19 @@ double Remap(double value, double from1, double to1, double from2, double to2) {
 
 int32_t ReallyRoundToInt(float f) {
     if (!std::isfinite(f)) throw std::overflow_error("Value was either too large or too small for a Decimal.");
+    // Below a million, seven significant digits move a value by at most half a millionth of it: a
+    // value farther than a millionth of itself from a half rounds as it stands, the same integer
+    // without the decimal's text round trip (the grids ask for thousands at each placement).
+    const double value = static_cast<double>(f);
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e6) {
+        const double whole = std::floor(magnitude);
+        const double fraction = magnitude - whole;
+        if (std::fabs(fraction - 0.5) > magnitude * 1e-6) {
+            const double rounded = fraction > 0.5 ? whole + 1.0 : whole;
+            return static_cast<int32_t>(value < 0.0 ? -rounded : rounded);
+        }
+    }
     return airport::Rounding::RoundToInt32(AsSevenDigitDecimal(f), airport::MidpointRounding::AwayFromZero);
 }
 

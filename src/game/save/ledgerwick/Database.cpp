@@ -433,6 +433,29 @@ void Database::Compact() {
     if (!moved) throw SqliteException("Could not move the compacted copy " + copy + " over " + path_ + ": " + moveError, SQLITE_IOERR);
 }
 
+void Database::MoveFile(const std::string& newPath, const std::function<void(const std::string&, const std::string&)>& move) {
+    sqlite3* db = connection_->handle;
+    if (!db) throw SqliteException("The database connection is closed (it cannot be moved)", SQLITE_MISUSE);
+    if (sqlite3_get_autocommit(db) == 0) throw std::logic_error("The database cannot be moved inside a transaction");
+    const std::string settings = "PRAGMA foreign_keys = " + ReadStrings("PRAGMA foreign_keys;").at(0).at(0) +
+                                 "; PRAGMA journal_mode = " + ReadStrings("PRAGMA journal_mode;").at(0).at(0) +
+                                 "; PRAGMA temp_store = " + ReadStrings("PRAGMA temp_store;").at(0).at(0) + ";";
+    connection_->Close();
+    std::exception_ptr failure;
+    try {
+        // Whatever the connection's own syncing, the file is on disk before its name moves.
+        SyncFile(path_, O_RDONLY);
+        move(path_, newPath);
+        path_ = newPath;
+        connection_->path = newPath;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    OpenHandle(false);
+    ExecuteWrite(settings);
+    if (failure) std::rethrow_exception(failure);
+}
+
 Database::~Database() { Dispose(); }
 
 std::unique_ptr<Database> Database::OpenForInspection(const std::string& databasePath) {

@@ -114,6 +114,11 @@ public:
     // moment leaves the old file or the compacted one, each whole; a copy left behind by such a stop
     // is removed by the next Compact. Not inside a transaction.
     void Compact();
+    // Moves the file to newPath: the connection closes (its file synced first), `move` renames
+    // the file (it throws to refuse), and the connection opens again on the file at its new path
+    // with the settings it had. When `move` throws, the connection opens again where it was and the
+    // failure goes on to the caller. Not inside a transaction.
+    void MoveFile(const std::string& newPath, const std::function<void(const std::string& from, const std::string& to)>& move);
 
     void EnableForeignKeys();
     void DisableForeignKeys();
@@ -169,6 +174,9 @@ public:
         ExecuteRead(statement, [&rows](const DataReader& reader) { rows.push_back(Helper::ReadRow<T>(reader)); });
         return rows;
     }
+
+    // Whether a Transaction scope is open on this connection.
+    bool InTransaction() const { return transactionDepth_ > 0; }
 
     // A transaction for writers that issue many statements in a row: everything between the
     // scope's start and Commit lands together, or nothing when the scope ends without Commit.

@@ -99,6 +99,27 @@ bool RunStep(const std::string& span, const std::function<void()>& step) {
     return true;
 }
 
+// The new game's set-up as one transaction of the new save, which then takes its place at the
+// save's path: a stop or a failed write leaves no game half made (the new save is removed and
+// the next start sets the game up again).
+void SetUpNewGame(DatabaseUserSave& userSave) {
+    try {
+        userSave.BeginBatchTransaction();
+        try {
+            LoadSave::NewGame(userSave);
+        } catch (...) {
+            userSave.RollbackBatchTransaction();
+            throw;
+        }
+        if (!userSave.CommitBatchTransaction())
+            throw std::runtime_error("the new game's set-up could not be written (" + userSave.BatchFailure().value_or("") + ")");
+        UserSaveManager::PlaceNewSave();
+    } catch (...) {
+        UserSaveManager::AbandonNewSave();
+        throw;
+    }
+}
+
 void Call(const LoadSave::SaveStep& step, DatabaseUserSave& userSave) {
     if (step) step(userSave);
 }
@@ -198,11 +219,11 @@ void LoadSave::Initialize() {
 
 void LoadSave::LoadLocalSave() {
     DatabaseUserSave* userSave = nullptr;
-    if (!RunStep(kOpenStep, [&] { userSave = &UserSaveManager::OpenUserSave(); })) return;
+    if (!RunStep(kOpenStep, [&] { userSave = &UserSaveManager::OpenUserSave(NewSaveValues::FromGame(), true); })) return;
     if (Get().steps.saveOpened) Get().steps.saveOpened(*userSave, userSave->CreatedWhenOpened());
-    // An empty file at the path became a new save: it takes the new game's road.
+    // An empty file at the path (or a set-up never finished) became a new save: it takes the new game's road.
     if (userSave->CreatedWhenOpened()) {
-        if (!RunStep("LoadSave.NewGame", [&] { NewGame(*userSave); })) return;
+        if (!RunStep("LoadSave.NewGame", [&] { SetUpNewGame(*userSave); })) return;
         RunStep("LoadSave.FinalizeLoad", [&] { FinalizeLoad(*userSave); });
         return;
     }
@@ -241,9 +262,9 @@ void LoadSave::LoadLocalSave() {
 
 void LoadSave::CreateNewSave() {
     DatabaseUserSave* userSave = nullptr;
-    if (!RunStep(kOpenStep, [&] { userSave = &UserSaveManager::OpenUserSave(); })) return;
+    if (!RunStep(kOpenStep, [&] { userSave = &UserSaveManager::OpenUserSave(NewSaveValues::FromGame(), true); })) return;
     if (Get().steps.saveOpened) Get().steps.saveOpened(*userSave, true);
-    if (!RunStep("LoadSave.NewGame", [&] { NewGame(*userSave); })) return;
+    if (!RunStep("LoadSave.NewGame", [&] { SetUpNewGame(*userSave); })) return;
     RunStep("LoadSave.FinalizeLoad", [&] { FinalizeLoad(*userSave); });
 }
 

@@ -142,6 +142,12 @@ std::vector<Ledgerwick::AlterTable> DatabaseUserSave::AlterAllBuildableTables() 
     return out;
 }
 
+void DatabaseUserSave::MoveFileTo(const std::string& path, const std::function<void(const std::string&, const std::string&)>& move) {
+    CommitFrameWrites();
+    database_->MoveFile(path, move);
+    path_ = path;
+}
+
 void DatabaseUserSave::SetJournalModeEnabled(bool enabled) {
     database_->ExecuteWrite(Ledgerwick::Pragma("journal_mode", std::string(enabled ? "TRUNCATE" : "OFF")));
 }
@@ -223,6 +229,43 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, bool refresh
     return RunWrite(write, refreshEngineDate ? WriteForm::Standard : WriteForm::StandardWithoutDateRefresh);
 }
 
+void DatabaseUserSave::SetGroupWritesByFrame(bool group) {
+    if (!group) CommitFrameWrites();
+    groupWritesByFrame_ = group;
+}
+
+void DatabaseUserSave::OpenFrameWritesIfGrouped() {
+    if (!groupWritesByFrame_ || frameTransaction_ || batchTransaction_ || writeGroup_ || disposed_) return;
+    // Inside a scope of its own (a repair, a chain) a write belongs to that scope alone.
+    if (database_->InTransaction() || database_->WritesStopped()) return;
+    // Opening it takes the write lock, waiting for another program's as a write does; when that
+    // fails the write runs on its own and meets the same failure.
+    try {
+        frameTransaction_ = std::make_unique<BatchTransactionScope>(*database_);
+    } catch (const std::exception&) {
+    }
+}
+
+bool DatabaseUserSave::CommitFrameWrites() {
+    if (!frameTransaction_) return true;
+    std::unique_ptr<BatchTransactionScope> scope = std::move(frameTransaction_);
+    try {
+        scope->scope.Commit();
+        return true;
+    } catch (const std::exception& error) {
+        // The commit undid the frame's writes: the game holds no money the save does not.
+        ForgetCachedValues();
+        try {
+            RestoreCurrencies();
+        } catch (const std::exception& readError) {
+            engine::Debug::LogError(std::string("[DatabaseUserSave] Reading the balances back failed: ") + readError.what());
+        }
+        if (!database_->WritesStopped())
+            DebugUtils::ReportIssue(SaveWriteException(std::string("Committing the frame's writes failed; they were rolled back: ") + error.what()));
+        return false;
+    }
+}
+
 bool DatabaseUserSave::RunWrite(const std::function<void()>& write, WriteForm form) {
     const bool standard = form == WriteForm::Standard || form == WriteForm::StandardWithoutDateRefresh;
     const bool refreshEngineDate = form == WriteForm::Standard;
@@ -231,6 +274,7 @@ bool DatabaseUserSave::RunWrite(const std::function<void()>& write, WriteForm fo
         if (batchTransaction_ && !batchFailure_) batchFailure_ = "A write was requested on a closed save";
         return false;
     }
+    OpenFrameWritesIfGrouped();
     // A write made while the batch save's transaction is open is part of the batch: it is the
     // authorised way to write during the replay, and its failure is the batch's, which the batch
     // save reports once as it rolls everything back. Once the batch has failed nothing more runs.
@@ -358,6 +402,8 @@ bool DatabaseUserSave::CheckTableName(const std::string& tableName) const {
 
 void DatabaseUserSave::BeginBatchTransaction() {
     if (batchTransaction_) throw std::logic_error("The batch save's transaction is already open");
+    // The batch is a transaction of its own, after what the frames wrote before it.
+    CommitFrameWrites();
     batchFailure_.reset();
     batchTransaction_ = std::make_unique<BatchTransactionScope>(*database_);
 }
@@ -419,6 +465,8 @@ bool DatabaseUserSave::WriteTogether(const std::function<void()>& writes) {
         writes();
         return !writeGroup_->failure;
     }
+    // Grouped by frame, the group is a part of the frame's transaction that lands or not whole.
+    OpenFrameWritesIfGrouped();
     writeGroup_.emplace();
     std::optional<Ledgerwick::Database::Transaction> scope;
     try {
@@ -821,6 +869,8 @@ void DatabaseUserSave::ForceSetGameDate(int64_t newDate) {
 
 void DatabaseUserSave::Dispose() {
     if (disposed_) return;
+    // What the last frame wrote lands before the file closes.
+    CommitFrameWrites();
     disposed_ = true;
     disposable_.Dispose();
     if (database_) database_->Dispose();

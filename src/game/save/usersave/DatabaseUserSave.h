@@ -221,6 +221,8 @@ public:
 
     Ledgerwick::Database& Database() const { return *database_; }
     const std::string& Path() const { return path_; }
+    // The file moved to path by `move` (Ledgerwick::Database::MoveFile), the save open on it again.
+    void MoveFileTo(const std::string& path, const std::function<void(const std::string& from, const std::string& to)>& move);
     bool Patching() const { return patching_; }
     void SetPatching(bool patching) { patching_ = patching; }
     bool IsDisposed() const { return disposed_; }
@@ -298,6 +300,20 @@ public:
     // landed (or, inside the batch, nothing has failed so far).
     bool WriteTogether(const std::function<void()>& writes);
     bool WriteGroupOpen() const { return writeGroup_.has_value(); }
+
+    // Writes grouped by frame. While on, the first write made outside any transaction opens the
+    // frame's transaction, which every later write joins (a group or a chain as a savepoint in
+    // it) until CommitFrameWrites: what a frame writes lands together, in one commit and one set
+    // of syncs, instead of one each. A stop before the commit loses that frame's writes whole,
+    // never a part of them. Off (the default), every write is its own transaction.
+    void SetGroupWritesByFrame(bool group);
+    bool GroupWritesByFrame() const { return groupWritesByFrame_; }
+    // Commits the frame's transaction when one is open: the game calls it at the end of each
+    // frame, and the save itself before what needs its writes on disk (the batch save, a move,
+    // its close). False when the commit failed: its writes were undone, the balances read back
+    // from the save and the failure reported.
+    bool CommitFrameWrites();
+    bool FrameWritesOpen() const { return frameTransaction_ != nullptr; }
 
     // Writes the airport's global passenger satisfaction (a 32-bit float, written with its own
     // 7 significant digits) to the one row of "satisfaction", through the write path.
@@ -897,6 +913,10 @@ private:
     std::optional<int64_t> skipTimeIrlResetDate_;
     std::unique_ptr<BatchTransactionScope> batchTransaction_;
     std::optional<std::string> batchFailure_;
+    bool groupWritesByFrame_ = false;
+    // The frame's transaction (SetGroupWritesByFrame), open from its first write to its commit.
+    std::unique_ptr<BatchTransactionScope> frameTransaction_;
+    void OpenFrameWritesIfGrouped();
     // The open group of WriteTogether, with the first failure of its writes.
     struct WriteGroupState {
         std::optional<std::string> failure;

@@ -184,6 +184,7 @@ void DatabaseUserSave::RemoveOldData(int daysToKeep) {
     // Outside any transaction: SQLite refuses to compact inside one. Into a copy that replaces the
     // file in one rename: VACUUM in place commits before it shortens the file, so a stop between
     // the two left a file longer than its header counts.
+    CommitFrameWrites();
     db.Compact();
 }
 

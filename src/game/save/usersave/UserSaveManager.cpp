@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/HeadlessRunner.h"
+#include "rx/FrameStreams.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/usersave/SaveGameHooks.h"
 #include "game/save/usersave/LedgerCheck.h"
@@ -43,6 +45,17 @@ struct ManagerState {
     rx::ReactiveProperty<bool> isUpdating{false};
     // Why the save's writes stopped this run, once one failed on the file; empty while they go on.
     std::string writeFailure;
+    // A new save open under its working name until its set-up is done (OpenUserSave's setUpFirst):
+    // the path it goes to, and whether an empty file lies there to be replaced.
+    struct PendingNewSave {
+        std::string path;
+        bool replaceEmpty = false;
+    };
+    std::optional<PendingNewSave> pendingNewSave;
+    // SetGroupWritesByFrame: whether the saves opened group their writes by frame, and the
+    // end-of-frame commit of the open one's.
+    bool groupWritesByFrame = false;
+    rx::Disposable frameCommits;
 };
 std::unique_ptr<ManagerState>& State() {
     static auto state = std::make_unique<ManagerState>();
@@ -50,6 +63,7 @@ std::unique_ptr<ManagerState>& State() {
 }
 // Closes the open save (its connection and listeners) and forgets it.
 const RuntimeReset kReset("save.UserSaveManager", [] {
+    State()->frameCommits.Dispose();
     State() = std::make_unique<ManagerState>();
     UserSaveManager::DeleteBadgeStore() = nullptr;
 });
@@ -329,9 +343,37 @@ void RemoveAbandonedBuilds(const std::string& path) {
     }
 }
 
-// Builds the schema in a new file of its own beside path, then moves it into place: over the
-// empty file that lies there when replaceEmpty, else only where no file has appeared since.
-void BuildNewSave(const std::string& path, const NewSaveValues& values, bool replaceEmpty) {
+// Moves a new save built beside path into place: over the empty file that lies there when
+// replaceEmpty, else only where no file has appeared since. Throws SaveOpenException.
+void MoveNewSaveIntoPlace(const std::string& building, const std::string& path, bool replaceEmpty) {
+    int moved = 0;
+    if (replaceEmpty) {
+        moved = std::rename(building.c_str(), path.c_str());
+    } else {
+        moved = ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // A file system without the no-replace rename: a hard link refuses an existing name too.
+            moved = ::link(building.c_str(), path.c_str());
+            if (moved == 0) ::unlink(building.c_str());
+        }
+    }
+    if (moved != 0) throw SaveOpenException("cannot move the new save into place (" + ErrnoText() + ")");
+    // The building's finished journal, if any, must not pair with a later file of its name.
+    std::error_code ignored;
+    fs::remove(building + "-journal", ignored);
+    SyncFolderOf(path);
+}
+
+// A new save's failure to be made: the path is left as it was, the start-up's error is set.
+[[noreturn]] void FailNewSave(const std::string& path, const std::string& building, const std::string& reason) {
+    if (!building.empty()) RemoveOwnFile(building);
+    SaveOpenException failure("A new save could not be created at " + path + ": " + reason);
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
+    throw failure;
+}
+
+// Builds the schema in a new file of its own beside path ("<save>.new-<pid>-<n>") and gives its name.
+std::string BuildNewSaveBeside(const std::string& path, const NewSaveValues& values) {
     std::string building;
     try {
         RemoveAbandonedBuilds(path);
@@ -341,34 +383,42 @@ void BuildNewSave(const std::string& path, const NewSaveValues& values, bool rep
             if (created.fd >= 0) building = candidate;
             else if (errno != EEXIST || attempt >= 100) throw SaveOpenException("cannot create " + candidate + " (" + ErrnoText() + ")");
         }
-        {
-            DatabaseUserSave builder(building, true);
-            builder.Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
-            UserSaveManager::InitDatabase(builder, values);
-        }
-        int moved = 0;
-        if (replaceEmpty) {
-            moved = std::rename(building.c_str(), path.c_str());
-        } else {
-            moved = ::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
-            if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
-                // A file system without the no-replace rename: a hard link refuses an existing name too.
-                moved = ::link(building.c_str(), path.c_str());
-                if (moved == 0) ::unlink(building.c_str());
-            }
-        }
-        if (moved != 0) throw SaveOpenException("cannot move the new save into place (" + ErrnoText() + ")");
-        SyncFolderOf(path);
+        DatabaseUserSave builder(building, true);
+        builder.Database().SetLoggingLevel(Ledgerwick::LoggingLevel::VERBOSE);
+        UserSaveManager::InitDatabase(builder, values);
     } catch (const std::exception& error) {
-        if (!building.empty()) RemoveOwnFile(building);
-        SaveOpenException failure("A new save could not be created at " + path + ": " + error.what());
-        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(failure));
-        throw failure;
+        FailNewSave(path, building, error.what());
+    }
+    return building;
+}
+
+// Builds the schema beside path, then moves it into place.
+void BuildNewSave(const std::string& path, const NewSaveValues& values, bool replaceEmpty) {
+    const std::string building = BuildNewSaveBeside(path, values);
+    try {
+        MoveNewSaveIntoPlace(building, path, replaceEmpty);
+    } catch (const std::exception& error) {
+        FailNewSave(path, building, error.what());
     }
 }
 
-// Opens a checked (or just built) save for play.
-std::unique_ptr<DatabaseUserSave> OpenForPlay(const std::string& path, bool created) {
+// A save whose new game's set-up an older build began and never finished: its record of
+// migrations, the set-up's last write, exists and is empty (every save since that record exists
+// holds at least one name; the oldest builds' saves have none and keep "system" instead).
+bool SetUpNeverFinished(const std::string& path) {
+    try {
+        auto probe = Ledgerwick::Database::OpenForInspection(path);
+        const auto tables = probe->ReadStrings("SELECT name FROM sqlite_master WHERE type = 'table' AND name IN ('upgrades_done', 'system');");
+        if (tables.size() != 1 || tables.front().front() != DatabaseUserSave::UpgradesDoneTable) return false;
+        return probe->ReadStrings("SELECT COUNT(*) FROM \"upgrades_done\";").at(0).at(0) == "0";
+    } catch (const std::exception&) {
+        return false;  // the open's own checks say what is wrong with it
+    }
+}
+
+// Opens a checked (or just built) save for play; shownPath is what the player is told of it (a
+// new save set up under its working name is told by the path it goes to).
+std::unique_ptr<DatabaseUserSave> OpenForPlay(const std::string& path, bool created, const std::string& shownPath = {}) {
     try {
         auto userSave = std::make_unique<DatabaseUserSave>(path, created);
         // SQLite falls back to read-only for a file it cannot write; the game never plays on one.
@@ -380,10 +430,11 @@ std::unique_ptr<DatabaseUserSave> OpenForPlay(const std::string& path, bool crea
         // write leaves the save half written; with it the next start returns it to its last write.
         userSave->SetJournalModeEnabled(true);
         userSave->SetTempStoreSystem();
+        userSave->SetGroupWritesByFrame(State()->groupWritesByFrame);
         // A write the file did not take (still locked after the wait, read-only, a disk failure)
         // is progress lost: the save keeps its last complete write and the game stops rather than
         // play on unsaved.
-        userSave->Database().StopWritingOnFileFailure([path](const std::string& reason) {
+        userSave->Database().StopWritingOnFileFailure([path = shownPath.empty() ? path : shownPath](const std::string& reason) {
             State()->writeFailure = "the save " + path + " could not be written (" + reason +
                                     "); the game stopped rather than play on without saving";
             engine::Debug::LogError("[UserSaveManager] The save " + path + " could not be written (" + reason +
@@ -447,9 +498,10 @@ std::string UserSaveManager::GetSavePath(const std::string& fileName) {
     return (fs::path(engine::Application::PersistentDataPath()) / fileName).string();
 }
 
-DatabaseUserSave& UserSaveManager::OpenUserSave(const NewSaveValues& values) {
+DatabaseUserSave& UserSaveManager::OpenUserSave(const NewSaveValues& values, bool setUpFirst) {
+    AbandonNewSave();
     State()->userSave.reset();  // the open save is closed before the file is opened again
-    State()->userSave = CreateUserSave(UserSaveFileName, values);
+    State()->userSave = CreateUserSave(UserSaveFileName, values, setUpFirst);
     return *State()->userSave;
 }
 
@@ -475,15 +527,78 @@ void UserSaveManager::CheckWholeSchema(const std::string& path) {
     throw Refusal(path, "does not hold this build's whole layout: it lacks " + ListOf(missing));
 }
 
-std::unique_ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::string& fileName, const NewSaveValues& values) {
+std::unique_ptr<DatabaseUserSave> UserSaveManager::CreateUserSave(const std::string& fileName, const NewSaveValues& values, bool setUpFirst) {
     const std::string path = GetSavePath(fileName);
-    const SaveFileState state = InspectSaveFile(path);
+    SaveFileState state = InspectSaveFile(path);
     if (state == SaveFileState::Existing) {
         CheckGameSave(path);
-        return OpenForPlay(path, false);
+        if (!setUpFirst || !SetUpNeverFinished(path)) return OpenForPlay(path, false);
+        // Nothing was played on it: the game is set up again from the start, never loaded half made.
+        engine::Debug::LogWarning("[UserSaveManager] The save " + path +
+                                  " holds a new game whose set-up was never finished; a new game is set up in its place");
+        state = SaveFileState::Empty;
     }
-    BuildNewSave(path, values, state == SaveFileState::Empty);
-    return OpenForPlay(path, true);
+    if (!setUpFirst) {
+        BuildNewSave(path, values, state == SaveFileState::Empty);
+        return OpenForPlay(path, true);
+    }
+    const std::string building = BuildNewSaveBeside(path, values);
+    std::unique_ptr<DatabaseUserSave> save;
+    try {
+        save = OpenForPlay(building, true, path);
+        // Until it is placed the file is the set-up's alone, and a stop leaves it to be removed:
+        // its writes need not reach the disk one by one (it is synced whole as it moves).
+        save->Database().ExecuteWrite("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
+    } catch (const std::exception& error) {
+        save.reset();
+        FailNewSave(path, building, error.what());
+    }
+    State()->pendingNewSave = ManagerState::PendingNewSave{path, state == SaveFileState::Empty};
+    return save;
+}
+
+bool UserSaveManager::NewSavePending() { return State()->pendingNewSave.has_value(); }
+
+void UserSaveManager::SetGroupWritesByFrame(bool group) {
+    ManagerState& state = *State();
+    state.groupWritesByFrame = group;
+    if (state.userSave) state.userSave->SetGroupWritesByFrame(group);
+    state.frameCommits.Dispose();
+    state.frameCommits = {};
+    if (!group) return;
+    state.frameCommits = rx::EveryEndOfFrame().Subscribe([](const int64_t&) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->CommitFrameWrites();
+    });
+}
+
+void UserSaveManager::PlaceNewSave() {
+    ManagerState& state = *State();
+    if (!state.pendingNewSave) return;
+    const ManagerState::PendingNewSave pending = *state.pendingNewSave;
+    DatabaseUserSave* save = state.userSave.get();
+    if (!save) throw SaveOpenException("The new save at " + pending.path + " is no longer open, so it cannot be placed");
+    const std::string building = save->Path();
+    try {
+        save->MoveFileTo(pending.path, [&pending](const std::string& from, const std::string&) {
+            MoveNewSaveIntoPlace(from, pending.path, pending.replaceEmpty);
+        });
+        state.pendingNewSave.reset();
+        // From here on, every write is durable as the save's are.
+        save->Database().ExecuteWrite("PRAGMA synchronous = FULL;");
+        save->SetJournalModeEnabled(true);
+    } catch (const std::exception& error) {
+        AbandonNewSave();
+        FailNewSave(pending.path, building, error.what());
+    }
+}
+
+void UserSaveManager::AbandonNewSave() {
+    ManagerState& state = *State();
+    if (!state.pendingNewSave) return;
+    state.pendingNewSave.reset();
+    const std::string building = state.userSave ? state.userSave->Path() : std::string();
+    state.userSave.reset();
+    if (!building.empty()) RemoveOwnFile(building);
 }
 
 void UserSaveManager::InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values) { userSave.Initialize(values); }
@@ -599,6 +714,8 @@ void UserSaveManager::ManualSave() {
     userSave->UpdateFuelForTaggedDepots();
     userSave->UpdateUncollectedEarningsForTaggedShops();
     if (const auto& saveOnPause = SaveGameHooks::Hooks().saveOnPause) saveOnPause();
+    // On disk before the game pauses or quits (the device may end it there).
+    userSave->CommitFrameWrites();
 }
 
 void UserSaveManager::RestoreGameFromSave() {

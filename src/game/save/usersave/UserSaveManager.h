@@ -24,7 +24,24 @@ public:
 
     static std::string GetSavePath(const std::string& fileName);
     // Disposes the open save, then opens or creates "UserSave.db". Throws SaveOpenException.
-    static DatabaseUserSave& OpenUserSave(const NewSaveValues& values = NewSaveValues::FromGame());
+    // With setUpFirst (the loader's road), a new save is opened under its working name beside the
+    // path and reaches the path only through PlaceNewSave, once the new game's set-up has landed
+    // in it whole: a stop before leaves no save at the path (the next start removes the abandoned
+    // file and sets a new game up again). A save at the path whose set-up an older build never
+    // finished (its record of migrations empty) is set up again the same way, never loaded.
+    static DatabaseUserSave& OpenUserSave(const NewSaveValues& values = NewSaveValues::FromGame(), bool setUpFirst = false);
+    // Groups the writes of the open save, and of each save opened later, by frame
+    // (DatabaseUserSave::SetGroupWritesByFrame), committed at the end of every frame (and by
+    // ManualSave); off, each write is its own transaction. The game turns it on once it is ready.
+    static void SetGroupWritesByFrame(bool group);
+    // Whether a new save waits for PlaceNewSave.
+    static bool NewSavePending();
+    // Moves the new save, synced whole, to its path and makes its writes durable from there on;
+    // nothing when none waits. Must run outside a transaction. Throws SaveOpenException (the new
+    // save is then closed and removed, the path left as it was, the start-up's error set).
+    static void PlaceNewSave();
+    // Closes and removes a new save still waiting for PlaceNewSave; nothing when none waits.
+    static void AbandonNewSave();
     // Opens or creates the file. Nothing is written to a file that lies at the path before it is
     // known to be a save of this game, and its user version is never changed: a folder, pipe or
     // other non-file, a file the process cannot write, a file whose size is no whole number of
@@ -40,7 +57,8 @@ public:
     // stop (WriteFailure). A file longer than its header's page count (a compaction stopped
     // before it shortened the file) is a save like any other: SQLite reads it up to that count.
     static std::unique_ptr<DatabaseUserSave> CreateUserSave(const std::string& fileName,
-                                                            const NewSaveValues& values = NewSaveValues::FromGame());
+                                                            const NewSaveValues& values = NewSaveValues::FromGame(),
+                                                            bool setUpFirst = false);
     static void InitDatabase(DatabaseUserSave& userSave, const NewSaveValues& values);
     // A migrated save checked against this build's whole layout, read as it lies (nothing is
     // written): whole and undamaged, no trigger or view, every table of the schema with every one

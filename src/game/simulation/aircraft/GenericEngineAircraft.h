@@ -299,6 +299,10 @@ public:
     void SetTakeOffStartTime(int64_t time) { _takeOffStartTime = time; }
     int64_t EndOfTakeOff() const { return _endOfTakeOff; }
     void SetEndOfTakeOff(int64_t time) { _endOfTakeOff = time; }
+    // Who booked the take-off of an aircraft that the replay found gone: this replay, or play (or
+    // an earlier replay) before it, whose transaction holds the flight's records with its charge.
+    enum class OfflineTakeOffBooking { NotEnded, BookedByReplay, BookedBefore };
+    OfflineTakeOffBooking OfflineTakeOffBooked() const { return _offlineTakeOffBooking; }
     int64_t LastLinkEndTime() const { return _lastLinkEndTime; }
     void SetLastLinkEndTime(int64_t time) { _lastLinkEndTime = time; }
 
@@ -374,8 +378,9 @@ protected:
     void TakeOff();
     // Within 1.0 of the departure end point.
     bool TakeOffIsOver() const;
-    // The end of the stay in play: times, runway freed, "Flight Took Off", the end operations,
-    // Gone, history, removal from the world and the flight row's real end time.
+    // The end of the stay in play: times, runway freed, "Flight Took Off", the end operations
+    // with the flight row's real end time (one transaction of the save: all of them or none),
+    // Gone, history and removal from the world.
     void TakeOffEnd();
     // Take-off money, runway wear (averaged into the flight and saved), "flight_takeOff". The
     // kinds add their own after these.
@@ -524,6 +529,7 @@ protected:
     bool _waitingForAtcClearance = false;
     int64_t _takeOffStartTime = 0;
     int64_t _endOfTakeOff = 0;
+    OfflineTakeOffBooking _offlineTakeOffBooking = OfflineTakeOffBooking::NotEnded;
     int64_t _arrivedAtHoldingInPosition = 0;
     int64_t _taxiwayInStartTime = 0;
     int64_t _taxiwayInEndTime = 0;

@@ -126,12 +126,23 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::TakeOffEnd() {
     _flight->SetRealTakeOffEndTime(_endOfTakeOff);
     if (_engineRunway) _engineRunway->SetIsCurrentlyUsed(false);
     platform::Messenger::Broadcast<IFlight*>(BroadcastEvents::FlightTookOff, static_cast<IFlight*>(_flight));
-    InGameTakeOffEndOperations(_endOfTakeOff, true);
+    // The take-off's charge, the flight's mark and real end time and what the kind books after
+    // them (a passenger flight's performance record, its contract's and airline's counts) land
+    // in one transaction: a stop between them would leave a record that the replay, finding the
+    // flight unflown, books a second time (or a flown flight that nothing charged).
+    DatabaseUserSave* save = LightSimulation::SimulationIsRunning().Value() ? nullptr : UserSaveManager::UserSaveIfOpen();
+    const auto operations = [this, save] {
+        InGameTakeOffEndOperations(_endOfTakeOff, true);
+        PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, _flight->FlightId() + " UpdateRealEndTime");
+        if (save) save->UpdateRealEndTime(*_flight);
+    };
+    if (!save)
+        operations();
+    else if (!save->WriteTogether(operations))
+        _flight->SetTakeOffCharged(false);  // rolled back: neither the charge nor the mark is in the save
     _status.SetValue(AircraftStatus::Gone);
     RecordHistory();
     DestroyAircraft();
-    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, _flight->FlightId() + " UpdateRealEndTime");
-    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateRealEndTime(*_flight);
 }
 
 template <class TFlight, class TAircraftModel>
@@ -225,7 +236,13 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTakeOffProcess
     _status.SetValue(AircraftStatus::Gone);
     // Ended before the save by the replay's reckoning or not, a take-off play did not end (its
     // charge unbooked) ends here; one whose charge is booked is over.
-    if (!_flight->TakeOffCharged()) SimulationTakeOffEndOperations(_endOfTakeOff);
+    if (_flight->TakeOffCharged()) {
+        // Taken up again (a later chunk), a take-off this replay booked stays its own.
+        if (_offlineTakeOffBooking != OfflineTakeOffBooking::BookedByReplay) _offlineTakeOffBooking = OfflineTakeOffBooking::BookedBefore;
+    } else {
+        SimulationTakeOffEndOperations(_endOfTakeOff);
+        _offlineTakeOffBooking = OfflineTakeOffBooking::BookedByReplay;
+    }
     return false;
 }
 

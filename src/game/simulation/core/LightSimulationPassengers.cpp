@@ -260,11 +260,15 @@ engine::Routine SimulateOnDeparturePassengersShopping(int64_t userSaveTime, int6
     std::set<const PAXFlight*> processedFlights;
     int totalProcessedFlights = 0;
     // Processes the flight once, when its take-off ended in this chunk (an earlier chunk's or
-    // play's was processed there).
+    // play's was processed there). A take-off this replay booked is scored with it, even where the
+    // replay's reckoning ends it before the save; one booked before (its record landed with its
+    // charge) never again.
     const auto processFlight = [&](EngineAircraft& aircraft) {
         PAXFlight* flight = aircraft.Flight();
         if (!flight || !processedFlights.insert(flight).second) return false;
-        if (userSaveTime < aircraft.EndOfTakeOff()) {
+        using Booking = EngineAircraft::OfflineTakeOffBooking;
+        const Booking booking = aircraft.OfflineTakeOffBooked();
+        if (booking == Booking::BookedByReplay || (booking == Booking::NotEnded && userSaveTime < aircraft.EndOfTakeOff())) {
             aircraft.ProcessFlightPerformance();
             platform::Messenger::Broadcast<IFlight*>(BroadcastEvents::FlightTookOff, static_cast<IFlight*>(flight));
         }

@@ -52,6 +52,11 @@ void PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId id, const std::st
 void PlayerHistoryData::SaveAfterLoadingRecords() {
     std::vector<HistoryRecord> waiting = std::move(State()->waiting);
     State()->waiting.clear();
+    // The records the load held back land in one batch, one commit for all of them.
+    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed() && !waiting.empty()) {
+        save->AddHistoryItems(waiting);
+        return;
+    }
     for (const HistoryRecord& record : waiting) AddHistoryItemToSave(record);
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -176,6 +181,33 @@ TEST(NumbersTest, FormattingAndRounding) {
     EXPECT_EQ(Numbers::ReallyRoundToInt(2.4f), 2);
     EXPECT_FLOAT_EQ(Numbers::Remap(5.0f, 0.0f, 10.0f, 100.0f, 200.0f), 150.0f);
     EXPECT_DOUBLE_EQ(Numbers::Remap(20.0, 0.0, 10.0, 0.0, 1.0), 2.0);  // no clamping
+}
+
+// The rounding's quick way gives what the decimal of seven significant digits gives, for every
+// magnitude and most of all next to the halves (where the two could part).
+TEST(NumbersTest, ReallyRoundToIntIsTheRoundedSevenDigitDecimalEverywhere) {
+    const auto byDecimal = [](float f) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(f));
+        const double decimal = std::strtod(buffer, nullptr);
+        return static_cast<int32_t>(decimal < 0 ? -std::floor(-decimal + 0.5) : std::floor(decimal + 0.5));
+    };
+    std::mt19937 random(51);
+    std::vector<float> values;
+    for (int i = 0; i < 200000; ++i) {
+        const float magnitude = std::pow(10.0f, std::uniform_real_distribution<float>(-8.0f, 8.5f)(random));
+        values.push_back(random() % 2 ? magnitude : -magnitude);
+    }
+    for (float half : {0.5f, 1.5f, 2.5f, 10.5f, 99.5f, 12345.5f, 99999.5f, 123456.5f, 999999.5f, 4194303.5f}) {
+        float below = half, above = half;
+        for (int step = 0; step < 40; ++step) {
+            below = std::nextafter(below, 0.0f);
+            above = std::nextafter(above, 1e9f);
+            for (float v : {below, above, half}) values.insert(values.end(), {v, -v});
+        }
+    }
+    for (float v : {0.0f, -0.0f, 1e-40f, 999999.4f, 1000000.0f, 16777215.0f, 2.0e9f, -2.0e9f}) values.push_back(v);
+    for (const float v : values) ASSERT_EQ(Numbers::ReallyRoundToInt(v), byDecimal(v)) << std::setprecision(12) << v;
 }
 
 TEST(StringsTest, EmptinessAndEnums) {

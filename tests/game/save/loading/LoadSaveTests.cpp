@@ -356,5 +356,70 @@ TEST_F(LoadSaveOnFile, AFailedCloudDownloadStopsStartUpWithoutMakingANewGame) {
     EXPECT_FALSE(GameInitializationStatus::SaveFileLoaded().Value());
 }
 
+// The new game's set-up is all or nothing: it is made beside the save's path and reaches it only
+// whole. A set-up that fails leaves no save there (and no working file), so the next start sets up
+// again; a save whose set-up an older build never finished (the fixture's save: its schema alone,
+// its record of migrations empty) is set up again from the start rather than loaded half made.
+struct SetUpCase {
+    const char* name;
+    const char* id;
+    bool halfMadeSaveAtThePath;
+    bool setUpFails;
+};
+class NewGameSetUp : public LoadSaveOnFile, public ::testing::WithParamInterface<SetUpCase> {};
+
+TEST_P(NewGameSetUp, ReachesTheSavesPathOnlyWhole) {
+    const SetUpCase& c = GetParam();
+    const std::string path = UserSaveManager::GetSavePath(UserSaveManager::UserSaveFileName);
+    const auto workingFiles = [this] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            count += entry.path().filename().string().rfind(std::string(UserSaveManager::UserSaveFileName) + ".new-", 0) == 0;
+        return count;
+    };
+    if (c.halfMadeSaveAtThePath) {
+        Sql("INSERT INTO history (record_id, description, game_date, expiration_date, warning) VALUES ('x', 'half made', 0, 0, 'False');");
+    } else {
+        UserSaveManager::DeleteUserSave();
+    }
+    bool pathHeldASaveDuringSetUp = false;
+    LoadSave::Steps steps;
+    steps.addDefaultBuildables = [&] {
+        // Set up under its working name; a half-made save stays where it was until replaced.
+        pathHeldASaveDuringSetUp = UserSaveManager::UserSave()->Path() == path || (!c.halfMadeSaveAtThePath && std::filesystem::exists(path));
+        // The set-up writes into the save it builds.
+        UserSaveManager::UserSave()->AddFlightsCommercialCount(1);
+        if (c.setUpFails) throw std::runtime_error("a default buildable could not be placed");
+    };
+    LoadSave::SetSteps(steps);
+    LoadSave::Initialize();
+    for (int frame = 0; frame < 5 && !GameInitializationStatus::SaveFileLoaded().Value() && !GameInitializationStatus::Error().Value(); ++frame)
+        engine::EngineLoop::Step();
+    EXPECT_FALSE(pathHeldASaveDuringSetUp);
+    EXPECT_EQ(workingFiles(), 0);
+    if (c.setUpFails) {
+        EXPECT_TRUE(GameInitializationStatus::Error().Value());
+        EXPECT_FALSE(UserSaveManager::SaveExists());
+        EXPECT_EQ(UserSaveManager::UserSave(), nullptr);
+        return;
+    }
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value());
+    save = UserSaveManager::UserSave();
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->Path(), path);
+    EXPECT_EQ(One("SELECT flights_commercial FROM totals;"), "1");
+    EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), std::to_string(UpgradeScripts::AllUpgrades().size()));
+    EXPECT_EQ(One("SELECT COUNT(*) FROM history WHERE description = 'half made';"), "0");
+    // From here on its writes are durable (a rollback journal, synced in full).
+    EXPECT_EQ(One("PRAGMA journal_mode;"), "truncate");
+    EXPECT_EQ(One("PRAGMA synchronous;"), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NewGameSetUp,
+                         ::testing::Values(SetUpCase{"no save: set up, then placed", "Placed", false, false},
+                                           SetUpCase{"no save, the set-up fails: nothing placed", "FailedSetUpPlacesNothing", false, true},
+                                           SetUpCase{"a set-up never finished: set up again", "HalfMadeSaveSetUpAgain", true, false}),
+                         [](const ::testing::TestParamInfo<SetUpCase>& info) { return std::string(info.param.id); });
+
 }  // namespace
 }  // namespace airport::testing

@@ -357,6 +357,30 @@ TEST(EngineAircraftSettlement, TheTakeOffEndBooksEarnsCountsScoresAndResetsTheFl
     EXPECT_NE(std::find(records.begin(), records.end(), "F1 InGameTakeOffEndOperations"), records.end());
 }
 
+// The take-off's writes land together: one that fails (here the flight count's, after the charge's)
+// takes the charge, the flight's mark and its real end time back out of the save and the
+// balance back to the save's, so that the replay later finds the flight unflown and books it once.
+TEST(EngineAircraftSettlement, ATakeOffEndWhoseWritesCannotAllLandLeavesNoneOfThemInTheSave) {
+    struct EndingAircraft : EngineAircraft {
+        using EngineAircraft::EngineAircraft;
+        using EngineAircraft::TakeOffEnd;
+    };
+    SettlementWorld world;
+    PAXFlight& flight = *world.airside.flight;
+    ASSERT_TRUE(UserSaveManager::UserSave()->AddFlights({&flight}));
+    EndingAircraft aircraft(flight, world.airside.Speeds(), {0, 0, 0});
+    UserSaveManager::UserSave()->Database().ExecuteWrite(
+        "CREATE TRIGGER refuse_count BEFORE UPDATE ON totals BEGIN SELECT RAISE(ABORT, 'the count is refused'); END;");
+
+    aircraft.TakeOffEnd();
+    EXPECT_TRUE(aircraft.IsGone());
+    EXPECT_FALSE(flight.TakeOffCharged());
+    EXPECT_EQ(world.money.Dollars(), 0);
+    EXPECT_EQ(SettlementWorld::Read("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'AircraftCharges';"), 0);
+    EXPECT_EQ(SettlementWorld::Read("SELECT real_end_time FROM flight WHERE flight_id = 'F1';"), 0);
+    EXPECT_EQ(SettlementWorld::Read("SELECT COUNT(*) FROM flight WHERE flight_id = 'F1' AND take_off_charged = 'True';"), 0);
+}
+
 TEST(EngineAircraftSettlement, TheContractWearIsTheMeanOfItsSavedPerformancesWearAverages) {
     SettlementWorld world;
     std::vector<std::unique_ptr<PAXFlight>> flights;

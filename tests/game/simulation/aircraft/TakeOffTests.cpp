@@ -446,6 +446,10 @@ TEST_P(TakeOffOfflineEnded, IsGoneAndSettlesOnlyATakeOffWhoseChargeIsNotBooked) 
     CurrencyManager::SetOnOperationRecorded(nullptr);
     EXPECT_EQ(charges, c.chargedBefore ? 0 : 1) << c.name;
     EXPECT_TRUE(t.airside.flight->TakeOffCharged());
+    // What the replay's scoring of the flight goes by: a take-off booked before is scored already.
+    EXPECT_EQ(aircraft.OfflineTakeOffBooked(), c.chargedBefore ? Aircraft::OfflineTakeOffBooking::BookedBefore
+                                                               : Aircraft::OfflineTakeOffBooking::BookedByReplay)
+        << c.name;
     EXPECT_EQ(aircraft.Status().Value(), AircraftStatus::Gone);
     EXPECT_EQ(aircraft.EndOfTakeOff(), t.End());
     EXPECT_EQ(t.airside.flight->RealTakeOffEndTime(), t.End());
