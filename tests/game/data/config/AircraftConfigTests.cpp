@@ -104,7 +104,9 @@ TEST(ConfigAircraft, AddedLiveriesAreUniqueByIdAmongAddedOnesAndClearedWhenTheAs
     AircraftModel* model = pack->All<AircraftModel>()[0];
     auto other = engine::ScriptableObject::CreateInstance<Livery>();
     other->SetId("other");
-    // The default pack sets no designer liveries: only the added ones are listed.
+    // The added ones come after the pack's own (a default livery and one per airline flying it).
+    const size_t designerSet = model->Liveries().size();
+    ASSERT_GE(designerSet, 1u);
     auto first = engine::ScriptableObject::CreateInstance<Livery>();
     first->SetId("remote");
     auto again = engine::ScriptableObject::CreateInstance<Livery>();
@@ -112,11 +114,11 @@ TEST(ConfigAircraft, AddedLiveriesAreUniqueByIdAmongAddedOnesAndClearedWhenTheAs
     model->AddLivery(first.get());
     model->AddLivery(again.get());
     model->AddLivery(nullptr);
-    ASSERT_EQ(model->Liveries().size(), 1u);
-    EXPECT_EQ(model->Liveries()[0], first.get());
+    ASSERT_EQ(model->Liveries().size(), designerSet + 1);
+    EXPECT_EQ(model->Liveries()[designerSet], first.get());
     // Liveries is computed on each call: a later addition shows.
     model->AddLivery(other.get());
-    EXPECT_EQ(model->Liveries().size(), 2u);
+    EXPECT_EQ(model->Liveries().size(), designerSet + 2);
 
     auto standalone = engine::ScriptableObject::CreateInstance<AircraftModel>();
     standalone->AddLivery(first.get());
