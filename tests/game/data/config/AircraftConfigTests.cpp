@@ -14,6 +14,7 @@
 #include "game/data/config/GeneralAviationInfo.h"
 #include "game/data/config/GenericAircraftType.h"
 #include "game/data/config/Livery.h"
+#include "game/data/config/MaterialInfo.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/PaxDensityInfo.h"
 #include "game/data/config/WearType.h"
@@ -144,6 +145,28 @@ TEST(ConfigAircraft, ARemoteLiveryWithADesignerIdIsListedTwice) {
     model->AddLivery(remote.get());
     ASSERT_EQ(model->Liveries().size(), 2u);
     EXPECT_EQ(model->Liveries()[0]->Id(), model->Liveries()[1]->Id());
+}
+
+// A livery's material must be one of the pack's materials, which give its colour; a material of
+// another kind or none of that name fails the load naming the livery's file and field.
+TEST(ConfigAircraft, ALiveryNamesOneOfThePacksMaterials) {
+    for (const char* material : {"material_nowhere", "aircraft_model_regional_72"}) {
+        TestPack pack;
+        pack.Edit("liveries/livery_regional_72_horizon.json", [&](json& j) { j["material"] = material; });
+        try {
+            ContentPack::Load(pack.Root());
+            ADD_FAILURE() << material << ": expected a ContentPackError";
+        } catch (const ContentPackError& e) {
+            EXPECT_EQ(e.File(), "config/liveries/livery_regional_72_horizon.json") << e.what();
+            EXPECT_EQ(e.Field(), "material") << e.what();
+        }
+    }
+    auto loaded = ContentPack::Load(TestPack().Root());
+    auto* livery = dynamic_cast<Livery*>(loaded->Find("livery_regional_72_horizon"));
+    ASSERT_NE(livery, nullptr);
+    ASSERT_NE(livery->GetMaterialInfo(), nullptr);
+    EXPECT_EQ(livery->GetMaterialInfo()->Id(), "material_livery_horizon");
+    EXPECT_EQ(dynamic_cast<Livery*>(loaded->Find("livery_regional_72_default"))->GetAirline(), nullptr) << "the model's own livery";
 }
 
 TEST(ConfigAircraft, PaxDensityDefaultsWhenNoValuesAreGiven) {
