@@ -83,8 +83,8 @@
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/simulation/vehicles/IEngineServiceEquipment.h"
 #include "game/scene/host/StartingVehicles.h"
-#include "game/scene/views/PushbackTruck.h"
-#include "game/scene/views/StairTruck.h"
+#include "game/scene/views/vehicles/PushbackTruck.h"
+#include "game/scene/views/vehicles/StairTruck.h"
 
 namespace airport {
 namespace {

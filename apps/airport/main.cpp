@@ -98,7 +98,7 @@
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/aircraft/EngineRamp.h"
-#include "game/scene/views/Aircraft.h"
+#include "game/scene/views/aircraft/AircraftGeneratorProxy.h"
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/screens/hud/RunningGameUi.h"
@@ -301,7 +301,7 @@ void StartUp::LoadMainSceneContent() {
     GameEngine::CreateInScene();
     // Passengers and aircraft get their scene objects as they enter the world.
     PassengerGenerator::CreateInScene();
-    Aircraft::InstallLandingHandler();
+    AircraftGeneratorProxy::CreateInScene();
     // The passengers' satisfaction settings and the terminal's hygiene.
     GamePaxSatisfaction::CreateInScene();
     // The contract and flight score computers over the pack's score configuration.

@@ -42,9 +42,10 @@ private:
     std::optional<std::string> old_;
 };
 
-// The stand-in colours of the scene and the status bar's balance colour.
+// The stand-in colours of the scene and the status bar's balance colour; the default contract's
+// airline (Horizon) flies its aircraft in its livery ("material_livery_horizon" of the pack).
 constexpr PngImage::Pixel kRunway{61, 61, 69, 255};
-constexpr PngImage::Pixel kAircraft{242, 242, 247, 255};
+constexpr PngImage::Pixel kHorizonLivery{245, 140, 31, 255};
 constexpr PngImage::Pixel kBalance{255, 213, 74, 255};
 
 bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 6) {
@@ -116,10 +117,10 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
         EXPECT_TRUE(Near(image.At(view->X(x), view->Y(150)), kRunway)) << "runway at x " << x;
     EXPECT_FALSE(Near(image.At(view->X(0), view->Y(250)), kRunway)) << "the ground beside the runway";
 
-    // The aircraft stands on the 40 by 60 metre ramp about (100, 470).
+    // The aircraft stands on the 40 by 60 metre ramp about (100, 470), in its airline's livery.
     int aircraftPixels = 0;
     for (int y = view->Y(500); y <= view->Y(440); ++y)
-        for (int x = view->X(80); x <= view->X(120); ++x) aircraftPixels += Near(image.At(x, y), kAircraft) ? 1 : 0;
+        for (int x = view->X(80); x <= view->X(120); ++x) aircraftPixels += Near(image.At(x, y), kHorizonLivery) ? 1 : 0;
     EXPECT_GE(aircraftPixels, 20);
 
     // The status bar's text from its top-left corner: the money sprite in the balance's colour,

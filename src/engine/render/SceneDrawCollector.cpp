@@ -5,6 +5,7 @@
 
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/NavMesh.h"
 #include "engine/RecastNavMesh.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr DrawColor kUnsetColor{150, 150, 150, 255};
 constexpr DrawColor kFloorColor{214, 200, 170, 255};
 constexpr std::string_view kFloorLabel = "Terminal floor";
+// Lines are drawn a little wide and over what they cross.
+constexpr float kLineHalfWidth = 0.4f;
+constexpr float kLineLift = 3.0f;
 
 uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
@@ -54,6 +58,7 @@ struct Walker {
         if (!object.ActiveSelf()) return;
         if (const auto* renderer = object.GetComponent<MeshRenderer>(); renderer && renderer->Enabled())
             if (const auto* filter = object.GetComponent<MeshFilter>()) Add(object, *renderer, filter->SharedMesh());
+        if (const auto* line = object.GetComponent<LineRenderer>(); line && line->Enabled()) AddLine(object, *line);
         const Transform* transform = object.transform();
         for (int i = 0, n = transform->ChildCount(); i < n; ++i) Visit(*transform->GetChild(i)->gameObject());
     }
@@ -78,6 +83,34 @@ struct Walker {
         shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
         shape.label = object.Name();
         list.shapes.push_back(shape);
+    }
+
+    // Each segment of a line as a thin box along it, in the colour of its material's "_MainColor".
+    void AddLine(const GameObject& object, const LineRenderer& line) {
+        static const int mainColorId = Shader::PropertyToID("_MainColor");
+        const Transform* transform = object.transform();
+        const Material* material = line.GetMaterial();
+        const Color color = material ? material->GetColor(mainColorId) : Color();
+        for (int i = 0; i + 1 < line.PositionCount(); ++i) {
+            const Vector3 a = line.UseWorldSpace() ? line.GetPosition(i) : transform->TransformPoint(line.GetPosition(i));
+            const Vector3 b = line.UseWorldSpace() ? line.GetPosition(i + 1) : transform->TransformPoint(line.GetPosition(i + 1));
+            const float dx = b.x - a.x, dz = b.z - a.z;
+            const float length = std::sqrt(dx * dx + dz * dz);
+            if (length < 1e-3f) continue;
+            DrawShape shape;
+            shape.kind = DrawShapeKind::Box;
+            shape.x = (a.x + b.x) * 0.5f;
+            shape.z = (a.z + b.z) * 0.5f;
+            shape.halfWidth = kLineHalfWidth;
+            shape.halfDepth = length * 0.5f;
+            shape.forwardX = dx / length;
+            shape.forwardZ = dz / length;
+            shape.rightX = shape.forwardZ;
+            shape.rightZ = -shape.forwardX;
+            shape.top = std::max(a.y, b.y) + kLineLift;
+            shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
+            list.shapes.push_back(shape);
+        }
     }
 };
 

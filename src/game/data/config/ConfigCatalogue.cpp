@@ -49,6 +49,7 @@
 #include "game/data/config/GridInfo.h"
 #include "game/data/config/InspectionService.h"
 #include "game/data/config/Livery.h"
+#include "game/data/config/MaterialInfo.h"
 #include "game/data/config/MissionData.h"
 #include "game/data/config/MissionSettings.h"
 #include "game/data/config/PAXAircraftType.h"
@@ -152,6 +153,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<Airline>("Airline");
         Add<AircraftModel>("AircraftModel");
         Add<Livery>("Livery");
+        Add<MaterialInfo>("MaterialInfo");
         Add<GenericAircraftType>("GenericAircraftType");
         Add<PAXAircraftType>("PAXAircraftType");
         Add<PaxDensityInfo>("PaxDensityInfo");

@@ -160,7 +160,7 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
 
 const std::vector<std::string>& ContentPack::AssetFolders() {
     static const std::vector<std::string> folders = {
-        "services",       "vehicles",  "airlines",        "aircraft_models", "liveries",   "airline_passes",
+        "services",       "vehicles",  "airlines",        "aircraft_models", "materials", "liveries",   "airline_passes",
         "contract_objectives", "contract_prerequisites", "missions", "pax_services", "blueprints",
         "buildable_skins", "wear_types", "currencies", "live_events", "upgrades", "equipment",
         "buildables",     "builder",

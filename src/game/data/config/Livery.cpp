@@ -3,14 +3,17 @@
 #include "game/data/config/AircraftModel.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ConfigReader.h"
+#include "game/data/config/MaterialInfo.h"
 
 namespace airport {
 
 void Livery::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
-    reader.Reference("airline", _airline);
+    // A model's default livery belongs to no airline.
+    if (reader.Has("airline")) reader.Reference("airline", _airline);
     reader.Reference("aircraftModel", _aircraftModel);
     _material = reader.String("material", "");
+    if (!_material.empty()) reader.Reference("material", _materialInfo);
     _sprite2D = reader.String("sprite2D", "");
     _sprite3D = reader.String("sprite3D", "");
 }

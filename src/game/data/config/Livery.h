@@ -1,11 +1,13 @@
 #pragma once
-// A livery of an aircraft model flown by an airline: the two assets it belongs to and its
-// presentation (material and preview sprites, by id; the renderer resolves them).
+// A livery of an aircraft model flown by an airline (none for the model's default livery): the
+// assets it belongs to and its presentation (material and preview sprites, by id). A named
+// material must be one of the pack's materials (MaterialInfo), resolved at load.
 #include "game/data/config/ServerUpdatableConfig.h"
 
 namespace airport {
 
 class Airline;
+class MaterialInfo;
 class AircraftModel;
 
 class Livery : public ServerUpdatableConfig {
@@ -19,6 +21,8 @@ public:
     }
     void SetId(std::string id) { _id = std::move(id); }
     const std::string& Material() const { return _material; }
+    // The pack's material of that name; null when the livery names none.
+    const MaterialInfo* GetMaterialInfo() const { return _materialInfo; }
     const std::string& Sprite2D() const { return _sprite2D; }
     const std::string& Sprite3D() const { return _sprite3D; }
 
@@ -28,6 +32,7 @@ private:
     Airline* _airline = nullptr;
     AircraftModel* _aircraftModel = nullptr;
     std::string _material;
+    MaterialInfo* _materialInfo = nullptr;
     std::string _sprite2D;
     std::string _sprite3D;
 };

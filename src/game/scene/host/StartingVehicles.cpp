@@ -9,7 +9,7 @@
 #include "game/scene/buildables/registry/GameEngineGlobalVehiclesManager.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/vehicles/EnginePushbackTruck.h"
-#include "game/scene/views/PushbackTruck.h"
+#include "game/scene/views/vehicles/PushbackTruck.h"
 
 namespace airport {
 

@@ -14,6 +14,7 @@
 
 namespace airport {
 
+class Aircraft;
 class Buildable;
 class IEngineAircraft;
 
@@ -90,6 +91,11 @@ public:
     // A fuel station's supply bubble with its number of supplying depots.
     static void FuelStationSupplyFeedback(const Buildable* buildable, bool show, int32_t suppliers);
     static std::optional<int32_t> FuelStationSupplyShown(const Buildable* buildable);
+
+    // ---- The scene objects' elements (TwinElements.cpp) ----
+    // The tap-to-leave pin over a general-aviation aircraft waiting for the player's tap.
+    static void GeneralAviationTapToLeave(const Aircraft* aircraft, bool enable);
+    static bool GeneralAviationTapToLeaveShown(const Aircraft* aircraft);
 };
 
 }  // namespace airport

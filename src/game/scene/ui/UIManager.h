@@ -246,6 +246,10 @@ public:
     static bool GenericFeedbackPopupIsVisible();
     static const GenericFeedbackPopupContent& CurrentGenericFeedbackPopup();
     static void CloseGenericFeedbackPopup();
+    // Closes the aircraft popup when one is shown: through the closer the aircraft popup's screen
+    // sets (TwinElements.cpp); until that screen exists nothing is open to close.
+    static void CloseAircraftPopup();
+    static std::function<void()>& AircraftPopupCloser();
 
     // The generic warning popup (GenericWarningPopup.cpp): filled and opened, the other popups closed.
     static void OpenGenericWarningPopup(const std::string& title, const std::string& text, const std::string& buttonText,

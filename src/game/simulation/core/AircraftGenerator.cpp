@@ -2,6 +2,14 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "game/data/core/CustomException.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/simulation/core/GameEngine.h"
+#include "game/simulation/core/GameEngineAction.h"
+#include "game/simulation/core/GameEngineActionsManager.h"
+#include "game/simulation/core/IFlight.h"
+#include "game/simulation/core/LiveAircraftTwins.h"
+#include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/core/AircraftConfigData.h"
 #include "game/simulation/core/GeneralAviationFlight.h"
 #include "game/simulation/core/PAXFlight.h"
@@ -20,19 +28,35 @@ State& Get() {
     static State state;
     return state;
 }
-AircraftGenerator::LandingHandler& Handler() { return Get().handler; }
+
+// The flight's landing action waits for a later time (a landing that could not start).
+bool LandingMovedToLater(const IFlight& flight) {
+    GameEngineActionsManager* actions = GameEngineActionsManager::Current();
+    const GameEngineAction* landing = actions ? actions->FindLandingAction(flight.FlightId()) : nullptr;
+    return landing && landing->TimeToExecute > GameEngine::GetTime();
+}
 const RuntimeReset kReset("simulation.AircraftGenerator", [] { Get() = State{}; });
 
 }  // namespace
 
-void AircraftGenerator::SetLandingHandler(LandingHandler handler) { Handler() = std::move(handler); }
+void AircraftGenerator::SetLandingHandler(LandingHandler handler) { Get().handler = std::move(handler); }
 
-void AircraftGenerator::CreateAircraftAndStartLanding(IFlight& flight) {
-    if (Handler()) {
-        Handler()(flight);
-        return;
+IEngineAircraft* AircraftGenerator::CreateAircraftAndStartLanding(IFlight& flight) {
+    if (const LandingHandler handler = Get().handler) {
+        handler(flight);
+        return nullptr;
     }
-    engine::Debug::Log("[AircraftGenerator] Landing of flight " + flight.FlightId() + " (no aircraft scene to show it)");
+    std::unique_ptr<IEngineAircraft> twin = CreateEngineAircraft(flight);
+    if (!twin) {
+        DebugUtils::ReportIssue(
+            CustomException(DebugUtils::CreateDebugMessage("No aircraft for flight " + flight.FlightId() + " of an unknown kind"), nullptr, ""));
+        return nullptr;
+    }
+    twin->StartLanding(GameEngine::GetTime());
+    if (twin->IsApproaching() && LandingMovedToLater(flight)) return nullptr;
+    IEngineAircraft* listed = LiveAircraftTwins::Adopt(std::move(twin));
+    SimulationEngine::AddAircraft(listed);
+    return listed;
 }
 
 std::unique_ptr<IEngineAircraft> AircraftGenerator::CreateEngineAircraft(IFlight& flight) {

@@ -1,4 +1,6 @@
 #include "game/simulation/core/GameEngine.h"
+
+#include <algorithm>
 #include "game/simulation/core/GameEventLog.h"
 
 #include <memory>
@@ -37,7 +39,9 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 struct Statics {
     int speed = 0;
-    std::vector<std::function<void(float)>> onGameEngineSpeedChanged;
+    // In registration order; a removed one leaves an empty callback until the next telling ends.
+    std::vector<std::pair<int, std::function<void(float)>>> onGameEngineSpeedChanged;
+    int nextRegistration = 1;
 };
 Statics& State() {
     static Statics statics;
@@ -218,13 +222,28 @@ void GameEngine::UpdateGameSpeed(int speed) {
             if (Passenger* passenger = e->passengers_.Get(i); passenger && GameEngineSceneHooks::UpdatePassengerAgentSpeed())
                 GameEngineSceneHooks::UpdatePassengerAgentSpeed()(passenger);
     }
-    const auto callbacks = State().onGameEngineSpeedChanged;
-    for (const auto& callback : callbacks)
-        if (callback) callback(static_cast<float>(speed));
+    // By number, looked up afresh each time: a callback may remove itself or another.
+    std::vector<int> registrations;
+    for (const auto& [id, callback] : State().onGameEngineSpeedChanged) registrations.push_back(id);
+    for (const int id : registrations) {
+        auto& callbacks = State().onGameEngineSpeedChanged;
+        const auto it = std::find_if(callbacks.begin(), callbacks.end(), [id](const auto& entry) { return entry.first == id; });
+        if (it == callbacks.end() || !it->second) continue;
+        const std::function<void(float)> callback = it->second;
+        callback(static_cast<float>(speed));
+    }
 }
 
-void GameEngine::SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback) {
-    State().onGameEngineSpeedChanged.push_back(std::move(callback));
+int GameEngine::SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback) {
+    const int id = State().nextRegistration++;
+    State().onGameEngineSpeedChanged.emplace_back(id, std::move(callback));
+    return id;
+}
+
+void GameEngine::UnsubscribeOnGameEngineSpeedChanged(int registration) {
+    auto& callbacks = State().onGameEngineSpeedChanged;
+    callbacks.erase(std::remove_if(callbacks.begin(), callbacks.end(), [registration](const auto& entry) { return entry.first == registration; }),
+                    callbacks.end());
 }
 
 void GameEngine::RunSimulation(DatabaseUserSave& userSave, std::function<void()> onSimulationCompleted) {

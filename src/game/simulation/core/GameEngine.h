@@ -95,7 +95,11 @@ public:
 
     // Sets the speed, updates the passengers' navigation speed, then tells the subscribers.
     static void UpdateGameSpeed(int speed);
-    static void SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback);
+    // Gives the registration's number, which ends it (an object's registration ends with it).
+    static int SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback);
+    // Ends a registration; an unknown or ended number changes nothing. A callback removed while
+    // the speed is being told is not called afterwards.
+    static void UnsubscribeOnGameEngineSpeedChanged(int registration);
 
     // Starts the offline replay from the saved date to now, unless one runs (then nothing, and
     // the completion is never called).

@@ -47,6 +47,7 @@ struct State {
     platform::ListenerId landedListener{};
     platform::ListenerId tookOffListener{};
     platform::ListenerId boardedListener{};
+    rx::Disposable listedAircraft;
 };
 State& Get() {
     static State state;
@@ -82,6 +83,15 @@ void OnFlightLanded() {
         if (!flight || flight->RealLandingStartTime() != now || Get().landed.count(flight->FlightId())) continue;
         GameEventLog::FlightLanded(*flight, now);
     }
+}
+
+// A live landing lists its aircraft once the landing has started (after "Flight Landed").
+void OnAircraftListed(IEngineAircraft* aircraft) {
+    if (LightSimulation::SimulationIsRunning().Value()) return;
+    IFlight* flight = aircraft ? aircraft->GetFlight() : nullptr;
+    const int64_t now = GameEngine::GetTime();
+    if (!flight || flight->RealLandingStartTime() != now || Get().landed.count(flight->FlightId())) return;
+    GameEventLog::FlightLanded(*flight, now);
 }
 
 }  // namespace
@@ -166,6 +176,7 @@ void GameEventLog::StartListening() {
     state.listening = true;
     state.landedListener = platform::Messenger::AddListener<IAircraftModel*>(BroadcastEvents::FlightLanded,
                                                                              [](IAircraftModel* const&) { OnFlightLanded(); });
+    state.listedAircraft = SimulationEngine::EngineAircraftAdded().Subscribe([](IEngineAircraft* aircraft) { OnAircraftListed(aircraft); });
     // The offline replay writes each take-off itself, at its time; a boarding it tells is dated
     // by the passenger's exit from its boarding desk, since game time stands still meanwhile.
     state.tookOffListener = platform::Messenger::AddListener<IFlight*>(BroadcastEvents::FlightTookOff, [](IFlight* const& flight) {
@@ -185,6 +196,7 @@ void GameEventLog::StopListening() {
     if (!state.listening) return;
     state.listening = false;
     platform::Messenger::RemoveListener(BroadcastEvents::FlightLanded, state.landedListener);
+    state.listedAircraft.Dispose();
     platform::Messenger::RemoveListener(BroadcastEvents::FlightTookOff, state.tookOffListener);
     platform::Messenger::RemoveListener(BroadcastEvents::PAXBoarded, state.boardedListener);
     CurrencyManager::SetOnOperationRecorded(nullptr);

@@ -1,4 +1,5 @@
 #include "game/simulation/core/LightSimulation.h"
+#include "game/simulation/core/LiveAircraftTwins.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -109,10 +110,6 @@ struct State {
     std::vector<EngineAircraft*> withPaxMoneyToPay;
     std::vector<EnginePassenger*> onArrival;
     std::vector<EnginePassenger*> onDeparture;
-    std::vector<std::unique_ptr<IEngineAircraft>> handedOver;
-    // Play's side of the hand-over (the views give each aircraft its scene object); unset, the
-    // aircraft stay in handedOver.
-    std::function<void(std::unique_ptr<IEngineAircraft>)> handOverHandler;
     std::vector<CurrentFlightStateRow> currentFlightRows;
 
     // The replay's index of the flight list, so that a chunk's set-up visits only the flights its
@@ -877,10 +874,6 @@ std::vector<EnginePassenger*>& LightSimulation::OnDeparturePassengersToSimulate(
 void LightSimulation::UpdatePassengersToSimulateCount() {
     Get()->passengersToSimulateCount = static_cast<int32_t>(Get()->onArrival.size() + Get()->onDeparture.size());
 }
-const std::vector<std::unique_ptr<IEngineAircraft>>& LightSimulation::HandedOverAircraft() { return Get()->handedOver; }
-void LightSimulation::SetHandOverHandler(std::function<void(std::unique_ptr<IEngineAircraft>)> handler) {
-    Get()->handOverHandler = std::move(handler);
-}
 std::vector<CurrentFlightStateRow>& LightSimulation::CurrentFlightRows() { return Get()->currentFlightRows; }
 
 std::vector<int64_t> LightSimulation::CountedLandingTimes(int64_t gameSavedDate, int64_t now) {
@@ -937,9 +930,6 @@ void LightSimulation::RunSimulations(int64_t gameSavedDate, int64_t now, std::fu
         engine::Debug::LogWarning("[LightSimulation] No simulation result was set before the replay: an empty one is used");
         s.result = std::make_unique<SimulationResult>(0);
     }
-    // The aircraft the previous replay handed over are the live engine's by now.
-    for (const auto& aircraft : s.handedOver) SimulationEngine::RemoveAircraft(aircraft.get());
-    s.handedOver.clear();
 
     std::vector<int64_t> landings = CountedLandingTimes(gameSavedDate, now);
     // Each replayed flight queues its update and pays its charges, each covered day its costs.
@@ -1006,10 +996,8 @@ void LightSimulation::ResetSimulationData() {
                 // The replay's own record of who left the aircraft: play does not read it, and
                 // those twins may be freed at the replay's end.
                 if (auto* pax = dynamic_cast<EngineAircraft*>(aircraft.get())) pax->DisembarkingPassengersToSimulate.clear();
-                if (s.handOverHandler)
-                    s.handOverHandler(std::move(aircraft));
-                else
-                    s.handedOver.push_back(std::move(aircraft));
+                // Play owns it from now on; its scene object came with its listing.
+                LiveAircraftTwins::Adopt(std::move(aircraft));
             }
     }
     s.ownedAircraft.clear();

@@ -102,12 +102,6 @@ public:
     static std::vector<EnginePassenger*>& OnArrivalPassengersToSimulate();
     static std::vector<EnginePassenger*>& OnDeparturePassengersToSimulate();
     static void UpdatePassengersToSimulateCount();
-    // The aircraft the last chunk handed to the live registry (kept alive here until the next replay).
-    static const std::vector<std::unique_ptr<IEngineAircraft>>& HandedOverAircraft();
-    // Takes each aircraft the last chunk hands to the live registry, instead of keeping it in
-    // HandedOverAircraft(): an aircraft is run in play by its scene object's update, so play's side
-    // (the views) gives it one, which owns it from then on.
-    static void SetHandOverHandler(std::function<void(std::unique_ptr<IEngineAircraft>)> handler);
     // The saved service progress of the flights on the ground at the save ("current_flight"):
     // the save loader fills it before the catch-up; empty until then.
     static std::vector<CurrentFlightStateRow>& CurrentFlightRows();

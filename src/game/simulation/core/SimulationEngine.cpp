@@ -1,5 +1,7 @@
 #include "game/simulation/core/SimulationEngine.h"
 
+#include "rx/Subject.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -83,6 +85,8 @@ struct CrowdIndex {
 
 struct Registry {
     std::vector<IEngineAircraft*> aircraft;
+    rx::Subject<IEngineAircraft*> aircraftAdded;
+    rx::Subject<IEngineAircraft*> aircraftRemoved;
     std::vector<IFlight*> flights;
     uint64_t flightListVersion = 0;
     std::vector<std::string> waitingForLanding;
@@ -343,9 +347,22 @@ bool SimulationEngine::IsRegisteredSeatPackage(const EngineSeatPackage* package)
 }
 
 void SimulationEngine::AddAircraft(IEngineAircraft* engineAircraft) {
-    if (engineAircraft) State()->aircraft.push_back(engineAircraft);
+    if (!engineAircraft) return;
+    std::vector<IEngineAircraft*>& list = State()->aircraft;
+    if (std::find(list.begin(), list.end(), engineAircraft) != list.end()) return;
+    list.push_back(engineAircraft);
+    rx::Subject<IEngineAircraft*> added = State()->aircraftAdded;
+    added.OnNext(engineAircraft);
 }
-void SimulationEngine::RemoveAircraft(IEngineAircraft* engineAircraft) { Erase(State()->aircraft, engineAircraft); }
+void SimulationEngine::RemoveAircraft(IEngineAircraft* engineAircraft) {
+    std::vector<IEngineAircraft*>& list = State()->aircraft;
+    if (!engineAircraft || std::find(list.begin(), list.end(), engineAircraft) == list.end()) return;
+    Erase(list, engineAircraft);
+    rx::Subject<IEngineAircraft*> removed = State()->aircraftRemoved;
+    removed.OnNext(engineAircraft);
+}
+rx::Observable<IEngineAircraft*> SimulationEngine::EngineAircraftAdded() { return State()->aircraftAdded; }
+rx::Observable<IEngineAircraft*> SimulationEngine::EngineAircraftRemoved() { return State()->aircraftRemoved; }
 uint64_t SimulationEngine::PassengersVersion() { return State()->passengersVersion; }
 void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;

@@ -13,6 +13,7 @@
 
 #include "base/DateTime.h"
 #include "engine/Vector3.h"
+#include "rx/Observable.h"
 #include "game/simulation/core/IEngineBuildable.h"
 
 namespace airport {
@@ -70,6 +71,10 @@ public:
     static constexpr const char* kRemoveMissingKindError = "RemoveEquipment method: missing management of type ";
 
     static std::vector<IEngineAircraft*>& EngineAircraftList();
+    // Each twin AddAircraft listed and each one RemoveAircraft took out, told once the list has
+    // changed (the aircraft scene objects follow them). A twin already listed is not added again.
+    static rx::Observable<IEngineAircraft*> EngineAircraftAdded();
+    static rx::Observable<IEngineAircraft*> EngineAircraftRemoved();
     // The flights. Every call of the writable accessor counts as a change of the list (the
     // version grows), so that the offline replay knows when its index of the list is stale;
     // readers that change nothing use Flights().

@@ -14,6 +14,7 @@
 #include "game/data/config/GeneralAviationInfo.h"
 #include "game/data/config/GenericAircraftType.h"
 #include "game/data/config/Livery.h"
+#include "game/data/config/MaterialInfo.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/PaxDensityInfo.h"
 #include "game/data/config/WearType.h"
@@ -104,7 +105,9 @@ TEST(ConfigAircraft, AddedLiveriesAreUniqueByIdAmongAddedOnesAndClearedWhenTheAs
     AircraftModel* model = pack->All<AircraftModel>()[0];
     auto other = engine::ScriptableObject::CreateInstance<Livery>();
     other->SetId("other");
-    // The default pack sets no designer liveries: only the added ones are listed.
+    // The added ones come after the pack's own (a default livery and one per airline flying it).
+    const size_t designerSet = model->Liveries().size();
+    ASSERT_GE(designerSet, 1u);
     auto first = engine::ScriptableObject::CreateInstance<Livery>();
     first->SetId("remote");
     auto again = engine::ScriptableObject::CreateInstance<Livery>();
@@ -112,11 +115,11 @@ TEST(ConfigAircraft, AddedLiveriesAreUniqueByIdAmongAddedOnesAndClearedWhenTheAs
     model->AddLivery(first.get());
     model->AddLivery(again.get());
     model->AddLivery(nullptr);
-    ASSERT_EQ(model->Liveries().size(), 1u);
-    EXPECT_EQ(model->Liveries()[0], first.get());
+    ASSERT_EQ(model->Liveries().size(), designerSet + 1);
+    EXPECT_EQ(model->Liveries()[designerSet], first.get());
     // Liveries is computed on each call: a later addition shows.
     model->AddLivery(other.get());
-    EXPECT_EQ(model->Liveries().size(), 2u);
+    EXPECT_EQ(model->Liveries().size(), designerSet + 2);
 
     auto standalone = engine::ScriptableObject::CreateInstance<AircraftModel>();
     standalone->AddLivery(first.get());
@@ -142,6 +145,28 @@ TEST(ConfigAircraft, ARemoteLiveryWithADesignerIdIsListedTwice) {
     model->AddLivery(remote.get());
     ASSERT_EQ(model->Liveries().size(), 2u);
     EXPECT_EQ(model->Liveries()[0]->Id(), model->Liveries()[1]->Id());
+}
+
+// A livery's material must be one of the pack's materials, which give its colour; a material of
+// another kind or none of that name fails the load naming the livery's file and field.
+TEST(ConfigAircraft, ALiveryNamesOneOfThePacksMaterials) {
+    for (const char* material : {"material_nowhere", "aircraft_model_regional_72"}) {
+        TestPack pack;
+        pack.Edit("liveries/livery_regional_72_horizon.json", [&](json& j) { j["material"] = material; });
+        try {
+            ContentPack::Load(pack.Root());
+            ADD_FAILURE() << material << ": expected a ContentPackError";
+        } catch (const ContentPackError& e) {
+            EXPECT_EQ(e.File(), "config/liveries/livery_regional_72_horizon.json") << e.what();
+            EXPECT_EQ(e.Field(), "material") << e.what();
+        }
+    }
+    auto loaded = ContentPack::Load(TestPack().Root());
+    auto* livery = dynamic_cast<Livery*>(loaded->Find("livery_regional_72_horizon"));
+    ASSERT_NE(livery, nullptr);
+    ASSERT_NE(livery->GetMaterialInfo(), nullptr);
+    EXPECT_EQ(livery->GetMaterialInfo()->Id(), "material_livery_horizon");
+    EXPECT_EQ(dynamic_cast<Livery*>(loaded->Find("livery_regional_72_default"))->GetAirline(), nullptr) << "the model's own livery";
 }
 
 TEST(ConfigAircraft, PaxDensityDefaultsWhenNoValuesAreGiven) {

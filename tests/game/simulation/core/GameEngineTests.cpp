@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/support/GameClockTestSupport.h"
-#include "game/scene/views/Aircraft.h"
+#include "game/scene/views/aircraft/Aircraft.h"
 
 namespace airport {
 namespace {

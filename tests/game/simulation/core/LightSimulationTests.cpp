@@ -25,6 +25,7 @@
 #include "game/simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "game/simulation/aircraft/IEngineAircraft.h"
 #include "game/simulation/core/LightSimulation.h"
+#include "game/simulation/core/LiveAircraftTwins.h"
 #include "game/simulation/core/LightSimulationPassengers.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "platform/messenger/Messenger.h"
@@ -250,7 +251,7 @@ TEST_F(LightSimulationTest, OneChunkShowsNoCounterAndHandsStillFlyingAircraftToT
     EXPECT_FALSE(later->IsFlown());
     ASSERT_EQ(SimulationEngine::EngineAircraftList().size(), 1u);
     EXPECT_EQ(SimulationEngine::EngineAircraftList()[0]->GetFlight(), grounded);
-    EXPECT_EQ(LightSimulation::HandedOverAircraft().size(), 1u);
+    EXPECT_TRUE(LiveAircraftTwins::Holds(SimulationEngine::EngineAircraftList()[0])) << "play owns it now";
     const SimulationResult& result = *LightSimulation::GetSimulationResult();
     EXPECT_EQ(result.CommercialFlightsLandingCount, 2);
     EXPECT_EQ(result.Income, 500);  // one take-off payment

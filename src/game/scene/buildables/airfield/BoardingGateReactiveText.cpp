@@ -8,7 +8,7 @@
 #include "rx/Disposable.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/aircraft/IEngineAircraft.h"
-#include "game/scene/views/Aircraft.h"
+#include "game/scene/views/aircraft/Aircraft.h"
 
 namespace airport {
 
@@ -48,5 +48,7 @@ void BoardingGateReactiveText::UpdateComponent(int32_t boarded) {
 }
 
 void BoardingGateReactiveText::OnDestroy() { subscription_.Dispose(); }
+
+BoardingGateReactiveText::~BoardingGateReactiveText() { subscription_.Dispose(); }
 
 }  // namespace airport

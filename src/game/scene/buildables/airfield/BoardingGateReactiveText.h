@@ -20,6 +20,9 @@ class PAXFlight;
 
 class BoardingGateReactiveText : public engine::MonoBehaviour {
 public:
+    // Ends the binding even when the text goes without its OnDestroy (a scene torn down at exit):
+    // the aircraft's disable trigger then finds it ended.
+    ~BoardingGateReactiveText() override;
     static constexpr const char* BoardingCompletedKey = "Prefabs/Ramp/BoardingCompleted";
     static constexpr const char* BoardingAtKey = "Prefabs/Ramp/BoardingAt";
     static constexpr const char* BoardingOpenKey = "Prefabs/Ramp/BoardingOpen";

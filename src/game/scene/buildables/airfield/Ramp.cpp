@@ -29,7 +29,8 @@
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/airside/StartingAirside.h"
 #include "game/simulation/passengers/EnginePoint.h"
-#include "game/scene/views/Aircraft.h"
+#include "game/scene/views/aircraft/Aircraft.h"
+#include "game/scene/views/vehicles/VehicleBubble.h"
 #include "game/scene/views/PlayerCamera.h"
 #include "game/simulation/aircraft/IEngineRamp.h"
 
@@ -49,6 +50,14 @@ const bool kAircraftRampBinding = [] {
                 ramp->InitBoardingGateText(aircraft);
                 return;
             }
+    };
+    // A vehicle's bubble names the placed ramp it serves.
+    VehicleBubble::RampName() = [](const IEngineRamp& engineRamp) {
+        GameEngineBuildableManager* registry = placed_kinds::Registry();
+        if (!registry) return std::string();
+        for (Ramp* ramp : registry->Ramps())
+            if (ramp && static_cast<const IEngineRamp*>(&ramp->Twin()) == &engineRamp) return ramp->RampName().Value();
+        return std::string();
     };
     return true;
 }();

@@ -28,11 +28,11 @@
 #include "game/simulation/vehicles/EngineInspectionCar.h"
 #include "game/simulation/vehicles/EnginePushbackTruck.h"
 #include "game/simulation/vehicles/EngineStairTruck.h"
-#include "game/scene/views/CateringTruck.h"
-#include "game/scene/views/FuelTruck.h"
-#include "game/scene/views/InspectionCar.h"
-#include "game/scene/views/PushbackTruck.h"
-#include "game/scene/views/StairTruck.h"
+#include "game/scene/views/vehicles/CateringTruck.h"
+#include "game/scene/views/vehicles/FuelTruck.h"
+#include "game/scene/views/vehicles/InspectionCar.h"
+#include "game/scene/views/vehicles/PushbackTruck.h"
+#include "game/scene/views/vehicles/StairTruck.h"
 
 namespace airport {
 namespace {

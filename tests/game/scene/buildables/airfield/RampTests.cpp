@@ -23,7 +23,7 @@
 #include "game/data/config/AircraftModel.h"
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/aircraft/IEngineAircraft.h"
-#include "game/scene/views/Aircraft.h"
+#include "game/scene/views/aircraft/Aircraft.h"
 #include "game/scene/builder/BuilderArea.h"
 #include "engine/EngineLoop.h"
 #include "game/scene/views/PlayerCamera.h"
@@ -296,9 +296,13 @@ TEST_F(PlacedRamp, ItsBoardingGateTextFollowsTheBoardingOfTheAircraftParkedAtItU
     EXPECT_TRUE(text->Text().empty());
 
     // Given its ramp, the aircraft binds the text: the boarding time first, on the 12-hour clock.
-    auto* aircraft = engine::GameObject::Create("Aircraft")->AddComponent<Aircraft>();
+    engine::GameObject* object = engine::GameObject::Create("Aircraft");
+    object->SetActive(false);
+    auto* aircraft = object->AddComponent<Aircraft>();
     const engine::RandomGenerator::State shared = engine::Random::state();
-    aircraft->SetEngineAircraft(AircraftGenerator::CreateEngineAircraft(flight));
+    const std::unique_ptr<IEngineAircraft> twin = AircraftGenerator::CreateEngineAircraft(flight);
+    aircraft->Init(twin.get());
+    object->SetActive(true);
     EXPECT_EQ(text->Flight(), &flight);
     const int64_t secondOfDay = flight.TheoreticalBoardingTime() % 86'400;
     char time[8];

@@ -15,8 +15,8 @@
 #include "game/simulation/vehicles/EnginePushbackTruck.h"
 #include "game/simulation/vehicles/EngineStairTruck.h"
 #include "game/scene/host/StartingVehicles.h"
-#include "game/scene/views/PushbackTruck.h"
-#include "game/scene/views/StairTruck.h"
+#include "game/scene/views/vehicles/PushbackTruck.h"
+#include "game/scene/views/vehicles/StairTruck.h"
 
 namespace airport {
 namespace {

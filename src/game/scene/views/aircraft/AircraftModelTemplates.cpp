@@ -1,0 +1,148 @@
+#include "game/scene/views/aircraft/AircraftModelTemplates.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/PrefabLibrary.h"
+#include "engine/Quaternion.h"
+#include "engine/Renderer.h"
+#include "engine/Transform.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/Livery.h"
+#include "game/data/config/MaterialInfo.h"
+#include "game/scene/views/StandInModels.h"
+#include "game/scene/views/aircraft/AircraftAnimatorManager.h"
+#include "game/scene/views/aircraft/AircraftLightManager.h"
+#include "game/scene/views/aircraft/AircraftModelView.h"
+#include "game/scene/views/aircraft/AircraftVisual.h"
+
+namespace airport {
+namespace {
+
+constexpr const char* kColor = "_Color";
+
+// The model's own look: the colour of its default livery (the one of no airline), else white.
+engine::Color OwnColor(const IAircraftModel& model) {
+    if (const auto* pax = dynamic_cast<const AircraftModel*>(&model))
+        for (const Livery* livery : pax->Liveries())
+            if (livery && !livery->GetAirline() && livery->GetMaterialInfo()) return livery->GetMaterialInfo()->GetColor();
+    return StandInModels::kAircraft;
+}
+
+engine::Transform* Point(engine::GameObject& parent, const char* name, engine::Vector3 position, engine::Vector3 euler) {
+    engine::GameObject* point = engine::GameObject::Create(name, parent.transform());
+    point->transform()->SetLocalPosition(position);
+    point->transform()->SetLocalRotation(engine::Quaternion::Euler(euler.x, euler.y, euler.z));
+    return point->transform();
+}
+
+engine::BoxCollider* Box(engine::GameObject& visual, engine::Vector3 center, engine::Vector3 size) {
+    auto* box = visual.AddComponent<engine::BoxCollider>();
+    box->SetCenter(center);
+    box->SetSize(size);
+    return box;
+}
+
+engine::MeshRenderer* Part(engine::GameObject& visual, const std::string& name, engine::Vector3 center, engine::Vector3 size, engine::Color color) {
+    return StandInModels::AddBox(visual, name, center, size, color)->GetComponent<engine::MeshRenderer>();
+}
+
+// A light group: small discs over the body, inactive (off) until its configuration turns it on.
+engine::GameObject* LightGroup(engine::GameObject& root, const char* name, std::initializer_list<engine::Vector3> spots, float top,
+                               engine::Color color) {
+    engine::GameObject* group = engine::GameObject::Create(name, root.transform());
+    for (const engine::Vector3& spot : spots) {
+        engine::GameObject* light = engine::GameObject::Create("", group->transform());
+        light->transform()->SetLocalPosition({spot.x, top, spot.z});
+        light->transform()->SetLocalScale({1.4f, 0.2f, 1.4f});
+        light->AddComponent<engine::MeshFilter>("Sphere");
+        light->AddComponent<engine::MeshRenderer>()->AddMaterial()->SetColor(kColor, color);
+    }
+    group->SetActive(false);
+    return group;
+}
+
+engine::Animator* Controller(engine::GameObject& root, const char* name) {
+    return engine::GameObject::Create(name, root.transform())->AddComponent<engine::Animator>();
+}
+
+void Build(engine::GameObject& root, const IAircraftModel& model) {
+    const float length = std::max(model.Length(), 4.0f);
+    const float body = std::clamp(length * 0.1f, 1.5f, 6.5f);
+    const float span = length * 0.95f;
+    const engine::Color color = OwnColor(model);
+
+    auto* view = root.AddComponent<AircraftModelView>();
+    engine::GameObject* visualObject = engine::GameObject::Create("Visual", root.transform());
+    auto* visual = visualObject->AddComponent<AircraftVisual>();
+    visual->_aircraftMeshRenderers = {
+        Part(*visualObject, model.Name(), {0.0f, body * 0.5f + 1.0f, 0.0f}, {body, body, length}, color),
+        Part(*visualObject, "", {0.0f, body * 0.4f + 1.0f, length * 0.05f}, {span, 1.0f, length * 0.16f}, color),
+        Part(*visualObject, "", {0.0f, body * 0.5f + 1.0f, -length * 0.42f}, {span * 0.35f, 1.0f, length * 0.08f}, color),
+    };
+    Box(*visualObject, {0.0f, body * 0.5f + 1.0f, 0.0f}, {body, body, length});
+    Box(*visualObject, {0.0f, body * 0.4f + 1.0f, length * 0.05f}, {span, 1.0f, length * 0.16f});
+    view->_aircraftVisual = visual;
+
+    if (const auto* pax = dynamic_cast<const AircraftModel*>(&model)) {
+        const AircraftModelHookPoint& stair = pax->StairTruckHookPoint();
+        const AircraftModelHookPoint& catering = pax->CateringTruckHookPoint();
+        view->_door = Point(root, "Door", stair.HookPosition(), stair.HookOrientation());
+        view->_stairTruckTransform = Point(root, "StairTruckPosition", stair.HookPosition(), stair.HookOrientation());
+        view->_cateringTruckPosition = Point(root, "CateringTruckPosition", catering.HookPosition(), catering.HookOrientation());
+    } else {
+        // A general-aviation model: a door on the left side, no catering door.
+        view->_door = Point(root, "Door", {-body * 0.5f, 0.0f, length * 0.2f}, {0.0f, 90.0f, 0.0f});
+        view->_stairTruckTransform = view->_door;
+        view->_cateringTruckPosition =
+            Point(root, "CateringTruckPosition", {AircraftModelTemplates::kNoCateringX, AircraftModelTemplates::kNoCateringY,
+                                                   AircraftModelTemplates::kNoCateringZ},
+                  {0.0f, 0.0f, 0.0f});
+    }
+
+    auto* animators = root.AddComponent<AircraftAnimatorManager>();
+    animators->_mainDoorAnimator = Controller(root, "MainDoor");
+    animators->_spoilerAnimator = Controller(root, "Spoilers");
+    animators->_reverserAnimator = Controller(root, "Reversers");
+    animators->_serviceDoorsAnimator = Controller(root, "ServiceDoors");
+    animators->_cargoDoorsAnimator = Controller(root, "CargoDoors");
+    animators->_flapsAnimator = Controller(root, "Flaps");
+    animators->_engineAnimator = Controller(root, "Engines");
+    animators->_aircraftAnimator = Controller(root, "Body");
+    animators->_stairs = engine::GameObject::Create("Stairs", root.transform());
+
+    const float top = body + 2.0f;
+    const float half = span * 0.5f, nose = length * 0.5f;
+    auto* lights = root.AddComponent<AircraftLightManager>();
+    lights->_landingLights = LightGroup(root, "LandingLights", {{-body, 0, nose * 0.6f}, {body, 0, nose * 0.6f}}, top, AircraftModelTemplates::kLandingLights);
+    lights->_taxiLights = LightGroup(root, "TaxiLights", {{0, 0, nose * 0.85f}}, top, AircraftModelTemplates::kTaxiLights);
+    lights->_positionLights = LightGroup(root, "PositionLights", {{-half, 0, length * 0.05f}, {half, 0, length * 0.05f}}, top,
+                                         AircraftModelTemplates::kPositionLights);
+    lights->_anticollisionLights = LightGroup(root, "AnticollisionLights", {{0, 0, 0}}, top, AircraftModelTemplates::kAnticollisionLights);
+    lights->_strobeLights = LightGroup(root, "StrobeLights", {{-half, 0, -length * 0.02f}, {half, 0, -length * 0.02f}, {0, 0, -nose}}, top,
+                                       AircraftModelTemplates::kStrobeLights);
+    animators->_aircraftLightManager = lights;
+    view->_animatorManager = animators;
+}
+
+}  // namespace
+
+const engine::Color AircraftModelTemplates::kLandingLights{1.0f, 0.98f, 0.75f};
+const engine::Color AircraftModelTemplates::kTaxiLights{1.0f, 0.85f, 0.45f};
+const engine::Color AircraftModelTemplates::kPositionLights{0.1f, 0.95f, 0.25f};
+const engine::Color AircraftModelTemplates::kAnticollisionLights{1.0f, 0.1f, 0.1f};
+const engine::Color AircraftModelTemplates::kStrobeLights{0.85f, 0.9f, 1.0f};
+
+const engine::Prefab& AircraftModelTemplates::For(const IAircraftModel& model) {
+    const std::string name = model.AircraftAssetReference().empty() ? "aircraft/" + model.Name() : model.AircraftAssetReference();
+    if (const engine::Prefab* found = engine::PrefabLibrary::Find(name)) return *found;
+    // The configuration lives as long as the pack; the template is forgotten with the runtime.
+    const IAircraftModel* source = &model;
+    engine::PrefabLibrary::Register(name, engine::Prefab(name, [source](engine::GameObject& root) { Build(root, *source); }));
+    return *engine::PrefabLibrary::Find(name);
+}
+
+}  // namespace airport

@@ -1,0 +1,29 @@
+#pragma once
+// The scene object of a service vehicle (catering truck, fuel truck, inspection car): a vehicle
+// made by its service building, whose object takes the twin's place at once. Its bubble shows its
+// load with its service's icon, its gauge the load over the capacity.
+#include "game/scene/views/vehicles/Vehicle.h"
+#include "game/scene/views/vehicles/VehicleBubble.h"
+
+namespace airport {
+
+template <class TInfo, class TEngine>
+class ServiceVehicle : public Vehicle<TInfo, TEngine> {
+public:
+    void SetEngineVehicle(TEngine* engineVehicle) override {
+        Vehicle<TInfo, TEngine>::SetEngineVehicle(engineVehicle);
+        this->FollowTwin();
+    }
+    // The sprite index of the service's icon.
+    virtual int GetRelatedServiceIcon() const = 0;
+    std::string GetFormattedCurrentLoadBubbleInfo() const override {
+        const TEngine* twin = this->EngineVehicle();
+        return VehicleBubble::LoadText(twin ? twin->CurrentLoad() : 0.0f, GetRelatedServiceIcon());
+    }
+    float GetBubbleInfoGaugeFill() const override {
+        const TEngine* twin = this->EngineVehicle();
+        return twin ? VehicleBubble::LoadFill(twin->CurrentLoad(), twin->Capacity()) : 0.0f;
+    }
+};
+
+}  // namespace airport
