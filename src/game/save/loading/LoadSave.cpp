@@ -36,7 +36,7 @@
 #include "game/services/progression/MissionManager.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/FlightFilter.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/save/objectives/ContractObjectives.h"
 #include "game/save/usersave/UserSaveManager.h"

@@ -21,7 +21,7 @@
 #include "game/save/usersave/SaveGameHooks.h"
 #include "game/save/usersave/LedgerCheck.h"
 #include "game/save/usersave/SaveSchema.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/save/usersave/SaveWriteException.h"
 #include "game/services/progression/Currency.h"

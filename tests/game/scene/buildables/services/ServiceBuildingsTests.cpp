@@ -42,7 +42,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
