@@ -1,4 +1,5 @@
 #include "game/save/loading/LoadSave.h"
+#include "game/services/content/CacheManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -171,6 +172,15 @@ void LoadSave::Log(const std::string& message) {
 }
 
 void LoadSave::Initialize() {
+    // The file cache only saves downloads: its failure is logged and the save still loads.
+    EmbeddedProfiler::StartMeasure("CacheManager.OpenCache");
+    try {
+        CacheManager::OpenCache();
+        EmbeddedProfiler::StopMeasure("CacheManager.OpenCache");
+    } catch (const std::exception& error) {
+        EmbeddedProfiler::StopMeasure("CacheManager.OpenCache", true);
+        engine::Debug::LogError(std::string("[CacheManager] Cannot open the file cache: ") + error.what());
+    }
     if (UserSaveManager::SaveExists()) {
         LoadLocalSave();
         return;

@@ -1,4 +1,5 @@
 #include "game/save/usersave/UserSaveManager.h"
+#include "game/services/content/CacheManager.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -500,7 +501,10 @@ std::function<void()>& UserSaveManager::DeleteBadgeStore() {
 }
 
 void UserSaveManager::DeleteUserSave() {
-    // The download cache is deleted by its own owner once it exists.
+    if (CacheManager::CacheExists()) {
+        CacheManager::OpenCache();
+        CacheManager::DeleteCache();
+    }
     if (const auto& badges = DeleteBadgeStore()) badges();
     if (!SaveExists()) return;
     DeleteUserSave(GetSavePath(UserSaveFileName));
