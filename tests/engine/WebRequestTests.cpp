@@ -9,7 +9,7 @@
 #include "support/TestHttpServer.h"
 
 namespace airport::engine {
-namespace {
+namespace web_request_tests {
 
 using test::TestHttpServer;
 
@@ -109,5 +109,5 @@ TEST(WebRequestTest, PutSendsAndACancelledRequestEndsCancelled) {
     EXPECT_TRUE(request->Response().body.empty());
 }
 
-}  // namespace
+}  // namespace web_request_tests
 }  // namespace airport::engine

@@ -16,7 +16,7 @@
 #include "support/TestHttpServer.h"
 
 namespace airport {
-namespace {
+namespace remote_image_tests {
 
 // A 2 x 2 red PNG.
 const std::string kPng{"\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x02\x00\x00\x00\x02\x08\x06\x00\x00\x00\x72\xb6\x0d\x24"
@@ -91,5 +91,5 @@ TEST_F(RemoteImageTest, AnErrorPageOrBytesThatAreNoPictureShowNothing) {
     EXPECT_EQ(text->spriteAsset, nullptr);
 }
 
-}  // namespace
+}  // namespace remote_image_tests
 }  // namespace airport

@@ -44,6 +44,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/FuelOrderRow.h"
+#include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/GameEngine.h"
@@ -79,6 +80,7 @@ protected:
     }
 
     void Start() {
+        WorldElementTemplates::CreateInScene(0);
         engine::Application::SetPersistentDataPath(folder_.Path().string());
         engine::Clock::SetManualTicks(engine::Clock::kUnixEpochTicks + kStart * 10'000'000LL);
         ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
