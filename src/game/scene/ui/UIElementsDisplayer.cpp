@@ -6,6 +6,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "game/scene/ui/UIElement.h"
 #include "game/scene/ui/WorldUIElement.h"
@@ -33,6 +34,8 @@ struct DisplayerState {
     std::map<Kind, Element> singles;
     std::map<Kind, std::vector<IUIElement*>> pools;
     std::map<const IUIElement*, WorldUIElement*> behaviours;
+    // Each element's liveness: a caller may come in while the scene is being torn down.
+    std::map<const IUIElement*, engine::Ref<engine::Component>> alive;
     std::optional<AdGaugeAnimation> lastAdGauge;
 };
 DisplayerState& S() {
@@ -44,6 +47,8 @@ const RuntimeReset kReset("ui.UIElementsDisplayer", [] { S() = DisplayerState{};
 const std::vector<IUIElement*> kNoPool;
 
 WorldUIElement* Ops(IUIElement* element) {
+    const auto living = S().alive.find(element);
+    if (living == S().alive.end() || !living->second) return nullptr;
     const auto found = S().behaviours.find(element);
     return found == S().behaviours.end() ? nullptr : found->second;
 }
@@ -52,7 +57,8 @@ WorldUIElement* Ops(IUIElement* element) {
 Element SingleOf(Kind kind) {
     if (!S().initialized) return {};
     const auto found = S().singles.find(kind);
-    return found == S().singles.end() ? Element{} : found->second;
+    if (found == S().singles.end() || !Ops(found->second.element)) return {};
+    return found->second;
 }
 
 const std::vector<IUIElement*>& PoolOf(Kind kind) {
@@ -70,7 +76,7 @@ IUIElement* Bound(Kind kind, const void* object) {
 
 IUIElement* Free(Kind kind) {
     for (IUIElement* element : PoolOf(kind))
-        if (!element->IsVisible()) return element;
+        if (Ops(element) && !element->IsVisible()) return element;
     return nullptr;
 }
 
@@ -96,7 +102,10 @@ IUIElement* Make(const UIElementsDisplayer::Template& make, engine::Transform* p
     IUIElement* element = nullptr;
     for (engine::Component* component : object->GetComponents<engine::Component>())
         if ((element = dynamic_cast<IUIElement*>(component))) break;
-    if (element) S().behaviours[element] = dynamic_cast<WorldUIElement*>(element);
+    if (element) {
+        S().behaviours[element] = dynamic_cast<WorldUIElement*>(element);
+        S().alive[element] = engine::Ref<engine::Component>(dynamic_cast<engine::Component*>(element));
+    }
     return element;
 }
 
@@ -163,7 +172,11 @@ void UIElementsDisplayer::OnGameReady() {
     });
 }
 
-void UIElementsDisplayer::OnDestroy() { simulationRunning_.Dispose(); }
+void UIElementsDisplayer::OnDestroy() {
+    simulationRunning_.Dispose();
+    // Its elements go with it: nothing may reach them afterwards.
+    S() = DisplayerState{};
+}
 
 bool UIElementsDisplayer::Initialized() { return S().initialized; }
 
@@ -437,7 +450,8 @@ void UIElementsDisplayer::HidePassengerThought(const void* passenger) {
 }
 
 void UIElementsDisplayer::ClearAllAircraftTapElements() {
-    for (IUIElement* element : PoolOf(Kind::GeneralAviationTapToLeave)) element->SetVisible(false);
+    for (IUIElement* element : PoolOf(Kind::GeneralAviationTapToLeave))
+        if (Ops(element)) element->SetVisible(false);
 }
 
 // ---- Reads ----
@@ -451,7 +465,7 @@ WorldUIElement* UIElementsDisplayer::Behaviour(IUIElement* element) { return Ops
 IUIElement* UIElementsDisplayer::ShownFor(UiElementType kind, const void* object) {
     if (!object) return nullptr;
     for (IUIElement* element : PoolOf(kind))
-        if (element->IsVisible() && Ops(element) && Ops(element)->Binding() == object) return element;
+        if (Ops(element) && element->IsVisible() && Ops(element)->Binding() == object) return element;
     return nullptr;
 }
 
@@ -498,8 +512,8 @@ std::vector<EarningMarker> UIElementsDisplayer::ShownMoneyElements() {
                                                           {Kind::MicroInformationBuilder, EarningMarker::Kind::Amount}};
     for (const auto& [kind, markerKind] : kinds)
         for (IUIElement* element : PoolOf(kind)) {
-            if (!element->IsVisible()) continue;
             const WorldUIElement* ops = Ops(element);
+            if (!ops || !element->IsVisible()) continue;
             if (markerKind == EarningMarker::Kind::Amount && ops->Binding()) continue;  // a cost bubble
             const auto* behaviour = dynamic_cast<const engine::Component*>(element);
             const engine::Vector3 at = behaviour ? behaviour->gameObject()->transform()->Position() : engine::Vector3{};
