@@ -23,7 +23,7 @@ public:
     void ActivateInSave() override {}
     void RemoveFromSave() override {}
     std::vector<std::shared_ptr<BuildableRow>> GetStashedBuildablesOfSameType() override { return {}; }
-    void MarkUnderConstruction() { _currentBuilderStatus.SetValue(BuilderStatus::BeingConstructed); }
+    BuilderStatus CurrentBuilderStatus() const override { return BuilderStatus::BeingConstructed; }
 };
 
 using Kind = UIElementsDisplayer::UiElementType;
@@ -38,7 +38,6 @@ public:
         for (int i = 0; i < 40; ++i) {
             auto* site = engine::GameObject::Create("Site" + std::to_string(i))->AddComponent<BenchSite>();
             site->transform()->SetPosition({static_cast<float>(i * 10 - 200), 0, -100});
-            site->MarkUnderConstruction();
             sites_.push_back(site);
         }
     }
