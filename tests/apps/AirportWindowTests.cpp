@@ -138,15 +138,12 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
     const int timeGlyphs = lightPixels(GameHud::kTimeLeft, 4, GameHud::kTimeWidth, GameHud::kBarHeight - 8);
     EXPECT_GE(timeGlyphs, 60);
     EXPECT_LT(timeGlyphs, GameHud::kTimeWidth * (GameHud::kBarHeight - 8) / 2) << "the bar behind the text is dark";
-    // The first landing's money as a row under the balance, or the aircraft's red delay tag.
-    const int rowGlyphs = lightPixels(GameHud::kBalanceLeft, GameHud::kPanelTop, GameHud::kBalanceWidth, GameHud::kRowHeight * 2);
-    int delayPixels = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const PngImage::Pixel p = image.At(x, y);
-            delayPixels += p.r > 150 && p.g < 60 && p.b < 60 ? 1 : 0;
-        }
-    EXPECT_TRUE(rowGlyphs >= 20 || delayPixels >= 100) << "row glyphs " << rowGlyphs << ", delay-tag pixels " << delayPixels;
+    // The balance's figures after the sprite, in the balance's colour.
+    int balanceGlyphs = 0;
+    for (int y = 6; y < 32; ++y)
+        for (int x = 34; x < static_cast<int>(GameHud::kBalanceLeft + GameHud::kBalanceWidth); ++x)
+            balanceGlyphs += Near(image.At(x, y), kBalance, 60) ? 1 : 0;
+    EXPECT_GE(balanceGlyphs, 30);
 }
 
 }  // namespace window_app_tests

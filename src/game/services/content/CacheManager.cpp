@@ -21,7 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct CacheState {
-    std::unique_ptr<DatabaseCache> database;
+    bool open = false;
+    std::unique_ptr<DatabaseCache> database;  // none until the first file when "Cache.db" was missing
     std::vector<CacheRow> rows;
 };
 CacheState& S() {
@@ -85,8 +86,13 @@ std::string CacheManager::FileNameOfUrl(const std::string& url) {
 
 void CacheManager::OpenCache() {
     CacheState& s = S();
-    s.database = std::make_unique<DatabaseCache>(GetCachePath(CacheFileName));
+    s.open = true;
     s.rows.clear();
+    s.database.reset();
+    // A missing cache is made with its first file: opening alone adds nothing to the data folder
+    // (a start-up refused later leaves the folder as it found it).
+    if (!CacheExists()) return;
+    s.database = std::make_unique<DatabaseCache>(GetCachePath(CacheFileName));
     if (s.database->CreatedWhenOpened()) {
         s.database->Initialize();
         return;
@@ -108,7 +114,7 @@ void CacheManager::OpenCache() {
     s.database->DeleteUnusedCacheFiles(threshold);
 }
 
-bool CacheManager::IsOpen() { return S().database != nullptr; }
+bool CacheManager::IsOpen() { return S().open; }
 
 bool CacheManager::CacheExists() {
     std::error_code error;
@@ -169,7 +175,11 @@ bool CacheManager::AddNewFileToCache(const std::vector<uint8_t>& data, const std
         return false;
     }
     CacheRow row(name, name, Now());
-    if (S().database) S().database->AddNewFilesToCache({row});
+    if (!S().database) {
+        S().database = std::make_unique<DatabaseCache>(GetCachePath(CacheFileName));
+        if (S().database->CreatedWhenOpened()) S().database->Initialize();
+    }
+    S().database->AddNewFilesToCache({row});
     S().rows.push_back(std::move(row));
     return true;
 }

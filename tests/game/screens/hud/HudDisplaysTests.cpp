@@ -70,6 +70,8 @@ TEST(HudDisplayTexts, AStartUpErrorShowsTheFirstKnownReasonOrItsOwnMessage) {
 }
 
 TEST(TimeDisplay, TheLabelChangesAtMostOncePerSecondWithWeekDayAndTime) {
+    Localization::LoadFromJson("English", R"({"BaseTranslation": {"Time": {"TimeDisplay": "Week #WEEK #DAY #TIME",
+                                                                    "DayOfWeek": {"Thursday": "Thu"}}}})");
     auto* object = engine::GameObject::Create("Time");
     auto* display = object->AddComponent<TimeDisplay>();
     display->text = object->AddComponent<engine::ui::Text>();
@@ -82,9 +84,7 @@ TEST(TimeDisplay, TheLabelChangesAtMostOncePerSecondWithWeekDayAndTime) {
     EXPECT_EQ(HudDisplayTexts::WeekOfYear(DateTime(2026, 1, 3, DateTimeKind::Utc)), 1) << "Saturday the 3rd";
     EXPECT_EQ(HudDisplayTexts::WeekOfYear(DateTime(2026, 1, 4, DateTimeKind::Utc)), 2) << "Sunday starts a week";
     const std::string text = display->text->text();
-    EXPECT_NE(text.find("14:05:10"), std::string::npos) << text;
-    EXPECT_NE(text.find(Localization::Translate("BaseTranslation/Time/DayOfWeek/Thursday")), std::string::npos) << text;
-    EXPECT_EQ(text.find("#WEEK"), std::string::npos) << text;
+    EXPECT_EQ(text, "Week 2 Thu 14:05:10");
 }
 
 class MicroInformation : public ::testing::Test {

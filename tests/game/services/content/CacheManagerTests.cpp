@@ -132,12 +132,14 @@ TEST_F(CacheManagerTest, AFailedDownloadStoresNothing) {
         EXPECT_FALSE(CacheManager::FileIsInCache(std::string(path).substr(1)));
     }
     EXPECT_TRUE(CacheManager::CachedData().empty());
-    EXPECT_TRUE(TableRows().empty());
+    EXPECT_FALSE(CacheManager::CacheExists()) << "nothing stored, no cache file";
     EXPECT_FALSE(fs::exists(CacheManager::FilePath()) && !fs::is_empty(CacheManager::FilePath()));
 }
 
 TEST_F(CacheManagerTest, NamesThatAreNoPlainFileAreRefusedAndTouchNothingOutside) {
     CacheManager::OpenCache();
+    EXPECT_FALSE(CacheManager::CacheExists()) << "opening alone adds nothing to the data folder";
+    ASSERT_TRUE(CacheManager::AddNewFileToCache(Bytes("ok"), "ok.png"));
     TempFolder::Write(folder_ / "Keep.db", "the save");
     for (const std::string& name : std::vector<std::string>{"", ".", "..", "a\\b", "bell\a.png", "new\nline"}) {
         SCOPED_TRACE(name);
@@ -146,7 +148,7 @@ TEST_F(CacheManagerTest, NamesThatAreNoPlainFileAreRefusedAndTouchNothingOutside
     bool cached = true;
     EXPECT_EQ(CacheManager::DownloadAndAddToCacheIfNeeded("http://127.0.0.1:1/", [&](bool stored) { cached = stored; }), nullptr);
     EXPECT_FALSE(cached);
-    EXPECT_TRUE(CacheManager::CachedData().empty());
+    EXPECT_EQ(CacheManager::CachedData().size(), 1u);
 
     // A row planted in the table that points outside the folder is skipped, and never deleted.
     {

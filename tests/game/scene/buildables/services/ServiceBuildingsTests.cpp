@@ -471,6 +471,7 @@ TEST_F(ServiceBuildings, CapacityMessagesCarryTheTotalOfEveryBuilding) {
 }
 
 TEST_F(ServiceBuildings, ADepotWarnsBelowATenthOfFuel) {
+    GameInitializationStatus::TagGameAsReady();  // the warnings show from game ready on
     FuelDepot* fuel = Place<FuelDepot>("fuel_depot", kFar);
     fuel->SetCurrentFuel(0.05f);
     ASSERT_TRUE(UIElementsDisplayer::AoeWarningShown(fuel).has_value());
