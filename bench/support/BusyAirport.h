@@ -93,7 +93,8 @@ constexpr int64_t kArrivalWindowStart = 90 * 60;
 constexpr int64_t kArrivalWindowEnd = 20 * 60;
 constexpr int64_t kMissedAfter = 10 * 60;
 
-std::filesystem::path SourceContent() { return std::filesystem::path(__FILE__).parent_path().parent_path() / "data"; }
+// The default pack of the source tree (the benchmarks are built with its path).
+std::filesystem::path SourceContent() { return std::filesystem::path(AIRPORT_SOURCE_CONTENT_DIR); }
 
 json Read(const std::filesystem::path& file) {
     std::ifstream in(file);
