@@ -23,7 +23,7 @@
 #include "game/data/config/ContractGeneration.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/ContractInfoRow.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/FinancialOperationRow.h"
 #include "game/services/progression/ProgressRecording.h"
 

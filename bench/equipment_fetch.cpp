@@ -19,7 +19,7 @@
 #include "game/save/usersave/DatabaseUserSaveEquipment.h"
 #include "game/save/usersave/SaveFlushSources.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/BuildableKindRows.h"
 
 namespace {

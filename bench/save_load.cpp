@@ -19,7 +19,7 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/FlightFilter.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/loading/LoadSave.h"
 #include "game/save/rows/ContractInfoRow.h"
 #include "game/save/rows/FlightRow.h"

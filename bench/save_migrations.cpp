@@ -11,7 +11,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/migrations/UpgradeScripts.h"
 #include "game/save/rows/UpgradeRow.h"
 #include "game/save/support/LegacySaveBuilder.h"

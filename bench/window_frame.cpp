@@ -6,7 +6,7 @@
 //
 // The scene is the default pack's starting airport as the game shows it: each default buildable's
 // stand-in shapes at its place, the terminal floor's navigation mesh, one aircraft standing on the
-// passenger ramp, the status bar, and the passengers spread over the terminal floor, each moved a
+// passenger ramp, the HUD's top bar, and the passengers spread over the terminal floor, each moved a
 // little every frame. "Collect" measures the engine's side alone.
 #include <benchmark/benchmark.h>
 
@@ -31,7 +31,7 @@
 #include "game/data/config/DefaultBuildables.h"
 #include "game/data/config/GridInfo.h"
 #include "game/simulation/passengers/TerminalFloor.h"
-#include "game/screens/hud/StatusHud.h"
+#include "game/screens/hud/GameHud.h"
 #include "game/scene/views/StandInModels.h"
 
 extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
@@ -75,7 +75,7 @@ public:
         engine::GameObject* aircraft = engine::GameObject::Create("Aircraft default_contract");
         aircraft->transform()->SetPosition(ramp);
         StandInModels::ForAircraft(*aircraft);
-        StatusHud::CreateInScene();
+        GameHud::CreateInScene(nullptr);
         for (int i = 0; i < kPassengers; ++i) {
             engine::GameObject* passenger = engine::GameObject::Create("Passenger " + std::to_string(i));
             StandInModels::ForPassenger(*passenger);

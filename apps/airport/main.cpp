@@ -102,7 +102,12 @@
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/screens/hud/RunningGameUi.h"
-#include "game/screens/hud/StatusHud.h"
+#include "game/screens/hud/GameHud.h"
+#include "game/scene/hud/WorldElements.h"
+#include "game/data/config/MicroUIConfig.h"
+#include "game/data/config/PaxSatisfactionConfig.h"
+#include "engine/render/SceneDrawCollector.h"
+#include "engine/ui/RectTransform.h"
 #include "game/screens/kit/ApplicationUtils.h"
 #include "game/scene/ui/UIManager.h"
 #include "platform/localization/Localization.h"
@@ -689,8 +694,24 @@ int main(int argc, char** argv) {
         ContractPlay::StartGeneration();
         DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }
-    // The balance, the game time and the counts in a bar over the scene (the HUD replaces it).
-    StatusHud::CreateInScene();
+    // The world-anchored elements (delay tags, timers, pins, bubbles), made now the game is ready,
+    // placed through the main camera: the window's view moves it each frame; headless it stays
+    // over the airport.
+    {
+        const PaxSatisfactionConfig* satisfaction = ContentPack::Current()->Get<PaxSatisfactionConfig>();
+        WorldElementTemplates::CreateInScene(satisfaction ? satisfaction->GetThoughtMaxDisplayRange().second : 0.0f,
+                                             ContentPack::Current()->Get<MicroUIConfig>());
+        if (!window) {
+            engine::DrawList shapes;
+            engine::SceneDrawCollector::Collect(shapes);
+            engine::DrawView view;
+            engine::ui::Screen::SetResolution(view.width, view.height);
+            if (engine::Window::FitToShapes(shapes, view)) engine::Window::PlaceTopDownMainCamera(view);
+        }
+    }
+    // The HUD: the balance, the level, the game time, passengers and satisfaction along the top,
+    // the money rows under the balance and the micro message.
+    GameHud::CreateInScene(ContentPack::Current()->Get<MicroUIConfig>());
     // The homepage's bottom bar, the overlays and the generic popups.
     RunningGameUi::CreateInScene();
 

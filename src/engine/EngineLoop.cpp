@@ -1,4 +1,5 @@
 #include "engine/EngineLoop.h"
+#include "engine/WebRequest.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -71,6 +72,8 @@ void EngineLoop::RunFrame(double unscaledDeltaSeconds) {
                                  Time::DeltaTime(),            Time::UnscaledDeltaTime()};
         RxPhase([&] { rx::FrameLoop::BeginFrame(info); });
         RxPhase([] { ui::Input::BeginFrame(); });
+        // Web requests that ended since the last frame complete before the frame's code runs.
+        RxPhase([] { WebRequest::DeliverCompleted(); });
 
         s.phase = FramePhase::Start;
         Lifecycle::RunStarts();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Input.h"
@@ -96,6 +97,8 @@ public:
     ~SdlWindowBackend() override {
         for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
         for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+        for (auto& [id, picture] : pictures_)
+            if (picture.texture) SDL_DestroyTexture(picture.texture);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         if (ttf_) TTF_Quit();
@@ -211,6 +214,11 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
     };
+    struct CachedPicture {
+        SDL_Texture* texture = nullptr;
+        uint64_t revision = 0;
+    };
+    std::unordered_map<uint64_t, CachedPicture> pictures_;
 
     TTF_Font* Font(int size) {
         size = std::clamp(size, 6, 96);
@@ -303,10 +311,31 @@ private:
         }
     }
 
+    // An image's picture as a texture, uploaded again when its pixels changed.
+    SDL_Texture* Picture(const engine::DrawUiRect& rect) {
+        auto& cached = pictures_[rect.textureId];
+        if (cached.texture && cached.revision == rect.textureRevision) return cached.texture;
+        if (cached.texture) SDL_DestroyTexture(cached.texture);
+        cached.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rect.pixelsWidth, rect.pixelsHeight);
+        cached.revision = rect.textureRevision;
+        if (!cached.texture) return nullptr;
+        SDL_UpdateTexture(cached.texture, nullptr, rect.pixels, rect.pixelsWidth * 4);
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        return cached.texture;
+    }
+
     void DrawUi(const DrawList& list) {
         for (const auto& rect : list.uiRects) {
-            SDL_SetRenderDrawColor(renderer_, rect.color.r, rect.color.g, rect.color.b, rect.color.a);
             const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+            if (rect.pixels && rect.pixelsWidth > 0 && rect.pixelsHeight > 0) {
+                if (SDL_Texture* picture = Picture(rect)) {
+                    SDL_SetTextureColorMod(picture, rect.color.r, rect.color.g, rect.color.b);
+                    SDL_SetTextureAlphaMod(picture, rect.color.a);
+                    SDL_RenderCopyF(renderer_, picture, nullptr, &r);
+                    continue;
+                }
+            }
+            SDL_SetRenderDrawColor(renderer_, rect.color.r, rect.color.g, rect.color.b, rect.color.a);
             SDL_RenderFillRectF(renderer_, &r);
         }
         for (const auto& text : list.uiTexts) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "apps/support/ReadPng.h"
+#include "game/screens/hud/GameHud.h"
 #include "apps/support/RunAirport.h"
 #include "support/TempFolder.h"
 
@@ -94,7 +95,7 @@ TEST(AirportWindow, AScreenshotNeedsTheWindow) {
 
 // The first aircraft of the default contract lands at 06:05 and stands on its ramp from about
 // 06:10; frame 40 of the unthrottled run (20 game seconds a frame) is 06:13.
-TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircraftAndTheStatusText) {
+TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircraftAndTheHud) {
     ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
     TempFolder folder;
     const std::string shot = folder / "airport.png";
@@ -123,17 +124,27 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
         for (int x = view->X(80); x <= view->X(120); ++x) aircraftPixels += Near(image.At(x, y), kHorizonLivery) ? 1 : 0;
     EXPECT_GE(aircraftPixels, 20);
 
-    // The status bar's text from its top-left corner: the money sprite in the balance's colour,
-    // then light glyphs.
+    // The HUD's top bar: the balance behind the money sprite in its colour, the game time's text
+    // light on the dark bar.
     EXPECT_TRUE(Near(image.At(20, 17), kBalance, 10));
-    int glyphPixels = 0;
-    for (int y = 6; y < 30; ++y)
-        for (int x = 100; x < 560; ++x) {
-            const PngImage::Pixel p = image.At(x, y);
-            glyphPixels += p.r > 180 && p.g > 180 && p.b > 180 ? 1 : 0;
-        }
-    EXPECT_GE(glyphPixels, 100);
-    EXPECT_LT(glyphPixels, 460 * 24 / 2) << "the bar behind the text is dark";
+    auto lightPixels = [&image](float left, float top, float width, float height) {
+        int count = 0;
+        for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y)
+            for (int x = static_cast<int>(left); x < static_cast<int>(left + width); ++x) {
+                const PngImage::Pixel p = image.At(x, y);
+                count += p.r > 180 && p.g > 180 && p.b > 180 ? 1 : 0;
+            }
+        return count;
+    };
+    const int timeGlyphs = lightPixels(GameHud::kTimeLeft, 4, GameHud::kTimeWidth, GameHud::kBarHeight - 8);
+    EXPECT_GE(timeGlyphs, 60);
+    EXPECT_LT(timeGlyphs, GameHud::kTimeWidth * (GameHud::kBarHeight - 8) / 2) << "the bar behind the text is dark";
+    // The balance's figures after the sprite, in the balance's colour.
+    int balanceGlyphs = 0;
+    for (int y = 6; y < 32; ++y)
+        for (int x = 34; x < static_cast<int>(GameHud::kBalanceLeft + GameHud::kBalanceWidth); ++x)
+            balanceGlyphs += Near(image.At(x, y), kBalance, 60) ? 1 : 0;
+    EXPECT_GE(balanceGlyphs, 30);
 }
 
 }  // namespace window_app_tests

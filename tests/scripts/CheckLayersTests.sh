@@ -24,7 +24,7 @@ cases=(
   'fail|src/game/data/history/HistoryRecord.cpp|#include "game/simulation/core/GameEngine.h"'
   'fail|src/game/data/config/Airline.h|#include "game/services/progression/CurrencyManager.h"'
   'fail|src/game/save/usersave/UserSaveManager.cpp|#include "game/simulation/core/GameEngine.h"'
-  'fail|src/game/simulation/core/GameEngine.cpp|#include "game/scene/views/Aircraft.h"'
+  'fail|src/game/simulation/core/GameEngine.cpp|#include "game/scene/views/aircraft/Aircraft.h"'
   'fail|src/game/simulation/aircraft/AircraftFlowDelay.cpp|#include "game/scene/ui/UIElementsDisplayer.h"'
   'fail|src/game/scene/buildables/core/Buildable.cpp|#include "game/screens/planning/PlanningSlotAudio.h"'
   'fail|scripts/check-layers.known|game/data/core/Utils.cpp -> game/simulation/core/GameEngine.h'

@@ -43,10 +43,15 @@ struct DrawTextRun {
 
 enum class DrawTextAlign : uint8_t { Left, Center, Right };
 
-// A rectangle of the UI in screen pixels (origin at the top left, y down).
+// A rectangle of the UI in screen pixels (origin at the top left, y down). With pixels (an image's
+// picture: RGBA rows top to bottom, owned by its texture) they are stretched over it, tinted by
+// the colour; the texture's id and revision tell the window when to upload them again.
 struct DrawUiRect {
     float x = 0, y = 0, width = 0, height = 0;
     DrawColor color;
+    const unsigned char* pixels = nullptr;
+    int pixelsWidth = 0, pixelsHeight = 0;
+    uint64_t textureId = 0, textureRevision = 0;
 };
 
 struct DrawUiText {

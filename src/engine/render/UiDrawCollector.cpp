@@ -1,4 +1,5 @@
 #include "engine/render/UiDrawCollector.h"
+#include "engine/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,16 @@ struct UiWalker {
                 if (shown.width > 0 && shown.height > 0 && (!clipped || Cut(shown, clip))) {
                     Color c = image->color;
                     c.a *= alpha * image->rendererAlpha;
-                    list.uiRects.push_back({shown.x, height - shown.yMax(), shown.width, shown.height, ToDraw(c)});
+                    DrawUiRect out{shown.x, height - shown.yMax(), shown.width, shown.height, ToDraw(c)};
+                    if (image->spriteAsset && image->spriteAsset->texture()) {
+                        const Texture2D& texture = *image->spriteAsset->texture();
+                        out.pixels = texture.Pixels().data();
+                        out.pixelsWidth = texture.width();
+                        out.pixelsHeight = texture.height();
+                        out.textureId = texture.Id();
+                        out.textureRevision = texture.Revision();
+                    }
+                    list.uiRects.push_back(out);
                 }
             }
             if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsDrawn() && !text->text().empty()) {

@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/render/SceneDrawCollector.h"
@@ -103,6 +106,7 @@ void Window::AfterFrame() {
     SceneDrawCollector::Collect(list_);
     UiDrawCollector::Collect(list_, view_.width, view_.height);
     if (!viewFitted_) FitView();
+    PlaceTopDownMainCamera(view_);
     const bool screenshotNow = !screenshotPath_.empty() && framesDrawn_ + 1 >= screenshotFrame_;
     backend_->Draw(list_, view_, screenshotNow || keyScreenshot_);
     ++framesDrawn_;
@@ -196,16 +200,39 @@ void Window::HandleEvents() {
 }
 
 // The first view holds the whole airport, so the window opens on something to see.
-void Window::FitView() {
+bool Window::FitToShapes(const DrawList& list, DrawView& view) {
     float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
-    if (!SceneDrawCollector::Bounds(list_, minX, minZ, maxX, maxZ)) return;
-    viewFitted_ = true;
-    view_.centerX = (minX + maxX) * 0.5f;
-    view_.centerZ = (minZ + maxZ) * 0.5f;
+    if (!SceneDrawCollector::Bounds(list, minX, minZ, maxX, maxZ)) return false;
+    view.centerX = (minX + maxX) * 0.5f;
+    view.centerZ = (minZ + maxZ) * 0.5f;
     const float spanX = std::max(1.0f, maxX - minX) * kFitMargin;
     const float spanZ = std::max(1.0f, maxZ - minZ) * kFitMargin;
-    view_.pixelsPerMetre = std::clamp(std::min(static_cast<float>(view_.width) / spanX, static_cast<float>(view_.height) / spanZ),
-                                      kMinPixelsPerMetre, kMaxPixelsPerMetre);
+    view.pixelsPerMetre = std::clamp(std::min(static_cast<float>(view.width) / spanX, static_cast<float>(view.height) / spanZ),
+                                     kMinPixelsPerMetre, kMaxPixelsPerMetre);
+    return true;
+}
+
+// ---- Stand-in until the player camera draws the window (it replaces this) ----
+// The main camera (made when there is none) looks straight down on the view, orthographic, its
+// top towards world +z: what is placed through it (the world-anchored UI) sits over its objects.
+void Window::PlaceTopDownMainCamera(const DrawView& view) {
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        GameObject* object = GameObject::Create("Main Camera");
+        object->SetTag(Camera::kMainCameraTag);
+        camera = object->AddComponent<Camera>();
+    }
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(static_cast<float>(view.height) * 0.5f / std::max(view.pixelsPerMetre, kMinPixelsPerMetre));
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(2000.0f);
+    camera->transform()->SetPosition({view.centerX, 1000.0f, view.centerZ});
+    camera->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
+}
+
+void Window::FitView() {
+    if (!FitToShapes(list_, view_)) return;
+    viewFitted_ = true;
     Debug::Log("[Window] View centre (" + Format(view_.centerX) + ", " + Format(view_.centerZ) + "), " +
                Format(view_.pixelsPerMetre) + " pixels a metre, " + std::to_string(view_.width) + "x" +
                std::to_string(view_.height));

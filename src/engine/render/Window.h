@@ -40,6 +40,14 @@ public:
     void AfterFrame();
 
     const DrawView& View() const { return view_; }
+
+    // The view that shows every shape of the list (centre and scale; the size kept); false when
+    // there is none.
+    static bool FitToShapes(const DrawList& list, DrawView& view);
+    // Until the player camera draws the window (it replaces this): the main camera, made when
+    // there is none, looks straight down on the view, so world-anchored UI sits over its objects.
+    // The window sets it each frame; a headless run places it once over the airport.
+    static void PlaceTopDownMainCamera(const DrawView& view);
     const DrawList& List() const { return list_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
 

@@ -4,11 +4,16 @@
 // the renderer draws it, tests check it. RebuildCount counts explicit mesh rebuilds, so code that
 // must rebuild at once (a fade, an abbreviated label) can be checked.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+
+namespace airport::engine {
+class Sprite;
+}
 
 namespace airport::engine::ui {
 
@@ -41,6 +46,9 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 class Image : public Graphic {
 public:
     std::string sprite;  // the sprite's name; empty for none
+    // A sprite over a texture of pixels (a picture decoded at run time); drawn in place of the
+    // named sprite when set.
+    std::shared_ptr<const engine::Sprite> spriteAsset;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
     float fillAmount = 1.0f;

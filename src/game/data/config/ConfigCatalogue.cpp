@@ -45,6 +45,7 @@
 #include "game/data/config/GameServices.h"
 #include "game/data/config/GeneralAviationAircraftModel.h"
 #include "game/data/config/GeneralAviationInfo.h"
+#include "game/data/config/MicroUIConfig.h"
 #include "game/data/config/GenericAircraftType.h"
 #include "game/data/config/GridInfo.h"
 #include "game/data/config/InspectionService.h"
@@ -166,6 +167,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<AircraftSpeedInfo>("AircraftSpeedInfo");
         Add<AircraftFlowInfo>("AircraftFlowInfo");
         Add<GeneralAviationInfo>("GeneralAviationInfo");
+        Add<MicroUIConfig>("MicroUIConfig");
         Add<AirlinePassConfig>("AirlinePassConfig");
         Add<ContractObjectiveData>("ContractObjectiveData");
         // The contract objective kinds.

@@ -168,6 +168,8 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "scoring",
         // The contract settings and the planning slots.
         "contracts",
+        // The HUD's timings (the micro messages and bubbles).
+        "ui",
     };
     return folders;
 }

@@ -10,9 +10,9 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/SaveGameHooks.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/DataReader.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/Value.h"
+#include "game/data/ledgerwick/DataReader.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Value.h"
 
 namespace airport {
 namespace {

@@ -1,4 +1,5 @@
 #include "game/save/loading/LoadSave.h"
+#include "game/services/content/CacheManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,7 +37,7 @@
 #include "game/services/progression/MissionManager.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/FlightFilter.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/save/objectives/ContractObjectives.h"
 #include "game/save/usersave/UserSaveManager.h"
@@ -192,6 +193,15 @@ void LoadSave::Log(const std::string& message) {
 }
 
 void LoadSave::Initialize() {
+    // The file cache only saves downloads: its failure is logged and the save still loads.
+    EmbeddedProfiler::StartMeasure("CacheManager.OpenCache");
+    try {
+        CacheManager::OpenCache();
+        EmbeddedProfiler::StopMeasure("CacheManager.OpenCache");
+    } catch (const std::exception& error) {
+        EmbeddedProfiler::StopMeasure("CacheManager.OpenCache", true);
+        engine::Debug::LogError(std::string("[CacheManager] Cannot open the file cache: ") + error.what());
+    }
     if (UserSaveManager::SaveExists()) {
         LoadLocalSave();
         return;

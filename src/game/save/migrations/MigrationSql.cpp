@@ -2,7 +2,7 @@
 
 #include "engine/Debug.h"
 #include "game/save/usersave/SaveSchema.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 
 namespace airport::migrations {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/save/ledgerwick/DataReader.h"
-#include "game/save/ledgerwick/Value.h"
+#include "game/data/ledgerwick/DataReader.h"
+#include "game/data/ledgerwick/Value.h"
 
 namespace Ledgerwick {
 class Database;

@@ -7,7 +7,7 @@
 #include "engine/Debug.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/SaveSchema.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/migrations/MigrationSql.h"
 #include "game/save/migrations/MigrationSteps.h"
 #include "game/save/rows/UpgradeRow.h"

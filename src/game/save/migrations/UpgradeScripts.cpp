@@ -8,7 +8,7 @@
 #include "game/data/config/PlayerLevelSettings.h"
 #include "game/data/config/ServerUpdatableConfig.h"
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/migrations/MigrationSql.h"
 #include "game/save/migrations/MigrationSteps.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/migrations/MigrationSql.h"
 #include "game/save/migrations/UpgradeScripts.h"
 

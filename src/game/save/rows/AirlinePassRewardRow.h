@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/data/tinkerholt/Strings.h"
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 #include "game/data/core/RewardType.h"
 
 namespace airport {

@@ -2,8 +2,8 @@
 // One day of the December calendar, table "christmas_calendar".
 #include <cstdint>
 
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 
 namespace airport {
 

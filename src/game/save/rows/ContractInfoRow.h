@@ -11,7 +11,7 @@
 
 #include "game/data/core/ContractType.h"
 #include "game/data/core/SlotTime.h"
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/services/airlines/FlightCompletionStatus.h"
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

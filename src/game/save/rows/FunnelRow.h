@@ -2,8 +2,8 @@
 // A completed tutorial funnel, table "funnel".
 #include <string>
 
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 
 namespace airport {
 

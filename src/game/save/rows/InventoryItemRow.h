@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "game/data/tinkerholt/Strings.h"
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 
 namespace airport {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/save/usersave/DatabaseTableNames.h"
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

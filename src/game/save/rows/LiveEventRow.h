@@ -2,8 +2,8 @@
 // Whether a live event is active, table "live_event".
 #include <string>
 
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 
 namespace airport {
 

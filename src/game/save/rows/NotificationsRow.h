@@ -3,7 +3,7 @@
 // "notifications".
 #include <cstdint>
 
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

@@ -2,7 +2,7 @@
 // The player's passenger totals, the single row of table "pax".
 #include <cstdint>
 
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

@@ -14,7 +14,7 @@
 #include "game/services/airlines/ContractState.h"
 #include "game/services/airlines/ContractStatus.h"
 #include "rx/ReactiveProperty.h"
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 #include "game/save/rows/ContractDelayRow.h"
 #include "game/save/rows/ObjectiveRow.h"
 

@@ -2,8 +2,8 @@
 // The player's level and experience, the single row of table "player_progress".
 #include <cstdint>
 
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 
 namespace airport {
 

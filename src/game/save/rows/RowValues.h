@@ -13,7 +13,7 @@
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/data/tinkerholt/Strings.h"
 #include "game/save/usersave/SaveReadException.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 
 namespace airport::RowValues {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 #include "game/services/shop/StoreEventType.h"
 
 namespace airport {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/core/WorkerType.h"
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

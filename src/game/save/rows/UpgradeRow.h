@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/data/config/UpgradeInfo.h"
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/rows/DatabaseRow.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DatabaseRow.h"
 
 namespace airport {
 

@@ -6,7 +6,7 @@
 
 #include "game/data/core/VehicleType.h"
 #include "game/data/tinkerholt/Strings.h"
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

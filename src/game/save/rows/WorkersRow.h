@@ -3,7 +3,7 @@
 // the row mapping only.
 #include <cstdint>
 
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport {
 

@@ -6,8 +6,8 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/DatabaseUserSaveEquipment.h"
 #include "game/save/usersave/ResolvedRowRead.h"
-#include "game/save/ledgerwick/Expression.h"
-#include "game/save/ledgerwick/Select.h"
+#include "game/data/ledgerwick/Expression.h"
+#include "game/data/ledgerwick/Select.h"
 #include "game/save/rows/BuildableKindRows.h"
 #include "game/save/rows/EquipmentExpansionRow.h"
 

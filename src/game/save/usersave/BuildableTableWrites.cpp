@@ -6,8 +6,8 @@
 #include "game/save/usersave/DatabaseTableNames.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/SaveFlushSources.h"
-#include "game/save/ledgerwick/Expression.h"
-#include "game/save/ledgerwick/Update.h"
+#include "game/data/ledgerwick/Expression.h"
+#include "game/data/ledgerwick/Update.h"
 #include "game/save/rows/BuildableKindRows.h"
 
 namespace airport {

@@ -4,7 +4,7 @@
 #include "game/save/usersave/IBuildable.h"
 #include "game/data/core/Utils.h"
 #include "game/data/tinkerholt/EnumNames.h"
-#include "game/save/ledgerwick/Update.h"
+#include "game/data/ledgerwick/Update.h"
 #include "game/save/rows/BuildableRow.h"
 
 namespace airport {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/InsertInto.h"
-#include "game/save/ledgerwick/Select.h"
+#include "game/data/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/Select.h"
 
 namespace airport {
 

@@ -12,12 +12,12 @@
 #include "game/data/profiler/EmbeddedProfiler.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/SaveGameHooks.h"
-#include "game/save/ledgerwick/DataReader.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/Expression.h"
-#include "game/save/ledgerwick/InsertInto.h"
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/ledgerwick/Select.h"
+#include "game/data/ledgerwick/DataReader.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Expression.h"
+#include "game/data/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/Select.h"
 #include "game/save/rows/FlightPerformanceRow.h"
 
 namespace airport {

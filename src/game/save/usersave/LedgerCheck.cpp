@@ -6,7 +6,7 @@
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/data/core/StackTraces.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"

@@ -12,9 +12,9 @@
 
 #include "base/SaturatingMath.h"
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/DataReader.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/detail/Connection.h"
+#include "game/data/ledgerwick/DataReader.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/detail/Connection.h"
 
 namespace airport {
 namespace {

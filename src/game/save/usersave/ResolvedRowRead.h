@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/save/ledgerwick/DataReader.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/QueryElement.h"
-#include "game/save/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/DataReader.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/QueryElement.h"
+#include "game/data/ledgerwick/RowMapping.h"
 
 namespace airport::save_detail {
 

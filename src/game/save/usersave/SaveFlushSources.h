@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/ledgerwick/Value.h"
+#include "game/data/ledgerwick/Value.h"
 #include "game/save/rows/CurrentFlightStateRow.h"
 
 namespace airport {

@@ -7,11 +7,11 @@
 #include "game/save/usersave/SaveFlushSources.h"
 #include "game/save/usersave/SaveGameHooks.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/DataReader.h"
-#include "game/save/ledgerwick/InsertInto.h"
-#include "game/save/ledgerwick/RowMapping.h"
-#include "game/save/ledgerwick/Update.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/DataReader.h"
+#include "game/data/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/RowMapping.h"
+#include "game/data/ledgerwick/Update.h"
 #include "game/save/rows/CurrentFlightStateRow.h"
 
 namespace airport {

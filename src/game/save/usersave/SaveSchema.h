@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/ledgerwick/CreateTable.h"
+#include "game/data/ledgerwick/CreateTable.h"
 
 namespace airport {
 

@@ -13,11 +13,11 @@
 #include "game/data/config/CurrencyInfo.h"
 #include "game/save/usersave/SaveReadException.h"
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/Expression.h"
-#include "game/save/ledgerwick/InsertInto.h"
-#include "game/save/ledgerwick/Select.h"
-#include "game/save/ledgerwick/Update.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Expression.h"
+#include "game/data/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/Select.h"
+#include "game/data/ledgerwick/Update.h"
 #include "game/save/rows/PaxRow.h"
 
 namespace airport {

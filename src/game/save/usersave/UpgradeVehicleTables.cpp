@@ -6,10 +6,10 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/IEquipment.h"
 #include "game/save/usersave/ResolvedRowRead.h"
-#include "game/save/ledgerwick/Expression.h"
-#include "game/save/ledgerwick/InsertInto.h"
-#include "game/save/ledgerwick/Select.h"
-#include "game/save/ledgerwick/Update.h"
+#include "game/data/ledgerwick/Expression.h"
+#include "game/data/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/Select.h"
+#include "game/data/ledgerwick/Update.h"
 #include "game/save/rows/VehicleRow.h"
 
 namespace airport {

@@ -1,4 +1,5 @@
 #include "game/save/usersave/UserSaveManager.h"
+#include "game/services/content/CacheManager.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -23,7 +24,7 @@
 #include "game/save/usersave/SaveGameHooks.h"
 #include "game/save/usersave/LedgerCheck.h"
 #include "game/save/usersave/SaveSchema.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/save/usersave/SaveWriteException.h"
 #include "game/services/progression/Currency.h"
@@ -624,7 +625,10 @@ std::function<void()>& UserSaveManager::DeleteBadgeStore() {
 }
 
 void UserSaveManager::DeleteUserSave() {
-    // The download cache is deleted by its own owner once it exists.
+    if (CacheManager::CacheExists()) {
+        CacheManager::OpenCache();
+        CacheManager::DeleteCache();
+    }
     if (const auto& badges = DeleteBadgeStore()) badges();
     if (!SaveExists()) return;
     DeleteUserSave(GetSavePath(UserSaveFileName));

@@ -33,7 +33,8 @@ class UIElement : public engine::MonoBehaviour, public IUIElement {
 public:
     rx::Observable<bool> OnVisibilityChanged() override { return visibilityChanged_; }
     void SetVisible(bool visible) override { visibilityChanged_.OnNext(visible); }
-    // The element's transform goes to (x, y, 0) in world space (a screen-space canvas's pixels).
+    // The element's transform goes to (x, y, 0) in world space (a screen-space canvas's pixels),
+    // and its rectangle's pivot to that screen point.
     void SetPosition(engine::Vector2 position) override;
 
 protected:

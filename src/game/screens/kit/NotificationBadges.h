@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"

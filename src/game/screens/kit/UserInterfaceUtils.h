@@ -8,6 +8,7 @@
 #include "base/DateTime.h"
 #include "base/TimeSpan.h"
 #include "engine/Color.h"
+#include "engine/Routine.h"
 #include "engine/Vector2.h"
 #include "game/data/core/SlotTime.h"
 
@@ -17,6 +18,7 @@ class ScrollRect;
 class VerticalLayoutGroup;
 class ContentSizeFitter;
 class CanvasGroup;
+class Image;
 struct Rect;
 }  // namespace airport::engine::ui
 
@@ -53,6 +55,16 @@ public:
     static void ScrollToBottom(engine::ui::ScrollRect& scrollRect);
     static void RefreshVerticalLayout(engine::ui::VerticalLayoutGroup& verticalLayout);
     static void RefreshContentSizeFitter(engine::ui::ContentSizeFitter& contentSizeFitter);
+
+    // A routine that shows the picture of a web address in the image: from the sprites made this
+    // run, else from the downloaded-file cache, else downloaded (only a whole 2xx answer is kept
+    // in the cache). The image is disabled until the picture shows; it stays disabled when the
+    // download fails or the bytes are no PNG (a warning says why). Stopping the routine cancels
+    // its download.
+    static engine::Routine DisplayFromUrl(engine::ui::Image* image, std::string url);
+    // Shows the cached file of the address at once (not kept among this run's sprites); false,
+    // the image untouched, when the file is not in the cache or is no PNG.
+    static bool DisplayFromCache(engine::ui::Image* image, const std::string& url);
 };
 
 class UiGroupExtensions {

@@ -1,4 +1,5 @@
 #include "game/simulation/aircraft/GenericEngineAircraft.h"
+#include "game/simulation/aircraft/AircraftFlowDelay.h"
 
 #include <stdexcept>
 
@@ -41,7 +42,8 @@ GenericEngineAircraft<TFlight, TAircraftModel>::GenericEngineAircraft(TFlight& f
 
 template <class TFlight, class TAircraftModel>
 GenericEngineAircraft<TFlight, TAircraftModel>::~GenericEngineAircraft() {
-    // Nothing may call back into a released aircraft.
+    // Nothing may call back into a released aircraft, its delay tag included.
+    if (const auto& marker = AircraftFlowDelay::DelayMarker()) marker(this, 0, false);
     _askForFuelDisposable.Dispose();
     _pushbackWaitDisposable.Dispose();
     _closestAircraftInFrontDisposable.Dispose();

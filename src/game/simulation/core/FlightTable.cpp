@@ -4,8 +4,8 @@
 
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/DataReader.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/DataReader.h"
+#include "game/data/ledgerwick/Database.h"
 
 namespace airport {
 

@@ -9,7 +9,7 @@
 #include "game/data/core/Utils.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Select.h"
+#include "game/data/ledgerwick/Select.h"
 #include "game/save/rows/FlightRow.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/PAXFlight.h"

@@ -18,7 +18,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/finances/FinanceModelFetcher.h"
 #include "game/save/finances/FinancesDatabaseUtils.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/TempFolder.h"
 
 namespace airport {

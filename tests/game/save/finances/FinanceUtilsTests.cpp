@@ -13,7 +13,7 @@
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/core/CurrentGameTime.h"
 #include "game/save/finances/FinanceUtils.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/TempFolder.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/services/progression/CurrencyManager.h"

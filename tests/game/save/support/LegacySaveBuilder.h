@@ -13,7 +13,7 @@
 
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/SaveSchema.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/migrations/UpgradeScripts.h"
 
 namespace airport::testing {

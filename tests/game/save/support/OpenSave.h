@@ -11,7 +11,7 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/TempFolder.h"
 
 namespace airport::testing {

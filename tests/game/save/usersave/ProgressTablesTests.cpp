@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/InsertInto.h"
 #include "game/save/rows/FinancialOperationRow.h"
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/save/rows/ObjectiveRow.h"

@@ -14,7 +14,7 @@
 #include "game/data/config/CurrencySettings.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/InsertInto.h"
 #include "game/save/support/OpenSave.h"
 #include "game/services/progression/ProgressRecording.h"
 

@@ -17,8 +17,8 @@
 #include "engine/Clock.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/Update.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Update.h"
 #include "game/save/support/SaveFiles.h"
 #include "game/save/support/TempFolder.h"
 

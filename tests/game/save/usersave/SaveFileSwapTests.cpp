@@ -10,7 +10,7 @@
 #include "engine/Clock.h"
 #include "engine/Debug.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/SaveFiles.h"
 #include "game/save/support/TempFolder.h"
 

@@ -7,8 +7,8 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/Update.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Update.h"
 #include "game/save/support/TempFolder.h"
 
 namespace airport {

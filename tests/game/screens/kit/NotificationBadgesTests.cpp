@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
 #include "game/screens/kit/NotificationBadges.h"

@@ -7,8 +7,10 @@
 
 #include "engine/Debug.h"
 #include "game/data/config/AircraftFlowInfo.h"
+#include "game/data/core/GameInitializationStatus.h"
 #include "game/simulation/aircraft/AircraftFlowDelay.h"
 #include "game/simulation/aircraft/support/AircraftTestSupport.h"
+#include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 
 namespace airport {
@@ -95,6 +97,8 @@ TEST_F(AircraftFlowDelayTest, ADelayIsNotableAboveAMinuteOnlyWhereThePlayerCanAc
 }
 
 TEST_F(AircraftFlowDelayTest, TheMarkerShowsFromTheConfiguredDelayInTheStepsWithAMarker) {
+    WorldElementTemplates::CreateInScene(0);
+    GameInitializationStatus::TagGameAsReady();
     const int64_t threshold = AircraftConfigData::GetAircraftFlowInfo()->MinimumSecondsToShowDelayWarning();
     ASSERT_GT(threshold, 0);
     struct Case {

@@ -30,7 +30,7 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/FlightPerformanceRow.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/TempFolder.h"
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/FlightPerformanceRows.h"

@@ -15,7 +15,7 @@
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/CurrentFlightStateRow.h"
 #include "support/TempFolder.h"
 #include "engine/BezierCurve.h"

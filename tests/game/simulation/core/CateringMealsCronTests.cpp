@@ -12,7 +12,7 @@
 #include "game/data/config/CronConfig.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/simulation/core/CateringMealsCron.h"
 #include "game/simulation/core/CronManager.h"
 #include "game/simulation/core/GameEngine.h"

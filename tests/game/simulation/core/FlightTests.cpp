@@ -9,7 +9,7 @@
 #include "platform/crashreport/CrashReporter.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/simulation/support/GameClockTestSupport.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/core/GeneralAviationFlight.h"

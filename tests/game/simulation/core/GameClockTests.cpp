@@ -15,7 +15,7 @@
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "engine/Application.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/simulation/support/GameClockTestSupport.h"

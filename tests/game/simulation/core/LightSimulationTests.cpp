@@ -56,7 +56,7 @@
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/save/objectives/ContractObjective.h"
 #include "game/data/config/ContractObjectiveData.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/TempFolder.h"
 
 namespace airport {

@@ -21,7 +21,7 @@
 #include "game/simulation/equipment/support/UpgradeTestSupport.h"
 #include "engine/Application.h"
 #include "game/data/core/GameInitializationStatus.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/TempFolder.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/services/airlines/ContractInfo.h"

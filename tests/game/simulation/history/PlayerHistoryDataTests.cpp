@@ -8,7 +8,7 @@
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/support/TempFolder.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/SimulationResult.h"

@@ -17,9 +17,9 @@
 #include "game/save/usersave/DatabaseTableNames.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
-#include "game/save/ledgerwick/InsertInto.h"
-#include "game/save/ledgerwick/Select.h"
+#include "game/data/ledgerwick/Database.h"
+#include "game/data/ledgerwick/InsertInto.h"
+#include "game/data/ledgerwick/Select.h"
 #include "game/save/support/TempFolder.h"
 
 namespace airport::testing {

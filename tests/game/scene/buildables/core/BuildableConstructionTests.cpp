@@ -16,6 +16,7 @@
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/tutorial/FunnelManager.h"
+#include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 
@@ -56,6 +57,7 @@ protected:
     void SetUp() override {
         GameInitializationStatus::FirebaseInitialized().Raise();
         rig.OpenSave();
+        WorldElementTemplates::CreateInScene(0);
         GameInitializationStatus::TagGameAsReady();
     }
     // One tick of the builder engine's half-second timer.

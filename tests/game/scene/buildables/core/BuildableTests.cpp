@@ -19,6 +19,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "game/services/progression/FinancialOperation.h"
+#include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 
@@ -272,6 +273,7 @@ TEST_F(Selling, SkinsAreSavedAndAMissingOneBecomesTheDefault) {
 
 TEST(BuildableVisuals, WaitForTheGameToBeReadyThenFollowTheStatus) {
     BuildableRig rig;
+    WorldElementTemplates::CreateInScene(0);
     rig.OpenSave();
     TestKind* desk = rig.Spawn();
     engine::GameObject* site = engine::GameObject::Create("Site", desk->transform());
@@ -304,9 +306,10 @@ TEST(BuildableVisuals, WaitForTheGameToBeReadyThenFollowTheStatus) {
     EXPECT_TRUE(obstacle->Enabled());
     EXPECT_TRUE(obstacle->carving);
     EXPECT_EQ(desk->ConstructionObstacle(), nullptr);
-    const auto element = UIElementsDisplayer::ConstructionElementShown(desk);
-    ASSERT_TRUE(element.has_value());
-    EXPECT_EQ(element->status, BuilderStatus::Active);
+    // Active, the timer hides and lets its buildable go.
+    EXPECT_FALSE(UIElementsDisplayer::ConstructionElementShown(desk).has_value());
+    for (IUIElement* timer : UIElementsDisplayer::Pool(UIElementsDisplayer::UiElementType::BuilderConstructionTimer))
+        EXPECT_NE(UIElementsDisplayer::Behaviour(timer)->Binding(), desk);
 
     desk->OnBeingMoved();
     EXPECT_TRUE(arrow->ActiveSelf());
@@ -339,6 +342,8 @@ TEST(BuildableVisuals, TheFootprintAndTheOutlineTakeTheBuildablesSize) {
     desk->HideAoeOutline();
     EXPECT_FALSE(outline->Enabled());
 
+    WorldElementTemplates::CreateInScene(0);
+    GameInitializationStatus::TagGameAsReady();
     desk->WarningFeedback(true, engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_EQ(UIElementsDisplayer::AoeWarningShown(desk), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
     desk->WarningFeedback(false, engine::Color());

@@ -50,7 +50,7 @@
 #include "game/data/config/support/TestPack.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/SimulationEngine.h"

@@ -42,8 +42,9 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/FuelOrderRow.h"
+#include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/simulation/core/GameEngine.h"
@@ -79,6 +80,7 @@ protected:
     }
 
     void Start() {
+        WorldElementTemplates::CreateInScene(0);
         engine::Application::SetPersistentDataPath(folder_.Path().string());
         engine::Clock::SetManualTicks(engine::Clock::kUnixEpochTicks + kStart * 10'000'000LL);
         ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
@@ -469,6 +471,7 @@ TEST_F(ServiceBuildings, CapacityMessagesCarryTheTotalOfEveryBuilding) {
 }
 
 TEST_F(ServiceBuildings, ADepotWarnsBelowATenthOfFuel) {
+    GameInitializationStatus::TagGameAsReady();  // the warnings show from game ready on
     FuelDepot* fuel = Place<FuelDepot>("fuel_depot", kFar);
     fuel->SetCurrentFuel(0.05f);
     ASSERT_TRUE(UIElementsDisplayer::AoeWarningShown(fuel).has_value());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -22,6 +23,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/scene/buildables/core/EquipmentShared.h"
 #include "game/simulation/core/LightSimulation.h"
+#include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/TapToCollect.h"
@@ -39,6 +41,7 @@ TEST(ShopCollection, PaysTheEarningsAndAThirdAndABitOfEveryCustomer) {
 }
 
 TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce) {
+    WorldElementTemplates::CreateInScene(0);
     GameInitializationStatus::TagGameAsReady();
     static CurrencySettings currencies;
     currencies.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
@@ -50,15 +53,18 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
     EXPECT_TRUE(shop.CollectTimerIsRunning());
     EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), income);
     // The money feedback over the shop shows in the terminal's view only, with the amount 0.
-    EXPECT_TRUE(UIElementsDisplayer::TakeEarningMarkers().empty()) << "the exterior view is shown";
+    EXPECT_TRUE(UIElementsDisplayer::ShownMoneyElements().empty()) << "the exterior view is shown";
     UIManager::IsExteriorView().SetValue(false);
     for (int i = 1; i < 20; ++i) shop.Twin().MakeInGamePurchase();
     EXPECT_EQ(shop.Twin().UncollectedEarnings.Value(), 20 * income);
-    const std::vector<EarningMarker> feedback = UIElementsDisplayer::TakeEarningMarkers();
+    const std::vector<EarningMarker> feedback = UIElementsDisplayer::ShownMoneyElements();
     ASSERT_EQ(feedback.size(), 19u);
     EXPECT_EQ(feedback[0].kind, EarningMarker::Kind::NewEarning);
     EXPECT_EQ(feedback[0].amount, 0);
-    EXPECT_EQ(feedback[0].worldPosition, shop.BuildableTransform().Position());
+    // Over the shop, give or take the pop-up's few pixels of scatter.
+    const engine::Vector2 over = UIElementsDisplayer::WorldSpaceCoordinatesToScreenPosition(shop.BuildableTransform().Position());
+    EXPECT_LE(std::abs(feedback[0].screenPosition.x - over.x), 5.0f);
+    EXPECT_LE(std::abs(feedback[0].screenPosition.y - over.y), 5.0f);
     EXPECT_FALSE(shop.ReadyToCollectGains());
 
     // The next game date at or after the cooldown's end shows the pin.
@@ -82,7 +88,8 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
     ASSERT_NE(shop.PinSound(), nullptr);
     ASSERT_NE(shop.PinSound()->Emitter(), nullptr);
     EXPECT_EQ(shop.PinSound()->Emitter()->Played(), std::vector<std::string>{TapToCollect::kDefaultCollectEvent});
-    const std::vector<EarningMarker> amount = UIElementsDisplayer::TakeEarningMarkers();
+    std::vector<EarningMarker> amount = UIElementsDisplayer::ShownMoneyElements();
+    std::erase_if(amount, [](const EarningMarker& m) { return m.kind != EarningMarker::Kind::Amount; });
     ASSERT_EQ(amount.size(), 1u);
     EXPECT_EQ(amount[0].kind, EarningMarker::Kind::Amount);
     EXPECT_EQ(amount[0].amount, paid);
@@ -93,6 +100,7 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
 }
 
 TEST_F(PlacedShop, WhileTheGameMayNotWriteACollectionStillPaysOnceAndAnOpenShopIsNotSold) {
+    WorldElementTemplates::CreateInScene(0);
     GameInitializationStatus::TagGameAsReady();
     static CurrencySettings currencies;
     currencies.Set(ContentPack::Current()->All<CurrencyInfo>(), {});

@@ -23,7 +23,7 @@
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/support/TestPack.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"

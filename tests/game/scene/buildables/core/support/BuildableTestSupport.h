@@ -28,7 +28,7 @@
 #include "game/data/config/CurrencySettings.h"
 #include "game/save/usersave/DatabaseUserSaveBuildables.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/ledgerwick/Database.h"
+#include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/BuildableKindRows.h"
 #include "game/save/support/TempFolder.h"
 #include "game/simulation/core/GameEngine.h"

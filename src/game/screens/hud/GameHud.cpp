@@ -1,0 +1,176 @@
+#include "game/screens/hud/GameHud.h"
+
+#include <string>
+
+#include "base/NumberFormat.h"
+#include "base/RuntimeRegistry.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/config/CurrencyInfo.h"
+#include "game/data/core/CurrencyType.h"
+#include "game/data/core/SpriteAtlas.h"
+#include "game/screens/hud/HudDisplays.h"
+#include "game/screens/hud/MicroMessages.h"
+#include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/services/airlines/PlayerData.h"
+#include "game/services/progression/Currency.h"
+#include "game/services/progression/CurrencyManager.h"
+#include "game/services/progression/PlayerLevelManager.h"
+
+namespace airport {
+namespace {
+
+GameHud* g_instance = nullptr;
+const RuntimeReset kReset("hud.GameHud", [] { g_instance = nullptr; });
+
+const engine::Color kBarColor{0.08f, 0.1f, 0.14f, 0.85f};
+const engine::Color kTextColor{0.92f, 0.94f, 0.96f, 1.0f};
+const engine::Color kPanelColor{0.08f, 0.1f, 0.14f, 0.7f};
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+
+// A rectangle hanging from its parent's top left, at (left, -top).
+RectTransform* TopLeft(GameObject* object, float left, float top, float width, float height) {
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 1};
+    rect->pivot = {0, 1};
+    rect->anchoredPosition = {left, -top};
+    rect->sizeDelta = {width, height};
+    return rect;
+}
+
+engine::ui::Text* Label(engine::Transform* parent, const std::string& name, float left, float top, float width) {
+    GameObject* object = GameObject::Create(name, parent);
+    TopLeft(object, left, top, width, GameHud::kBarHeight - top);
+    auto* text = object->AddComponent<engine::ui::Text>();
+    text->color = kTextColor;
+    text->fontSize = GameHud::kFontSize;
+    text->raycastTarget = false;
+    return text;
+}
+
+// A label kept to a value's text: written at once and at every change.
+template <class T, class F>
+void Follow(engine::ui::Text* label, const rx::IReadOnlyReactiveProperty<T>& source, F text) {
+    auto* display = label->gameObject()->AddComponent<ReactiveTextDisplay>();
+    display->text = label;
+    display->Follow(source.Subscribe([display, text](const T& value) { display->Write(text(value)); }));
+}
+
+}  // namespace
+
+GameHud* GameHud::Instance() { return g_instance; }
+
+GameHud* GameHud::CreateInScene(const MicroUIConfig* config) {
+    GameObject* root = GameObject::Create("GameHud");
+    auto* rootRect = root->AddComponent<RectTransform>();
+    rootRect->anchorMin = {0, 0};
+    rootRect->anchorMax = {1, 1};
+    rootRect->sizeDelta = {0, 0};
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = 10;
+    auto* hud = root->AddComponent<GameHud>();
+    g_instance = hud;
+
+    GameObject* bar = GameObject::Create("TopBar", root->transform());
+    auto* barRect = bar->AddComponent<RectTransform>();
+    barRect->anchorMin = {0, 1};
+    barRect->anchorMax = {1, 1};
+    barRect->pivot = {0.5f, 1};
+    barRect->sizeDelta = {0, kBarHeight};
+    bar->AddComponent<engine::ui::Image>()->color = kBarColor;
+
+    // The currency bar: the dollar balance behind its sprite.
+    hud->balance_ = Label(bar->transform(), "Balance", kBalanceLeft, kTextTop, kBalanceWidth);
+    if (Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar)) {
+        const int sprite = dollar->Info() ? dollar->Info()->SpriteAtlasIndex() : 0;
+        Follow(hud->balance_, dollar->CurrentValue(), [sprite](const int64_t& amount) {
+            return "<color=#FFD54A>" + SpriteAtlasExtensions::ToSpriteTag(sprite, true) + " " + NumberFormat::Format(amount, "n0") + "</color>";
+        });
+    }
+    // The level (the experience bar's number until that bar exists).
+    hud->level_ = Label(bar->transform(), "Level", kLevelLeft, kTextTop, 90);
+    Follow(hud->level_, PlayerLevelManager::CurrentLevel(), [](const int& level) { return "Lv " + std::to_string(level); });
+    hud->time_ = Label(bar->transform(), "Time", kTimeLeft, kTextTop, kTimeWidth);
+    auto* time = hud->time_->gameObject()->AddComponent<TimeDisplay>();
+    time->text = hud->time_;
+    hud->passengers_ = Label(bar->transform(), "Passengers", kPassengersLeft, kTextTop, 200);
+    Follow(hud->passengers_, PlayerData::TotalPaxCount(), [](const int64_t& count) { return "PAX " + HudDisplayTexts::PaxCount(count); });
+    hud->satisfaction_ = Label(bar->transform(), "Satisfaction", kSatisfactionLeft, kTextTop, 200);
+    Follow(hud->satisfaction_, PlayerAirlinesData::GlobalSatisfaction(),
+           [](const float& value) { return "Satisfaction " + HudDisplayTexts::Percentage(value); });
+
+    // The dollars' micro information, under the balance.
+    GameObject* panel = GameObject::Create("DollarMicroInformation", root->transform());
+    TopLeft(panel, kBalanceLeft, kPanelTop, kBalanceWidth, kRowHeight * 6);
+    auto* group = panel->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = 0;
+    GameObject* rows = GameObject::Create("Rows", panel->transform());
+    TopLeft(rows, 0, 0, kBalanceWidth, kRowHeight * 6);
+    panel->SetActive(false);  // enabled below, once its settings are in
+    auto* micro = panel->AddComponent<MicroInformationUI>();
+    Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar);
+    micro->currency = dollar ? dollar->Info() : nullptr;
+    micro->config = config;
+    micro->canvasGroup = group;
+    micro->operationsLayout = rows->transform();
+    micro->rowHeight = kRowHeight;
+    micro->operationPrefab = [](engine::Transform* parent) {
+        GameObject* row = GameObject::Create("Operation", parent);
+        TopLeft(row, 0, 0, kBalanceWidth, kRowHeight - 2);
+        row->AddComponent<engine::ui::Image>()->color = kPanelColor;
+        auto* operation = row->AddComponent<MicroInformationOperationUI>();
+        GameObject* amount = GameObject::Create("Amount", row->transform());
+        TopLeft(amount, 8, 3, kBalanceWidth - 16, kRowHeight - 6);
+        operation->amount = amount->AddComponent<engine::ui::Text>();
+        operation->amount->fontSize = 16;
+        operation->amount->raycastTarget = false;
+        return operation;
+    };
+    panel->SetActive(true);
+    hud->dollarPanel_ = micro;
+
+    // The micro message toast, under the bar in the middle.
+    GameObject* toastRoot = GameObject::Create("MicroMessage", root->transform());
+    auto* toastRect = toastRoot->AddComponent<RectTransform>();
+    toastRect->anchorMin = toastRect->anchorMax = {0.5f, 1};
+    toastRect->pivot = {0.5f, 1};
+    toastRect->anchoredPosition = {0, -(kBarHeight + 12)};
+    toastRect->sizeDelta = {360, 110};
+    auto* toastGroup = toastRoot->AddComponent<engine::ui::CanvasGroup>();
+    toastGroup->alpha = 0;
+    toastGroup->blocksRaycasts = false;
+    GameObject* slide = GameObject::Create("Panel", toastRoot->transform());
+    auto* slideRect = TopLeft(slide, 0, 0, 360, 110);
+    slide->AddComponent<engine::ui::Image>()->color = kBarColor;
+    auto* toast = toastRoot->AddComponent<MicroMessageUI>();
+    toast->canvasGroup = toastGroup;
+    toast->microMessageRectTransform = slideRect;
+    toast->config = config;
+    toast->title = Label(slide->transform(), "Title", 12, 8, 336);
+    GameObject* icon = GameObject::Create("Icon", slide->transform());
+    TopLeft(icon, 12, 40, 40, 40);
+    toast->icon = icon->AddComponent<engine::ui::Image>();
+    GameObject* lines = GameObject::Create("Currencies", slide->transform());
+    TopLeft(lines, 64, 40, 280, 64);
+    toast->currenciesLayout = lines->transform();
+    toast->currenciesPrefab = [](engine::Transform* parent) {
+        GameObject* line = GameObject::Create("Currency", parent);
+        TopLeft(line, 0, 0, 280, 22);
+        auto* currency = line->AddComponent<MicroMessageCurrency>();
+        currency->currencyText = line->AddComponent<engine::ui::Text>();
+        currency->currencyText->fontSize = 16;
+        return currency;
+    };
+    hud->toast_ = toast;
+    return hud;
+}
+
+void GameHud::OnDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+}  // namespace airport

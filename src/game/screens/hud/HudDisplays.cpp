@@ -1,0 +1,178 @@
+#include "game/screens/hud/HudDisplays.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/NumberFormat.h"
+#include "base/TimeSpan.h"
+#include "engine/Debug.h"
+#include "engine/ui/Graphic.h"
+#include "game/data/core/CustomException.h"
+#include "game/data/core/CustomExceptions.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/data/tinkerholt/Numbers.h"
+#include "game/screens/kit/UserInterfaceUtils.h"
+#include "game/services/airlines/PlayerAirlineRow.h"
+#include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/simulation/core/GameDate.h"
+#include "game/simulation/core/GameEngine.h"
+#include "platform/localization/Localization.h"
+#include "rx/CompositeDisposable.h"
+
+namespace airport {
+namespace {
+
+using platform::Localization;
+
+std::string Percent(float ratio) { return Tinkerholt::Extensions::Numbers::ToPercentageDisplay(ratio); }
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+    return text;
+}
+
+// The inner error of a start-up error: the content errors keep theirs, a nested one too.
+std::exception_ptr InnerOf(const std::exception& error) {
+    if (const auto* e = dynamic_cast<const CDNCatalogFetchFailedException*>(&error)) return e->InnerException();
+    if (const auto* e = dynamic_cast<const CDNCatalogUpdateFailedException*>(&error)) return e->InnerException();
+    if (const auto* e = dynamic_cast<const CDNContentDownloadFailedException*>(&error)) return e->InnerException();
+    if (const auto* e = dynamic_cast<const CDNDownloadSizeFetchFailedException*>(&error)) return e->InnerException();
+    if (const auto* nested = dynamic_cast<const std::nested_exception*>(&error)) return nested->nested_ptr();
+    return nullptr;
+}
+
+}  // namespace
+
+std::string HudDisplayTexts::AircraftSimulatedCount(int32_t simulated, int32_t toSimulate) {
+    if (simulated < 1) return {};
+    return "Aircraft simulated: " + std::to_string(simulated) + " / " + NumberFormat::Format(toSimulate, "n0");
+}
+
+std::string HudDisplayTexts::BoardingRate(int64_t boarded, int64_t theoretical) {
+    if (boarded <= 0) return "-";
+    return Percent(theoretical > 0 ? static_cast<float>(static_cast<double>(boarded) / static_cast<double>(theoretical)) : 0.0f);
+}
+
+std::string HudDisplayTexts::PaxCount(int64_t count) { return NumberFormat::Format(count, "n0"); }
+
+std::string HudDisplayTexts::PaxSatisfaction(float average) { return Percent(std::min(average, 1.0f)); }
+
+std::string HudDisplayTexts::Percentage(float value) { return Percent(value / 100.0f); }
+
+std::string HudDisplayTexts::Rate(int32_t value, int32_t total) {
+    if (total < 1) return "-";
+    return Percent(static_cast<float>(value) / static_cast<float>(total));
+}
+
+std::string HudDisplayTexts::Framerate(float fps, const std::string& version) {
+    if (!(fps > 0) || !std::isfinite(fps)) return {};
+    return NumberFormat::Format(fps) + "fps (v" + version + ")";
+}
+
+std::string HudDisplayTexts::SimulationIsRunning(bool running) {
+    return running ? Localization::Translate("Simulation/SimulationIsRunning") : std::string();
+}
+
+std::string HudDisplayTexts::PlayerId(const std::string& id) { return id.empty() ? std::string() : "Player Id: " + id; }
+
+std::string HudDisplayTexts::FirstLoading(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (size_t i = 0; i < texts.size(); ++i) joined += (i ? " & " : "") + texts[i];
+    return joined + "...";
+}
+
+std::string HudDisplayTexts::InitializationError(const std::exception_ptr& error) {
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        const std::exception_ptr inner = InnerOf(e);
+        const std::string innerText = inner ? CustomException::FullText(inner) : std::string();
+        engine::Debug::LogError(std::string("message: ") + e.what());
+        engine::Debug::LogError("innerExceptionAsString: " + innerText);
+        if (!innerText.empty()) {
+            if (innerText.find("Cannot resolve destination host") != std::string::npos || innerText.find("No Internet Connection") != std::string::npos)
+                return Localization::Translate("Error/NoInternet");
+            if (innerText.find("ResponseCode : 404, Method : GET") != std::string::npos) return Localization::Translate("Error/CDNContentDoesNotExist");
+            if (innerText.find("ResponseCode : 502, Method : GET") != std::string::npos) return Localization::Translate("Error/ServerUnavailable");
+        }
+        if (dynamic_cast<const CDNCatalogFetchFailedException*>(&e)) return Localization::Translate("Error/CDNCatalogFetchFailed");
+        if (dynamic_cast<const CDNCatalogUpdateFailedException*>(&e)) return Localization::Translate("Error/CDNCatalogUpdateFailed");
+        if (dynamic_cast<const CDNDownloadSizeFetchFailedException*>(&e)) return Localization::Translate("Error/CDNDownloadSizeFetchFailed");
+        if (dynamic_cast<const CDNContentDownloadFailedException*>(&e)) return Localization::Translate("Error/CDNContentDownloadFailed");
+        DebugUtils::ReportIssue(UnknownGameInitException("Exception of type " + CustomException::TypeName(e) + " was unknown", error));
+        return e.what();
+    } catch (...) {
+        DebugUtils::ReportIssue(UnknownGameInitException("Exception of type unknown was unknown", error));
+        return "an unknown error";
+    }
+}
+
+int HudDisplayTexts::WeekOfYear(DateTime date) {
+    // The first week holds the first of January; weeks start on Sunday (the invariant calendar's
+    // rule, which the game's cultures share).
+    const int firstWeekday = static_cast<int>(DateTime(date.Year(), 1, 1, date.Kind()).DayOfWeek());
+    return (date.DayOfYear() - 1 + firstWeekday) / 7 + 1;
+}
+
+std::string HudDisplayTexts::Time(DateTime date) {
+    static const char* const kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    const std::string day = Localization::Translate(std::string("BaseTranslation/Time/DayOfWeek/") + kDays[static_cast<int>(date.DayOfWeek())]);
+    std::string text = Localization::Translate("BaseTranslation/Time/TimeDisplay");
+    text = ReplaceAll(text, "#WEEK", std::to_string(WeekOfYear(date)));
+    text = ReplaceAll(text, "#DAY", day);
+    return ReplaceAll(text, "#TIME", date.ToString("HH:mm:ss"));
+}
+
+std::string HudDisplayTexts::RelationshipTotal(int64_t total) { return NumberFormat::Format(total, "n0"); }
+
+// ---- Components ----
+
+bool TimeDisplay::Show(DateTime date) {
+    const int64_t seconds = (date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    if (seconds == currentDisplayedTimeInSeconds_) return false;
+    if (text) text->SetText(HudDisplayTexts::Time(date));
+    currentDisplayedTimeInSeconds_ = seconds;
+    return true;
+}
+
+void TimeDisplay::Start() {
+    if (GameDate* date = GameEngine::GetGameDate())
+        subscription_ = date->Date.Subscribe([this](const DateTime& value) { Show(value); });
+}
+
+void TimeDisplay::OnDestroy() { subscription_.Dispose(); }
+
+void ReactiveTextDisplay::Write(const std::string& value) {
+    if (text && text->text() != value) text->SetText(value);
+}
+
+void RelationshipTotalAmountTextView::Start() {
+    auto rows = std::make_shared<std::vector<std::shared_ptr<PlayerAirlineRow>>>(PlayerAirlinesData::Airlines());
+    auto write = [this, rows] {
+        int64_t total = 0;
+        for (const auto& row : *rows) total += row ? row->Relationship() : 0;
+        if (text) text->SetText(HudDisplayTexts::RelationshipTotal(total));
+    };
+    rx::CompositeDisposable all;
+    for (const auto& row : *rows)
+        if (row) all.Add(row->RelationshipProperty().Subscribe([write](const int32_t&) { write(); }));
+    write();
+    subscription_ = rx::Disposable::Create([all] { all.Dispose(); });
+}
+
+void ServerCachedImage::SetUrl(const std::string& url) {
+    loaded_ = false;
+    StopAllCoroutines();
+    StartCoroutine(Load(url));
+}
+
+engine::Routine ServerCachedImage::Load(std::string url) {
+    co_yield UserInterfaceUtils::DisplayFromUrl(image, url);
+    loaded_ = true;
+    OnImageLoaded();
+}
+
+void ServerCachedImage::OnDisable() { StopAllCoroutines(); }
+
+}  // namespace airport
