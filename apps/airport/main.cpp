@@ -57,6 +57,8 @@
 #include "rx/Clock.h"
 #include "rx/FrameStreams.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/FirebaseInitializer.h"
+#include "game/save/finances/AnalyticsLedger.h"
 #include "game/services/startup/AppRuntimeInitializer.h"
 #include "game/services/startup/FacebookInitializer.h"
 #include "game/services/startup/FirstLoadingManager.h"
@@ -273,6 +275,7 @@ void StartUp::BuildLoadingScene(engine::Scene) {
     auto* initializer = engine::GameObject::Create("GameDataInitializer")->AddComponent<GameDataInitializer>();
     initializer->Configure(*ContentPack::Current());
     engine::GameObject::Create("FacebookInitializer")->AddComponent<FacebookInitializer>();
+    engine::GameObject::Create("FirebaseInitializer")->AddComponent<FirebaseInitializer>();
     engine::GameObject::Create("FirstLoadingManager")->AddComponent<FirstLoadingManager>();
     engine::GameObject* bar = engine::GameObject::Create("LoadingSlider");
     bar->AddComponent<engine::ui::Slider>();
@@ -456,6 +459,7 @@ std::string StartUp::Run() {
     // game still refers to (Resources::UnloadUnusedAssets would drop the content pack's too).
     FirstLoadingManager::SetGameSteps(std::move(steps));
     FirstLoadingMethods::SetSaveLoader([this] { LoadSave(); });
+    AnalyticsLedger::Install();
     // The remote configuration's stand-in serves the data folder's file (none: no remote keys).
     RemoteConfigManager::SetService(std::make_shared<LocalRemoteConfigService>(
         (fs::path(engine::Application::PersistentDataPath()) / kRemoteConfigFileName).string()));
