@@ -65,6 +65,9 @@
 #include "game/services/startup/FirstLoadingMethods.h"
 #include "game/services/startup/GameDataInitializer.h"
 #include "game/services/startup/PlayFabManager.h"
+#include "game/services/startup/PlayFabStore.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendTransport.h"
 #include "game/services/startup/RemoteConfigManager.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/StateDump.h"
@@ -82,6 +85,7 @@
 #include "game/simulation/scoring/ScoreComputers.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
+#include "game/scene/host/AnalyticsInitializer.h"
 #include "game/scene/host/StartingVehicles.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
@@ -292,6 +296,11 @@ void StartUp::LoadMainSceneContent() {
     currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
     CurrencyManager::Initialize(&currencySettings);
     GameEventLog::StartListening();
+    // The player's segments once logged in, and the store's first refresh from the backend.
+    engine::GameObject* backendComponents = engine::GameObject::Create("BackendComponents");
+    backendComponents->AddComponent<PlayerSegmentsLoader>();
+    backendComponents->AddComponent<PlayFabStoreLoader>();
+    engine::GameObject::Create("AnalyticsInitializer")->AddComponent<AnalyticsInitializer>();
     // The contract settings, the planning slots and the administrative building's contract
     // business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());
@@ -576,6 +585,14 @@ int main(int argc, char** argv) {
             return app::ParseTestInput(text, error) ? std::string() : error;
         });
 
+    std::string backendUrl;
+    app.add_option("--backend", backendUrl,
+                   "The game backend's address, http://HOST:PORT or https://HOST:PORT (a local one: airport_backend); "
+                   "without it the game runs on an in-process backend that keeps nothing")
+        ->check(CLI::Validator(
+            [](const std::string& text) { return platform::HttpTransport::IsValidUrl(text) ? std::string() : "an http:// or https:// address is needed, not " + text; },
+            "URL", "http or https address"));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -586,6 +603,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     engine::Debug::SetMinimumLevel(verbose ? engine::LogType::Verbose : logLevel);
+    if (!backendUrl.empty()) platform::BackendClient::SetTransport(std::make_shared<platform::HttpTransport>(backendUrl));
     if (!eventLog.empty()) {
         if (const std::string reason = GameEventLog::OpenFile(eventLog); !reason.empty()) {
             std::cerr << "airport: --event-log: cannot write the events to " << eventLog << ": " << reason << "\n";

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 
@@ -19,9 +20,18 @@ const char* Prefix(LocalSignInPlatform platform) { return platform == LocalSignI
 constexpr size_t kMaxFileBytes = 64 * 1024;
 constexpr size_t kMaxUserLength = 64;
 
+// Without a data folder the users are remembered for the run only.
+nlohmann::json& Memory() {
+    static nlohmann::json memory = nlohmann::json::object();
+    return memory;
+}
+const RuntimeReset kReset("platform.LocalSignInStore", [] { Memory() = nlohmann::json::object(); });
+bool InMemory() { return engine::Application::PersistentDataPath().empty(); }
+
 std::filesystem::path FilePath() { return std::filesystem::path(engine::Application::PersistentDataPath()) / LocalSignInStore::kFileName; }
 
 nlohmann::json ReadFile() {
+    if (InMemory()) return Memory();
     std::error_code ec;
     const std::filesystem::path path = FilePath();
     if (!std::filesystem::exists(path, ec)) return nlohmann::json::object();
@@ -40,6 +50,10 @@ nlohmann::json ReadFile() {
 }
 
 void WriteFile(const nlohmann::json& json) {
+    if (InMemory()) {
+        Memory() = json;
+        return;
+    }
     const std::filesystem::path path = FilePath();
     const std::filesystem::path temporary = path.string() + ".tmp";
     {

@@ -25,6 +25,7 @@
 #include "game/services/startup/FirstLoading.h"
 #include "game/services/startup/FirstLoadingMethods.h"
 #include "game/services/startup/GameServicesInitialization.h"
+#include "game/services/startup/PlayFabClientUtils.h"
 #include "game/services/startup/PlayFabManager.h"
 #include "game/services/startup/RemoteConfigManager.h"
 #include "game/services/tutorial/FunnelManager.h"
@@ -196,7 +197,8 @@ void FirstLoadingManager::GetPlayFabUserData() {
                   EmbeddedProfiler::StartMeasure(kUserDataSpan);
                   PlayFabManager* backend = PlayFabManager::Instance();
                   if (backend) backend->RequestPlayerData();
-                  // Missing: the player's experiments are asked for here once the backend client has them.
+                  // Asked for, not waited for.
+                  PlayFabClientUtils::GetExperiments();
                   return FirstLoadingMethods::GetPlayFabUserDataObservable();
               })
                   .Where([](const std::pair<bool, bool>& pair) { return pair.first; })
