@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -144,10 +149,18 @@ TEST(HttpTransport, ABackendAnswerLogsInAndEveryBadAnswerReachesTheErrorCallback
 }
 
 TEST(HttpTransport, ARefusedConnectionIsAnErrorAndAnswersComeInRequestOrder) {
+    // A port bound and closed again, with nothing listening on it.
     int freePort = 0;
     {
-        httplib::Server probe;
-        freePort = probe.bind_to_any_port("127.0.0.1");
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ASSERT_EQ(::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        freePort = ntohs(address.sin_port);
+        ::close(probe);
     }
     BackendClient::SetTransport(std::make_shared<HttpTransport>("http://127.0.0.1:" + std::to_string(freePort), 300ms));
     const Outcome refused = Login();
