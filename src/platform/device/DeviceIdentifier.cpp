@@ -49,12 +49,17 @@ std::string DeviceIdentifier::Get() {
         std::string text;
         std::getline(in, text);
         if (IsId(text)) return Cached() = text;
-        engine::Debug::LogWarning(std::string("[Device] The file ") + kFileName + " holds no device id: a new one replaces it");
+        engine::Debug::LogWarning("[Device] The file DeviceId holds no device id: a new one replaces it");
     }
     const std::string id = NewId();
     std::ofstream out(path, std::ios::trunc);
     out << id << '\n';
-    if (!out) engine::Debug::LogWarning(std::string("[Device] The device id could not be kept in ") + path.string() + ": it lasts for this run");
+    if (!out) {
+        std::string message = "[Device] The device id could not be kept in ";
+        message += path.string();
+        message += ": it lasts for this run";
+        engine::Debug::LogWarning(message);
+    }
     return Cached() = id;
 }
 

@@ -37,13 +37,13 @@ nlohmann::json ReadFile() {
     if (!std::filesystem::exists(path, ec)) return nlohmann::json::object();
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxFileBytes) {
-        engine::Debug::LogWarning(std::string("[SignIn] ") + LocalSignInStore::kFileName + " is unreadable or too large: no user is remembered");
+        engine::Debug::LogWarning("[SignIn] LocalSignIn.json is unreadable or too large: no user is remembered");
         return nlohmann::json::object();
     }
     std::ifstream in(path);
     nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
     if (!json.is_object()) {
-        engine::Debug::LogWarning(std::string("[SignIn] ") + LocalSignInStore::kFileName + " is not a JSON object: no user is remembered");
+        engine::Debug::LogWarning("[SignIn] LocalSignIn.json is not a JSON object: no user is remembered");
         return nlohmann::json::object();
     }
     return json;
@@ -60,13 +60,17 @@ void WriteFile(const nlohmann::json& json) {
         std::ofstream out(temporary, std::ios::trunc);
         out << json.dump(2) << '\n';
         if (!out) {
-            engine::Debug::LogWarning(std::string("[SignIn] ") + LocalSignInStore::kFileName + " could not be written");
+            engine::Debug::LogWarning("[SignIn] LocalSignIn.json could not be written");
             return;
         }
     }
     std::error_code ec;
     std::filesystem::rename(temporary, path, ec);
-    if (ec) engine::Debug::LogWarning(std::string("[SignIn] ") + LocalSignInStore::kFileName + " could not be written: " + ec.message());
+    if (ec) {
+        std::string message = "[SignIn] LocalSignIn.json could not be written: ";
+        message += ec.message();
+        engine::Debug::LogWarning(message);
+    }
 }
 
 bool ValidUser(const std::string& user) { return !user.empty() && user.size() <= kMaxUserLength; }
