@@ -57,12 +57,17 @@
 #include "rx/Clock.h"
 #include "rx/FrameStreams.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/FirebaseInitializer.h"
+#include "game/save/finances/AnalyticsLedger.h"
 #include "game/services/startup/AppRuntimeInitializer.h"
 #include "game/services/startup/FacebookInitializer.h"
 #include "game/services/startup/FirstLoadingManager.h"
 #include "game/services/startup/FirstLoadingMethods.h"
 #include "game/services/startup/GameDataInitializer.h"
 #include "game/services/startup/PlayFabManager.h"
+#include "game/services/startup/PlayFabStore.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendTransport.h"
 #include "game/services/startup/RemoteConfigManager.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/scene/host/ObjectiveKinds.h"
@@ -81,6 +86,7 @@
 #include "game/simulation/scoring/ScoreComputers.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
+#include "game/scene/host/AnalyticsInitializer.h"
 #include "game/scene/host/StartingVehicles.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
@@ -279,6 +285,7 @@ void StartUp::BuildLoadingScene(engine::Scene) {
     auto* initializer = engine::GameObject::Create("GameDataInitializer")->AddComponent<GameDataInitializer>();
     initializer->Configure(*ContentPack::Current());
     engine::GameObject::Create("FacebookInitializer")->AddComponent<FacebookInitializer>();
+    engine::GameObject::Create("FirebaseInitializer")->AddComponent<FirebaseInitializer>();
     engine::GameObject::Create("FirstLoadingManager")->AddComponent<FirstLoadingManager>();
     engine::GameObject* bar = engine::GameObject::Create("LoadingSlider");
     bar->AddComponent<engine::ui::Slider>();
@@ -297,6 +304,11 @@ void StartUp::LoadMainSceneContent() {
     GameEventLog::StartListening();
     // What each kind of objective measures, before any contract is signed or airline record made.
     InstallObjectiveKinds();
+    // The player's segments once logged in, and the store's first refresh from the backend.
+    engine::GameObject* backendComponents = engine::GameObject::Create("BackendComponents");
+    backendComponents->AddComponent<PlayerSegmentsLoader>();
+    backendComponents->AddComponent<PlayFabStoreLoader>();
+    engine::GameObject::Create("AnalyticsInitializer")->AddComponent<AnalyticsInitializer>();
     // The contract settings, the planning slots and the administrative building's contract
     // business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());
@@ -466,6 +478,7 @@ std::string StartUp::Run() {
     // game still refers to (Resources::UnloadUnusedAssets would drop the content pack's too).
     FirstLoadingManager::SetGameSteps(std::move(steps));
     FirstLoadingMethods::SetSaveLoader([this] { LoadSave(); });
+    AnalyticsLedger::Install();
     // The remote configuration's stand-in serves the data folder's file (none: no remote keys).
     RemoteConfigManager::SetService(std::make_shared<LocalRemoteConfigService>(
         (fs::path(engine::Application::PersistentDataPath()) / kRemoteConfigFileName).string()));
@@ -582,6 +595,14 @@ int main(int argc, char** argv) {
             return app::ParseTestInput(text, error) ? std::string() : error;
         });
 
+    std::string backendUrl;
+    app.add_option("--backend", backendUrl,
+                   "The game backend's address, http://HOST:PORT or https://HOST:PORT (a local one: airport_backend); "
+                   "without it the game runs on an in-process backend that keeps nothing")
+        ->check(CLI::Validator(
+            [](const std::string& text) { return platform::HttpTransport::IsValidUrl(text) ? std::string() : "an http:// or https:// address is needed, not " + text; },
+            "URL", "http or https address"));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -592,6 +613,7 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
     engine::Debug::SetMinimumLevel(verbose ? engine::LogType::Verbose : logLevel);
+    if (!backendUrl.empty()) platform::BackendClient::SetTransport(std::make_shared<platform::HttpTransport>(backendUrl));
     if (!eventLog.empty()) {
         if (const std::string reason = GameEventLog::OpenFile(eventLog); !reason.empty()) {
             std::cerr << "airport: --event-log: cannot write the events to " << eventLog << ": " << reason << "\n";

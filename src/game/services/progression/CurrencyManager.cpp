@@ -26,6 +26,8 @@
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MicroInfo.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsEvents.h"
+#include "game/services/progression/ExpenseOverflowEvent.h"
 #include "game/services/progression/ProgressRecording.h"
 #include "game/services/shop/ShopOpenner.h"
 
@@ -80,16 +82,7 @@ FinancialOperation NegatedCopy(const FinancialOperation& operation) {
 }
 
 // "funnel_expense": a payment larger than the balance.
-void SendExpenseOverflow(const FinancialOperation& operation) {
-    const rx::IReadOnlyReactiveProperty<bool>* funnel = FunnelProgressSource::Current();
-    // The tutorial's funnels carry no ids yet: one in progress is reported without its id.
-    (void)funnel;
-    Analytics::LogEvent(CurrencyManager::kExpenseOverflowEvent, false, false,
-                        {{"financial_op_id", Tinkerholt::Extensions::EnumNames<FinancialOperationId>::Name(operation.Id())},
-                         {"currency_id", operation.Currency() ? operation.Currency()->Id() : std::string()},
-                         {"purchase_cost", operation.Value()},
-                         {"funnel_id", std::string()}});
-}
+void SendExpenseOverflow(const FinancialOperation& operation) { Analytics::LogEvent(ExpenseOverflowEvent(operation)); }
 
 // A booking: whatever `book` writes to the save (the balances and the ledger rows) lands in one
 // transaction. Offline nothing is written: the replay's batch save writes it all at once.
@@ -236,7 +229,7 @@ bool CurrencyManager::CanAfford(const Currency* currency, int64_t amount, bool n
     if (!affordable && notify) {
         SendInsufficientFoundsFeedback(currency ? currency->Info() : nullptr);
         const std::string id = currency && currency->Info() ? currency->Info()->Id() : std::string();
-        Analytics::LogEvent(kNotEnoughCurrencyEvent, false, false, {{kCurrencyIdParameter, id}});
+        Analytics::LogEvent(NotEnoughCurrencyEvent(id));
     }
     return affordable;
 }

@@ -9,7 +9,6 @@ namespace {
 struct State {
     Engine::FacebookInitialiser initialiser;
     FacebookManager manager;
-    std::shared_ptr<ISocialSdk> sdk = std::make_shared<LocalSocialSdk>();
 };
 std::unique_ptr<State>& Get() {
     static auto state = std::make_unique<State>();
@@ -19,28 +18,11 @@ const airport::RuntimeReset kReset("services.FacebookManager", [] { Get() = std:
 
 }  // namespace
 
-void LocalSocialSdk::Init(std::function<void()> onInitComplete) {
-    std::weak_ptr<bool> alive = alive_;
-    airport::rx::Scheduler::MainThread().Schedule([this, alive, onInitComplete = std::move(onInitComplete)] {
-        if (alive.expired()) return;
-        initialized_ = true;
-        if (onInitComplete) onInitComplete();
-    });
-}
-
-void LocalSocialSdk::FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> callback) {
-    if (!callback) return;
-    std::weak_ptr<bool> alive = alive_;
-    airport::rx::Scheduler::MainThread().Schedule([alive, callback = std::move(callback)] {
-        if (!alive.expired()) callback(AppLinkResult{});
-    });
-}
-
 Engine::FacebookInitialiser& Engine::FacebookInitialiser::Instance() { return Get()->initialiser; }
 
 FacebookManager& FacebookManager::Instance() { return Get()->manager; }
-void FacebookManager::SetSdk(std::shared_ptr<ISocialSdk> sdk) { Get()->sdk = sdk ? std::move(sdk) : std::make_shared<LocalSocialSdk>(); }
-ISocialSdk& FacebookManager::Sdk() { return *Get()->sdk; }
+void FacebookManager::SetSdk(std::shared_ptr<ISocialSdk> sdk) { SocialSdk::Set(std::move(sdk)); }
+ISocialSdk& FacebookManager::Sdk() { return SocialSdk::Current(); }
 
 const airport::rx::IReadOnlyReactiveProperty<bool>& FacebookManager::Initialized() const {
     return Engine::FacebookInitialiser::Instance().Initialized();
@@ -50,7 +32,7 @@ airport::rx::Observable<airport::rx::Unit> FacebookManager::Init(std::function<v
     using airport::rx::ObserverPtr;
     using airport::rx::Unit;
     return airport::rx::Observable<Unit>::Create([callback](const ObserverPtr<Unit>& down) {
-        std::shared_ptr<ISocialSdk> sdk = Get()->sdk;
+        std::shared_ptr<ISocialSdk> sdk = SocialSdk::CurrentShared();
         if (sdk->IsInitialized()) {
             Engine::FacebookInitialiser::Instance().SetInitialized();
             down->OnNext(Unit{});

@@ -3,8 +3,9 @@
 // initialised (start-up waits for that before the backend login), switches the advertiser
 // settings and forwards app events under the SDK's standard names. Main thread only.
 //
-// The SDK itself sits behind ISocialSdk. There is no social network on this machine: the default
-// SDK is LocalSocialSdk, which initialises on the next frame and keeps the events it is given.
+// The SDK itself sits behind ISocialSdk (platform/signin/SocialSdk.h). There is no social network
+// on this machine: the default SDK is LocalSocialSdk, which initialises on the next frame and keeps
+// the events it is given.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,65 +15,13 @@
 #include <variant>
 #include <vector>
 
+#include "platform/signin/SocialSdk.h"
 #include "rx/IReadOnlyReactiveProperty.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Unit.h"
 
 namespace QuenbyFacebook {
-
-using EventValue = std::variant<std::string, int64_t, double, bool>;
-using EventParameters = std::map<std::string, EventValue>;
-// The SDK's deferred app-link result: the link ("" when there is none).
-struct AppLinkResult {
-    std::string url;
-};
-
-// The SDK calls the wrapper needs. Every completion is delivered later, never inside the call.
-class ISocialSdk {
-public:
-    virtual ~ISocialSdk() = default;
-    virtual bool IsInitialized() const = 0;
-    virtual void Init(std::function<void()> onInitComplete) = 0;
-    virtual void FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> callback) = 0;
-    virtual void ActivateApp() = 0;
-    virtual void SetAdvertiserTrackingEnabled(bool enabled) = 0;
-    virtual void SetAdvertiserIDCollectionEnabled(bool enabled) = 0;
-    virtual void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum, const EventParameters& parameters) = 0;
-};
-
-// The stand-in SDK: initialisation completes on the next frame (the main thread's queue);
-// a deferred link is never found; events and switches are kept for whoever reads them.
-class LocalSocialSdk : public ISocialSdk {
-public:
-    struct LoggedEvent {
-        std::string name;
-        std::optional<float> valueToSum;
-        EventParameters parameters;
-    };
-    bool IsInitialized() const override { return initialized_; }
-    void Init(std::function<void()> onInitComplete) override;
-    void FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> callback) override;
-    void ActivateApp() override { ++activations_; }
-    void SetAdvertiserTrackingEnabled(bool enabled) override { advertiserTracking_ = enabled; }
-    void SetAdvertiserIDCollectionEnabled(bool enabled) override { advertiserIdCollection_ = enabled; }
-    void LogAppEvent(const std::string& eventName, std::optional<float> valueToSum, const EventParameters& parameters) override {
-        events_.push_back({eventName, valueToSum, parameters});
-    }
-
-    int Activations() const { return activations_; }
-    const std::vector<LoggedEvent>& Events() const { return events_; }
-    std::optional<bool> AdvertiserTracking() const { return advertiserTracking_; }
-    std::optional<bool> AdvertiserIdCollection() const { return advertiserIdCollection_; }
-
-private:
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-    bool initialized_ = false;
-    int activations_ = 0;
-    std::optional<bool> advertiserTracking_;
-    std::optional<bool> advertiserIdCollection_;
-    std::vector<LoggedEvent> events_;
-};
 
 // The SDK said it was still not initialised after its initialisation call.
 class FacebookSDKInitialisationException : public std::runtime_error {

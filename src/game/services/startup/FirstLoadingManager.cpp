@@ -20,10 +20,12 @@
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/startup/FacebookManager.h"
 #include "game/services/startup/FirstLoading.h"
 #include "game/services/startup/FirstLoadingMethods.h"
 #include "game/services/startup/GameServicesInitialization.h"
+#include "game/services/startup/PlayFabClientUtils.h"
 #include "game/services/startup/PlayFabManager.h"
 #include "game/services/startup/RemoteConfigManager.h"
 #include "game/services/tutorial/FunnelManager.h"
@@ -146,7 +148,7 @@ void FirstLoadingManager::OnLoadingStart() {
     FirstLoading::StartLoadingAirport();
     // In UTC, so a daylight-saving change during loading does not skew the loading time.
     Tinkerholt::Preferences::PlayerPrefsUtils::SetDateTime(kLoadingStartTimeKey, engine::Clock::UtcNow());
-    Analytics::LogEvent(kLoadingStartedEvent, false, false, {});
+    Analytics::LogEvent(LoadingStartedEvent());
 }
 
 rx::Observable<rx::Unit> FirstLoadingManager::PlayFabLogin() {
@@ -195,7 +197,8 @@ void FirstLoadingManager::GetPlayFabUserData() {
                   EmbeddedProfiler::StartMeasure(kUserDataSpan);
                   PlayFabManager* backend = PlayFabManager::Instance();
                   if (backend) backend->RequestPlayerData();
-                  // Missing: the player's experiments are asked for here once the backend client has them.
+                  // Asked for, not waited for.
+                  PlayFabClientUtils::GetExperiments();
                   return FirstLoadingMethods::GetPlayFabUserDataObservable();
               })
                   .Where([](const std::pair<bool, bool>& pair) { return pair.first; })
@@ -289,13 +292,8 @@ void FirstLoadingManager::OnSimulationCompleted() {
     const GameSteps& steps = Steps();
     // The unload starts its work when subscribed; the events are logged before it has finished.
     rx::Observable<rx::Unit> unload = steps.unloadLoadingScene ? steps.unloadLoadingScene() : DefaultUnloadLoadingScene();
-    std::vector<AnalyticsParameter> completedBody;
-    if (const auto started = Tinkerholt::Preferences::PlayerPrefsUtils::GetDateTime(kLoadingStartTimeKey)) {
-        const double seconds = (engine::Clock::UtcNow() - *started).TotalSeconds();
-        completedBody.emplace_back(kLoadingTimeParameter, static_cast<float>(seconds));
-    }
-    Analytics::LogEvent(kLoadingCompletedEvent, false, false, std::move(completedBody));
-    Analytics::LogEvent(kGameStartedEvent, false, false, {});
+    Analytics::LogEvent(LoadingCompletedEvent());
+    Analytics::LogEvent(GameStartedEvent());
     const engine::Ref<engine::GameObject> object(gameObject());
     // Not tied: the unload destroys this object.
     unload.Take(1).Subscribe([object](const rx::Unit&) {
@@ -306,7 +304,7 @@ void FirstLoadingManager::OnSimulationCompleted() {
 
 void FirstLoadingManager::TagGameAsReady(engine::GameObject* objectToDestroy) {
     const GameSteps& steps = Steps();
-    // Missing: the daily analytics reports are sent here once the analytics catalogue has them.
+    Analytics::LogDailyAnalyticsEventsIfNeeded();
     if (steps.clearAlreadyDoneGameEngineActions) steps.clearAlreadyDoneGameEngineActions();
     GameInitializationStatus::TagGameAsReady();
     if (steps.releaseUnusedAssets) steps.releaseUnusedAssets();

@@ -66,10 +66,6 @@ public:
     static constexpr const char* kRunningSimulationSpan = "GameDataInitializer.RunningSimulation";
     static constexpr const char* kUnloadSpan = "LoadingManager.UnloadLoadingScene";
 
-    static constexpr const char* kLoadingStartedEvent = "loading_started";
-    static constexpr const char* kLoadingCompletedEvent = "loading_completed";
-    static constexpr const char* kGameStartedEvent = "game_started";
-    static constexpr const char* kLoadingTimeParameter = "loading_time";
 
     struct GameSteps {
         // The main scene's load: progress values 0..1, completing once it is loaded. Default: the

@@ -1,12 +1,20 @@
 #pragma once
-// The backend client's save calls: abort a pending upload, download the cloud save over the local
-// one, upload the save. Behind an interface whose default is a local stand-in with no cloud copy:
+// The backend calls of the game: the logins, the user data and experiments, the catalogue, news,
+// segments and inventory (over the platform's BackendClient), and the save calls: abort a pending
+// upload, download the cloud save over the local one, upload the save. The save calls are behind
+// an interface whose default is a local stand-in with no cloud copy (the cloud-save work replaces it):
 // it answers on a later frame (never inside the call) that there was nothing to abort and no file
 // to download, and counts the uploads it was asked for (a real backend client replaces it).
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/backend/BackendTypes.h"
+#include "rx/Observable.h"
+#include "rx/ReactiveCollection.h"
 
 namespace airport {
 
@@ -41,11 +49,78 @@ private:
     std::vector<PlayFabSaveType> uploads_;
 };
 
+struct PlayFabBundles;
+
+// The backend's string constants.
+struct PlayFabConstants {
+    static constexpr const char* ForceUpdateSaveKey = "ForceUpdate";
+    static constexpr const char* BoughtBundlesDataKey = "BoughtBundles";
+    static constexpr const char* DataTitleDataVersion = "DataVersion";
+    static constexpr const char* DataTitleSpecificVersions = "SpecificVersions";
+    // The title identifiers of the two environments; the client's title is its backend's.
+    static constexpr const char* ProdEnvironmentTitleKey = "A1RP0";
+    static constexpr const char* DevEnvironmentTitleKey = "A1RD0";
+};
+
+// The two logging functions every backend caller uses: "[PlayFab] " and the message, red for errors.
+struct PlayFabUtils {
+    static void Log(const std::string& message, bool error);
+    static void LogError(const platform::BackendError& error);
+};
+
+// A backend error carried by the reactive calls' error.
+class PlayFabErrorException : public std::runtime_error {
+public:
+    explicit PlayFabErrorException(platform::BackendError error) : std::runtime_error(error.GenerateErrorReport()), Error(std::move(error)) {}
+    platform::BackendError Error;
+};
+
+// The static wrapper of the backend calls (the platform's BackendClient).
 class PlayFabClientUtils {
 public:
-    // The service in use: the local stand-in until another is set (reset with the runtime).
+    // The save service in use: the local stand-in until another is set (reset with the runtime).
     static ISaveBackendService& Service();
     static void SetService(std::shared_ptr<ISaveBackendService> service);
+
+    // Device login with the device id, creating the account when the device has none.
+    static void AndroidLogin(std::function<void(const platform::BackendLoginResult&)> onLoginSuccess,
+                             std::function<void(const platform::BackendError&)> onLoginFailure);
+    static void iOSLogin(std::function<void(const platform::BackendLoginResult&)> onLoginSuccess,
+                         std::function<void(const platform::BackendError&)> onLoginFailure);
+    // "ForceUpdate" and "BoughtBundles"; without a login the failure comes at once, with an empty error.
+    static void RequestPlayerData(std::function<void(const platform::BackendUserData&)> onSuccess,
+                                  std::function<void(const platform::BackendError&)> onFailure);
+    // The experiment variables, appended to ABTestingVariables (never cleared).
+    static void GetExperiments();
+    static rx::ReactiveCollection<std::pair<std::string, std::string>>& ABTestingVariables();
+    // The force-update flow: the flag written back as "False", then the cloud save downloaded over
+    // the local one. onEnd(true) after a replaced save or when the flag could not be written, false
+    // after a failed download.
+    static void SetForceSaveToFalseAndDownloadSave(std::function<void(bool)> onEnd);
+
+    // One value, or an error with PlayFabErrorException; sent when called, so subscribe at once.
+    static rx::Observable<std::vector<platform::BackendSegment>> GetPlayerSegments();
+    static rx::Observable<std::vector<platform::BackendNewsItem>> GetTitleNews();
+    static rx::Observable<std::vector<platform::BackendCatalogItem>> ListAvailableBundlesObservable();
+    static rx::Observable<PlayFabBundles> ListAvailableBundles();
+    // Items by their "order" custom data (unranked last), then by id.
+    static std::vector<platform::BackendCatalogItem> ReorderBundles(std::vector<platform::BackendCatalogItem> bundles);
+    static PlayFabBundles GroupBundles(const std::vector<platform::BackendCatalogItem>& items);
+    static void GetPlayerInventory(std::function<void(const std::vector<platform::BackendItemInstance>&)> callbackSuccess,
+                                   std::function<void(const std::string&)> callbackFailure);
+    static void ConsumeInventoryItems(const std::string& itemId, const std::string& instanceId, int32_t amount, const std::string& customData,
+                                      std::function<void(const std::string&, const std::string&, int32_t, int32_t, const std::string&)> callbackSuccess,
+                                      std::function<void(const std::string&)> callbackFailure);
+};
+
+// The shop's grouping of the catalogue, each list sorted by rank.
+struct PlayFabBundles {
+    std::vector<platform::BackendCatalogItem> SpecialPacks;
+    std::vector<platform::BackendCatalogItem> HardCurrency;
+    std::vector<platform::BackendCatalogItem> SoftCurrency;
+    std::vector<platform::BackendCatalogItem> Workers;
+    std::vector<platform::BackendCatalogItem> Tokens;
+    std::vector<platform::BackendCatalogItem> Hidden;
 };
 
 }  // namespace airport

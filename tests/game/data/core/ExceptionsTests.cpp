@@ -60,7 +60,10 @@ TEST(DebugUtilsTest, DebugMessageBeforeLoginHasEmptyIdentifiers) {
 
 TEST(DebugUtilsTest, DebugMessageCarriesTheSignedInIdentity) {
     auto* backend = engine::GameObject::Create("Backend")->AddComponent<PlayFabManager>();
-    backend->OnLoggedIn("A1B2C3", "E-77");
+    platform::BackendLoginResult login;
+    login.playerId = "A1B2C3";
+    login.entity = {"E-77", "title_player_account"};
+    backend->UpdateLoginInfo(login);
     EXPECT_EQ(DebugUtils::CreateDebugMessage("r"), "---- Debug sent ----\nReason: r\nPlayFabId: A1B2C3 / EntityId: E-77");
 }
 

@@ -27,6 +27,8 @@
 #include "game/services/startup/FirstLoadingMethods.h"
 #include "game/services/startup/GameDataInitializer.h"
 #include "game/services/startup/PlayFabManager.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendTransport.h"
 #include "game/services/startup/RemoteConfigManager.h"
 #include "support/TempFolder.h"
 #include "game/services/tutorial/FunnelManager.h"
@@ -53,22 +55,29 @@ public:
     std::function<void()> pending;
 };
 
-// A backend whose login answers (success or error) when the test says.
-class ScriptedBackend : public IPlayFabBackend {
+// A backend whose login answers (success or error) when the test says; the client delivers the
+// answer on the next frame, so the test answers one frame before the scenario's time.
+class ScriptedTransport : public platform::IBackendTransport {
 public:
-    std::optional<double> answerAt;
-    bool fails = false;
     int logins = 0;
-    void LoginWithDevice(std::function<void(const PlayFabLoginResult&)> onSuccess, std::function<void(const std::string&)> onError) override {
-        ++logins;
-        success = std::move(onSuccess);
-        error = std::move(onError);
+    std::function<void(platform::BackendTransportAnswer)> pendingLogin;
+    void Send(const std::string& path, const std::string&, const std::string&, std::function<void(platform::BackendTransportAnswer)> onAnswer) override {
+        if (path.rfind("/login/", 0) == 0) {
+            ++logins;
+            pendingLogin = std::move(onAnswer);
+        } else if (path == "/user-data/get") {
+            onAnswer({true, 200, R"({"data":{"data":{}}})", "", ""});
+        } else {
+            onAnswer({true, 200, R"({"data":{"variables":[]}})", "", ""});
+        }
     }
-    void GetUserData(const std::string&, std::function<void()> onSuccess, std::function<void(const std::string&)>) override {
-        rx::Scheduler::MainThread().Schedule(std::move(onSuccess));
+    void Answer(bool fails) {
+        auto answer = std::exchange(pendingLogin, nullptr);
+        if (fails)
+            answer({true, 400, R"({"error":"AccountNotFound","errorCode":1001,"errorMessage":"Login refused"})", "", ""});
+        else
+            answer({true, 200, R"({"data":{"playerId":"player","sessionTicket":"t","entity":{"id":"entity","type":"title_player_account"}}})", "", ""});
     }
-    std::function<void(const PlayFabLoginResult&)> success;
-    std::function<void(const std::string&)> error;
 };
 
 struct Scenario {
@@ -92,9 +101,9 @@ protected:
         rx::Clock::UseManual();
         ContentPack::SetCurrent(ContentPack::Load(DefaultContentRoot().string()));
         sdk = std::make_shared<ScriptedSdk>();
-        backend = std::make_shared<ScriptedBackend>();
+        backend = std::make_shared<ScriptedTransport>();
         QuenbyFacebook::FacebookManager::SetSdk(sdk);
-        PlayFabManager::SetBackend(backend);
+        platform::BackendClient::SetTransport(backend);
     }
 
     double Now() const { return (rx::Clock::Now() - start).TotalSeconds(); }
@@ -172,13 +181,7 @@ protected:
                 sdk->initialized = true;
                 std::exchange(sdk->pending, nullptr)();
             }
-            if (backend->success && s.loginAt && Now() >= *s.loginAt - 1e-9) {
-                if (s.loginFails)
-                    std::exchange(backend->error, nullptr)("Login refused");
-                else
-                    std::exchange(backend->success, nullptr)({"player", "entity"});
-                backend->success = nullptr;
-            }
+            if (backend->pendingLogin && s.loginAt && Now() >= *s.loginAt - kFrame - 1e-9) backend->Answer(s.loginFails);
             if (!loginErrorAt) {
                 for (const std::string& message : log.Messages(engine::LogType::Error))
                     if (message.rfind(FirstLoadingManager::kLoginErrorPrefix, 0) == 0) loginErrorAt = Now();
@@ -196,7 +199,7 @@ protected:
     engine::LogCapture log;
     engine::testing::TempFolder folder;
     std::shared_ptr<ScriptedSdk> sdk;
-    std::shared_ptr<ScriptedBackend> backend;
+    std::shared_ptr<ScriptedTransport> backend;
     FirstLoadingManager* driver = nullptr;
     rx::ReactiveProperty<bool> simulationIsRunning{false};
     rx::ReactiveProperty<std::string> simulationState{std::string()};
@@ -263,7 +266,7 @@ TEST_F(FirstLoadingProgress, ASceneLoadReportAfterAStepValueIsIgnored) {
             sdk->initialized = true;
             std::exchange(sdk->pending, nullptr)();
         }
-        if (backend->success && Now() >= 0.5 - 1e-9) std::exchange(backend->success, nullptr)({"player", "entity"});
+        if (backend->pendingLogin && Now() >= 0.5 - kFrame - 1e-9) backend->Answer(false);
     }
     scene.OnNext(0.9f);
     EXPECT_GE(progress.back(), FirstLoadingManager::kLoginDoneProgress);

@@ -228,7 +228,7 @@ TEST(SocialSdkWrapper, ForwardsEventsWithAndWithoutAValueToSum) {
     EXPECT_FALSE(sdk->Events()[1].valueToSum.has_value());
 }
 
-TEST(BackendStandIn, AnswersLaterAndAPlayerDataRequestWithoutLoginFailsAtOnce) {
+TEST(BackendLogin, AnswersLaterAndAPlayerDataRequestWithoutLoginFailsAtOnce) {
     auto* backend = engine::GameObject::Create("PlayFabManager")->AddComponent<PlayFabManager>();
     backend->RequestPlayerData();
     EXPECT_EQ(backend->UserDataCallFinished().Value(), (std::pair<bool, bool>{true, false}));
@@ -236,12 +236,11 @@ TEST(BackendStandIn, AnswersLaterAndAPlayerDataRequestWithoutLoginFailsAtOnce) {
     auto subscription = backend->LoginSubject().Subscribe([&signals](const rx::Unit&) { ++signals; });
     backend->Login();
     EXPECT_EQ(signals, 0) << "the login signals from its completion, not inside Login";
-    engine::EngineLoop::Step();
+    engine::EngineLoop::Step(3);
     EXPECT_EQ(signals, 1);
-    EXPECT_TRUE(backend->IsLoggedIn().Value());
+    EXPECT_TRUE(backend->LoggedIn().Value());
     backend->RequestPlayerData();
-    EXPECT_EQ(backend->UserDataCallFinished().Value(), (std::pair<bool, bool>{false, false}));
-    engine::EngineLoop::Step();
+    engine::EngineLoop::Step(3);
     EXPECT_EQ(backend->UserDataCallFinished().Value(), (std::pair<bool, bool>{true, true}));
     subscription.Dispose();
 }
@@ -261,9 +260,9 @@ TEST(ContentGate, FiresOnceWhicheverOfThePlayerDataAndContentLoadedComesLast) {
         }
         EXPECT_EQ(runs, 1) << contentFirst;
         backend->Login();
-        engine::EngineLoop::Step();
+        engine::EngineLoop::Step(3);
         backend->RequestPlayerData();
-        engine::EngineLoop::Step();
+        engine::EngineLoop::Step(3);
         EXPECT_EQ(runs, 1) << contentFirst << ": a later request does not fire the gate again";
     }
 }

@@ -1,0 +1,104 @@
+// The local game backend: serves the backend's request handler (platform/backend/BackendServer)
+// over HTTP, for the game's --backend URL.
+//   airport_backend [--port N] [--host ADDRESS] [--data FILE] [--title FILE]
+// --port 0 takes a free port; the first line printed is "Listening on http://HOST:PORT". It
+// listens on 127.0.0.1 unless --host says otherwise, keeps its accounts in the SQLite file --data
+// (created when missing; in memory without it) and serves the title of --title (JSON: catalogue,
+// news, experiments, segments, coupons). SIGTERM or Ctrl-C stops it.
+// Exit codes: 0 after a stop, 1 when it cannot start (title, data, port), 2 for a bad command line.
+#include <CLI/CLI.hpp>
+#include <httplib.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <pthread.h>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/backend/BackendServer.h"
+
+using airport::platform::BackendServer;
+
+namespace {
+
+std::string ReadFile(const std::string& path, bool& ok) {
+    std::ifstream in(path, std::ios::binary);
+    ok = static_cast<bool>(in);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"airport_backend: the local game backend the game reaches with --backend URL.\n"
+                 "Exit codes: 0 stopped, 1 cannot start, 2 bad command line."};
+    int port = 0;
+    std::string host = "127.0.0.1";
+    std::string data = ":memory:";
+    std::string titlePath;
+    app.add_option("--port", port, "Port to listen on (0: a free one)")->check(CLI::Range(0, 65535));
+    app.add_option("--host", host, "Address to listen on")->capture_default_str();
+    app.add_option("--data", data, "SQLite file of the accounts (created when missing)");
+    app.add_option("--title", titlePath, "JSON file of the title: catalogue, news, experiments, segments, coupons");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string title;
+    if (!titlePath.empty()) {
+        bool ok = false;
+        title = ReadFile(titlePath, ok);
+        if (!ok) {
+            std::cerr << "airport_backend: cannot read the title " << titlePath << '\n';
+            return 1;
+        }
+    }
+    std::unique_ptr<BackendServer> backend;
+    try {
+        backend = std::make_unique<BackendServer>(data, title);
+    } catch (const std::exception& e) {
+        std::cerr << "airport_backend: " << e.what() << '\n';
+        return 1;
+    }
+
+    // The stop signals are taken by one thread that waits for them; the others never see them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    httplib::Server server;
+    server.set_payload_max_length(BackendServer::kMaxBodyBytes);
+    server.set_read_timeout(15, 0);
+    server.set_write_timeout(15, 0);
+    server.Post(R"(/.*)", [&backend](const httplib::Request& request, httplib::Response& response) {
+        const airport::platform::BackendHttpAnswer answer =
+            backend->Handle(request.path, request.body, request.get_header_value("X-Session-Ticket"));
+        response.status = answer.status;
+        response.set_content(answer.body, "application/json");
+    });
+    const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
+    if (bound < 0) {
+        std::cerr << "airport_backend: cannot listen on " << host << ":" << port << '\n';
+        return 1;
+    }
+    std::cout << "Listening on http://" << host << ":" << bound << std::endl;
+
+    std::thread stopper([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        // A stop asked for before the listener runs waits for it, or it would not be seen.
+        for (int i = 0; i < 500 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        server.stop();
+    });
+    server.listen_after_bind();
+    // A stop for another reason (the listener failed) still ends the waiting thread.
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The game backend's client: the login with its session (the ticket, the player id and entity key,
+// kept here and never logged), and the operations the game uses, each a request whose callback
+// comes on the main thread on a later frame, never inside the call. Any failure (no answer, an
+// HTTP error, a body that is not JSON or lacks a field of the right type) reaches the error
+// callback as a BackendError with a clear report; nothing throws out of a callback.
+//
+// The transport is InProcessTransport (the local server's handler over an in-memory database)
+// until another is set: the executable's --backend URL sets an HttpTransport. Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend/BackendTypes.h"
+
+namespace airport::platform {
+
+class IBackendTransport;
+
+class BackendClient {
+public:
+    template <class T>
+    using Done = std::function<void(const T&)>;
+    using Fail = std::function<void(const BackendError&)>;
+
+    static void SetTransport(std::shared_ptr<IBackendTransport> transport);
+    static IBackendTransport& Transport();
+
+    // The session of the last successful login (empty before one).
+    static bool IsClientLoggedIn();
+    static const std::string& PlayerId();
+    static const BackendEntityKey& Entity();
+
+    static void LoginWithDevice(const std::string& deviceId, bool createAccount, Done<BackendLoginResult> done, Fail fail);
+    static void LoginWithGoogle(const std::string& serverAuthCode, bool createAccount, Done<BackendLoginResult> done, Fail fail);
+    static void LoginWithFacebook(const std::string& accessToken, bool createAccount, Done<BackendLoginResult> done, Fail fail);
+    static void LoginWithApple(const std::string& identityToken, bool createAccount, Done<BackendLoginResult> done, Fail fail);
+    static void LinkGoogle(const std::string& serverAuthCode, bool force, Done<BackendEmptyResult> done, Fail fail);
+    static void LinkFacebook(const std::string& accessToken, bool force, Done<BackendEmptyResult> done, Fail fail);
+    static void LinkApple(const std::string& identityToken, bool force, Done<BackendEmptyResult> done, Fail fail);
+    static void GetUserData(const std::vector<std::string>& keys, Done<BackendUserData> done, Fail fail);
+    static void UpdateUserData(const std::map<std::string, std::string>& data, Done<BackendEmptyResult> done, Fail fail);
+    static void GetTreatmentAssignment(Done<std::vector<BackendExperimentVariable>> done, Fail fail);
+    static void GetCatalogItems(Done<std::vector<BackendCatalogItem>> done, Fail fail);
+    static void GetUserInventory(Done<std::vector<BackendItemInstance>> done, Fail fail);
+    static void ConsumeItem(const std::string& instanceId, int32_t count, Done<BackendConsumeResult> done, Fail fail);
+    static void GetPlayerSegments(Done<std::vector<BackendSegment>> done, Fail fail);
+    static void GetTitleNews(Done<std::vector<BackendNewsItem>> done, Fail fail);
+    // The body is a JSON object's text.
+    static void WritePlayerEvent(const std::string& eventName, const std::string& bodyJson, Done<std::string> done, Fail fail);
+    // The arguments are a JSON object's text; the result is the function's result as JSON text.
+    static void ExecuteFunction(const std::string& functionName, const std::string& argumentsJson, Done<std::string> done, Fail fail);
+};
+
+}  // namespace airport::platform

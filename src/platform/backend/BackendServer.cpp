@@ -1,0 +1,501 @@
+#include "platform/backend/BackendServer.h"
+
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "platform/signin/LocalSignIn.h"
+
+namespace airport::platform {
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int64_t kSessionSeconds = 24 * 3600;
+constexpr size_t kMaxKeyLength = 128;
+constexpr size_t kMaxValueLength = 64 * 1024;
+constexpr size_t kMaxKeys = 64;
+
+const std::set<std::string>& Operations() {
+    static const std::set<std::string> operations{
+        "/login/device", "/login/google", "/login/facebook", "/login/apple", "/link/google", "/link/facebook", "/link/apple",
+        "/user-data/get", "/user-data/update", "/experiments", "/catalogue", "/inventory", "/inventory/consume", "/segments",
+        "/news", "/events", "/functions"};
+    return operations;
+}
+
+int64_t Now() { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+
+std::string Hex(const unsigned char* bytes, size_t size) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(size * 2);
+    for (size_t i = 0; i < size; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+std::string Sha256(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) throw BackendServerError("cannot compute a digest");
+    return Hex(digest, size);
+}
+
+std::string RandomHex(size_t bytes) {
+    std::vector<unsigned char> buffer(bytes);
+    if (RAND_bytes(buffer.data(), static_cast<int>(buffer.size())) != 1) throw BackendServerError("no random source");
+    return Hex(buffer.data(), buffer.size());
+}
+
+// Whether no value nests deeper than `limit` (an explicit stack: hostile nesting must not recurse).
+bool WithinDepth(const json& root, int limit) {
+    std::vector<std::pair<const json*, int>> stack{{&root, 1}};
+    while (!stack.empty()) {
+        const auto [value, depth] = stack.back();
+        stack.pop_back();
+        if (!value->is_structured()) continue;
+        if (depth > limit) return false;
+        for (const json& child : *value) stack.emplace_back(&child, depth + 1);
+    }
+    return true;
+}
+
+// A refused request: its status, error name, code and message.
+struct Refusal {
+    int status;
+    std::string error;
+    int code;
+    std::string message;
+};
+
+Refusal InvalidParams(const std::string& message) { return {400, "InvalidParams", BackendServer::kInvalidParams, message}; }
+
+// The body's member of the given kind, or a refusal naming it.
+const json& Member(const json& body, const char* name, json::value_t kind) {
+    const auto found = body.find(name);
+    const bool ok = found != body.end() && (found->type() == kind || (kind == json::value_t::number_integer && found->is_number_integer()));
+    if (!ok) throw InvalidParams(std::string("\"") + name + "\" is missing or of the wrong type");
+    return *found;
+}
+std::string Text(const json& body, const char* name) {
+    const std::string value = Member(body, name, json::value_t::string).get<std::string>();
+    if (value.size() > kMaxValueLength) throw InvalidParams(std::string("\"") + name + "\" is too long");
+    return value;
+}
+bool Flag(const json& body, const char* name, bool fallback) {
+    const auto found = body.find(name);
+    if (found == body.end()) return fallback;
+    if (!found->is_boolean()) throw InvalidParams(std::string("\"") + name + "\" is not a boolean");
+    return found->get<bool>();
+}
+
+// A prepared statement with bound values, stepped row by row.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw BackendServerError(std::string("SQL: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement& Bind(const std::string& text) {
+        sqlite3_bind_text(stmt_, ++index_, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int64_t number) {
+        sqlite3_bind_int64(stmt_, ++index_, number);
+        return *this;
+    }
+    // True while there is a row.
+    bool Step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw BackendServerError(std::string("SQL: ") + sqlite3_errmsg(db_));
+    }
+    void Run() {
+        while (Step()) {
+        }
+    }
+    std::string TextAt(int column) const {
+        const unsigned char* text = sqlite3_column_text(stmt_, column);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    int64_t IntAt(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    int index_ = 0;
+};
+
+const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts (player_id TEXT PRIMARY KEY, entity_id TEXT NOT NULL, created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS identities (kind TEXT NOT NULL, subject TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY (kind, subject));
+CREATE TABLE IF NOT EXISTS sessions (ticket_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS used_codes (code_digest TEXT PRIMARY KEY, used INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS user_data (player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player_id, key));
+CREATE TABLE IF NOT EXISTS player_events (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS inventory (instance_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, item_id TEXT NOT NULL, remaining_uses INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS coupons_used (player_id TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (player_id, code));
+)";
+
+const char* KindName(BackendServer::IdentityKind kind) {
+    switch (kind) {
+        case BackendServer::IdentityKind::Google: return "google";
+        case BackendServer::IdentityKind::Facebook: return "facebook";
+        case BackendServer::IdentityKind::Apple: return "apple";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) {
+    switch (kind) {
+        case IdentityKind::Google: return LocalSignInTokens::Verify(LocalSignInPlatform::Games, credential);
+        case IdentityKind::Facebook: return LocalSignInTokens::Verify(LocalSignInPlatform::Social, credential);
+        case IdentityKind::Apple: return std::nullopt;  // no Apple sign-in on this machine
+    }
+    return std::nullopt;
+}
+
+bool BackendServer::IsOperation(const std::string& path) { return Operations().count(path) > 0; }
+
+struct BackendServer::Impl {
+    std::mutex mutex;
+    sqlite3* db = nullptr;
+    json title = json::object();
+
+    ~Impl() {
+        if (db) sqlite3_close(db);
+    }
+
+    void Exec(const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string text = error ? error : "unknown";
+            sqlite3_free(error);
+            throw BackendServerError("SQL: " + text);
+        }
+    }
+
+    const json& TitleList(const char* name) {
+        static const json empty = json::array();
+        const auto found = title.find(name);
+        return found != title.end() && found->is_array() ? *found : empty;
+    }
+
+    // ---- Accounts and sessions.
+
+    std::optional<std::string> PlayerOf(const std::string& kind, const std::string& subject) {
+        Statement s(db, "SELECT player_id FROM identities WHERE kind = ? AND subject = ?");
+        s.Bind(kind).Bind(subject);
+        if (s.Step()) return s.TextAt(0);
+        return std::nullopt;
+    }
+
+    std::string CreateAccount() {
+        const std::string playerId = RandomHex(8);
+        Statement s(db, "INSERT INTO accounts (player_id, entity_id, created) VALUES (?, ?, ?)");
+        s.Bind(playerId).Bind(RandomHex(8)).Bind(Now()).Run();
+        return playerId;
+    }
+
+    void SetIdentity(const std::string& kind, const std::string& subject, const std::string& playerId) {
+        // One identity of a kind an account: a new link replaces the old one.
+        Statement remove(db, "DELETE FROM identities WHERE kind = ? AND (subject = ? OR player_id = ?)");
+        remove.Bind(kind).Bind(subject).Bind(playerId).Run();
+        Statement insert(db, "INSERT INTO identities (kind, subject, player_id) VALUES (?, ?, ?)");
+        insert.Bind(kind).Bind(subject).Bind(playerId).Run();
+    }
+
+    json Session(const std::string& playerId, bool created) {
+        const std::string ticket = RandomHex(32);
+        Statement s(db, "INSERT INTO sessions (ticket_digest, player_id, expires) VALUES (?, ?, ?)");
+        s.Bind(Sha256(ticket)).Bind(playerId).Bind(Now() + kSessionSeconds).Run();
+        Statement entity(db, "SELECT entity_id FROM accounts WHERE player_id = ?");
+        entity.Bind(playerId);
+        const std::string entityId = entity.Step() ? entity.TextAt(0) : std::string();
+        return {{"playerId", playerId},
+                {"sessionTicket", ticket},
+                {"newlyCreated", created},
+                {"entity", {{"id", entityId}, {"type", "title_player_account"}}}};
+    }
+
+    std::string Authenticate(const std::string& ticket) {
+        if (ticket.empty() || ticket.size() > 256) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "This call needs a session ticket"};
+        Statement s(db, "SELECT player_id, expires FROM sessions WHERE ticket_digest = ?");
+        s.Bind(Sha256(ticket));
+        if (!s.Step() || s.IntAt(1) < Now()) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "The session ticket is unknown or expired"};
+        return s.TextAt(0);
+    }
+
+    // The platform user of a credential; a Google code is good once.
+    std::string Verify(IdentityKind kind, const std::string& credential) {
+        const std::optional<std::string> user = VerifyPlatformIdentity(kind, credential);
+        const auto refuse = [kind]() -> Refusal {
+            switch (kind) {
+                case IdentityKind::Google: return {400, "InvalidGoogleToken", kInvalidGoogleToken, "The Google server code is invalid or already used"};
+                case IdentityKind::Facebook: return {400, "InvalidFacebookToken", kInvalidFacebookToken, "The access token is invalid"};
+                case IdentityKind::Apple: return {400, "InvalidAppleToken", kInvalidAppleToken, "The identity token is invalid"};
+            }
+            return InvalidParams("unknown platform");
+        };
+        if (!user) throw refuse();
+        if (kind == IdentityKind::Google) {
+            const std::string digest = Sha256(credential);
+            Statement used(db, "SELECT 1 FROM used_codes WHERE code_digest = ?");
+            used.Bind(digest);
+            if (used.Step()) throw refuse();
+            Statement mark(db, "INSERT INTO used_codes (code_digest, used) VALUES (?, ?)");
+            mark.Bind(digest).Bind(Now()).Run();
+        }
+        return *user;
+    }
+
+    json LoginDevice(const json& body) {
+        const std::string deviceId = Text(body, "deviceId");
+        if (deviceId.empty() || deviceId.size() > kMaxKeyLength) throw InvalidParams("\"deviceId\" must hold 1 to 128 characters");
+        if (const auto player = PlayerOf("device", deviceId)) return Session(*player, false);
+        if (!Flag(body, "createAccount", false)) throw Refusal{400, "AccountNotFound", kAccountNotFound, "No account has this device"};
+        const std::string player = CreateAccount();
+        SetIdentity("device", deviceId, player);
+        return Session(player, true);
+    }
+
+    json LoginPlatform(IdentityKind kind, const json& body, const char* credentialName) {
+        const std::string user = Verify(kind, Text(body, credentialName));
+        if (const auto player = PlayerOf(KindName(kind), user)) return Session(*player, false);
+        if (!Flag(body, "createAccount", false)) throw Refusal{400, "AccountNotFound", kAccountNotFound, "No account is linked to this identity"};
+        const std::string player = CreateAccount();
+        SetIdentity(KindName(kind), user, player);
+        return Session(player, true);
+    }
+
+    json Link(const std::string& player, IdentityKind kind, const json& body, const char* credentialName) {
+        const std::string user = Verify(kind, Text(body, credentialName));
+        const bool force = Flag(body, "forceLink", false);
+        const auto holder = PlayerOf(KindName(kind), user);
+        if (holder && *holder != player && !force)
+            throw Refusal{400, "LinkedAccountAlreadyClaimed", kLinkedAccountAlreadyClaimed, "Another account holds this identity"};
+        SetIdentity(KindName(kind), user, player);
+        return json::object();
+    }
+
+    // ---- Player data.
+
+    json GetUserData(const std::string& player, const json& body) {
+        const json& keys = Member(body, "keys", json::value_t::array);
+        if (keys.size() > kMaxKeys) throw InvalidParams("too many keys");
+        json data = json::object();
+        for (const json& key : keys) {
+            if (!key.is_string()) throw InvalidParams("\"keys\" must hold texts");
+            Statement s(db, "SELECT value FROM user_data WHERE player_id = ? AND key = ?");
+            s.Bind(player).Bind(key.get<std::string>());
+            if (s.Step()) data[key.get<std::string>()] = {{"value", s.TextAt(0)}};
+        }
+        return {{"data", data}};
+    }
+
+    void SetUserValue(const std::string& player, const std::string& key, const std::string& value) {
+        Statement s(db, "INSERT INTO user_data (player_id, key, value) VALUES (?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value");
+        s.Bind(player).Bind(key).Bind(value).Run();
+    }
+
+    json UpdateUserData(const std::string& player, const json& body) {
+        const json& data = Member(body, "data", json::value_t::object);
+        if (data.size() > kMaxKeys) throw InvalidParams("too many keys");
+        for (const auto& [key, value] : data.items()) {
+            if (key.empty() || key.size() > kMaxKeyLength || !value.is_string() || value.get<std::string>().size() > kMaxValueLength)
+                throw InvalidParams("\"data\" must map keys to texts");
+        }
+        Exec("BEGIN");
+        try {
+            for (const auto& [key, value] : data.items()) SetUserValue(player, key, value.get<std::string>());
+            Exec("COMMIT");
+        } catch (...) {
+            Exec("ROLLBACK");
+            throw;
+        }
+        return json::object();
+    }
+
+    json Experiments() {
+        json variables = json::array();
+        for (const json& experiment : TitleList("experiments"))
+            if (experiment.is_object() && experiment.contains("variables") && experiment["variables"].is_array())
+                for (const json& variable : experiment["variables"])
+                    if (variable.is_object() && variable.value("name", json()).is_string() && variable.value("value", json()).is_string())
+                        variables.push_back({{"name", variable["name"]}, {"value", variable["value"]}});
+        return {{"variables", variables}};
+    }
+
+    std::vector<std::string> SegmentIdsOf(const std::string& player) {
+        std::vector<std::string> ids;
+        for (const json& segment : TitleList("segments")) {
+            if (!segment.is_object() || !segment.value("id", json()).is_string()) continue;
+            const auto players = segment.find("players");
+            // A segment without a player list holds every player.
+            bool member = players == segment.end();
+            if (!member && players->is_array())
+                member = std::find(players->begin(), players->end(), json(player)) != players->end();
+            if (member) ids.push_back(segment["id"].get<std::string>());
+        }
+        return ids;
+    }
+
+    json Segments(const std::string& player) {
+        json segments = json::array();
+        const std::vector<std::string> ids = SegmentIdsOf(player);
+        for (const json& segment : TitleList("segments"))
+            if (segment.is_object() && segment.value("id", json()).is_string() &&
+                std::find(ids.begin(), ids.end(), segment["id"].get<std::string>()) != ids.end())
+                segments.push_back({{"id", segment["id"]}, {"name", segment.value("name", std::string())}});
+        return {{"segments", segments}};
+    }
+
+    json Inventory(const std::string& player) {
+        json items = json::array();
+        Statement s(db, "SELECT item_id, instance_id, remaining_uses FROM inventory WHERE player_id = ? ORDER BY instance_id");
+        s.Bind(player);
+        while (s.Step()) items.push_back({{"itemId", s.TextAt(0)}, {"instanceId", s.TextAt(1)}, {"remainingUses", s.IntAt(2)}});
+        return {{"items", items}};
+    }
+
+    json Consume(const std::string& player, const json& body) {
+        const std::string instance = Text(body, "instanceId");
+        const int64_t count = Member(body, "count", json::value_t::number_integer).get<int64_t>();
+        if (count < 1) throw InvalidParams("\"count\" must be at least 1");
+        Statement s(db, "SELECT remaining_uses FROM inventory WHERE player_id = ? AND instance_id = ?");
+        s.Bind(player).Bind(instance);
+        if (!s.Step() || s.IntAt(0) < count) throw Refusal{400, "ItemNotFound", kItemNotFound, "No such item with enough uses"};
+        const int64_t remaining = s.IntAt(0) - count;
+        if (remaining == 0) {
+            Statement remove(db, "DELETE FROM inventory WHERE player_id = ? AND instance_id = ?");
+            remove.Bind(player).Bind(instance).Run();
+        } else {
+            Statement update(db, "UPDATE inventory SET remaining_uses = ? WHERE player_id = ? AND instance_id = ?");
+            update.Bind(remaining).Bind(player).Bind(instance).Run();
+        }
+        return {{"instanceId", instance}, {"remainingUses", remaining}};
+    }
+
+    json WriteEvent(const std::string& player, const json& body) {
+        const std::string name = Text(body, "eventName");
+        if (name.empty() || name.size() > kMaxKeyLength) throw InvalidParams("\"eventName\" must hold 1 to 128 characters");
+        const json& eventBody = Member(body, "body", json::value_t::object);
+        Statement s(db, "INSERT INTO player_events (player_id, name, body, time) VALUES (?, ?, ?, ?)");
+        s.Bind(player).Bind(name).Bind(eventBody.dump()).Bind(Now()).Run();
+        return {{"eventId", std::to_string(sqlite3_last_insert_rowid(db))}};
+    }
+
+    std::string UserValue(const std::string& player, const std::string& key) {
+        Statement s(db, "SELECT value FROM user_data WHERE player_id = ? AND key = ?");
+        s.Bind(player).Bind(key);
+        return s.Step() ? s.TextAt(0) : std::string();
+    }
+
+    json Function(const std::string& player, const json& body) {
+        const std::string name = Text(body, "functionName");
+        const auto found = body.find("arguments");
+        const json arguments = found != body.end() && found->is_object() ? *found : json::object();
+        if (name == "PurchaseBonus") {
+            const std::string bundle = Text(arguments, "bundleId");
+            if (bundle.empty() || bundle.find(',') != std::string::npos) throw InvalidParams("\"bundleId\" must be a non-empty id without commas");
+            const std::string bought = UserValue(player, "BoughtBundles");
+            SetUserValue(player, "BoughtBundles", bought.empty() ? bundle : bought + "," + bundle);
+            return {{"functionResult", {{"bundleId", bundle}}}};
+        }
+        if (name == "CouponRedeem") return {{"functionResult", RedeemCoupon(player, Text(arguments, "code"))}};
+        throw Refusal{400, "FunctionNotFound", kFunctionNotFound, "No function is named " + name.substr(0, kMaxKeyLength)};
+    }
+
+    json RedeemCoupon(const std::string& player, const std::string& code) {
+        for (const json& coupon : TitleList("coupons")) {
+            if (!coupon.is_object() || coupon.value("code", json()) != json(code) || !coupon.value("bundleId", json()).is_string()) continue;
+            Statement used(db, "SELECT 1 FROM coupons_used WHERE player_id = ? AND code = ?");
+            used.Bind(player).Bind(code);
+            if (used.Step()) return {{"error", "CodeAlreadyUsed"}};
+            const auto expires = coupon.find("expires");
+            if (expires != coupon.end() && expires->is_number_integer() && expires->get<int64_t>() <= Now()) return {{"error", "CodeExpired"}};
+            const auto segments = coupon.find("segments");
+            if (segments != coupon.end() && segments->is_array()) {
+                const std::vector<std::string> mine = SegmentIdsOf(player);
+                bool eligible = false;
+                for (const json& id : *segments)
+                    if (id.is_string() && std::find(mine.begin(), mine.end(), id.get<std::string>()) != mine.end()) eligible = true;
+                if (!eligible) return {{"error", "NotEligible"}};
+            }
+            Statement mark(db, "INSERT INTO coupons_used (player_id, code) VALUES (?, ?)");
+            mark.Bind(player).Bind(code).Run();
+            return {{"bundleId", coupon["bundleId"]}};
+        }
+        return {{"error", "InvalidCode"}};
+    }
+
+    json Dispatch(const std::string& path, const json& body, const std::string& ticket) {
+        if (path == "/login/device") return LoginDevice(body);
+        if (path == "/login/google") return LoginPlatform(IdentityKind::Google, body, "serverAuthCode");
+        if (path == "/login/facebook") return LoginPlatform(IdentityKind::Facebook, body, "accessToken");
+        if (path == "/login/apple") return LoginPlatform(IdentityKind::Apple, body, "identityToken");
+        const std::string player = Authenticate(ticket);
+        if (path == "/link/google") return Link(player, IdentityKind::Google, body, "serverAuthCode");
+        if (path == "/link/facebook") return Link(player, IdentityKind::Facebook, body, "accessToken");
+        if (path == "/link/apple") return Link(player, IdentityKind::Apple, body, "identityToken");
+        if (path == "/user-data/get") return GetUserData(player, body);
+        if (path == "/user-data/update") return UpdateUserData(player, body);
+        if (path == "/experiments") return Experiments();
+        if (path == "/catalogue") return {{"items", TitleList("catalogue")}};
+        if (path == "/inventory") return Inventory(player);
+        if (path == "/inventory/consume") return Consume(player, body);
+        if (path == "/segments") return Segments(player);
+        if (path == "/news") return {{"news", TitleList("news")}};
+        if (path == "/events") return WriteEvent(player, body);
+        if (path == "/functions") return Function(player, body);
+        throw Refusal{404, "UnknownOperation", kUnknownOperation, "No such operation"};
+    }
+};
+
+BackendServer::BackendServer(const std::string& databasePath, const std::string& titleJson) : impl_(std::make_unique<Impl>()) {
+    if (!titleJson.empty()) {
+        impl_->title = json::parse(titleJson, nullptr, false);
+        if (!impl_->title.is_object()) throw BackendServerError("the title is not a JSON object");
+    }
+    if (sqlite3_open_v2(databasePath.c_str(), &impl_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
+        throw BackendServerError("cannot open the database " + databasePath + ": " + sqlite3_errmsg(impl_->db));
+    sqlite3_busy_timeout(impl_->db, 2000);
+    impl_->Exec(kSchema);
+}
+
+BackendServer::~BackendServer() = default;
+
+BackendHttpAnswer BackendServer::Handle(const std::string& path, const std::string& body, const std::string& sessionTicket) {
+    const auto refuse = [](const Refusal& refusal) {
+        return BackendHttpAnswer{refusal.status, json{{"error", refusal.error}, {"errorCode", refusal.code}, {"errorMessage", refusal.message}}.dump()};
+    };
+    if (body.size() > kMaxBodyBytes) return refuse({413, "RequestTooLarge", kRequestTooLarge, "The request body is over 1 MiB"});
+    if (!IsOperation(path)) return refuse({404, "UnknownOperation", kUnknownOperation, "No such operation"});
+    const json request = body.empty() ? json::object() : json::parse(body, nullptr, false);
+    if (!request.is_object()) return refuse(InvalidParams("The body is not a JSON object"));
+    if (!WithinDepth(request, 32)) return refuse(InvalidParams("The body nests too deeply"));
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    try {
+        return {200, json{{"data", impl_->Dispatch(path, request, sessionTicket)}}.dump()};
+    } catch (const Refusal& refusal) {
+        return refuse(refusal);
+    } catch (...) {
+        return refuse({500, "InternalServerError", 1, "The request could not be handled"});
+    }
+}
+
+}  // namespace airport::platform

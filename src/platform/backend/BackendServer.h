@@ -1,0 +1,71 @@
+#pragma once
+// The local game backend's request handler: the operations of the backend client (BackendClient)
+// answered over a SQLite database and a title description. The program airport_backend
+// (apps/backend) serves it over HTTP; the client's in-process transport calls it directly over an
+// in-memory database, so that the game and its tests run offline.
+//
+// A request is an operation path, a JSON body and the session ticket (empty for the logins); the
+// answer an HTTP status and a JSON body: {"data": ...} or {"error", "errorCode", "errorMessage"}.
+// The handler checks the ticket on every call but the logins, and every call reaches only the
+// ticket's own player. Tickets are random, kept only as their SHA-256 digest; platform codes and
+// tokens are verified (VerifyPlatformIdentity) and never stored or logged in the clear. Every SQL
+// value is bound. Bodies over kMaxBodyBytes are refused. Thread-safe: one call at a time.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace airport::platform {
+
+struct BackendHttpAnswer {
+    int status = 200;
+    std::string body;
+};
+
+// The title could not be read, or the database not opened.
+class BackendServerError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class BackendServer {
+public:
+    static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+    // The error codes the client and the game test for.
+    static constexpr int kInvalidParams = 1000;
+    static constexpr int kAccountNotFound = 1001;
+    static constexpr int kLinkedAccountAlreadyClaimed = 1012;
+    static constexpr int kInvalidFacebookToken = 1013;
+    static constexpr int kInvalidAppleToken = 1014;
+    static constexpr int kInvalidGoogleToken = 1026;
+    static constexpr int kItemNotFound = 1047;
+    static constexpr int kNotAuthenticated = 1074;
+    static constexpr int kFunctionNotFound = 1100;
+    static constexpr int kRequestTooLarge = 1200;
+    static constexpr int kUnknownOperation = 1201;
+
+    // databasePath: a file (created when missing) or ":memory:"; titleJson: the title's catalogue,
+    // news, experiments, segments and coupons ("" for an empty title). Throws BackendServerError.
+    BackendServer(const std::string& databasePath, const std::string& titleJson);
+    ~BackendServer();
+    BackendServer(const BackendServer&) = delete;
+    BackendServer& operator=(const BackendServer&) = delete;
+
+    BackendHttpAnswer Handle(const std::string& path, const std::string& body, const std::string& sessionTicket);
+
+    // Whether a path names an operation (the HTTP wrapper routes only these).
+    static bool IsOperation(const std::string& path);
+
+    // The platform user a code or token stands for; none when it does not prove one. The one
+    // place a real platform verification replaces: today it takes the local sign-ins' tokens.
+    enum class IdentityKind { Google, Facebook, Apple };
+    static std::optional<std::string> VerifyPlatformIdentity(IdentityKind kind, const std::string& credential);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace airport::platform

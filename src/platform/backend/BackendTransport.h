@@ -1,0 +1,61 @@
+#pragma once
+// How the backend client's requests reach a backend: an operation path, a JSON body and the session
+// ticket go out; an HTTP status and a body, or a failure, come back. A transport may answer on any
+// thread; the client brings every answer to the main thread.
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace airport::platform {
+
+class BackendServer;
+
+struct BackendTransportAnswer {
+    bool answered = false;  // false: no answer (the failure says why)
+    int status = 0;
+    std::string body;
+    std::string failureName;  // "ConnectionError", "Timeout", "ResponseTooLarge", ...
+    std::string failure;
+};
+
+class IBackendTransport {
+public:
+    virtual ~IBackendTransport() = default;
+    virtual void Send(const std::string& path, const std::string& body, const std::string& ticket,
+                      std::function<void(BackendTransportAnswer)> onAnswer) = 0;
+};
+
+// The server's own request handler, called on the main thread's queue (a later frame) over its
+// database: an in-memory one by default, so the game and its tests run offline.
+class InProcessTransport : public IBackendTransport {
+public:
+    explicit InProcessTransport(std::shared_ptr<BackendServer> server = nullptr);
+    void Send(const std::string& path, const std::string& body, const std::string& ticket,
+              std::function<void(BackendTransportAnswer)> onAnswer) override;
+    BackendServer& Server() { return *server_; }
+
+private:
+    std::shared_ptr<BackendServer> server_;
+};
+
+// HTTP (or HTTPS) to a backend server at baseUrl ("http://host:port"), one worker thread taking the
+// requests in order. Each request waits at most `timeout` to connect and for each read; an answer
+// over 1 MiB is cut off and refused. Destroying the transport stops the worker: a request then in
+// flight is abandoned and its callback not called.
+class HttpTransport : public IBackendTransport {
+public:
+    static constexpr std::chrono::milliseconds kDefaultTimeout{15000};
+    // Whether the address is one HttpTransport takes: http:// or https:// and a host.
+    static bool IsValidUrl(const std::string& url);
+    explicit HttpTransport(std::string baseUrl, std::chrono::milliseconds timeout = kDefaultTimeout);
+    ~HttpTransport() override;
+    void Send(const std::string& path, const std::string& body, const std::string& ticket,
+              std::function<void(BackendTransportAnswer)> onAnswer) override;
+
+private:
+    struct Worker;
+    std::shared_ptr<Worker> worker_;
+};
+
+}  // namespace airport::platform

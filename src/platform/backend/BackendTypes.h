@@ -1,0 +1,67 @@
+#pragma once
+// The values the backend client's operations give: a failure as a BackendError, results as plain
+// data. Identifiers are texts exactly as the backend gives them.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace airport::platform {
+
+struct BackendError {
+    int httpCode = 0;       // 0: no answer (refused connection, time-out, cut body)
+    std::string error;      // the error's name ("AccountNotFound", "ConnectionError", ...)
+    int errorCode = 0;      // the backend's number (1012, 1026, ...); 0 for a transport failure
+    std::string errorMessage;
+    // "error (code N): message", or "" for an empty error.
+    std::string GenerateErrorReport() const;
+};
+
+struct BackendEntityKey {
+    std::string id;
+    std::string type;
+};
+struct BackendLoginResult {
+    std::string playerId;
+    bool newlyCreated = false;
+    BackendEntityKey entity;
+};
+struct BackendEmptyResult {};
+struct BackendUserDataRecord {
+    std::string value;
+};
+using BackendUserData = std::map<std::string, BackendUserDataRecord>;
+struct BackendExperimentVariable {
+    std::string name;
+    std::string value;
+};
+struct BackendCatalogItem {
+    std::string itemId;
+    std::string displayName;
+    std::vector<std::string> tags;
+    std::string customData;              // JSON text, "" when none
+    bool isBundle = false;               // carries bundle contents
+    std::vector<std::string> bundledItems;
+};
+struct BackendItemInstance {
+    std::string itemId;
+    std::string instanceId;
+    std::optional<int32_t> remainingUses;
+};
+struct BackendConsumeResult {
+    std::string instanceId;
+    int32_t remainingUses = 0;
+};
+struct BackendSegment {
+    std::string id;
+    std::string name;
+};
+struct BackendNewsItem {
+    std::string newsId;
+    std::string title;
+    std::string body;
+    std::string timestamp;
+};
+
+}  // namespace airport::platform

@@ -1,0 +1,73 @@
+#include "platform/signin/GamesService.h"
+
+#include "base/RuntimeRegistry.h"
+#include "platform/signin/LocalSignIn.h"
+#include "rx/Scheduler.h"
+
+namespace airport::platform {
+namespace {
+
+std::shared_ptr<IGamesService>& CurrentRef() {
+    static std::shared_ptr<IGamesService> service = std::make_shared<LocalGamesService>();
+    return service;
+}
+const RuntimeReset kReset("platform.GamesService", [] { CurrentRef() = std::make_shared<LocalGamesService>(); });
+
+}  // namespace
+
+const char* GamesSignInStatusName(GamesSignInStatus status) {
+    switch (status) {
+        case GamesSignInStatus::Success: return "Success";
+        case GamesSignInStatus::InternalError: return "InternalError";
+        case GamesSignInStatus::Canceled: return "Canceled";
+        case GamesSignInStatus::NotAuthenticated: return "NotAuthenticated";
+    }
+    return "InternalError";
+}
+
+void LocalGamesService::Authenticate(bool silent, std::function<void(GamesSignInStatus)> onStatus) {
+    std::weak_ptr<bool> alive = alive_;
+    rx::Scheduler::MainThread().Schedule([this, alive, silent, onStatus = std::move(onStatus)] {
+        if (alive.expired()) return;
+        std::optional<std::string> user = LocalSignInStore::User(LocalSignInPlatform::Games);
+        if (!user && !silent) {
+            user = LocalSignInStore::InteractiveUser(LocalSignInPlatform::Games);
+            LocalSignInStore::Remember(LocalSignInPlatform::Games, *user);
+        }
+        if (!user) {
+            if (onStatus) onStatus(GamesSignInStatus::NotAuthenticated);
+            return;
+        }
+        user_ = user;
+        code_ = LocalSignInTokens::Make(LocalSignInPlatform::Games, *user);
+        if (onStatus) onStatus(GamesSignInStatus::Success);
+    });
+}
+
+GamesServiceUser LocalGamesService::LocalUser() const {
+    if (!user_) return {};
+    return {"games-" + *user_, *user_, ""};
+}
+
+void LocalGamesService::RequestServerAuthCode(bool, std::function<void(std::optional<std::string>)> onCode) {
+    std::weak_ptr<bool> alive = alive_;
+    rx::Scheduler::MainThread().Schedule([this, alive, onCode = std::move(onCode)] {
+        if (alive.expired()) return;
+        std::optional<std::string> code;
+        if (user_) code = code_ = LocalSignInTokens::Make(LocalSignInPlatform::Games, *user_);
+        if (onCode) onCode(code);
+    });
+}
+
+void LocalGamesService::SignOut() {
+    LocalSignInStore::Forget(LocalSignInPlatform::Games);
+    user_.reset();
+    code_.clear();
+}
+
+IGamesService& GamesService::Current() { return *CurrentRef(); }
+void GamesService::Set(std::shared_ptr<IGamesService> service) {
+    CurrentRef() = service ? std::move(service) : std::make_shared<LocalGamesService>();
+}
+
+}  // namespace airport::platform
