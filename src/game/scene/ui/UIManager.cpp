@@ -155,6 +155,10 @@ void UIManager::CloseAllScreensAndPopups() {
     if (s.popups) s.popups->CloseAllUiPopups();
 }
 
+void UIManager::QuitScreenToHomepage() {
+    if (S().windows) S().windows->Close();
+}
+
 std::shared_ptr<platform::Tween> UIManager::SwitchGameView() {
     State& s = S();
     // A second tap while the camera still moves changes nothing, so the view flag, the homepage

@@ -30,7 +30,7 @@
 #include "game/simulation/airside/StartingAirside.h"
 #include "game/simulation/passengers/EnginePoint.h"
 #include "game/scene/views/Aircraft.h"
-#include "game/scene/views/PlayerCamera.h"
+#include "game/scene/views/camera/PlayerCamera.h"
 #include "game/simulation/aircraft/IEngineRamp.h"
 
 namespace airport {
@@ -200,7 +200,9 @@ engine::Vector3 Ramp::GetCenterOfBuildableZone() const {
     return zones.empty() ? BuildableTransform().Position() : zones.front()->transform()->Position();
 }
 
-void Ramp::MoveCameraToRampBuildableZone() const { PlayerCamera::MoveCameraToTarget(GetCenterOfBuildableZone()); }
+void Ramp::MoveCameraToRampBuildableZone() const {
+    if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveCameraToTarget(GetCenterOfBuildableZone());
+}
 
 void Ramp::Start() {
     Equipment::Start();
