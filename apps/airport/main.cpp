@@ -100,6 +100,8 @@
 #include "game/scene/views/Aircraft.h"
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
+#include "game/scene/views/ambience/SceneAmbience.h"
+#include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/StatusHud.h"
 #include "game/screens/kit/ApplicationUtils.h"
@@ -303,6 +305,10 @@ void StartUp::LoadMainSceneContent() {
     GamePaxSatisfaction::CreateInScene();
     // The contract and flight score computers over the pack's score configuration.
     ScoreComputers::CreateInScene();
+    // The camera rig: the holder with the main camera, the airfield and terminal boxes.
+    PlayerCamera::CreateInScene(*ContentPack::Current());
+    // The terminal's walls and roof, its landside door and the cars on the road to it.
+    SceneAmbience::CreateInScene(*ContentPack::Current());
     // The thought bubbles, picked from the game-ready frame on.
     engine::GameObject::Create("PassengerThoughtScheduler")->AddComponent<PassengerThoughtSchedulerProxy>();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
