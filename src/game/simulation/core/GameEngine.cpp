@@ -1,6 +1,7 @@
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/GameEventLog.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
@@ -37,7 +38,8 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 struct Statics {
     int speed = 0;
-    std::vector<std::function<void(float)>> onGameEngineSpeedChanged;
+    std::vector<std::pair<int64_t, std::function<void(float)>>> onGameEngineSpeedChanged;
+    int64_t nextSpeedListenerId = 1;
 };
 Statics& State() {
     static Statics statics;
@@ -219,12 +221,23 @@ void GameEngine::UpdateGameSpeed(int speed) {
                 GameEngineSceneHooks::UpdatePassengerAgentSpeed()(passenger);
     }
     const auto callbacks = State().onGameEngineSpeedChanged;
-    for (const auto& callback : callbacks)
-        if (callback) callback(static_cast<float>(speed));
+    for (const auto& [id, callback] : callbacks) {
+        // One removed by an earlier callback of this change is not called.
+        const auto& live = State().onGameEngineSpeedChanged;
+        const bool listed = std::any_of(live.begin(), live.end(), [id = id](const auto& entry) { return entry.first == id; });
+        if (listed && callback) callback(static_cast<float>(speed));
+    }
 }
 
-void GameEngine::SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback) {
-    State().onGameEngineSpeedChanged.push_back(std::move(callback));
+int64_t GameEngine::SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback) {
+    const int64_t id = State().nextSpeedListenerId++;
+    State().onGameEngineSpeedChanged.emplace_back(id, std::move(callback));
+    return id;
+}
+
+void GameEngine::UnsubscribeOnGameEngineSpeedChanged(int64_t id) {
+    auto& listeners = State().onGameEngineSpeedChanged;
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void GameEngine::RunSimulation(DatabaseUserSave& userSave, std::function<void()> onSimulationCompleted) {

@@ -95,7 +95,9 @@ public:
 
     // Sets the speed, updates the passengers' navigation speed, then tells the subscribers.
     static void UpdateGameSpeed(int speed);
-    static void SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback);
+    // The id removes the callback (a scene object's registration ends with it).
+    static int64_t SubscribeOnGameEngineSpeedChanged(std::function<void(float)> callback);
+    static void UnsubscribeOnGameEngineSpeedChanged(int64_t id);
 
     // Starts the offline replay from the saved date to now, unless one runs (then nothing, and
     // the completion is never called).
