@@ -173,7 +173,8 @@ TEST(AirportWindow, TheOpeningMoveBringsTheCameraFromTheStartingPoseToTheAirfiel
     std::vector<PngImage> images;
     for (const char* frame : {"2", "200"}) {
         const std::string shot = folder / (std::string("frame") + frame + ".png");
-        const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", frame, "--fast-for", "3600", "--seed", "1",
+        // 20 game seconds a frame: two hours hold 360 frames.
+        const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", frame, "--fast-for", "7200", "--seed", "1",
                                            "--data-dir", folder / (std::string("data") + frame)},
                                           120.0);
         ASSERT_EQ(run.exitCode, 0) << run.err;
