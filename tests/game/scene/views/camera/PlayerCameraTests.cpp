@@ -58,6 +58,7 @@ TEST_F(CameraRig, StartUpTakesTheStartingPoseThenPlaysTheExteriorSwitchThatShows
 
 TEST_F(CameraRig, TheUiManagersSwitchBroadcastsOnceAndASwitchAskedWhileOnePlaysChangesNothing) {
     Ready();
+    UIManager::Start();
     SwitchCount switches;
     ASSERT_TRUE(UIManager::IsExteriorView().Value());
     auto first = UIManager::SwitchGameView();
@@ -66,8 +67,10 @@ TEST_F(CameraRig, TheUiManagersSwitchBroadcastsOnceAndASwitchAskedWhileOnePlaysC
     EXPECT_TRUE(rig_->IsSwitchingView().Value());
     EXPECT_EQ(UIManager::SwitchGameView(), nullptr);
     EXPECT_FALSE(UIManager::IsExteriorView().Value()) << "no view change while switching";
+    EXPECT_FALSE(UIManager::HomePageElement().IsVisible().Value()) << "hidden while the camera moves";
     Frames(0.8);
     EXPECT_EQ(switches.n, 1);
+    EXPECT_TRUE(UIManager::HomePageElement().IsVisible().Value()) << "back with the end of the switch";
     ExpectNear(Holder()->Position(), config_->interiorCameraPosition);
     EXPECT_NEAR(Cam()->NearClipPlane(), 2.0f, 1e-3f);
     EXPECT_FALSE(rig_->IsSwitchingView().Value());
