@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FixedUpdate.h"
+#include "engine/Input.h"
 #include "engine/ui/Input.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "game/scene/ui/ObjectFocuser.h"
@@ -74,6 +75,18 @@ TEST_F(CameraRig, TheUiManagersSwitchBroadcastsOnceAndASwitchAskedWhileOnePlaysC
     ExpectNear(Holder()->Position(), config_->interiorCameraPosition);
     EXPECT_NEAR(Cam()->NearClipPlane(), 2.0f, 1e-3f);
     EXPECT_FALSE(rig_->IsSwitchingView().Value());
+}
+
+TEST_F(CameraRig, TheVKeySwitchesTheView) {
+    Ready();
+    engine::Input::SetKey(engine::KeyCode::V, true);
+    engine::EngineLoop::Step(1, kFrame);
+    engine::Input::NextFrame();
+    engine::Input::SetKey(engine::KeyCode::V, false);
+    EXPECT_FALSE(UIManager::IsExteriorView().Value());
+    EXPECT_TRUE(rig_->IsSwitchingView().Value());
+    Frames(0.8);
+    ExpectNear(Holder()->Position(), config_->interiorCameraPosition);
 }
 
 TEST_F(CameraRig, ASecondInteriorSwitchGivesNoneAndStillEndsATransition) {
