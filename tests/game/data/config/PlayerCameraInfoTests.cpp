@@ -13,7 +13,7 @@
 #include "game/data/config/support/TestPack.h"
 
 namespace airport {
-namespace {
+namespace camera_info_tests {
 
 using airport::testing::TestPack;
 using nlohmann::json;
@@ -30,18 +30,18 @@ TEST(PlayerCameraInfoPack, TheDefaultPackShowsTheOpeningMoveFromFartherOut) {
     EXPECT_FLOAT_EQ(camera->DeviceZoomSpeed(), camera->deviceZoomSpeedInterior);
 }
 
-struct Refusal {
+struct CameraRefusal {
     const char* name;
     std::function<void(json&)> tamper;
     std::string field;
     std::string reason;
 };
-void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CameraRefusal& c, std::ostream* out) { *out << c.name; }
 
-class PlayerCameraInfoRefusal : public ::testing::TestWithParam<Refusal> {};
+class PlayerCameraInfoRefusal : public ::testing::TestWithParam<CameraRefusal> {};
 
 TEST_P(PlayerCameraInfoRefusal, NamesTheFileAndTheField) {
-    const Refusal& c = GetParam();
+    const CameraRefusal& c = GetParam();
     TestPack pack;
     pack.Edit("PlayerCameraInfo.json", c.tamper);
     try {
@@ -57,18 +57,18 @@ TEST_P(PlayerCameraInfoRefusal, NamesTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayerCameraInfoRefusal,
     ::testing::Values(
-        Refusal{"EqualInteriorZoomHeights", [](json& j) { j["zoomInMaxValueOnDevice"] = j["zoomOutMaxValueOnDevice"]; },
+        CameraRefusal{"EqualInteriorZoomHeights", [](json& j) { j["zoomInMaxValueOnDevice"] = j["zoomOutMaxValueOnDevice"]; },
                 "zoomInMaxValueOnDevice", "must differ from zoomOutMaxValueOnDevice"},
-        Refusal{"EqualExteriorZoomHeights", [](json& j) { j["zoomOutMaxValueExteriorOnDevice"] = j["zoomInMaxValueExteriorOnDevice"]; },
+        CameraRefusal{"EqualExteriorZoomHeights", [](json& j) { j["zoomOutMaxValueExteriorOnDevice"] = j["zoomInMaxValueExteriorOnDevice"]; },
                 "zoomInMaxValueExteriorOnDevice", "must differ"},
-        Refusal{"FlatFieldOfView", [](json& j) { j["cameraFieldOfViewExterior"] = 0; }, "cameraFieldOfViewExterior", "1 to 179"},
-        Refusal{"NearPlaneAtTheEye", [](json& j) { j["cameraClippingPlaneNearInterior"] = 0; }, "cameraClippingPlaneNearInterior",
+        CameraRefusal{"FlatFieldOfView", [](json& j) { j["cameraFieldOfViewExterior"] = 0; }, "cameraFieldOfViewExterior", "1 to 179"},
+        CameraRefusal{"NearPlaneAtTheEye", [](json& j) { j["cameraClippingPlaneNearInterior"] = 0; }, "cameraClippingPlaneNearInterior",
                 "above 0"},
-        Refusal{"FarBeforeNear", [](json& j) { j["cameraClippingPlaneFarExterior"] = 1; }, "cameraClippingPlaneFarExterior",
+        CameraRefusal{"FarBeforeNear", [](json& j) { j["cameraClippingPlaneFarExterior"] = 1; }, "cameraClippingPlaneFarExterior",
                 "beyond cameraClippingPlaneNearExterior"},
-        Refusal{"MissingPose", [](json& j) { j.erase("exteriorCameraPosition"); }, "exteriorCameraPosition", "missing"},
-        Refusal{"NotANumber", [](json& j) { j["deviceRotateSpeed"] = "fast"; }, "deviceRotateSpeed", ""}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+        CameraRefusal{"MissingPose", [](json& j) { j.erase("exteriorCameraPosition"); }, "exteriorCameraPosition", "missing"},
+        CameraRefusal{"NotANumber", [](json& j) { j["deviceRotateSpeed"] = "fast"; }, "deviceRotateSpeed", ""}),
+    [](const ::testing::TestParamInfo<CameraRefusal>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace camera_info_tests
 }  // namespace airport

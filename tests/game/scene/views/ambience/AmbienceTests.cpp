@@ -22,7 +22,7 @@
 #include "platform/messenger/Messenger.h"
 
 namespace airport {
-namespace {
+namespace ambience_tests {
 
 using engine::GameObject;
 using engine::Vector3;
@@ -210,5 +210,5 @@ TEST(TerminalExteriorEnabler, TheShellFollowsTheViewFromTheFirstChangeAndItsList
     platform::Messenger::Broadcast(BroadcastEvents::SwitchView);  // no listener left to call
 }
 
-}  // namespace
+}  // namespace ambience_tests
 }  // namespace airport

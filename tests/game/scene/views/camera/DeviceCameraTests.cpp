@@ -15,7 +15,7 @@
 #include "game/services/tutorial/GameInteractions.h"
 
 namespace airport::testing {
-namespace {
+namespace device_camera_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -266,5 +266,5 @@ TEST_F(Touches, ATapSelectsTheObjectUnderTheFingerAndTheCameraFollowsIt) {
     EXPECT_EQ(rig_->SelectableToFollow(), nullptr);
 }
 
-}  // namespace
+}  // namespace device_camera_tests
 }  // namespace airport::testing

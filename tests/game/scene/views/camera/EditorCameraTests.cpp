@@ -8,7 +8,7 @@
 #include "game/scene/views/camera/EditorCamera.h"
 
 namespace airport::testing {
-namespace {
+namespace editor_camera_tests {
 
 using engine::Input;
 using engine::KeyCode;
@@ -121,5 +121,5 @@ TEST_F(Editor, TheOrbitCameraHonoursItsSwitchesAndOrbitsTheOriginWithoutGround) 
     EXPECT_NEAR(Holder()->Position().x - start.x, 50.0f * static_cast<float>(kFrame), 1e-3f) << "always the interior speed";
 }
 
-}  // namespace
+}  // namespace editor_camera_tests
 }  // namespace airport::testing

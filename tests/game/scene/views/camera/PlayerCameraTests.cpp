@@ -17,7 +17,7 @@
 #include "platform/messenger/Messenger.h"
 
 namespace airport::testing {
-namespace {
+namespace player_camera_tests {
 
 using engine::Vector2;
 using engine::Vector3;
@@ -346,5 +346,5 @@ TEST_F(CameraFollow, ThePassengerIsCentredBackOnlyWhenItIsTheOneFollowed) {
     EXPECT_NEAR(ViewportOf(at).y, 0.5f, 0.01f);
 }
 
-}  // namespace
+}  // namespace player_camera_tests
 }  // namespace airport::testing
