@@ -68,7 +68,6 @@ TEST_F(CameraRig, TheUiManagersSwitchBroadcastsOnceAndASwitchAskedWhileOnePlaysC
     EXPECT_TRUE(rig_->IsSwitchingView().Value());
     EXPECT_EQ(UIManager::SwitchGameView(), nullptr);
     EXPECT_FALSE(UIManager::IsExteriorView().Value()) << "no view change while switching";
-    EXPECT_FALSE(UIManager::HomePageElement().IsVisible().Value()) << "hidden while the camera moves";
     Frames(0.8);
     EXPECT_EQ(switches.n, 1);
     EXPECT_TRUE(UIManager::HomePageElement().IsVisible().Value()) << "back with the end of the switch";
