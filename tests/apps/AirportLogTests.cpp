@@ -36,7 +36,7 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
     // one of the design's fixed untagged texts (the passenger arrival of the first planned flight,
     // the touch camera's creation).
     const std::regex kGameLine(
-        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n|A Device Camera has been created\.\n)[\s\S]*)");
+        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n|A Device Camera has been created\.$)[\s\S]*)");
     for (const std::string* output : {&run.err, &file}) {
         const auto entries = Entries(*output);
         EXPECT_GE(entries.size(), 3u) << *output;
