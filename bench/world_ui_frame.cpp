@@ -6,7 +6,9 @@
 #include "support/BusyAirport.h"
 
 #include "engine/Camera.h"
-#include "engine/render/Window.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scene/buildables/terminal/Decoration.h"
 #include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
@@ -28,13 +30,26 @@ public:
 
 using Kind = UIElementsDisplayer::UiElementType;
 
+// A camera straight above the sites, 1 pixel a metre on a 1280 x 720 screen: the elements are
+// placed through the main camera, as in play.
+void PlaceTopDownCamera() {
+    engine::ui::Screen::SetResolution(1280, 720);
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(360.0f);
+    camera->SetNearClipPlane(0.1f);
+    camera->SetFarClipPlane(2000.0f);
+    camera->transform()->SetPosition({0.0f, 1000.0f, 0.0f});
+    camera->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
+}
+
 class WorldUi {
 public:
     explicit WorldUi(bool shown) : shown_(shown) {
         WorldElementTemplates::CreateInScene(12);
-        engine::DrawView view;
-        view.pixelsPerMetre = 1.0f;
-        engine::Window::PlaceTopDownMainCamera(view);
+        PlaceTopDownCamera();
         for (int i = 0; i < 40; ++i) {
             auto* site = engine::GameObject::Create("Site" + std::to_string(i))->AddComponent<BenchSite>();
             site->transform()->SetPosition({static_cast<float>(i * 10 - 200), 0, -100});

@@ -107,6 +107,8 @@
 #include "game/scene/views/aircraft/AircraftGeneratorProxy.h"
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
+#include "game/scene/views/ambience/SceneAmbience.h"
+#include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/GameHud.h"
 #include "game/scene/hud/WorldElements.h"
@@ -323,6 +325,10 @@ void StartUp::LoadMainSceneContent() {
     GamePaxSatisfaction::CreateInScene();
     // The contract and flight score computers over the pack's score configuration.
     ScoreComputers::CreateInScene();
+    // The camera rig: the holder with the main camera, the airfield and terminal boxes.
+    PlayerCamera::CreateInScene(*ContentPack::Current());
+    // The terminal's walls and roof, its landside door and the cars on the road to it.
+    SceneAmbience::CreateInScene(*ContentPack::Current());
     // The thought bubbles, picked from the game-ready frame on.
     engine::GameObject::Create("PassengerThoughtScheduler")->AddComponent<PassengerThoughtSchedulerProxy>();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
@@ -717,19 +723,11 @@ int main(int argc, char** argv) {
         DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }
     // The world-anchored elements (delay tags, timers, pins, bubbles), made now the game is ready,
-    // placed through the main camera: the window's view moves it each frame; headless it stays
-    // over the airport.
+    // placed through the main camera (the player camera's, headless too).
     {
         const PaxSatisfactionConfig* satisfaction = ContentPack::Current()->Get<PaxSatisfactionConfig>();
         WorldElementTemplates::CreateInScene(satisfaction ? satisfaction->GetThoughtMaxDisplayRange().second : 0.0f,
                                              ContentPack::Current()->Get<MicroUIConfig>());
-        if (!window) {
-            engine::DrawList shapes;
-            engine::SceneDrawCollector::Collect(shapes);
-            engine::DrawView view;
-            engine::ui::Screen::SetResolution(view.width, view.height);
-            if (engine::Window::FitToShapes(shapes, view)) engine::Window::PlaceTopDownMainCamera(view);
-        }
     }
     // The HUD: the balance, the level, the game time, passengers and satisfaction along the top,
     // the money rows under the balance and the micro message.

@@ -3,6 +3,7 @@
 // that plays the animations comes later), and each named trigger stays pending until it is cleared
 // (ResetTrigger) or consumed by the playing state; enabling and disabling it starts and stops it.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,19 @@ public:
     const std::vector<std::string>& ClearedTriggers() const { return cleared_; }
     // The last trigger set, or empty: the state the animator is heading for.
     std::string_view LastTrigger() const { return triggers_.empty() ? std::string_view() : std::string_view(triggers_.back()); }
+    // Boolean parameters by name (false until set).
+    void SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+    bool GetBool(std::string_view name) const {
+        const auto found = bools_.find(std::string(name));
+        return found != bools_.end() && found->second;
+    }
     std::string TypeName() const override { return "Animator"; }
 
 private:
     std::vector<std::string> triggers_;
     std::vector<std::string> pending_;
     std::vector<std::string> cleared_;
+    std::map<std::string, bool> bools_;
 };
 
 }  // namespace airport::engine

@@ -8,6 +8,7 @@
 #include "base/TimeSpan.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/FixedUpdate.h"
 #include "engine/Time.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/ui/EventSystem.h"
@@ -80,6 +81,8 @@ void EngineLoop::RunFrame(double unscaledDeltaSeconds) {
         // Taps reach the UI before the Updates read the frame's input, as the engine's event
         // system does.
         RxPhase([] { ui::EventSystem::ProcessFrame(); });
+
+        RxPhase([] { FixedUpdate::RunDueSteps(Time::DeltaTime()); });
 
         s.phase = FramePhase::Update;
         Lifecycle::RunUpdates();

@@ -4,6 +4,7 @@
 //      (ui::Input)
 //   2. Start phase: pending Start calls (including components that Start itself adds); then the
 //      UI event system delivers taps, long presses and drags (ui::EventSystem)
+//   2b. the fixed steps now due (engine/FixedUpdate.h: one per 0.02 s of scaled time)
 //   3. Update phase: Update of every started, enabled behaviour on an active object
 //   4. routines resumed after the Updates (next frame, WaitForSeconds[Realtime], WaitUntil/While,
 //      waits on other routines)

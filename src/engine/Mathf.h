@@ -57,6 +57,10 @@ public:
         if (delta > 180.0f) delta -= 360.0f;
         return delta;
     }
+    // Critically damped approach of `target`: `velocity` carries over between calls, `smoothTime`
+    // is about the time to get there (at least 1e-4), the step at most maxSpeed * smoothTime long.
+    // It never overshoots the target.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
     static float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
     static float MoveTowardsAngle(float current, float target, float maxDelta) {
         const float delta = DeltaAngle(current, target);

@@ -212,6 +212,12 @@ void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
         SetRotation(q * Rotation());
 }
 
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    const Quaternion q = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + q * (Position() - point));
+    SetRotation(q * Rotation());
+}
+
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     const Vector3 forward = worldPosition - Position();
     if (forward.SqrMagnitude() < 1e-12f) return;

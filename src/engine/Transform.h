@@ -73,6 +73,8 @@ public:
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
     void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
     // Turns so that Forward() points at the target, with Up() towards worldUp.
+    // Turns position and orientation about the world axis through `point` by `angle` degrees.
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
     void LookAt(const Transform* target, Vector3 worldUp = Vector3::up());
 

@@ -44,6 +44,25 @@ Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b
 Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
+// Mathf::SmoothDamp's spring on the whole vector.
+Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    Vector3 change = current - target;
+    change = ClampMagnitude(change, maxSpeed * smoothTime);
+    const Vector3 goal = current - change;
+    const Vector3 temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    Vector3 output = goal + (change + temp) * decay;
+    if (Dot(target - current, output - target) > 0.0f) {
+        output = target;
+        velocity = deltaTime > 0.0f ? (output - target) / deltaTime : Vector3{};
+    }
+    return output;
+}
+
 Vector3 Vector3::MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta) {
     const Vector3 d = target - current;
     const float sq = d.SqrMagnitude();

@@ -46,6 +46,9 @@ struct Vector3 {
     // Moves current straight towards target by at most maxDistanceDelta; lands exactly on target
     // when it is that close or closer (or already there).
     static Vector3 MoveTowards(Vector3 current, Vector3 target, float maxDistanceDelta);
+    // Mathf::SmoothDamp on the vector as a whole (one velocity, one speed limit on its length).
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime);
     // Turns the direction current towards the direction of target by at most maxRadiansDelta
     // radians, its length moving towards target's by at most maxMagnitudeDelta (0 keeps it). It
     // reaches target's direction exactly when the angle between them is at most maxRadiansDelta.

@@ -179,8 +179,13 @@ public:
     void Draw(const DrawList& list, const DrawView& view, bool keepPixels) override {
         SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
         SDL_RenderClear(renderer_);
-        DrawShapes(list, view);
-        if (list.debugOverlay) DrawOverlay(list, view);
+        if (list.projected) {
+            DrawPolygons(list);
+            if (list.debugOverlay) DrawPolygonOverlay(list);
+        } else {
+            DrawShapes(list, view);
+            if (list.debugOverlay) DrawOverlay(list, view);
+        }
         DrawUi(list);
         if (keepPixels) KeepPixels();
         SDL_RenderPresent(renderer_);
@@ -286,6 +291,48 @@ private:
             }
         }
         if (!vertices_.empty()) SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    }
+
+    // The scene seen through the camera: each polygon as a fan of triangles, in order.
+    void DrawPolygons(const DrawList& list) {
+        vertices_.clear();
+        for (const engine::DrawPolygon& polygon : list.polygons) {
+            if (polygon.count < 3 || polygon.first + polygon.count > list.points.size()) continue;
+            const SDL_Color color = ToSdl(polygon.color);
+            const engine::DrawPoint* p = list.points.data() + polygon.first;
+            for (uint32_t i = 1; i + 1 < polygon.count; ++i) {
+                Vertex(p[0].x, p[0].y, color);
+                Vertex(p[i].x, p[i].y, color);
+                Vertex(p[i + 1].x, p[i + 1].y, color);
+            }
+        }
+        if (!vertices_.empty()) SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    }
+
+    void DrawPolygonOverlay(const DrawList& list) {
+        std::vector<SDL_FPoint> outline;
+        for (const engine::DrawPolygon& polygon : list.polygons) {
+            if (polygon.count < 3 || polygon.first + polygon.count > list.points.size()) continue;
+            const engine::DrawPoint* p = list.points.data() + polygon.first;
+            outline.clear();
+            float minX = p[0].x, maxX = p[0].x;
+            for (uint32_t i = 0; i <= polygon.count; ++i) {
+                const engine::DrawPoint q = p[i % polygon.count];
+                outline.push_back({q.x, q.y});
+                minX = std::min(minX, q.x);
+                maxX = std::max(maxX, q.x);
+            }
+            if (maxX - minX < kMinOutlinePixels) continue;
+            SDL_SetRenderDrawColor(renderer_, 20, 20, 20, 160);
+            SDL_RenderDrawLinesF(renderer_, outline.data(), static_cast<int>(outline.size()));
+            if (polygon.label.empty() || maxX - minX < kMinLabelPixels) continue;
+            const CachedText* text = Text(std::string(polygon.label), kLabelFontSize);
+            if (!text) continue;
+            const float x = polygon.labelAt.x - static_cast<float>(text->width) * 0.5f;
+            const float y = polygon.labelAt.y - static_cast<float>(text->height) * 0.5f;
+            PutText(*text, x + 1, y + 1, kShadow);
+            PutText(*text, x, y, kLabel);
+        }
     }
 
     void DrawOverlay(const DrawList& list, const DrawView& view) {

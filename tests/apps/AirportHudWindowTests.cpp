@@ -65,7 +65,7 @@ std::string Click(int frame, int x, int y) { return std::to_string(frame) + ":cl
 
 AirportRun RunWithInput(const std::string& dataDir, const std::string& shot, std::vector<std::string> input, int frame) {
     std::vector<std::string> args{"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame),
-                                  "--fast-for", "3600", "--seed", "1", "--data-dir", dataDir};
+                                  "--fast-for", "7200", "--seed", "1", "--data-dir", dataDir};
     for (std::string& event : input) {
         args.push_back("--test-input");
         args.push_back(std::move(event));
@@ -77,8 +77,10 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     DummyVideoDriver driver;
     TempFolder folder;
     const std::string shot = folder / "hygiene.png";
-    // The view switch, then the hygiene-mode button that the interior view shows.
-    const AirportRun run = RunWithInput(folder / "data", shot, {Click(4, kSwitchX, kButtonsY), Click(12, kHygieneX, kButtonsY)}, 24);
+    // The view switch once the camera's opening move is over (about 1.7 s from game ready, some 100
+    // frames), then, once the camera's switch has brought the homepage back, the hygiene-mode
+    // button that the interior view shows.
+    const AirportRun run = RunWithInput(folder / "data", shot, {Click(150, kSwitchX, kButtonsY), Click(230, kHygieneX, kButtonsY)}, 250);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.err, m, std::regex(R"(\[HygieneMode\] Overall hygiene shown: ([0-9]+) %)"))) << run.err;
@@ -109,7 +111,7 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     // Escape closes it: the same new game with the back key after the click.
     const std::string closed = folder / "closed.png";
     const AirportRun again =
-        RunWithInput(folder / "data2", closed, {Click(4, kSwitchX, kButtonsY), Click(12, kHygieneX, kButtonsY), "18:key:escape"}, 24);
+        RunWithInput(folder / "data2", closed, {Click(150, kSwitchX, kButtonsY), Click(230, kHygieneX, kButtonsY), "240:key:escape"}, 250);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const PngImage after = ReadPng(closed, error);
     ASSERT_EQ(error, "");

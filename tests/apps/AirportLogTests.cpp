@@ -33,9 +33,10 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string file = TempFolder::Read(dir / "data/airport.log");
     // A game line is information, a warning or an error and starts with its component's tag, or is
-    // one of the design's fixed untagged texts (the passenger arrival of the first planned flight).
+    // one of the design's fixed untagged texts (the passenger arrival of the first planned flight,
+    // the touch camera's creation).
     const std::regex kGameLine(
-        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n)[\s\S]*)");
+        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n|A Device Camera has been created\.$)[\s\S]*)");
     for (const std::string* output : {&run.err, &file}) {
         const auto entries = Entries(*output);
         EXPECT_GE(entries.size(), 3u) << *output;

@@ -5,11 +5,13 @@
 // scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "apps/support/ReadPng.h"
 #include "game/screens/hud/GameHud.h"
@@ -53,18 +55,34 @@ bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-struct View {
-    float centerX = 0, centerZ = 0, scale = 0;
+// The camera the window logged: its pose, vertical field of view and the window's size. Projects a
+// world point to window pixels (origin at the top left) as the engine does (Euler angles: yaw about
+// up, then pitch about right; no roll in the game's views).
+struct LoggedCamera {
+    float x = 0, y = 0, z = 0, pitch = 0, yaw = 0, roll = 0, fov = 0;
     int width = 0, height = 0;
-    int X(float worldX) const { return static_cast<int>(static_cast<float>(width) * 0.5f + (worldX - centerX) * scale); }
-    int Y(float worldZ) const { return static_cast<int>(static_cast<float>(height) * 0.5f - (worldZ - centerZ) * scale); }
+
+    bool Project(float wx, float wy, float wz, int& px, int& py) const {
+        const float dx = wx - x, dy = wy - y, dz = wz - z;
+        const float a = -yaw * 3.14159265f / 180.0f, b = -pitch * 3.14159265f / 180.0f;
+        const float x1 = dx * std::cos(a) + dz * std::sin(a), z1 = -dx * std::sin(a) + dz * std::cos(a);
+        const float y2 = dy * std::cos(b) - z1 * std::sin(b), z2 = dy * std::sin(b) + z1 * std::cos(b);
+        if (z2 <= 0.5f) return false;
+        const float t = std::tan(fov * 0.5f * 3.14159265f / 180.0f), aspect = static_cast<float>(width) / static_cast<float>(height);
+        px = static_cast<int>(std::lround((x1 / (z2 * t * aspect) * 0.5f + 0.5f) * static_cast<float>(width)));
+        py = static_cast<int>(std::lround((0.5f - y2 / (z2 * t) * 0.5f) * static_cast<float>(height)));
+        return px >= 0 && py >= 0 && px < width && py < height;
+    }
 };
 
-std::optional<View> ViewOf(const std::string& log) {
-    static const std::regex kLine(R"(\[Window\] View centre \((-?[0-9.]+), (-?[0-9.]+)\), ([0-9.]+) pixels a metre, ([0-9]+)x([0-9]+))");
+std::optional<LoggedCamera> CameraOf(const std::string& log) {
+    static const std::regex kLine(
+        R"(\[Window\] Camera position \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\), rotation \((-?[0-9.]+), (-?[0-9.]+), (-?[0-9.]+)\), )"
+        R"(field of view ([0-9.]+), ([0-9]+)x([0-9]+))");
     std::smatch m;
     if (!std::regex_search(log, m, kLine)) return std::nullopt;
-    return View{std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stoi(m[4]), std::stoi(m[5])};
+    return LoggedCamera{std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5]), std::stof(m[6]),
+                        std::stof(m[7]), std::stoi(m[8]), std::stoi(m[9])};
 }
 
 TEST(AirportWindow, WithoutADisplayTheWindowIsRefusedBeforeStartUp) {
@@ -105,23 +123,29 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("[Airport] Screenshot written: " + shot), std::string::npos) << run.err;
     ASSERT_NE(run.err.find("flights landed 1"), std::string::npos) << run.err;
-    const std::optional<View> view = ViewOf(run.err);
-    ASSERT_TRUE(view) << run.err;
+    const std::optional<LoggedCamera> camera = CameraOf(run.err);
+    ASSERT_TRUE(camera) << run.err;
+    EXPECT_LT(camera->z, 0.0f) << "the exterior view, from the airfield's near side";
     std::string error;
     const PngImage image = ReadPng(shot, error);
     ASSERT_EQ(error, "");
-    ASSERT_EQ(image.width, view->width);
-    ASSERT_EQ(image.height, view->height);
+    ASSERT_EQ(image.width, camera->width);
+    ASSERT_EQ(image.height, camera->height);
 
-    // The runway: 860 by 40 metres about (0, 150), its name at its middle.
-    for (const float x : {-300.0f, -150.0f, 200.0f, 380.0f})
-        EXPECT_TRUE(Near(image.At(view->X(x), view->Y(150)), kRunway)) << "runway at x " << x;
-    EXPECT_FALSE(Near(image.At(view->X(0), view->Y(250)), kRunway)) << "the ground beside the runway";
+    // The runway: 860 by 40 metres about (0, 150), 0.2 high; seen where the logged camera puts it.
+    int px = 0, py = 0;
+    for (const float x : {-300.0f, -150.0f, 200.0f, 380.0f}) {
+        ASSERT_TRUE(camera->Project(x, 0.2f, 150, px, py)) << "runway at x " << x << " off screen";
+        EXPECT_TRUE(Near(image.At(px, py), kRunway)) << "runway at x " << x;
+    }
+    ASSERT_TRUE(camera->Project(0, 0, 250, px, py));
+    EXPECT_FALSE(Near(image.At(px, py), kRunway)) << "the ground beside the runway";
 
-    // The aircraft stands on the 40 by 60 metre ramp about (100, 470), in its airline's livery.
+    // The aircraft stands on the 40 by 60 metre ramp about (100, 470): in its airline's livery.
     int aircraftPixels = 0;
-    for (int y = view->Y(500); y <= view->Y(440); ++y)
-        for (int x = view->X(80); x <= view->X(120); ++x) aircraftPixels += Near(image.At(x, y), kHorizonLivery) ? 1 : 0;
+    for (float x = 80; x <= 120; x += 1)
+        for (float z = 440; z <= 500; z += 1)
+            if (camera->Project(x, 5, z, px, py)) aircraftPixels += Near(image.At(px, py), kHorizonLivery) ? 1 : 0;
     EXPECT_GE(aircraftPixels, 20);
 
     // The HUD's top bar: the balance behind the money sprite in its colour, the game time's text
@@ -145,6 +169,39 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
         for (int x = 34; x < static_cast<int>(GameHud::kBalanceLeft + GameHud::kBalanceWidth); ++x)
             balanceGlyphs += Near(image.At(x, y), kBalance, 60) ? 1 : 0;
     EXPECT_GE(balanceGlyphs, 30);
+}
+
+}  // namespace window_app_tests
+}  // namespace airport::testing
+
+namespace airport::testing {
+namespace window_app_tests {
+
+// The opening move: frame 2 shows the starting pose, farther out; frame 200 the airfield's.
+TEST(AirportWindow, TheOpeningMoveBringsTheCameraFromTheStartingPoseToTheAirfield) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
+    TempFolder folder;
+    std::vector<std::optional<LoggedCamera>> cameras;
+    std::vector<PngImage> images;
+    for (const char* frame : {"2", "200"}) {
+        const std::string shot = folder / (std::string("frame") + frame + ".png");
+        // 20 game seconds a frame: two hours hold 360 frames.
+        const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", frame, "--fast-for", "7200", "--seed", "1",
+                                           "--data-dir", folder / (std::string("data") + frame)},
+                                          120.0);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        cameras.push_back(CameraOf(run.err));
+        ASSERT_TRUE(cameras.back()) << run.err;
+        std::string error;
+        images.push_back(ReadPng(shot, error));
+        ASSERT_EQ(error, "");
+    }
+    EXPECT_GT(cameras[0]->y, cameras[1]->y + 100.0f) << "the starting pose is farther out";
+    ASSERT_EQ(images[0].width, images[1].width);
+    int differing = 0;
+    for (int y = 40; y < images[0].height; y += 4)
+        for (int x = 0; x < images[0].width; x += 4) differing += Near(images[0].At(x, y), images[1].At(x, y)) ? 0 : 1;
+    EXPECT_GT(differing, 2000) << "the two frames show the airport at different sizes";
 }
 
 }  // namespace window_app_tests

@@ -3,8 +3,11 @@
 // and the UI tree (SceneDrawCollector, UiDrawCollector), the window library only draws it. Nothing
 // here needs the window's libraries, so the headless game and its tests build and read it.
 //
-// The scene is seen from above: world x to the right, world z up the screen. Labels and texts
-// point into names and strings of live objects and stay valid until the frame's objects change.
+// The scene's shapes are collected as boxes and discs on the ground (shapes); with a main camera
+// they are then projected through it into filled polygons in window pixels (polygons, drawn in
+// order, farthest first). Without one, the window falls back to a view from above (DrawView:
+// world x to the right, world z up the screen). Labels and texts point into names and strings of
+// live objects and stay valid until the frame's objects change.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,7 +30,8 @@ struct DrawShape {
     float halfWidth = 0, halfDepth = 0;
     float rightX = 1, rightZ = 0;
     float forwardX = 0, forwardZ = 1;
-    float top = 0;  // height of its top: higher shapes are drawn over lower ones
+    float top = 0;     // height of its top: higher shapes are drawn over lower ones
+    float bottom = 0;  // height of its bottom (its top for flat shapes)
     DrawColor color;
     std::string_view label;  // the debug overlay's name; empty for none
 };
@@ -65,13 +69,32 @@ struct DrawUiText {
     DrawUiRect clip;
 };
 
+struct DrawPoint {
+    float x = 0, y = 0;  // window pixels, origin at the top left
+};
+
+// A filled convex polygon of the projected scene: `count` points of DrawList::points from `first`.
+struct DrawPolygon {
+    uint32_t first = 0;
+    uint32_t count = 0;
+    DrawColor color;
+    std::string_view label;  // set on one face of a shape (its top), drawn at the label point
+    DrawPoint labelAt;
+};
+
 struct DrawList {
     std::vector<DrawShape> shapes;  // in drawing order
+    bool projected = false;         // the polygons below hold the scene (a main camera exists)
+    std::vector<DrawPoint> points;
+    std::vector<DrawPolygon> polygons;  // in drawing order
     std::vector<DrawUiRect> uiRects;
     std::vector<DrawUiText> uiTexts;  // drawn over the rectangles
     bool debugOverlay = true;         // outlines and names of the scene's shapes
     void Clear() {
         shapes.clear();
+        points.clear();
+        polygons.clear();
+        projected = false;
         uiRects.clear();
         uiTexts.clear();
     }

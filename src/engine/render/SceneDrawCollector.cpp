@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
+#include "engine/Mathf.h"
 #include "engine/NavMesh.h"
+#include "engine/Quaternion.h"
 #include "engine/RecastNavMesh.h"
 #include "engine/Renderer.h"
 #include "engine/SceneManager.h"
@@ -78,6 +81,8 @@ struct Walker {
         Ground(transform->Right(), shape.rightX, shape.rightZ, 1, 0);
         Ground(transform->Forward(), shape.forwardX, shape.forwardZ, 0, 1);
         shape.top = position.y + std::abs(scale.y) * 0.5f;
+        // A quad or plane is flat; the others stand from their lower face.
+        shape.bottom = mesh == "Cube" || !box ? position.y - std::abs(scale.y) * 0.5f : shape.top;
         const Material* material = renderer.GetMaterial();
         const Color color = material ? material->GetColor(colorId) : Color();
         shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
@@ -132,6 +137,7 @@ void AddFloor(DrawList& list) {
         shape.forwardX = std::sin(yaw);
         shape.forwardZ = std::cos(yaw);
         shape.top = source.center.y;
+        shape.bottom = shape.top;
         shape.color = kFloorColor;
         if (!labelled) shape.label = kFloorLabel;
         labelled = true;
@@ -139,7 +145,133 @@ void AddFloor(DrawList& list) {
     }
 }
 
+constexpr int kDiscFaces = 16;
+constexpr float kStandingHeight = 1.0f;
+
+DrawColor Shade(DrawColor c, float factor) {
+    return {static_cast<uint8_t>(std::lround(c.r * factor)), static_cast<uint8_t>(std::lround(c.g * factor)),
+            static_cast<uint8_t>(std::lround(c.b * factor)), c.a};
+}
+
+// One face in the world, before projection.
+struct Face {
+    std::vector<Vector3> corners;
+    DrawColor color;
+    std::string_view label;
+    float distance = 0;  // of its centre from the camera
+};
+
+struct Projector {
+    Vector3 position;
+    Quaternion inverse;
+    float nearPlane, farPlane, tanHalf, aspect, width, height;
+
+    Vector3 ToCamera(Vector3 world) const { return inverse * (world - position); }
+    DrawPoint ToScreen(Vector3 local) const {
+        const float vx = local.x / (tanHalf * aspect * local.z), vy = local.y / (tanHalf * local.z);
+        return {(vx * 0.5f + 0.5f) * width, (0.5f - vy * 0.5f) * height};
+    }
+    // Clips the face at the near plane and appends its polygon; false when nothing is left.
+    bool Add(const Face& face, DrawList& list) const {
+        std::vector<Vector3> in;
+        in.reserve(face.corners.size());
+        bool anyBeforeFar = false;
+        for (const Vector3& c : face.corners) {
+            in.push_back(ToCamera(c));
+            anyBeforeFar = anyBeforeFar || in.back().z <= farPlane;
+        }
+        if (!anyBeforeFar) return false;
+        std::vector<Vector3> out;
+        out.reserve(in.size() + 2);
+        for (size_t i = 0; i < in.size(); ++i) {
+            const Vector3 a = in[i], b = in[(i + 1) % in.size()];
+            const bool aIn = a.z >= nearPlane, bIn = b.z >= nearPlane;
+            if (aIn) out.push_back(a);
+            if (aIn != bIn) out.push_back(a + (b - a) * ((nearPlane - a.z) / (b.z - a.z)));
+        }
+        if (out.size() < 3) return false;
+        DrawPolygon polygon;
+        polygon.first = static_cast<uint32_t>(list.points.size());
+        polygon.count = static_cast<uint32_t>(out.size());
+        polygon.color = face.color;
+        float sx = 0, sy = 0;
+        for (const Vector3& p : out) {
+            const DrawPoint s = ToScreen(p);
+            list.points.push_back(s);
+            sx += s.x;
+            sy += s.y;
+        }
+        if (!face.label.empty()) {
+            polygon.label = face.label;
+            polygon.labelAt = {sx / static_cast<float>(out.size()), sy / static_cast<float>(out.size())};
+        }
+        list.polygons.push_back(polygon);
+        return true;
+    }
+};
+
+// The footprint of a shape at height y, counter-clockwise seen from above.
+std::vector<Vector3> Footprint(const DrawShape& s, float y) {
+    const Vector3 right{s.rightX * s.halfWidth, 0, s.rightZ * s.halfWidth};
+    const Vector3 forward{s.forwardX * s.halfDepth, 0, s.forwardZ * s.halfDepth};
+    const Vector3 centre{s.x, y, s.z};
+    std::vector<Vector3> corners;
+    if (s.kind == DrawShapeKind::Box) {
+        corners = {centre - right - forward, centre + right - forward, centre + right + forward, centre - right + forward};
+    } else {
+        for (int i = 0; i < kDiscFaces; ++i) {
+            const float a = 2.0f * Mathf::PI * static_cast<float>(i) / kDiscFaces;
+            corners.push_back(centre + right * std::cos(a) + forward * std::sin(a));
+        }
+    }
+    return corners;
+}
+
 }  // namespace
+
+void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width, int height) {
+    list.points.clear();
+    list.polygons.clear();
+    list.projected = true;
+    const Transform* t = camera.transform();
+    const Projector projector{t->Position(),
+                              Quaternion::Inverse(t->Rotation()),
+                              std::max(camera.NearClipPlane(), 1e-3f),
+                              camera.FarClipPlane(),
+                              std::tan(camera.FieldOfView() * 0.5f * Mathf::Deg2Rad),
+                              static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)),
+                              static_cast<float>(width),
+                              static_cast<float>(height)};
+    const Vector3 eye = t->Position();
+    std::vector<Face> standing;
+    for (const DrawShape& shape : list.shapes) {
+        const bool stands = shape.top - shape.bottom >= kStandingHeight;
+        Face top{Footprint(shape, shape.top), shape.color, shape.label, 0};
+        if (!stands) {
+            if (eye.y > shape.top) projector.Add(top, list);
+            continue;
+        }
+        const std::vector<Vector3> low = Footprint(shape, shape.bottom);
+        const Vector3 centre{shape.x, (shape.top + shape.bottom) * 0.5f, shape.z};
+        for (size_t i = 0; i < low.size(); ++i) {
+            const Vector3 a = low[i], b = low[(i + 1) % low.size()];
+            const Vector3 mid = (a + b) * 0.5f;
+            Vector3 outward = mid - Vector3{centre.x, mid.y, centre.z};
+            if (Vector3::Dot(outward, eye - mid) <= 0.0f) continue;  // facing away
+            const Vector3 up{0, shape.top - shape.bottom, 0};
+            // Sides facing along x lighter than those facing along z, so the corners read.
+            const float along = std::abs(outward.x) > std::abs(outward.z) ? 0.8f : 0.65f;
+            Face side{{a, b, b + up, a + up}, Shade(shape.color, along), {}, Vector3::Distance(eye, mid + up * 0.5f)};
+            standing.push_back(std::move(side));
+        }
+        if (eye.y > shape.top) {
+            top.distance = Vector3::Distance(eye, {shape.x, shape.top, shape.z});
+            standing.push_back(std::move(top));
+        }
+    }
+    std::stable_sort(standing.begin(), standing.end(), [](const Face& a, const Face& b) { return a.distance > b.distance; });
+    for (const Face& face : standing) projector.Add(face, list);
+}
 
 void SceneDrawCollector::Collect(DrawList& list) {
     list.shapes.clear();

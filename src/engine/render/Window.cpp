@@ -7,7 +7,6 @@
 
 #include "engine/Application.h"
 #include "engine/Camera.h"
-#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
@@ -19,11 +18,16 @@
 namespace airport::engine {
 namespace {
 
-constexpr float kZoomStep = 1.15f;
-constexpr float kPanPixelsPerFrame = 10.0f;
 constexpr float kMinPixelsPerMetre = 0.02f;
 constexpr float kMaxPixelsPerMetre = 200.0f;
 constexpr float kFitMargin = 1.1f;
+// The synthetic fingers (ids apart from the left button's 0).
+constexpr int kPinchFingerA = 1, kPinchFingerB = 2;
+constexpr int kPinchFrames = 7;           // down, five moves, up (a pinch skips its first frames)
+constexpr float kPinchHalfStart = 60.0f;  // pixels from the pointer
+constexpr float kPinchStep = 12.0f;       // pixels each finger moves a frame
+constexpr float kTwistRadius = 90.0f;
+constexpr float kTwistRadiansPerPixel = 0.01f;
 
 std::string Format(float value) {
     char text[32];
@@ -103,11 +107,20 @@ void Window::AfterFrame() {
     Input::NextFrame();
     HandleEvents();
     ui::Screen::SetResolution(view_.width, view_.height);
+    StepGestures();
     SceneDrawCollector::Collect(list_);
-    UiDrawCollector::Collect(list_, view_.width, view_.height);
-    if (!viewFitted_) FitView();
-    PlaceTopDownMainCamera(view_);
     const bool screenshotNow = !screenshotPath_.empty() && framesDrawn_ + 1 >= screenshotFrame_;
+    if (const Camera* camera = Camera::Main()) {
+        SceneDrawCollector::Project(list_, *camera, view_.width, view_.height);
+        // Once: at the screenshot's frame when one is asked for (the tests find the scene through it).
+        if (!cameraLogged_ && (screenshotPath_.empty() || screenshotNow)) LogCamera(*camera);
+    } else {
+        list_.projected = false;
+        list_.points.clear();
+        list_.polygons.clear();
+        if (!viewFitted_) FitView();
+    }
+    UiDrawCollector::Collect(list_, view_.width, view_.height);
     backend_->Draw(list_, view_, screenshotNow || keyScreenshot_);
     ++framesDrawn_;
     if (keyScreenshot_) {
@@ -140,10 +153,6 @@ void Window::HandleEvents() {
             if (event.key == static_cast<int>(KeyCode::Escape)) ui::Input::QueueKeyDown(ui::KeyCode::Escape);
             if (event.key == static_cast<int>(KeyCode::F1)) list_.debugOverlay = !list_.debugOverlay;
             if (event.key == static_cast<int>(KeyCode::F12) && !screenshotFolder_.empty()) keyScreenshot_ = true;
-            if (event.key == static_cast<int>(KeyCode::Plus) || event.key == static_cast<int>(KeyCode::Equals))
-                ZoomAbout(static_cast<float>(view_.width) * 0.5f, static_cast<float>(view_.height) * 0.5f, kZoomStep);
-            if (event.key == static_cast<int>(KeyCode::Minus))
-                ZoomAbout(static_cast<float>(view_.width) * 0.5f, static_cast<float>(view_.height) * 0.5f, 1.0f / kZoomStep);
             break;
         case WindowEventType::KeyUp:
             Input::SetKey(static_cast<KeyCode>(event.key), false);
@@ -152,11 +161,11 @@ void Window::HandleEvents() {
         case WindowEventType::MouseMove:
             Input::SetMousePosition({event.x, static_cast<float>(view_.height) - event.y, 0});
             if (pointerDown_) ui::Input::QueuePointerMove({event.x, static_cast<float>(view_.height) - event.y});
-            if (dragging_) {
-                view_.centerX -= (event.x - dragX_) / view_.pixelsPerMetre;
-                view_.centerZ += (event.y - dragY_) / view_.pixelsPerMetre;
-                dragX_ = event.x;
-                dragY_ = event.y;
+            if (twisting_) {
+                twistAngle_ += (event.x - twistLastX_) * kTwistRadiansPerPixel;
+                twistLastX_ = event.x;
+                ui::Input::QueuePointerMove({twistX_ + kTwistRadius * std::cos(twistAngle_), twistY_ + kTwistRadius * std::sin(twistAngle_)},
+                                            kPinchFingerB);
             }
             break;
         case WindowEventType::MouseDown:
@@ -173,17 +182,34 @@ void Window::HandleEvents() {
                     ui::Input::QueuePointerUp(at);
                 pointerDown_ = down;
             }
-            if (event.key == 1 || event.key == 2) {
-                dragging_ = down;
-                dragX_ = event.x;
-                dragY_ = event.y;
+            // The right button twists: a still finger at the press point, a second one turning about it.
+            if (event.key == 1 && down && !twisting_ && pinchFrames_ == 0) {
+                twisting_ = true;
+                twistX_ = event.x;
+                twistY_ = static_cast<float>(view_.height) - event.y;
+                twistAngle_ = 0;
+                twistLastX_ = event.x;
+                ui::Input::QueuePointerDown({twistX_, twistY_}, kPinchFingerA);
+                ui::Input::QueuePointerDown({twistX_ + kTwistRadius, twistY_}, kPinchFingerB);
+            } else if (event.key == 1 && !down && twisting_) {
+                twisting_ = false;
+                ui::Input::QueuePointerUp({twistX_, twistY_}, kPinchFingerA);
+                ui::Input::QueuePointerUp({twistX_ + kTwistRadius * std::cos(twistAngle_), twistY_ + kTwistRadius * std::sin(twistAngle_)},
+                                          kPinchFingerB);
             }
             break;
         }
         case WindowEventType::Wheel: {
             Input::AddMouseScroll({event.x, event.y});
+            // A notch plays a short pinch about the pointer: spreading (zoom in) for a notch away from
+            // the player. A pinch or a twist under way takes no new one.
+            if (event.y == 0 || pinchFrames_ > 0 || twisting_) break;
             const Vector3 pointer = Input::MousePosition();
-            ZoomAbout(pointer.x, static_cast<float>(view_.height) - pointer.y, std::pow(kZoomStep, event.y));
+            pinchX_ = pointer.x;
+            pinchY_ = pointer.y;
+            pinchHalf_ = kPinchHalfStart;
+            pinchStep_ = event.y > 0 ? kPinchStep : -kPinchStep;
+            pinchFrames_ = kPinchFrames;
             break;
         }
         case WindowEventType::Resized:
@@ -192,59 +218,48 @@ void Window::HandleEvents() {
             break;
         }
     }
-    const float step = kPanPixelsPerFrame / view_.pixelsPerMetre;
-    if (Input::GetKey(KeyCode::LeftArrow)) view_.centerX -= step;
-    if (Input::GetKey(KeyCode::RightArrow)) view_.centerX += step;
-    if (Input::GetKey(KeyCode::UpArrow)) view_.centerZ += step;
-    if (Input::GetKey(KeyCode::DownArrow)) view_.centerZ -= step;
 }
 
-// The first view holds the whole airport, so the window opens on something to see.
-bool Window::FitToShapes(const DrawList& list, DrawView& view) {
+void Window::StepGestures() {
+    if (pinchFrames_ <= 0) return;
+    const auto at = [this](float side) { return Vector2{pinchX_ + side * pinchHalf_, pinchY_}; };
+    if (pinchFrames_ == kPinchFrames) {
+        ui::Input::QueuePointerDown(at(-1), kPinchFingerA);
+        ui::Input::QueuePointerDown(at(1), kPinchFingerB);
+    } else if (pinchFrames_ == 1) {
+        ui::Input::QueuePointerUp(at(-1), kPinchFingerA);
+        ui::Input::QueuePointerUp(at(1), kPinchFingerB);
+    } else {
+        pinchHalf_ = std::max(4.0f, pinchHalf_ + pinchStep_);
+        ui::Input::QueuePointerMove(at(-1), kPinchFingerA);
+        ui::Input::QueuePointerMove(at(1), kPinchFingerB);
+    }
+    --pinchFrames_;
+}
+
+void Window::LogCamera(const Camera& camera) {
+    cameraLogged_ = true;
+    const Transform* t = camera.transform();
+    const Vector3 p = t->Position(), r = t->EulerAngles();
+    Debug::Log("[Window] Camera position (" + Format(p.x) + ", " + Format(p.y) + ", " + Format(p.z) + "), rotation (" + Format(r.x) +
+               ", " + Format(r.y) + ", " + Format(r.z) + "), field of view " + Format(camera.FieldOfView()) + ", " +
+               std::to_string(view_.width) + "x" + std::to_string(view_.height));
+}
+
+// Without a camera: a view from above that holds the whole scene.
+void Window::FitView() {
     float minX = 0, minZ = 0, maxX = 0, maxZ = 0;
-    if (!SceneDrawCollector::Bounds(list, minX, minZ, maxX, maxZ)) return false;
-    view.centerX = (minX + maxX) * 0.5f;
-    view.centerZ = (minZ + maxZ) * 0.5f;
+    if (!SceneDrawCollector::Bounds(list_, minX, minZ, maxX, maxZ)) return;
+    viewFitted_ = true;
+    view_.centerX = (minX + maxX) * 0.5f;
+    view_.centerZ = (minZ + maxZ) * 0.5f;
     const float spanX = std::max(1.0f, maxX - minX) * kFitMargin;
     const float spanZ = std::max(1.0f, maxZ - minZ) * kFitMargin;
-    view.pixelsPerMetre = std::clamp(std::min(static_cast<float>(view.width) / spanX, static_cast<float>(view.height) / spanZ),
-                                     kMinPixelsPerMetre, kMaxPixelsPerMetre);
-    return true;
-}
-
-// ---- Stand-in until the player camera draws the window (it replaces this) ----
-// The main camera (made when there is none) looks straight down on the view, orthographic, its
-// top towards world +z: what is placed through it (the world-anchored UI) sits over its objects.
-void Window::PlaceTopDownMainCamera(const DrawView& view) {
-    Camera* camera = Camera::Main();
-    if (!camera) {
-        GameObject* object = GameObject::Create("Main Camera");
-        object->SetTag(Camera::kMainCameraTag);
-        camera = object->AddComponent<Camera>();
-    }
-    camera->SetOrthographic(true);
-    camera->SetOrthographicSize(static_cast<float>(view.height) * 0.5f / std::max(view.pixelsPerMetre, kMinPixelsPerMetre));
-    camera->SetNearClipPlane(0.1f);
-    camera->SetFarClipPlane(2000.0f);
-    camera->transform()->SetPosition({view.centerX, 1000.0f, view.centerZ});
-    camera->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
-}
-
-void Window::FitView() {
-    if (!FitToShapes(list_, view_)) return;
-    viewFitted_ = true;
+    view_.pixelsPerMetre = std::clamp(std::min(static_cast<float>(view_.width) / spanX, static_cast<float>(view_.height) / spanZ),
+                                      kMinPixelsPerMetre, kMaxPixelsPerMetre);
     Debug::Log("[Window] View centre (" + Format(view_.centerX) + ", " + Format(view_.centerZ) + "), " +
                Format(view_.pixelsPerMetre) + " pixels a metre, " + std::to_string(view_.width) + "x" +
                std::to_string(view_.height));
-}
-
-void Window::ZoomAbout(float screenX, float screenY, float factor) {
-    const float worldX = view_.WorldX(screenX);
-    const float worldZ = view_.WorldZ(screenY);
-    view_.pixelsPerMetre = std::clamp(view_.pixelsPerMetre * factor, kMinPixelsPerMetre, kMaxPixelsPerMetre);
-    // The point under the pointer stays under it.
-    view_.centerX = worldX - (screenX - static_cast<float>(view_.width) * 0.5f) / view_.pixelsPerMetre;
-    view_.centerZ = worldZ + (screenY - static_cast<float>(view_.height) * 0.5f) / view_.pixelsPerMetre;
 }
 
 }  // namespace airport::engine

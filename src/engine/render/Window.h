@@ -3,10 +3,15 @@
 // asked for, so the headless game never loads SDL), and after every frame feeds the window's
 // events to Input, collects the scene and the UI tree, and draws them.
 //
-// Until the player camera exists, the window keeps a view of its own for looking around: the
-// mouse wheel (or + and -) zooms about the pointer, the right or middle button drags the ground,
-// the arrow keys pan; F1 switches the outlines and names off and on; F12 writes a screenshot into
-// the screenshot folder (when one is set). Closing the window quits the application. Every event also reaches Input (Escape is the back key).
+// The window shows what the main camera sees (Camera::Main()): the scene's shapes projected through
+// its pose, field of view and the window's aspect, and logs that camera once ("[Window] Camera
+// ..."; at the screenshot's frame when one is asked for). Without a main camera it falls back to a
+// fixed view from above that holds the whole scene. The mouse is the player's finger: the left
+// button is finger 0 (tap, hold, drag), a wheel notch plays a short two-finger pinch about the
+// pointer (spreading for a notch away from the player), a right-button drag a two-finger twist
+// (a still finger at the press point, the other turning about it). F1 switches the outlines and
+// names off and on; F12 writes a screenshot into the screenshot folder (when one is set). Closing
+// the window quits the application. Every event also reaches Input (Escape is the back key).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,14 +45,6 @@ public:
     void AfterFrame();
 
     const DrawView& View() const { return view_; }
-
-    // The view that shows every shape of the list (centre and scale; the size kept); false when
-    // there is none.
-    static bool FitToShapes(const DrawList& list, DrawView& view);
-    // Until the player camera draws the window (it replaces this): the main camera, made when
-    // there is none, looks straight down on the view, so world-anchored UI sits over its objects.
-    // The window sets it each frame; a headless run places it once over the airport.
-    static void PlaceTopDownMainCamera(const DrawView& view);
     const DrawList& List() const { return list_; }
     int64_t FramesDrawn() const { return framesDrawn_; }
 
@@ -55,7 +52,9 @@ private:
     Window(std::unique_ptr<IWindowBackend> backend, void* library);
     void HandleEvents();
     void FitView();
-    void ZoomAbout(float screenX, float screenY, float factor);
+    void LogCamera(const class Camera& camera);
+    // The synthetic fingers of the wheel's pinch and the right button's twist, one step a frame.
+    void StepGestures();
 
     std::unique_ptr<IWindowBackend> backend_;
     void* library_ = nullptr;  // dlopen handle, closed after the backend is gone
@@ -63,9 +62,14 @@ private:
     DrawList list_;
     DrawView view_;
     bool viewFitted_ = false;
-    bool dragging_ = false;
+    bool cameraLogged_ = false;
     bool pointerDown_ = false;  // the left button is down: the UI sees its moves
-    float dragX_ = 0, dragY_ = 0;
+    // The wheel's pinch: frames left (0: none), its centre, the fingers' half distance and its step.
+    int pinchFrames_ = 0;
+    float pinchX_ = 0, pinchY_ = 0, pinchHalf_ = 0, pinchStep_ = 0;
+    // The right button's twist: the still finger, the turning finger's angle (radians).
+    bool twisting_ = false;
+    float twistX_ = 0, twistY_ = 0, twistAngle_ = 0, twistLastX_ = 0;
     int64_t framesDrawn_ = 0;
     std::string screenshotPath_;
     int64_t screenshotFrame_ = 0;

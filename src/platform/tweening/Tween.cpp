@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Quaternion.h"
 #include "platform/tweening/Tweening.h"
 
 namespace airport::platform {
@@ -43,6 +44,14 @@ Tween& Tween::OnComplete(Callback callback) {
     onComplete_ = std::move(callback);
     return *this;
 }
+Tween& Tween::AddOnComplete(Callback callback) {
+    if (!onComplete_) return OnComplete(std::move(callback));
+    onComplete_ = [first = std::move(onComplete_), second = std::move(callback)] {
+        first();
+        second();
+    };
+    return *this;
+}
 Tween& Tween::OnKill(Callback callback) {
     onKill_ = std::move(callback);
     return *this;
@@ -73,11 +82,21 @@ void Tween::Begin() {
 
 void Tween::Apply(float p) {
     if (!set_) return;
+    if (kind_ == TweenKind::Rotate) {
+        // The shortest turn from the start orientation to the end one (fast mode: the Euler angles
+        // are not interpolated one by one).
+        const engine::Quaternion q =
+            engine::Quaternion::SlerpUnclamped(engine::Quaternion::Euler(start_), engine::Quaternion::Euler(end_), EaseValue(ease_, p));
+        set_(q.EulerAngles());
+        return;
+    }
     if (kind_ == TweenKind::PunchScale) {
         set_(start_ + end_ * PunchCurve(p, vibrato_, elasticity_));
         return;
     }
-    set_(engine::Vector3::LerpUnclamped(start_, end_, EaseValue(ease_, p)));
+    engine::Vector3 value = engine::Vector3::LerpUnclamped(start_, end_, EaseValue(ease_, p));
+    if (snapping_) value = {std::round(value.x), std::round(value.y), std::round(value.z)};
+    set_(value);
 }
 
 float Tween::FullDuration() const {
@@ -132,7 +151,16 @@ Sequence& Sequence::Append(const std::shared_ptr<Tween>& tween) {
     if (!tween || tween.get() == this || tween->inSequence_) return *this;
     tween->inSequence_ = true;
     Tweening::Unlist(tween.get());
-    entries_.push_back({tween, tween->FullDuration()});
+    entries_.push_back({tween, tween->FullDuration(), appendedEnd_});
+    appendedEnd_ += tween->FullDuration();
+    return *this;
+}
+
+Sequence& Sequence::Insert(float atTime, const std::shared_ptr<Tween>& tween) {
+    if (!tween || tween.get() == this || tween->inSequence_) return *this;
+    tween->inSequence_ = true;
+    Tweening::Unlist(tween.get());
+    entries_.push_back({tween, tween->FullDuration(), std::max(atTime, 0.0f)});
     return *this;
 }
 
@@ -147,20 +175,21 @@ bool Sequence::TargetGone() const {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    entries_.push_back({nullptr, std::max(seconds, 0.0f)});
+    entries_.push_back({nullptr, std::max(seconds, 0.0f), appendedEnd_});
+    appendedEnd_ += std::max(seconds, 0.0f);
     return *this;
 }
 
 float Sequence::Duration() const {
     float total = 0;
-    for (const Entry& e : entries_) total += e.length;
+    for (const Entry& e : entries_) total = std::max(total, e.start + e.length);
     return total;
 }
 
 void Sequence::Apply(float p) {
     const float t = p * Duration();
-    float offset = 0;
     for (const Entry& e : entries_) {
+        const float offset = e.start;
         if (e.tween && !e.tween->killed_ && t >= offset) {
             Tween& member = *e.tween;
             if (member.TargetGone()) {
@@ -177,7 +206,6 @@ void Sequence::Apply(float p) {
                 }
             }
         }
-        offset += e.length;
     }
 }
 

@@ -19,7 +19,7 @@
 namespace airport::platform {
 
 enum class LoopType { Restart = 0, Yoyo = 1 };
-enum class TweenKind { LocalMove = 0, Scale = 1, PunchScale = 2, Float = 3, Sequence = 4 };
+enum class TweenKind { LocalMove = 0, Scale = 1, PunchScale = 2, Float = 3, Sequence = 4, Move = 5, Rotate = 6 };
 
 class Tweening;
 class Sequence;
@@ -35,6 +35,9 @@ public:
     Tween& OnStart(Callback callback);
     Tween& OnComplete(Callback callback);
     Tween& OnKill(Callback callback);
+    // Runs `callback` after the completion callback already set (a caller adding to the tween it
+    // was given keeps the maker's own).
+    Tween& AddOnComplete(Callback callback);
     // Stops the tween (at its end state first when `complete`, running OnComplete); OnKill runs.
     // Killing a killed tween does nothing.
     void Kill(bool complete = false);
@@ -59,6 +62,7 @@ public:
     LoopType GetLoopType() const { return loopType_; }
     float Delay() const { return delay_; }
     bool InSequence() const { return inSequence_; }
+    bool Snapping() const { return snapping_; }  // Move: every value rounded to whole units
 
 protected:
     friend class Tweening;
@@ -98,6 +102,7 @@ protected:
     bool complete_ = false;
     bool killed_ = false;
     bool inSequence_ = false;
+    bool snapping_ = false;
 };
 
 // Tweens and pauses played one after another. Appending takes a tween out of Tweening's own
@@ -107,11 +112,15 @@ class Sequence final : public Tween {
 public:
     Sequence& Append(const std::shared_ptr<Tween>& tween);
     Sequence& AppendInterval(float seconds);
+    // Plays the tween from `atTime` seconds after the sequence starts, beside what is appended
+    // (appending goes on after the last appended entry, not after inserted ones).
+    Sequence& Insert(float atTime, const std::shared_ptr<Tween>& tween);
     float Duration() const override;
 
     struct Entry {
         std::shared_ptr<Tween> tween;  // null for a pause
         float length = 0;
+        float start = 0;  // seconds after the sequence starts
     };
     const std::vector<Entry>& Entries() const { return entries_; }
 
@@ -122,6 +131,7 @@ private:
     void Begin() override {}
     void Apply(float p) override;
     std::vector<Entry> entries_;
+    float appendedEnd_ = 0;  // where the next appended entry starts
 };
 
 }  // namespace airport::platform

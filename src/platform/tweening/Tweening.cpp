@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/Camera.h"
 #include "engine/Time.h"
 #include "rx/Disposable.h"
 #include "rx/FrameStreams.h"
@@ -69,6 +70,59 @@ std::shared_ptr<Tween> Tweening::LocalMove(engine::Transform* target, engine::Ve
         if (ref) ref->SetLocalPosition(v);
     };
     tween->end_ = to;
+    tween->duration_ = duration;
+    if (!target) tween->Kill();
+    return tween;
+}
+
+std::shared_ptr<Tween> Tweening::Move(engine::Transform* target, engine::Vector3 to, float duration, bool snapping) {
+    auto tween = Make(TweenKind::Move, target);
+    engine::Ref<engine::Transform> ref(target);
+    tween->get_ = [ref] { return ref ? ref->Position() : engine::Vector3{}; };
+    tween->set_ = [ref](engine::Vector3 v) {
+        if (ref) ref->SetPosition(v);
+    };
+    tween->end_ = to;
+    tween->duration_ = duration;
+    tween->snapping_ = snapping;
+    if (!target) tween->Kill();
+    return tween;
+}
+
+std::shared_ptr<Tween> Tweening::Rotate(engine::Transform* target, engine::Vector3 eulerAngles, float duration) {
+    auto tween = Make(TweenKind::Rotate, target);
+    engine::Ref<engine::Transform> ref(target);
+    tween->get_ = [ref] { return ref ? ref->EulerAngles() : engine::Vector3{}; };
+    tween->set_ = [ref](engine::Vector3 v) {
+        if (ref) ref->SetEulerAngles(v);
+    };
+    tween->end_ = eulerAngles;
+    tween->duration_ = duration;
+    if (!target) tween->Kill();
+    return tween;
+}
+
+std::shared_ptr<Tween> Tweening::FieldOfView(engine::Camera* target, float to, float duration) {
+    return CameraFloat(target, to, duration, &engine::Camera::FieldOfView, &engine::Camera::SetFieldOfView);
+}
+std::shared_ptr<Tween> Tweening::NearClipPlane(engine::Camera* target, float to, float duration) {
+    return CameraFloat(target, to, duration, &engine::Camera::NearClipPlane,
+                       &engine::Camera::SetNearClipPlane);
+}
+std::shared_ptr<Tween> Tweening::FarClipPlane(engine::Camera* target, float to, float duration) {
+    return CameraFloat(target, to, duration, &engine::Camera::FarClipPlane,
+                       &engine::Camera::SetFarClipPlane);
+}
+
+std::shared_ptr<Tween> Tweening::CameraFloat(engine::Camera* target, float to, float duration, float (engine::Camera::*get)() const,
+                                             void (engine::Camera::*set)(float)) {
+    auto tween = Make(TweenKind::Float, target);
+    engine::Ref<engine::Camera> ref(target);
+    tween->get_ = [ref, get] { return engine::Vector3{ref ? ((*ref).*get)() : 0.0f, 0, 0}; };
+    tween->set_ = [ref, set](engine::Vector3 v) {
+        if (ref) ((*ref).*set)(v.x);
+    };
+    tween->end_ = engine::Vector3{to, 0, 0};
     tween->duration_ = duration;
     if (!target) tween->Kill();
     return tween;

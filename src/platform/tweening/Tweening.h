@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/Material.h"
+
+namespace airport::engine {
+class Camera;
+}
 #include "engine/Transform.h"
 #include "platform/tweening/Tween.h"
 
@@ -15,6 +19,14 @@ namespace airport::platform {
 class Tweening {
 public:
     static std::shared_ptr<Tween> LocalMove(engine::Transform* target, engine::Vector3 to, float duration);
+    // The world position; with `snapping` every value set is rounded to whole units.
+    static std::shared_ptr<Tween> Move(engine::Transform* target, engine::Vector3 to, float duration, bool snapping = false);
+    // The world orientation to the Euler angles (degrees), by the shortest turn.
+    static std::shared_ptr<Tween> Rotate(engine::Transform* target, engine::Vector3 eulerAngles, float duration);
+    // A camera's vertical field of view (degrees) and clip planes, as floats.
+    static std::shared_ptr<Tween> FieldOfView(engine::Camera* target, float to, float duration);
+    static std::shared_ptr<Tween> NearClipPlane(engine::Camera* target, float to, float duration);
+    static std::shared_ptr<Tween> FarClipPlane(engine::Camera* target, float to, float duration);
     static std::shared_ptr<Tween> Scale(engine::Transform* target, engine::Vector3 to, float duration);
     // Shakes the scale by `punch` and back to where it started; `vibrato` swings, and
     // `elasticity` (0..1) how far each swing goes back past the start.
@@ -39,6 +51,8 @@ public:
 private:
     static void Play(const std::shared_ptr<Tween>& tween);
     static std::shared_ptr<Tween> Make(TweenKind kind, engine::Object* target);
+    static std::shared_ptr<Tween> CameraFloat(engine::Camera* target, float to, float duration, float (engine::Camera::*get)() const,
+                                              void (engine::Camera::*set)(float));
     friend class Tween;
     friend class Sequence;
     static void Unlist(const Tween* tween);

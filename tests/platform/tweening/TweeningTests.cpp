@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Material.h"
@@ -155,6 +157,53 @@ TEST(TweeningTest, ANullTargetGivesAKilledTween) {
     auto tween = Tweening::LocalMove(nullptr, {1, 1, 1}, 1.0f);
     EXPECT_FALSE(tween->IsActive());
     EXPECT_EQ(Tweening::PlayingCount(), 0);
+}
+
+// The camera's view switch: a delayed world move with snapped values, and beside it, inserted at a
+// time, a shortest turn and the camera's floats.
+TEST(TweeningTest, InsertedTweensRunBesideTheAppendedOnesFromTheirTime) {
+    GameObject* holder = GameObject::Create("Holder");
+    auto* camera = GameObject::Create("Camera", holder->transform())->AddComponent<engine::Camera>();
+    holder->transform()->SetPosition({0, 0, 0});
+    holder->transform()->SetEulerAngles({0, 350, 0});
+    camera->SetFieldOfView(60);
+    auto sequence = Tweening::CreateSequence();
+    auto move = Tweening::Move(holder->transform(), {10.4f, 0, 0}, 1.0f, true);
+    move->SetEase(Ease::Linear).SetDelay(1.0f);
+    sequence->Append(move);
+    auto turn = Tweening::Rotate(holder->transform(), {0, 10, 0}, 1.0f);
+    turn->SetEase(Ease::Linear);
+    sequence->Insert(0.0f, turn);
+    auto fov = Tweening::FieldOfView(camera, 40, 1.0f);
+    fov->SetEase(Ease::Linear);
+    sequence->Insert(1.0f, fov);
+    EXPECT_FLOAT_EQ(sequence->Duration(), 2.0f);
+
+    Tweening::Update(0.5f);
+    // The turn goes the short way, through 0 (not back through 180), and nothing else started.
+    EXPECT_NEAR(std::fmod(holder->transform()->EulerAngles().y + 360.0f, 360.0f), 0.0f, 0.01f);
+    ExpectNear(holder->transform()->Position(), {0, 0, 0});
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 60.0f);
+
+    Tweening::Update(1.0f);  // 1.5 s: half of the move and of the field of view
+    EXPECT_FLOAT_EQ(holder->transform()->Position().x, 5.0f) << "5.2 snapped to whole units";
+    EXPECT_NEAR(camera->FieldOfView(), 50.0f, 1e-3f);
+
+    Tweening::Update(1.0f);
+    EXPECT_TRUE(sequence->IsComplete());
+    EXPECT_FLOAT_EQ(holder->transform()->Position().x, 10.0f);
+    EXPECT_NEAR(holder->transform()->EulerAngles().y, 10.0f, 0.01f);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 40.0f);
+}
+
+TEST(TweeningTest, AnAddedCompletionRunsAfterTheOneSet) {
+    auto* t = GameObject::Create("View")->transform();
+    std::vector<std::string> calls;
+    auto tween = Tweening::Move(t, {1, 0, 0}, 0.5f);
+    tween->OnComplete([&] { calls.push_back("maker"); });
+    tween->AddOnComplete([&] { calls.push_back("caller"); });
+    Tweening::Update(1.0f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"maker", "caller"}));
 }
 
 }  // namespace

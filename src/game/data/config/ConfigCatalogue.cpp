@@ -65,6 +65,7 @@
 #include "game/data/config/ShopInfo.h"
 #include "game/data/config/PlayFabSaveUploadCronConfig.h"
 #include "game/data/config/PlayerLevelSettings.h"
+#include "game/data/config/PlayerCameraInfo.h"
 #include "game/data/config/PlayerInfo.h"
 #include "game/data/config/ServerUpdatableConfig.h"
 #include "game/data/config/SimulationEngineInfo.h"
@@ -161,6 +162,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PassengerInfo>("PassengerInfo");
         Add<PassengerVisualInfo>("PassengerVisualInfo");
         Add<PlayerInfo>("PlayerInfo");
+        Add<PlayerCameraInfo>("PlayerCameraInfo");
         Add<AirlinePaxSatisfaction>("AirlinePaxSatisfaction");
         Add<PaxSatisfactionConfig>("PaxSatisfactionConfig");
         Add<GeneralAviationAircraftModel>("GeneralAviationAircraftModel");

@@ -152,6 +152,7 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
         {"BuilderConfigInfo.json", "BuilderConfigInfo"},
         {"PassengerInfo.json", "PassengerInfo"},
         {"PlayerInfo.json", "PlayerInfo"},
+        {"PlayerCameraInfo.json", "PlayerCameraInfo"},
         {"PaxSatisfactionConfig.json", "PaxSatisfactionConfig"},
         {"GameDataInitializerInfo.json", "GameDataInitializerInfo"},
     };

@@ -9,6 +9,8 @@
 #include "engine/Shader.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/orvelle/ScreenStack.h"
+#include "game/data/core/BroadcastEvents.h"
+#include "platform/messenger/Messenger.h"
 #include "platform/tweening/Tween.h"
 #include "rx/CompositeDisposable.h"
 
@@ -38,6 +40,7 @@ struct State {
     bool hygieneButtonShown = false;
     bool uiElementsEnabled = true;
     rx::CompositeDisposable started;
+    platform::ListenerId viewChanged = platform::ListenerId::None;
 };
 
 State& S() {
@@ -88,6 +91,10 @@ void UIManager::ToggleUiElementsCanvas() { S().uiElementsEnabled = !S().uiElemen
 void UIManager::Start() {
     State& s = S();
     s.started.Clear();
+    // The camera's view switch ends with the bus message: the homepage and the world-anchored
+    // canvas come back then.
+    if (s.viewChanged != platform::ListenerId::None) platform::Messenger::RemoveListener(BroadcastEvents::SwitchView, s.viewChanged);
+    s.viewChanged = platform::Messenger::AddListener<>(BroadcastEvents::SwitchView, [] { GameViewHasChanged(); });
     // The registration of the windows' canvases and the builder window's visibility come with
     // those screens; the live events' end with the live-operation screens.
     if (s.windows) {
@@ -153,6 +160,10 @@ void UIManager::CloseAllScreensAndPopups() {
     State& s = S();
     if (s.windows) s.windows->Close();
     if (s.popups) s.popups->CloseAllUiPopups();
+}
+
+void UIManager::QuitScreenToHomepage() {
+    if (S().windows) S().windows->Close();
 }
 
 std::shared_ptr<platform::Tween> UIManager::SwitchGameView() {

@@ -217,6 +217,9 @@ public:
     // window's opening.
     static bool& QuitToHomepage();
     static void CloseAllScreensAndPopups();
+    // Leaves the current window for the homepage: closes the window container. (Hiding the
+    // builder window first comes with the builder's screens.)
+    static void QuitScreenToHomepage();
     // Flips the view; while the camera is still switching, nothing changes and none is returned.
     static std::shared_ptr<platform::Tween> SwitchGameView();
     // The bus message "View changed by Player".

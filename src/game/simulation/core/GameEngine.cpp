@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "game/simulation/core/GameEventLog.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/RuntimeRegistry.h"

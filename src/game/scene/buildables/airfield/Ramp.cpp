@@ -30,8 +30,8 @@
 #include "game/simulation/airside/StartingAirside.h"
 #include "game/simulation/passengers/EnginePoint.h"
 #include "game/scene/views/aircraft/Aircraft.h"
+#include "game/scene/views/camera/PlayerCamera.h"
 #include "game/scene/views/vehicles/VehicleBubble.h"
-#include "game/scene/views/PlayerCamera.h"
 #include "game/simulation/aircraft/IEngineRamp.h"
 
 namespace airport {
@@ -209,7 +209,9 @@ engine::Vector3 Ramp::GetCenterOfBuildableZone() const {
     return zones.empty() ? BuildableTransform().Position() : zones.front()->transform()->Position();
 }
 
-void Ramp::MoveCameraToRampBuildableZone() const { PlayerCamera::MoveCameraToTarget(GetCenterOfBuildableZone()); }
+void Ramp::MoveCameraToRampBuildableZone() const {
+    if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveCameraToTarget(GetCenterOfBuildableZone());
+}
 
 void Ramp::Start() {
     Equipment::Start();

@@ -47,7 +47,7 @@
 #include "game/simulation/passengers/PathHolder.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
-#include "game/scene/views/PlayerCamera.h"
+#include "game/scene/views/camera/PlayerCamera.h"
 
 namespace airport {
 
@@ -533,7 +533,7 @@ void Buildable::Select() {
         case BuilderStatus::Active:
             if (HasAoe()) ShowAreaOfEffect();
             ShowBuildableSelectionBounds(true);
-            PlayerCamera::MoveCameraToTarget(SelectionPoint()->Position());
+            if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveCameraToTarget(SelectionPoint()->Position());
             UIManager::OpenBuildableSelectionPopup(this);
             DisplayExpiringGreyModeInfoBubble(true);
             ShowSelectedState();
@@ -541,7 +541,7 @@ void Buildable::Select() {
         case BuilderStatus::ReadyToActivate: Activate(); break;
         case BuilderStatus::BeingConstructed:
             ShowBuildableSelectionBounds(true);
-            PlayerCamera::MoveCameraToTarget(SelectionPoint()->Position());
+            if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveCameraToTarget(SelectionPoint()->Position());
             UIManager::OpenBuildableSpeedUpPopup(this);
             UIElementsDisplayer::HideBuildableFocusHint(this);
             break;

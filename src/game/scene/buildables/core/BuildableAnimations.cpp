@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "platform/tweening/Tweening.h"
-#include "game/scene/views/PlayerCamera.h"
+#include "game/scene/views/camera/PlayerCamera.h"
 
 namespace airport {
 
@@ -155,7 +155,9 @@ void BuildableAnimations::LaunchSelectionAnimation() {
 }
 
 void BuildableAnimations::MoveCameraToEquipment() {
-    if (engine::Transform* point = _buildable->SelectionPoint()) PlayerCamera::MoveCameraToTarget(point->Position());
+    engine::Transform* point = _buildable->SelectionPoint();
+    PlayerCamera* camera = PlayerCamera::Instance();
+    if (point && camera) camera->MoveCameraToTarget(point->Position());
 }
 
 // The vehicle depot's buildable (SetAllVehiclesVisible) hides and shows its vehicles here once it

@@ -26,7 +26,12 @@
 #include "game/scene/views/aircraft/Aircraft.h"
 #include "game/scene/builder/BuilderArea.h"
 #include "engine/EngineLoop.h"
-#include "game/scene/views/PlayerCamera.h"
+#include "engine/Camera.h"
+#include "engine/ScriptableObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/config/PlayerCameraInfo.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/scene/views/camera/PlayerCamera.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "platform/localization/Localization.h"
 #include "platform/messenger/Messenger.h"
@@ -186,9 +191,26 @@ TEST_F(PlacedRamp, ItsDeskZoneStandsInTheGateAreaWhileActiveItsNameTextsFollowIt
     // Moved, it stands again once; the camera is taken to it.
     ramp.UpdateBuildableZoneAfterRampMoved();
     ASSERT_EQ(zonesOf(ramp).size(), 1u);
+    // A camera rig looking at the airfield: the zone's point, away from the screen centre, is
+    // aimed at (the holder's target puts it at the centre).
+    auto cameraInfo = engine::ScriptableObject::CreateInstance<PlayerCameraInfo>();
+    const engine::Vector3 zone = ramp.BoardingDeskBuildableZones().front()->transform()->Position();
+    cameraInfo->startingCameraPosition = cameraInfo->exteriorCameraPosition = zone + engine::Vector3{300, 400, -400};
+    cameraInfo->startingCameraRotation = cameraInfo->exteriorCameraRotation = {45, 0, 0};
+    cameraInfo->cameraFieldOfViewExterior = 40;
+    cameraInfo->cameraClippingPlaneNearExterior = 1;
+    cameraInfo->cameraClippingPlaneFarExterior = 5000;
+    engine::ui::Screen::SetResolution(1280, 720);
+    PlayerCamera* camera = PlayerCamera::CreateRig(cameraInfo.get(), engine::Bounds({0, -0.5f, 0}, {4000, 1, 4000}),
+                                                   engine::Bounds({0, -0.5f, 1500}, {100, 1, 100}), {0, 0, 1500});
+    GameInitializationStatus::TagGameAsReady();
+    engine::EngineLoop::Step(100, 0.02);
     ramp.MoveCameraToRampBuildableZone();
-    ASSERT_TRUE(PlayerCamera::Target().has_value());
-    EXPECT_EQ(*PlayerCamera::Target(), ramp.BoardingDeskBuildableZones().front()->transform()->Position());
+    ASSERT_TRUE(camera->InTransition());
+    camera->_cameraHolder->SetPosition(camera->CamTarget());
+    const engine::Vector3 seen = camera->MainCamera()->WorldToViewportPoint({zone.x, 0, zone.z});
+    EXPECT_NEAR(seen.x, 0.5f, 1e-3f);
+    EXPECT_NEAR(seen.y, 0.5f, 1e-3f);
 
     // Its first frame binds its texts to its name.
     engine::EngineLoop::Step();
