@@ -63,6 +63,7 @@
 #include "game/data/config/ShopInfo.h"
 #include "game/data/config/PlayFabSaveUploadCronConfig.h"
 #include "game/data/config/PlayerLevelSettings.h"
+#include "game/data/config/RewardCollections.h"
 #include "game/data/config/PlayerInfo.h"
 #include "game/data/config/ServerUpdatableConfig.h"
 #include "game/data/config/SimulationEngineInfo.h"
@@ -126,6 +127,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");
+        Add<ContractBonusRewardSettings>("ContractBonusRewardSettings");
         Add<PlanningSlotsConfig>("PlanningSlotsConfig");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");

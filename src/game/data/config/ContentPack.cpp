@@ -168,6 +168,8 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "scoring",
         // The contract settings and the planning slots.
         "contracts",
+        // The player levels' thresholds and rewards.
+        "levels",
     };
     return folders;
 }

@@ -1,4 +1,6 @@
 #include "game/simulation/core/GameEngine.h"
+
+#include "game/services/progression/PlayerLevelManager.h"
 #include "game/simulation/core/GameEventLog.h"
 
 #include <memory>
@@ -50,6 +52,12 @@ GameEngine* Engine() { return GameEngine::Instance(); }
 // The data tier's game time is the host's (a stopped clock without an engine, as there).
 const bool kCurrentGameTime = [] {
     CurrentGameTime::Source() = &GameEngine::GetTime;
+    return true;
+}();
+
+// "level_up" tells the game time spent since the configured start of the game.
+const bool kLevelTimeSpent = [] {
+    PlayerLevelManager::TimeSpentSource() = [] { return GameEngine::GetTime() - Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()); };
     return true;
 }();
 
