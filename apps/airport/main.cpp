@@ -43,6 +43,8 @@
 #include "game/data/core/Utils.h"
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
+#include "game/data/config/PlayerLevelSettings.h"
+#include "game/services/progression/PlayerLevelManager.h"
 #include "game/data/config/GridInfo.h"
 #include "game/data/tinkerholt/Times.h"
 #include "engine/NavMesh.h"
@@ -303,6 +305,10 @@ void StartUp::LoadMainSceneContent() {
     static CurrencySettings currencySettings;
     currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
     CurrencyManager::Initialize(&currencySettings);
+    // The level thresholds, caps and level rewards, before the save restores the progress; a pack
+    // without them keeps every player at level 1.
+    PlayerLevelManager::Settings() = ContentPack::Current()->Get<PlayerLevelSettings>();
+    if (!PlayerLevelManager::Settings()) engine::Debug::LogWarning("[Levels] The content pack has no PlayerLevelSettings: the level stays 1");
     GameEventLog::StartListening();
     // What each kind of objective measures, before any contract is signed or airline record made.
     InstallObjectiveKinds();

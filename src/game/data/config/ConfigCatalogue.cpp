@@ -66,6 +66,7 @@
 #include "game/data/config/PlayFabSaveUploadCronConfig.h"
 #include "game/data/config/PlayerLevelSettings.h"
 #include "game/data/config/PlayerCameraInfo.h"
+#include "game/data/config/RewardCollections.h"
 #include "game/data/config/PlayerInfo.h"
 #include "game/data/config/ServerUpdatableConfig.h"
 #include "game/data/config/SimulationEngineInfo.h"
@@ -129,6 +130,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");
+        Add<ContractBonusRewardSettings>("ContractBonusRewardSettings");
         Add<PlanningSlotsConfig>("PlanningSlotsConfig");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");

@@ -171,6 +171,8 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "contracts",
         // The HUD's timings (the micro messages and bubbles).
         "ui",
+        // The player levels' thresholds and rewards.
+        "levels",
     };
     return folders;
 }

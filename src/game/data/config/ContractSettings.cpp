@@ -1,6 +1,7 @@
 #include "game/data/config/ContractSettings.h"
 
 #include "game/data/config/ConfigReader.h"
+#include "game/data/config/RewardCollections.h"
 
 namespace airport {
 
@@ -8,6 +9,8 @@ void ContractSettings::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     _refreshPrice.Read(reader, "refreshPrice", Bound::NonNegative);
     _startingContractsToSignLimit = reader.Int("startingContractsToSignLimit", Bound::NonNegative);
+    _bonusRewards = nullptr;
+    if (reader.Has("bonusRewards")) reader.Reference("bonusRewards", _bonusRewards);
 }
 
 void PlanningSlotsConfig::Read(ConfigReader& reader) {

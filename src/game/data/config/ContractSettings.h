@@ -3,7 +3,8 @@
 // "contracts/" folder. A pack without them plays with no paid refresh price, a sign limit of 0
 // and no starting planning slot (the readers take the missing asset as those values).
 //
-// The bonus reward tables per contract result join with the contract rewards.
+// "bonusRewards" (optional): the id of the ContractBonusRewardSettings whose collection a contract
+// completed as Perfect earns; without it no contract earns a bonus.
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "game/data/config/ServerUpdatableConfig.h"
 
 namespace airport {
+
+class ContractBonusRewardSettings;
 
 class ContractSettings : public ServerUpdatableConfig {
 public:
@@ -21,9 +24,12 @@ public:
     const CurrencyOperationInfo& RefreshPrice() const { return _refreshPrice; }
     // How many contracts may be signed before any administrative-building upgrade.
     int32_t InitialSignedContractLimit() const { return _startingContractsToSignLimit; }
+    // The bonus of a Perfect contract; null when the pack gives none.
+    const ContractBonusRewardSettings* BonusRewards() const { return _bonusRewards; }
 
 private:
     CurrencyOperationInfo _refreshPrice;
+    ContractBonusRewardSettings* _bonusRewards = nullptr;
     int32_t _startingContractsToSignLimit = 0;
 };
 

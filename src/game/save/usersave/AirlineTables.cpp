@@ -10,6 +10,7 @@
 #include "game/services/airlines/AirlineObjective.h"
 #include "game/services/airlines/AirlineRecording.h"
 #include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/ContractState.h"
 #include "game/services/airlines/ContractStatus.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
@@ -19,6 +20,10 @@
 #include "game/data/config/Airline.h"
 #include "game/data/config/AirlineObjectiveData.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/ContractSettings.h"
+#include "game/data/config/PAXAircraftType.h"
+#include "game/data/config/RewardCollections.h"
 #include "game/data/config/Service.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
@@ -32,6 +37,8 @@
 #include "game/save/rows/FlightPerformanceRow.h"
 #include "game/save/rows/ObjectiveRow.h"
 #include "game/save/rows/PlayerContractRow.h"
+#include "game/services/progression/FinancialOperation.h"
+#include "game/services/progression/MicroInfo.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include <limits>
 
@@ -147,13 +154,40 @@ int32_t PlayerAirlineRow::CalculateExperienceReward(const PlayerContractRow& con
     return static_cast<int32_t>(rounded);
 }
 
+namespace {
+
+// The bonus collection of a Perfect contract, by its haul type and the relationship it was signed
+// at, collected and each of its currencies shown as a Perfect contract reward. The copy with the
+// event currency added that an event's airline earns during the main live event waits for the
+// live events to name their airlines; the titled micro message, for the HUD's titled messages.
+void CollectPerfectBonus(const PlayerContractRow& contract) {
+    const ContractSettings* settings = ContractManager::Settings();
+    const ContractBonusRewardSettings* bonus = settings ? settings->BonusRewards() : nullptr;
+    if (!bonus) return;
+    const ContractInfo* info = ContractManager::GetContract(contract.ContractId());
+    const AircraftModel* model = info ? info->GetAircraftModel() : nullptr;
+    const PAXAircraftType* type = model ? model->AircraftType() : nullptr;
+    if (!type) {
+        engine::Debug::LogError("[Contracts] The Perfect contract " + contract.ContractId() + " has no aircraft type: no bonus");
+        return;
+    }
+    ContractBonusRewardCollection* rewards = bonus->GetRewards(type->GetHaulType(), contract.PreviousRelationship());
+    if (!rewards) return;
+    rewards->Collect();
+    for (const auto& currency : rewards->Currencies())
+        if (currency && currency->Currency())
+            MicroInfoManager::Notify(FinancialOperation(FinancialOperationId::PerfectContractReward, currency->Currency(), currency->Amount(),
+                                                        FinancialOperationCategory::Default, false));
+}
+
+}  // namespace
+
 void PlayerAirlineRow::CollectReward(PlayerContractRow& contract) {
     // A second tap on the button finds it collected: nothing is granted twice.
     if (contract.RewardCollected().Value()) return;
     const int32_t experience = CalculateExperienceReward(contract);
     if (experience > 0) PlayerLevelManager::GrantExperience(experience, LevelingOperation::AirlineContractCompleted);
-    // The Perfect contract's bonus collection and the micro messages come with the contract
-    // settings' bonus rewards and the HUD's micro messages.
+    if (contract.CompletionStatus() == ContractStatus::Perfect) CollectPerfectBonus(contract);
     contract.SetRewardCollected(true);
     if (DatabaseUserSave* save = UserSaveManager::UserSave())
         save->TriggerUpdateRequest(Ledgerwick::Update(DatabaseUserSave::PlayerContractTable)

@@ -82,7 +82,15 @@ std::vector<PlayerProgressRow> DatabaseUserSave::FetchPlayerProgress() {
 }
 
 void DatabaseUserSave::RestorePlayerProgress() {
-    for (const PlayerProgressRow& row : FetchPlayerProgress()) PlayerLevelManager::Restore(row.Experience(), row.Level());
+    for (const PlayerProgressRow& row : FetchPlayerProgress()) PlayerLevelManager::Restore(row);
+}
+
+PlayerProgressRow PlayerLevelManager::Save() {
+    return PlayerProgressRow(CurrentExperience(), CurrentLevel().Value(), GetCurrentLevelProgressRatio());
+}
+
+void PlayerLevelManager::Restore(const PlayerProgressRow& savedData) {
+    RestoreProgress(savedData.Level(), savedData.LevelProgressRation(), savedData.Experience());
 }
 
 bool DatabaseUserSave::UpdateRewards(const std::string& collectionId, const std::vector<RewardRow>& rows) {

@@ -4,10 +4,12 @@
 
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
+#include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "game/services/progression/Player.h"
+#include "game/data/config/Airline.h"
 #include "game/data/config/ContractSettings.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/usersave/DatabaseUserSave.h"
@@ -92,9 +94,13 @@ bool PlayerContractData::AddSignedContract(const ContractInfo& contract) {
     return true;
 }
 
-void PlayerContractData::LogNewContract(const Airline*) {
-    // The airline record's contract count (and the first contract's experience) come with the
-    // airline records; nothing is counted until then.
+void PlayerContractData::LogNewContract(const Airline* airline) {
+    // The airline's record counts the contract; the first one with an airline grants experience.
+    if (!airline) return;
+    if (PlayerAirlineRow* record = PlayerAirlinesData::GetAirlinePlayerData(airline))
+        record->LogNewContract(*airline);
+    else
+        engine::Debug::LogError("[Contracts] A contract signed with " + airline->Id() + ", which has no record: not counted");
 }
 
 void PlayerContractData::AddCompletedContract(const std::shared_ptr<PlayerContractRow>& row, bool failed) {

@@ -1,6 +1,7 @@
 #include "game/scene/builder/BuilderEngine.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
@@ -8,6 +9,7 @@
 #include "game/scene/builder/BuilderConfig.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "game/data/config/Rewards.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/core/Utils.h"
 #include "game/data/tinkerholt/EnumNames.h"
@@ -50,6 +52,14 @@ BuilderEngine::WorkerSaving& Hooks() {
 }
 
 const RuntimeReset kBuilderEngineReset("builder.BuilderEngine", [] { S() = State{}; });
+
+// Worker rewards add permanent workers here, at most what the count holds.
+int32_t WorkerCount(int64_t amount) { return static_cast<int32_t>(std::min<int64_t>(amount, std::numeric_limits<int32_t>::max())); }
+const bool kWorkerRewards = [] {
+    RewardGrants::Hooks().addInsideWorkers = [](int64_t amount) { BuilderEngine::AddInsideWorkers(WorkerCount(amount)); };
+    RewardGrants::Hooks().addOutsideWorkers = [](int64_t amount) { BuilderEngine::AddOutsideWorkers(WorkerCount(amount)); };
+    return true;
+}();
 
 bool Contains(const std::vector<Buildable*>& list, const Buildable* buildable) {
     return std::find(list.begin(), list.end(), buildable) != list.end();

@@ -1,10 +1,10 @@
 #include "game/simulation/core/GameEngine.h"
 
 #include <algorithm>
-#include "game/simulation/core/GameEventLog.h"
-
-#include <algorithm>
 #include <memory>
+
+#include "game/services/progression/PlayerLevelManager.h"
+#include "game/simulation/core/GameEventLog.h"
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
@@ -55,6 +55,12 @@ GameEngine* Engine() { return GameEngine::Instance(); }
 // The data tier's game time is the host's (a stopped clock without an engine, as there).
 const bool kCurrentGameTime = [] {
     CurrentGameTime::Source() = &GameEngine::GetTime;
+    return true;
+}();
+
+// "level_up" tells the game time spent since the configured start of the game.
+const bool kLevelTimeSpent = [] {
+    PlayerLevelManager::TimeSpentSource() = [] { return GameEngine::GetTime() - Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()); };
     return true;
 }();
 

@@ -17,6 +17,7 @@
 #include "game/data/core/Utils.h"
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/services/progression/Currency.h"
@@ -189,6 +190,10 @@ void GameEventLog::StartListening() {
                              LightSimulation::SimulationIsRunning().Value() ? passenger->BoardingDeskExitTime() : GameEngine::GetTime());
         });
     CurrencyManager::SetOnOperationRecorded([](const FinancialOperation& operation) { MoneyBooked(FinancialOperationRow(operation)); });
+    PlayerLevelManager::Listeners().experienceGained = [](int64_t granted, LevelingOperation operation, int64_t total) {
+        ExperienceGained(granted, operation, total, GameEngine::GetTime());
+    };
+    PlayerLevelManager::Listeners().levelReached = [](int32_t level) { LevelReached(level, GameEngine::GetTime()); };
 }
 
 void GameEventLog::StopListening() {
@@ -200,7 +205,15 @@ void GameEventLog::StopListening() {
     platform::Messenger::RemoveListener(BroadcastEvents::FlightTookOff, state.tookOffListener);
     platform::Messenger::RemoveListener(BroadcastEvents::PAXBoarded, state.boardedListener);
     CurrencyManager::SetOnOperationRecorded(nullptr);
+    PlayerLevelManager::Listeners() = {};
 }
+
+void GameEventLog::ExperienceGained(int64_t granted, LevelingOperation operation, int64_t total, int64_t time) {
+    Write(time, "gained " + std::to_string(granted) + " experience " + std::string(Tinkerholt::Extensions::EnumNames<LevelingOperation>::Name(operation)) +
+                    ", total " + std::to_string(total));
+}
+
+void GameEventLog::LevelReached(int32_t level, int64_t time) { Write(time, "reached level " + std::to_string(level)); }
 
 void GameEventLog::FlightLanded(const IFlight& flight, int64_t time) {
     if (!Get().landed.insert(flight.FlightId()).second) return;
@@ -272,7 +285,8 @@ std::string GameEventLog::TotalsText() {
     return ", flights landed " + std::to_string(totals.flightsLanded) + ", took off " + std::to_string(totals.flightsTookOff) +
            ", scored " + std::to_string(scored) + (verdicts.empty() ? "" : " (" + verdicts + ")") + ", passengers boarded " + std::to_string(totals.passengersBoarded) + ", arrived " +
            std::to_string(totals.passengersArrived) + ", money earned " + std::to_string(totals.moneyEarned) + ", paid " +
-           std::to_string(totals.moneyPaid);
+           std::to_string(totals.moneyPaid) + ", level " + std::to_string(PlayerLevelManager::CurrentLevel().Value()) + ", experience " +
+           std::to_string(PlayerLevelManager::CurrentExperience());
 }
 
 }  // namespace airport

@@ -5,7 +5,8 @@
 // same file.
 //
 // StartListening subscribes to the bus ("Flight Landed", "Flight Took Off", "PAX Boarded") and
-// to the ledger (every earning and payment recorded live); arrivals are told by the passenger
+// to the ledger (every earning and payment recorded live) and to the level manager (experience
+// gained, levels reached); arrivals are told by the passenger
 // views when an arriving passenger leaves through the exit. Counts and the file are reset with
 // the runtime.
 #include <array>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "game/services/airlines/FlightCompletionStatus.h"
+#include "game/services/progression/LevelingOperation.h"
 
 namespace airport {
 
@@ -62,8 +64,13 @@ public:
     // contract broke.
     static void FlightScored(const IFlight& flight, FlightCompletionStatus status, int64_t penalty, int64_t time);
 
+    // "gained 50 experience AirlineFirstContract, total 50" and "reached level 2".
+    static void ExperienceGained(int64_t granted, LevelingOperation operation, int64_t total, int64_t time);
+    static void LevelReached(int32_t level, int64_t time);
+
     // ", flights landed 2, took off 1, scored 1 (Perfect 1), passengers boarded 70, arrived 72,
-    // money earned 900, paid 300": the verdicts in their order, those of no flight left out.
+    // money earned 900, paid 300, level 2, experience 50": the verdicts in their order, those of
+    // no flight left out.
     static std::string TotalsText();
 };
 

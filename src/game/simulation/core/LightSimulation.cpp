@@ -555,8 +555,7 @@ engine::Routine SaveGameIfNeeded() {
     co_yield engine::NextFrame{};
     // 4
     if (!group([](DatabaseUserSave& db, SimulationResult& r) {
-            db.UpdatePlayerProgress(PlayerProgressRow(PlayerLevelManager::Experience().Value(), PlayerLevelManager::CurrentLevel().Value(),
-                                                      PlayerLevelManager::LevelProgressRatio()));
+            db.UpdatePlayerProgress(PlayerLevelManager::Save());
             if (r.ContractsToUpdate.Count() != 0) db.UpdateContracts(QueuedRows(r.ContractsToUpdate));
             SetObjectivesFromFlights(db, r);
         }))

@@ -9,13 +9,17 @@
 
 #include "game/services/airlines/AirlineObjective.h"
 #include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/ContractState.h"
 #include "game/services/airlines/ContractStatus.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameDataLists.h"
+#include "game/data/config/AircraftModel.h"
 #include "game/data/config/ContentPack.h"
+#include "game/data/config/ContractSettings.h"
+#include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/config/support/TestPack.h"
@@ -179,6 +183,31 @@ TEST_F(AirlineTables, AContractRewardGrantsItsExperienceOnce) {
     EXPECT_EQ(PlayerLevelManager::Experience().Value() - before, 30);
     EXPECT_EQ(One("SELECT reward_collected FROM player_contract WHERE contract_id = 'C1';"), "True");
     EXPECT_EQ(Record("airline_horizon").PassExperience(), 30);
+}
+
+// A Perfect contract also earns the pack's bonus of its haul type and signing relationship: the
+// short-haul bonus below relationship 50 (10 experience, 250 dollars), once.
+TEST_F(AirlineTables, APerfectContractCollectsTheBonusOfItsHaulTypeOnce) {
+    ContractManager::Initialize(ContentPack::Current()->Get<ContractSettings>());
+    AircraftModel* model = nullptr;
+    for (AircraftModel* candidate : GameData::AllAircraftModels())
+        if (candidate && candidate->AircraftType() && candidate->AircraftType()->GetHaulType() == HaulType::ShortHaul) model = candidate;
+    ASSERT_NE(model, nullptr);
+    ContractInfo contract("C2", model, "Horizon Air", 1000, 1.0, 2, GameData::GetAirline("airline_horizon"));
+    ContractManager::Register(&contract);
+    ASSERT_TRUE(PlayerContractData::AddSignedContract(contract));
+    PlayerContractRow& row = *PlayerContractData::GetContractSaveById("C2");
+    row.SetInfo(&contract);
+    ASSERT_TRUE(save->AddPlayerContract(row));
+    row.SetState(ContractState::Succeeded);
+    row.SetCompletionStatus(ContractStatus::Perfect);
+    const int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    const int64_t experience = PlayerLevelManager::Experience().Value();
+    PlayerAirlineRow::CollectReward(row);
+    PlayerAirlineRow::CollectReward(row);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar) - dollars, 250);
+    EXPECT_EQ(PlayerLevelManager::Experience().Value() - experience, 10);  // no flights: the bonus only
+    EXPECT_EQ(One("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'MissionReward';"), "1");
 }
 
 }  // namespace airport::airline_tables_tests
