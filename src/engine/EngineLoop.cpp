@@ -117,7 +117,9 @@ void EngineLoop::Step(int frames, double dt) {
     }
 }
 
-bool EngineLoop::HasWorkForNextFrame() { return detail::Routines::AnyDueNextFrame(); }
+bool EngineLoop::HasWorkForNextFrame() {
+    return detail::Routines::AnyDueNextFrame() || rx::FrameLoop::HasWorkForFrame(Time::FrameCount() + 1);
+}
 
 bool EngineLoop::InFrame() { return S().inFrame; }
 FramePhase EngineLoop::Phase() { return S().phase; }

@@ -39,7 +39,7 @@ public:
     static void Step(int frames = 1, double dt = 1.0 / 60.0);
 
     // Whether the next frame has work that waits for no time to pass (a routine resuming in the
-    // next frame): a loop that waits for such work need not sleep before it.
+    // next frame, a stream's NextFrame or DelayFrame, posted main-thread work): a loop that waits for such work need not sleep before it.
     static bool HasWorkForNextFrame();
 
     static bool InFrame();

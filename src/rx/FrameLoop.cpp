@@ -3,6 +3,7 @@
 #include <atomic>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "base/RuntimeRegistry.h"
 #include "rx/Clock.h"
@@ -59,6 +60,12 @@ public:
                 onError(std::current_exception());
             }
         }
+    }
+    bool Pending() {
+        std::lock_guard lock(mutex_);
+        for (const auto& item : items_)
+            if (!item->disposed) return true;
+        return false;
     }
     void Clear() {
         std::deque<std::shared_ptr<Posted>> dropped;
@@ -158,6 +165,13 @@ void FrameLoop::EndOfFrame() {
 }
 
 FrameInfo FrameLoop::Current() { return Snapshot(); }
+
+bool FrameLoop::HasWorkForFrame(int64_t frame) {
+    auto& s = S();
+    const std::optional<double> due = s.frames.EarliestDue();
+    if (due && *due <= static_cast<double>(frame) + detail::TimerQueue::kEpsilon) return true;
+    return s.mainQueue.Pending() || s.endQueue.Pending();
+}
 
 void FrameLoop::SetErrorHandler(std::function<void(std::exception_ptr)> handler) {
     std::lock_guard lock(S().mutex);

@@ -31,6 +31,10 @@ public:
     static void EndOfFrame();
     // A copy of the current frame's times: safe to read from any thread.
     static FrameInfo Current();
+    // Whether the frame numbered `frame` has work waiting for it regardless of time: a frame-count
+    // timer (NextFrame, DelayFrame) due by then, or posted main-thread or end-of-frame work. A loop
+    // that waits for the next frame's time can run that frame at once.
+    static bool HasWorkForFrame(int64_t frame);
 
     // Exceptions escaping a scheduled action, timer callback or frame tick are passed here (the
     // engine logs them and goes on); with no handler (the default) they propagate out of the

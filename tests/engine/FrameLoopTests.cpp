@@ -11,6 +11,7 @@
 #include "rx/FrameStreams.h"
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
+#include "rx/detail/FrameHooks.h"
 
 namespace airport::engine {
 namespace {
@@ -70,6 +71,35 @@ TEST(CoreFrame, ReactiveErrorsAreLoggedAndTheFrameGoesOn) {
     EXPECT_FALSE(capture.Messages(LogType::Exception).empty());
     EXPECT_EQ(capture.Messages(LogType::Exception).front(), "rx tick failed");
     failing.Dispose();
+}
+
+// A loop waiting for work (the start-up's) runs the next frame at once for work that needs no time
+// to pass, and sleeps for work that does (a time-out, a wait on game time).
+TEST(CoreFrame, WorkForTheNextFrameIsWhatNeedsNoTimeToPass) {
+    EngineLoop::Step(1);
+    EXPECT_FALSE(EngineLoop::HasWorkForNextFrame());
+    {
+        auto waitingOnTime = rx::Timer(TimeSpan::FromSeconds(1), rx::Scheduler::MainThreadRealTime()).Subscribe([](int64_t) {});
+        auto waitingOnFrames = rx::TimerFrame(3).Subscribe([](int64_t) {});
+        EXPECT_FALSE(EngineLoop::HasWorkForNextFrame());
+        EngineLoop::Step(1);
+        EXPECT_FALSE(EngineLoop::HasWorkForNextFrame());
+        EngineLoop::Step(1);
+        EXPECT_TRUE(EngineLoop::HasWorkForNextFrame());
+        waitingOnFrames.Dispose();
+        EXPECT_FALSE(EngineLoop::HasWorkForNextFrame());
+        waitingOnTime.Dispose();
+    }
+    int ran = 0;
+    auto nextFrame = rx::NextFrame().Subscribe([&ran](const rx::Unit&) { ++ran; });
+    EXPECT_TRUE(EngineLoop::HasWorkForNextFrame());
+    EngineLoop::Step(1);
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(EngineLoop::HasWorkForNextFrame());
+    auto posted = rx::detail::PostToMainThread([&ran] { ++ran; });
+    EXPECT_TRUE(EngineLoop::HasWorkForNextFrame());
+    posted.Dispose();
+    EXPECT_FALSE(EngineLoop::HasWorkForNextFrame());
 }
 
 TEST(CoreFrame, TimeScalingClampingAndCounts) {
