@@ -40,7 +40,9 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
     for (const std::string* output : {&run.err, &file}) {
         const auto entries = Entries(*output);
         EXPECT_GE(entries.size(), 3u) << *output;
-        EXPECT_LT(entries.size(), 30u);
+        // A bound, not a count: a fresh start logs a few dozen lines (the analytics' start-up and
+        // daily report lines among them), never the statements or the frames.
+        EXPECT_LT(entries.size(), 60u);
         std::vector<std::string> others;
         for (const auto& entry : entries)
             if (!std::regex_match(entry, kGameLine)) others.push_back(entry);

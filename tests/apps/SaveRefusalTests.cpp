@@ -22,8 +22,11 @@ namespace fs = std::filesystem;
 std::set<std::string> EntriesBesideTheLog(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& name : FolderEntries(folder)) {
-        // The log, the lock and the preferences (start-up stores when loading began) are the game's own files.
-        if (!(name.starts_with("airport.") && name.ends_with(".log")) && name != "airport.lock" && name != "prefs.json") names.insert(name);
+        // The log, the lock and the preferences (start-up stores when loading began) are the game's own
+        // files, and so is the device's id, made by the backend login that comes before the save is read.
+        if (!(name.starts_with("airport.") && name.ends_with(".log")) && name != "airport.lock" && name != "prefs.json" &&
+            name != "DeviceId")
+            names.insert(name);
     }
     return names;
 }

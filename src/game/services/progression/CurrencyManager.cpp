@@ -50,7 +50,13 @@ const RuntimeReset kReset("progression.CurrencyManager", [] { State() = Registry
 
 // The analytics events "with player currencies" read the balances through this.
 const bool kAnalyticsBalances = [] {
-    Analytics::BalanceSource() = [](CurrencyType type) { return CurrencyManager::GetAmount(type); };
+    // A kind the pack does not configure counts 0 here: the reports ask for every kind, and a
+    // missing one is no fault of theirs (a spend or a grant of it still reports the issue).
+    Analytics::BalanceSource() = [](CurrencyType type) -> int64_t {
+        for (auto& entry : State().currencies)
+            if (entry.second->Info() && entry.second->Info()->Type() == type) return entry.second->Value();
+        return 0;
+    };
     return true;
 }();
 

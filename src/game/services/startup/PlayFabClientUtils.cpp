@@ -154,7 +154,7 @@ rx::Observable<std::vector<platform::BackendNewsItem>> PlayFabClientUtils::GetTi
 }
 
 rx::Observable<std::vector<platform::BackendCatalogItem>> PlayFabClientUtils::ListAvailableBundlesObservable() {
-    engine::Debug::Log("ListAvailableBundles");
+    engine::Debug::LogVerbose("ListAvailableBundles");
     return Reactive<std::vector<platform::BackendCatalogItem>>([](auto done, auto fail) { platform::BackendClient::GetCatalogItems(done, fail); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/config/CurrencyInfo.h"
