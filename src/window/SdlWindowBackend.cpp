@@ -311,6 +311,7 @@ private:
 
     void DrawPolygonOverlay(const DrawList& list) {
         std::vector<SDL_FPoint> outline;
+        labels_.clear();
         for (const engine::DrawPolygon& polygon : list.polygons) {
             if (polygon.count < 3 || polygon.first + polygon.count > list.points.size()) continue;
             const engine::DrawPoint* p = list.points.data() + polygon.first;
@@ -328,10 +329,22 @@ private:
             if (polygon.label.empty() || maxX - minX < kMinLabelPixels) continue;
             const CachedText* text = Text(std::string(polygon.label), kLabelFontSize);
             if (!text) continue;
-            const float x = polygon.labelAt.x - static_cast<float>(text->width) * 0.5f;
-            const float y = polygon.labelAt.y - static_cast<float>(text->height) * 0.5f;
-            PutText(*text, x + 1, y + 1, kShadow);
-            PutText(*text, x, y, kLabel);
+            labels_.push_back({text, {polygon.labelAt.x - static_cast<float>(text->width) * 0.5f,
+                                      polygon.labelAt.y - static_cast<float>(text->height) * 0.5f, static_cast<float>(text->width),
+                                      static_cast<float>(text->height)}});
+        }
+        // Nearest first (the faces come far to near): a label that would cover one already placed
+        // (a roof's over its floor's, a wall's over its neighbour's) is left out.
+        std::vector<SDL_FRect> placed;
+        for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) {
+            const SDL_FRect& r = it->rect;
+            bool covers = false;
+            for (const SDL_FRect& other : placed)
+                covers = covers || (r.x < other.x + other.w && other.x < r.x + r.w && r.y < other.y + other.h && other.y < r.y + r.h);
+            if (covers) continue;
+            placed.push_back(r);
+            PutText(*it->text, r.x + 1, r.y + 1, kShadow);
+            PutText(*it->text, r.x, r.y, kLabel);
         }
     }
 
@@ -457,6 +470,11 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::string>, CachedText> texts_;
     std::vector<SDL_Vertex> vertices_;
+    struct PlacedLabel {
+        const CachedText* text;
+        SDL_FRect rect;
+    };
+    std::vector<PlacedLabel> labels_;
     std::vector<unsigned char> pixels_;
     int pixelsWidth_ = 0, pixelsHeight_ = 0;
 };

@@ -546,6 +546,9 @@ void UIScreenAircraftDelay::UpdateDelayContent(const IEngineAircraft* aircraft, 
     aircraft_ = aircraft;
     delay_ = delay;
     SetText(DelayText(delay));
+    // Placed at once, as the other bound kinds are: shown from a status change after this frame's
+    // follow ran, it would otherwise sit a frame at the screen's corner.
+    if (const auto* placed = dynamic_cast<const EngineObject*>(aircraft_)) PlaceOver(placed->Position());
 }
 
 void UIScreenAircraftDelay::Follow() {

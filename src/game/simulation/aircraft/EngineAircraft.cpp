@@ -317,9 +317,10 @@ void EngineAircraft::StartBoardingIfNeeded(int64_t currentDate) {
 
 void EngineAircraft::StartBoarding(int64_t currentDate) {
     if (StatusNumber(_status.Value()) >= StatusNumber(AircraftStatus::Boarding)) return;  // once a flight
-    _status.SetValue(AircraftStatus::Boarding);
+    // The start time before the status: its observers (the delay line and marker) read it at once.
     _currentPaxInAircraft = 0;
     _boardingStartTime = currentDate;
+    _status.SetValue(AircraftStatus::Boarding);
     InitPassengersToBoardList([this](const EnginePassenger& passenger) { return PassengerOnDepartureForThisFlight(passenger); });
     BoardPassengers(currentDate);
     if (_stairTruck) _stairTruck->StartActionAtRamp();

@@ -255,8 +255,9 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::IncrementTaxilaneInOccupati
 
 template <class TFlight, class TAircraftModel>
 void GenericEngineAircraft<TFlight, TAircraftModel>::StartGoToRunway(int64_t currentDate) {
-    _status.SetValue(AircraftStatus::TaxiwayOut);
+    // The start time first: the status's observers (the delay line and marker) read it at once.
     _taxiwayOutStartTime = currentDate;
+    _status.SetValue(AircraftStatus::TaxiwayOut);
     OnRampPassed(true);
 }
 

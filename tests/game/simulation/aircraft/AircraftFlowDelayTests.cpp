@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Camera.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/config/AircraftFlowInfo.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/simulation/aircraft/AircraftFlowDelay.h"
@@ -120,8 +124,23 @@ TEST_F(AircraftFlowDelayTest, TheMarkerShowsFromTheConfiguredDelayInTheStepsWith
             EXPECT_EQ(*shown, c.delay);
         }
     }
+    // Shown from a status change, the tag stands over its aircraft at once, not at the corner
+    // until the next frame.
+    engine::ui::Screen::SetResolution(1280, 720);
+    engine::GameObject* eye = engine::GameObject::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->AddComponent<engine::Camera>();
+    eye->transform()->SetPosition({0, 50, -50});
+    eye->transform()->SetEulerAngles({45, 0, 0});
+    AircraftFlowDelay::RemoveDelayWarning(*aircraft_);
     LateBy(S::Pushback, threshold);
     AircraftFlowDelay::ShowDelayWarningIfNeeded(*aircraft_);
+    const engine::Vector3 expected = camera->WorldToScreenPoint(aircraft_->Position());
+    const engine::Vector3 placed = UIElementsDisplayer::Pool(UIElementsDisplayer::UiElementType::AircraftDelay)[0]
+                                       ->GetBehavior<UIScreenAircraftDelay>()->transform()->Position();
+    EXPECT_NEAR(placed.x, expected.x, 1e-3f);
+    EXPECT_NEAR(placed.y, expected.y, 1e-3f);
+    EXPECT_GT(placed.x, 1.0f) << "not left at the screen's corner";
     AircraftFlowDelay::RemoveDelayWarning(*aircraft_);
     EXPECT_FALSE(UIElementsDisplayer::AircraftDelayShown(aircraft_.get()));
 

@@ -284,9 +284,14 @@ TEST_F(TaxiingTest, AnAircraftTaxisOutFromItsRampAndWaitsAtTheRunwayHoldingPosit
     ASSERT_EQ(testing::Ids(aircraft->TaxiwayLinks()), (std::vector<std::string>{"O1", "RH", "RS"}));
     EXPECT_EQ(aircraft->RunwayStartPosition(), entry.Position()) << "the entry link is the take-off start";
     aircraft->SetTaxiwayStep(0);
+    int64_t startSeenByObservers = -1;
+    auto seen = aircraft->Status().Subscribe([&](const AircraftStatus& status) {
+        if (status == AircraftStatus::TaxiwayOut) startSeenByObservers = aircraft->TaxiwayOutStartTime();
+    });
     aircraft->StartGoToRunway(kLanded);
     EXPECT_TRUE(aircraft->OnTaxiwayOut());
     EXPECT_EQ(aircraft->TaxiwayOutStartTime(), kLanded);
+    EXPECT_EQ(startSeenByObservers, kLanded) << "the delay is read as the status changes";
 
     int64_t t = kLanded;
     for (int i = 0; i < 100 && !aircraft->WaitingAtHoldingPosition(); ++i) Frame(*aircraft, ++t);
