@@ -4,6 +4,7 @@
 #include <typeindex>
 
 #include "game/data/config/ConfigReader.h"
+#include "game/data/tinkerholt/Strings.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -15,10 +16,7 @@ std::map<std::type_index, AirlineObjectiveData::Factory>& Factories() {
     return factories;
 }
 
-void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
+using Tinkerholt::Extensions::Strings::ReplaceAll;
 
 }  // namespace
 

@@ -9,15 +9,13 @@
 #include "game/data/core/AreaMethods.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/data/tinkerholt/Numbers.h"
+#include "game/data/tinkerholt/Strings.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
+using Tinkerholt::Extensions::Strings::ReplaceAll;
 
 // The translation of the key with each placeholder replaced; none without a translation.
 std::optional<std::string> Describe(const std::string& key, std::initializer_list<std::pair<std::string_view, std::string>> values) {

@@ -36,6 +36,11 @@ std::string WithColor(std::string_view text, std::string_view hexColor) {
     return out;
 }
 
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    if (what.empty()) return;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+}
+
 bool IsNullOrEmpty(std::string_view text) {
     for (const char c : text)
         if (!std::isspace(static_cast<unsigned char>(c))) return false;

@@ -19,6 +19,10 @@ std::string WithColor(std::string_view text, const airport::engine::Color& color
 // The same with the hexadecimal colour text given directly (without '#').
 std::string WithColor(std::string_view text, std::string_view hexColor);
 
+// Every occurrence of `what` in `text` replaced by `with`, left to right; a replacement is not
+// searched again. An empty `what` changes nothing.
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with);
+
 // True for an absent text or one that is empty after trimming white space.
 bool IsNullOrEmpty(std::string_view text);
 bool IsNullOrEmpty(const std::optional<std::string>& text);

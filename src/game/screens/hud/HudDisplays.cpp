@@ -11,6 +11,7 @@
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/data/tinkerholt/Numbers.h"
+#include "game/data/tinkerholt/Strings.h"
 #include "game/screens/kit/UserInterfaceUtils.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
@@ -26,8 +27,8 @@ using platform::Localization;
 
 std::string Percent(float ratio) { return Tinkerholt::Extensions::Numbers::ToPercentageDisplay(ratio); }
 
-std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+std::string ReplaceAll(std::string text, std::string_view what, const std::string& with) {
+    Tinkerholt::Extensions::Strings::ReplaceAll(text, what, with);
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,11 @@
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/TabGroup.h"
 #include "game/screens/kit/ToggleStyleSetter.h"
+#include "game/screens/kit/UIAirlineUnlockRequirement.h"
+#include "game/data/config/Airline.h"
+#include "game/data/core/GameData.h"
+#include "game/services/airlines/AirlineObjective.h"
+#include "game/simulation/support/SimulationTestSupport.h"
 
 namespace airport {
 namespace toggles_and_widgets_tests {
@@ -353,6 +359,34 @@ TEST(UIAircraftFleetDetail, WritesTheCountOfItsHaulTypeOnly) {
     EXPECT_EQ(fleet->_shortHaulCount->text(), "");
     EXPECT_EQ(fleet->_mediumHaulCount->text(), "12");
     EXPECT_EQ(fleet->_longHaulCount->text(), "");
+}
+
+TEST(UIAirlineUnlockRequirement, FollowsItsObjectivesProgressRedUntilMetThenGreenAndClears) {
+    testing::CurrentPack pack;
+    engine::Application::SetContentPath(testing::DefaultContentRoot().string());  // the pack's texts
+    const Airline* swiftjet = GameData::GetAirline("airline_swiftjet");
+    ASSERT_NE(swiftjet, nullptr);
+    const AirlineObjectiveData* condition = nullptr;
+    for (const AirlineObjectiveData* c : swiftjet->UnlockConditions())
+        if (c && c->Id() == "unlock_swiftjet_sign_horizon") condition = c;  // goal 2
+    ASSERT_NE(condition, nullptr);
+    auto objective = std::make_shared<UnmeasuredAirlineObjective>(condition, swiftjet);
+
+    auto* go = engine::GameObject::Create("Requirement");
+    auto* line = go->AddComponent<UIAirlineUnlockRequirement>();
+    line->_description = engine::GameObject::Create("Text", go->transform())->AddComponent<ui::Text>();
+    objective->SetProgress(1);
+    line->Init(objective);
+    EXPECT_EQ(line->_description->text(), "Partner of Horizon Air - Contracts signed with Horizon Air: <color=#FF0C0CFF>1</color>/2");
+    objective->SetProgress(3);  // shown capped at the goal, in green
+    EXPECT_EQ(line->_description->text(), "Partner of Horizon Air - Contracts signed with Horizon Air: <color=#2CC41EFF>2</color>/2");
+    line->Clear();
+    EXPECT_EQ(line->_description->text(), "");
+    objective->SetProgress(0);  // no longer followed
+    EXPECT_EQ(line->_description->text(), "");
+    line->Init(nullptr);
+    EXPECT_EQ(line->_description->text(), "");
+    engine::Application::SetContentPath("");
 }
 
 }  // namespace toggles_and_widgets_tests
