@@ -59,6 +59,10 @@ public:
         airport::rx::ReplaceImmediate(collection, items, true, CallbacksFactory());
     }
     int PendingReplacements() const { return _replacer ? _replacer->Pending() : 0; }
+    // Placeholder items for `count` items still loading (SkeletonItem rows for skeleton-capable
+    // cells), as the skeleton extensions put into the list. None by default: a list whose adapter
+    // gives none shows nothing until its items arrive.
+    virtual std::vector<T> CreateSkeleton(int /*count*/) { return {}; }
 
     void OnBindViewHolder(ViewHolder& holder, int position) override { holder.Bind(std::any(Items().Get(position))); }
     void NotifyDataSetChanged() override {

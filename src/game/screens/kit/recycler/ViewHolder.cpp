@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/orvelle/Skeleton.h"
 
 namespace QuenbyRV {
 
@@ -32,6 +33,12 @@ void ViewHolder::ResetInternal() {
     SetAdapterPosition(NoPosition);
     OldAdapterPosition = NoPosition;
     IsDataValid = false;
+}
+
+void SkeletonableViewHolder::BindData(const std::any& data) {
+    const bool loading = IsLoadingPlaceholder(data);
+    if (_skeletonRoot) _skeletonRoot->Status().SetVisible(loading);
+    if (!loading) BindDataWhenNotDisplayingSkeleton(data);
 }
 
 }  // namespace QuenbyRV

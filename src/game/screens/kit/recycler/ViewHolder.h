@@ -13,6 +13,9 @@
 namespace airport::engine::ui {
 class RectTransform;
 }
+namespace airport::Orvelle {
+class SkeletonRootView;
+}
 
 namespace QuenbyRV {
 
@@ -76,6 +79,24 @@ public:
 
 protected:
     void BindData(const std::any&) override {}
+};
+
+// The item a list holds in place of one still loading: a skeleton-capable cell shows its
+// placeholders while bound to it.
+struct SkeletonItem {
+    bool operator==(const SkeletonItem&) const = default;
+};
+
+// A cell that shows loading placeholders (its skeleton root's shapes) while bound to a
+// SkeletonItem, and binds any other item as its subclass does.
+class SkeletonableViewHolder : public ViewHolder {
+public:
+    airport::Orvelle::SkeletonRootView* _skeletonRoot = nullptr;
+    static bool IsLoadingPlaceholder(const std::any& data) { return data.type() == typeid(SkeletonItem); }
+
+protected:
+    void BindData(const std::any& data) final;
+    virtual void BindDataWhenNotDisplayingSkeleton(const std::any& data) = 0;
 };
 
 }  // namespace QuenbyRV

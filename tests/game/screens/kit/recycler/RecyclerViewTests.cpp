@@ -6,6 +6,8 @@
 
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "game/data/orvelle/Skeleton.h"
 #include "game/screens/kit/recycler/MultiViewTypeAdapter.h"
 #include "game/screens/kit/support/RecyclerScene.h"
 
@@ -417,6 +419,34 @@ TEST(RecyclerView, MultiViewTypeAdapterBindsEachRowToTheCellOfItsTypeAndKeepsUnc
     ASSERT_EQ(layout->Views().size(), 2u);
     EXPECT_EQ(layout->Views().at(0), text);
     EXPECT_EQ(static_cast<kit_test_support::IntCell*>(layout->Views().at(1))->bound, 6);
+}
+
+// A cell that shows its placeholders while bound to a loading item.
+class LoadingCell : public QuenbyRV::SkeletonableViewHolder {
+public:
+    std::vector<std::string> bound;
+    uint32_t ViewType() const override { return 7; }
+
+protected:
+    void BindDataWhenNotDisplayingSkeleton(const std::any& data) override { bound.push_back(std::any_cast<std::string>(data)); }
+};
+
+TEST(SkeletonableViewHolder, ShowsItsPlaceholdersForALoadingItemAndBindsTheRest) {
+    auto* go = engine::GameObject::Create("Cell");
+    auto* skeleton = go->AddComponent<Orvelle::SkeletonRootView>();
+    auto* cell = go->AddComponent<LoadingCell>();
+    cell->_skeletonRoot = skeleton;
+    cell->Bind(std::any(QuenbyRV::SkeletonItem{}));
+    EXPECT_TRUE(skeleton->Status().IsVisible().Value());
+    EXPECT_TRUE(cell->bound.empty());
+    EXPECT_TRUE(cell->IsDataValid);
+    cell->Bind(std::any(std::string("loaded")));
+    EXPECT_FALSE(skeleton->Status().IsVisible().Value());
+    EXPECT_EQ(cell->bound, (std::vector<std::string>{"loaded"}));
+    cell->_skeletonRoot = nullptr;  // a cell without a skeleton still binds
+    cell->Bind(std::any(std::string("again")));
+    EXPECT_EQ(cell->bound.size(), 2u);
+    engine::Object::DestroyImmediate(go);
 }
 
 }  // namespace recycler_view_tests
