@@ -45,6 +45,7 @@
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/aircraft/AircraftStatus.h"
+#include "PassengerAgent.h"
 #include "game/simulation/aircraft/EngineAircraft.h"
 #include "game/simulation/aircraft/EngineRamp.h"
 #include "game/simulation/airside/StartingAirside.h"
@@ -218,40 +219,7 @@ private:
     std::filesystem::path root_;
 };
 
-// What the passenger's scene object does each frame: the navigation agent following the cached
-// path's corners (or heading straight for the destination when it has none) while walking.
-struct Agent {
-    engine::Vector3 destination;
-    std::shared_ptr<const engine::NavMeshPath> path;
-    size_t corner = 0;
-
-    engine::Vector3 Step(EnginePassenger& passenger, float dt) {
-        const DestinationQuery& query = passenger.DestinationQuery();
-        if ((query.Destination() - destination).SqrMagnitude() >= 1e-10f) {
-            destination = query.Destination();
-            path = query.NextPath();
-            corner = 1;  // the first corner is where the path starts
-        }
-        engine::Vector3 position = passenger.Position();
-        if (!passenger.IsWalking()) return position;
-        float step = passenger.Speed() * dt;
-        while (step > 0.0f) {
-            const bool onPath = path && corner < path->Corners().size();
-            const engine::Vector3 target = onPath ? path->Corners()[corner] : destination;
-            const float dx = target.x - position.x, dz = target.z - position.z;
-            const float length = std::sqrt(dx * dx + dz * dz);
-            if (length > step) {
-                position = {position.x + dx / length * step, position.y, position.z + dz / length * step};
-                break;
-            }
-            position = {target.x, position.y, target.z};
-            step -= length;
-            if (!onPath) break;
-            ++corner;
-        }
-        return position;
-    }
-};
+using Agent = bench::PassengerAgent;
 
 // The bench's own bookkeeping stays in the record, so that passing over one that has left does
 // not read the passenger.

@@ -64,6 +64,7 @@ public:
     engine::GameObject* PlaceholderRoot() const { return layers_.empty() ? nullptr : layers_.front().Get(); }
     size_t LayerCount() const { return layers_.size(); }
     std::string TypeName() const override { return "SkeletonRootView"; }
+    ~SkeletonRootView() override { watch_.Dispose(); }
 
 protected:
     void Start() override;

@@ -53,6 +53,7 @@ public:
     engine::ui::Text* text = nullptr;
     // Shows the date unless its second is on screen already; true when it rewrote the label.
     bool Show(DateTime date);
+    ~TimeDisplay() override { subscription_.Dispose(); }
 
 protected:
     void Start() override;
@@ -71,6 +72,9 @@ public:
     // Subscribes for the object's lifetime; the current value is written at once.
     void Follow(rx::Disposable subscription) { subscription_ = std::move(subscription); }
     void Write(const std::string& value);
+    // The value's source outlives the scene: a scene torn down without OnDestroy (the process's
+    // reset at exit) must not leave it writing into a freed label.
+    ~ReactiveTextDisplay() override { subscription_.Dispose(); }
 
 protected:
     void OnDestroy() override { subscription_.Dispose(); }
@@ -84,6 +88,7 @@ private:
 class RelationshipTotalAmountTextView : public engine::MonoBehaviour {
 public:
     engine::ui::Text* text = nullptr;
+    ~RelationshipTotalAmountTextView() override { subscription_.Dispose(); }
 
 protected:
     void Start() override;

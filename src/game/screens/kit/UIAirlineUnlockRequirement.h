@@ -25,6 +25,11 @@ public:
     // Drops the objective and empties the line.
     void Clear();
     std::string TypeName() const override { return "UIAirlineUnlockRequirement"; }
+    // The objective outlives a scene freed without OnDestroy.
+    ~UIAirlineUnlockRequirement() override {
+        _progressWatch.Dispose();
+        _completionWatch.Dispose();
+    }
 
     // The line for an objective ("" without one).
     static std::string LineOf(const AirlineObjective* objective);

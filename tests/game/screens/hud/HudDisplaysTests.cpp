@@ -5,6 +5,7 @@
 
 #include "base/CultureInfo.h"
 #include "engine/EngineLoop.h"
+#include "engine/detail/Lifecycle.h"
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "game/data/config/MicroUIConfig.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/screens/hud/GameHud.h"
+#include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/screens/hud/MicroMessages.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/config/CurrencyOperationInfo.h"
@@ -210,6 +212,19 @@ TEST(GameHud, TheTopBarFollowsTheBalanceAndTheDollarRowsShowUnderIt) {
     engine::EngineLoop::Step(2);
     ASSERT_EQ(hud->DollarPanel()->Operations().size(), 1u);
     EXPECT_EQ(hud->DollarPanel()->Operations()[0]->amount->text(), CurrencyMicroInfo(dollar.get(), 420, "SP_Icon_Landing").GetText());
+}
+
+// At exit the process's reset frees the scene without OnDestroy, and the services' resets run
+// after it in some link orders: the labels' sources must not write into the freed labels.
+TEST(GameHud, ItsLabelsLetGoOfTheirSourcesWhenTheSceneIsFreedWithoutOnDestroy) {
+    GameHud* hud = GameHud::CreateInScene(nullptr);
+    ASSERT_NE(hud, nullptr);
+    PlayerAirlinesData::GlobalSatisfaction().SetValue(25.0f);
+    EXPECT_NE(hud->Satisfaction()->text().find("25"), std::string::npos) << hud->Satisfaction()->text();
+    engine::detail::Lifecycle::Reset();
+    PlayerAirlinesData::GlobalSatisfaction().SetValue(75.0f);
+    PlayerData::TotalPaxCount().SetValue(99);
+    PlayerLevelManager::CurrentLevel().SetValue(PlayerLevelManager::CurrentLevel().Value() + 1);
 }
 
 }  // namespace hud_displays_tests
