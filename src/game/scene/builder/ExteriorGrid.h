@@ -20,7 +20,7 @@ public:
 
 protected:
     std::unique_ptr<EngineExteriorGrid> CreateEngineGrid() override;
-    std::unique_ptr<EngineExteriorGridCell> CreateEngineGridCell(engine::Vector3 localGridPosition) override;
+    EngineExteriorGridCell* CreateEngineGridCell(int32_t x, int32_t z, engine::Vector3 localGridPosition) override;
     int32_t SnapCoefficient() const override { return 2; }
 };
 

@@ -83,7 +83,8 @@ protected:
     void Fill();
 
     virtual std::unique_ptr<T> CreateEngineGrid() = 0;
-    virtual std::unique_ptr<U> CreateEngineGridCell(engine::Vector3 localGridPosition) = 0;
+    // A new cell of the engine grid at [x, z] with the local position, made in place there.
+    virtual U* CreateEngineGridCell(int32_t x, int32_t z, engine::Vector3 localGridPosition) = 0;
     virtual int32_t SnapCoefficient() const = 0;
     // "inside" on the terminal, "outside" on the airfield: the word of the placement report.
     const char* GridKindWord() const { return _cellSize == 1 ? "inside" : "outside"; }

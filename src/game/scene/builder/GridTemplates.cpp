@@ -102,13 +102,13 @@ void Grid<T, U>::AddGridCells() {
                                 " repeated grid points");
     for (int32_t x = 0; x < _gridWidth; ++x) {
         for (int32_t z = 0; z < _gridHeight; ++z) {
-            std::unique_ptr<U> cell = CreateEngineGridCell(engine::Vector3(static_cast<float>(x), _yPosition, static_cast<float>(z)));
+            U* cell = CreateEngineGridCell(x, z, engine::Vector3(static_cast<float>(x), _yPosition, static_cast<float>(z)));
+            if (!cell) continue;
             const size_t index = static_cast<size_t>(x) * static_cast<size_t>(_gridHeight) + static_cast<size_t>(z);
             if (named[index])
                 cell->SetAreaType(types[index]);
             else
                 TagCellAsNotUsable(*cell);
-            _engineGrid->SetCell(x, z, std::move(cell));
         }
     }
 }
@@ -459,8 +459,8 @@ std::unique_ptr<EngineTerminalGrid> TerminalGrid::CreateEngineGrid() {
     return std::make_unique<EngineTerminalGrid>(OriginPosition(), GridWidth(), GridHeight(), CellSizeValue());
 }
 
-std::unique_ptr<EngineTerminalGridCell> TerminalGrid::CreateEngineGridCell(engine::Vector3 localGridPosition) {
-    return EngineGrid().NewEngineGridCell(localGridPosition);
+EngineTerminalGridCell* TerminalGrid::CreateEngineGridCell(int32_t x, int32_t z, engine::Vector3 localGridPosition) {
+    return EngineGrid().AddCell(x, z, localGridPosition);
 }
 
 ExteriorGrid::ExteriorGrid(GridPoints gridPositionsAndAreas, float yPosition, int32_t cellSize)
@@ -472,8 +472,8 @@ std::unique_ptr<EngineExteriorGrid> ExteriorGrid::CreateEngineGrid() {
     return std::make_unique<EngineExteriorGrid>(OriginPosition(), GridWidth(), GridHeight(), CellSizeValue());
 }
 
-std::unique_ptr<EngineExteriorGridCell> ExteriorGrid::CreateEngineGridCell(engine::Vector3 localGridPosition) {
-    return EngineGrid().NewEngineGridCell(localGridPosition);
+EngineExteriorGridCell* ExteriorGrid::CreateEngineGridCell(int32_t x, int32_t z, engine::Vector3 localGridPosition) {
+    return EngineGrid().AddCell(x, z, localGridPosition);
 }
 
 std::vector<Buildable*> ExteriorGrid::GetTaxiwayExpansionObstaclesOnGrid(const std::vector<std::pair<engine::Vector3, engine::Vector2>>& blocks) const {

@@ -12,7 +12,7 @@ public:
 
 protected:
     std::unique_ptr<EngineTerminalGrid> CreateEngineGrid() override;
-    std::unique_ptr<EngineTerminalGridCell> CreateEngineGridCell(engine::Vector3 localGridPosition) override;
+    EngineTerminalGridCell* CreateEngineGridCell(int32_t x, int32_t z, engine::Vector3 localGridPosition) override;
     int32_t SnapCoefficient() const override { return 1; }
 };
 

@@ -15,7 +15,6 @@ public:
 class EngineExteriorGrid : public EngineGrid<EngineExteriorGridCell> {
 public:
     using EngineGrid::EngineGrid;
-    std::unique_ptr<EngineExteriorGridCell> NewEngineGridCell(engine::Vector3 position) override;
 };
 
 extern template class EngineGrid<EngineExteriorGridCell>;

@@ -5,6 +5,7 @@
 // reads them (gate cells, hygiene). Cells are never replaced once filled. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -106,11 +107,11 @@ public:
     bool CellIsOccupied(engine::Vector3 worldPosition) const override;
     void GetXZ(engine::Vector3 worldPosition, int32_t& x, int32_t& z) const override;
 
-    virtual std::unique_ptr<T> NewEngineGridCell(engine::Vector3 position) = 0;
-    // Stores NewEngineGridCell(position) at [x, z].
-    void AddCell(int32_t x, int32_t z, engine::Vector3 position);
-    // Stores the cell at [x, z] (an element already filled keeps its cell); false off the array.
-    bool SetCell(int32_t x, int32_t z, std::unique_ptr<T> cell);
+    // Makes a new cell of this grid at the local position, in place at [x, z], and gives it; an
+    // element already filled keeps its cell (given instead); null off the array. The cells live
+    // in the grid's one array: an airfield has some hundred thousand, each its own allocation
+    // was a fifth of the start-up.
+    T* AddCell(int32_t x, int32_t z, engine::Vector3 position);
     // The cell at the world position; null off the grid or at an empty element.
     T* GetCell(engine::Vector3 worldPosition) const;
     // The cell at [x, z]; null off the array or at an empty element.
@@ -123,7 +124,7 @@ private:
     int32_t _width;
     int32_t _height;
     // [x, z] at x * height + z: the array order [0, 0], [0, 1], ... [1, 0], ...
-    std::vector<std::unique_ptr<T>> _cells;
+    std::vector<std::optional<T>> _cells;
 };
 
 }  // namespace airport

@@ -39,7 +39,8 @@ EngineGrid<T>::~EngineGrid() = default;
 template <class T>
 T* EngineGrid<T>::Cell(int32_t x, int32_t z) const {
     if (!Contains(x, z)) return nullptr;
-    return _cells[static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(z)].get();
+    const std::optional<T>& slot = _cells[static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(z)];
+    return slot ? const_cast<T*>(&*slot) : nullptr;
 }
 
 template <class T>
@@ -65,16 +66,11 @@ void EngineGrid<T>::GetXZ(engine::Vector3 worldPosition, int32_t& x, int32_t& z)
 }
 
 template <class T>
-void EngineGrid<T>::AddCell(int32_t x, int32_t z, engine::Vector3 position) {
-    SetCell(x, z, NewEngineGridCell(position));
-}
-
-template <class T>
-bool EngineGrid<T>::SetCell(int32_t x, int32_t z, std::unique_ptr<T> cell) {
-    if (!Contains(x, z)) return false;
-    std::unique_ptr<T>& slot = _cells[static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(z)];
-    if (!slot) slot = std::move(cell);
-    return true;
+T* EngineGrid<T>::AddCell(int32_t x, int32_t z, engine::Vector3 position) {
+    if (!Contains(x, z)) return nullptr;
+    std::optional<T>& slot = _cells[static_cast<size_t>(x) * static_cast<size_t>(_height) + static_cast<size_t>(z)];
+    if (!slot) slot.emplace(*this, position);
+    return &*slot;
 }
 
 template <class T>

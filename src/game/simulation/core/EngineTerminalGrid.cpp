@@ -2,10 +2,6 @@
 
 namespace airport {
 
-std::unique_ptr<EngineTerminalGridCell> EngineTerminalGrid::NewEngineGridCell(engine::Vector3 position) {
-    return std::make_unique<EngineTerminalGridCell>(*this, position);
-}
-
 void EngineTerminalGrid::SetGateAreaCenter() {
     _gateCells.clear();
     double sumX = 0.0;

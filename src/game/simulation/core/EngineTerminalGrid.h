@@ -23,7 +23,6 @@ public:
     // An empty grid: no cell, no gate cell, the centre at the origin.
     EngineTerminalGrid() : EngineGrid(engine::Vector3(), 0, 0, 1) {}
 
-    std::unique_ptr<EngineTerminalGridCell> NewEngineGridCell(engine::Vector3 position) override;
 
     // The mean of the gate cells' world x and z at height 0; with no gate cell, the origin.
     engine::Vector3 GateAreaCenter() const { return _gateAreaCenter; }

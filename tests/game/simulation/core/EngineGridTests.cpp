@@ -61,9 +61,17 @@ TEST(EngineGrid, LookupsOffTheArrayAnswerNoneOrFreeWhileTheIndexFormRefuses) {
 
 TEST(EngineGrid, CellsTakeTheirWorldPositionFromTheOriginAndCellSize) {
     EngineExteriorGrid grid(Vector3(-10, -5, 4), 3, 3, 2);
-    grid.AddCell(2, 1, Vector3(2, -5, 1));
+    EngineExteriorGridCell* made = grid.AddCell(2, 1, Vector3(2, -5, 1));
+    ASSERT_EQ(made, grid.Cell(2, 1));
     EXPECT_EQ(grid.Cell(2, 1)->WorldPosition(), Vector3(-6, -10, 6));
     EXPECT_EQ(grid.Cell(2, 1)->Position(), Vector3(2, -5, 1));
+    // A filled element keeps its cell; off the array nothing is made.
+    made->Occupied.SetValue(true);
+    EXPECT_EQ(grid.AddCell(2, 1, Vector3(0, 0, 0)), made);
+    EXPECT_TRUE(grid.Cell(2, 1)->Occupied.Value());
+    EXPECT_EQ(grid.Cell(2, 1)->Position(), Vector3(2, -5, 1));
+    EXPECT_EQ(grid.AddCell(3, 0, Vector3(3, 0, 0)), nullptr);
+    EXPECT_EQ(grid.AddCell(0, -1, Vector3(0, 0, -1)), nullptr);
 }
 
 TEST(EngineTerminalGrid, GateCellsAreTheGateZonesCellsInArrayOrderAroundTheirMean) {
