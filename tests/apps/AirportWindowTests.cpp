@@ -206,3 +206,56 @@ TEST(AirportWindow, TheOpeningMoveBringsTheCameraFromTheStartingPoseToTheAirfiel
 
 }  // namespace window_app_tests
 }  // namespace airport::testing
+
+namespace airport::testing {
+namespace window_app_tests {
+
+// The passengers' outfit colours (PassengerVisual::OutfitColors), as the window draws a capsule's
+// top; its sides are the same colours shaded to 0.8 and 0.65.
+const std::vector<PngImage::Pixel>& OutfitColours() {
+    static const std::vector<PngImage::Pixel> colours = [] {
+        const float base[8][3] = {{0.86f, 0.12f, 0.28f}, {0.12f, 0.30f, 0.86f}, {0.05f, 0.58f, 0.45f}, {0.52f, 0.20f, 0.75f},
+                                  {0.98f, 0.60f, 0.78f}, {0.10f, 0.82f, 0.92f}, {0.60f, 0.88f, 0.12f}, {0.12f, 0.14f, 0.48f}};
+        std::vector<PngImage::Pixel> out;
+        for (const auto& c : base)
+            for (const float shade : {1.0f, 0.8f, 0.65f}) {
+                auto byte = [shade](float v) { return static_cast<uint8_t>(std::lround(std::lround(v * 255.0f) * shade)); };
+                out.push_back({byte(c[0]), byte(c[1]), byte(c[2]), 255});
+            }
+        return out;
+    }();
+    return colours;
+}
+
+// The first flight's passengers walk out through the terminal from about 06:15 to 07:00: the view
+// switch once the camera's opening move is over (the homepage's first button), then the
+// terminal seen from above with its passengers in their outfits' colours.
+TEST(AirportWindow, TheInteriorViewShowsThePassengersInTheirOutfitsColours) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
+    TempFolder folder;
+    const std::string shot = folder / "terminal.png";
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "150", "--fast-for", "7200", "--seed", "1",
+                                       "--test-input", "105:click:88,688", "--data-dir", folder / "data"},
+                                      120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::optional<LoggedCamera> camera = CameraOf(run.err);
+    ASSERT_TRUE(camera) << run.err;
+    EXPECT_GT(camera->z, 300.0f) << "the interior view, over the terminal";
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    int outfits = 0;
+    for (int y = 60; y < image.height - 70; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            for (const PngImage::Pixel& colour : OutfitColours())
+                if (Near(p, colour, 3)) {
+                    ++outfits;
+                    break;
+                }
+        }
+    EXPECT_GE(outfits, 12) << "a few passengers' capsules";
+}
+
+}  // namespace window_app_tests
+}  // namespace airport::testing

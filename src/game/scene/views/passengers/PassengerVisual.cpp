@@ -18,10 +18,11 @@ engine::Vector4 PassengerVisual::TexturePositions(TexturePosition position) {
 }
 
 const std::vector<engine::Color>& PassengerVisual::OutfitColors() {
-    // Clear of the other stand-ins' colours (the floor's sand, the desks' orange, the grass).
+    // Clear of the other stand-ins' colours (the floor's sand, the desks, shops and services, the
+    // grass, the cars); the window's test looks for them.
     static const std::vector<engine::Color> colors = {
-        {0.86f, 0.16f, 0.20f}, {0.12f, 0.38f, 0.86f}, {0.10f, 0.62f, 0.55f}, {0.55f, 0.22f, 0.72f},
-        {0.95f, 0.55f, 0.70f}, {0.15f, 0.15f, 0.20f}, {0.95f, 0.95f, 0.95f}, {0.35f, 0.20f, 0.10f},
+        {0.86f, 0.12f, 0.28f}, {0.12f, 0.30f, 0.86f}, {0.05f, 0.58f, 0.45f}, {0.52f, 0.20f, 0.75f},
+        {0.98f, 0.60f, 0.78f}, {0.10f, 0.82f, 0.92f}, {0.60f, 0.88f, 0.12f}, {0.12f, 0.14f, 0.48f},
     };
     return colors;
 }
