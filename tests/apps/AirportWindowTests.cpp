@@ -50,6 +50,7 @@ private:
 constexpr PngImage::Pixel kRunway{61, 61, 69, 255};
 constexpr PngImage::Pixel kHorizonLivery{245, 140, 31, 255};
 constexpr PngImage::Pixel kBalance{255, 213, 74, 255};
+constexpr PngImage::Pixel kVehicle{235, 191, 26, 255};
 
 bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -113,7 +114,7 @@ TEST(AirportWindow, AScreenshotNeedsTheWindow) {
 
 // The first aircraft of the default contract lands at 06:05 and stands on its ramp from about
 // 06:10; frame 40 of the unthrottled run (20 game seconds a frame) is 06:13.
-TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircraftAndTheHud) {
+TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircraftItsVehiclesAndTheHud) {
     ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
     TempFolder folder;
     const std::string shot = folder / "airport.png";
@@ -147,6 +148,18 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
         for (float z = 440; z <= 500; z += 1)
             if (camera->Project(x, 5, z, px, py)) aircraftPixels += Near(image.At(px, py), kHorizonLivery) ? 1 : 0;
     EXPECT_GE(aircraftPixels, 20);
+
+    // The starting vehicles stand on their depot's lot: yellow boxes (tops, and sides shaded to 0.8
+    // and 0.65), below the HUD's bar.
+    int vehiclePixels = 0;
+    for (int y = static_cast<int>(GameHud::kBarHeight) + 2; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            for (const PngImage::Pixel& colour : {kVehicle, PngImage::Pixel{188, 153, 21, 255}, PngImage::Pixel{153, 124, 17, 255}})
+                if (Near(image.At(x, y), colour, 3)) {
+                    ++vehiclePixels;
+                    break;
+                }
+    EXPECT_GE(vehiclePixels, 10);
 
     // The HUD's top bar: the balance behind the money sprite in its colour, the game time's text
     // light on the dark bar.
