@@ -304,6 +304,35 @@ TEST_F(ServiceBuildings, ASoldVehicleIsLoggedLeavesItsBuildingAndItsRowAndEarnsI
     EXPECT_FALSE(UIManager::GenericFeedbackPopupIsVisible());
 }
 
+TEST_F(ServiceBuildings, ANewVehicleTakesTheFirstFreeIndexAndAnAssignmentIsWrittenOnlyOnceTheSaveIsLoaded) {
+    // Still loading: an assignment writes nothing, an unassignment always writes.
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    std::vector<DepotVehicle*> trucks;
+    for (int i = 0; i < 4; ++i) trucks.push_back(depot->AddNewTruck(VehicleType::FuelTruck));
+    FuelStation* station = Place<FuelStation>("fuel_station", kFar + engine::Vector3{20.0f, 0.0f, 0.0f});
+    ASSERT_GE(station->AssignedVehicleCount(), 1);
+    DepotVehicle* assigned = nullptr;
+    for (DepotVehicle* truck : trucks)
+        if (truck->AssignedServiceEquipment()) assigned = truck;
+    ASSERT_NE(assigned, nullptr);
+    const std::string sql = "SELECT IFNULL(assigned_service_equipment, '') FROM vehicle WHERE vehicle_id = '" + assigned->Id + "';";
+    EXPECT_EQ(Query(sql), (Rows{{""}})) << "assigned while the save loads: not written";
+    UserSaveManager::UserSave()->UpdateAssignedServiceEquipment(assigned->Id, std::string("stale"));
+    VehicleDepot::UnassignServiceEquipment(*assigned);
+    EXPECT_EQ(Query(sql), (Rows{{""}})) << "unassigned: written even while loading";
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    VehicleDepot::SetServiceEquipment(*assigned, station);
+    EXPECT_EQ(Query(sql), (Rows{{station->UID()}}));
+
+    // Numbered 1, 2, 3, 4; with the third sold, the next one is 3.
+    std::vector<int32_t> indexes;
+    for (const auto& truck : depot->AllTrucks()) indexes.push_back(truck->Index);
+    EXPECT_EQ(indexes, (std::vector<int32_t>{1, 2, 3, 4}));
+    trucks[2]->View->Sell();
+    EXPECT_EQ(depot->GetNextAvailableIndex(VehicleType::FuelTruck), 3);
+    EXPECT_EQ(depot->AddNewTruck(VehicleType::FuelTruck)->Index, 3);
+}
+
 TEST_F(ServiceBuildings, AVehicleIdTheSaveHoldsIsDrawnAgainAndTheSelectedVehicleShowsItsBubble) {
     GameInitializationStatus::SaveFileLoaded().Raise();
     VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
