@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Material.h"
+#include "engine/MaterialPropertyBlock.h"
 
 namespace airport::engine {
 
@@ -25,6 +26,10 @@ public:
     Material* AddMaterial(std::string name = "Default-Material");
     // Drops every material (a renderer with a missing material).
     void ClearMaterials() { materials_.clear(); }
+    // The renderer's own overrides of its material's values: read into `block`, written back whole.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    const MaterialPropertyBlock& PropertyBlock() const { return propertyBlock_; }
 
     std::string TypeName() const override { return "Renderer"; }
 
@@ -33,6 +38,7 @@ protected:
 
 private:
     std::vector<std::unique_ptr<Material>> materials_;
+    MaterialPropertyBlock propertyBlock_;
     bool enabled_ = true;
 };
 

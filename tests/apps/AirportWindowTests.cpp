@@ -50,6 +50,7 @@ private:
 constexpr PngImage::Pixel kRunway{61, 61, 69, 255};
 constexpr PngImage::Pixel kHorizonLivery{245, 140, 31, 255};
 constexpr PngImage::Pixel kBalance{255, 213, 74, 255};
+constexpr PngImage::Pixel kVehicle{235, 191, 26, 255};
 
 bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 6) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
@@ -113,7 +114,7 @@ TEST(AirportWindow, AScreenshotNeedsTheWindow) {
 
 // The first aircraft of the default contract lands at 06:05 and stands on its ramp from about
 // 06:10; frame 40 of the unthrottled run (20 game seconds a frame) is 06:13.
-TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircraftAndTheHud) {
+TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircraftItsVehiclesAndTheHud) {
     ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
     TempFolder folder;
     const std::string shot = folder / "airport.png";
@@ -147,6 +148,18 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
         for (float z = 440; z <= 500; z += 1)
             if (camera->Project(x, 5, z, px, py)) aircraftPixels += Near(image.At(px, py), kHorizonLivery) ? 1 : 0;
     EXPECT_GE(aircraftPixels, 20);
+
+    // The starting vehicles stand on their depot's lot: yellow boxes (tops, and sides shaded to 0.8
+    // and 0.65), below the HUD's bar.
+    int vehiclePixels = 0;
+    for (int y = static_cast<int>(GameHud::kBarHeight) + 2; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            for (const PngImage::Pixel& colour : {kVehicle, PngImage::Pixel{188, 153, 21, 255}, PngImage::Pixel{153, 124, 17, 255}})
+                if (Near(image.At(x, y), colour, 3)) {
+                    ++vehiclePixels;
+                    break;
+                }
+    EXPECT_GE(vehiclePixels, 10);
 
     // The HUD's top bar: the balance behind the money sprite in its colour, the game time's text
     // light on the dark bar.
@@ -202,6 +215,59 @@ TEST(AirportWindow, TheOpeningMoveBringsTheCameraFromTheStartingPoseToTheAirfiel
     for (int y = 40; y < images[0].height; y += 4)
         for (int x = 0; x < images[0].width; x += 4) differing += Near(images[0].At(x, y), images[1].At(x, y)) ? 0 : 1;
     EXPECT_GT(differing, 2000) << "the two frames show the airport at different sizes";
+}
+
+}  // namespace window_app_tests
+}  // namespace airport::testing
+
+namespace airport::testing {
+namespace window_app_tests {
+
+// The passengers' outfit colours (PassengerVisual::OutfitColors), as the window draws a capsule's
+// top; its sides are the same colours shaded to 0.8 and 0.65.
+const std::vector<PngImage::Pixel>& OutfitColours() {
+    static const std::vector<PngImage::Pixel> colours = [] {
+        const float base[8][3] = {{0.86f, 0.12f, 0.28f}, {0.12f, 0.30f, 0.86f}, {0.05f, 0.58f, 0.45f}, {0.52f, 0.20f, 0.75f},
+                                  {0.98f, 0.60f, 0.78f}, {0.10f, 0.82f, 0.92f}, {0.60f, 0.88f, 0.12f}, {0.12f, 0.14f, 0.48f}};
+        std::vector<PngImage::Pixel> out;
+        for (const auto& c : base)
+            for (const float shade : {1.0f, 0.8f, 0.65f}) {
+                auto byte = [shade](float v) { return static_cast<uint8_t>(std::lround(std::lround(v * 255.0f) * shade)); };
+                out.push_back({byte(c[0]), byte(c[1]), byte(c[2]), 255});
+            }
+        return out;
+    }();
+    return colours;
+}
+
+// The first flight's passengers walk out through the terminal from about 06:15 to 07:00: the view
+// switch once the camera's opening move is over (the homepage's first button), then the
+// terminal seen from above with its passengers in their outfits' colours.
+TEST(AirportWindow, TheInteriorViewShowsThePassengersInTheirOutfitsColours) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
+    TempFolder folder;
+    const std::string shot = folder / "terminal.png";
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "150", "--fast-for", "7200", "--seed", "1",
+                                       "--test-input", "105:click:88,688", "--data-dir", folder / "data"},
+                                      120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::optional<LoggedCamera> camera = CameraOf(run.err);
+    ASSERT_TRUE(camera) << run.err;
+    EXPECT_GT(camera->z, 300.0f) << "the interior view, over the terminal";
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    int outfits = 0;
+    for (int y = 60; y < image.height - 70; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            for (const PngImage::Pixel& colour : OutfitColours())
+                if (Near(p, colour, 3)) {
+                    ++outfits;
+                    break;
+                }
+        }
+    EXPECT_GE(outfits, 12) << "a few passengers' capsules";
 }
 
 }  // namespace window_app_tests

@@ -83,8 +83,11 @@ struct Walker {
         shape.top = position.y + std::abs(scale.y) * 0.5f;
         // A quad or plane is flat; the others stand from their lower face.
         shape.bottom = mesh == "Cube" || !box ? position.y - std::abs(scale.y) * 0.5f : shape.top;
+        // The renderer's own colour over its material's.
         const Material* material = renderer.GetMaterial();
-        const Color color = material ? material->GetColor(colorId) : Color();
+        const Color color = renderer.PropertyBlock().HasColor(colorId) ? renderer.PropertyBlock().GetColor(colorId)
+                            : material                                  ? material->GetColor(colorId)
+                                                                        : Color();
         shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
         shape.label = object.Name();
         list.shapes.push_back(shape);

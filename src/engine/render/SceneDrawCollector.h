@@ -2,7 +2,7 @@
 // Collects the scene as the window draws it: the floor of the current navigation mesh, then every
 // enabled mesh renderer of the loaded scenes' active objects, as a box ("Cube", "Quad", "Plane")
 // or an ellipse ("Sphere", "Cylinder", "Capsule") of its object's world scale, position and
-// heading, in the colour of its first material's "_Color" (grey when unset; grey levels while the
+// heading, in the colour of its property block's or else its first material's "_Color" (grey when unset; grey levels while the
 // global "_Greyscale" is on), lower shapes first. The names are the objects'.
 #include "engine/render/DrawList.h"
 

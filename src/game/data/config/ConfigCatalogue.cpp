@@ -51,6 +51,7 @@
 #include "game/data/config/InspectionService.h"
 #include "game/data/config/Livery.h"
 #include "game/data/config/MaterialInfo.h"
+#include "game/data/config/AnimationTextureInfo.h"
 #include "game/data/config/MissionData.h"
 #include "game/data/config/MissionSettings.h"
 #include "game/data/config/PAXAircraftType.h"
@@ -163,6 +164,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PaxDensityInfo>("PaxDensityInfo");
         Add<PassengerInfo>("PassengerInfo");
         Add<PassengerVisualInfo>("PassengerVisualInfo");
+        Add<AnimationTextureInfo>("AnimationTextureInfo");
         Add<PlayerInfo>("PlayerInfo");
         Add<PlayerCameraInfo>("PlayerCameraInfo");
         Add<AirlinePaxSatisfaction>("AirlinePaxSatisfaction");

@@ -1,40 +1,23 @@
-// The world-anchored elements of the aircraft, vehicle and passenger scene objects, held here
-// while shown; the HUD draws them from this state.
-#include <unordered_set>
-
+// The closer of the aircraft popup, which the aircraft scene objects call when the selected
+// aircraft takes off; the popup's screen sets it.
 #include "base/RuntimeRegistry.h"
-#include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 
 namespace airport {
 namespace {
 
-struct TwinMarkers {
-    std::unordered_set<const Aircraft*> tapToLeave;
-    std::function<void()> aircraftPopupCloser;
-};
-TwinMarkers& Markers() {
-    static TwinMarkers markers;
-    return markers;
+std::function<void()>& Closer() {
+    static std::function<void()> closer;
+    return closer;
 }
-const RuntimeReset kReset("scene.TwinElements", [] { Markers() = TwinMarkers{}; });
+const RuntimeReset kReset("scene.TwinElements", [] { Closer() = nullptr; });
 
 }  // namespace
 
-void UIElementsDisplayer::GeneralAviationTapToLeave(const Aircraft* aircraft, bool enable) {
-    if (!aircraft) return;
-    if (enable)
-        Markers().tapToLeave.insert(aircraft);
-    else
-        Markers().tapToLeave.erase(aircraft);
-}
-
-bool UIElementsDisplayer::GeneralAviationTapToLeaveShown(const Aircraft* aircraft) { return Markers().tapToLeave.contains(aircraft); }
-
 void UIManager::CloseAircraftPopup() {
-    if (const std::function<void()> closer = Markers().aircraftPopupCloser) closer();
+    if (const std::function<void()> closer = Closer()) closer();
 }
 
-std::function<void()>& UIManager::AircraftPopupCloser() { return Markers().aircraftPopupCloser; }
+std::function<void()>& UIManager::AircraftPopupCloser() { return Closer(); }
 
 }  // namespace airport

@@ -25,7 +25,6 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
-class Aircraft;
 class Buildable;
 class IEngineAircraft;
 class IUIElement;
@@ -159,11 +158,6 @@ public:
     static void ForgetBuildable(const Buildable* buildable);
     // Hides and unbinds the delay tag of an aircraft that is released.
     static void ForgetAircraft(const IEngineAircraft* aircraft);
-
-    // ---- The scene objects' elements (TwinElements.cpp) ----
-    // The tap-to-leave pin over a general-aviation aircraft waiting for the player's tap.
-    static void GeneralAviationTapToLeave(const Aircraft* aircraft, bool enable);
-    static bool GeneralAviationTapToLeaveShown(const Aircraft* aircraft);
 
 protected:
     void OnGameReady() override;

@@ -1,19 +1,27 @@
 #pragma once
-// The scene object of a passenger: it walks its simulation twin over the navigation mesh with a
-// navigation agent on the same object, and steps the twin once a frame with the position reached.
-// It lists itself in GameEngine::Passengers while active. The passenger generator makes one for
-// every twin that enters the world and destroys it once its twin has left.
+// The scene object of a passenger, taken from its pool for a twin that entered the world and given
+// back in the frame the twin leaves: it walks its twin over the navigation mesh with the agent on
+// its object, and PassengersEngine steps it (the twin then takes the position reached). It is
+// listed in GameEngine::Passengers while active.
 //
-// The look (model, clothes), drawing the thought bubbles, selection and the removal particles are
-// presentation that comes with the passenger visuals.
+// Enabled, it wears a model and an outfit drawn after reseeding the shared generator from its twin
+// ("Model", then "Clothes"), so that the same passenger always looks the same; a departing
+// passenger can be selected until it passes its boarding desk.
 #include <memory>
+#include <vector>
 
 #include "engine/MonoBehaviour.h"
+#include "engine/Prefab.h"
 #include "engine/Vector3.h"
+#include "rx/CompositeDisposable.h"
 
 namespace airport {
 
 class EnginePassenger;
+class FocusableObject;
+class PassengerAnimator;
+class PassengerParticles;
+class PassengerVisual;
 struct PassengerThoughtViewInfo;
 namespace engine {
 class NavMeshAgent;
@@ -21,45 +29,66 @@ class NavMeshAgent;
 
 class Passenger : public engine::MonoBehaviour {
 public:
-    // A new scene object at the twin's position, with its agent; null without a twin.
-    static Passenger* CreateFor(EnginePassenger* enginePassenger);
+    static constexpr const char* ModelSeedKey = "Model";
+    static constexpr const char* ClothesSeedKey = "Clothes";
 
+    // Designer data (PassengerTemplates): index 0 the male model, the others female ones.
+    std::vector<engine::Prefab> _passengerModels;
+    PassengerParticles* _passengerParticles = nullptr;
+    FocusableObject* _selectableObject = nullptr;
+
+    // The twin it shows from its next activation.
+    void Init(EnginePassenger* enginePassenger);
     EnginePassenger* GetEnginePassenger() const { return enginePassenger_; }
     engine::NavMeshAgent* Agent() const { return agent_; }
+    FocusableObject* Selectable() const { return _selectableObject; }
+    bool GenderMale() const { return genderMale_; }
+    PassengerVisual* Visual() const { return _passengerVisual; }
+    PassengerAnimator* Animator() const { return _passengerAnimator; }
 
+    // One simulation step (PassengersEngine): nothing at game speed 0.
+    void InGameSimulation();
     // The agent runs at the passenger's speed × the game speed, its acceleration × the square of
     // it and its angular speed × it.
     virtual void UpdateAgentSpeed();
-    // Takes the twin out of the world (when it is still there) and destroys the object.
+    void SetCurrentSpeed(float speed);
+    // Onto the mesh near there (within 1, 10, then 50 units); off it, the object stays there and
+    // walks the apron until a warp brings it back.
+    void WarpTo(engine::Vector3 position);
+    // Takes the twin out of the world (when it is still there), then DestroyPassenger.
     virtual void RemoveFromSimulationAndDestroyPassenger();
-    // Its twin has left the world: it is no longer stepped.
-    void MarkTwinGone() { twinGone_ = true; }
+    // Its twin has left: the missed-flight effect (maybe), the model and the object back to their
+    // pools, the thought bubble hidden, the selection cleared when it was this passenger.
+    void DestroyPassenger();
 
     // The thought bubble over the passenger: shown for `seconds` of unscaled frame time, replacing
-    // any bubble shown. The bubble is headless state until the passenger visuals draw it.
+    // any bubble shown.
     void ShowThought(const PassengerThoughtViewInfo& thought, float seconds);
     // The bubble shown now, or none once its time is up.
     const PassengerThoughtViewInfo* ShownThought() const;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
-    void Update() override;
 
 private:
+    void GeneratePassengerVisual();
     void MoveTowardsCachedPathStart();
-    // Puts the agent there, or, off the mesh, the object (it then walks the apron).
-    void PlaceAt(engine::Vector3 position);
     void LeaveMesh();
     void WalkApron(engine::Vector3 destination);
 
     EnginePassenger* enginePassenger_ = nullptr;
     engine::NavMeshAgent* agent_ = nullptr;
-    bool twinGone_ = false;
+    engine::GameObject* model_ = nullptr;
+    PassengerVisual* _passengerVisual = nullptr;
+    PassengerAnimator* _passengerAnimator = nullptr;
+    bool genderMale_ = false;
+    float _currentSpeed = 0.0f;
+    bool onApron_ = false;
     std::shared_ptr<PassengerThoughtViewInfo> thought_;
     double thoughtHiddenAt_ = 0.0;
-    bool onApron_ = false;
+    rx::CompositeDisposable subscriptions_;
 };
 
 }  // namespace airport

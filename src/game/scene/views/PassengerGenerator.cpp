@@ -18,7 +18,12 @@
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/passengers/EnginePassenger.h"
+#include "game/data/tinkerholt/ObjectPooler.h"
+#include "game/data/tinkerholt/Pooling.h"
+#include "engine/Transform.h"
 #include "game/scene/views/Passenger.h"
+#include "game/scene/views/passengers/PassengerTemplates.h"
+#include "game/scene/views/passengers/PassengersEngine.h"
 
 namespace airport {
 namespace {
@@ -83,6 +88,8 @@ PassengerGenerator* PassengerGenerator::CreateInScene(const PassengerInfo* passe
     object->SetActive(false);
     auto* generator = object->AddComponent<PassengerGenerator>();
     generator->_passengerInfo = passengerInfo;
+    object->AddComponent<PassengersEngine>();
+    PassengerTemplates::EnsurePools(object->transform());
     object->SetActive(true);
     return generator;
 }
@@ -130,7 +137,29 @@ void PassengerGenerator::OnDestroy() {
     views_.clear();
 }
 
+Passenger* PassengerGenerator::PoolAndInitPassengerObject(EnginePassenger* twin) {
+    if (!twin) return nullptr;
+    Tinkerholt::ObjectPooler* pooler = Tinkerholt::ObjectPooler::Instance();
+    const engine::Prefab& passengerTemplate = PassengerTemplates::Passenger();
+    if (!pooler || !pooler->HasPool(passengerTemplate.Name())) {
+        Report("No passenger pool in the scene: passenger " + std::to_string(twin->UniqueId()) + " is not shown");
+        return nullptr;
+    }
+    engine::GameObject* object = Tinkerholt::Pooling::InstantiateFromPool(passengerTemplate, twin->Position(), engine::Quaternion::identity(), false);
+    // An exhausted pool that may not grow: the passenger is not shown.
+    if (!object) return nullptr;
+    auto* passenger = object->GetComponent<Passenger>();
+    if (!passenger) return nullptr;
+    passenger->Init(twin);
+    object->SetActive(true);
+    // On the mesh from the first frame; a twin born off it (at an aircraft door) walks the apron.
+    passenger->WarpTo(twin->Position());
+    return passenger;
+}
+
 void PassengerGenerator::SyncPassengerViewsIfNeeded() {
+    // The offline replay moves twins without scene objects; they get theirs when play resumes.
+    if (LightSimulation::SimulationIsRunning().Value()) return;
     // Once a frame at most: a twin that leaves later in the frame is marked as destroyed, and the
     // frame's last sync (LateUpdate) takes its object away.
     if (SimulationEngine::PassengersVersion() == syncedVersion_ || engine::Time::FrameCount() == syncedFrame_) return;
@@ -148,7 +177,7 @@ void PassengerGenerator::SyncPassengerViews() {
             found->second.seen = round;
             continue;
         }
-        if (Passenger* view = Passenger::CreateFor(twin)) views_.emplace(twin, View{view, round});
+        if (Passenger* view = PoolAndInitPassengerObject(twin)) views_.emplace(twin, View{view, round});
     }
     std::vector<const EnginePassenger*> gone;
     for (const auto& [twin, view] : views_)
@@ -159,10 +188,7 @@ void PassengerGenerator::SyncPassengerViews() {
         Passenger* view = views_[twin].passenger;
         views_.erase(twin);
         if (!twin->OnDeparture().Value() && !twin->FlightMissed()) GameEventLog::PassengerArrived(*twin, GameEngine::GetTime());
-        if (view) {
-            view->MarkTwinGone();
-            engine::Object::Destroy(view->gameObject());
-        }
+        if (view) view->DestroyPassenger();
     }
     syncedVersion_ = SimulationEngine::PassengersVersion();
     FreeTwinsGoneForGood();

@@ -5,8 +5,8 @@
 //
 // The twins are kept alive here: the world registry, the passenger flows, the desk queues and the
 // flights' boarding lists only point at them. After every frame's updates the generator gives each
-// twin that entered the world its scene object (Passenger), in the registry's order, and destroys
-// the object of each twin that has left; an arriving passenger that left through the exit counts as
+// twin that entered the world a pooled scene object (Passenger), in the registry's order, and
+// returns the object of each twin that has left to its pool; an arriving passenger that left through the exit counts as
 // arrived in the event log. A twin gone for good (destroyed, out of the world, its scene object
 // gone, and for a departing one its flight done with it) is freed a frame later, outside a replay;
 // the twins the replay made are judged at the end of each of its chunks.
@@ -57,6 +57,8 @@ public:
     // The same at most once a frame, when the world's passengers may have changed: the passenger
     // objects call it first, so that none steps a twin that has left the world.
     void SyncPassengerViewsIfNeeded();
+    // A pooled scene object for the twin at its position (null when the pool gives none).
+    Passenger* PoolAndInitPassengerObject(EnginePassenger* twin);
     // The scene object of the twin, or null.
     Passenger* FindView(const EnginePassenger* enginePassenger) const;
     // A passenger's scene object is going: it is forgotten (nothing counted).

@@ -26,6 +26,7 @@ const engine::Color kSeats{0.47f, 0.35f, 0.24f};
 const engine::Color kGateArea{0.88f, 0.84f, 0.72f};
 const engine::Color kBuilding{0.67f, 0.63f, 0.59f};
 const engine::Color kOther{0.6f, 0.6f, 0.6f};
+const engine::Color kRampLot{0.45f, 0.45f, 0.48f};
 
 void Paint(engine::GameObject& object, const char* mesh, engine::Color color) {
     object.AddComponent<engine::MeshFilter>(mesh);
@@ -51,7 +52,8 @@ Look LookOf(BuildableTemplateKind kind) {
     case BuildableTemplateKind::PAXService: return {kService, 2.5f};
     case BuildableTemplateKind::SeatPackage: return {kSeats, 0.8f};
     case BuildableTemplateKind::GateArea: return {kGateArea, 0.05f};
-    case BuildableTemplateKind::VehicleDepot:
+    // A parking lot: its vehicles stand on it in view.
+    case BuildableTemplateKind::VehicleDepot: return {kRampLot, 0.3f};
     case BuildableTemplateKind::FuelDepot:
     case BuildableTemplateKind::FuelStation:
     case BuildableTemplateKind::CateringBuilding:

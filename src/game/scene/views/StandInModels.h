@@ -27,6 +27,10 @@ public:
     static const engine::Color kAircraft;
     static const engine::Color kPassenger;
     static const engine::Color kVehicle;
+    // The radius of the tap spheres over a vehicle's box and a passenger's capsule: half their
+    // largest horizontal size.
+    static constexpr float kVehicleRadius = 3.0f;
+    static constexpr float kPassengerRadius = 0.5f;
 
     static void ForBuildable(engine::GameObject& buildable, const BuildableConfiguration& configuration);
     static void ForAircraft(engine::GameObject& aircraft);

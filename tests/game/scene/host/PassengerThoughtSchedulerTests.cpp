@@ -15,6 +15,8 @@
 #include "game/simulation/support/FixtureTerminal.h"
 #include "game/scene/views/Passenger.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
+#include "game/scene/views/passengers/PassengerTemplates.h"
+#include "engine/Prefab.h"
 
 namespace airport {
 namespace thought_scheduler_tests {
@@ -23,8 +25,11 @@ namespace thought_scheduler_tests {
 struct ThoughtTerminal : testing::FixtureTerminal {
     ThoughtTerminal() {
         passenger = &Spawn(NewFlight("F1"), 0);
-        view = Passenger::CreateFor(passenger);
-        focusable = view->gameObject()->AddComponent<FocusableObject>();
+        engine::GameObject* object = engine::Instantiate(PassengerTemplates::Passenger(), nullptr, false);
+        view = object->GetComponent<Passenger>();
+        view->Init(passenger);
+        object->SetActive(true);
+        focusable = view->Selectable();
         focusable->SetIsSelectable(true);
     }
     ~ThoughtTerminal() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "game/scene/buildables/PlacedKinds.h"
 #include "game/scene/buildables/services/CateringBuilding.h"
@@ -10,7 +11,9 @@
 #include "game/scene/buildables/services/IServiceEquipment.h"
 #include "game/scene/buildables/services/InspectionBuilding.h"
 #include "game/scene/buildables/services/UpgradeRows.h"
+#include "base/StringUtils.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/config/BuildableTemplate.h"
 #include "game/data/config/VehicleInfo.h"
@@ -49,24 +52,28 @@ std::unique_ptr<IEngineVehicle> MakeEngineVehicle(VehicleType type) {
     return nullptr;
 }
 
+template <class TView, class TEngine>
+IVehicle* View(engine::GameObject& object, IEngineVehicle* twin) {
+    auto* view = object.AddComponent<TView>();
+    view->SetEngineVehicle(static_cast<TEngine*>(twin));
+    return view;
+}
+
 // The kind's scene object on `object`, stepping the twin.
-void AddView(engine::GameObject& object, DepotVehicle& truck) {
+IVehicle* AddView(engine::GameObject& object, DepotVehicle& truck) {
     IEngineVehicle* twin = truck.Engine.get();
     switch (truck.Type) {
-        case VehicleType::FuelTruck: object.AddComponent<FuelTruck>()->SetEngineVehicle(static_cast<EngineFuelTruck*>(twin)); break;
-        case VehicleType::CateringTruck:
-            object.AddComponent<CateringTruck>()->SetEngineVehicle(static_cast<EngineCateringTruck*>(twin));
-            break;
-        case VehicleType::InspectionCar:
-            object.AddComponent<InspectionCar>()->SetEngineVehicle(static_cast<EngineInspectionCar*>(twin));
-            break;
-        case VehicleType::PushBackTruck:
-            object.AddComponent<PushbackTruck>()->SetEngineVehicle(static_cast<EnginePushbackTruck*>(twin));
-            break;
-        case VehicleType::StairTruck: object.AddComponent<StairTruck>()->SetEngineVehicle(static_cast<EngineStairTruck*>(twin)); break;
+        case VehicleType::FuelTruck: return View<FuelTruck, EngineFuelTruck>(object, twin);
+        case VehicleType::CateringTruck: return View<CateringTruck, EngineCateringTruck>(object, twin);
+        case VehicleType::InspectionCar: return View<InspectionCar, EngineInspectionCar>(object, twin);
+        case VehicleType::PushBackTruck: return View<PushbackTruck, EnginePushbackTruck>(object, twin);
+        case VehicleType::StairTruck: return View<StairTruck, EngineStairTruck>(object, twin);
         case VehicleType::None: break;
     }
+    return nullptr;
 }
+
+constexpr int kIdDraws = 1000;
 
 GameEngineGlobalVehiclesManager* GlobalVehicles() {
     GameEngine* engine = GameEngine::Instance();
@@ -168,7 +175,8 @@ std::unique_ptr<DepotVehicle> VehicleDepot::MakeVehicle(VehicleInfo& info, int64
     engine::GameObject* object = engine::GameObject::Create(gameObject()->Name() + "_Vehicle");
     object->transform()->SetPositionAndRotation(spot->Position(), spot->Rotation());
     truck->Object = engine::Ref<engine::GameObject>(object);
-    AddView(*object, *truck);
+    truck->View = AddView(*object, *truck);
+    if (truck->View) truck->View->SetVehicleOwner(this);
     return truck;
 }
 
@@ -224,8 +232,7 @@ DepotVehicle* VehicleDepot::AddNewTruck(VehicleType truckType) {
     VehicleInfo* info = CatalogueEntry(truckType);
     if (!info) return nullptr;
     std::unique_ptr<DepotVehicle> truck = MakeVehicle(*info, GameEngine::GetTime());
-    truck->Id = UID() + "_" + std::string(Tinkerholt::Extensions::EnumNames<VehicleType>::Name(truckType)) + "_" +
-                std::to_string(GameEngine::GetTime()) + "_" + std::to_string(truck->Index);
+    truck->Id = NewVehicleId(truckType);
     AddToKindLists(*truck);
     if (truckType == VehicleType::PushBackTruck) {
         GameEngineBuildableManager* registry = placed_kinds::Registry();
@@ -285,6 +292,53 @@ void VehicleDepot::RemoveSingleVehicle(DepotVehicle& truck) {
     if (truck.Object) engine::Object::DestroyImmediate(truck.Object.Get());
     if (truck.ParkingSpot) engine::Object::DestroyImmediate(truck.ParkingSpot.Get());
     allTrucks_.erase(it);
+}
+
+std::string VehicleDepot::NewVehicleId(VehicleType type) const {
+    std::unordered_set<std::string> held;
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen())
+        for (const VehicleRow& row : save->FetchVehiclesFromSave("")) held.insert(row.VehicleId());
+    for (const auto& truck : allTrucks_) held.insert(truck->Id);
+    const std::string stem = UID() + "_" + std::string(Tinkerholt::Extensions::EnumNames<VehicleType>::Name(type)) + "_" +
+                             std::to_string(GameEngine::GetTime()) + "_";
+    std::string id;
+    for (int draw = 0; draw < kIdDraws; ++draw) {
+        id = stem + std::to_string(engine::Random::Range(0, 1000));
+        if (!held.count(id)) return id;
+    }
+    // Every draw of that second taken (a thousand vehicles bought in one game second): the first
+    // free number past them, so that the loop ends.
+    for (int next = 1000;; ++next)
+        if (id = stem + std::to_string(next); !held.count(id)) return id;
+}
+
+bool VehicleDepot::CanSellVehicle(const IVehicle& vehicle) {
+    if (vehicle.VehicleType() != VehicleType::StairTruck) return true;
+    GameEngineGlobalVehiclesManager* global = GlobalVehicles();
+    const auto stairTrucks = global ? std::count_if(global->StairTrucks().begin(), global->StairTrucks().end(), [](const auto& ref) { return static_cast<bool>(ref); }) : 0;
+    if (stairTrucks != 1) return true;
+    UIManager::OpenGenericFeedbackPopup(StringUtils::Replace(platform::Localization::Translate(LastEquipmentErrorLocKey), "#EQUIPMENT",
+                                                             platform::Localization::Translate("BaseTranslation/StairTruck")));
+    return false;
+}
+
+void VehicleDepot::SellVehicle(IVehicle& vehicle) {
+    auto it = std::find_if(allTrucks_.begin(), allTrucks_.end(), [&vehicle](const auto& owned) { return owned->View == &vehicle; });
+    if (it == allTrucks_.end()) return;
+    DepotVehicle& truck = **it;
+    const VehicleType type = truck.Type;
+    Analytics::LogEvent(VehicleSoldEvent, true, false,
+                        {{VehicleAmountParam, static_cast<int32_t>(allTrucks_.size())},
+                         {VehicleTypeSoldParam, std::string(Tinkerholt::Extensions::EnumNames<VehicleType>::Name(type))}});
+    const std::string id = truck.Id;
+    const VehicleInfo* info = truck.Info;
+    // Out of its building, the kind's and the airport's lists and the depot; its object goes.
+    RemoveSingleVehicle(truck);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->RemoveVehicle(id);
+    if (info)
+        CurrencyManager::Earn(FinancialOperation(FinancialOperationId::VehicleSale, CurrencyManager::GetInfo(CurrencyType::Dollar),
+                                                 info->SellingPrice(), info->GetFinancialOperationCategory(), true),
+                              "none");
 }
 
 void VehicleDepot::SaveAllTrucks() const {

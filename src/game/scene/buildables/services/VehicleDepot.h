@@ -17,6 +17,7 @@
 #include "game/data/core/VehicleType.h"
 #include "rx/CompositeDisposable.h"
 #include "game/save/rows/BuildableKindRows.h"
+#include "game/scene/views/vehicles/IVehicle.h"
 #include "game/simulation/equipment/EngineVehicleDepot.h"
 #include "game/simulation/vehicles/IEngineVehicle.h"
 
@@ -47,6 +48,7 @@ struct DepotVehicle {
     VehicleDepot* Depot = nullptr;
     std::unique_ptr<IEngineVehicle> Engine;
     engine::Ref<engine::GameObject> Object;
+    IVehicle* View = nullptr;  // the vehicle scene object on Object
     engine::Ref<engine::GameObject> ParkingSpot;
     engine::Ref<Buildable> AssignedBuilding;
 
@@ -57,8 +59,10 @@ struct DepotVehicle {
     VehicleRow Save() const;
 };
 
-class VehicleDepot : public Equipment<EngineVehicleDepot> {
+class VehicleDepot : public Equipment<EngineVehicleDepot>, public IVehicleOwner {
 public:
+    static constexpr const char* VehicleSoldEvent = "vehicle_sold";
+    static constexpr const char* VehicleTypeSoldParam = "vehicle_type_sold";
     static constexpr const char* ParkingStatusEvent = "parking_status";
     static constexpr const char* PushbackBoughtEvent = "pushback_bought";
     static constexpr const char* AgentMaintenanceAmountParam = "agent_maintenance_amount";
@@ -101,6 +105,14 @@ public:
     // Removes one vehicle (its own sale): out of its kind's lists and its building, agents given back.
     void RemoveSingleVehicle(DepotVehicle& truck);
     void SaveAllTrucks() const;
+    // The airport keeps one stair truck: selling its last one is refused with the feedback popup.
+    bool CanSellVehicle(const IVehicle& vehicle) override;
+    // "vehicle_sold" (the depot's vehicle count before the sale, the kind), out of its building,
+    // the lists and the depot, its "vehicle" row deleted, its selling price earned (VehicleSale).
+    void SellVehicle(IVehicle& vehicle) override;
+    // Depot UID, kind, game time and a draw of 0 to 999; a draw that gives an id the save already
+    // holds is drawn again ("vehicle_id" is the table's key: a second row would be refused).
+    std::string NewVehicleId(VehicleType type) const;
 
     // ---- Maintenance agents ----
     // The depot's agents become the new count; the vehicles get the extra ones in order, each up

@@ -36,12 +36,33 @@ void GeneralAviationAircraft::OnEnable() {
 
 void GeneralAviationAircraft::OnDisable() {
     gaSubscriptions_.Clear();
+    // The pin reads this object every frame: it must not outlive it.
+    RemoveFeedback();
     Aircraft::OnDisable();
 }
 
-void GeneralAviationAircraft::ReadyToCollectFeedback(bool ready) { UIElementsDisplayer::GeneralAviationTapToLeave(this, ready); }
+void GeneralAviationAircraft::ReadyToCollectFeedback(bool ready) {
+    UIElementsDisplayer::GeneralAviationTapToLeave(static_cast<IGeneralAviationPinSource*>(this), ready);
+}
 
-void GeneralAviationAircraft::RemoveFeedback() { UIElementsDisplayer::GeneralAviationTapToLeave(this, false); }
+void GeneralAviationAircraft::RemoveFeedback() { UIElementsDisplayer::GeneralAviationTapToLeave(static_cast<IGeneralAviationPinSource*>(this), false); }
+
+bool GeneralAviationAircraft::RampPosition(engine::Vector3& position) const {
+    GeneralAviationEngineAircraft* twin = GeneralAviationTwin();
+    const IEngineRamp* ramp = twin ? twin->EngineRamp() : nullptr;
+    if (!ramp) return false;
+    position = ramp->Position();
+    return true;
+}
+
+int GeneralAviationAircraft::Status() const {
+    GeneralAviationEngineAircraft* twin = GeneralAviationTwin();
+    return twin ? static_cast<int>(twin->Status().Value()) : 0;
+}
+
+void GeneralAviationAircraft::ForceGoToRunway() {
+    if (GeneralAviationEngineAircraft* twin = GeneralAviationTwin()) twin->ForceGoToRunway();
+}
 
 void GeneralAviationAircraft::OnParkingPaymentProcessed() {
     RemoveFeedback();

@@ -5,6 +5,7 @@
 #include "rx/CompositeDisposable.h"
 #include "rx/Subject.h"
 #include "rx/Unit.h"
+#include "game/scene/ui/WorldUIElement.h"
 #include "game/scene/views/aircraft/Aircraft.h"
 
 namespace airport {
@@ -12,7 +13,8 @@ namespace airport {
 class GeneralAviationEngineAircraft;
 class TapToCollect;
 
-class GeneralAviationAircraft : public Aircraft {
+// The tap-to-leave pin over it is the HUD's (UIElementsDisplayer), which reads it as a pin source.
+class GeneralAviationAircraft : public Aircraft, public IGeneralAviationPinSource {
 public:
     // One value for every tap that sends the aircraft away.
     rx::Subject<rx::Unit> OnTapSubject;
@@ -22,6 +24,12 @@ public:
     // The twin as a general-aviation one; null for another kind or once it is freed.
     GeneralAviationEngineAircraft* GeneralAviationTwin() const;
     void RemoveFeedback();
+
+    // ---- As the tap-to-leave pin reads it ----
+    bool RampPosition(engine::Vector3& position) const override;
+    int Status() const override;
+    // The pin's button: the twin leaves now (pays its fee), whatever the cooldown.
+    void ForceGoToRunway() override;
 
 protected:
     void OnEnable() override;

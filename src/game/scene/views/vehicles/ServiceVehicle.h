@@ -8,17 +8,15 @@
 namespace airport {
 
 template <class TInfo, class TEngine>
-class ServiceVehicle : public Vehicle<TInfo, TEngine> {
+class ServiceVehicle : public Vehicle<TInfo, TEngine, IServiceVehicle> {
 public:
     void SetEngineVehicle(TEngine* engineVehicle) override {
-        Vehicle<TInfo, TEngine>::SetEngineVehicle(engineVehicle);
+        Vehicle<TInfo, TEngine, IServiceVehicle>::SetEngineVehicle(engineVehicle);
         this->FollowTwin();
     }
-    // The sprite index of the service's icon.
-    virtual int GetRelatedServiceIcon() const = 0;
     std::string GetFormattedCurrentLoadBubbleInfo() const override {
         const TEngine* twin = this->EngineVehicle();
-        return VehicleBubble::LoadText(twin ? twin->CurrentLoad() : 0.0f, GetRelatedServiceIcon());
+        return VehicleBubble::LoadText(twin ? twin->CurrentLoad() : 0.0f, this->GetRelatedServiceIcon());
     }
     float GetBubbleInfoGaugeFill() const override {
         const TEngine* twin = this->EngineVehicle();

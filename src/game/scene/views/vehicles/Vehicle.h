@@ -6,17 +6,26 @@
 // whoever built the vehicle (a vehicle depot, or the start-up for the airport's built-in truck).
 #include <string>
 
+#include "base/StringUtils.h"
+#include "engine/GameObject.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/Physics.h"
 #include "engine/Transform.h"
+#include "platform/localization/Localization.h"
+#include "rx/CompositeDisposable.h"
+#include "game/scene/ui/ObjectFocuser.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/scene/views/StandInModels.h"
+#include "game/scene/views/vehicles/IVehicle.h"
 #include "game/scene/views/vehicles/VehicleAnimationFollower.h"
 #include "game/scene/views/vehicles/VehicleAnimatorManager.h"
 #include "game/simulation/core/LightSimulation.h"
 
 namespace airport {
 
-template <class TInfo, class TEngine>
-class Vehicle : public engine::MonoBehaviour {
+template <class TInfo, class TEngine, class TInterface = IVehicle>
+class Vehicle : public engine::MonoBehaviour, public TInterface {
 public:
     TEngine* EngineVehicle() const { return engineVehicle_; }
     // The object stays where it is until the next step: a depot's truck takes its parking place
@@ -24,9 +33,31 @@ public:
     virtual void SetEngineVehicle(TEngine* engineVehicle) { engineVehicle_ = engineVehicle; }
     VehicleAnimatorManager* AnimatorManager() const { return _vehicleAnimatorManager; }
 
-    // The bubble over the selected vehicle: its text and its gauge's fill.
-    virtual std::string GetFormattedCurrentLoadBubbleInfo() const = 0;
-    virtual float GetBubbleInfoGaugeFill() const = 0;
+    // ---- IVehicle ----
+    IEngineVehicle* GetIEngineVehicle() const override { return engineVehicle_; }
+    airport::VehicleType VehicleType() const override {
+        const auto* info = engineVehicle_ ? engineVehicle_->GetVehicleInfo() : nullptr;
+        return info ? info->GetVehicleType() : airport::VehicleType::None;
+    }
+    std::string GetLevelInfo() const override {
+        return StringUtils::Replace(platform::Localization::Translate(IVehicle::VehicleLevelKey), "#LEVEL",
+                                    std::to_string(engineVehicle_ ? engineVehicle_->GetVehicleLevel() : 0));
+    }
+    bool TwinPosition(engine::Vector3& position) const override {
+        if (!engineVehicle_) return false;
+        position = engineVehicle_->Position();
+        return true;
+    }
+    void VehicleSelected() override {
+        UIElementsDisplayer::ShowVehicleBubbleInfo(this, this->GetFormattedCurrentLoadBubbleInfo(), this->GetBubbleInfoGaugeFill());
+    }
+    bool CanBeSold() override { return !owner_ || owner_->CanSellVehicle(*this); }
+    void Sell() override {
+        if (owner_) owner_->SellVehicle(*this);
+    }
+    void SetVisible(bool visible) override { gameObject()->SetActive(visible); }
+    void SetVehicleOwner(IVehicleOwner* owner) override { owner_ = owner; }
+    FocusableObject* Selectable() const { return _selectable; }
 
     void Update() override {
         if (!engineVehicle_ || !Enabled() || LightSimulation::SimulationIsRunning().Value()) return;
@@ -41,11 +72,28 @@ protected:
         AddParts();
         StandInModels::ForVehicle(*gameObject());
         _vehicleAnimatorManager = GetComponent<VehicleAnimatorManager>();
+        // Tapped through its sphere, which covers its body.
+        _selectable = GetComponent<FocusableObject>();
+        if (!_selectable) _selectable = gameObject()->template AddComponent<FocusableObject>();
+        if (!GetComponent<engine::SphereCollider>()) {
+            auto* sphere = gameObject()->template AddComponent<engine::SphereCollider>();
+            sphere->SetIsTrigger(true);
+            sphere->SetCenter({0.0f, 1.0f, 0.0f});
+            sphere->SetRadius(StandInModels::kVehicleRadius);
+        }
     }
     void Start() override {
         if (engineVehicle_ && _vehicleAnimatorManager) animation_.Follow(*engineVehicle_, *_vehicleAnimatorManager);
+        // Selectable in the airfield view only; selected, it shows its bubble.
+        selection_.Add(UIManager::IsExteriorView().Subscribe([this](const bool& exterior) { _selectable->SetIsSelectable(exterior); }));
+        selection_.Add(ObjectFocuser::ObjectSelected().Subscribe([this](FocusableObject* const& selected) {
+            if (selected && selected == _selectable) VehicleSelected();
+        }));
     }
-    void OnDestroy() override { animation_.Stop(); }
+    void OnDestroy() override {
+        selection_.Clear();
+        animation_.Stop();
+    }
 
     void FollowTwin() {
         if (!engineVehicle_) return;
@@ -55,10 +103,13 @@ protected:
     }
 
     VehicleAnimatorManager* _vehicleAnimatorManager = nullptr;
+    FocusableObject* _selectable = nullptr;
     VehicleAnimationFollower animation_;
 
 private:
     TEngine* engineVehicle_ = nullptr;
+    IVehicleOwner* owner_ = nullptr;
+    rx::CompositeDisposable selection_;
 };
 
 }  // namespace airport

@@ -28,6 +28,10 @@
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Random.h"
+#include "base/StringUtils.h"
+#include "game/scene/ui/ObjectFocuser.h"
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -256,6 +260,111 @@ TEST_F(ServiceBuildings, SellingADepotEarnsItsVehiclesAndDeletesTheirRows) {
     EXPECT_EQ(Query("SELECT COUNT(*) FROM vehicle WHERE associated_vehicle_depot = '" + uid + "';"), (Rows{{"0"}}));
     EXPECT_EQ(Query("SELECT value FROM financial_operation WHERE operation_id = 'VehicleSale';"),
               (Rows{{std::to_string(price)}, {std::to_string(price)}}));
+}
+
+TEST_F(ServiceBuildings, ASoldVehicleIsLoggedLeavesItsBuildingAndItsRowAndEarnsItsPriceOnceButTheLastStairTruckStays) {
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    GameInitializationStatus::FirebaseInitialized().Raise();
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    DepotVehicle* fuel = depot->AddNewTruck(VehicleType::FuelTruck);
+    FuelStation* station = Place<FuelStation>("fuel_station", kFar + engine::Vector3{20.0f, 0.0f, 0.0f});
+    DepotVehicle* stairs = depot->AddNewTruck(VehicleType::StairTruck);
+    ASSERT_TRUE(fuel && stairs && fuel->View && stairs->View);
+    ASSERT_EQ(station->AssignedVehicleCount(), 1);
+    const std::string fuelId = fuel->Id;
+    const int64_t price = fuel->Info->SellingPrice();
+    const int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+
+    ASSERT_TRUE(fuel->View->CanBeSold());
+    fuel->View->Sell();
+    EXPECT_EQ(depot->AllTrucks().size(), 1u);
+    EXPECT_EQ(station->AssignedVehicleCount(), 0);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + price);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM vehicle WHERE vehicle_id = '" + fuelId + "';"), (Rows{{"0"}}));
+    EXPECT_EQ(Query("SELECT value FROM financial_operation WHERE operation_id = 'VehicleSale';"), (Rows{{std::to_string(price)}}));
+    int sold = 0;
+    for (const auto& event : platform::AnalyticsService::Events()) {
+        if (event.name != VehicleDepot::VehicleSoldEvent) continue;
+        ++sold;
+        EXPECT_EQ(event.parameters[0], (std::pair<std::string, std::string>{"vehicle_amount", "2"})) << "counted before the sale";
+        EXPECT_EQ(event.parameters[1], (std::pair<std::string, std::string>{"vehicle_type_sold", "FuelTruck"}));
+    }
+    EXPECT_EQ(sold, 1);
+
+    // The airport's only stair truck: refused with the feedback popup, nothing sold.
+    EXPECT_FALSE(stairs->View->CanBeSold());
+    ASSERT_TRUE(UIManager::GenericFeedbackPopupIsVisible());
+    EXPECT_EQ(UIManager::CurrentGenericFeedbackPopup().text,
+              StringUtils::Replace(platform::Localization::Translate("FloatingText/Equipment/LastEquipmentError"), "#EQUIPMENT",
+                                   platform::Localization::Translate("BaseTranslation/StairTruck")));
+    UIManager::CloseGenericFeedbackPopup();
+    DepotVehicle* second = depot->AddNewTruck(VehicleType::StairTruck);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(stairs->View->CanBeSold()) << "one of two";
+    EXPECT_FALSE(UIManager::GenericFeedbackPopupIsVisible());
+}
+
+TEST_F(ServiceBuildings, ANewVehicleTakesTheFirstFreeIndexAndAnAssignmentIsWrittenOnlyOnceTheSaveIsLoaded) {
+    // Still loading: an assignment writes nothing, an unassignment always writes.
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    std::vector<DepotVehicle*> trucks;
+    for (int i = 0; i < 4; ++i) trucks.push_back(depot->AddNewTruck(VehicleType::FuelTruck));
+    FuelStation* station = Place<FuelStation>("fuel_station", kFar + engine::Vector3{20.0f, 0.0f, 0.0f});
+    ASSERT_GE(station->AssignedVehicleCount(), 1);
+    DepotVehicle* assigned = nullptr;
+    for (DepotVehicle* truck : trucks)
+        if (truck->AssignedServiceEquipment()) assigned = truck;
+    ASSERT_NE(assigned, nullptr);
+    const std::string sql = "SELECT IFNULL(assigned_service_equipment, '') FROM vehicle WHERE vehicle_id = '" + assigned->Id + "';";
+    EXPECT_EQ(Query(sql), (Rows{{""}})) << "assigned while the save loads: not written";
+    UserSaveManager::UserSave()->UpdateAssignedServiceEquipment(assigned->Id, std::string("stale"));
+    VehicleDepot::UnassignServiceEquipment(*assigned);
+    EXPECT_EQ(Query(sql), (Rows{{""}})) << "unassigned: written even while loading";
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    VehicleDepot::SetServiceEquipment(*assigned, station);
+    EXPECT_EQ(Query(sql), (Rows{{station->UID()}}));
+
+    // Numbered 1, 2, 3, 4; with the third sold, the next one is 3.
+    std::vector<int32_t> indexes;
+    for (const auto& truck : depot->AllTrucks()) indexes.push_back(truck->Index);
+    EXPECT_EQ(indexes, (std::vector<int32_t>{1, 2, 3, 4}));
+    trucks[2]->View->Sell();
+    EXPECT_EQ(depot->GetNextAvailableIndex(VehicleType::FuelTruck), 3);
+    EXPECT_EQ(depot->AddNewTruck(VehicleType::FuelTruck)->Index, 3);
+}
+
+TEST_F(ServiceBuildings, AVehicleIdTheSaveHoldsIsDrawnAgainAndTheSelectedVehicleShowsItsBubble) {
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    VehicleDepot* depot = Place<VehicleDepot>("vehicle_depot", kFar);
+    const std::string stem = depot->UID() + "_CateringTruck_" + std::to_string(GameEngine::GetTime()) + "_";
+    // The draw that comes next, held by a row of the save already.
+    const engine::Random::State state = engine::Random::state();
+    const std::string taken = stem + std::to_string(engine::Random::Range(0, 1000));
+    engine::Random::SetState(state);
+    UserSaveManager::UserSave()->Database().ExecuteWrite("INSERT INTO vehicle (vehicle_id, vehicle_type, creation_time, associated_vehicle_depot, assigned_agents) VALUES ('" +
+                                                    taken + "', 'CateringTruck', 0, 'elsewhere', 0);");
+    DepotVehicle* truck = depot->AddNewTruck(VehicleType::CateringTruck);
+    ASSERT_NE(truck, nullptr);
+    EXPECT_NE(truck->Id, taken);
+    EXPECT_EQ(truck->Id.rfind(stem, 0), 0u) << truck->Id;
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM vehicle WHERE vehicle_id = '" + truck->Id + "';"), (Rows{{"1"}}));
+
+    // Selected (a tap in the airfield view), it shows its load bubble through the HUD's pool.
+    GameInitializationStatus::TagGameAsReady();
+    auto* view = dynamic_cast<IVehicleBubbleSource*>(truck->View);
+    ASSERT_NE(view, nullptr);
+    auto* focusable = truck->Object->GetComponent<FocusableObject>();
+    ASSERT_NE(focusable, nullptr);
+    ASSERT_NE(truck->Object->GetComponent<engine::SphereCollider>(), nullptr);
+    engine::EngineLoop::Step(1, 0.1);
+    EXPECT_TRUE(focusable->IsSelectable().Value()) << "the airfield view";
+    ObjectFocuser::SetObjectSelected(focusable);
+    IUIElement* bubble = UIElementsDisplayer::ShownFor(UIElementsDisplayer::UiElementType::TruckBubbleInfo, view);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(UIElementsDisplayer::Behaviour(bubble)->ShownText(), view->GetFormattedCurrentLoadBubbleInfo());
+    EXPECT_EQ(view->GetFormattedCurrentLoadBubbleInfo().rfind("<sprite=8 tint=1>"), view->GetFormattedCurrentLoadBubbleInfo().size() - 17);
+    UIManager::IsExteriorView().SetValue(false);
+    EXPECT_FALSE(focusable->IsSelectable().Value()) << "the terminal view";
 }
 
 TEST_F(ServiceBuildings, AnInspectionBuildingTakesNoCarWhenNewAndReleasesItsCarsWhenSold) {

@@ -21,6 +21,8 @@
 #include "game/data/config/Livery.h"
 #include "game/data/config/MaterialInfo.h"
 #include "game/data/core/GameData.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
@@ -32,6 +34,7 @@
 #include "game/scene/views/aircraft/AircraftModelTemplates.h"
 #include "game/scene/views/aircraft/AircraftModelView.h"
 #include "game/scene/views/aircraft/AircraftVisual.h"
+#include "game/scene/views/TapToCollect.h"
 #include "game/scene/views/aircraft/GeneralAviationAircraft.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/simulation/aircraft/EngineAircraft.h"
@@ -285,28 +288,43 @@ TEST_F(AircraftScene, CollidersAndSelectionFollowTheStatus) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST_F(AircraftScene, AGeneralAviationAircraftAtItsStandIsNotSelectableAndATapAfterItsCooldownDoesNothing) {
-    GeneralAviationFlight flight("GA1", "", 0, pack.GaModel(), 0, 0, 0);
-    auto* twin = static_cast<GeneralAviationEngineAircraft*>(LiveAircraftTwins::Adopt(AircraftGenerator::CreateEngineAircraft(flight)));
-    twin->Status().SetValue(S::BeingInspected);
-    SimulationEngine::AddAircraft(twin);
-    auto* aircraft = dynamic_cast<GeneralAviationAircraft*>(ObjectOf(twin));
-    ASSERT_NE(aircraft, nullptr);
-    EXPECT_FALSE(aircraft->GetComponent<FocusableObject>()->IsSelectable().Value());
-    int taps = 0;
-    const rx::Disposable counting = aircraft->OnTapSubject.Subscribe([&taps](const rx::Unit&) { ++taps; });
-    ASSERT_FALSE(twin->CooldownTimerIsRunning());
-    aircraft->Tap();
-    EXPECT_EQ(taps, 0);
-    EXPECT_FALSE(twin->ParkingPaymentProcessed.Value());
-    // Waiting for the tap shows the pin; the fee paid takes it away.
-    twin->ReadyToCollect.SetValue(true);
-    EXPECT_TRUE(UIElementsDisplayer::GeneralAviationTapToLeaveShown(aircraft));
-    twin->ParkingPaymentProcessed.SetValue(true);
-    EXPECT_FALSE(UIElementsDisplayer::GeneralAviationTapToLeaveShown(aircraft));
-    counting.Dispose();
-    SimulationEngine::RemoveAircraft(twin);
-    engine::EngineLoop::Step(1, 0.1);
+TEST_F(AircraftScene, AGeneralAviationAircraftLeavesOnATapDuringItsCooldownOnlyAndItsPinIsTheHudsOwn) {
+    WorldElementTemplates::CreateInScene(0);
+    GameInitializationStatus::TagGameAsReady();
+    using Kind = UIElementsDisplayer::UiElementType;
+    for (const bool cooldown : {false, true}) {
+        GeneralAviationFlight flight(cooldown ? "GA2" : "GA1", "", 0, pack.GaModel(), 0, 0, 0);
+        auto* twin = static_cast<GeneralAviationEngineAircraft*>(LiveAircraftTwins::Adopt(AircraftGenerator::CreateEngineAircraft(flight)));
+        twin->Status().SetValue(S::BeingInspected);
+        SimulationEngine::AddAircraft(twin);
+        auto* aircraft = dynamic_cast<GeneralAviationAircraft*>(ObjectOf(twin));
+        ASSERT_NE(aircraft, nullptr);
+        EXPECT_FALSE(aircraft->GetComponent<FocusableObject>()->IsSelectable().Value());
+        const auto* pin = static_cast<const IGeneralAviationPinSource*>(aircraft);
+        // Waiting for the tap shows the HUD's pin over it.
+        if (cooldown) {
+            EXPECT_TRUE(twin->AwaitingForPlayerTap());
+            ASSERT_TRUE(twin->CooldownTimerIsRunning());
+        } else {
+            twin->ReadyToCollect.SetValue(true);
+            ASSERT_FALSE(twin->CooldownTimerIsRunning());
+        }
+        EXPECT_NE(UIElementsDisplayer::ShownFor(Kind::GeneralAviationTapToLeave, pin), nullptr) << cooldown;
+        int taps = 0;
+        const rx::Disposable counting = aircraft->OnTapSubject.Subscribe([&taps](const rx::Unit&) { ++taps; });
+        aircraft->Tap();
+        EXPECT_EQ(taps, cooldown ? 1 : 0);
+        EXPECT_EQ(twin->ParkingPaymentProcessed.Value(), cooldown) << "the tap pays the fee now";
+        auto* collect = aircraft->GetComponentInChildren<TapToCollect>(true);
+        ASSERT_NE(collect, nullptr);
+        EXPECT_EQ(collect->Emitter() != nullptr, cooldown) << "the collect sound plays";
+        if (!cooldown) twin->ParkingPaymentProcessed.SetValue(true);
+        // The fee paid takes the pin away.
+        EXPECT_EQ(UIElementsDisplayer::ShownFor(Kind::GeneralAviationTapToLeave, pin), nullptr) << cooldown;
+        counting.Dispose();
+        SimulationEngine::RemoveAircraft(twin);
+        engine::EngineLoop::Step(1, 0.1);
+    }
 }
 
 }  // namespace aircraft_scene_objects_tests
