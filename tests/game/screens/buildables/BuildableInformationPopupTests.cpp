@@ -152,8 +152,10 @@ TEST_F(BuildablePopup, TheKindTablePicksTheContentAndItsPagesShowTheirToggles) {
 
     // Closing hides the content and deselects its buildable.
     runway->Select();
+    ASSERT_TRUE(runway->Selected().Value());
     UIManager::CloseBuildableInformationPopup();
     engine::EngineLoop::Step();
+    EXPECT_FALSE(runway->Selected().Value()) << "closing deselects";
     EXPECT_FALSE(popup_->IsOpen());
     EXPECT_FALSE(Enabled(Parts().canvas));
     EXPECT_FALSE(Enabled(Parts().contents.runway->_canvas));
