@@ -2,7 +2,13 @@
 
 #include <charconv>
 
+#include "engine/Debug.h"
 #include "engine/Vector2.h"
+#include "game/data/core/BuildableInfoPopupTab.h"
+#include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/simulation/core/GameEngine.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,6 +20,19 @@ bool ParseNumber(std::string_view text, T& out) {
     if (text.empty()) return false;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The selection bar's information button for the first placed buildable of the id.
+void OpenPopup(const TestInputEvent& event) {
+    GameEngine* engine = GameEngine::Instance();
+    GameEngineBuildableManager* registry = engine ? engine->BuildableManager() : nullptr;
+    if (registry)
+        for (Buildable* buildable : std::as_const(registry->Buildables()))
+            if (buildable && buildable->BuildableId() == event.buildableId) {
+                UIManager::OpenBuildableInformationPopup(buildable, static_cast<BuildableInfoPopupTab>(event.tab));
+                return;
+            }
+    engine::Debug::LogWarning("[TestInput] open-popup: no placed buildable of id " + event.buildableId);
 }
 
 }  // namespace
@@ -50,7 +69,20 @@ std::optional<TestInputEvent> ParseTestInput(const std::string& text, std::strin
         error = "\"" + text + "\": a click needs X,Y in whole pixels from 0 to 100000";
         return std::nullopt;
     }
-    error = "\"" + text + "\": the event is click:X,Y or key:escape";
+    if (kind == "open-popup") {
+        const size_t colon = rest.rfind(':');
+        const std::optional<BuildableInfoPopupTab> tab =
+            colon == std::string_view::npos ? std::nullopt : ParseBuildableInfoPopupTab(rest.substr(colon + 1));
+        if (colon == 0 || !tab || colon > 200) {
+            error = "\"" + text + "\": open-popup needs ID:TAB, TAB one of General, Upgrades, Details, Parking";
+            return std::nullopt;
+        }
+        event.kind = TestInputEvent::Kind::OpenPopup;
+        event.buildableId = std::string(rest.substr(0, colon));
+        event.tab = static_cast<int>(*tab);
+        return event;
+    }
+    error = "\"" + text + "\": the event is click:X,Y, key:escape or open-popup:ID:TAB";
     return std::nullopt;
 }
 
@@ -60,6 +92,10 @@ void TestInput::AfterFrame() {
     for (const TestInputEvent& event : events_) {
         const bool down = event.frame == frame_, up = event.frame + 1 == frame_;
         if (!down && !up) continue;
+        if (event.kind == TestInputEvent::Kind::OpenPopup) {
+            if (down) OpenPopup(event);
+            continue;
+        }
         // The UI's points run up from the bottom edge.
         const engine::Vector2 at{event.x, static_cast<float>(engine::ui::Screen::height()) - event.y};
         if (event.kind == TestInputEvent::Kind::Escape) {

@@ -601,7 +601,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> testInputTexts;
     app.add_option("--test-input", testInputTexts,
                    "Test use only: UI input queued after a frame, FRAME:click:X,Y (window pixels from the top left; "
-                   "released a frame later) or FRAME:key:escape; repeatable")
+                   "released a frame later), FRAME:key:escape or FRAME:open-popup:ID:TAB (a placed buildable's information popup); repeatable")
         ->check([](const std::string& text) {
             std::string error;
             return app::ParseTestInput(text, error) ? std::string() : error;

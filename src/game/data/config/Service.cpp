@@ -10,6 +10,7 @@
 #include "game/data/config/AirlineRelationshipInfo.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/ConfigReader.h"
+#include "game/data/config/InspectionService.h"
 
 namespace airport {
 
@@ -51,6 +52,11 @@ void Service::Read(ConfigReader& reader) {
     _nameKey = reader.String("nameKey");
     _warningKey = reader.String("warningKey");
     _distinctEquipmentsRequired = reader.Int("distinctEquipmentsRequired", Bound::NonNegative);
+}
+
+void InspectionService::Read(ConfigReader& reader) {
+    Service::Read(reader);
+    if (reader.Has("aircraftTypes")) reader.ReferenceList("aircraftTypes", _aircraftTypes);
 }
 
 }  // namespace airport

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/data/core/BuildableInfoPopupTab.h"
 #include "game/data/core/ScreenLayer.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
@@ -92,6 +93,22 @@ public:
     virtual IGenericInformationPopup* InformationPopup() const { return nullptr; }
     virtual IGenericInformationPopup* WarningPopup() const { return nullptr; }
     virtual IGenericChoicePopup* ChoicePopup() const { return nullptr; }
+};
+
+// The buildable information popup as the manager reaches it (the screens' EquipmentPopupInfoContainer).
+class IBuildableInformationPopup {
+public:
+    virtual ~IBuildableInformationPopup() = default;
+    // Prepares the popup for the buildable on the tab; the caller opens it afterwards. False, with
+    // nothing prepared, for a buildable under construction (the popup hands it to the speed-up
+    // popup's record).
+    virtual bool SetContent(Buildable* buildable, BuildableInfoPopupTab tab) = 0;
+    // Through the popup container, every other popup closed first.
+    virtual void OpenThroughContainer() = 0;
+    virtual void CloseThroughContainer() = 0;
+    virtual bool IsOpen() const = 0;
+    // The buildable shown; none when it is gone.
+    virtual Buildable* CurrentBuildable() const = 0;
 };
 
 // The windows the manager opens by name; each screen registers its window when made.
@@ -279,6 +296,16 @@ public:
 
     static void OpenBuildableSelectionPopup(Buildable* buildable);
     static Buildable* CurrentBuildableSelectionPopup();
+
+    // The buildable information popup (UIManagerBuildablePopup.cpp), which sets itself when made.
+    // Opening sets its content for the buildable and tab and opens it, the other popups closed; a
+    // buildable under construction opens the speed-up popup's record instead. Without the popup
+    // screen nothing opens.
+    static void SetBuildableInformationPopup(IBuildableInformationPopup* popup);
+    static IBuildableInformationPopup* BuildableInformationPopup();
+    static void OpenBuildableInformationPopup(Buildable* buildable, BuildableInfoPopupTab tab);
+    static void CloseBuildableInformationPopup();
+    static bool BuildableInformationPopupIsOpen();
 
     static void OpenBuildableSpeedUpPopup(Buildable* buildable);
     static bool BuildableSpeedUpPopupIsVisible();

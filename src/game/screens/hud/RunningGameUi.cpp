@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/buildables/BuildableInformationPopupUi.h"
 #include "game/screens/framework/AndroidBackManager.h"
 #include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/framework/GenericFeedbackPopup.h"
@@ -296,6 +297,9 @@ RunningGameUi* RunningGameUi::CreateInScene() {
     auto* button = toastButton->AddComponent<engine::ui::Button>();
     toast->AddComponent<GenericFeedbackPopup>(
         GenericFeedbackPopup::Parts{group, icon, iconImage, toastText, button, nullptr, toastCanvas, toastRect});
+
+    // The buildable information popup, under the popup container.
+    BuildableInformationPopupUi::Create(ui->transform());
 
     // Last: the manager follows the containers made above once the game is ready.
     ui->AddComponent<UIManagerStarter>();

@@ -20,6 +20,8 @@ public:
         : Upgrade<T, U>(info, std::move(upgradeTimes)), _buildableId(std::move(buildableId)) {}
 
     const std::string& BuildableId() const { return _buildableId; }
+    // The owner's uid once it has one (an upgrade may be made before its buildable is numbered).
+    void SetBuildableId(std::string buildableId) { _buildableId = std::move(buildableId); }
 
     // One row per purchase time, in order: (configuration id, buildable UID, index + 1, time).
     std::vector<EquipmentUpgradeRow> Save() const {

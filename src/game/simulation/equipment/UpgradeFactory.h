@@ -69,7 +69,13 @@ public:
     // The upgrade, made on first request; null without a configuration (or a destroyed one).
     TUpgrade* UpgradeInstance(const std::string& buildableId) {
         if (!engine::IsAlive(_info)) return nullptr;
-        if (_upgrade) return _upgrade.get();
+        if (_upgrade) {
+            // The owner asks with its current uid: a purchase is saved under it, not under the id
+            // the upgrade was made with before the buildable was numbered (lost at the next load).
+            if constexpr (requires(TUpgrade& u) { u.SetBuildableId(buildableId); })
+                if (!buildableId.empty() && _upgrade->BuildableId() != buildableId) _upgrade->SetBuildableId(buildableId);
+            return _upgrade.get();
+        }
         // The equipment's kind shows in the upgrade it asks for (a catering building's capacity).
         constexpr CapacityUpgradeKind capacityKind =
             std::is_same_v<TUpgrade, EngineCateringCapacity> ? CapacityUpgradeKind::Catering : CapacityUpgradeKind::FuelDepot;

@@ -22,9 +22,15 @@ void ReportBadFlow(const std::string& what) {
 
 ServiceFlow ServiceFlow::FromUpgrade(EngineServiceFlow* upgrade) { return ServiceFlow(upgrade); }
 
-float ServiceFlow::GetFlowRateFromVolume(float volume) const {
+float ServiceFlow::GetBaseValue() const { return GetBaseValue(GameEngine::GetTime()); }
+
+float ServiceFlow::GetBaseValue(int64_t time) const { return _upgrade ? _upgrade->GetBaseFlow(time) : 0.0f; }
+
+float ServiceFlow::GetFlowRateFromVolume(float volume) const { return GetFlowRateFromVolume(GameEngine::GetTime(), volume); }
+
+float ServiceFlow::GetFlowRateFromVolume(int64_t time, float volume) const {
     if (!_upgrade) return 0.0f;
-    const float baseFlow = _upgrade->GetBaseFlow(GameEngine::GetTime());
+    const float baseFlow = _upgrade->GetBaseFlow(time);
     switch (_upgrade->FlowType()) {
         case FlowType::UnitPerSeconds: return baseFlow;
         case FlowType::FixedTimeInSeconds: return volume / baseFlow;

@@ -11,12 +11,18 @@ class EngineServiceFlow;
 class ServiceFlow {
 public:
     ServiceFlow() = default;
+    explicit ServiceFlow(EngineServiceFlow* upgrade) : _upgrade(upgrade) {}
     static ServiceFlow FromUpgrade(EngineServiceFlow* upgrade);
 
-    // Units per game second at the current game time: the base flow for a flow per unit, volume /
+    // The base flow of the level in force now, or at a game time (0 without an upgrade).
+    float GetBaseValue() const;
+    float GetBaseValue(int64_t time) const;
+    // Units per game second, now or at a game time: the base flow for a flow per unit, volume /
     // base flow for a fixed-time service (the base flow is then the time of a whole service).
     float GetFlowRateFromVolume(float volume) const;
+    float GetFlowRateFromVolume(int64_t time, float volume) const;
     float GetFlowRate() const { return GetFlowRateFromVolume(_volume); }
+    float GetFlowRate(int64_t time) const { return GetFlowRateFromVolume(time, _volume); }
     // Game seconds for a volume, halves to even: volume / base flow per unit, the base flow for a
     // fixed time. Without an upgrade, or when the figure is not a finite time, 0 with an issue.
     int64_t GetTimeFromVolume(float volume) const;
@@ -26,8 +32,6 @@ public:
     void SetVolume(float volume) { _volume = volume; }
 
 private:
-    explicit ServiceFlow(EngineServiceFlow* upgrade) : _upgrade(upgrade) {}
-
     EngineServiceFlow* _upgrade = nullptr;
     float _volume = 0.0f;
 };

@@ -380,5 +380,27 @@ TEST(ServiceFlow, TimeFromVolumeByFlowType) {
     EXPECT_EQ(ServiceFlow().GetTimeFromVolume(10.0f), 0);
 }
 
+TEST(ServiceFlow, RatesAndBaseValuesFollowTheLevelInForceAtTheTime) {
+    auto perUnit = testing::MakeInfo<FlowUpgradeInfo>("per_unit", {FlowUpgradeLevel(2.0f), FlowUpgradeLevel(4.0f)});
+    perUnit->SetFlowType(FlowType::UnitPerSeconds);
+    EngineServiceFlow perUnitUpgrade(perUnit.get(), testing::Times({0, 1000}), "building");
+    ServiceFlow flow(&perUnitUpgrade);
+    EXPECT_FLOAT_EQ(flow.GetBaseValue(999), 2.0f);  // the second level is bought at 1000
+    EXPECT_FLOAT_EQ(flow.GetBaseValue(1000), 4.0f);
+    EXPECT_FLOAT_EQ(flow.GetFlowRateFromVolume(999, 50.0f), 2.0f);  // a rate whatever the volume
+    flow.SetVolume(123.0f);
+    EXPECT_FLOAT_EQ(flow.GetFlowRate(1000), 4.0f);
+
+    auto fixed = testing::MakeInfo<FlowUpgradeInfo>("fixed", {FlowUpgradeLevel(90.0f)});
+    fixed->SetFlowType(FlowType::FixedTimeInSeconds);
+    EngineServiceFlow fixedUpgrade(fixed.get(), testing::Times({0}), "building");
+    ServiceFlow fixedFlow = ServiceFlow::FromUpgrade(&fixedUpgrade);
+    EXPECT_FLOAT_EQ(fixedFlow.GetFlowRate(0), 0.0f);  // volume 0 until a vehicle sets one
+    EXPECT_FLOAT_EQ(fixedFlow.GetFlowRateFromVolume(0, 45.0f), 0.5f);
+    EXPECT_EQ(fixedFlow.GetTimeFromVolume(1.0f), 90);
+    EXPECT_EQ(fixedFlow.GetTimeFromVolume(5000.0f), 90);
+    EXPECT_FLOAT_EQ(ServiceFlow().GetBaseValue(0), 0.0f);
+}
+
 }  // namespace
 }  // namespace airport

@@ -39,12 +39,27 @@ void BuildableViewController::SwitchView(BuildableSkin* skin) {
         model = engine::Instantiate(found->second, transform());
     }
     _loading = false;
-    if (_viewObject) engine::Object::Destroy(_viewObject.Get());
+    DestroyCurrentView();
     _viewObject = model;
     _view = _loadingView;
     _loadingView = nullptr;
     if (_view) InitializeView(_view);
     SkinReady.SetValue(true);
+}
+
+void BuildableViewController::SetView(BuildableView* view) {
+    if (!view) return;
+    if (_viewObject && _viewObject.Get() != view->gameObject()) DestroyCurrentView();
+    _viewObject = view->gameObject();
+    _view = view;
+    InitializeView(view);
+    SkinReady.SetValue(true);
+}
+
+void BuildableViewController::DestroyCurrentView() {
+    if (_viewObject) engine::Object::Destroy(_viewObject.Get());
+    _viewObject = nullptr;
+    _view = nullptr;
 }
 
 void BuildableViewController::OnViewLoaded(BuildableView* view) {

@@ -42,6 +42,12 @@ public:
     // the headless game has no models yet).
     void SwitchView(BuildableSkin* skin);
 
+    // Adopts a view that already exists (its object becomes the current model): initialised,
+    // SkinReady true. A null view changes nothing.
+    void SetView(BuildableView* view);
+    // Releases the current model, if there is one; the view is then none.
+    void DestroyCurrentView();
+
     // Called by the BuildableView of a model being instantiated under this controller.
     void OnViewLoaded(BuildableView* view);
 

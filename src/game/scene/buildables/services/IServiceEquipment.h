@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/core/VehicleType.h"
+#include "rx/Observable.h"
 
 namespace airport {
 
@@ -16,6 +17,8 @@ public:
     virtual VehicleType ServiceVehicleType() const = 0;
     virtual std::string ServiceUID() const = 0;
     virtual int32_t AssignedVehicleCount() const = 0;
+    // Each change of the number of assigned vehicles (the new count).
+    virtual rx::Observable<int> ObserveAssignedVehicleCount() const = 0;
     // The vehicle joins the twin's assigned vehicles, then the count is saved.
     virtual void AddVehicle(DepotVehicle& truck) = 0;
     // The vehicle leaves the twin's assigned vehicles, then the count is saved.

@@ -95,6 +95,7 @@ public:
     VehicleType ServiceVehicleType() const override { return KindVehicleType(); }
     std::string ServiceUID() const override { return this->UID(); }
     int32_t AssignedVehicleCount() const override { return static_cast<int32_t>(this->Twin().AssignedVehicles().Count()); }
+    rx::Observable<int> ObserveAssignedVehicleCount() const override { return this->Twin().AssignedVehicles().ObserveCountChanged(); }
     // Refused above MaxTrucks or below 0 (logged); lowering releases Available vehicles only, raising
     // takes free ones while there are any. The vehicles' assignment saves the count.
     void SetAssignedTruckCount(int32_t trucks) {

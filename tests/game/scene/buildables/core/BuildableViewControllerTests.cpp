@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/buildables/core/BuildableView.h"
 #include "game/scene/buildables/core/BuildableViewController.h"
 #include "game/scene/buildables/core/BuildableWearView.h"
 #include "game/scene/buildables/core/EquipmentStateDefaultExterior.h"
@@ -52,6 +53,21 @@ TEST(BuildableViewController, SwitchesToTheSkinsModelAndIsReadyOnceItIsLoaded) {
     controller->SwitchView(nullptr);  // nothing to show: the current model stays
     EXPECT_EQ(controller->ViewObject()->Name(), "DeskRed(Clone)");
     subscription.Dispose();
+}
+
+TEST(BuildableViewController, AdoptsAViewThatExistsAndReleasesIt) {
+    engine::GameObject* desk = engine::GameObject::Create("Desk");
+    auto* controller = desk->AddComponent<BuildableViewController>();
+    engine::GameObject* model = engine::GameObject::Create("Model", desk->transform());
+    auto* view = model->AddComponent<BuildableView>();
+    controller->SetView(view);
+    EXPECT_EQ(controller->View(), view);
+    EXPECT_EQ(controller->ViewObject(), model);
+    EXPECT_TRUE(controller->SkinReady.Value());
+    controller->DestroyCurrentView();
+    EXPECT_EQ(controller->View(), nullptr);
+    EXPECT_EQ(controller->ViewObject(), nullptr);
+    controller->DestroyCurrentView();  // nothing left: nothing happens
 }
 
 TEST(BuildableViewController, ASkinWithoutATemplateGetsAnEmptyModel) {

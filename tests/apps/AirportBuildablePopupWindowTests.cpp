@@ -1,0 +1,100 @@
+// The buildable information popup in the window: the runway's popup opened as the selection bar's
+// information button does (--test-input's open-popup), drawn centred with its name band, the
+// General tab selected and the sell band; Escape closes it again. SDL's screenless "dummy" driver.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/support/ReadPng.h"
+#include "apps/support/RunAirport.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace buildable_popup_window_tests {
+
+using engine::testing::TempFolder;
+
+class DummyVideoDriver {
+public:
+    DummyVideoDriver() {
+        if (const char* old = std::getenv("SDL_VIDEODRIVER")) old_ = old;
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    ~DummyVideoDriver() {
+        if (old_)
+            ::setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// BuildableInformationPopupUi's layout in a 1280 by 720 window: the 760 by 520 panel centred.
+constexpr int kPanelLeft = (1280 - 760) / 2, kPanelTop = (720 - 520) / 2;
+constexpr int kHeaderHeight = 72;
+constexpr int kTabLeft = kPanelLeft + 16, kTabTop = kPanelTop + 150, kTabWidth = 150, kTabHeight = 36;
+constexpr int kSellTop = kPanelTop + 520 - 56;
+const PngImage::Pixel kHeader{59, 74, 140, 255};     // the name band
+const PngImage::Pixel kSelectedTab{242, 178, 51, 255};
+const PngImage::Pixel kSellButton{158, 64, 51, 255};
+
+bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 10) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) n += Near(image.At(x, y), colour) ? 1 : 0;
+    return n;
+}
+
+PngImage Shot(const std::string& dataDir, const std::string& shot, const std::vector<std::string>& input) {
+    std::vector<std::string> args{"--window", "--screenshot", shot, "--screenshot-frame", "70", "--fast-for", "3600",
+                                  "--seed", "1", "--data-dir", dataDir};
+    for (const std::string& event : input) {
+        args.push_back("--test-input");
+        args.push_back(event);
+    }
+    const AirportRun run = RunAirport(args, 120.0);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    PngImage image = ReadPng(shot, error);
+    EXPECT_EQ(error, "");
+    return image;
+}
+
+TEST(AirportBuildablePopupWindow, TheRunwaysPopupIsDrawnWithItsBandsAndTabAndEscapeClosesIt) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const PngImage open = Shot(folder / "data", folder / "open.png", {"60:open-popup:runway:General"});
+    ASSERT_EQ(open.width, 1280);
+    // The name band across the panel's top (the picture and the texts cover a part of it).
+    EXPECT_GT(CountNear(open, kHeader, kPanelLeft, kPanelTop, 760, kHeaderHeight), 760 * kHeaderHeight / 2);
+    // The General tab in its selected colour, the next tab not.
+    EXPECT_GT(CountNear(open, kSelectedTab, kTabLeft, kTabTop, kTabWidth, kTabHeight), kTabWidth * kTabHeight / 2);
+    EXPECT_LT(CountNear(open, kSelectedTab, kTabLeft + kTabWidth + 8, kTabTop, kTabWidth, kTabHeight), kTabWidth * kTabHeight / 10);
+    // The sell button at the right of the sell band.
+    EXPECT_GT(CountNear(open, kSellButton, kPanelLeft + 760 - 176, kSellTop + 8, 160, 40), 160 * 40 / 2);
+
+    // Without the popup, or with the back key after it, none of it is drawn.
+    const PngImage closed = Shot(folder / "data2", folder / "closed.png", {"60:open-popup:runway:General", "64:key:escape"});
+    EXPECT_LT(CountNear(closed, kHeader, kPanelLeft, kPanelTop, 760, kHeaderHeight), 760 * kHeaderHeight / 20);
+    EXPECT_LT(CountNear(closed, kSelectedTab, kTabLeft, kTabTop, kTabWidth, kTabHeight), kTabWidth * kTabHeight / 10);
+}
+
+TEST(AirportBuildablePopupWindow, ABadOpenPopupInputIsRefused) {
+    TempFolder folder;
+    for (const char* bad : {"3:open-popup:runway", "3:open-popup:runway:Sideways", "3:open-popup::General"}) {
+        const AirportRun run = RunAirport({"--test-input", bad, "--data-dir", folder / "data"}, 30.0);
+        EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.err;
+        EXPECT_NE(run.err.find("--test-input"), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace buildable_popup_window_tests
+}  // namespace airport::testing
