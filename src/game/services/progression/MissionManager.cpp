@@ -16,6 +16,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/PlayerLevelManager.h"
+#include "game/services/progression/ProgressRecording.h"
 #include "game/services/progression/missions/Mission.h"
 #include "game/services/progression/missions/MissionRecording.h"
 #include "platform/localization/Localization.h"
@@ -37,6 +38,9 @@ struct ManagerState {
     std::vector<rx::Disposable> announcements;
     std::string lastMicroMessage;
     MissionManager::MicroMessageSink microMessage;
+    // A level reached while the offline replay ran: its missions start once it has ended (the
+    // replay's batch save is the only writer meanwhile).
+    bool nextMissionsPending = false;
 };
 ManagerState& State() {
     static ManagerState state;
@@ -64,6 +68,7 @@ void ResetState() {
     state.lastRefresh = DateTime::UnixEpoch;
     state.dailyRewards.reset();
     state.lastMicroMessage.clear();
+    state.nextMissionsPending = false;
     state.microMessage = nullptr;
 }
 const RuntimeReset kMissionManagerReset("progression.MissionManager", [] { ResetState(); });
@@ -96,7 +101,13 @@ void MissionManager::Initialize() {
     state.tables[MissionType::Daily] = MissionTableItem(settings.DailyMissions(), false);
     state.tables[MissionType::Event] = MissionTableItem(settings.EventMissions(), false);
     state.levelChanges.Dispose();
-    state.levelChanges = PlayerLevelManager::CurrentLevel().Skip(1).Subscribe([](const int&) { StartNextMissions(); });
+    state.nextMissionsPending = false;
+    state.levelChanges = PlayerLevelManager::CurrentLevel().Skip(1).Subscribe([](const int&) {
+        if (ProgressRecording::OfflineRunning())
+            State().nextMissionsPending = true;
+        else
+            StartNextMissions();
+    });
 }
 
 void MissionManager::OnGameLoaded(DatabaseUserSave& save) {
@@ -292,6 +303,11 @@ void MissionManager::CollectDailyRewards() {
 // ---- Daily period ----
 
 void MissionManager::UpdateDailyMissions() {
+    if (ProgressRecording::OfflineRunning()) return;
+    if (State().nextMissionsPending) {
+        State().nextMissionsPending = false;
+        StartNextMissions();
+    }
     if (!State().settings) return;
     const DateTime due = State().lastRefresh.AddHours(State().settings->DailyMissionDuration());
     if (UtcNow() >= due) RenewDailyMissions();

@@ -107,6 +107,8 @@ public:
     static void CollectDailyRewards();
 
     // ---- Daily period ----
+    // The per-frame check; nothing while the offline replay runs, then first the missions of a
+    // level reached during it.
     static void UpdateDailyMissions();
     static void RenewDailyMissions();
     static void OnDailyTimerEndReached();
