@@ -197,3 +197,21 @@ TEST_F(MissionManagerTest, ASavedGameComesBackWithItsMissionsPoolsRewardAndRenew
 
 }  // namespace
 }  // namespace airport::testing
+
+namespace airport::testing {
+namespace {
+
+TEST_F(MissionManagerTest, ASavedProgressThatIsNoNumberRestoresAsZero) {
+    auto a = Main("A");
+    for (const char* progress : {"'abc'", "NULL", "X'00ff'"}) {
+        Sql("DELETE FROM active_mission;");
+        Sql(std::string("INSERT INTO active_mission (objective_id, start_datetime, progress, reward_collected, completed) VALUES ('A', 5, ") +
+            progress + ", 'False', 'False');");
+        MissionManager::OnGameLoaded(*save);
+        ASSERT_EQ(Ids(MissionManager::CurrentMainMissions()), std::vector<std::string>{"A"}) << progress;
+        EXPECT_FLOAT_EQ(MissionManager::CurrentMainMissions().Get(0)->Progress().Value(), 0.0f) << progress;
+    }
+}
+
+}  // namespace
+}  // namespace airport::testing
