@@ -15,7 +15,7 @@
 #include <string>
 
 #include "game/data/config/MissionData.h"
-#include "game/services/airlines/objectives/Objective.h"
+#include "game/services/objectives/Objective.h"
 #include "rx/CompositeDisposable.h"
 
 namespace airport {
