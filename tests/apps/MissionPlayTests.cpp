@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 
 namespace airport::testing {
+namespace mission_play {
 namespace {
 
 std::string ReadFile(const std::string& path) {
@@ -69,4 +70,5 @@ TEST(MissionPlay, TheFirstDayCollectsAMissionAndASecondStartGoesOnWithTheSavedOn
 }
 
 }  // namespace
+}  // namespace mission_play
 }  // namespace airport::testing

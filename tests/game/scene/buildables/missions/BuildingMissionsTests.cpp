@@ -32,6 +32,7 @@
 #include "support/TempFolder.h"
 
 namespace airport {
+namespace building_missions {
 namespace {
 
 constexpr int64_t kStart = 1'750'000'000;
@@ -186,4 +187,5 @@ TEST_F(BuildingMissionsTest, ANewGameClearsNoWorksiteYetAndEachRemovalCounts) {
 }
 
 }  // namespace
+}  // namespace building_missions
 }  // namespace airport

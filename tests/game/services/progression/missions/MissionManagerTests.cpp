@@ -23,6 +23,7 @@
 #include "game/services/progression/missions/MissionTestKind.h"
 
 namespace airport::testing {
+namespace mission_manager {
 namespace {
 
 const DateTime kStart(2026, 3, 1, 12, 0, 0, DateTimeKind::Utc);
@@ -196,9 +197,11 @@ TEST_F(MissionManagerTest, ASavedGameComesBackWithItsMissionsPoolsRewardAndRenew
 }
 
 }  // namespace
+}  // namespace mission_manager
 }  // namespace airport::testing
 
 namespace airport::testing {
+namespace mission_manager {
 namespace {
 
 TEST_F(MissionManagerTest, ASavedProgressThatIsNoNumberRestoresAsZero) {
@@ -214,4 +217,5 @@ TEST_F(MissionManagerTest, ASavedProgressThatIsNoNumberRestoresAsZero) {
 }
 
 }  // namespace
+}  // namespace mission_manager
 }  // namespace airport::testing

@@ -14,6 +14,7 @@
 #include "game/services/progression/missions/MissionTestKind.h"
 
 namespace airport::testing {
+namespace mission_pools {
 namespace {
 
 class MissionPoolTest : public OpenSave {
@@ -116,4 +117,5 @@ TEST_F(MissionPoolTest, AddingKeepsOneEntryAnIdAndACopySharesTheEntries) {
 }
 
 }  // namespace
+}  // namespace mission_pools
 }  // namespace airport::testing

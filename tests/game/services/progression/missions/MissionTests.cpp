@@ -16,6 +16,7 @@
 #include "rx/FrameLoop.h"
 
 namespace airport::testing {
+namespace mission_bases {
 namespace {
 
 class MissionTest : public OpenSave {
@@ -124,4 +125,5 @@ TEST_F(MissionTest, SortingPutsMissionsReadyToCollectFirstAndCollectedLast) {
 }
 
 }  // namespace
+}  // namespace mission_bases
 }  // namespace airport::testing
