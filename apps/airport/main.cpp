@@ -97,6 +97,7 @@
 #include "game/data/config/ContractGeneration.h"
 #include "game/simulation/core/DefaultContract.h"
 #include "game/scene/host/ContractPlay.h"
+#include "game/scene/host/MissionPlay.h"
 #include "engine/Random.h"
 #include "game/data/config/GameEngineSpeedValues.h"
 #include "game/data/config/CurrencyInfo.h"
@@ -320,6 +321,8 @@ void StartUp::LoadMainSceneContent() {
     // The contract settings, the planning slots and the administrative building's contract
     // business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());
+    // The mission settings and kinds, before the save starts or restores the missions.
+    MissionPlay::Connect(*ContentPack::Current());
 
     // The engine comes before the save: a new save starts with the values the game holds from the
     // loaded content (the engine's start date first).
@@ -728,6 +731,8 @@ int main(int argc, char** argv) {
         ContractPlay::StartGeneration();
         DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }
+    // The daily missions' period and the collection the mission screens will take over.
+    MissionPlay::CreateInScene();
     // The world-anchored elements (delay tags, timers, pins, bubbles), made now the game is ready,
     // placed through the main camera (the player camera's, headless too).
     {

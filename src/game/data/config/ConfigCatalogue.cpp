@@ -53,6 +53,7 @@
 #include "game/data/config/MaterialInfo.h"
 #include "game/data/config/AnimationTextureInfo.h"
 #include "game/data/config/MissionData.h"
+#include "game/data/config/MissionKinds.h"
 #include "game/data/config/MissionSettings.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/PassengerInfo.h"
@@ -209,6 +210,18 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<SignContractsWithOtherAirlineUnlockData>("SignContractsWithOtherAirlineUnlockData");
         Add<AirlineRelationshipInfo>("AirlineRelationshipInfo");
         Add<MissionData>("MissionData");
+        Add<BuildElementMissionData>("BuildElementMissionData");
+        Add<BuildElementCategoryMissionData>("BuildElementCategoryMissionData");
+        Add<BuildElementSubCategoryMissionData>("BuildElementSubCategoryMissionData");
+        Add<PlaceBuildableMissionData>("PlaceBuildableMissionData");
+        Add<OwnElementMissionData>("OwnElementMissionData");
+        Add<OwnElementCategoryMissionData>("OwnElementCategoryMissionData");
+        Add<OwnElementSubCategoryMissionData>("OwnElementSubCategoryMissionData");
+        Add<OwnItemTypeCountMissionData>("OwnItemTypeCountMissionData");
+        Add<RemoveWorksiteMissionData>("RemoveWorksiteMissionData");
+        Add<BuildOperationalRampMissionData>("BuildOperationalRampMissionData");
+        Add<ExpandTaxiwayMissionData>("ExpandTaxiwayMissionData");
+        Add<AsphaltMaximumLevelRampCountMissionData>("AsphaltMaximumLevelRampCountMissionData");
         Add<MissionSettings>("MissionSettings");
         Add<PaxServiceConfig>("PaxServiceConfig");
         Add<Blueprint>("Blueprint");

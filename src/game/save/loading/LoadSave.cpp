@@ -364,8 +364,8 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { Call(steps.restoreGlobalUpgrades, userSave); },
         [&] { Call(steps.loadBuildablesFromSave, userSave); },
         [&] { UserSaveManager::RestoreGameFromSave(); },
-        // Missions and the store's event history have no model yet.
-        [] {},
+        [&] { MissionManager::OnGameLoaded(userSave); },
+        // The store's event history has no model yet.
         [] {},
         [&] { RestorePlayerOrder(userSave); },
         [&] { RestorePlayerContracts(userSave); },
@@ -405,6 +405,7 @@ void LoadSave::NewGame(DatabaseUserSave& userSave) {
     // The satisfaction row already holds the default the new save was created with.
     PlayerAirlinesData::Initialize(userSave, userSave.FetchSatisfaction().value_or(0.0f));
     PlayerContractData::Initialize();
+    MissionManager::OnNewGame();
     RestorePremiumCurrencies(userSave);
     Tinkerholt::Preferences::PlayerPrefsUtils::SetBool(kFirstSessionKey, true);
     SaveMigrationStep::RecordAllAsDone(userSave);

@@ -667,6 +667,7 @@ public:
     bool RemoveActiveMissions(const std::vector<std::string>& missionIds);
     bool AddCompletedMissions(const std::vector<std::string>& missionIds);
     bool RemoveCompletedMissions(const std::vector<std::string>& missionIds);
+    // Every row; a progress that is no number is first set to 0 in the file.
     std::vector<MissionRow> FetchMissionObjectives();
     std::vector<std::string> FetchCompletedMissions();
     static Ledgerwick::InsertInto AddNotifications(int32_t newContracts, int32_t unlockedPlanningSlots);

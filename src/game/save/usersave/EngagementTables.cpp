@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "game/save/usersave/DatabaseTableNames.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/data/ledgerwick/Database.h"
@@ -184,6 +185,14 @@ bool DatabaseUserSave::RemoveCompletedMissions(const std::vector<std::string>& m
 }
 
 std::vector<MissionRow> DatabaseUserSave::FetchMissionObjectives() {
+    // A progress that is no number (a damaged or edited file) counts from 0 rather than losing
+    // the mission: the row is mended in place, then read.
+    try {
+        database_->ExecuteWrite("UPDATE " + std::string(ActiveMissionTable) +
+                                " SET progress = 0 WHERE typeof(progress) NOT IN ('integer', 'real');");
+    } catch (const std::exception& error) {
+        engine::Debug::LogError(std::string("[DatabaseUserSave] Could not mend the missions' progress: ") + error.what());
+    }
     return ReadRows<MissionRow>(Ledgerwick::Select::Of<MissionRow>().From(ActiveMissionTable));
 }
 

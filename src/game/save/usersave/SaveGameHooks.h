@@ -18,6 +18,7 @@ namespace airport {
 class ContractDelayRow;
 class AirlineObjectiveRow;
 class ContractObjectiveRow;
+class MissionRow;
 class FlightPerformanceObjectiveCompletionRow;
 class FlightPerformanceRow;
 class FlightPerformanceServiceSatisfactionRow;
@@ -53,6 +54,9 @@ struct SaveGameHooks {
     // An airline-unlock objective's progress row put in the running replay's result, in place of a
     // queued row of the same airline and objective; false when no result takes it.
     std::function<bool(std::shared_ptr<AirlineObjectiveRow>)> queueAirlineObjective;
+    // A mission's row put in the running replay's result, in place of a queued row of the same
+    // definition; false when no result takes it.
+    std::function<bool(std::shared_ptr<MissionRow>)> queueMission;
 
     // Game time (timestamp) a new save starts at: the configured start of the game.
     std::function<int64_t()> gameStartDate;

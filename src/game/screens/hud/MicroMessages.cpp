@@ -13,6 +13,7 @@
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/MicroUIConfig.h"
 #include "game/data/core/SpriteAtlas.h"
+#include "game/services/progression/MissionManager.h"
 #include "game/services/progression/FinancialOperation.h"
 
 namespace airport {
@@ -130,10 +131,18 @@ MicroMessageUI* MicroMessageUI::Instance() { return g_instance; }
 
 void MicroMessageUI::Awake() {
     if (!g_instance) g_instance = this;
+    // The missions' rewards are shown here.
+    if (g_instance == this)
+        MissionManager::MicroMessage() = [](const std::string& titleText, const std::string& iconName, const std::vector<FinancialOperation>& operations) {
+            if (g_instance) g_instance->DisplayMessage(titleText, iconName, operations);
+        };
 }
 
 void MicroMessageUI::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        g_instance = nullptr;
+        MissionManager::MicroMessage() = nullptr;
+    }
 }
 
 void MicroMessageUI::DisplayMessage(const std::string& titleText) {

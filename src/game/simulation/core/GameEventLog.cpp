@@ -18,6 +18,8 @@
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/PlayerLevelManager.h"
+#include "game/services/progression/MissionManager.h"
+#include "game/services/progression/missions/Mission.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/services/progression/Currency.h"
@@ -49,6 +51,7 @@ struct State {
     platform::ListenerId tookOffListener{};
     platform::ListenerId boardedListener{};
     rx::Disposable listedAircraft;
+    std::vector<rx::Disposable> missions;
 };
 State& Get() {
     static State state;
@@ -194,6 +197,29 @@ void GameEventLog::StartListening() {
         ExperienceGained(granted, operation, total, GameEngine::GetTime());
     };
     PlayerLevelManager::Listeners().levelReached = [](int32_t level) { LevelReached(level, GameEngine::GetTime()); };
+    state.missions.push_back(MissionManager::OnMissionStarted().Subscribe([](Mission* mission) {
+        if (!mission || !mission->Data()) return;
+        MissionEvent("started mission " + mission->Id() + " (" + Tinkerholt::Extensions::EnumNames<MissionType>::Name(mission->Data()->Type()) + ")");
+        // Complete from its start: no announcement follows.
+        if (mission->IsCompleted().Value()) MissionCompleted(mission->Id());
+    }));
+    state.missions.push_back(MissionManager::OnMissionCompleted().Subscribe([](const MissionData* mission) {
+        if (mission) MissionCompleted(mission->Id());
+    }));
+    state.missions.push_back(MissionManager::OnMissionCollected().Subscribe([](Mission* mission) {
+        if (!mission) return;
+        ++Get().totals.missionsCollected;
+        MissionEvent("collected mission " + mission->Id());
+    }));
+    state.missions.push_back(MissionManager::OnDailyMissionsRenewed().Subscribe([](const rx::Unit&) { MissionEvent("renewed daily missions"); }));
+    state.missions.push_back(MissionManager::OnDailyRewardsCollected().Subscribe([](const rx::Unit&) { MissionEvent("collected daily reward"); }));
+}
+
+void GameEventLog::MissionEvent(const std::string& text) { Write(GameEngine::GetTime(), text); }
+
+void GameEventLog::MissionCompleted(const std::string& missionId) {
+    ++Get().totals.missionsCompleted;
+    MissionEvent("completed mission " + missionId);
 }
 
 void GameEventLog::StopListening() {
@@ -206,6 +232,8 @@ void GameEventLog::StopListening() {
     platform::Messenger::RemoveListener(BroadcastEvents::PAXBoarded, state.boardedListener);
     CurrencyManager::SetOnOperationRecorded(nullptr);
     PlayerLevelManager::Listeners() = {};
+    for (rx::Disposable& subscription : state.missions) subscription.Dispose();
+    state.missions.clear();
 }
 
 void GameEventLog::ExperienceGained(int64_t granted, LevelingOperation operation, int64_t total, int64_t time) {
@@ -286,7 +314,8 @@ std::string GameEventLog::TotalsText() {
            ", scored " + std::to_string(scored) + (verdicts.empty() ? "" : " (" + verdicts + ")") + ", passengers boarded " + std::to_string(totals.passengersBoarded) + ", arrived " +
            std::to_string(totals.passengersArrived) + ", money earned " + std::to_string(totals.moneyEarned) + ", paid " +
            std::to_string(totals.moneyPaid) + ", level " + std::to_string(PlayerLevelManager::CurrentLevel().Value()) + ", experience " +
-           std::to_string(PlayerLevelManager::CurrentExperience());
+           std::to_string(PlayerLevelManager::CurrentExperience()) + ", missions completed " + std::to_string(totals.missionsCompleted) +
+           ", collected " + std::to_string(totals.missionsCollected);
 }
 
 }  // namespace airport

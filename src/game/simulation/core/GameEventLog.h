@@ -36,6 +36,9 @@ public:
         int64_t moneyPaid = 0;
         // The flights scored, by verdict (FlightCompletionStatus's number).
         std::array<int64_t, 8> flightsScored{};
+        // Missions completed (announced, or complete at their start) and collected.
+        int64_t missionsCompleted = 0;
+        int64_t missionsCollected = 0;
     };
     static const Totals& GetTotals();
     // The ledger rows the open save holds now are not this run's (called once the save is open).
@@ -67,9 +70,13 @@ public:
     // "gained 50 experience AirlineFirstContract, total 50" and "reached level 2".
     static void ExperienceGained(int64_t granted, LevelingOperation operation, int64_t total, int64_t time);
     static void LevelReached(int32_t level, int64_t time);
+    // "started mission ID (TYPE)", "completed mission ID", "collected mission ID", "renewed daily
+    // missions", "collected daily reward", at the current game time.
+    static void MissionEvent(const std::string& text);
+    static void MissionCompleted(const std::string& missionId);
 
     // ", flights landed 2, took off 1, scored 1 (Perfect 1), passengers boarded 70, arrived 72,
-    // money earned 900, paid 300, level 2, experience 50": the verdicts in their order, those of
+    // money earned 900, paid 300, level 2, experience 50, missions completed 1, collected 1": the verdicts in their order, those of
     // no flight left out.
     static std::string TotalsText();
 };

@@ -191,6 +191,13 @@ const bool kSaveGameHooks = [] {
         result->AirlineObjectivesToUpdate.AddOrReplace(key, std::move(row));
         return true;
     };
+    hooks.queueMission = [](std::shared_ptr<MissionRow> row) {
+        SimulationResult* result = LightSimulation::GetSimulationResult();
+        if (!result || !row) return false;
+        const std::string key = row->ObjectiveId();
+        result->MissionsToUpdate.AddOrReplace(key, std::move(row));
+        return true;
+    };
     hooks.queuedFlightPerformances = []() -> const std::vector<std::shared_ptr<FlightPerformanceRow>>* {
         const SimulationResult* result = LightSimulation::GetSimulationResult();
         return result ? &result->FlightPerformancesToInsert : nullptr;

@@ -337,7 +337,7 @@ TEST(GameClock, TheStatusLineShowsTheDateAndSpeedAndIsLoggedEachGameHour) {
     EngineRig rig(240);
     rig.Date().Init(Utc(2025, 6, 2, 7, 58));
     EXPECT_EQ(GameEngine::StatusLine(), "Game date 2025-06-02 07:58:00 (Monday), speed 240, flights landed 0, took off 0, scored 0, "
-                                     "passengers boarded 0, arrived 0, money earned 0, paid 0, level 1, experience 0");
+                                     "passengers boarded 0, arrived 0, money earned 0, paid 0, level 1, experience 0, missions completed 0, collected 0");
     rig.engine->LogStatusEveryGameHour();
     engine::LogCapture log;
     engine::EngineLoop::Step(3, 0.25);
