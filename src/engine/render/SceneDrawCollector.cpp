@@ -80,6 +80,11 @@ struct Walker {
         shape.halfDepth = std::abs(scale.z) * 0.5f;
         Ground(transform->Right(), shape.rightX, shape.rightZ, 1, 0);
         Ground(transform->Forward(), shape.forwardX, shape.forwardZ, 0, 1);
+        // A quad spans its local x and y; laid flat (a quarter turn about x) its y runs on the ground.
+        if (mesh == "Quad" && std::abs(transform->Up().y) < 0.5f) {
+            shape.halfDepth = std::abs(scale.y) * 0.5f;
+            Ground(transform->Up(), shape.forwardX, shape.forwardZ, 0, 1);
+        }
         shape.top = position.y + std::abs(scale.y) * 0.5f;
         // A quad or plane is flat; the others stand from their lower face.
         shape.bottom = mesh == "Cube" || !box ? position.y - std::abs(scale.y) * 0.5f : shape.top;
