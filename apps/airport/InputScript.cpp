@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/Camera.h"
@@ -224,11 +225,25 @@ std::optional<engine::Vector2> InputScript::Resolve(const ScriptPoint& point, st
         break;
     }
     case ScriptPoint::Kind::Ui:
+        // The first one so named that is shown; of several, the first on the screen (pooled
+        // elements wait off the screen).
         for (engine::ui::RectTransform* rect : engine::Object::FindObjectsOfType<engine::ui::RectTransform>()) {
             if (!rect || rect->gameObject()->Name() != point.name || !rect->gameObject()->ActiveInHierarchy() || !CanvasesEnabled(rect->transform()))
                 continue;
-            at = rect->ScreenRect().center();
-            break;
+            const engine::Vector2 centre = rect->ScreenRect().center();
+            if (std::getenv("AIRPORT_SCRIPT_DEBUG"))
+                for (const engine::Transform* t = rect->transform(); t; t = t->Parent())
+                    if (const auto* r = t->gameObject()->GetComponent<engine::ui::RectTransform>())
+                        engine::Debug::Log("[Window] " + t->gameObject()->Name() + " anchored " + std::to_string(r->anchoredPosition.x) + "," +
+                                           std::to_string(r->anchoredPosition.y) + " size " + std::to_string(r->sizeDelta.x) + "," +
+                                           std::to_string(r->sizeDelta.y) + " screen " + std::to_string(r->ScreenRect().x) + "," +
+                                           std::to_string(r->ScreenRect().y) + " min " + std::to_string(r->anchorMin.x) + "," +
+                                           std::to_string(r->anchorMin.y) + " max " + std::to_string(r->anchorMax.x) + "," + std::to_string(r->anchorMax.y));
+            if (!at) at = centre;
+            if (centre.x >= 0 && centre.y >= 0 && centre.x <= width && centre.y <= height) {
+                at = centre;
+                break;
+            }
         }
         if (!at) {
             error = "no active UI object is named \"" + point.name + "\"";
@@ -247,6 +262,7 @@ bool InputScript::Done() const { return drags_.empty() && keysUp_.empty() && poi
 
 bool InputScript::AfterFrame(std::string& error) {
     ++frame_;
+    if (headless_) engine::Input::NextFrame();
     using engine::ui::Input;
     // Keys pressed last frame come up (the engine's key state holds until set again).
     for (auto it = keysUp_.begin(); it != keysUp_.end();) {

@@ -43,6 +43,9 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
 class InputScript {
 public:
     explicit InputScript(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+    // Headless, the script also ends each frame's one-frame key changes, which the window does
+    // with its own events.
+    void SetHeadless(bool headless) { headless_ = headless; }
     // After each frame: queues what comes due for the next one. False (with `error`) when a point
     // could not be found.
     bool AfterFrame(std::string& error);
@@ -64,6 +67,7 @@ private:
     std::vector<std::pair<int64_t, std::string>> keysUp_;
     std::vector<std::pair<int64_t, engine::Vector2>> pointerUps_;
     int64_t frame_ = 0;
+    bool headless_ = false;
 };
 
 }  // namespace airport::app

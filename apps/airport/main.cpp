@@ -786,6 +786,7 @@ int main(int argc, char** argv) {
     }
     app::TestInput testInput(std::move(testEvents));
     std::string scriptFailure;
+    if (inputScript) inputScript->SetHeadless(!window);
     runner.SetAfterFrame([&window, &testInput, &inputScript, &scriptFailure] {
         if (window) window->AfterFrame();
         testInput.AfterFrame();

@@ -946,7 +946,12 @@ void BuildablePlacer::PlayerTouchMoveWithInfrastructure(const engine::Ray& rayCa
 }
 
 void BuildablePlacer::DevicePlayerTouchCanceled() {
-    if (CurrentBuildable()) SetCurrentBuildablePosition(_finalPlacementPosition);
+    Buildable* buildable = CurrentBuildable();
+    if (!buildable) return;
+    SetCurrentBuildablePosition(_finalPlacementPosition);
+    engine::Debug::Log("[Builder] " + buildable->BuildableId() + " left at " + std::to_string(static_cast<int>(std::lround(_finalPlacementPosition.x))) +
+                       "," + std::to_string(static_cast<int>(std::lround(_finalPlacementPosition.z))) +
+                       (_canPlaceCurrentBuildable.first ? ", placeable" : ", not placeable"));
 }
 
 bool BuildablePlacer::PlayerCursorOverEquipment(const engine::Ray& ray) {
