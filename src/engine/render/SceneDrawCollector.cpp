@@ -249,9 +249,15 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
                               static_cast<float>(height)};
     const Vector3 eye = t->Position();
     std::vector<Face> standing;
+    std::vector<Face> markers;
     for (const DrawShape& shape : list.shapes) {
         const bool stands = shape.top - shape.bottom >= kStandingHeight;
         Face top{Footprint(shape, shape.top), shape.color, shape.label, 0};
+        // The game's ground markers (objects named "# ...") show through what stands on them.
+        if (!stands && shape.label.starts_with("# ")) {
+            if (eye.y > shape.top) markers.push_back(Face{Footprint(shape, shape.top), shape.color, {}, 0});
+            continue;
+        }
         if (!stands) {
             if (eye.y > shape.top) projector.Add(top, list);
             continue;
@@ -276,6 +282,7 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
     }
     std::stable_sort(standing.begin(), standing.end(), [](const Face& a, const Face& b) { return a.distance > b.distance; });
     for (const Face& face : standing) projector.Add(face, list);
+    for (const Face& face : markers) projector.Add(face, list);
 }
 
 void SceneDrawCollector::Collect(DrawList& list) {

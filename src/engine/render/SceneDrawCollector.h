@@ -16,7 +16,8 @@ public:
     // Projects the collected shapes through the camera onto a window of that size: each shape's
     // visible faces (the top, and the sides of shapes standing at least a unit high) cut at the
     // near plane, as polygons. Flat shapes first in their order, then the faces of the standing
-    // ones farthest first; sides are shaded darker than tops. Sets list.projected.
+    // ones farthest first, then the ground markers (flat objects named "# ..."), over them; sides
+    // are shaded darker than tops. Sets list.projected.
     static void Project(DrawList& list, const Camera& camera, int width, int height);
     // The smallest box on the ground that holds every collected shape (false when there is none).
     static bool Bounds(const DrawList& list, float& minX, float& minZ, float& maxX, float& maxZ);
