@@ -151,7 +151,7 @@ TEST(AirportPlacement, ABadInputScriptIsRefusedBeforeStartUp) {
         const AirportRun run = RunAirport({"--input-script", script, "--data-dir", folder / "data"}, 30.0);
         EXPECT_EQ(run.exitCode, 2) << bad << "\n" << run.err;
         EXPECT_NE(run.err.find("--input-script"), std::string::npos) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(folder / "data" / "UserSave.db")) << bad;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data" / "UserSave.db")) << bad;
     }
     // A point naming nothing when its frame comes stops the run, logged.
     const std::string script = Write(folder, "nothing.txt", "5 click ui:NoSuchButton\n");
@@ -168,6 +168,16 @@ int Count(const PngImage& image, int r, int g, int b, int tolerance) {
     int n = 0;
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) n += Near(image.At(x, y), r, g, b, tolerance) ? 1 : 0;
+    return n;
+}
+
+int CountFootprintGreen(const PngImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            n += p.g - p.r > 50 && p.g - p.b > 50 && p.r > 70 && p.r < 160 ? 1 : 0;
+        }
     return n;
 }
 
@@ -193,9 +203,10 @@ TEST(AirportPlacementWindow, TheFootprintIsRedOverTheExistingDeskAndGreenOnFreeF
     ASSERT_GT(free.width, 0);
     EXPECT_GE(Count(over, 255, 12, 12, 6), 40);
     EXPECT_EQ(Count(free, 255, 12, 12, 6), 0);
-    // Green at half alpha over the floor (214, 200, 170): about (129, 198, 100).
-    EXPECT_GE(Count(free, 129, 198, 100, 14), 40);
-    EXPECT_LT(Count(over, 129, 198, 100, 14), 10);
+    // Green (0.172, 0.768, 0.117) at half alpha over the desk's grey and the floor: a green cast with
+    // red well above the menu's confirm button's (51, 153, 76).
+    EXPECT_GE(CountFootprintGreen(free), 40);
+    EXPECT_LT(CountFootprintGreen(over), 10);
 }
 
 TEST(AirportPlacementWindow, TheBuilderKeyOpensTheBuilderWindowWithItsCards) {

@@ -1,6 +1,7 @@
 #include "game/scene/builder/BuildablePlacer.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -168,7 +169,6 @@ BuildablePlacer::~BuildablePlacer() {
             platform::Messenger::RemoveListener(BroadcastEvents::BuildableSelectedInBuilder, _subscriptions->selectedListener);
         delete _subscriptions;
     }
-    delete _screenElement;
 }
 
 BuildablePlacer* BuildablePlacer::Instance() { return Live(); }
@@ -190,7 +190,11 @@ void BuildablePlacer::SetCurrentBuildable(Buildable* buildable) {
 void BuildablePlacer::Awake() {
     Live() = this;
     _subscriptions = new Subscriptions();
-    _screenElement = new Orvelle::ScreenElement(&UIManager::ScreenStack(), "BuilderEditMode");
+    // The screen stack may still point at the element while the scene goes down: elements are kept
+    // for the process.
+    static auto* kept = new std::vector<std::unique_ptr<Orvelle::ScreenElement>>();
+    kept->push_back(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "BuilderEditMode"));
+    _screenElement = kept->back().get();
     if (!_infrastructureHolder) _infrastructureHolder = engine::GameObject::Create("Infrastructure")->transform();
     // The camera's touch controller and the buildable menu reach the placer through these.
     CameraBuilderHooks& hooks = CameraBuilder();
@@ -520,7 +524,7 @@ void BuildablePlacer::TryToPlaceCurrentBuildable() {
     const bool funnel = FunnelInProgress();
     const bool fromBuilder = _actionOriginatedFromBuilder;
     // Closing the bar's element cancels nothing now: the buildable is no longer held.
-    _screenElement->Close();
+    if (_screenElement->IsInStack().Value()) _screenElement->Close();
     if (!fromBuilder || funnel) {
         UIManager::CloseBuilderScreen();
         if (!funnel) UIManager::DisplayHomepage();

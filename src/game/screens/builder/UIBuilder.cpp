@@ -451,9 +451,11 @@ private:
 }  // namespace
 
 UIBuilder* UIBuilder::CreateInScene() {
-    static Orvelle::ScreenElement* element = nullptr;
-    delete element;
-    element = new Orvelle::ScreenElement(&UIManager::ScreenStack(), "UIBuilder");
+    // The screen stack may still point at the element while the scene goes down: elements are kept
+    // for the process.
+    static auto* kept = new std::vector<std::unique_ptr<Orvelle::ScreenElement>>();
+    kept->push_back(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIBuilder"));
+    Orvelle::ScreenElement* element = kept->back().get();
     GameObject* root = GameObject::Create("BuilderScreen");
     auto* rootRect = root->AddComponent<RectTransform>();
     rootRect->anchorMin = {0, 0};
