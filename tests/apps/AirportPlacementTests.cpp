@@ -64,8 +64,8 @@ std::string PlaceScript(const std::string& target, bool confirm) {
         "150 key V\n"
         "230 key B\n"
         "250 click ui:checkin_desk\n"
-        "300 drag held " + target + " 150\n";
-    if (confirm) script += "470 click ui:Confirm\n";
+        "300 drag held " + target + " 400\n";
+    if (confirm) script += "720 click ui:Confirm\n";
     return script;
 }
 
@@ -197,8 +197,8 @@ TEST(AirportPlacementWindow, TheFootprintIsRedOverTheExistingDeskAndGreenOnFreeF
     DummyVideoDriver driver;
     TempFolder folder;
     // Red opaque (255, 12, 12) over the desk the airport starts with; none of it on free floor.
-    const PngImage over = Shot(folder, "over", PlaceScript("world:50,651", false), 460);
-    const PngImage free = Shot(folder, "free", PlaceScript("world:20,680", false), 460);
+    const PngImage over = Shot(folder, "over", PlaceScript("world:50,651", false), 710);
+    const PngImage free = Shot(folder, "free", PlaceScript("world:20,680", false), 710);
     ASSERT_GT(over.width, 0);
     ASSERT_GT(free.width, 0);
     EXPECT_GE(Count(over, 255, 12, 12, 6), 40);

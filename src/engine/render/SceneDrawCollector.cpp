@@ -90,7 +90,9 @@ struct Walker {
         shape.bottom = mesh == "Cube" || !box ? position.y - std::abs(scale.y) * 0.5f : shape.top;
         const Material* material = renderer.GetMaterial();
         const Color color = material ? material->GetColor(colorId) : Color();
-        shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
+        // Ground markers keep their colours while the scene is grey (the builder greys it).
+        const bool marker = object.Name().starts_with("# ");
+        shape.color = color.a > 0 ? ToDraw(color, greyscale && !marker) : kUnsetColor;
         shape.label = object.Name();
         list.shapes.push_back(shape);
     }

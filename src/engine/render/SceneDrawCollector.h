@@ -3,7 +3,8 @@
 // enabled mesh renderer of the loaded scenes' active objects, as a box ("Cube", "Quad", "Plane")
 // or an ellipse ("Sphere", "Cylinder", "Capsule") of its object's world scale, position and
 // heading, in the colour of its first material's "_Color" (grey when unset; grey levels while the
-// global "_Greyscale" is on), lower shapes first. The names are the objects'.
+// global "_Greyscale" is on, but for the ground markers, objects named "# ..."), lower shapes
+// first. The names are the objects'.
 #include "engine/render/DrawList.h"
 
 namespace airport::engine {

@@ -1,5 +1,5 @@
 // The placer's own arithmetic and the placement markers: the clamp into an area (a narrow area
-// clamps to its lower limit), the step towards the finger (never past it), and the footprint quad
+// clamps to its lower limit only from below), the step towards the finger (never past it), and the footprint quad
 // (green at half alpha, red opaque, turned kinds with width and depth swapped, laid flat).
 #include <gtest/gtest.h>
 
@@ -32,9 +32,10 @@ TEST(BuildablePlacerClamp, KeepsTheBuildableInsideItsArea) {
         {"past the low x edge", {-20, 0, 0}, {4, 0, 2}, {0, 0, 0}, {20, 0, 20}, {-8, 0, 0}},
         {"past the high z edge", {0, 3, 30}, {4, 0, 2}, {0, 0, 0}, {20, 0, 20}, {0, 3, 9}},
         {"both corners", {50, 0, -50}, {4, 0, 6}, {0, 0, 0}, {20, 0, 20}, {8, 0, -7}},
-        // Narrower than the buildable: the lower limit wins, whichever side the point is on.
-        {"narrow area, above", {10, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {2, 0, 0}},
+        // Narrower than the buildable: below the lower limit it clamps there, else to the upper one.
         {"narrow area, below", {-10, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {2, 0, 0}},
+        {"narrow area, between", {0, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {-2, 0, 0}},
+        {"narrow area, above", {10, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {-2, 0, 0}},
     };
     for (const ClampCase& c : cases) {
         const engine::Vector3 got = BuildablePlacer::ClampPositionInAreaBounds(c.position, engine::Bounds({}, c.buildableSize),
