@@ -288,6 +288,11 @@ bool InputScript::AfterFrame(std::string& error) {
             it = drags_.erase(it);
             continue;
         }
+        // A world or held target is found again each frame: the camera may still be moving.
+        {
+            std::string reason;
+            if (auto target = Resolve(drag.event->points[1], reason)) drag.target = *target;
+        }
         const engine::Vector2 delta = drag.target - drag.at;
         const float distance = std::sqrt(delta.x * delta.x + delta.y * delta.y);
         if (!drag.reached && distance > kStep) {
