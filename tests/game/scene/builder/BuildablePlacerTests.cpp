@@ -34,7 +34,7 @@ TEST(BuildablePlacerClamp, KeepsTheBuildableInsideItsArea) {
         {"both corners", {50, 0, -50}, {4, 0, 6}, {0, 0, 0}, {20, 0, 20}, {8, 0, -7}},
         // Narrower than the buildable: below the lower limit it clamps there, else to the upper one.
         {"narrow area, below", {-10, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {2, 0, 0}},
-        {"narrow area, between", {0, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {-2, 0, 0}},
+        {"narrow area, inside", {0, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {2, 0, 0}},
         {"narrow area, above", {10, 0, 0}, {8, 0, 2}, {0, 0, 0}, {4, 0, 20}, {-2, 0, 0}},
     };
     for (const ClampCase& c : cases) {
