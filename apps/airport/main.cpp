@@ -22,6 +22,8 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -123,6 +125,10 @@
 #include "game/scene/ui/UIManager.h"
 #include "platform/localization/Localization.h"
 #include "TestInput.h"
+#include "InputScript.h"
+#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/BuilderContentManager.h"
+#include "game/screens/builder/UIBuilder.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -336,6 +342,9 @@ void StartUp::LoadMainSceneContent() {
     ScoreComputers::CreateInScene();
     // The camera rig: the holder with the main camera, the airfield and terminal boxes.
     PlayerCamera::CreateInScene(*ContentPack::Current());
+    // The builder's edit mode and the catalogue's content, which follow the save and GameReady.
+    BuildablePlacer::CreateInScene();
+    BuilderContentManager::CreateInScene();
     // The terminal's walls and roof, its landside door and the cars on the road to it.
     SceneAmbience::CreateInScene(*ContentPack::Current());
     // The thought bubbles, picked from the game-ready frame on.
@@ -610,6 +619,12 @@ int main(int argc, char** argv) {
             return app::ParseTestInput(text, error) ? std::string() : error;
         });
 
+    std::string inputScriptPath;
+    app.add_option("--input-script", inputScriptPath,
+                   "Feed input as the window does, headless or with --window: lines FRAME ACTION [POINTS] (frames from GameReady, "
+                   "# comments): key NAME, press P, move P, release [P], click P, drag P Q N; points X,Y (pixels from the top left), "
+                   "world:X,Z, world:X,Y,Z, ui:NAME, held[:DX,DZ]");
+
     std::string backendUrl;
     app.add_option("--backend", backendUrl,
                    "The game backend's address, http://HOST:PORT or https://HOST:PORT (a local one: airport_backend); "
@@ -626,6 +641,24 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         std::cerr << "airport: " << e.what() << "\n\n" << app.help();
         return kExitUsage;
+    }
+    // The input script is read and checked before anything starts: a bad line is a bad command line.
+    std::optional<app::InputScript> inputScript;
+    if (!inputScriptPath.empty()) {
+        std::ifstream file(inputScriptPath);
+        std::stringstream text;
+        if (file) text << file.rdbuf();
+        if (!file) {
+            std::cerr << "airport: --input-script: cannot read " << inputScriptPath << "\n";
+            return kExitUsage;
+        }
+        std::string error;
+        auto events = app::ParseInputScript(text.str(), error);
+        if (!events) {
+            std::cerr << "airport: --input-script: " << inputScriptPath << ": " << error << "\n";
+            return kExitUsage;
+        }
+        inputScript.emplace(std::move(*events));
     }
     engine::Debug::SetMinimumLevel(verbose ? engine::LogType::Verbose : logLevel);
     if (!backendUrl.empty()) platform::BackendClient::SetTransport(std::make_shared<platform::HttpTransport>(backendUrl));
@@ -745,6 +778,8 @@ int main(int argc, char** argv) {
     GameHud::CreateInScene(ContentPack::Current()->Get<MicroUIConfig>());
     // The homepage's bottom bar, the overlays and the generic popups.
     RunningGameUi::CreateInScene();
+    // The builder's window, its HUD button and keys, and the edit-mode bar.
+    UIBuilder::CreateInScene();
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");
@@ -755,9 +790,15 @@ int main(int argc, char** argv) {
         if (auto event = app::ParseTestInput(text, unused)) testEvents.push_back(*event);
     }
     app::TestInput testInput(std::move(testEvents));
-    runner.SetAfterFrame([&window, &testInput] {
+    std::string scriptFailure;
+    if (inputScript) inputScript->SetHeadless(!window);
+    runner.SetAfterFrame([&window, &testInput, &inputScript, &scriptFailure] {
         if (window) window->AfterFrame();
         testInput.AfterFrame();
+        if (inputScript && scriptFailure.empty() && !inputScript->AfterFrame(scriptFailure)) {
+            engine::Debug::LogError("[Airport] --input-script: " + scriptFailure);
+            engine::HeadlessRunner::RequestStop();
+        }
     });
     int64_t frames = 0;
     if (skipTime && gameEngine && GameInitializationStatus::GameReady().Value()) {
@@ -811,5 +852,6 @@ int main(int argc, char** argv) {
     if (!saveFailure.empty()) std::cerr << "airport: " << saveFailure << "\n";
     startUp.TearDown();
     engine::Debug::CloseLogFile();
-    return eventsWritten && screenshotWritten && dumpWritten && saveFailure.empty() ? 0 : kExitStartFailed;
+    if (!scriptFailure.empty()) std::cerr << "airport: --input-script: " << scriptFailure << "\n";
+    return eventsWritten && screenshotWritten && dumpWritten && saveFailure.empty() && scriptFailure.empty() ? 0 : kExitStartFailed;
 }

@@ -80,6 +80,11 @@ struct Walker {
         shape.halfDepth = std::abs(scale.z) * 0.5f;
         Ground(transform->Right(), shape.rightX, shape.rightZ, 1, 0);
         Ground(transform->Forward(), shape.forwardX, shape.forwardZ, 0, 1);
+        // A quad spans its local x and y; laid flat (a quarter turn about x) its y runs on the ground.
+        if (mesh == "Quad" && std::abs(transform->Up().y) < 0.5f) {
+            shape.halfDepth = std::abs(scale.y) * 0.5f;
+            Ground(transform->Up(), shape.forwardX, shape.forwardZ, 0, 1);
+        }
         shape.top = position.y + std::abs(scale.y) * 0.5f;
         // A quad or plane is flat; the others stand from their lower face.
         shape.bottom = mesh == "Cube" || !box ? position.y - std::abs(scale.y) * 0.5f : shape.top;
@@ -88,7 +93,9 @@ struct Walker {
         const Color color = renderer.PropertyBlock().HasColor(colorId) ? renderer.PropertyBlock().GetColor(colorId)
                             : material                                  ? material->GetColor(colorId)
                                                                         : Color();
-        shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
+        // Ground markers keep their colours while the scene is grey (the builder greys it).
+        const bool marker = object.Name().starts_with("# ");
+        shape.color = color.a > 0 ? ToDraw(color, greyscale && !marker) : kUnsetColor;
         shape.label = object.Name();
         list.shapes.push_back(shape);
     }
@@ -247,9 +254,15 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
                               static_cast<float>(height)};
     const Vector3 eye = t->Position();
     std::vector<Face> standing;
+    std::vector<Face> markers;
     for (const DrawShape& shape : list.shapes) {
         const bool stands = shape.top - shape.bottom >= kStandingHeight;
         Face top{Footprint(shape, shape.top), shape.color, shape.label, 0};
+        // The game's ground markers (objects named "# ...") show through what stands on them.
+        if (!stands && shape.label.starts_with("# ")) {
+            if (eye.y > shape.top) markers.push_back(Face{Footprint(shape, shape.top), shape.color, {}, 0});
+            continue;
+        }
         if (!stands) {
             if (eye.y > shape.top) projector.Add(top, list);
             continue;
@@ -274,6 +287,7 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
     }
     std::stable_sort(standing.begin(), standing.end(), [](const Face& a, const Face& b) { return a.distance > b.distance; });
     for (const Face& face : standing) projector.Add(face, list);
+    for (const Face& face : markers) projector.Add(face, list);
 }
 
 void SceneDrawCollector::Collect(DrawList& list) {

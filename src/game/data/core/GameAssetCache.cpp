@@ -85,4 +85,19 @@ BuildableConfiguration* GameAssetCache::GetBuildable(std::string_view id) {
 
 const std::vector<VehicleInfo*>& GameAssetCache::LoadedTrucks() { return State().trucks; }
 
+namespace {
+GameAssetCache::BuildableMaker& Maker() {
+    static GameAssetCache::BuildableMaker maker;
+    return maker;
+}
+}  // namespace
+
+engine::GameObject* GameAssetCache::InstantiateBuildable(std::string_view id) {
+    BuildableConfiguration* buildable = GetBuildable(id);
+    if (!buildable || !Maker()) return nullptr;
+    return Maker()(*buildable);
+}
+
+void GameAssetCache::SetBuildableMaker(BuildableMaker maker) { Maker() = std::move(maker); }
+
 }  // namespace airport

@@ -7,6 +7,7 @@
 //
 // The pack has no taxiway-block templates of their own yet (the taxiway is one buildable): that
 // routine ends in its first frame with none. The truck templates are the vehicle configurations.
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,9 @@ namespace airport {
 
 class BuildableConfiguration;
 class VehicleInfo;
+namespace engine {
+class GameObject;
+}
 
 class GameAssetCache {
 public:
@@ -32,6 +36,13 @@ public:
     // The loaded buildable template with that id, or null.
     static BuildableConfiguration* GetBuildable(std::string_view id);
     static const std::vector<VehicleInfo*>& LoadedTrucks();
+
+    // A new scene object of the loaded buildable template with that id, as its asset makes it (the
+    // kind's component, model and colliders), or null for an unknown id or before the scene has
+    // set its maker. The scene's buildable registry sets the maker: kinds live above this tier.
+    using BuildableMaker = std::function<engine::GameObject*(BuildableConfiguration&)>;
+    static engine::GameObject* InstantiateBuildable(std::string_view id);
+    static void SetBuildableMaker(BuildableMaker maker);
 };
 
 }  // namespace airport

@@ -126,7 +126,8 @@ void UIElementBuildableInteractiveMenu::CanPlace(bool canPlace) {
 }
 
 void UIElementBuildableInteractiveMenu::Follow() {
-    if (Buildable* buildable = BoundBuildable()) PlaceOver(buildable->GetBuildablePosition());
+    // The scene object, which the finger drags: a kind's twin only takes its place once it is placed.
+    if (Buildable* buildable = BoundBuildable()) PlaceOver(buildable->transform()->Position());
 }
 
 // ---- Hold circle ----

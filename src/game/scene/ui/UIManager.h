@@ -115,7 +115,7 @@ public:
 enum class UIWindowId {
     Profile, Settings, FinanceOverview, FinanceActivity, Missions, DailyMissions, EventMissions, PaxOverview,
     AirlineUnlock, ContractShop, TrackRecord, AirlinePartnership, AirportMaintenance, TerminalMaintenance, PaxDensity,
-    AircraftTimeSpread, Planning
+    AircraftTimeSpread, Planning, Builder
 };
 const char* UIWindowName(UIWindowId id);
 
@@ -199,6 +199,10 @@ public:
     static void OpenAircraftTimeSpreadScreen();
     // The airport's maintenance list in the exterior view, the terminal's in the interior, in a new flow.
     static void OpenMaintenanceScreen();
+    // The builder's catalogue window; closing it when it is not shown does nothing.
+    static void OpenBuilderScreen();
+    static void CloseBuilderScreen();
+    static bool IsBuilderScreenOpened();
     // Tells the planning window whether it comes from the contract shop (only when not quitting
     // to the homepage and the shop is visible), displays it, clears QuitToHomepage.
     static void OpenPlanningScreen(bool inNewFlow = false);

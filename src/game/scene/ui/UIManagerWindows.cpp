@@ -9,7 +9,7 @@
 namespace airport {
 namespace {
 
-constexpr size_t kWindowCount = static_cast<size_t>(UIWindowId::Planning) + 1;
+constexpr size_t kWindowCount = static_cast<size_t>(UIWindowId::Builder) + 1;
 
 std::array<IUIWindow*, kWindowCount>& Windows() {
     static std::array<IUIWindow*, kWindowCount> windows{};
@@ -38,6 +38,7 @@ const char* UIWindowName(UIWindowId id) {
         case UIWindowId::PaxDensity: return "passenger density";
         case UIWindowId::AircraftTimeSpread: return "time-spread forecast";
         case UIWindowId::Planning: return "flight planning";
+        case UIWindowId::Builder: return "builder";
     }
     return "unknown";
 }
@@ -77,6 +78,17 @@ void UIManager::OpenAirportScreen(bool inNewFlow) { OpenWindow(UIWindowId::Airpo
 void UIManager::OpenTerminalScreen(bool inNewFlow) { OpenWindow(UIWindowId::TerminalMaintenance, inNewFlow); }
 void UIManager::OpenPaxDensityScreen(bool inNewFlow) { OpenWindow(UIWindowId::PaxDensity, inNewFlow); }
 void UIManager::OpenAircraftTimeSpreadScreen() { OpenWindow(UIWindowId::AircraftTimeSpread, false); }
+
+void UIManager::OpenBuilderScreen() { OpenWindow(UIWindowId::Builder, false); }
+
+void UIManager::CloseBuilderScreen() {
+    if (IUIWindow* builder = Window(UIWindowId::Builder); builder && builder->IsWindowVisible()) builder->Hide();
+}
+
+bool UIManager::IsBuilderScreenOpened() {
+    const IUIWindow* builder = Window(UIWindowId::Builder);
+    return builder && builder->IsWindowVisible();
+}
 
 void UIManager::OpenMaintenanceScreen() {
     OpenWindow(IsExteriorView().Value() ? UIWindowId::AirportMaintenance : UIWindowId::TerminalMaintenance, true);

@@ -10,4 +10,8 @@ void CrashlyticsCustomKeys::SetAuthenticationKey(Tessarind::AuthenticationPlatfo
     platform::CrashReporter::SetCustomKey("LastAuthentication", Tessarind::AuthenticationPlatformName(last));
 }
 
+void CrashlyticsCustomKeys::SetCurrentBuildableKey(const std::string& buildableId) {
+    platform::CrashReporter::SetCustomKey("CurrentBuildable", buildableId);
+}
+
 }  // namespace airport

@@ -64,6 +64,15 @@ const IEngineAircraft* AircraftOf(const IFlight* flight) {
 
 }  // namespace
 
+namespace {
+std::function<std::string()>& SceneLines() {
+    static std::function<std::string()> lines;
+    return lines;
+}
+}  // namespace
+
+void StateDump::SetSceneLines(std::function<std::string()> lines) { SceneLines() = std::move(lines); }
+
 std::string StateDump::Text() {
     std::ostringstream out;
     // The game time of the stop, against which the step times are read.
@@ -93,6 +102,7 @@ std::string StateDump::Text() {
     // Play keeps a shop's takings for the player to collect; the replay books them as it goes.
     for (const EngineShop* shop : SimulationEngine::EngineShops())
         if (shop) out << "shop " << shop->UID() << " uncollected " << shop->UncollectedEarnings.Value() << "\n";
+    if (SceneLines()) out << SceneLines()();
     DatabaseUserSave* save = UserSaveManager::UserSave();
     if (save && !save->IsDisposed()) {
         try {

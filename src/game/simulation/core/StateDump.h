@@ -4,6 +4,7 @@
 // position and boarded count; each usable stair and pushback truck with its status and position;
 // the money of the save's ledger by operation. One line each, in registry order; each field one
 // word (spaces in an id percent-escaped).
+#include <functional>
 #include <string>
 
 namespace airport {
@@ -13,6 +14,8 @@ public:
     static std::string Text();
     // Writes Text() to the file; an empty answer, or why it could not be written.
     static std::string Write(const std::string& path);
+    // Lines of the tiers above (the builder's construction queue), added before the money.
+    static void SetSceneLines(std::function<std::string()> lines);
 };
 
 }  // namespace airport

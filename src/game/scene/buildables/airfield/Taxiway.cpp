@@ -1,5 +1,8 @@
 #include "game/scene/buildables/airfield/Taxiway.h"
 
+#include "engine/Quaternion.h"
+#include "engine/Renderer.h"
+
 #include <algorithm>
 
 #include "game/scene/buildables/PlacedKinds.h"
@@ -278,5 +281,25 @@ StartingAirside::LinkLookup Taxiway::FirstLinkLookup() {
 
 template class BuildableWithEngineEquivalent<EngineTaxiway>;
 template class Equipment<EngineTaxiway>;
+
+void Taxiway::DisplayGeneralAviationBuildableZones(bool display) {
+    if (display == generalAviationZonesShown_) return;
+    generalAviationZonesShown_ = display;
+    if (generalAviationZonesHolder_) {
+        engine::Object::Destroy(generalAviationZonesHolder_.Get());
+        generalAviationZonesHolder_.Reset();
+    }
+    if (!display) return;
+    engine::GameObject* holder = engine::GameObject::Create("GA slot visuals", transform());
+    generalAviationZonesHolder_ = holder;
+    for (const SnapPoint& point : generalAviationSnapPoints_) {
+        engine::GameObject* quad = engine::GameObject::Create("# GA slot visual Renderer", holder->transform());
+        quad->transform()->SetPosition(point.first.first + engine::Vector3(0.0f, 0.02f, 0.0f));
+        quad->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+        quad->transform()->SetLocalScale(engine::Vector3(kGeneralAviationMarkerSize, kGeneralAviationMarkerSize, 1.0f));
+        quad->AddComponent<engine::MeshFilter>("Quad");
+        quad->AddComponent<engine::MeshRenderer>()->AddMaterial("M_GeneralAviationSlot")->SetColor("_Color", engine::Color(1.0f, 1.0f, 1.0f, 0.4f));
+    }
+}
 
 }  // namespace airport

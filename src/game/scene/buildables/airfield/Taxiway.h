@@ -14,6 +14,7 @@
 //
 // Missing here: the general-aviation ramps' re-snap after the blocks are built, the snap-point
 // markers.
+#include "engine/Object.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -78,6 +79,11 @@ public:
 
     const std::vector<TaxiwayBlock*>& AllTaxiwayBlocks() const { return allTaxiwayBlocks_; }
     const std::vector<SnapPoint>& GetGeneralAviationSnapPoints() const { return generalAviationSnapPoints_; }
+    // Shows (made anew) or hides the 40 x 40 markers of the spots a general-aviation ramp snaps to;
+    // nothing when they already are in the asked state.
+    static constexpr float kGeneralAviationMarkerSize = 40.0f;
+    void DisplayGeneralAviationBuildableZones(bool display);
+    bool GeneralAviationBuildableZonesShown() const { return generalAviationZonesShown_; }
     const std::vector<std::unique_ptr<TaxiwayEngineExpansion>>& Expansions() const { return expansions_; }
     // The constructor of an expansion type; null when the template has none.
     TaxiwayConstructor* ConstructorOf(TaxiwayExpansionType type) const;
@@ -103,6 +109,8 @@ private:
     std::vector<SnapPoint> generalAviationSnapPoints_;
     bool twinSetUp_ = false;
     bool constructed_ = false;
+    bool generalAviationZonesShown_ = false;
+    engine::Ref<engine::GameObject> generalAviationZonesHolder_;
 };
 
 }  // namespace airport

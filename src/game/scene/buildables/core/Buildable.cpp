@@ -11,6 +11,10 @@
 #include "game/scene/builder/AreaOfEffectVisual.h"
 #include "game/scene/builder/BuildableSurfaceVisual.h"
 #include "game/scene/builder/BuilderArea.h"
+#include "game/scene/builder/BuilderLayers.h"
+#include "engine/Physics.h"
+#include "game/services/progression/Player.h"
+#include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/builder/DynamicNavMeshObstacle.h"
 #include "game/scene/builder/IGrid.h"
@@ -247,13 +251,39 @@ std::pair<bool, engine::Transform*> Buildable::IsInTheRightArea() {
         engine::Debug::LogError("Area Ray Points for this equipment (" + Name() + ") have not been specified!");
         return {false, nullptr};
     }
-    // The corner rays need the engine's ray casts against the ground colliders, which the
-    // physics stand-in will provide; without them no corner can be found inside an area.
-    return {false, nullptr};
+    // Each corner's ray down meets the ground of the buildable's area tag, all on one zone's ground
+    // (objects of one name).
+    const int32_t ground = engine::LayerMask::GetMask({BuilderLayers::kGround});
+    const std::string& tag = EquipmentAreaTag();
+    engine::Transform* first = nullptr;
+    const std::string* firstName = nullptr;
+    for (engine::Transform* corner : {_topLeftRayPoint, _topRightRayPoint, _bottomLeftRayPoint, _bottomRightRayPoint}) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(engine::Ray(corner->Position(), engine::Vector3::down()), hit, kCornerRayLength, ground)) return {false, nullptr};
+        engine::GameObject* object = hit.transform ? hit.transform->gameObject() : nullptr;
+        if (!object || object->Tag() != tag) return {false, nullptr};
+        if (!first) {
+            first = hit.transform;
+            firstName = &object->Name();
+        } else if (object->Name() != *firstName) {
+            return {false, nullptr};
+        }
+    }
+    return {true, first};
 }
 
 bool Buildable::AnyCornerInsideBuildableZone() {
-    // As IsInTheRightArea: the corner ray casts come with the engine's physics.
+    BuilderArea* area = AssociatedArea();
+    if (!area || !_topLeftRayPoint || !_topRightRayPoint || !_bottomLeftRayPoint || !_bottomRightRayPoint) return false;
+    for (const BuildableZone& zone : area->BuildableZones()) {
+        engine::GameObject* object = zone.BuildableZoneObject.Get();
+        if (!object || !object->ActiveInHierarchy()) continue;
+        const ZoneBounds& box = zone.BuildableZoneBounds;
+        for (engine::Transform* corner : {_topLeftRayPoint, _topRightRayPoint, _bottomLeftRayPoint, _bottomRightRayPoint}) {
+            const engine::Vector3 p = corner->Position();
+            if (std::fabs(p.x - box.center.x) <= box.extents.x && std::fabs(p.z - box.center.z) <= box.extents.z) return true;
+        }
+    }
     return false;
 }
 
@@ -634,14 +664,14 @@ void Buildable::Stash() {
         save->SetStashed(GetTableName(), _uid, true);
         save->SetStashDate(GetTableName(), _uid, GameEngine::GetTime());
     }
-    // The configuration joins the player's buildable inventory with the player inventory.
+    if (_buildableConfiguration) Player::Inventory().Buildables().Add(*_buildableConfiguration);
     if (!IsDecoration()) DisplayGreyModeInfoBubble(false);
 }
 
 void Buildable::Unstash() {
     _isStashed = false;
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->SetStashed(GetTableName(), _uid, false);
-    // The configuration leaves the player's buildable inventory with the player inventory.
+    if (_buildableConfiguration) Player::Inventory().Buildables().Remove(*_buildableConfiguration);
 }
 
 void Buildable::ShowRefusal(const std::string& text) { UIManager::OpenGenericFeedbackPopup(text); }

@@ -187,8 +187,9 @@ public:
 
     // ---- Placement ----
     virtual void InitializeForPlacement();
-    // (inside, the top-left hit's transform when inside). The rays are cast against the colliders
-    // of the layer "Ground", which come with the engine's physics.
+    // (inside, the top-left hit's transform when inside). The rays are cast down against the
+    // colliders of the layer "Ground".
+    static constexpr float kCornerRayLength = 20.0f;
     std::pair<bool, engine::Transform*> IsInTheRightArea();
     bool AnyCornerInsideBuildableZone();
     bool FulfillExtraPlacementConditions();

@@ -23,6 +23,10 @@ public:
         return buildable;
     }
 
+    // The template object of the configuration with its own kind's component (the builder's
+    // catalogue models); null for no configuration or a kind that is not a buildable.
+    static Buildable* Of(BuildableConfiguration* configuration);
+
 private:
     static Buildable* Find(const BuildableConfiguration* configuration);
     static void Keep(const BuildableConfiguration* configuration, Buildable* buildable);

@@ -33,11 +33,16 @@
 #include "game/scene/builder/AirportArea.h"
 #include "game/scene/builder/BuilderArea.h"
 #include "game/scene/builder/BuilderConfig.h"
+#include "game/scene/builder/BuilderLayers.h"
+#include "game/scene/builder/BuilderSceneAreas.h"
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/builder/GridArea.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/simulation/core/EngineTerminalGrid.h"
 #include "engine/Debug.h"
+#include "engine/Physics.h"
+#include "game/data/core/GameAssetCache.h"
+#include "game/scene/buildables/core/BuildableTemplateObjects.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
 #include "engine/Time.h"
@@ -132,6 +137,49 @@ Buildable* AddKindComponent(engine::GameObject& object, BuildableTemplateKind ki
     return nullptr;
 }
 
+// The corners the area rays start from (a unit above the floor) and the footprint box that the
+// equipment ray casts find, as the kind's model carries them.
+void AddPlacementParts(engine::GameObject& object, Buildable& buildable, const BuildableConfiguration& configuration) {
+    const float halfWidth = static_cast<float>(configuration.Width()) * 0.5f, halfDepth = static_cast<float>(configuration.Depth()) * 0.5f;
+    auto corner = [&](const char* name, float x, float z) {
+        engine::GameObject* point = engine::GameObject::Create(name, object.transform());
+        point->transform()->SetLocalPosition(engine::Vector3(x, 1.0f, z));
+        return point->transform();
+    };
+    // Just inside the footprint, so that a buildable flush with its area's edge still finds it.
+    const float inset = 0.05f;
+    buildable.SetRayPoints(corner("TopLeftRayPoint", -halfWidth + inset, halfDepth - inset), corner("TopRightRayPoint", halfWidth - inset, halfDepth - inset),
+                           corner("BottomLeftRayPoint", -halfWidth + inset, -halfDepth + inset),
+                           corner("BottomRightRayPoint", halfWidth - inset, -halfDepth + inset));
+    engine::GameObject* footprint = engine::GameObject::Create("EquipmentCollider", object.transform());
+    footprint->SetLayer(BuilderLayers::Layer(BuilderLayers::kEquipment));
+    footprint->SetTag(BuilderLayers::kEquipment);
+    auto* box = footprint->AddComponent<engine::BoxCollider>();
+    box->SetCenter(engine::Vector3(0, 1.0f, 0));
+    box->SetSize(engine::Vector3(static_cast<float>(configuration.Width()), 2.0f, static_cast<float>(configuration.Depth())));
+}
+
+// The one maker of a kind's scene object: its kind's component with its configuration and view,
+// the stand-in model, the area corners and the footprint collider.
+engine::GameObject* MakeBuildableObject(BuildableConfiguration& configuration) {
+    engine::GameObject* object = engine::GameObject::Create(configuration.Id());
+    Buildable* buildable = AddKindComponent(*object, configuration.Kind());
+    if (!buildable) {
+        engine::Object::DestroyImmediate(object);
+        return nullptr;
+    }
+    buildable->SetConfiguration(&configuration);
+    buildable->SetViewInfo(configuration.Template().ViewInfo());
+    StandInModels::ForBuildable(*object, configuration);
+    AddPlacementParts(*object, *buildable, configuration);
+    return object;
+}
+
+const bool kMaker = [] {
+    GameAssetCache::SetBuildableMaker(MakeBuildableObject);
+    return true;
+}();
+
 bool IsSceneKind(BuildableTemplateKind kind) { return kind == BuildableTemplateKind::Entry || kind == BuildableTemplateKind::GateArea; }
 
 // The distinct kinds of placed equipment providing the service.
@@ -150,6 +198,22 @@ int32_t CountServiceProviderKinds(const std::string& serviceId) {
 }
 
 }  // namespace
+
+Buildable* BuildableTemplateObjects::Of(BuildableConfiguration* configuration) {
+    if (!configuration) return nullptr;
+    if (Buildable* kept = Find(configuration)) return kept;
+    engine::GameObject* object = engine::GameObject::Create(configuration->Id() + " (template)");
+    object->SetActive(false);
+    Buildable* buildable = AddKindComponent(*object, configuration->Kind());
+    if (!buildable) {
+        engine::Object::DestroyImmediate(object);
+        return nullptr;
+    }
+    buildable->SetConfiguration(configuration);
+    buildable->SetViewInfo(configuration->Template().ViewInfo());
+    Keep(configuration, buildable);
+    return buildable;
+}
 
 const DefaultBuildables* GameEngineBuildableManager::DefaultBuildables() const {
     return _builderConfig ? _builderConfig->DefaultBuildables() : nullptr;
@@ -194,6 +258,13 @@ void GameEngineBuildableManager::CollectSceneObjects() {
         }
     }
     CreateAirportAreas();
+    // The builder's areas of each side, where a catalogue kind of that area tag is placed.
+    if (const airport::AirportLayout* layout = _builderConfig ? _builderConfig->AirportLayout() : nullptr) {
+        bool made = false;
+        for (BuilderArea* area : engine::Object::FindObjectsOfType<BuilderArea>())
+            made = made || area->AreaTag() == BuilderSceneAreas::kTerminalTag || area->AreaTag() == BuilderSceneAreas::kExteriorTag;
+        if (!made) BuilderSceneAreas::Create(*layout, transform());
+    }
     _entries = engine::Object::FindObjectsOfType<Entry>();
     for (Entry* entry : _entries) SimulationEngine::EngineEntries().push_back(&entry->GetEngineEntry());
     _allAreas = engine::Object::FindObjectsOfType<BuilderArea>();
@@ -397,16 +468,14 @@ std::vector<BuildableConfiguration*> GameEngineBuildableManager::GetAllWorksites
 Buildable* GameEngineBuildableManager::AddBuildableToGame(BuildableConfiguration& buildableTemplate, engine::Vector3 position,
                                                           engine::Quaternion rotation, BuilderStatus status) {
     engine::Transform* holder = _infrastructureHolder ? _infrastructureHolder : transform();
-    engine::GameObject* object = engine::GameObject::Create(buildableTemplate.Id(), holder);
-    Buildable* buildable = AddKindComponent(*object, buildableTemplate.Kind());
+    engine::GameObject* object = GameAssetCache::InstantiateBuildable(buildableTemplate.Id());
+    if (!object || object->GetComponent<Buildable>() == nullptr) object = MakeBuildableObject(buildableTemplate);
+    Buildable* buildable = object ? object->GetComponent<Buildable>() : nullptr;
     if (!buildable) {
         Report("AddBuildableToGame: " + buildableTemplate.Id() + " makes no placeable buildable");
-        engine::Object::DestroyImmediate(object);
         return nullptr;
     }
-    buildable->SetConfiguration(&buildableTemplate);
-    buildable->SetViewInfo(buildableTemplate.Template().ViewInfo());
-    StandInModels::ForBuildable(*object, buildableTemplate);
+    object->transform()->SetParent(holder, false);
     object->transform()->SetPosition(position);
     object->transform()->SetRotation(rotation);
     buildable->InitializeFromSave(status);

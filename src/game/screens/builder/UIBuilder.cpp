@@ -1,0 +1,530 @@
+#include "game/screens/builder/UIBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/BuildableLevelingData.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/GeneralAviationInfo.h"
+#include "game/data/core/CustomException.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/data/core/StackTraces.h"
+#include "game/data/config/CurrencyInfo.h"
+#include "game/data/core/GameData.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/scene/buildables/airfield/GeneralAviationRamp.h"
+#include "game/scene/buildables/airfield/Ramp.h"
+#include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/builder/BuildableExtensions.h"
+#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/BuilderContentManager.h"
+#include "game/scene/builder/BuilderEngine.h"
+#include "game/scene/hud/WorldElements.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/screens/builder/UIBuilderEditMode.h"
+#include "game/screens/builder/UIBuilderItem.h"
+#include "game/services/tutorial/FunnelManager.h"
+#include "game/simulation/core/GameEngine.h"
+#include "platform/localization/Localization.h"
+#include "rx/CompositeDisposable.h"
+
+namespace airport {
+namespace {
+
+UIBuilder*& Live() {
+    static UIBuilder* live = nullptr;
+    return live;
+}
+bool& ResetOnOpen() {
+    static bool reset = false;
+    return reset;
+}
+const RuntimeReset kReset("screens.UIBuilder", [] {
+    Live() = nullptr;
+    ResetOnOpen() = false;
+});
+
+using engine::GameObject;
+using engine::ui::RectTransform;
+
+const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.92f};
+const engine::Color kButton{0.2f, 0.32f, 0.5f, 1};
+const engine::Color kSelected{1.0f, 0.9216f, 0.0157f, 1};
+const engine::Color kDisabled{0.3f, 0.3f, 0.32f, 1};
+const engine::Color kText{0.92f, 0.94f, 0.96f, 1};
+constexpr float kPanelHeight = 300;
+constexpr float kCardWidth = 180, kCardHeight = 150;
+
+RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
+    rect->anchoredPosition = at;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+engine::ui::Image* AddImage(GameObject* object, engine::Color color, bool catchesRays) {
+    auto* image = object->AddComponent<engine::ui::Image>();
+    image->color = color;
+    image->raycastTarget = catchesRays;
+    return image;
+}
+
+engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text,
+                           int fontSize = 16) {
+    GameObject* object = GameObject::Create(name, parent);
+    Place(object, {0, 1}, at, size);
+    auto* label = object->AddComponent<engine::ui::Text>();
+    label->color = kText;
+    label->fontSize = fontSize;
+    label->raycastTarget = false;
+    label->SetText(text);
+    return label;
+}
+
+engine::ui::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
+                              const std::string& text, engine::Color color, engine::ui::Image** image = nullptr) {
+    GameObject* object = GameObject::Create(name, parent);
+    Place(object, anchor, at, size);
+    engine::ui::Image* background = AddImage(object, color, true);
+    if (image) *image = background;
+    auto* button = object->AddComponent<engine::ui::Button>();
+    AddLabel(object->transform(), "Label", {8, -6}, {size.x - 16, size.y - 10}, text, 15);
+    return button;
+}
+
+void DestroyChildren(engine::Transform* holder) {
+    if (!holder) return;
+    for (int i = holder->ChildCount() - 1; i >= 0; --i) engine::Object::DestroyImmediate(holder->GetChild(i)->gameObject());
+}
+
+std::string EnumName(BuildableCategory category) { return Tinkerholt::Extensions::EnumNames<BuildableCategory>::Name(category); }
+std::string EnumName(BuildableSubCategory sub) { return Tinkerholt::Extensions::EnumNames<BuildableSubCategory>::Name(sub); }
+
+bool FunnelInProgress() {
+    FunnelManager* funnels = FunnelManager::Instance();
+    return funnels && funnels->AFunnelIsInProgress().Value();
+}
+
+GameEngineBuildableManager* Manager() {
+    GameEngine* engine = GameEngine::Instance();
+    return engine ? engine->BuildableManager() : nullptr;
+}
+
+std::string Replace(std::string text, std::string_view key, const std::string& value) {
+    if (const size_t at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
+    return text;
+}
+
+std::string SpriteTag(int index) { return "<sprite=" + std::to_string(index) + " tint=1>"; }
+
+std::string Line(const char* key, const std::string& value, int icon) {
+    return Replace(Replace(platform::Localization::Translate(key), UIBuilder::ValueLocalizationKey, value), UIBuilder::SpriteLocalizationKey,
+                   SpriteTag(icon));
+}
+
+// A category or sub-category the builder has no filters or line for.
+class SubCategoryOutOfRange : public CustomException {
+public:
+    explicit SubCategoryOutOfRange(const std::string& message) : CustomException(message, nullptr, StackTraces::Current()) {}
+};
+
+}  // namespace
+
+struct UIBuilder::State {
+    rx::CompositeDisposable subscriptions;
+    bool wasEditMode = false;
+};
+
+UIBuilder::UIBuilder(Orvelle::ScreenElement* element, Parts parts)
+    : UIWindow(element, ScreenLayer::WindowWithHeader), _parts(parts), _state(std::make_unique<State>()) {
+    ShowHeader = false;
+    ShowBackground = false;
+}
+
+UIBuilder::~UIBuilder() {
+    if (Live() == this) Live() = nullptr;
+    _state->subscriptions.Dispose();
+}
+
+UIBuilder* UIBuilder::Instance() { return Live(); }
+
+void UIBuilder::ResetBuilderCategoriesOnNextOpen() { ResetOnOpen() = true; }
+
+void UIBuilder::Start() {
+    Live() = this;
+    engine::Ref<UIBuilder> self(this);
+    _state->subscriptions.Add(GameInitializationStatus::ObserveGameReady().Take(1).Subscribe([self](const rx::Unit&) {
+        if (!self) return;
+        if (self->_parts.blueprintFilter)
+            self->_parts.blueprintFilter->onValueChanged.AddListener([self](bool) {
+                if (self) self->UpdateViewList();
+            });
+        self->_state->subscriptions.Add(UIManager::IsExteriorView().Subscribe([self](const bool&) {
+            if (self) self->_currentCategory = BuildableCategory::None;
+        }));
+        self->_state->subscriptions.Add(BuildablePlacer::OnBuildablePlaced().Subscribe([self](const rx::Unit&) {
+            if (self) self->Refresh();
+        }));
+    }));
+}
+
+void UIBuilder::Update() {
+    // The world takes the touches while edit mode is on: the bar stands over the window.
+    BuildablePlacer* placer = BuildablePlacer::Instance();
+    const bool editing = placer && placer->EditModeOn().Value();
+    if (_parts.canvas) _parts.canvas->SetEnabled(IsVisible() && !editing);
+    if (_state->wasEditMode && !editing && IsVisible()) Refresh();
+    _state->wasEditMode = editing;
+}
+
+void UIBuilder::OnDestroy() {
+    _state->subscriptions.Dispose();
+    if (Live() == this) Live() = nullptr;
+    UIWindow::OnDestroy();
+}
+
+void UIBuilder::InitializeActions() { UIWindow::InitializeActions(); }
+
+void UIBuilder::OpenActions() {
+    UIWindow::OpenActions();
+    engine::Debug::Log("[Builder] Builder screen opened");
+    CreateCategoryButtons();
+    const bool exterior = UIManager::IsExteriorView().Value();
+    if (_currentCategory == BuildableCategory::None || (FunnelInProgress() && ResetOnOpen())) {
+        ResetOnOpen() = false;
+        SelectCategory(exterior ? BuildableCategory::Tarmac : BuildableCategory::TerminalService, true);
+    } else {
+        if (exterior && IsInteriorCategory(_currentCategory)) _currentCategory = BuildableCategory::Tarmac;
+        if (!exterior && IsExteriorCategory(_currentCategory)) _currentCategory = BuildableCategory::TerminalService;
+        SelectCategory(_currentCategory, false);
+    }
+    if (_parts.canvas) _parts.canvas->SetEnabled(true);
+}
+
+void UIBuilder::CloseActions() {
+    UIWindow::CloseActions();
+    if (_parts.canvas) _parts.canvas->SetEnabled(false);
+}
+
+bool UIBuilder::IsActiveCategory(BuildableCategory category) {
+    if (category == BuildableCategory::Worksite || category == BuildableCategory::WorksiteExterior) return false;
+    return UIManager::IsExteriorView().Value() ? IsExteriorCategory(category) : IsInteriorCategory(category);
+}
+
+void UIBuilder::CreateCategoryButtons() {
+    DestroyChildren(_parts.categoryButtonsHolder);
+    _categoryButtons.clear();
+    UpdateWorkersCount();
+    const auto all = GameData::AllBuildables();
+    int index = 0;
+    for (int value = 0; value <= static_cast<int>(BuildableCategory::WorksiteExterior); ++value) {
+        const auto category = static_cast<BuildableCategory>(value);
+        if (!IsActiveCategory(category)) continue;
+        const bool used = std::any_of(all.begin(), all.end(), [&](const BuildableConfiguration* c) { return c && c->Category() == category; });
+        engine::ui::Image* image = nullptr;
+        engine::ui::Button* button =
+            AddButton(_parts.categoryButtonsHolder, EnumName(category), {0, 1}, {10.0f + 190.0f * static_cast<float>(index), -8}, {180, 34},
+                      platform::Localization::Translate("UI/BuilderUI/BuildableCategory/" + EnumName(category)), used ? kButton : kDisabled, &image);
+        button->interactable = used;
+        engine::Ref<UIBuilder> self(this);
+        button->onClick.AddListener([self, category] {
+            if (self) self->SelectCategory(category, true);
+        });
+        _categoryButtons.push_back(category);
+        ++index;
+    }
+}
+
+void UIBuilder::SelectCategory(BuildableCategory category, bool resetSubCategory) {
+    _currentCategory = category;
+    if (_parts.categoryButtonsHolder)
+        for (int i = 0; i < _parts.categoryButtonsHolder->ChildCount(); ++i) {
+            GameObject* child = _parts.categoryButtonsHolder->GetChild(i)->gameObject();
+            auto* button = child->GetComponent<engine::ui::Button>();
+            auto* image = child->GetComponent<engine::ui::Image>();
+            // A disabled button keeps its look.
+            if (button && image && button->IsInteractable()) image->color = child->Name() == EnumName(category) ? kSelected : kButton;
+        }
+    SetSubCategoryButtons();
+    SelectSubCategory(resetSubCategory ? BuildableSubCategory::None : _currentSubCategory);
+}
+
+void UIBuilder::SetSubCategoryButtons() {
+    DestroyChildren(_parts.subCategoryButtonsHolder);
+    _subCategoryButtons.clear();
+    std::vector<BuildableSubCategory> subs{BuildableSubCategory::None};
+    if (_currentCategory != BuildableCategory::None) {
+        if (static_cast<int>(_currentCategory) > static_cast<int>(BuildableCategory::Public)) {
+            // Only the shown categories get a button; a worksite or unknown category lists no filter.
+            DebugUtils::ReportIssue(SubCategoryOutOfRange(DebugUtils::CreateDebugMessage("No sub-category filters for the category " +
+                                                                                        EnumName(_currentCategory))));
+        } else {
+            const auto all = GameData::AllBuildables();
+            for (int value = 1; value < static_cast<int>(BuildableSubCategory::Stash); ++value) {
+                const auto sub = static_cast<BuildableSubCategory>(value);
+                if (!SubCategoryBelongsTo(sub, _currentCategory)) continue;
+                if (std::any_of(all.begin(), all.end(), [&](const BuildableConfiguration* c) { return c && c->SubCategory() == sub; }))
+                    subs.push_back(sub);
+            }
+        }
+    }
+    subs.push_back(BuildableSubCategory::Stash);
+    int index = 0;
+    for (BuildableSubCategory sub : subs) {
+        const std::string label = sub == BuildableSubCategory::None ? "All" : platform::Localization::Translate("UI/BuilderUI/BuildableSubCategory/" + EnumName(sub));
+        engine::ui::Button* button = AddButton(_parts.subCategoryButtonsHolder, "Filter" + EnumName(sub), {0, 1},
+                                               {10.0f + 130.0f * static_cast<float>(index), -50}, {122, 30}, label, kButton);
+        engine::Ref<UIBuilder> self(this);
+        button->onClick.AddListener([self, sub] {
+            if (self) self->SelectSubCategory(sub);
+        });
+        _subCategoryButtons.push_back(sub);
+        ++index;
+    }
+}
+
+void UIBuilder::SelectSubCategory(BuildableSubCategory sub) {
+    _currentSubCategory = sub;
+    std::string title = platform::Localization::Translate("UI/BuilderUI/BuildableSubCategory/" + EnumName(sub));
+    if (sub == BuildableSubCategory::None)
+        title += " " + platform::Localization::Translate("UI/BuilderUI/BuildableCategory/" + EnumName(_currentCategory));
+    if (_parts.subCategoryText) _parts.subCategoryText->SetText(title);
+    if (_parts.subCategoryDetailsText)
+        _parts.subCategoryDetailsText->SetText(sub == BuildableSubCategory::None || sub == BuildableSubCategory::Stash ? std::string()
+                                                                                                                        : ComputeSubCategoryDetails(sub));
+    if (_parts.subCategoryButtonsHolder)
+        for (int i = 0; i < _parts.subCategoryButtonsHolder->ChildCount(); ++i) {
+            GameObject* child = _parts.subCategoryButtonsHolder->GetChild(i)->gameObject();
+            if (auto* image = child->GetComponent<engine::ui::Image>()) image->color = child->Name() == "Filter" + EnumName(sub) ? kSelected : kButton;
+        }
+    UpdateViewList();
+}
+
+int32_t UIBuilder::GeneralAviationFlightsPerDay() {
+    const ContentPack* pack = ContentPack::Current();
+    const GeneralAviationInfo* info = pack ? pack->Get<GeneralAviationInfo>() : nullptr;
+    if (!info) return 0;
+    const float mean = static_cast<float>(info->MinDelta() + info->MaxDelta()) * 0.5f;
+    // A mean delay of 0 or below gives no flights rather than a division by zero.
+    if (mean <= 0) return 0;
+    return static_cast<int32_t>(std::nearbyint(86400.0f / mean));
+}
+
+std::string UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory sub) {
+    GameEngineBuildableManager* manager = Manager();
+    switch (sub) {
+    case BuildableSubCategory::Ramp: {
+        float total = 0;
+        if (manager) {
+            for (Ramp* ramp : manager->Ramps()) {
+                if (!ramp) continue;
+                const HaulType haul = ramp->RampHaul();
+                total += haul == HaulType::LongHaul ? 4.0f : haul == HaulType::MediumHaul ? 6.0f : 8.0f;
+            }
+            total += static_cast<float>(manager->GeneralAviationRamps().size()) * static_cast<float>(GeneralAviationFlightsPerDay());
+        }
+        return Line("UI/BuilderUI/BuildableSubCategory/Details/AircraftPerDay", std::to_string(static_cast<int64_t>(total)), 2);
+    }
+    case BuildableSubCategory::Worksite:
+    case BuildableSubCategory::WorksiteExterior:
+        DebugUtils::ReportIssue(SubCategoryOutOfRange(DebugUtils::CreateDebugMessage("subCategorySelected has no details: " + EnumName(sub))));
+        return {};
+    default: return {};
+    }
+}
+
+bool UIBuilder::ApplyCategory(Buildable* buildable) const {
+    const BuildableConfiguration* c = buildable ? buildable->Configuration() : nullptr;
+    if (!c) return false;
+    if (_currentSubCategory == BuildableSubCategory::Stash) return c->Category() == _currentCategory && BuildableExtensions::ExistInInventory(*buildable);
+    if (_currentSubCategory == BuildableSubCategory::None) return c->Category() == _currentCategory;
+    return c->SubCategory() == _currentSubCategory || (c->Category() == _currentCategory && c->SubCategory() == BuildableSubCategory::None);
+}
+
+bool UIBuilder::ApplyFilters(Buildable* buildable) const {
+    const BuildableConfiguration* c = buildable ? buildable->Configuration() : nullptr;
+    return !c || !c->NeedsBlueprint() || BuildableExtensions::IsBlueprintUnlocked(*buildable) ||
+           (_parts.blueprintFilter && _parts.blueprintFilter->isOn());
+}
+
+void UIBuilder::UpdateViewList() {
+    _viewList.clear();
+    if (BuilderContentManager* content = BuilderContentManager::Instance())
+        for (Buildable* buildable : content->Available())
+            if (ApplyCategory(buildable) && ApplyFilters(buildable)) _viewList.push_back(buildable);
+    auto key = [](Buildable* b) {
+        const BuildableLevelingData* leveling = BuildableExtensions::LevelingData(*b);
+        const BuildableConfiguration& c = *b->Configuration();
+        const CurrencyInfo* currency = c.Price().Currency();
+        return std::make_tuple(leveling ? leveling->UnlockLevel() : 1, currency ? static_cast<int>(currency->Type()) : 0, c.Price().Value(),
+                               b->ConstructionTime());
+    };
+    std::stable_sort(_viewList.begin(), _viewList.end(), [&](Buildable* a, Buildable* b) { return key(a) < key(b); });
+    Rebuild();
+}
+
+void UIBuilder::Rebuild() {
+    DestroyChildren(_parts.builderItemsHolder);
+    _cards.clear();
+    int index = 0;
+    for (Buildable* buildable : _viewList) {
+        GameObject* card = GameObject::Create(buildable->BuildableId(), _parts.builderItemsHolder);
+        Place(card, {0, 1}, {10.0f + (kCardWidth + 10) * static_cast<float>(index), -130}, {kCardWidth, kCardHeight});
+        UIBuilderItem::Parts parts;
+        parts.background = AddImage(card, {0.16f, 0.22f, 0.32f, 0.95f}, true);
+        parts.button = card->AddComponent<engine::ui::Button>();
+        parts.name = AddLabel(card->transform(), "Name", {10, -8}, {kCardWidth - 20, 24}, "", 17);
+        parts.cost = AddLabel(card->transform(), "Cost", {10, -38}, {kCardWidth - 20, 22}, "");
+        parts.details = AddLabel(card->transform(), "Details", {10, -64}, {kCardWidth - 20, 22}, "");
+        parts.limit = AddLabel(card->transform(), "Limit", {10, -90}, {kCardWidth - 20, 22}, "");
+        parts.unlockCondition = AddLabel(card->transform(), "UnlockCondition", {10, -116}, {kCardWidth - 20, 22}, "");
+        auto* item = card->AddComponent<UIBuilderItem>(parts);
+        item->SetBuildable(buildable);
+        _cards.push_back(item);
+        ++index;
+    }
+}
+
+void UIBuilder::Refresh() {
+    UpdateWorkersCount();
+    for (UIBuilderItem* card : _cards)
+        if (card) card->Refresh();
+}
+
+void UIBuilder::UpdateWorkersCount() {
+    const bool exterior = UIManager::IsExteriorView().Value();
+    const int32_t total = exterior ? BuilderEngine::TotalOutsideWorkers() : BuilderEngine::TotalInsideWorkers();
+    int32_t busy = 0;
+    for (Buildable* b : exterior ? BuilderEngine::ExteriorBuildablesInConstruction() : BuilderEngine::InteriorBuildablesInConstruction())
+        if (b) busy += b->WorkersNeeded();
+    if (_parts.totalCurrentWorkersCount)
+        _parts.totalCurrentWorkersCount->SetText(std::to_string(std::max(0, total - busy)) + "/" + std::to_string(total));
+}
+
+// ---- the window's objects ----
+
+namespace {
+
+// The key shortcuts of the window: V switches the view, B opens the builder.
+class BuilderKeys : public engine::MonoBehaviour {
+protected:
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::KeyCode::V)) {
+            engine::Debug::Log("[Window] Key V: switching the view");
+            UIManager::SwitchGameView();
+        }
+        if (engine::Input::GetKeyDown(engine::KeyCode::B) && !UIManager::IsBuilderScreenOpened()) {
+            engine::Debug::Log("[Window] Key B: opening the builder");
+            UIManager::OpenBuilderScreen();
+        }
+    }
+};
+
+// The HUD's builder button, shown with the homepage.
+class OpenBuilderButton : public engine::MonoBehaviour {
+public:
+    explicit OpenBuilderButton(engine::ui::Canvas* canvas) : canvas_(canvas) {}
+
+protected:
+    void Update() override {
+        const bool shown = UIManager::HomePageElement().IsVisible().Value() && !UIManager::IsBuilderScreenOpened();
+        if (canvas_ && canvas_->Enabled() != shown) canvas_->SetEnabled(shown);
+    }
+
+private:
+    engine::ui::Canvas* canvas_;
+};
+
+}  // namespace
+
+UIBuilder* UIBuilder::CreateInScene() {
+    // The screen stack may still point at the element while the scene goes down: elements are kept
+    // for the process.
+    static auto* kept = new std::vector<std::unique_ptr<Orvelle::ScreenElement>>();
+    kept->push_back(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIBuilder"));
+    Orvelle::ScreenElement* element = kept->back().get();
+    GameObject* root = GameObject::Create("BuilderScreen");
+    auto* rootRect = root->AddComponent<RectTransform>();
+    rootRect->anchorMin = {0, 0};
+    rootRect->anchorMax = {1, 1};
+    rootRect->sizeDelta = {0, 0};
+    Parts parts;
+    parts.canvas = root->AddComponent<engine::ui::Canvas>();
+    parts.canvas->sortingOrder = 12;
+    parts.canvas->SetEnabled(false);
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    auto* panelRect = panel->AddComponent<RectTransform>();
+    panelRect->anchorMin = {0, 0};
+    panelRect->anchorMax = {1, 0};
+    panelRect->pivot = {0.5f, 0};
+    panelRect->sizeDelta = {0, kPanelHeight};
+    AddImage(panel, kPanel, true);
+    GameObject* categories = GameObject::Create("Categories", panel->transform());
+    Place(categories, {0, 1}, {0, 0}, {800, 90});
+    parts.categoryButtonsHolder = categories->transform();
+    GameObject* filters = GameObject::Create("Filters", panel->transform());
+    Place(filters, {0, 1}, {0, 0}, {1200, 90});
+    parts.subCategoryButtonsHolder = filters->transform();
+    parts.subCategoryText = AddLabel(panel->transform(), "Title", {10, -88}, {360, 26}, "", 18);
+    parts.subCategoryDetailsText = AddLabel(panel->transform(), "Details", {380, -88}, {420, 26}, "");
+    parts.totalCurrentWorkersCount = AddLabel(panel->transform(), "Workers", {820, -88}, {120, 26}, "");
+    GameObject* toggle = GameObject::Create("BlueprintFilter", panel->transform());
+    Place(toggle, {1, 1}, {-110, -10}, {100, 30});
+    AddImage(toggle, kButton, true);
+    parts.blueprintFilter = toggle->AddComponent<engine::ui::Toggle>();
+    AddLabel(toggle->transform(), "Label", {8, -6}, {90, 22}, "Blueprints", 14);
+    GameObject* close = nullptr;
+    {
+        engine::ui::Button* closeButton = AddButton(panel->transform(), "CloseBuilder", {1, 1}, {-220, -10}, {100, 30}, "Close", kButton);
+        closeButton->onClick.AddListener([] { UIManager::CloseBuilderScreen(); });
+        close = closeButton->gameObject();
+    }
+    (void)close;
+    GameObject* items = GameObject::Create("Items", panel->transform());
+    Place(items, {0, 1}, {0, 0}, {2000, kPanelHeight});
+    parts.builderItemsHolder = items->transform();
+    auto* builder = root->AddComponent<UIBuilder>(element, parts);
+    builder->RegisterAs(UIWindowId::Builder);
+    root->AddComponent<BuilderKeys>();
+
+    // The HUD's builder button, bottom right over the homepage's bar.
+    GameObject* buttonRoot = GameObject::Create("OpenBuilderButtonCanvas");
+    auto* buttonRect = buttonRoot->AddComponent<RectTransform>();
+    buttonRect->anchorMin = {0, 0};
+    buttonRect->anchorMax = {1, 1};
+    buttonRect->sizeDelta = {0, 0};
+    auto* buttonCanvas = buttonRoot->AddComponent<engine::ui::Canvas>();
+    buttonCanvas->sortingOrder = 11;
+    engine::ui::Button* open = AddButton(buttonRoot->transform(), "OpenBuilderButton", {1, 0}, {-12, 12}, {150, 56}, "Build", kButton);
+    open->onClick.AddListener([] { UIManager::OpenBuilderScreen(); });
+    buttonRoot->AddComponent<OpenBuilderButton>(buttonCanvas);
+
+    UIBuilderEditMode::CreateInScene();
+    // The buildable menu's three buttons run the placer's operations.
+    UIElementBuildableInteractiveMenu::Actions& actions = UIElementBuildableInteractiveMenu::PlacerActions();
+    actions.rotate = [] {
+        if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->RotateBuildableInDegrees(90);
+    };
+    actions.cancel = [] {
+        if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->CancelPlacingBuildable();
+    };
+    actions.confirm = [] {
+        if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->TryToPlaceCurrentBuildable();
+    };
+    return builder;
+}
+
+}  // namespace airport
