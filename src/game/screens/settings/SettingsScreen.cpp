@@ -26,6 +26,7 @@
 #include "game/screens/framework/AndroidBackManager.h"
 #include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/kit/ApplicationUtils.h"
+#include "game/screens/settings/AuthAccountConflict.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -422,6 +423,11 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
     facebook->gameObject()->AddComponent<FacebookAuthButton>(facebook);
     SettingAuthButtonStates* apple = authButton(2, "AppleAuthButton", "Menus/Settings/SignInApple", "Auth/Apple/SignedIn");
     apple->gameObject()->AddComponent<AppleAuthButton>(apple);
+
+    // The signed-in line, beside the support button; the conflict popup the sign-ins may open.
+    engine::ui::Text* signedIn = AddLabel(box, "SignedInText", {kRowLeft + kButtonWidth + 20, rowTop(5) - 10}, {360, 26}, "");
+    signedIn->gameObject()->AddComponent<Authentication::AuthSignedInText>(signedIn);
+    Authentication::CreateAccountConflictPopup(parent);
 
     // Support and reset.
     AddButton(box, "ContactSupportButton", {kRowLeft, rowTop(5)}, Localization::Translate("Menus/Settings/ContactSupport"))
