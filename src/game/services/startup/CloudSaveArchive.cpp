@@ -177,12 +177,15 @@ std::string CloudSaveArchive::Create(const std::string& dataFolder) {
     zip_t* archive = zip_open(working.archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
     if (!archive) throw CloudSaveArchiveError("cannot create the archive " + working.archive.string());
     zip_source_t* source = zip_source_file(archive, copy.c_str(), 0, -1);
-    if (!source || zip_file_add(archive, EntryName, source, ZIP_FL_ENC_UTF_8) < 0) {
+    const zip_int64_t index = source ? zip_file_add(archive, EntryName, source, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
         if (source) zip_source_free(source);
         const std::string why = zip_strerror(archive);
         zip_discard(archive);
         throw CloudSaveArchiveError("cannot add the save to the archive: " + why);
     }
+    // Deflate at zlib's default level (libzip's own default is the slowest, level 9).
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 6);
     if (zip_close(archive) != 0) {
         const std::string why = zip_strerror(archive);
         zip_discard(archive);
