@@ -189,8 +189,8 @@ void PlayFabClientUtils::DownloadAndReplaceUserSave(std::function<void()> callba
     const auto started = std::chrono::steady_clock::now();
     const std::string name = GetFilename(type, PlayFabSaveFileExtension::Zip);
     const platform::BackendEntityKey entity = platform::BackendClient::Entity();
-    engine::Debug::Log("PlayerId: " + entity.id);
-    engine::Debug::Log("EntityType: " + entity.type);
+    Log("PlayerId: " + entity.id);
+    Log("EntityType: " + entity.type);
     const auto fail = [callbackFailure, started](SaveDownloadOutcome outcome, const std::string& reason) {
         Analytics::LogEvent(PlayfabSaveDownloadFailedEvent(ElapsedMilliseconds(started), reason));
         if (callbackFailure) callbackFailure(SaveDownloadResult{outcome, reason});
