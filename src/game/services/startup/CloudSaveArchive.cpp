@@ -46,6 +46,8 @@ void Snapshot(const std::string& source, const std::string& destination) {
         closeBoth();
         throw CloudSaveArchiveError("cannot create the snapshot " + destination);
     }
+    // A throwaway copy: no journal and no syncs (the archive is what leaves the device).
+    sqlite3_exec(to, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
     int rc = SQLITE_ERROR;
     if (backup) {
