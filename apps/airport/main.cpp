@@ -68,6 +68,7 @@
 #include "game/services/startup/FirstLoadingManager.h"
 #include "game/services/startup/FirstLoadingMethods.h"
 #include "game/services/startup/GameDataInitializer.h"
+#include "game/services/startup/OneSignalTagsSetter.h"
 #include "game/services/startup/PlayFabManager.h"
 #include "game/services/startup/PlayFabStore.h"
 #include "platform/backend/BackendClient.h"
@@ -353,6 +354,8 @@ void StartUp::LoadMainSceneContent() {
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();
     gameServices->AddComponent<CronManager>();
+    // The push-notification tags (id, level, satisfaction, segments) from the game-ready frame on.
+    gameServices->AddComponent<OneSignalTagsSetter>();
     // The save's upload requests: a backup after each offline run, a normal one at the interval.
     // The designers' interval from the pack; a pack without it uploads every five minutes.
     static PlayFabSaveUploadCronConfig fallbackUploadConfig;

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     httplib::Server server;
-    server.set_payload_max_length(BackendServer::kMaxBodyBytes);
+    // The save's transfers carry up to kMaxFileBytes; the handler refuses operation bodies over 1 MiB.
+    server.set_payload_max_length(BackendServer::kMaxFileBytes);
     server.set_read_timeout(15, 0);
     server.set_write_timeout(15, 0);
     server.Post(R"(/.*)", [&backend](const httplib::Request& request, httplib::Response& response) {
@@ -82,6 +83,13 @@ int main(int argc, char** argv) {
         response.status = answer.status;
         response.set_content(answer.body, "application/json");
     });
+    const auto transfer = [&backend](const httplib::Request& request, httplib::Response& response) {
+        const airport::platform::BackendHttpAnswer answer = backend->HandleTransfer(request.method, request.path, request.body);
+        response.status = answer.status;
+        response.set_content(answer.body, "application/octet-stream");
+    };
+    server.Put(R"(/transfer/.*)", transfer);
+    server.Get(R"(/transfer/.*)", transfer);
     const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
     if (bound < 0) {
         std::cerr << "airport_backend: cannot listen on " << host << ":" << port << '\n';

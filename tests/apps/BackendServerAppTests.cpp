@@ -4,6 +4,8 @@
 // folder; with the server down it still starts and plays; a bad --backend is a usage error.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <csignal>
 #include <cstdio>
 #include <regex>
@@ -100,6 +102,35 @@ TEST(BackendServerApp, TheGameLogsInToTheServerAsTheSamePlayerForItsDataFolder) 
     EXPECT_EQ(offline.exitCode, 0) << offline.err;
     EXPECT_EQ(offline.err.find("[PlayFab] Login successful!"), std::string::npos);
     EXPECT_NE(offline.err.find("ConnectionError"), std::string::npos);
+}
+
+TEST(BackendServerApp, AnOfflineReplayUploadsTheSaveAndAStartWithoutALocalSaveRestoresIt) {
+    TempFolder server;
+    BackendProcess backend((server.Path() / "backend.db").string());
+    const std::string url = backend.Url();
+    ASSERT_FALSE(url.empty()) << backend.firstLine;
+    TempFolder data;
+    const std::string dir = data.Path().string();
+    const AirportRun first = RunAirport({"--data-dir", dir, "--fast-for", "600", "--seed", "1", "--backend", url});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("(reason, File not found)"), std::string::npos) << "a new player has no cloud copy";
+    // The replay's end asks for the backup, which uploads the normal copy first (the backup copy
+    // may still be on its way when the run stops right after the replay).
+    const AirportRun replay = RunAirport({"--data-dir", dir, "--skip-time", "3600", "--fast-for", "3600", "--seed", "1", "--backend", url});
+    ASSERT_EQ(replay.exitCode, 0) << replay.err;
+    const size_t uploaded = replay.err.find("[PlayFab] Save uploaded successfully");
+    ASSERT_NE(uploaded, std::string::npos) << replay.err;
+    const std::string saved = TempFolder::Read(data.Path() / "UserSave.db");
+
+    std::filesystem::remove(data.Path() / "UserSave.db");
+    std::filesystem::remove(data.Path() / "UserSave.db-journal");
+    const AirportRun restored = RunAirport({"--data-dir", dir, "--fast-for", "60", "--seed", "1", "--backend", url});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err;
+    EXPECT_NE(restored.err.find("[PlayFab] Save successfully downloaded"), std::string::npos) << restored.err;
+    EXPECT_NE(restored.err.find("Save file successfully loaded!"), std::string::npos);
+    EXPECT_EQ(restored.err.find("Save created"), std::string::npos) << "no new game over the cloud copy";
+    EXPECT_FALSE(saved.empty());
+    EXPECT_EQ(backend.Stop(), 0);
 }
 
 TEST(BackendServerApp, ABackendAddressThatIsNotHttpIsAUsageError) {

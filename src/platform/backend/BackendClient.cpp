@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <optional>
 #include <variant>
@@ -302,6 +304,96 @@ void BackendClient::ExecuteFunction(const std::string& functionName, const std::
                          std::move(done), std::move(fail));
 }
 
+namespace {
+
+json EntityBody(const BackendEntityKey& entity, const std::vector<std::string>* names) {
+    json body{{"entity", {{"id", entity.id}, {"type", entity.type}}}};
+    if (names) body["fileNames"] = *names;
+    return body;
+}
+
+// Delivers a transfer's answer on the main thread: a whole 2xx answer is the bytes.
+void DeliverTransfer(BackendTransportAnswer answer, BackendClient::Done<std::string> done, BackendClient::Fail fail) {
+    rx::Scheduler::MainThread().Schedule([answer = std::move(answer), done = std::move(done), fail = std::move(fail)] {
+        try {
+            if (!answer.answered) {
+                if (fail) fail(TransportError(answer));
+            } else if (answer.status < 200 || answer.status >= 300) {
+                if (fail) fail(BackendError{answer.status, "HttpError", 0, "The transfer was answered HTTP " + std::to_string(answer.status)});
+            } else if (done) {
+                done(answer.body);
+            }
+        } catch (...) {
+        }
+    });
+}
+
+void Transfer(const std::string& method, const std::string& address, std::string bytes, BackendClient::Done<std::string> done, BackendClient::Fail fail) {
+    const std::string prefix = BackendServer::kTransferPrefix;
+    const bool ours = address.size() > prefix.size() && address.size() < 256 && address.rfind(prefix, 0) == 0 &&
+                      std::all_of(address.begin() + static_cast<std::ptrdiff_t>(prefix.size()), address.end(),
+                                  [](unsigned char c) { return std::isalnum(c) != 0; });
+    if (!ours) {
+        DeliverTransfer(BackendTransportAnswer{false, 0, {}, "InvalidTransferAddress", "The transfer address is not one of this backend's"},
+                        std::move(done), std::move(fail));
+        return;
+    }
+    BackendClient::Transport().Transfer(method, address, std::move(bytes), [done = std::move(done), fail = std::move(fail)](BackendTransportAnswer answer) {
+        DeliverTransfer(std::move(answer), done, fail);
+    });
+}
+
+}  // namespace
+
+void BackendClient::InitiateFileUploads(const BackendEntityKey& entity, const std::vector<std::string>& fileNames,
+                                        Done<std::vector<BackendFileUpload>> done, Fail fail) {
+    Request<std::vector<BackendFileUpload>>(
+        "/files/initiate-upload", EntityBody(entity, &fileNames), true,
+        [](const json& data) {
+            return ParseList<BackendFileUpload>(data, "uploadDetails", [](const json& u) {
+                return BackendFileUpload{TextField(u, "fileName"), TextField(u, "uploadUrl")};
+            });
+        },
+        std::move(done), std::move(fail));
+}
+
+void BackendClient::AbortFileUploads(const BackendEntityKey& entity, const std::vector<std::string>& fileNames, Done<BackendEmptyResult> done, Fail fail) {
+    Request<BackendEmptyResult>("/files/abort-upload", EntityBody(entity, &fileNames), true, ParseEmpty, std::move(done), std::move(fail));
+}
+
+void BackendClient::FinalizeFileUploads(const BackendEntityKey& entity, const std::vector<std::string>& fileNames, Done<BackendEmptyResult> done, Fail fail) {
+    Request<BackendEmptyResult>("/files/finalize-upload", EntityBody(entity, &fileNames), true, ParseEmpty, std::move(done), std::move(fail));
+}
+
+void BackendClient::GetFiles(const BackendEntityKey& entity, Done<std::map<std::string, BackendFileInfo>> done, Fail fail) {
+    Request<std::map<std::string, BackendFileInfo>>(
+        "/files/get", EntityBody(entity, nullptr), true,
+        [](const json& data) {
+            std::map<std::string, BackendFileInfo> files;
+            for (const auto& [name, file] : Field(data, "files", &json::is_object).items()) {
+                BackendFileInfo info{TextField(file, "fileName"), TextField(file, "downloadUrl"), 0};
+                if (file.contains("size")) info.size = Field(file, "size", &json::is_number_integer).get<int64_t>();
+                files[name] = std::move(info);
+            }
+            return files;
+        },
+        std::move(done), std::move(fail));
+}
+
+void BackendClient::DeleteFiles(const BackendEntityKey& entity, const std::vector<std::string>& fileNames, Done<BackendEmptyResult> done, Fail fail) {
+    Request<BackendEmptyResult>("/files/delete", EntityBody(entity, &fileNames), true, ParseEmpty, std::move(done), std::move(fail));
+}
+
+void BackendClient::SimplePutCall(const std::string& address, std::string bytes, Done<BackendEmptyResult> done, Fail fail) {
+    Transfer("PUT", address, std::move(bytes), [done = std::move(done)](const std::string&) {
+        if (done) done(BackendEmptyResult{});
+    }, std::move(fail));
+}
+
+void BackendClient::SimpleGetCall(const std::string& address, Done<std::string> done, Fail fail) {
+    Transfer("GET", address, {}, std::move(done), std::move(fail));
+}
+
 // ---- The in-process transport.
 
 InProcessTransport::InProcessTransport(std::shared_ptr<BackendServer> server)
@@ -315,6 +407,21 @@ void InProcessTransport::Send(const std::string& path, const std::string& body, 
         if (const auto alive = server.lock()) {
             const BackendHttpAnswer http = alive->Handle(path, body, ticket);
             answer = {true, http.status, http.body, {}, {}};
+        } else {
+            answer = {false, 0, {}, "ConnectionError", "The in-process backend is gone"};
+        }
+        if (onAnswer) onAnswer(std::move(answer));
+    });
+}
+
+void InProcessTransport::Transfer(const std::string& method, const std::string& address, std::string body,
+                                  std::function<void(BackendTransportAnswer)> onAnswer) {
+    std::weak_ptr<BackendServer> server = server_;
+    rx::Scheduler::MainThread().Schedule([server, method, address, body = std::move(body), onAnswer = std::move(onAnswer)] {
+        BackendTransportAnswer answer;
+        if (const auto alive = server.lock()) {
+            BackendHttpAnswer http = alive->HandleTransfer(method, address, body);
+            answer = {true, http.status, std::move(http.body), {}, {}};
         } else {
             answer = {false, 0, {}, "ConnectionError", "The in-process backend is gone"};
         }

@@ -52,6 +52,19 @@ public:
     static void WritePlayerEvent(const std::string& eventName, const std::string& bodyJson, Done<std::string> done, Fail fail);
     // The arguments are a JSON object's text; the result is the function's result as JSON text.
     static void ExecuteFunction(const std::string& functionName, const std::string& argumentsJson, Done<std::string> done, Fail fail);
+
+    // The entity files of the session's entity (`entity` must be it): uploads begun, cancelled and
+    // finalised by name, the files listed with one-time download addresses, files deleted.
+    static void InitiateFileUploads(const BackendEntityKey& entity, const std::vector<std::string>& fileNames,
+                                    Done<std::vector<BackendFileUpload>> done, Fail fail);
+    static void AbortFileUploads(const BackendEntityKey& entity, const std::vector<std::string>& fileNames, Done<BackendEmptyResult> done, Fail fail);
+    static void FinalizeFileUploads(const BackendEntityKey& entity, const std::vector<std::string>& fileNames, Done<BackendEmptyResult> done, Fail fail);
+    static void GetFiles(const BackendEntityKey& entity, Done<std::map<std::string, BackendFileInfo>> done, Fail fail);
+    static void DeleteFiles(const BackendEntityKey& entity, const std::vector<std::string>& fileNames, Done<BackendEmptyResult> done, Fail fail);
+    // The plain transfers to an address those operations gave (only this backend's transfer
+    // addresses are taken: any other is refused without a request). The GET gives the bytes.
+    static void SimplePutCall(const std::string& address, std::string bytes, Done<BackendEmptyResult> done, Fail fail);
+    static void SimpleGetCall(const std::string& address, Done<std::string> done, Fail fail);
 };
 
 }  // namespace airport::platform

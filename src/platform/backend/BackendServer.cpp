@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -28,7 +29,8 @@ const std::set<std::string>& Operations() {
     static const std::set<std::string> operations{
         "/login/device", "/login/google", "/login/facebook", "/login/apple", "/link/google", "/link/facebook", "/link/apple",
         "/user-data/get", "/user-data/update", "/experiments", "/catalogue", "/inventory", "/inventory/consume", "/segments",
-        "/news", "/events", "/functions"};
+        "/news", "/events", "/functions", "/files/initiate-upload", "/files/abort-upload", "/files/finalize-upload",
+        "/files/get", "/files/delete"};
     return operations;
 }
 
@@ -131,6 +133,16 @@ public:
         return text ? reinterpret_cast<const char*>(text) : "";
     }
     int64_t IntAt(int column) const { return sqlite3_column_int64(stmt_, column); }
+    Statement& BindBlob(const std::string& bytes) {
+        sqlite3_bind_blob64(stmt_, ++index_, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+        return *this;
+    }
+    bool IsNullAt(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+    std::string BlobAt(int column) const {
+        const void* data = sqlite3_column_blob(stmt_, column);
+        const int size = sqlite3_column_bytes(stmt_, column);
+        return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
+    }
 
 private:
     sqlite3* db_;
@@ -147,7 +159,20 @@ CREATE TABLE IF NOT EXISTS user_data (player_id TEXT NOT NULL, key TEXT NOT NULL
 CREATE TABLE IF NOT EXISTS player_events (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS inventory (instance_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, item_id TEXT NOT NULL, remaining_uses INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS coupons_used (player_id TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (player_id, code));
+CREATE TABLE IF NOT EXISTS entity_files (player_id TEXT NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY (player_id, name));
+CREATE TABLE IF NOT EXISTS pending_uploads (player_id TEXT NOT NULL, name TEXT NOT NULL, token_digest TEXT NOT NULL UNIQUE, content BLOB, expires INTEGER NOT NULL, PRIMARY KEY (player_id, name));
+CREATE TABLE IF NOT EXISTS download_tokens (token_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, name TEXT NOT NULL, expires INTEGER NOT NULL);
 )";
+
+// A one-time transfer address lives this long.
+constexpr int64_t kTransferSeconds = 600;
+constexpr size_t kMaxFileNameLength = 64;
+
+// Entity file names: letters, digits, dots, dashes and underscores, never a path.
+bool ValidFileName(const std::string& name) {
+    if (name.empty() || name.size() > kMaxFileNameLength || name == "." || name == "..") return false;
+    return std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; });
+}
 
 const char* KindName(BackendServer::IdentityKind kind) {
     switch (kind) {
@@ -443,6 +468,121 @@ struct BackendServer::Impl {
         return {{"error", "InvalidCode"}};
     }
 
+    // ---- Entity files: a player's files, reached only with their ticket (and their entity key);
+    // the bytes move through one-time transfer addresses on this server.
+
+    std::vector<std::string> FileNames(const std::string& player, const json& body) {
+        const json& entity = Member(body, "entity", json::value_t::object);
+        Statement s(db, "SELECT entity_id FROM accounts WHERE player_id = ?");
+        s.Bind(player);
+        if (!s.Step() || Text(entity, "id") != s.TextAt(0))
+            throw Refusal{403, "NotAuthorized", kNotAuthorized, "The entity is not the session's player"};
+        std::vector<std::string> names;
+        const auto found = body.find("fileNames");
+        if (found == body.end()) return names;
+        if (!found->is_array() || found->size() > 8) throw InvalidParams("\"fileNames\" must be a list of at most 8 names");
+        for (const json& name : *found) {
+            if (!name.is_string() || !ValidFileName(name.get<std::string>())) throw InvalidParams("a file name is not valid");
+            names.push_back(name.get<std::string>());
+        }
+        if (names.empty()) throw InvalidParams("\"fileNames\" is empty");
+        return names;
+    }
+
+    json InitiateUploads(const std::string& player, const json& body) {
+        json details = json::array();
+        for (const std::string& name : FileNames(player, body)) {
+            // A new upload of a file replaces one still pending.
+            const std::string token = RandomHex(32);
+            Statement s(db, "INSERT INTO pending_uploads (player_id, name, token_digest, content, expires) VALUES (?, ?, ?, NULL, ?) "
+                            "ON CONFLICT (player_id, name) DO UPDATE SET token_digest = excluded.token_digest, content = NULL, expires = excluded.expires");
+            s.Bind(player).Bind(name).Bind(Sha256(token)).Bind(Now() + kTransferSeconds).Run();
+            details.push_back({{"fileName", name}, {"uploadUrl", std::string(kTransferPrefix) + token}});
+        }
+        return {{"uploadDetails", details}};
+    }
+
+    json AbortUploads(const std::string& player, const json& body) {
+        int aborted = 0;
+        for (const std::string& name : FileNames(player, body)) {
+            Statement s(db, "DELETE FROM pending_uploads WHERE player_id = ? AND name = ?");
+            s.Bind(player).Bind(name).Run();
+            aborted += sqlite3_changes(db);
+        }
+        if (aborted == 0) throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No upload of these files is pending"};
+        return json::object();
+    }
+
+    json FinalizeUploads(const std::string& player, const json& body) {
+        const std::vector<std::string> names = FileNames(player, body);
+        Exec("BEGIN");
+        try {
+            for (const std::string& name : names) {
+                Statement s(db, "SELECT content FROM pending_uploads WHERE player_id = ? AND name = ? AND content IS NOT NULL");
+                s.Bind(player).Bind(name);
+                if (!s.Step()) throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No uploaded content waits for " + name};
+                Statement put(db, "INSERT INTO entity_files (player_id, name, content, updated) VALUES (?, ?, ?, ?) "
+                                  "ON CONFLICT (player_id, name) DO UPDATE SET content = excluded.content, updated = excluded.updated");
+                put.Bind(player).Bind(name).BindBlob(s.BlobAt(0)).Bind(Now()).Run();
+                Statement remove(db, "DELETE FROM pending_uploads WHERE player_id = ? AND name = ?");
+                remove.Bind(player).Bind(name).Run();
+            }
+            Exec("COMMIT");
+        } catch (...) {
+            Exec("ROLLBACK");
+            throw;
+        }
+        return json::object();
+    }
+
+    json GetFiles(const std::string& player, const json& body) {
+        FileNames(player, body);
+        json files = json::object();
+        Statement s(db, "SELECT name, length(content) FROM entity_files WHERE player_id = ? ORDER BY name");
+        s.Bind(player);
+        while (s.Step()) {
+            const std::string token = RandomHex(32);
+            Statement t(db, "INSERT INTO download_tokens (token_digest, player_id, name, expires) VALUES (?, ?, ?, ?)");
+            t.Bind(Sha256(token)).Bind(player).Bind(s.TextAt(0)).Bind(Now() + kTransferSeconds).Run();
+            files[s.TextAt(0)] = {{"fileName", s.TextAt(0)}, {"size", s.IntAt(1)}, {"downloadUrl", std::string(kTransferPrefix) + token}};
+        }
+        return {{"files", files}};
+    }
+
+    json DeleteFiles(const std::string& player, const json& body) {
+        for (const std::string& name : FileNames(player, body)) {
+            Statement s(db, "DELETE FROM entity_files WHERE player_id = ? AND name = ?");
+            s.Bind(player).Bind(name).Run();
+        }
+        return json::object();
+    }
+
+    BackendHttpAnswer Transfer(const std::string& method, const std::string& token, const std::string& body) {
+        const auto refuse = [](int status, const std::string& message) { return BackendHttpAnswer{status, message}; };
+        if (token.empty() || token.size() > 128) return refuse(404, "No such transfer");
+        const std::string digest = Sha256(token);
+        Exec("DELETE FROM pending_uploads WHERE expires < strftime('%s', 'now')");
+        Exec("DELETE FROM download_tokens WHERE expires < strftime('%s', 'now')");
+        if (method == "PUT") {
+            if (body.size() > kMaxFileBytes) return refuse(413, "The file is over 256 MiB");
+            Statement s(db, "UPDATE pending_uploads SET content = ? WHERE token_digest = ? AND content IS NULL");
+            s.BindBlob(body).Bind(digest).Run();
+            if (sqlite3_changes(db) == 0) return refuse(404, "No such transfer");
+            return {200, ""};
+        }
+        if (method == "GET") {
+            Statement s(db, "SELECT f.content FROM download_tokens t JOIN entity_files f ON f.player_id = t.player_id AND f.name = t.name "
+                            "WHERE t.token_digest = ?");
+            s.Bind(digest);
+            if (!s.Step()) return refuse(404, "No such transfer");
+            BackendHttpAnswer answer{200, s.BlobAt(0)};
+            Statement used(db, "DELETE FROM download_tokens WHERE token_digest = ?");
+            used.Bind(digest).Run();
+            return answer;
+        }
+        return refuse(405, "Only PUT and GET");
+    }
+
     json Dispatch(const std::string& path, const json& body, const std::string& ticket) {
         if (path == "/login/device") return LoginDevice(body);
         if (path == "/login/google") return LoginPlatform(IdentityKind::Google, body, "serverAuthCode");
@@ -462,6 +602,11 @@ struct BackendServer::Impl {
         if (path == "/news") return {{"news", TitleList("news")}};
         if (path == "/events") return WriteEvent(player, body);
         if (path == "/functions") return Function(player, body);
+        if (path == "/files/initiate-upload") return InitiateUploads(player, body);
+        if (path == "/files/abort-upload") return AbortUploads(player, body);
+        if (path == "/files/finalize-upload") return FinalizeUploads(player, body);
+        if (path == "/files/get") return GetFiles(player, body);
+        if (path == "/files/delete") return DeleteFiles(player, body);
         throw Refusal{404, "UnknownOperation", kUnknownOperation, "No such operation"};
     }
 };
@@ -495,6 +640,20 @@ BackendHttpAnswer BackendServer::Handle(const std::string& path, const std::stri
         return refuse(refusal);
     } catch (...) {
         return refuse({500, "InternalServerError", 1, "The request could not be handled"});
+    }
+}
+
+bool BackendServer::IsTransfer(const std::string& path) {
+    return path.size() > std::char_traits<char>::length(kTransferPrefix) && path.rfind(kTransferPrefix, 0) == 0;
+}
+
+BackendHttpAnswer BackendServer::HandleTransfer(const std::string& method, const std::string& path, const std::string& body) {
+    if (!IsTransfer(path)) return {404, "No such transfer"};
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    try {
+        return impl_->Transfer(method, path.substr(std::char_traits<char>::length(kTransferPrefix)), body);
+    } catch (...) {
+        return {500, "The transfer could not be handled"};
     }
 }
 

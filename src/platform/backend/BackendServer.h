@@ -45,6 +45,12 @@ public:
     static constexpr int kFunctionNotFound = 1100;
     static constexpr int kRequestTooLarge = 1200;
     static constexpr int kUnknownOperation = 1201;
+    static constexpr int kNoFileOperationPending = 1202;
+    static constexpr int kNotAuthorized = 1203;
+    // Entity files: the largest file a transfer takes or gives, and the path of the one-time
+    // transfer addresses (PUT to upload, GET to download) that the file operations hand out.
+    static constexpr std::size_t kMaxFileBytes = 256u * 1024 * 1024;
+    static constexpr const char* kTransferPrefix = "/transfer/";
 
     // databasePath: a file (created when missing) or ":memory:"; titleJson: the title's catalogue,
     // news, experiments, segments and coupons ("" for an empty title). Throws BackendServerError.
@@ -57,6 +63,10 @@ public:
 
     // Whether a path names an operation (the HTTP wrapper routes only these).
     static bool IsOperation(const std::string& path);
+    // A transfer: "PUT" the bytes of a pending upload once, or "GET" a file once, at an address the
+    // file operations gave. The answer's body is the file's bytes (GET) or a short reason.
+    static bool IsTransfer(const std::string& path);
+    BackendHttpAnswer HandleTransfer(const std::string& method, const std::string& path, const std::string& body);
 
     // The platform user a code or token stands for; none when it does not prove one. The one
     // place a real platform verification replaces: today it takes the local sign-ins' tokens.

@@ -24,6 +24,14 @@ public:
     virtual ~IBackendTransport() = default;
     virtual void Send(const std::string& path, const std::string& body, const std::string& ticket,
                       std::function<void(BackendTransportAnswer)> onAnswer) = 0;
+    // A file transfer to or from a one-time address of the same backend: "PUT" the body, or "GET"
+    // (the answer's body is then the file, at most BackendServer::kMaxFileBytes). Transports that
+    // carry no files answer that they cannot.
+    virtual void Transfer(const std::string& method, const std::string& address, std::string body,
+                          std::function<void(BackendTransportAnswer)> onAnswer) {
+        (void)method, (void)address, (void)body;
+        if (onAnswer) onAnswer(BackendTransportAnswer{false, 0, {}, "TransferUnsupported", "This backend carries no files"});
+    }
 };
 
 // The server's own request handler, called on the main thread's queue (a later frame) over its
@@ -33,6 +41,8 @@ public:
     explicit InProcessTransport(std::shared_ptr<BackendServer> server = nullptr);
     void Send(const std::string& path, const std::string& body, const std::string& ticket,
               std::function<void(BackendTransportAnswer)> onAnswer) override;
+    void Transfer(const std::string& method, const std::string& address, std::string body,
+                  std::function<void(BackendTransportAnswer)> onAnswer) override;
     BackendServer& Server() { return *server_; }
 
 private:
@@ -41,7 +51,7 @@ private:
 
 // HTTP (or HTTPS) to a backend server at baseUrl ("http://host:port"), one worker thread taking the
 // requests in order. Each request waits at most `timeout` to connect and for each read; an answer
-// over 1 MiB is cut off and refused. Destroying the transport stops the worker: a request then in
+// over 1 MiB (a transfer's over BackendServer::kMaxFileBytes) is cut off and refused. Destroying the transport stops the worker: a request then in
 // flight is abandoned and its callback not called.
 class HttpTransport : public IBackendTransport {
 public:
@@ -52,6 +62,8 @@ public:
     ~HttpTransport() override;
     void Send(const std::string& path, const std::string& body, const std::string& ticket,
               std::function<void(BackendTransportAnswer)> onAnswer) override;
+    void Transfer(const std::string& method, const std::string& address, std::string body,
+                  std::function<void(BackendTransportAnswer)> onAnswer) override;
 
 private:
     struct Worker;

@@ -64,4 +64,14 @@ struct BackendNewsItem {
     std::string timestamp;
 };
 
+struct BackendFileUpload {
+    std::string fileName;
+    std::string uploadUrl;  // a one-time address of the same backend
+};
+struct BackendFileInfo {
+    std::string fileName;
+    std::string downloadUrl;  // a one-time address of the same backend
+    int64_t size = 0;
+};
+
 }  // namespace airport::platform

@@ -19,6 +19,7 @@ struct HttpTransport::Worker {
         std::string body;
         std::string ticket;
         std::function<void(BackendTransportAnswer)> onAnswer;
+        std::string method = "POST";  // PUT and GET: a file transfer
     };
 
     std::string baseUrl;
@@ -63,15 +64,17 @@ struct HttpTransport::Worker {
     BackendTransportAnswer Exchange(httplib::Client& http, const Job& job) {
         BackendTransportAnswer answer;
         httplib::Request request;
-        request.method = "POST";
+        const bool transfer = job.method != "POST";
+        const size_t cap = transfer ? BackendServer::kMaxFileBytes : BackendServer::kMaxBodyBytes;
+        request.method = job.method;
         request.path = job.path;
         request.body = job.body;
-        request.set_header("Content-Type", "application/json");
+        request.set_header("Content-Type", transfer ? "application/octet-stream" : "application/json");
         if (!job.ticket.empty()) request.set_header("X-Session-Ticket", job.ticket);
         std::string received;
         bool tooLarge = false;
-        request.content_receiver = [&received, &tooLarge](const char* data, size_t length, uint64_t, uint64_t) {
-            if (received.size() + length > BackendServer::kMaxBodyBytes) {
+        request.content_receiver = [&received, &tooLarge, cap](const char* data, size_t length, uint64_t, uint64_t) {
+            if (received.size() + length > cap) {
                 tooLarge = true;
                 return false;
             }
@@ -84,7 +87,7 @@ struct HttpTransport::Worker {
         const bool sent = http.send(request, response, error);
         if (tooLarge) {
             answer.failureName = "ResponseTooLarge";
-            answer.failure = "The answer is over 1 MiB";
+            answer.failure = transfer ? "The file is over 256 MiB" : "The answer is over 1 MiB";
             return answer;
         }
         if (!sent) {
@@ -128,6 +131,15 @@ void HttpTransport::Send(const std::string& path, const std::string& body, const
     {
         std::lock_guard<std::mutex> lock(worker_->mutex);
         worker_->jobs.push_back({path, body, ticket, std::move(onAnswer)});
+    }
+    worker_->wake.notify_one();
+}
+
+void HttpTransport::Transfer(const std::string& method, const std::string& address, std::string body,
+                             std::function<void(BackendTransportAnswer)> onAnswer) {
+    {
+        std::lock_guard<std::mutex> lock(worker_->mutex);
+        worker_->jobs.push_back({address, std::move(body), {}, std::move(onAnswer), method});
     }
     worker_->wake.notify_one();
 }

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +22,7 @@
 
 #include "engine/EngineLoop.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTransport.h"
 
 namespace airport::platform {
@@ -186,6 +188,84 @@ TEST(HttpTransport, OnlyHttpAndHttpsAddressesAreTaken) {
     for (const char* good : {"http://127.0.0.1:8080", "https://backend.example:443", "http://localhost:1/"}) EXPECT_TRUE(HttpTransport::IsValidUrl(good)) << good;
     for (const char* bad : {"ftp://host", "127.0.0.1:80", "http://", "http://host:80/path", "http://a b", "file:///etc/passwd", ""})
         EXPECT_FALSE(HttpTransport::IsValidUrl(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace airport::platform
+
+namespace airport::platform {
+namespace {
+
+// The backend's handler served over HTTP as airport_backend serves it, operations and transfers.
+class HandlerServer {
+public:
+    HandlerServer() : backend_(":memory:", "") {
+        server_.set_payload_max_length(BackendServer::kMaxFileBytes);
+        server_.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            const BackendHttpAnswer answer = backend_.Handle(request.path, request.body, request.get_header_value("X-Session-Ticket"));
+            response.status = answer.status;
+            response.set_content(answer.body, "application/json");
+        });
+        const auto transfer = [this](const httplib::Request& request, httplib::Response& response) {
+            const BackendHttpAnswer answer = backend_.HandleTransfer(request.method, request.path, request.body);
+            response.status = answer.status;
+            response.set_content(answer.body, "application/octet-stream");
+        };
+        server_.Put(R"(/transfer/.*)", transfer);
+        server_.Get(R"(/transfer/.*)", transfer);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~HandlerServer() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    BackendServer backend_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+template <class Done>
+void Until(Done done) {
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        engine::EngineLoop::Step();
+        std::this_thread::sleep_for(2ms);
+    }
+}
+
+TEST(HttpTransport, AFileGoesUpAndComesBackThroughItsOneTimeAddresses) {
+    HandlerServer server;
+    BackendClient::SetTransport(std::make_shared<HttpTransport>(server.Url()));
+    ASSERT_TRUE(Login().result);
+    const std::string bytes(300 * 1024, '\x7f');
+    bool finalized = false;
+    BackendClient::InitiateFileUploads(BackendClient::Entity(), {"UserSave.zip"}, [&](const std::vector<BackendFileUpload>& uploads) {
+        ASSERT_EQ(uploads.size(), 1u);
+        BackendClient::SimplePutCall(uploads[0].uploadUrl, bytes, [&](const BackendEmptyResult&) {
+            BackendClient::FinalizeFileUploads(BackendClient::Entity(), {"UserSave.zip"}, [&](const BackendEmptyResult&) { finalized = true; }, nullptr);
+        }, nullptr);
+    }, nullptr);
+    Until([&] { return finalized; });
+    ASSERT_TRUE(finalized);
+    std::optional<std::string> downloaded;
+    std::optional<BackendError> refused;
+    BackendClient::GetFiles(BackendClient::Entity(), [&](const std::map<std::string, BackendFileInfo>& files) {
+        ASSERT_EQ(files.count("UserSave.zip"), 1u);
+        BackendClient::SimpleGetCall(files.at("UserSave.zip").downloadUrl, [&](const std::string& got) { downloaded = got; }, nullptr);
+    }, nullptr);
+    Until([&] { return downloaded.has_value(); });
+    EXPECT_EQ(downloaded, bytes);
+    // An address that is not one of the backend's transfers is refused without a request.
+    BackendClient::SimpleGetCall("http://elsewhere.example/x", nullptr, [&](const BackendError& error) { refused = error; });
+    Until([&] { return refused.has_value(); });
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->error, "InvalidTransferAddress");
+    BackendClient::SetTransport(nullptr);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "game/services/airlines/AirlineObjective.h"
 #include "game/services/airlines/AirlineRecording.h"
 #include "game/save/rows/ObjectiveRow.h"
+#include "game/services/startup/PlayFabClientUtils.h"
 
 namespace airport {
 namespace {
@@ -485,6 +486,16 @@ void CopyWithSideFiles(const std::string& from, const std::string& to) {
     }
 }
 
+
+// A downloaded cloud save is taken only when the loader would open it: a whole save of this game,
+// in this build's layout or an older one.
+const bool kDownloadedSaveCheck = [] {
+    PlayFabClientUtils::DownloadedSaveCheck() = [](const std::string& path) {
+        if (InspectSaveFile(path) != SaveFileState::Existing) throw Refusal(path, "is empty, so it is no save");
+        CheckGameSave(path);
+    };
+    return true;
+}();
 }  // namespace
 
 DatabaseUserSave* UserSaveManager::UserSave() { return State()->userSave.get(); }

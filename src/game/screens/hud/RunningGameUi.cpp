@@ -22,6 +22,7 @@
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/screens/hud/HudOverlays.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/hud/UIHygieneMode.h"
 #include "game/services/startup/InGameLoading.h"
 #include "platform/localization/Localization.h"
@@ -203,6 +204,15 @@ RunningGameUi* RunningGameUi::CreateInScene() {
              Localization::Translate("Menus/Homepage/HygieneMode"));
     hygieneButton->AddComponent<OpenHygieneModeButton>();
     hygieneButton->SetActive(false);
+
+    // The settings button at the bar's right end, and the settings window it opens.
+    GameObject* settingsButton = GameObject::Create("OpenSettingsButton", strip->transform());
+    Place(settingsButton, {1, 0}, {-kButtonMargin, kButtonMargin}, {kButtonWidth, kButtonHeight});
+    AddImage(settingsButton, kButtonColor, true);
+    settingsButton->AddComponent<engine::ui::Button>();
+    AddLabel(settingsButton->transform(), "Label", {12, -12}, {kButtonWidth - 24, kButtonHeight - 16}, Localization::Translate("Menus/Homepage/Settings"));
+    settingsButton->AddComponent<OpenSettingsButton>();
+    SettingsUi::CreateInScene(ui->transform());
 
     // The hygiene-mode overlay, at the top centre below the status bar.
     GameObject* hygiene = Root("HygieneMode", 20, &self->hygieneCanvas_);

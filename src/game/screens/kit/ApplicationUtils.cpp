@@ -2,6 +2,9 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/services/content/CacheManager.h"
 
 namespace airport {
 namespace {
@@ -30,5 +33,11 @@ void ApplicationUtils::NavigateToStorePage() {
 }
 
 int ApplicationUtils::StorePageRequests() { return Store().requests; }
+
+void ApplicationUtils::DeleteLocalSaveAndCache() {
+    UserSaveManager::DeleteUserSave();
+    CacheManager::DeleteCache();
+    engine::PlayerPrefs::DeleteAll();
+}
 
 }  // namespace airport

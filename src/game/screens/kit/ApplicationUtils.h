@@ -13,6 +13,9 @@ public:
     static void NavigateToStorePage();
     // How many times the store page was asked for in this run.
     static int StorePageRequests();
+    // The save reset's wipe: the local save (with the badge database), the downloaded-file cache
+    // and every preference.
+    static void DeleteLocalSaveAndCache();
 };
 
 }  // namespace airport

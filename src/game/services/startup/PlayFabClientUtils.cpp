@@ -76,7 +76,7 @@ void LocalSaveBackendService::UploadUserSave(PlayFabSaveType type) {
 }
 
 ISaveBackendService& PlayFabClientUtils::Service() {
-    if (!Current()) Current() = std::make_shared<LocalSaveBackendService>();
+    if (!Current()) Current() = std::make_shared<CloudSaveService>();
     return *Current();
 }
 
@@ -127,22 +127,6 @@ void PlayFabClientUtils::GetExperiments() {
             for (const auto& variable : variables) Variables().Add({variable.name, variable.value});
         },
         PlayFabUtils::LogError);
-}
-
-void PlayFabClientUtils::SetForceSaveToFalseAndDownloadSave(std::function<void(bool)> onEnd) {
-    platform::BackendClient::UpdateUserData(
-        {{PlayFabConstants::ForceUpdateSaveKey, "False"}},
-        [onEnd](const platform::BackendEmptyResult&) {
-            Service().DownloadAndReplaceUserSave(PlayFabSaveType::Normal, [onEnd](const SaveDownloadResult& result) {
-                if (result.outcome != SaveDownloadOutcome::Downloaded) PlayFabUtils::Log("The cloud save was not downloaded: " + result.error, true);
-                if (onEnd) onEnd(result.outcome == SaveDownloadOutcome::Downloaded);
-            });
-        },
-        [onEnd](const platform::BackendError& error) {
-            // The local save stays: the flag stays set, and the next start tries again.
-            PlayFabUtils::LogError(error);
-            if (onEnd) onEnd(true);
-        });
 }
 
 rx::Observable<std::vector<platform::BackendSegment>> PlayFabClientUtils::GetPlayerSegments() {

@@ -1,10 +1,13 @@
 #pragma once
 // The backend calls of the game: the logins, the user data and experiments, the catalogue, news,
-// segments and inventory (over the platform's BackendClient), and the save calls: abort a pending
-// upload, download the cloud save over the local one, upload the save. The save calls are behind
-// an interface whose default is a local stand-in with no cloud copy (the cloud-save work replaces it):
-// it answers on a later frame (never inside the call) that there was nothing to abort and no file
-// to download, and counts the uploads it was asked for (a real backend client replaces it).
+// segments and inventory (over the platform's BackendClient), and the cloud copy of the save (the
+// entity files "UserSave.zip" and "UserSaveBackup.zip"): throttled and immediate uploads, the
+// cancel of a pending upload, the download that replaces the local save, the deletion and the
+// force update. The loader and the upload timer reach the save calls through ISaveBackendService,
+// whose default (CloudSaveService) runs them on the backend; LocalSaveBackendService is a stand-in
+// with no cloud copy for tests: it answers on a later frame that there was nothing to abort and no
+// file to download, and counts the uploads it was asked for.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +22,7 @@
 namespace airport {
 
 enum class PlayFabSaveType { Normal = 0, Backup = 1, Debug = 2 };
+enum class PlayFabSaveFileExtension { Db = 0, Zip = 1 };
 
 enum class SaveDownloadOutcome { Downloaded, NoFile, Failed };
 struct SaveDownloadResult {
@@ -47,6 +51,15 @@ public:
 
 private:
     std::vector<PlayFabSaveType> uploads_;
+};
+
+// The save calls run on the backend's entity files (PlayFabClientUtils below).
+class CloudSaveService : public ISaveBackendService {
+public:
+    void AbortUpload(PlayFabSaveType type, std::function<void(const std::string&)> onAnswer) override;
+    // NoFile: the player has no cloud copy ("File not found") or no login to reach one.
+    void DownloadAndReplaceUserSave(PlayFabSaveType type, std::function<void(const SaveDownloadResult&)> onDone) override;
+    void UploadUserSave(PlayFabSaveType type) override;
 };
 
 struct PlayFabBundles;
@@ -82,6 +95,44 @@ public:
     static ISaveBackendService& Service();
     static void SetService(std::shared_ptr<ISaveBackendService> service);
 
+    // ---- The cloud copy of the save.
+    static constexpr const char* FileNameNormal = "UserSave";
+    static constexpr const char* FileNameBackup = "UserSaveBackup";
+    static constexpr const char* FileNameDebug = "UserSaveDebug";
+    static constexpr const char* PlayerPrefLastUploadTimestamp = "LastUploadTimestamp";
+    static constexpr const char* PlayerPrefLastBackupUploadTimestamp = "LastBackupTimestamp";
+    static constexpr int64_t kNormalUploadGapSeconds = 15;
+    static constexpr int64_t kBackupUploadGapSeconds = 86400;
+    static constexpr const char* kFileNotFound = "File not found";
+    static constexpr const char* kNotLoggedIn = "PlayFab Error - Not logged in";
+
+    // "UserSave.zip", "UserSaveBackup.db", ...; "" for a type outside the three.
+    static std::string GetFilename(PlayFabSaveType type, PlayFabSaveFileExtension extension);
+    // Throttled (Normal 15 s on "LastUploadTimestamp", Backup a day on "LastBackupTimestamp", the
+    // normal copy first), no callbacks.
+    static void UploadUserSave(PlayFabSaveType type);
+    // Immediate; always ends in one callback (the failure with its reason).
+    static void UploadUserSave(std::function<void()> callbackSuccess, std::function<void(const std::string&)> callbackFailure, PlayFabSaveType type);
+    // The zipped snapshot of the save. Throws CloudSaveArchiveError.
+    static std::string CreateZipFile();
+    // callback("") when a pending upload was cancelled, else the reason.
+    static void AbortUpload(std::function<void(const std::string&)> callback, PlayFabSaveType type);
+    // The type's cloud file replaces the local "UserSave.db" once checked whole; the failure gets
+    // the outcome (NoFile or Failed) and reason, and the local save is then untouched.
+    static void DownloadAndReplaceUserSave(std::function<void()> callbackSuccess, std::function<void(const SaveDownloadResult&)> callbackFailure,
+                                           PlayFabSaveType type);
+    // Deletes the normal cloud file (never the backup).
+    static void DeleteUserSave(std::function<void()> callbackSuccess, std::function<void()> callbackFailure);
+    static void SetForceUpdateSaveKey(bool force, std::function<void()> onSuccess, std::function<void(const platform::BackendError&)> onFailure);
+    // From a take-over or a save reset until the game quits, no upload starts (the running game
+    // would overwrite the other account's copy or bring back the deleted one); reset with the runtime.
+    static void StopUploadsUntilQuit();
+    static bool UploadsStopped();
+    // The throttles' clock, in Unix seconds (tests set a fake one; empty: the system clock).
+    static void SetUnixClock(std::function<int64_t()> clock);
+    // The save tier's check of a downloaded save (throws to refuse it); set once by the save tier.
+    static std::function<void(const std::string& path)>& DownloadedSaveCheck();
+
     // Device login with the device id, creating the account when the device has none.
     static void AndroidLogin(std::function<void(const platform::BackendLoginResult&)> onLoginSuccess,
                              std::function<void(const platform::BackendError&)> onLoginFailure);
@@ -94,8 +145,8 @@ public:
     static void GetExperiments();
     static rx::ReactiveCollection<std::pair<std::string, std::string>>& ABTestingVariables();
     // The force-update flow: the flag written back as "False", then the cloud save downloaded over
-    // the local one. onEnd(true) after a replaced save or when the flag could not be written, false
-    // after a failed download.
+    // the local one. onEnd(true) after a replaced save or when the flag could not be written (the
+    // local save stays), false after a failed download.
     static void SetForceSaveToFalseAndDownloadSave(std::function<void(bool)> onEnd);
 
     // One value, or an error with PlayFabErrorException; sent when called, so subscribe at once.

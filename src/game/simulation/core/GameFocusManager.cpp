@@ -112,8 +112,6 @@ void GameFocusManager::PerformSaveAndResetSimulationIfNeeded() {
     } else if (SaveTheGameOnUnfocus()) {
         UserSaveManager::ManualSave();
     }
-    // The save is uploaded to the backend here as a normal upload once the backend client exists
-    // (PlayFabClientUtils::UploadUserSave(PlayFabSaveType::Normal)).
 }
 
 }  // namespace airport
