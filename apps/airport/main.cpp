@@ -110,6 +110,8 @@
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/scene/views/ambience/SceneAmbience.h"
+#include "game/scene/views/audio/AudioScene.h"
+#include "platform/audio/AudioSystem.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/GameHud.h"
@@ -291,6 +293,8 @@ void StartUp::BuildLoadingScene(engine::Scene) {
     engine::GameObject::Create("FacebookInitializer")->AddComponent<FacebookInitializer>();
     engine::GameObject::Create("FirebaseInitializer")->AddComponent<FirebaseInitializer>();
     engine::GameObject::Create("FirstLoadingManager")->AddComponent<FirstLoadingManager>();
+    // The loading scene's bank and cue.
+    AudioScene::CreateInLoadingScene();
     engine::GameObject* bar = engine::GameObject::Create("LoadingSlider");
     bar->AddComponent<engine::ui::Slider>();
     bar->AddComponent<LoadingSlider>();
@@ -335,6 +339,8 @@ void StartUp::LoadMainSceneContent() {
     PlayerCamera::CreateInScene(*ContentPack::Current());
     // The terminal's walls and roof, its landside door and the cars on the road to it.
     SceneAmbience::CreateInScene(*ContentPack::Current());
+    // The sound: the banks, the music and ambience at game ready, the volumes, the parameters.
+    AudioScene::CreateInMainScene();
     // The thought bubbles, picked from the game-ready frame on.
     engine::GameObject::Create("PassengerThoughtScheduler")->AddComponent<PassengerThoughtSchedulerProxy>();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
@@ -691,6 +697,12 @@ int main(int argc, char** argv) {
     const std::string logFile = (fs::path(engine::Application::PersistentDataPath()) / "airport.log").string();
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
     engine::PlayerPrefs::Load();
+    // With a window the sound plays on its audio device; without one (or with no device) the
+    // audio layer only keeps its instances' time.
+    if (window)
+        audio::AudioSystem::Get().AttachOutput(
+            [&window](engine::AudioRing* ring, engine::AudioFormat& format) { return window->OpenAudio(ring, format); },
+            [&window] { window->CloseAudio(); });
 
     AppRuntimeInitializer::OnBeforeSceneLoadRuntimeMethod();
     const auto content = LoadContentPack();
@@ -778,6 +790,8 @@ int main(int argc, char** argv) {
         }
     }
     engine::Application::Quit();
+    // The device's thread drains the mixer's ring: it stops before the window goes.
+    audio::AudioSystem::Get().DetachOutput();
     window.reset();
     bool screenshotWritten = true;
     if (!screenshotPath.empty()) {
