@@ -24,8 +24,6 @@
 
 namespace airport::audio {
 
-using InstanceHandle = uint32_t;  // 0: no instance
-
 class AudioSystem {
 public:
     static constexpr int kSampleRate = 48000;

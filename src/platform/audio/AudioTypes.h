@@ -28,6 +28,8 @@ struct AudioGuidHash {
 enum class AudioResult { Ok = 0, EventNotFound = 1, InvalidParam = 2, InvalidHandle = 3, BankNotLoaded = 4 };
 const char* AudioResultName(AudioResult result);
 
+using InstanceHandle = uint32_t;  // an event instance; 0: none
+
 enum class PlaybackState { Playing = 0, Sustaining = 1, Stopped = 2, Starting = 3, Stopping = 4 };
 
 enum class StopMode { AllowFadeout = 0, Immediate = 1 };

@@ -22,7 +22,7 @@ audio::AudioResult GlobalParameterManager::SetParameterValue(const std::string& 
     audio::ParameterDescription d;
     if (const audio::AudioResult r = audio::AudioSystem::Get().GetParameterDescriptionByName(parameter, d); r != audio::AudioResult::Ok)
         return r;
-    return SetParameterValue(parameter, d.minimum + (value - min) / (max - min) * (d.maximum - d.minimum));
+    return SetParameterValue(parameter, Remap(value, min, max, d));
 }
 
 void GlobalParameterManager::LogGlobalParameterInfo(const std::string& parameter) const {

@@ -16,6 +16,10 @@ public:
     static audio::AudioResult SetParameterValue(const std::string& parameter, float value);
     // Remapped from min..max into the parameter's authored range, without clamping.
     static audio::AudioResult SetParameterValue(const std::string& parameter, float value, float min, float max);
+    // The remap of a value from min..max into the authored range (no clamping).
+    static float Remap(float value, float min, float max, const audio::ParameterDescription& description) {
+        return description.minimum + (value - min) / (max - min) * (description.maximum - description.minimum);
+    }
     void LogGlobalParameterInfo(const std::string& parameter) const;
 
     int PassengerParamUpperLimit() const { return _passengerParamUpperLimit; }
