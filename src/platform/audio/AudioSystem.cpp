@@ -105,6 +105,10 @@ AudioResult AudioSystem::LoadBank(const std::string& folder, const std::string& 
     }
     for (const EventDescription& event : bank->events) events_[event.id] = &event;
     Record("load bank " + bank->name);
+    size_t bytes = 0;
+    for (const EventDescription& event : bank->events) bytes += event.samples.size() * sizeof(float);
+    engine::Debug::Log("[Audio] Loaded the bank " + file + ": " + std::to_string(bank->events.size()) + " events, " +
+                       std::to_string(bytes / 1024) + " KiB of samples");
     if (bank->name != name) engine::Debug::LogWarning("[Audio] The bank file " + file + " calls itself \"" + bank->name + "\"");
     banks_.push_back(std::move(bank));
     return AudioResult::Ok;

@@ -24,8 +24,10 @@ void AudioScene::CreateInLoadingScene() {
     object->SetActive(false);
     auto* controller = object->AddComponent<LoadingAudioController>();
     controller->_soundBanks = {kMasterBank};
-    object->SetActive(true);
+    // The scene's objects wake once it is loaded; the cue is looked up in the bank before that.
+    LoadSoundBanks(controller->_soundBanks);
     controller->_sceneCue = Emitter(object, kLoadingCue);
+    object->SetActive(true);
 }
 
 void AudioScene::CreateInMainScene() {
