@@ -111,6 +111,8 @@
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/scene/views/ambience/SceneAmbience.h"
 #include "game/scene/views/audio/AudioScene.h"
+#include "game/scene/views/ambience/DayNightController.h"
+#include "game/data/config/SunConfig.h"
 #include "platform/audio/AudioSystem.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
@@ -341,6 +343,8 @@ void StartUp::LoadMainSceneContent() {
     SceneAmbience::CreateInScene(*ContentPack::Current());
     // The sound: the banks, the music and ambience at game ready, the volumes, the parameters.
     AudioScene::CreateInMainScene();
+    // The sun and the ambient light follow the game clock; windows light up at night.
+    DayNightController::CreateInScene(ContentPack::Current()->Get<SunConfig>());
     // The thought bubbles, picked from the game-ready frame on.
     engine::GameObject::Create("PassengerThoughtScheduler")->AddComponent<PassengerThoughtSchedulerProxy>();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.

@@ -33,7 +33,6 @@ using engine::KeyCode;
 using engine::WindowEvent;
 using engine::WindowEventType;
 
-constexpr DrawColor kGround{92, 128, 78, 255};
 constexpr DrawColor kLabel{255, 255, 255, 255};
 constexpr DrawColor kShadow{0, 0, 0, 200};
 constexpr int kLabelFontSize = 13;
@@ -212,7 +211,7 @@ public:
     }
 
     void Draw(const DrawList& list, const DrawView& view, bool keepPixels) override {
-        SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
+        SDL_SetRenderDrawColor(renderer_, list.ground.r, list.ground.g, list.ground.b, list.ground.a);
         SDL_RenderClear(renderer_);
         if (list.projected) {
             DrawPolygons(list);
