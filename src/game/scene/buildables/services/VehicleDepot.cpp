@@ -33,6 +33,7 @@
 #include "game/scene/views/vehicles/InspectionCar.h"
 #include "game/scene/views/vehicles/PushbackTruck.h"
 #include "game/scene/views/vehicles/StairTruck.h"
+#include "game/scene/views/audio/AudioControllers.h"
 
 namespace airport {
 namespace {
@@ -66,6 +67,7 @@ void AddView(engine::GameObject& object, DepotVehicle& truck) {
         case VehicleType::StairTruck: object.AddComponent<StairTruck>()->SetEngineVehicle(static_cast<EngineStairTruck*>(twin)); break;
         case VehicleType::None: break;
     }
+    ServiceVehicleAudioController::AddTo(object, twin);
 }
 
 GameEngineGlobalVehiclesManager* GlobalVehicles() {
