@@ -141,7 +141,7 @@ void RadioReceiver::Play() {
 }
 
 void RadioReceiver::Stop() {
-    if (!_emitter || !_emitter->IsPlaying()) return;
+    if (!_emitter || !(_emitter->IsPlaying() || _emitter->PlayingAtDestroy())) return;
     _emitter->Stop();
     if (RadioTransceiverManager* manager = RadioTransceiverManager::Instance()) manager->Stop(_transceiverEvent);
 }

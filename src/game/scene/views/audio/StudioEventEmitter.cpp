@@ -25,6 +25,8 @@ void StudioEventEmitter::Play() {
     if (TriggerOnce && hasTriggered_) return;
     if (eventReference.IsNull()) return;
     hasTriggered_ = true;
+    // What it was asked, for tests and the log: the latest requests only.
+    if (played_.size() >= 256) played_.erase(played_.begin());
     played_.push_back(eventReference);
     audio::AudioSystem& system = audio::AudioSystem::Get();
     if (!resolved_) Lookup();
@@ -66,7 +68,10 @@ void StudioEventEmitter::SetParameter(const std::string& name, float value) {
     if (audio::AudioSystem::Get().IsValid(instance_)) audio::AudioSystem::Get().SetInstanceParameter(instance_, name, value);
 }
 
-void StudioEventEmitter::OnDestroy() { Stop(); }
+void StudioEventEmitter::OnDestroy() {
+    playingAtDestroy_ = IsPlaying();
+    Stop();
+}
 
 void StudioEventEmitterExtensions::Play(StudioEventEmitter* emitter, const EventReference& audioEvent) {
     if (!emitter || audioEvent.IsNull()) return;

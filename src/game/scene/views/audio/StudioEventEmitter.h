@@ -41,6 +41,9 @@ public:
     audio::InstanceHandle EventInstance() const { return instance_; }
     // The events this emitter was asked to start, in order (whether or not a loaded bank had them).
     const std::vector<EventReference>& Played() const { return played_; }
+    // Whether it was playing when its object went (its components' OnDestroy run one after another,
+    // so a neighbour may look after this one stopped).
+    bool PlayingAtDestroy() const { return playingAtDestroy_; }
 
 protected:
     void OnDestroy() override;
@@ -50,6 +53,7 @@ private:
     bool hasTriggered_ = false;
     bool resolved_ = false;
     bool loop_ = false;
+    bool playingAtDestroy_ = false;
     EventReference warnedFor_;
     std::vector<std::pair<std::string, float>> params_;
     std::vector<EventReference> played_;
