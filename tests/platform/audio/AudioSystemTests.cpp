@@ -12,7 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 
 namespace airport::audio {
-namespace {
+namespace audio_system_tests {
 
 namespace fs = std::filesystem;
 
@@ -227,5 +227,5 @@ TEST(AudioRing, KeepsFramesInOrderAcrossTheWrapAndPadsAnUnderrunWithSilence) {
     EXPECT_EQ(ring.Underruns(), 1u);
 }
 
-}  // namespace
+}  // namespace audio_system_tests
 }  // namespace airport::audio

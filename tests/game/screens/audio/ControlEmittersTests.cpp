@@ -9,7 +9,7 @@
 #include "game/screens/kit/PressWidgets.h"
 
 namespace airport {
-namespace {
+namespace control_emitter_tests {
 
 const EventReference kClick = EventReference::FromWords(4, 0, 0, 1);
 const EventReference kYes = EventReference::FromWords(4, 0, 0, 2);
@@ -61,5 +61,5 @@ TEST(ControlEmitters, AToggleSoundsItsChangesNotItsInitialValue) {
     }
 }
 
-}  // namespace
+}  // namespace control_emitter_tests
 }  // namespace airport

@@ -12,7 +12,7 @@
 #include "game/scene/views/audio/AudioControllers.h"
 
 namespace airport {
-namespace {
+namespace buildable_audio_tests {
 
 using testing::BuildableRig;
 using testing::TestKind;
@@ -66,5 +66,5 @@ TEST(BuildableAudioController, AnActiveBuildableStartsItsRadioAtGameReadyWithout
     EXPECT_NE(manager->Find(receiver->_transceiverEvent), nullptr);
 }
 
-}  // namespace
+}  // namespace buildable_audio_tests
 }  // namespace airport

@@ -15,7 +15,7 @@
 #include "platform/messenger/Messenger.h"
 
 namespace airport {
-namespace {
+namespace day_night_tests {
 
 float Emission() { return engine::Shader::GetGlobalFloat("_Emission"); }
 
@@ -98,5 +98,5 @@ TEST(NightLightingController, TheLightsFollowTheirMessageWhileEnabledAndGoOutWhe
     engine::Object::DestroyImmediate(sign);
 }
 
-}  // namespace
+}  // namespace day_night_tests
 }  // namespace airport

@@ -10,7 +10,7 @@
 #include "platform/tweening/Tweening.h"
 
 namespace airport {
-namespace {
+namespace level_up_tests {
 
 using platform::Tweening;
 using platform::TweenKind;
@@ -96,5 +96,5 @@ TEST(LevelUpPopupAnimation, WithoutItemsThePopupStillAnimates) {
     EXPECT_EQ(popup.animation->topGoldLine->anchoredPosition.x, 0.0f);
 }
 
-}  // namespace
+}  // namespace level_up_tests
 }  // namespace airport

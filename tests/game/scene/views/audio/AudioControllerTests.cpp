@@ -12,7 +12,7 @@
 #include "support/TempFolder.h"
 
 namespace airport {
-namespace {
+namespace audio_controller_tests {
 
 const char* kBank = R"({"bank": "Controllers", "buses": ["bus:/"], "vcas": ["Ambience"],
   "parameters": [{"name": "View", "min": 0, "max": 4}],
@@ -167,5 +167,5 @@ TEST_F(AudioControllerTest, GameEventsSetTheirParameterAndAFailedWriteNamesIt) {
     }
 }
 
-}  // namespace
+}  // namespace audio_controller_tests
 }  // namespace airport

@@ -19,7 +19,7 @@
 #include "platform/audio/AudioSystem.h"
 
 namespace airport {
-namespace {
+namespace audio_core_tests {
 
 float Vca(const char* name) {
     float v = -1;
@@ -199,5 +199,5 @@ TEST_F(AudioCoreTest, AmbienceEventsSetTheViewUntilTheManagerGoes) {
     EXPECT_EQ(Parameter("View"), 1.0f);
 }
 
-}  // namespace
+}  // namespace audio_core_tests
 }  // namespace airport

@@ -5,7 +5,7 @@
 #include "game/scene/views/content-tools/AnimationTextureBaker.h"
 
 namespace airport {
-namespace {
+namespace content_tools_tests {
 
 // A strip of vertices that rises with time: vertex v at (v, t, 0).
 class RisingStrip : public engine::ISkinnedMeshSampler {
@@ -67,5 +67,5 @@ TEST(HallowingsWindowAnimations, TheDiceAnimatesAtMost74) {
     EXPECT_FALSE(HallowingsWindowAnimations::DiceAnimates(100));
 }
 
-}  // namespace
+}  // namespace content_tools_tests
 }  // namespace airport
