@@ -114,6 +114,10 @@
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/scene/views/ambience/SceneAmbience.h"
+#include "game/scene/views/audio/AudioScene.h"
+#include "game/scene/views/ambience/DayNightController.h"
+#include "game/data/config/SunConfig.h"
+#include "platform/audio/AudioSystem.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/GameHud.h"
@@ -299,6 +303,8 @@ void StartUp::BuildLoadingScene(engine::Scene) {
     engine::GameObject::Create("FacebookInitializer")->AddComponent<FacebookInitializer>();
     engine::GameObject::Create("FirebaseInitializer")->AddComponent<FirebaseInitializer>();
     engine::GameObject::Create("FirstLoadingManager")->AddComponent<FirstLoadingManager>();
+    // The loading scene's bank and cue.
+    AudioScene::CreateInLoadingScene();
     engine::GameObject* bar = engine::GameObject::Create("LoadingSlider");
     bar->AddComponent<engine::ui::Slider>();
     bar->AddComponent<LoadingSlider>();
@@ -348,6 +354,10 @@ void StartUp::LoadMainSceneContent() {
     BuilderContentManager::CreateInScene();
     // The terminal's walls and roof, its landside door and the cars on the road to it.
     SceneAmbience::CreateInScene(*ContentPack::Current());
+    // The sound: the banks, the music and ambience at game ready, the volumes, the parameters.
+    AudioScene::CreateInMainScene();
+    // The sun and the ambient light follow the game clock; windows light up at night.
+    DayNightController::CreateInScene(ContentPack::Current()->Get<SunConfig>());
     // The thought bubbles, picked from the game-ready frame on.
     engine::GameObject::Create("PassengerThoughtScheduler")->AddComponent<PassengerThoughtSchedulerProxy>();
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
@@ -730,6 +740,12 @@ int main(int argc, char** argv) {
     const std::string logFile = (fs::path(engine::Application::PersistentDataPath()) / "airport.log").string();
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
     engine::PlayerPrefs::Load();
+    // With a window the sound plays on its audio device; without one (or with no device) the
+    // audio layer only keeps its instances' time.
+    if (window)
+        audio::AudioSystem::Get().AttachOutput(
+            [&window](engine::AudioRing* ring, engine::AudioFormat& format) { return window->OpenAudio(ring, format); },
+            [&window] { window->CloseAudio(); });
 
     AppRuntimeInitializer::OnBeforeSceneLoadRuntimeMethod();
     const auto content = LoadContentPack();
@@ -827,6 +843,8 @@ int main(int argc, char** argv) {
         }
     }
     engine::Application::Quit();
+    // The device's thread drains the mixer's ring: it stops before the window goes.
+    audio::AudioSystem::Get().DetachOutput();
     window.reset();
     bool screenshotWritten = true;
     if (!screenshotPath.empty()) {

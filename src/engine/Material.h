@@ -3,7 +3,9 @@
 // colour and vector parameters by shader id) for the renderer that draws the scene and for tests.
 #include <string>
 #include <string_view>
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Object.h"
@@ -41,7 +43,16 @@ public:
         return it == vectors_.end() ? Vector4{} : it->second;
     }
 
+    // Shader keywords (variants a shader compiles, such as "_EMISSION": the window draws an
+    // emissive material at its full colour while the global "_Emission" is on).
+    void EnableKeyword(std::string_view keyword) {
+        if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+    }
+    void DisableKeyword(std::string_view keyword) { std::erase(keywords_, std::string(keyword)); }
+    bool IsKeywordEnabled(std::string_view keyword) const { return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end(); }
+
 private:
+    std::vector<std::string> keywords_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, Color> colors_;
     std::unordered_map<int, Vector4> vectors_;

@@ -33,7 +33,6 @@ using engine::KeyCode;
 using engine::WindowEvent;
 using engine::WindowEventType;
 
-constexpr DrawColor kGround{92, 128, 78, 255};
 constexpr DrawColor kLabel{255, 255, 255, 255};
 constexpr DrawColor kShadow{0, 0, 0, 200};
 constexpr int kLabelFontSize = 13;
@@ -95,6 +94,7 @@ SDL_Color ToSdl(DrawColor c) { return {c.r, c.g, c.b, c.a}; }
 class SdlWindowBackend final : public engine::IWindowBackend {
 public:
     ~SdlWindowBackend() override {
+        CloseAudio();
         for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
         for (auto& [size, font] : fonts_) TTF_CloseFont(font);
         for (auto& [id, picture] : pictures_)
@@ -140,6 +140,40 @@ public:
         return {};
     }
 
+    std::string OpenAudio(engine::AudioRing* ring, engine::AudioFormat& format) override {
+        CloseAudio();
+        if (!ring) return "no sound to play";
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("cannot start the audio: ") + SDL_GetError();
+        audioInit_ = true;
+        SDL_AudioSpec want{};
+        want.freq = format.sampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = static_cast<Uint16>(format.deviceBufferFrames);
+        want.callback = &SdlWindowBackend::FillAudio;
+        want.userdata = ring;
+        SDL_AudioSpec have{};
+        // The frames must stay stereo floats at our rate (the ring holds nothing else); SDL
+        // converts for the device.
+        audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (audioDevice_ == 0) {
+            std::string reason = std::string("cannot open an audio device: ") + SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            audioInit_ = false;
+            return reason;
+        }
+        format.deviceBufferFrames = have.samples;
+        SDL_PauseAudioDevice(audioDevice_, 0);
+        return {};
+    }
+
+    void CloseAudio() override {
+        if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
+        audioDevice_ = 0;
+        if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioInit_ = false;
+    }
+
     void PollEvents(std::vector<WindowEvent>& events) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -177,7 +211,7 @@ public:
     }
 
     void Draw(const DrawList& list, const DrawView& view, bool keepPixels) override {
-        SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
+        SDL_SetRenderDrawColor(renderer_, list.ground.r, list.ground.g, list.ground.b, list.ground.a);
         SDL_RenderClear(renderer_);
         if (list.projected) {
             DrawPolygons(list);
@@ -462,6 +496,13 @@ private:
         if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels_.data(), w * 4) != 0) pixels_.clear();
     }
 
+    // On SDL's audio thread: drains the ring, silence for what it lacks.
+    static void FillAudio(void* userdata, Uint8* stream, int length) {
+        auto* ring = static_cast<engine::AudioRing*>(userdata);
+        ring->Read(reinterpret_cast<float*>(stream), static_cast<size_t>(length) / (2 * sizeof(float)));
+    }
+    SDL_AudioDeviceID audioDevice_ = 0;
+    bool audioInit_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool sdl_ = false;

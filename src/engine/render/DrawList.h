@@ -90,6 +90,7 @@ struct DrawList {
     std::vector<DrawUiRect> uiRects;
     std::vector<DrawUiText> uiTexts;  // drawn over the rectangles
     bool debugOverlay = true;         // outlines and names of the scene's shapes
+    DrawColor ground{92, 128, 78, 255};  // the ground under the scene, lit as the scene is
     void Clear() {
         shapes.clear();
         points.clear();

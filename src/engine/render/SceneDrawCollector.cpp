@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/Mathf.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr DrawColor kUnsetColor{150, 150, 150, 255};
 constexpr DrawColor kFloorColor{214, 200, 170, 255};
+constexpr DrawColor kGroundColor{92, 128, 78, 255};
 constexpr std::string_view kFloorLabel = "Terminal floor";
 // Lines are drawn a little wide and over what they cross.
 constexpr float kLineHalfWidth = 0.4f;
@@ -52,10 +54,15 @@ void Ground(Vector3 direction, float& x, float& z, float fallbackX, float fallba
     z = direction.z / length;
 }
 
+// The sun's light on a colour: each channel times the sun's (alpha kept).
+Color Lit(Color color, Color sun) { return {color.r * sun.r, color.g * sun.g, color.b * sun.b, color.a}; }
+
 struct Walker {
     DrawList& list;
     int colorId;
     bool greyscale;
+    Color sun = Color::white;
+    bool emissionOn = false;  // the global "_Emission": emissive materials shine at full colour
 
     void Visit(const GameObject& object) {
         if (!object.ActiveSelf()) return;
@@ -90,9 +97,16 @@ struct Walker {
         shape.bottom = mesh == "Cube" || !box ? position.y - std::abs(scale.y) * 0.5f : shape.top;
         // The renderer's own colour over its material's.
         const Material* material = renderer.GetMaterial();
-        const Color color = renderer.PropertyBlock().HasColor(colorId) ? renderer.PropertyBlock().GetColor(colorId)
-                            : material                                  ? material->GetColor(colorId)
-                                                                        : Color();
+        static const int emissionColorId = Shader::PropertyToID("_EmissionColor");
+        Color color = renderer.PropertyBlock().HasColor(colorId) ? renderer.PropertyBlock().GetColor(colorId)
+                      : material                                  ? material->GetColor(colorId)
+                                                                  : Color();
+        if (material && emissionOn && material->IsKeywordEnabled("_EMISSION")) {
+            const Color glow = material->GetColor(emissionColorId);
+            if (glow.a > 0) color = glow;
+        } else {
+            color = Lit(color, sun);
+        }
         // Ground markers keep their colours while the scene is grey (the builder greys it).
         const bool marker = object.Name().starts_with("# ");
         shape.color = color.a > 0 ? ToDraw(color, greyscale && !marker) : kUnsetColor;
@@ -105,7 +119,7 @@ struct Walker {
         static const int mainColorId = Shader::PropertyToID("_MainColor");
         const Transform* transform = object.transform();
         const Material* material = line.GetMaterial();
-        const Color color = material ? material->GetColor(mainColorId) : Color();
+        const Color color = Lit(material ? material->GetColor(mainColorId) : Color(), sun);
         for (int i = 0; i + 1 < line.PositionCount(); ++i) {
             const Vector3 a = line.UseWorldSpace() ? line.GetPosition(i) : transform->TransformPoint(line.GetPosition(i));
             const Vector3 b = line.UseWorldSpace() ? line.GetPosition(i + 1) : transform->TransformPoint(line.GetPosition(i + 1));
@@ -129,7 +143,7 @@ struct Walker {
     }
 };
 
-void AddFloor(DrawList& list) {
+void AddFloor(DrawList& list, Color sun) {
     const auto* mesh = dynamic_cast<const RecastNavMesh*>(NavMesh::Surface());
     if (!mesh) return;
     bool labelled = false;
@@ -148,7 +162,7 @@ void AddFloor(DrawList& list) {
         shape.forwardZ = std::cos(yaw);
         shape.top = source.center.y;
         shape.bottom = shape.top;
-        shape.color = kFloorColor;
+        shape.color = ToDraw(Lit(Color(kFloorColor.r / 255.0f, kFloorColor.g / 255.0f, kFloorColor.b / 255.0f, 1), sun), false);
         if (!labelled) shape.label = kFloorLabel;
         labelled = true;
         list.shapes.push_back(shape);
@@ -290,13 +304,25 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
     for (const Face& face : markers) projector.Add(face, list);
 }
 
+Color FindSun() {
+    for (const Light* light : Object::FindObjectsOfType<Light>())
+        if (light->IsActiveAndEnabled() && light->type == LightType::Directional)
+            return {light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1};
+    return Color::white;
+}
+
 void SceneDrawCollector::Collect(DrawList& list) {
     list.shapes.clear();
-    AddFloor(list);
+    // No sun: the scene as it is, unlit.
+    const Color sun = FindSun();
+    const Color ground = Lit(Color(kGroundColor.r / 255.0f, kGroundColor.g / 255.0f, kGroundColor.b / 255.0f, 1), sun);
+    list.ground = ToDraw(ground, false);
+    AddFloor(list, sun);
     const std::size_t firstObject = list.shapes.size();
     static const int colorId = Shader::PropertyToID("_Color");
     static const int greyscaleId = Shader::PropertyToID("_Greyscale");
-    Walker walker{list, colorId, Shader::GetGlobalFloat(greyscaleId) > 0.5f};
+    static const int emissionId = Shader::PropertyToID("_Emission");
+    Walker walker{list, colorId, Shader::GetGlobalFloat(greyscaleId) > 0.5f, sun, Shader::GetGlobalFloat(emissionId) > 0.5f};
     for (int i = 0, n = SceneManager::SceneCount(); i < n; ++i)
         for (const GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) walker.Visit(*root);
     // The floor stays under everything; objects keep their hierarchy order at equal heights.

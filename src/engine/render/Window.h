@@ -41,6 +41,10 @@ public:
     // Where F12 writes "screenshot-<frame>.png" (none: F12 does nothing).
     void SetScreenshotFolder(std::string folder) { screenshotFolder_ = std::move(folder); }
 
+    // Plays the ring on the window library's audio device (see IWindowBackend::OpenAudio).
+    std::string OpenAudio(AudioRing* ring, AudioFormat& format) { return backend_->OpenAudio(ring, format); }
+    void CloseAudio() { backend_->CloseAudio(); }
+
     // After a frame: events, view, collection and drawing.
     void AfterFrame();
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioRing.h"
 #include "engine/render/DrawList.h"
 
 namespace airport::engine {
@@ -43,6 +44,16 @@ public:
         (void)height;
         return false;
     }
+    // Plays what `ring` holds on the system's audio device from now on (its callback drains the
+    // ring on the device's thread); `format` is what was asked and becomes what was opened. An
+    // empty text on success, else the reason (the game then plays silently). The ring outlives
+    // the backend's use of it: CloseAudio, or the backend's end, stops the device first.
+    virtual std::string OpenAudio(AudioRing* ring, AudioFormat& format) {
+        (void)ring;
+        (void)format;
+        return "this window has no audio";
+    }
+    virtual void CloseAudio() {}
 };
 
 // The window library's entry point: a new backend, owned by the caller.

@@ -20,6 +20,9 @@ float EaseValue(Ease ease, float p) {
         case Ease::InQuint: return E::quinticIn.run(p, 0.0f, 1.0f);
         case Ease::OutQuint: return E::quinticOut.run(p, 0.0f, 1.0f);
         case Ease::InOutQuint: return E::quinticInOut.run(p, 0.0f, 1.0f);
+        case Ease::InQuart: return E::quarticIn.run(p, 0.0f, 1.0f);
+        case Ease::OutQuart: return E::quarticOut.run(p, 0.0f, 1.0f);
+        case Ease::InOutQuart: return E::quarticInOut.run(p, 0.0f, 1.0f);
     }
     return p;
 }

@@ -8,6 +8,7 @@ enum class Ease {
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,
     InQuint, OutQuint, InOutQuint,
+    InQuart, OutQuart, InOutQuart,
 };
 
 float EaseValue(Ease ease, float progress);

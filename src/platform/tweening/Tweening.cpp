@@ -5,6 +5,8 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Camera.h"
 #include "engine/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "rx/Disposable.h"
 #include "rx/FrameStreams.h"
 
@@ -159,6 +161,32 @@ std::shared_ptr<Tween> Tweening::Float(engine::Material* target, int propertyId,
     };
     tween->end_ = engine::Vector3{to, 0, 0};
     tween->propertyId_ = propertyId;
+    tween->duration_ = duration;
+    if (!target) tween->Kill();
+    return tween;
+}
+
+std::shared_ptr<Tween> Tweening::Fade(engine::ui::Graphic* target, float alpha, float duration) {
+    auto tween = Make(TweenKind::Fade, target);
+    engine::Ref<engine::ui::Graphic> ref(target);
+    tween->get_ = [ref] { return engine::Vector3{ref ? ref->color.a : 0.0f, 0, 0}; };
+    tween->set_ = [ref](engine::Vector3 v) {
+        if (ref) ref->color.a = v.x;
+    };
+    tween->end_ = engine::Vector3{alpha, 0, 0};
+    tween->duration_ = duration;
+    if (!target) tween->Kill();
+    return tween;
+}
+
+std::shared_ptr<Tween> Tweening::AnchorPos(engine::ui::RectTransform* target, engine::Vector2 to, float duration) {
+    auto tween = Make(TweenKind::AnchorPos, target);
+    engine::Ref<engine::ui::RectTransform> ref(target);
+    tween->get_ = [ref] { return ref ? engine::Vector3{ref->anchoredPosition.x, ref->anchoredPosition.y, 0} : engine::Vector3::zero(); };
+    tween->set_ = [ref](engine::Vector3 v) {
+        if (ref) ref->anchoredPosition = {v.x, v.y};
+    };
+    tween->end_ = engine::Vector3{to.x, to.y, 0};
     tween->duration_ = duration;
     if (!target) tween->Kill();
     return tween;

@@ -10,8 +10,13 @@
 
 namespace airport::engine {
 class Camera;
+namespace ui {
+class Graphic;
+class RectTransform;
+}  // namespace ui
 }
 #include "engine/Transform.h"
+#include "engine/Vector2.h"
 #include "platform/tweening/Tween.h"
 
 namespace airport::platform {
@@ -34,6 +39,9 @@ public:
                                              int vibrato = 10, float elasticity = 1.0f);
     // Animates the float shader parameter `propertyId` of the material.
     static std::shared_ptr<Tween> Float(engine::Material* target, int propertyId, float to, float duration);
+    // UI: an image's (or any graphic's) alpha, a rectangle's anchored position.
+    static std::shared_ptr<Tween> Fade(engine::ui::Graphic* target, float alpha, float duration);
+    static std::shared_ptr<Tween> AnchorPos(engine::ui::RectTransform* target, engine::Vector2 to, float duration);
     static std::shared_ptr<Sequence> CreateSequence();
 
     // Kills the playing tweens (not those inside sequences) of that target; gives their number.

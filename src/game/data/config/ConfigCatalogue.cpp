@@ -74,6 +74,7 @@
 #include "game/data/config/SimulationEngineInfo.h"
 #include "game/data/config/SpeedByWear.h"
 #include "game/data/config/SunConfig.h"
+#include "game/data/config/PlayerExperienceAnimationConfig.h"
 #include "game/data/config/TruckLineRendererInfo.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/data/config/WearType.h"
@@ -129,6 +130,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PlayerLevelSettings>("PlayerLevelSettings");
         Add<GridInfo>("GridInfo");
         Add<SunConfig>("SunConfig");
+        Add<PlayerExperienceAnimationConfig>("PlayerExperienceAnimationConfig");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");

@@ -10,6 +10,7 @@
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/vehicles/EnginePushbackTruck.h"
 #include "game/scene/views/vehicles/PushbackTruck.h"
+#include "game/scene/views/audio/AudioControllers.h"
 
 namespace airport {
 
@@ -31,6 +32,7 @@ std::unique_ptr<StartingVehicles> StartingVehicles::Build(const DefaultBuildable
     vehicles->truckObject_->transform()->SetPositionAndRotation(spot.Position, spot.Rotation);
     auto* truck = vehicles->truckObject_->AddComponent<PushbackTruck>();
     truck->SetEngineVehicle(twin);
+    ServiceVehicleAudioController::AddTo(*vehicles->truckObject_, twin);
     GameEngine* gameEngine = GameEngine::Instance();
     if (GameEngineGlobalVehiclesManager* manager = gameEngine ? gameEngine->GlobalVehiclesManager() : nullptr) {
         manager->SetDefaultPushback(truck);

@@ -34,6 +34,11 @@ void Paint(engine::GameObject& object, const char* mesh, engine::Color color) {
 }
 
 // Colour and height of a buildable's box by its kind.
+// The window band of the stand-in buildings: glass by day, warm light at night.
+constexpr float kWindowMinHeight = 4.0f;
+constexpr engine::Color kWindowGlass{0.32f, 0.42f, 0.52f, 1.0f};
+constexpr engine::Color kWindowLight{1.0f, 0.86f, 0.45f, 1.0f};
+
 struct Look {
     engine::Color color;
     float height;
@@ -110,8 +115,15 @@ void StandInModels::ForBuildable(engine::GameObject& buildable, const BuildableC
         return;
     }
     const Look look = LookOf(kind);
-    AddBox(buildable, configuration.Id(), {0.0f, look.height * 0.5f, 0.0f},
-           {static_cast<float>(configuration.Width()), look.height, static_cast<float>(configuration.Depth())}, look.color);
+    const float width = static_cast<float>(configuration.Width()), depth = static_cast<float>(configuration.Depth());
+    AddBox(buildable, configuration.Id(), {0.0f, look.height * 0.5f, 0.0f}, {width, look.height, depth}, look.color);
+    // A building of a storey or more has a band of windows, emissive: lit at night.
+    if (look.height >= kWindowMinHeight) {
+        engine::GameObject* windows = AddBox(buildable, "", {0.0f, look.height * 0.6f, 0.0f}, {width + 0.2f, 0.8f, depth + 0.2f}, kWindowGlass);
+        engine::Material* material = windows->GetComponent<engine::MeshRenderer>()->GetMaterial();
+        material->EnableKeyword("_EMISSION");
+        material->SetColor("_EmissionColor", kWindowLight);
+    }
 }
 
 void StandInModels::ForAircraft(engine::GameObject& aircraft) {

@@ -8,9 +8,10 @@ namespace airport {
 
 class TapToCollect : public engine::MonoBehaviour {
 public:
-    // The collect sound of the starting content's pins.
+    // The collect sound of the starting content's pins (looked up in the loaded banks while
+    // _collectEvent is unset).
     static constexpr const char* kDefaultCollectEvent = "event:/UI/TapToCollect";
-    EventReference _collectEvent{kDefaultCollectEvent};
+    EventReference _collectEvent;
 
     void Collect();
     StudioEventEmitter* Emitter() const { return emitter_; }

@@ -22,6 +22,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/auth/VeilmarkAuth.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/scene/views/audio/AudioParameters.h"
 #include "game/scene/views/audio/AudioSettings.h"
 #include "game/screens/framework/AndroidBackManager.h"
 #include "game/screens/framework/NavigationButtons.h"
@@ -163,14 +164,16 @@ void UISettingsItemPlayerID::OnDisable() {
 }
 
 void UISettingsItemAudio::Start() {
-    _muteMusic->SetIsOnWithoutNotify(AudioSettings::IsMusicOn().Value());
-    _muteSFX->SetIsOnWithoutNotify(AudioSettings::IsSFXOn().Value());
+    _muteMusic->SetIsOnWithoutNotify(AudioSettings::IsMusicOn());
+    _muteSFX->SetIsOnWithoutNotify(AudioSettings::IsSFXOn());
+    // The toggle's value, not a flip, so that the sound follows what the toggle shows.
     _muteMusic->onValueChanged.AddListener([](bool on) {
-        AudioSettings::SetMusicOn(on);
+        AudioSettings::SetVolume(AudioParameters::VCA::Music, on ? 1.0f : 0.0f);
         Analytics::LogEvent(kSettingOptionToggledEvent, true, {{"music", on}});
     });
     _muteSFX->onValueChanged.AddListener([](bool on) {
-        AudioSettings::SetSFXOn(on);
+        AudioSettings::SetVolume(AudioParameters::VCA::Ambience, on ? 1.0f : 0.0f);
+        AudioSettings::SetVolume(AudioParameters::VCA::GUI, on ? 1.0f : 0.0f);
         Analytics::LogEvent(kSettingOptionToggledEvent, true, {{"sfx", on}});
     });
 }

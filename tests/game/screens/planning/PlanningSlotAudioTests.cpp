@@ -10,21 +10,26 @@
 namespace airport {
 namespace {
 
-using Played = std::vector<std::string>;
+using Played = std::vector<EventReference>;
+const EventReference kUnlockOk = EventReference::FromWords(9, 0, 0, 1);
+const EventReference kUnlockFail = EventReference::FromWords(9, 0, 0, 2);
+const EventReference kSelect = EventReference::FromWords(9, 0, 0, 3);
+const EventReference kBase = EventReference::FromWords(9, 0, 0, 4);
+const EventReference kSpecial = EventReference::FromWords(9, 0, 0, 5);
 
 TEST(PlanningSlotAudio, PlaysTheSlotsUnlockAttemptsAndSelectionsWhileEnabled) {
     engine::GameObject* object = engine::GameObject::Create("Slot");
     auto* slot = object->AddComponent<UIPlanningSlot>();
     auto* emitter = object->AddComponent<StudioEventEmitter>();
     auto* audio = object->AddComponent<PlanningSlotAudio>();
-    audio->_onUnlockSuccess = {"event:/ui/unlock_ok"};
-    audio->_onUnlockFailure = {"event:/ui/unlock_fail"};
-    audio->_onSelect = {"event:/ui/select"};
+    audio->_onUnlockSuccess = kUnlockOk;
+    audio->_onUnlockFailure = kUnlockFail;
+    audio->_onSelect = kSelect;
 
     slot->OnUnlock().OnNext(true);
     slot->OnUnlock().OnNext(false);
     slot->OnSelect().OnNext();
-    EXPECT_EQ(emitter->Played(), (Played{"event:/ui/unlock_ok", "event:/ui/unlock_fail", "event:/ui/select"}));
+    EXPECT_EQ(emitter->Played(), (Played{kUnlockOk, kUnlockFail, kSelect}));
 
     audio->SetEnabled(false);
     slot->OnUnlock().OnNext(true);
@@ -39,14 +44,14 @@ TEST(PlanningSlotAudio, PlaysTheSlotsUnlockAttemptsAndSelectionsWhileEnabled) {
 TEST(IAPPurchaseAudio, HardCurrencyAndSpecialPacksHaveASoundAndOtherBundlesNone) {
     engine::GameObject* object = engine::GameObject::Create("Shop");
     auto* audio = object->AddComponent<IAPPurchaseAudio>();
-    audio->_basePackEvent = {"event:/shop/base"};
-    audio->_specialPackEvent = {"event:/shop/special"};
+    audio->_basePackEvent = kBase;
+    audio->_specialPackEvent = kSpecial;
     audio->Trigger(BundleType::HardCurrency);  // no emitter yet: nothing, and no failure
     auto* emitter = object->AddComponent<StudioEventEmitter>();
     for (BundleType type : {BundleType::HardCurrency, BundleType::SpecialPack, BundleType::SoftCurrency, BundleType::Workers,
                             BundleType::Tokens, BundleType::Hidden})
         audio->Trigger(type);
-    EXPECT_EQ(emitter->Played(), (Played{"event:/shop/base", "event:/shop/special"}));
+    EXPECT_EQ(emitter->Played(), (Played{kBase, kSpecial}));
     EXPECT_TRUE(audio->GetEventFromBundleType(BundleType::Workers).IsNull());
     engine::Object::DestroyImmediate(object);
 }

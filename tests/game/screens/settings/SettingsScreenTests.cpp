@@ -110,7 +110,7 @@ TEST_F(SettingsWindow, LanguagesAudioAndTheAppleButton) {
     auto* music = Component<engine::ui::Toggle>("MusicToggle");
     EXPECT_TRUE(music->isOn());
     ASSERT_TRUE(music->Press());
-    EXPECT_FALSE(AudioSettings::IsMusicOn().Value());
+    EXPECT_FALSE(AudioSettings::IsMusicOn());
 
     auto* apple = Component<engine::ui::Button>("AppleAuthButton");
     engine::LogCapture log;

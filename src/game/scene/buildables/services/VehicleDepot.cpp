@@ -36,6 +36,7 @@
 #include "game/scene/views/vehicles/InspectionCar.h"
 #include "game/scene/views/vehicles/PushbackTruck.h"
 #include "game/scene/views/vehicles/StairTruck.h"
+#include "game/scene/views/audio/AudioControllers.h"
 
 namespace airport {
 namespace {
@@ -60,9 +61,8 @@ IVehicle* View(engine::GameObject& object, IEngineVehicle* twin) {
 }
 
 // The kind's scene object on `object`, stepping the twin.
-IVehicle* AddView(engine::GameObject& object, DepotVehicle& truck) {
-    IEngineVehicle* twin = truck.Engine.get();
-    switch (truck.Type) {
+IVehicle* AddKindView(engine::GameObject& object, IEngineVehicle* twin, VehicleType type) {
+    switch (type) {
         case VehicleType::FuelTruck: return View<FuelTruck, EngineFuelTruck>(object, twin);
         case VehicleType::CateringTruck: return View<CateringTruck, EngineCateringTruck>(object, twin);
         case VehicleType::InspectionCar: return View<InspectionCar, EngineInspectionCar>(object, twin);
@@ -71,6 +71,14 @@ IVehicle* AddView(engine::GameObject& object, DepotVehicle& truck) {
         case VehicleType::None: break;
     }
     return nullptr;
+}
+
+// The kind's scene object on `object`, stepping the twin, with its engine sound.
+IVehicle* AddView(engine::GameObject& object, DepotVehicle& truck) {
+    IEngineVehicle* twin = truck.Engine.get();
+    IVehicle* view = AddKindView(object, twin, truck.Type);
+    ServiceVehicleAudioController::AddTo(object, twin);
+    return view;
 }
 
 constexpr int kIdDraws = 1000;

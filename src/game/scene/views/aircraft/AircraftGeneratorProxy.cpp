@@ -12,6 +12,7 @@
 #include "game/scene/views/aircraft/GeneralAviationAircraft.h"
 #include "game/simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "game/simulation/core/AircraftConfigData.h"
+#include "game/scene/views/audio/AudioControllers.h"
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/IFlight.h"
 #include "game/simulation/core/LiveAircraftTwins.h"
@@ -23,7 +24,8 @@ namespace airport {
 engine::Prefab AircraftGeneratorProxy::AirlinerTemplate() {
     static const engine::Prefab prefab("InGameAircraft", [](engine::GameObject& root) {
         root.AddComponent<FocusableObject>();
-        root.AddComponent<Aircraft>();
+        auto* aircraft = root.AddComponent<Aircraft>();
+        AircraftAudioController::AddTo(root, aircraft);
     });
     return prefab;
 }
@@ -31,7 +33,8 @@ engine::Prefab AircraftGeneratorProxy::AirlinerTemplate() {
 engine::Prefab AircraftGeneratorProxy::GeneralAviationTemplate() {
     static const engine::Prefab prefab("InGameAircraftGA", [](engine::GameObject& root) {
         root.AddComponent<FocusableObject>();
-        root.AddComponent<GeneralAviationAircraft>();
+        auto* aircraft = root.AddComponent<GeneralAviationAircraft>();
+        AircraftAudioController::AddTo(root, aircraft);
         engine::GameObject::Create("TapToCollect", root.transform())->AddComponent<TapToCollect>();
     });
     return prefab;

@@ -1,41 +1,74 @@
 #include "game/scene/views/audio/AudioSettings.h"
 
-#include "base/RuntimeRegistry.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "game/data/core/VeilmarkPlayerPrefs.h"
+#include "game/data/tinkerholt/ObservableDestroyTrigger.h"
+#include "game/scene/views/audio/AudioParameters.h"
+#include "platform/audio/AudioSystem.h"
 
 namespace airport {
-namespace {
 
-constexpr const char* kMusicKey = "MusicOn";
-constexpr const char* kSfxKey = "SFXOn";
+bool AudioSettings::IsMusicOn() {
+    const std::string key = GetVCAKey(AudioParameters::VCA::Music);
+    return !engine::PlayerPrefs::HasKey(key) || GetVolume(AudioParameters::VCA::Music) > 0;
+}
 
-struct Flags {
-    bool loaded = false;
-    rx::ReactiveProperty<bool> music{true};
-    rx::ReactiveProperty<bool> sfx{true};
-};
-Flags& F() {
-    static Flags flags;
-    if (!flags.loaded) {
-        flags.loaded = true;
-        flags.music.SetValue(engine::PlayerPrefs::GetInt(kMusicKey, 1) != 0);
-        flags.sfx.SetValue(engine::PlayerPrefs::GetInt(kSfxKey, 1) != 0);
+bool AudioSettings::IsSFXOn() {
+    const std::string key = GetVCAKey(AudioParameters::VCA::Ambience);
+    return !engine::PlayerPrefs::HasKey(key) || GetVolume(AudioParameters::VCA::Ambience) > 0;
+}
+
+float AudioSettings::GetVolume(const std::string& vcaName) {
+    const float volume = engine::PlayerPrefs::GetFloat(GetVCAKey(vcaName), DefaultVolume);
+    if (!std::isfinite(volume)) {
+        // A store edited by hand may hold NaN or an infinity, which no clamp turns into a volume.
+        engine::Debug::LogWarning("[Audio] The stored volume " + GetVCAKey(vcaName) + " is not a number: 1 is used");
+        return DefaultVolume;
     }
-    return flags;
+    return volume;
 }
-const RuntimeReset kReset("scene.AudioSettings", [] { F() = Flags(); });
 
-}  // namespace
+void AudioSettings::SetVolume(const std::string& vcaName, float volume) {
+    volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : DefaultVolume;
+    audio::AudioSystem::Get().SetVcaVolume(GetVCA(vcaName), volume);
+    engine::PlayerPrefs::SetFloat(GetVCAKey(vcaName), volume);
+}
 
-rx::ReactiveProperty<bool>& AudioSettings::IsMusicOn() { return F().music; }
-rx::ReactiveProperty<bool>& AudioSettings::IsSFXOn() { return F().sfx; }
-void AudioSettings::SetMusicOn(bool on) {
-    F().music.SetValue(on);
-    engine::PlayerPrefs::SetInt(kMusicKey, on ? 1 : 0);
+void AudioSettings::SetMasterVolume(float volume) { audio::AudioSystem::Get().SetBusVolume(AudioParameters::MasterBus, volume); }
+
+void AudioSettings::Initialize() {
+    for (const char* name : {AudioParameters::VCA::Music, AudioParameters::VCA::GUI, AudioParameters::VCA::Ambience})
+        SetVolume(name, GetVolume(name));
 }
-void AudioSettings::SetSFXOn(bool on) {
-    F().sfx.SetValue(on);
-    engine::PlayerPrefs::SetInt(kSfxKey, on ? 1 : 0);
+
+float AudioSettings::CurrentVolume(const std::string& vcaName) {
+    float volume = 0;
+    // Without the VCA (no bank loaded) its stored value stands in for it.
+    if (audio::AudioSystem::Get().GetVcaVolume(GetVCA(vcaName), volume) != audio::AudioResult::Ok) return GetVolume(vcaName);
+    return volume;
 }
+
+void AudioSettings::ToggleMusic() { SetVolume(AudioParameters::VCA::Music, 1 - CurrentVolume(AudioParameters::VCA::Music)); }
+
+void AudioSettings::ToggleSFX() {
+    SetVolume(AudioParameters::VCA::Ambience, 1 - CurrentVolume(AudioParameters::VCA::Ambience));
+    SetVolume(AudioParameters::VCA::GUI, 1 - CurrentVolume(AudioParameters::VCA::GUI));
+}
+
+void AudioSettings::Reset() {
+    for (const char* name : {AudioParameters::VCA::Music, AudioParameters::VCA::Ambience, AudioParameters::VCA::GUI})
+        engine::PlayerPrefs::SetFloat(GetVCAKey(name), DefaultVolume);
+}
+
+void AudioSettings::Awake() {
+    GameReadyComponent::Awake();
+    Tinkerholt::AddTo(VeilmarkPlayerPrefs::OnClearPlayerPrefs().Take(1).Subscribe([this](const rx::Unit&) { Reset(); }), this);
+}
+
+void AudioSettings::OnGameReady() { Initialize(); }
 
 }  // namespace airport

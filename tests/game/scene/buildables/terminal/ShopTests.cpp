@@ -27,6 +27,7 @@
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/TapToCollect.h"
+#include "platform/audio/AudioSystem.h"
 #include "game/simulation/core/GameDate.h"
 
 namespace airport {
@@ -77,6 +78,10 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
     auto subscription = shop.OnTapSubject().Subscribe([&taps](const int64_t& amount) { taps.push_back(amount); });
     const int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
     const int64_t totalBefore = shop.Twin().TotalCashEarned.Value();
+    // The pack's interface bank holds the pin's collect sound.
+    std::string bankError;
+    ASSERT_EQ(audio::AudioSystem::Get().LoadBank(std::string(AIRPORT_SOURCE_CONTENT_DIR) + "/audio", "Master", bankError), audio::AudioResult::Ok)
+        << bankError;
     shop.Select();
     const int64_t paid = Shop::CollectedAmount(20 * income, income);
     EXPECT_EQ(taps, (std::vector<int64_t>{paid}));
@@ -87,7 +92,8 @@ TEST_F(PlacedShop, APurchaseStartsTheCooldownAndASelectionWhenReadyCollectsOnce)
     // The pin plays its sound and the amount paid shows over the shop.
     ASSERT_NE(shop.PinSound(), nullptr);
     ASSERT_NE(shop.PinSound()->Emitter(), nullptr);
-    EXPECT_EQ(shop.PinSound()->Emitter()->Played(), std::vector<std::string>{TapToCollect::kDefaultCollectEvent});
+    EXPECT_EQ(shop.PinSound()->Emitter()->Played(), std::vector<EventReference>{EventReference::Find(TapToCollect::kDefaultCollectEvent)});
+    EXPECT_TRUE(shop.PinSound()->Emitter()->IsPlaying());
     std::vector<EarningMarker> amount = UIElementsDisplayer::ShownMoneyElements();
     std::erase_if(amount, [](const EarningMarker& m) { return m.kind != EarningMarker::Kind::Amount; });
     ASSERT_EQ(amount.size(), 1u);

@@ -1,4 +1,4 @@
-#include "game/screens/kit/GameEvent.h"
+#include "game/data/core/GameEvent.h"
 
 namespace airport {
 
