@@ -1,4 +1,5 @@
 #include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/BuilderLayers.h"
 
 #include <algorithm>
 #include <memory>
@@ -175,7 +176,13 @@ BuildablePlacer* BuildablePlacer::Instance() { return Live(); }
 
 BuildablePlacer* BuildablePlacer::CreateInScene() {
     engine::GameObject* object = engine::GameObject::Create("BuildablePlacer");
-    return object->AddComponent<BuildablePlacer>();
+    auto* placer = object->AddComponent<BuildablePlacer>();
+    // Taps select what stands in the world (passengers, aircraft, vehicles): every layer a ray
+    // meets but the builder's own floors and footprints, which the grid's cell lookup reads.
+    placer->SetSelectableLayerMask(engine::Physics::kDefaultRaycastLayers &
+                                   ~((1 << BuilderLayers::Layer(BuilderLayers::kGround)) | (1 << BuilderLayers::Layer(BuilderLayers::kWorldGround)) |
+                                     (1 << BuilderLayers::Layer(BuilderLayers::kEquipment))));
+    return placer;
 }
 
 rx::Subject<rx::Unit>& BuildablePlacer::OnBuildablePlaced() { return Placed(); }

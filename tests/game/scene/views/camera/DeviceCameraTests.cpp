@@ -12,6 +12,7 @@
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/views/camera/CameraRigFixture.h"
 #include "game/scene/views/camera/DeviceCamera.h"
+#include "game/scene/builder/BuildablePlacer.h"
 #include "game/services/tutorial/GameInteractions.h"
 
 namespace airport::testing {
@@ -242,6 +243,7 @@ TEST_F(Touches, ForcedZoomOutRefusesWithinTenOfTheZoomOutHeightAndNothingMovesWi
 // camera follows it, and a pinch ends the follow.
 TEST_F(Touches, ATapSelectsTheObjectUnderTheFingerAndTheCameraFollowsIt) {
     CameraBuilder() = savedHooks_;
+    BuildablePlacer::CreateInScene();
     const Vector3 at = rig_->GetCurrentPlanarProjectionOfViewportCenter() + Vector3{60, 0, 30};
     engine::GameObject* body = engine::GameObject::Create("Passenger");
     body->transform()->SetPosition(at);
