@@ -92,6 +92,7 @@
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/scene/host/AnalyticsInitializer.h"
+#include "game/screens/settings/SupportMail.h"
 #include "game/scene/host/StartingVehicles.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
@@ -308,6 +309,8 @@ void StartUp::BuildLoadingScene(engine::Scene) {
     engine::GameObject* bar = engine::GameObject::Create("LoadingSlider");
     bar->AddComponent<engine::ui::Slider>();
     bar->AddComponent<LoadingSlider>();
+    // The support mail's button, shown once the backend player id is known, and its confirmation.
+    LoadingSupportMailUi::CreateInScene();
 }
 
 void StartUp::LoadMainSceneContent() {
@@ -516,6 +519,7 @@ std::string StartUp::Run() {
     FirstLoadingManager::SetGameSteps(std::move(steps));
     FirstLoadingMethods::SetSaveLoader([this] { LoadSave(); });
     AnalyticsLedger::Install();
+    AnalyticsInitializer::InstallDailySources();
     // The remote configuration's stand-in serves the data folder's file (none: no remote keys).
     RemoteConfigManager::SetService(std::make_shared<LocalRemoteConfigService>(
         (fs::path(engine::Application::PersistentDataPath()) / kRemoteConfigFileName).string()));

@@ -42,6 +42,39 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& png, std::string* error) {
     return true;
 }
 
+bool Texture2D::SetPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMostPixels ||
+        rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return false;
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(rgba);
+    ++revision_;
+    return true;
+}
+
+bool Texture2D::EncodeToPNG(std::vector<uint8_t>& png, std::string* error) const {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    // The first call sizes the output, the second writes it.
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels_.data(), 0, nullptr)) {
+        if (error) *error = std::string("cannot encode a PNG: ") + image.message;
+        png_image_free(&image);
+        return false;
+    }
+    png.assign(size, 0);
+    const bool written = png_image_write_to_memory(&image, png.data(), &size, 0, pixels_.data(), 0, nullptr) != 0;
+    if (!written && error) *error = std::string("cannot encode a PNG: ") + image.message;
+    png.resize(written ? size : 0);
+    png_image_free(&image);
+    return written;
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit) {
     auto sprite = std::make_shared<Sprite>();
     sprite->texture_ = std::move(texture);

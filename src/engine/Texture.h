@@ -19,6 +19,11 @@ public:
     // Replaces size and pixels with the PNG's; false with the reason in `error` (not a PNG, cut
     // short, too large), the texture unchanged.
     bool LoadImage(const std::vector<uint8_t>& png, std::string* error = nullptr);
+    // Replaces size and pixels (RGBA, rows top to bottom, width x height x 4 bytes); false, the
+    // texture unchanged, when the sizes do not match.
+    bool SetPixels(int width, int height, std::vector<uint8_t> rgba);
+    // The pixels as PNG bytes; false with the reason in `error`.
+    bool EncodeToPNG(std::vector<uint8_t>& png, std::string* error = nullptr) const;
     // Counts every change of the pixels, so a drawer knows when to upload them again.
     uint64_t Revision() const { return revision_; }
     // Unique among the run's textures.

@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include "engine/render/EndCameraRendering.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -121,8 +123,14 @@ void Window::AfterFrame() {
         if (!viewFitted_) FitView();
     }
     UiDrawCollector::Collect(list_, view_.width, view_.height);
-    backend_->Draw(list_, view_, screenshotNow || keyScreenshot_);
+    const bool pixelsAsked = EndCameraRendering::PixelsRequested();
+    backend_->Draw(list_, view_, screenshotNow || keyScreenshot_ || pixelsAsked);
     ++framesDrawn_;
+    if (Camera* camera = Camera::Main()) {
+        RenderedFrame frame;
+        const bool kept = pixelsAsked && backend_->KeptPixels(frame.rgba, frame.width, frame.height);
+        EndCameraRendering::Notify(camera, kept ? &frame : nullptr);
+    }
     if (keyScreenshot_) {
         keyScreenshot_ = false;
         const std::string path = screenshotFolder_ + "/screenshot-" + std::to_string(framesDrawn_) + ".png";

@@ -15,7 +15,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/data/config/SettingOption.h"
 #include "game/data/core/ApplicationInfo.h"
+#include "game/data/core/GameEvent.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/save/loading/LoadSave.h"
 #include "game/save/usersave/DatabaseUserSave.h"
@@ -52,7 +54,6 @@ const engine::Color kTextColor{0.92f, 0.94f, 0.96f, 1};
 const engine::Color kYellow{1, 0.8313f, 0, 1};
 const engine::Color kTransparent{0, 0, 0, 0};
 constexpr float kFontSize = 18.0f;
-constexpr const char* kSettingOptionToggledEvent = "setting_option_toggled";
 
 struct UiState {
     std::string clipboard;
@@ -60,6 +61,7 @@ struct UiState {
     std::unique_ptr<Orvelle::ScreenElement> settingsElement;
     std::unique_ptr<Orvelle::ScreenElement> quitElement;
     WindowConfig config;
+    std::unique_ptr<SettingOption> musicOption, sfxOption;
 };
 UiState& U() {
     static UiState state;
@@ -70,6 +72,8 @@ const RuntimeReset kReset("screens.Settings", [] {
     U().settingsElement.reset();
     U().quitElement.reset();
     U().clipboard.clear();
+    U().musicOption.reset();
+    U().sfxOption.reset();
 });
 
 RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
@@ -166,16 +170,19 @@ void UISettingsItemPlayerID::OnDisable() {
 void UISettingsItemAudio::Start() {
     _muteMusic->SetIsOnWithoutNotify(AudioSettings::IsMusicOn());
     _muteSFX->SetIsOnWithoutNotify(AudioSettings::IsSFXOn());
-    // The toggle's value, not a flip, so that the sound follows what the toggle shows.
-    _muteMusic->onValueChanged.AddListener([](bool on) {
-        AudioSettings::SetVolume(AudioParameters::VCA::Music, on ? 1.0f : 0.0f);
-        Analytics::LogEvent(kSettingOptionToggledEvent, true, {{"music", on}});
-    });
+    // The toggle's value, not a flip, so that the sound follows what the toggle shows (each
+    // toggle's SettingOptionToggle logs the change).
+    _muteMusic->onValueChanged.AddListener([](bool on) { AudioSettings::SetVolume(AudioParameters::VCA::Music, on ? 1.0f : 0.0f); });
     _muteSFX->onValueChanged.AddListener([](bool on) {
         AudioSettings::SetVolume(AudioParameters::VCA::Ambience, on ? 1.0f : 0.0f);
         AudioSettings::SetVolume(AudioParameters::VCA::GUI, on ? 1.0f : 0.0f);
-        Analytics::LogEvent(kSettingOptionToggledEvent, true, {{"sfx", on}});
     });
+}
+
+void SettingOptionToggle::OnValueChanged(bool value) {
+    if (_event) _event->Raise();
+    if (!_info) return;
+    Analytics::LogEvent(SettingOptionToggledEvent, true, false, {{_info->Id(), value}});
 }
 
 void UISettingsItemResetSave::OnEnable() {
@@ -305,12 +312,16 @@ void MailToSupport::SendEmail(const std::string& subject, const std::string& bod
 
 std::string MailToSupport::SettingsSubject() { return "[" + PlayerId() + "] General Issue"; }
 
-std::string MailToSupport::SettingsBody() {
+std::string MailToSupport::Body(const std::string& extraLine) {
     const std::string line(52, '-');
     return Localization::Translate("Mailto/BodyHeader") + std::string(12, '\n') + Localization::Translate("Mailto/BodyFooter") + "\n" + line +
            "\nApp version: " + std::string(ApplicationInfo::Version) + "\nDevice: " + DeviceModel() + " | software renderer" +
-           "\nPlayer ID: " + PlayerId() + "\n" + line;
+           "\nPlayer ID: " + PlayerId() + "\n" + (extraLine.empty() ? std::string() : extraLine + "\n") + line;
 }
+
+std::string MailToSupport::SettingsBody() { return Body(""); }
+std::string MailToSupport::LoadingSubject() { return "[" + PlayerId() + "] Loading Issue"; }
+std::string MailToSupport::LoadingBody(const std::string& loadingStep) { return Body("Loading step: " + loadingStep); }
 
 void TextEditorHelper::CopyToClipboard(const std::string& text) {
     U().clipboard = text;
@@ -376,13 +387,18 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
     const float buttonLeft = kRowLeft + 200;
 
     // Audio.
-    const auto toggleRow = [&](int row, const char* name, const char* key) {
+    const auto toggleRow = [&](int row, const char* name, const char* key, const SettingOption* option) {
         AddLabel(box, std::string(name) + "Label", {kRowLeft, rowTop(row) - 10}, {190, 26}, Localization::Translate(key));
         GameObject* object = AddButton(box, name, {buttonLeft, rowTop(row)}, Localization::Translate("Menus/Settings/On"), nullptr, nullptr, true);
+        object->AddComponent<SettingOptionToggle>(option);
         return object->GetComponent<engine::ui::Toggle>();
     };
-    engine::ui::Toggle* music = toggleRow(0, "MusicToggle", "Menus/Settings/Music");
-    engine::ui::Toggle* sfx = toggleRow(1, "SFXToggle", "Menus/Settings/SoundEffects");
+    U().musicOption = engine::ScriptableObject::CreateInstance<SettingOption>();
+    U().musicOption->SetId("music");
+    U().sfxOption = engine::ScriptableObject::CreateInstance<SettingOption>();
+    U().sfxOption->SetId("sfx");
+    engine::ui::Toggle* music = toggleRow(0, "MusicToggle", "Menus/Settings/Music", U().musicOption.get());
+    engine::ui::Toggle* sfx = toggleRow(1, "SFXToggle", "Menus/Settings/SoundEffects", U().sfxOption.get());
     root->AddComponent<UISettingsItemAudio>(music, sfx);
 
     // Language: the pack's languages, the current one drawn selected.

@@ -30,6 +30,8 @@ class Toggle;
 namespace Orvelle {
 class ScreenElement;
 }
+class GameEvent;
+class SettingOption;
 
 class UISettingsItem : public engine::MonoBehaviour {
 public:
@@ -52,6 +54,21 @@ private:
     engine::ui::Text* _playerID;
     engine::ui::Button* _copyToClipboardButton;
     int listener_ = -1;
+};
+
+// A settings toggle of one option: each change raises its event (when it has one), then logs
+// "setting_option_toggled" with the option's id and the new state.
+class SettingOptionToggle : public Orvelle::BaseToggle {
+public:
+    static constexpr const char* SettingOptionToggledEvent = "setting_option_toggled";
+    explicit SettingOptionToggle(const SettingOption* info, GameEvent* event = nullptr) : _info(info), _event(event) {}
+
+protected:
+    void OnValueChanged(bool value) override;
+
+private:
+    const SettingOption* _info;
+    GameEvent* _event;
 };
 
 class UISettingsItemAudio : public UISettingsItem {
@@ -171,6 +188,15 @@ struct MailToSupport {
     // The settings mail: subject "[id] General Issue" and the body with its twelve line breaks.
     static std::string SettingsSubject();
     static std::string SettingsBody();
+    // The loading screen's mail: subject "[id] Loading Issue", the body with the line
+    // "Loading step: " + the last running step's text before the closing line.
+    static std::string LoadingSubject();
+    static std::string LoadingBody(const std::string& loadingStep);
+
+private:
+    // The header, twelve line breaks, the footer, then the framed details (`extraLine`, when not
+    // empty, last inside the frame).
+    static std::string Body(const std::string& extraLine);
 };
 
 class SettingsMailtoButton : public Orvelle::BaseButton {

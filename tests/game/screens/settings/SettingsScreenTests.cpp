@@ -30,6 +30,8 @@
 #include "game/services/startup/PlayFabManager.h"
 #include "game/simulation/core/GameFocusManager.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "game/data/config/SettingOption.h"
+#include "game/data/core/GameEvent.h"
 #include "platform/backend/BackendClient.h"
 #include "platform/localization/Localization.h"
 #include "support/TempFolder.h"
@@ -111,12 +113,38 @@ TEST_F(SettingsWindow, LanguagesAudioAndTheAppleButton) {
     EXPECT_TRUE(music->isOn());
     ASSERT_TRUE(music->Press());
     EXPECT_FALSE(AudioSettings::IsMusicOn());
+    ASSERT_TRUE(Component<engine::ui::Toggle>("SFXToggle")->Press());
+    std::vector<std::pair<std::string, std::string>> toggled;
+    for (const auto& event : platform::AnalyticsService::Events())
+        if (event.name == "setting_option_toggled") toggled.push_back(event.parameters.at(0));
+    EXPECT_EQ(toggled, (std::vector<std::pair<std::string, std::string>>{{"music", "False"}, {"sfx", "False"}}));
 
     auto* apple = Component<engine::ui::Button>("AppleAuthButton");
     engine::LogCapture log;
     ASSERT_TRUE(apple->Press());
     Frames();
     EXPECT_TRUE(log.Entries().empty()) << "the Apple button does nothing";
+}
+
+TEST(SettingOptionToggleChange, RaisesItsEventFirstThenLogsTheOptionsIdWithTheNewState) {
+    GameInitializationStatus::FirebaseInitialized().Raise();
+    auto option = engine::ScriptableObject::CreateInstance<SettingOption>();
+    option->SetId("vibrations");
+    auto event = engine::ScriptableObject::CreateInstance<GameEvent>();
+    std::vector<size_t> loggedWhenRaised;
+    event->RegisterListener(GameEvent::MakeResponse([&] { loggedWhenRaised.push_back(platform::AnalyticsService::Events().size()); }));
+    engine::GameObject* object = engine::GameObject::Create("VibrationsToggle");
+    auto* toggle = object->AddComponent<engine::ui::Toggle>();
+    object->AddComponent<SettingOptionToggle>(option.get(), event.get());
+    toggle->SetIsOn(!toggle->isOn());
+    toggle->SetIsOn(!toggle->isOn());
+    const auto& events = platform::AnalyticsService::Events();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(loggedWhenRaised, (std::vector<size_t>{0, 1})) << "the event is raised before the change is logged";
+    EXPECT_EQ(events[0].name, "setting_option_toggled");
+    EXPECT_EQ(events[0].parameters.at(0), (std::pair<std::string, std::string>{"vibrations", toggle->isOn() ? "False" : "True"}));
+    EXPECT_EQ(events[1].parameters.at(0).second, toggle->isOn() ? "True" : "False");
+    engine::Object::DestroyImmediate(object);
 }
 
 TEST_F(SettingsWindow, TheSupportMailNamesThePlayerAndKeepsItsLayout) {

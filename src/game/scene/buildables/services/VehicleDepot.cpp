@@ -11,6 +11,7 @@
 #include "game/scene/buildables/services/IServiceEquipment.h"
 #include "game/scene/buildables/services/InspectionBuilding.h"
 #include "game/scene/buildables/services/UpgradeRows.h"
+#include "game/scene/buildables/services/VehicleHelpers.h"
 #include "base/StringUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -206,6 +207,7 @@ void VehicleDepot::AddToKindLists(DepotVehicle& truck) {
             break;
         case VehicleType::None: throw std::invalid_argument("VehicleType");
     }
+    VehicleHelpers::PublishServiceVehicleAdded(truck);
 }
 
 void VehicleDepot::RemoveFromKindLists(DepotVehicle& truck) {
