@@ -11,28 +11,13 @@
 #include <vector>
 
 #include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
 namespace audio_app_tests {
 
 using engine::testing::TempFolder;
-
-class Environment {
-public:
-    Environment(std::string name, const std::string& value) : name_(std::move(name)) {
-        if (const char* old = std::getenv(name_.c_str())) old_ = old;
-        ::setenv(name_.c_str(), value.c_str(), 1);
-    }
-    ~Environment() {
-        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-        else ::unsetenv(name_.c_str());
-    }
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
 
 size_t Count(const std::string& text, const std::string& part) {
     size_t n = 0;
@@ -42,9 +27,9 @@ size_t Count(const std::string& text, const std::string& part) {
 
 TEST(AirportAudio, TheWindowPlaysTheAmbienceAndMusicOnTheAudioDevice) {
     TempFolder dir;
-    Environment video("SDL_VIDEODRIVER", "dummy");
-    Environment driver("SDL_AUDIODRIVER", "disk");
-    Environment file("SDL_DISKAUDIOFILE", dir / "sound.raw");
+    ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnvironment file("SDL_DISKAUDIOFILE", dir / "sound.raw");
     const auto run = RunAirport({"--data-dir", dir / "data", "--window", "--screenshot", dir / "shot.png", "--screenshot-frame", "90"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[Audio] Playing on the audio device (48000 Hz"), std::string::npos) << run.err;
@@ -60,8 +45,8 @@ TEST(AirportAudio, TheWindowPlaysTheAmbienceAndMusicOnTheAudioDevice) {
 
 TEST(AirportAudio, WithoutAnAudioDeviceTheWindowWarnsOnceAndPlaysSilently) {
     TempFolder dir;
-    Environment video("SDL_VIDEODRIVER", "dummy");
-    Environment driver("SDL_AUDIODRIVER", "no-such-driver");
+    ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
     const auto run = RunAirport({"--data-dir", dir / "data", "--window", "--screenshot", dir / "shot.png", "--screenshot-frame", "20"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Count(run.err, "[Audio] No audio device"), 1u) << run.err;

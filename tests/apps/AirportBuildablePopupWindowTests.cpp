@@ -10,29 +10,13 @@
 
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
 namespace buildable_popup_window_tests {
 
 using engine::testing::TempFolder;
-
-class DummyVideoDriver {
-public:
-    DummyVideoDriver() {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) old_ = old;
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    ~DummyVideoDriver() {
-        if (old_)
-            ::setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 // BuildableInformationPopupUi's layout in a 1280 by 720 window: the 760 by 520 panel centred.
 constexpr int kPanelLeft = (1280 - 760) / 2, kPanelTop = (720 - 520) / 2;

@@ -9,29 +9,13 @@
 
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
 namespace settings_window_app_tests {
 
 using engine::testing::TempFolder;
-
-class DummyVideoDriver {
-public:
-    DummyVideoDriver() {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) old_ = old;
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    ~DummyVideoDriver() {
-        if (old_)
-            ::setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 // The layout (RunningGameUi's bar, SettingsUi's panel) in a 1280 by 720 window.
 constexpr int kWidth = 1280, kHeight = 720;

@@ -16,6 +16,7 @@
 #include "apps/support/ReadPng.h"
 #include "game/screens/hud/GameHud.h"
 #include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -24,27 +25,6 @@ namespace window_app_tests {
 using engine::testing::TempFolder;
 
 // Sets (or, with nullopt, removes) an environment variable for the child processes of one test.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
-        if (const char* old = std::getenv(name_.c_str())) old_ = old;
-        if (value)
-            ::setenv(name_.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ~ScopedEnvironment() {
-        if (old_)
-            ::setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
-
 // The stand-in colours of the scene and the status bar's balance colour; the default contract's
 // airline (Horizon) flies its aircraft in its livery ("material_livery_horizon" of the pack).
 constexpr PngImage::Pixel kRunway{61, 61, 69, 255};
