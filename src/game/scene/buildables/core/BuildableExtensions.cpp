@@ -1,5 +1,6 @@
 #include "game/scene/buildables/core/BuildableExtensions.h"
 
+#include "game/data/config/Blueprint.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableLevelingData.h"
 #include "game/data/config/BuildableViewInfo.h"
@@ -13,45 +14,51 @@
 namespace airport {
 namespace {
 
-const BuildableLevelingData* LevelingOf(const Buildable& buildable) {
+GameEngineBuildableManager* Manager() {
     GameEngine* engine = GameEngine::Instance();
-    GameEngineBuildableManager* registry = engine ? engine->BuildableManager() : nullptr;
-    return registry ? registry->GetLevelingData(buildable.Configuration()) : nullptr;
+    return engine ? engine->BuildableManager() : nullptr;
 }
 
 }  // namespace
 
-bool BuildableExtensions::IsAvailableAtCurrentLevel(const Buildable& buildable) {
-    const BuildableLevelingData* leveling = LevelingOf(buildable);
-    return !leveling || PlayerLevelManager::CurrentLevel().Value() >= leveling->UnlockLevel();
-}
-
-bool BuildableExtensions::IsBlueprintReadyToUnlock(const Buildable& buildable) {
+bool BuildableExtensions::ExistInInventory(const Buildable& buildable) {
     const BuildableConfiguration* configuration = buildable.Configuration();
-    if (!configuration || !configuration->NeedsBlueprint() || !configuration->Blueprint()) return false;
-    return BlueprintExtensions::IsUnlocked(*configuration->Blueprint()) && !BlueprintExtensions::IsActivated(*configuration->Blueprint());
+    return configuration && Player::Inventory().Buildables().Count(*configuration) > 0;
 }
 
 bool BuildableExtensions::IsBlueprintUnlocked(const Buildable& buildable) {
     const BuildableConfiguration* configuration = buildable.Configuration();
-    return configuration && configuration->Blueprint() && BlueprintExtensions::IsActivated(*configuration->Blueprint());
+    const Blueprint* blueprint = configuration ? configuration->Blueprint() : nullptr;
+    return blueprint && Player::Inventory().Blueprints().IsActivated(*blueprint);
+}
+
+bool BuildableExtensions::IsBlueprintReadyToUnlock(const Buildable& buildable) {
+    const BuildableConfiguration* configuration = buildable.Configuration();
+    const Blueprint* blueprint = configuration ? configuration->Blueprint() : nullptr;
+    return blueprint && Player::Inventory().Blueprints().Contains(*blueprint) && !Player::Inventory().Blueprints().IsActivated(*blueprint);
+}
+
+BuildableLevelingData* BuildableExtensions::LevelingData(const Buildable& buildable) {
+    GameEngineBuildableManager* manager = Manager();
+    return manager ? manager->GetLevelingData(buildable.Configuration()) : nullptr;
+}
+
+bool BuildableExtensions::IsAvailableAtCurrentLevel(const Buildable& buildable) {
+    const BuildableLevelingData* leveling = LevelingData(buildable);
+    return !leveling || PlayerLevelManager::CurrentLevel().Value() >= leveling->UnlockLevel();
 }
 
 bool BuildableExtensions::HasReachedConstructionLimit(const Buildable& buildable) {
-    const BuildableLevelingData* leveling = LevelingOf(buildable);
+    const BuildableLevelingData* leveling = LevelingData(buildable);
     if (!leveling || leveling->Unlimited()) return false;
-    return GameEngine::GetActiveBuildableCount(buildable.BuildableId(), true) >=
-           leveling->GetBuildLimit(PlayerLevelManager::CurrentLevel().Value());
-}
-
-bool BuildableExtensions::ExistInInventory(const Buildable& buildable) {
-    const BuildableConfiguration* configuration = buildable.Configuration();
-    return configuration && Player::Inventory().Buildables().Contains(*configuration);
+    // A limit of 0 or below is no limit, as the placer's confirmation reads it.
+    const int32_t limit = leveling->GetCurrentBuildLimit();
+    return limit >= 1 && GameEngine::GetBuildableCount(buildable.BuildableId()) >= limit;
 }
 
 bool BuildableExtensions::HasAvailableSkins(const Buildable& buildable) {
-    const BuildableViewInfo* viewInfo = buildable.ViewInfo();
-    return viewInfo && viewInfo->Skins().size() > 1;
+    const BuildableViewInfo* view = buildable.ViewInfo();
+    return view && view->Skins().size() > 1;
 }
 
 }  // namespace airport
