@@ -68,18 +68,20 @@ std::vector<std::vector<std::string>> Rows(const std::string& database, const st
     return rows;
 }
 
-// The terminal view once the camera's opening move is over, then a click on the shop.
+// The terminal view once the camera's opening move is over, then two clicks on the shop: the
+// first collects its takings, the second selects it.
 const char* kSelectShop =
     "150 key V\n"
-    "230 click world:-60,560\n";
+    "300 click world:-60,560\n"
+    "304 click world:-60,560\n";
 
 TEST(AirportSelectionPanel, ClickingTheShopThenStashStashesItAndPlacingItAgainKeepsItsUid) {
     TempFolder folder;
     const std::string data = folder / "data";
     const std::string database = (std::filesystem::path(data) / "UserSave.db").string();
     // First run: the click and "Stash" only.
-    const std::string stash = Write(folder, "stash.txt", std::string(kSelectShop) + "270 click ui:Stash\n");
-    const AirportRun run = RunAirport({"--fast-for", "600", "--seed", "1", "--data-dir", data, "--input-script", stash}, 240.0);
+    const std::string stash = Write(folder, "stash.txt", std::string(kSelectShop) + "330 click ui:Stash\n");
+    const AirportRun run = RunAirport({"--fast-for", "86400", "--seed", "1", "--data-dir", data, "--input-script", stash}, 240.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto shops = Rows(database, "SELECT buildable_uid, stashed FROM shop;");
     ASSERT_EQ(shops.size(), 1u);
@@ -101,7 +103,7 @@ TEST(AirportSelectionPanel, ClickingTheShopThenStashStashesItAndPlacingItAgainKe
                                     "330 click ui:shop\n"
                                     "380 drag held world:-60,560 200\n"
                                     "640 click ui:Confirm\n");
-    const AirportRun again = RunAirport({"--fast-for", "600", "--seed", "1", "--data-dir", data, "--input-script", place}, 240.0);
+    const AirportRun again = RunAirport({"--fast-for", "86400", "--seed", "1", "--data-dir", data, "--input-script", place}, 240.0);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const auto placed = Rows(database, "SELECT buildable_uid, stashed FROM shop;");
     ASSERT_EQ(placed.size(), 1u);
@@ -135,13 +137,13 @@ TEST(AirportSelectionPanelWindow, ThePanelShowsOverTheTerminalAndTheSkinPopupFra
     DummyVideoDriver driver;
     TempFolder folder;
     // The panel's colour (0.1, 0.12, 0.17): absent before the click, a 640 x 132 band after it.
-    const PngImage before = Shot(folder, "before", "150 key V\n", 260);
-    const PngImage panel = Shot(folder, "panel", kSelectShop, 260);
+    const PngImage before = Shot(folder, "before", "150 key V\n", 330);
+    const PngImage panel = Shot(folder, "panel", kSelectShop, 330);
     EXPECT_LT(CountNear(before, 26, 31, 43, 3), 2000);
     EXPECT_GE(CountNear(panel, 26, 31, 43, 3), 400 * 80);
 
     // The check-in desk's panel, "Skins": the tiles, the default one framed in the highlight yellow.
-    const PngImage skins = Shot(folder, "skins", "150 key V\n230 click world:50,650\n260 click ui:Skins\n", 290);
+    const PngImage skins = Shot(folder, "skins", "150 key V\n300 click world:50,650\n330 click ui:Skins\n", 360);
     EXPECT_GE(CountNear(skins, 255, 228, 0, 12), 150 * 2 * 4) << "the selected tile's frame";
 }
 

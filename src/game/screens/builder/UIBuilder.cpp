@@ -65,6 +65,8 @@ using engine::ui::RectTransform;
 const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.92f};
 const engine::Color kButton{0.2f, 0.32f, 0.5f, 1};
 const engine::Color kSelected{1.0f, 0.9216f, 0.0157f, 1};
+// The selected category's background (its label turns yellow).
+const engine::Color kSelectedCategory{0.1f, 0.16f, 0.28f, 1};
 const engine::Color kDisabled{0.3f, 0.3f, 0.32f, 1};
 const engine::Color kText{0.92f, 0.94f, 0.96f, 1};
 constexpr float kPanelHeight = 300;
@@ -254,6 +256,7 @@ void UIBuilder::CreateCategoryButtons() {
                          },
                          !used);
         GameObject* holder = GameObject::Create("BadgePath", object->transform());
+        Place(holder, {0, 1}, {0, 0}, {180, 34});
         holder->AddComponent<BuilderCategoryNotificationPathHolder>();
         AddBuilderBadge(holder);
         _categoryButtons.push_back(category);
@@ -269,7 +272,7 @@ void UIBuilder::SelectCategory(BuildableCategory category, bool resetSubCategory
             auto* button = child->GetComponent<engine::ui::Button>();
             auto* image = child->GetComponent<engine::ui::Image>();
             // A disabled button keeps its look.
-            if (button && image && button->IsInteractable()) image->color = child->Name() == EnumName(category) ? kSelected : kButton;
+            if (button && image && button->IsInteractable()) image->color = child->Name() == EnumName(category) ? kSelectedCategory : kButton;
             if (auto* style = child->GetComponent<BuilderUICategoryButton>()) style->CheckSelectedStyle(category);
         }
     SetSubCategoryButtons();

@@ -160,10 +160,9 @@ TEST(DynamicNavMeshObstacle, AThreeByTwoSiteCarvesATwoByOneBoxAndMarksTheTermina
     const uint64_t added = DynamicNavMeshObstacle::ChangeCount();
     site->SetObstacleEnabled(false);
     EXPECT_GT(DynamicNavMeshObstacle::ChangeCount(), added);
-    engine::NavMeshObstacle* obstacle = site->Obstacle();
     const uint64_t disabled = DynamicNavMeshObstacle::ChangeCount();
     engine::Object::DestroyImmediate(site);
-    EXPECT_FALSE(engine::IsAlive(obstacle)) << "the obstacle goes with it";
+    EXPECT_EQ(object->GetComponent<engine::NavMeshObstacle>(), nullptr) << "the obstacle goes with it";
     EXPECT_GT(DynamicNavMeshObstacle::ChangeCount(), disabled);
     engine::Object::DestroyImmediate(object);
 }

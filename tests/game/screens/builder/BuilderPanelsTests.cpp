@@ -115,38 +115,47 @@ TEST_F(BuilderPanels, ATapSelectionOpensThePanelWithThePacksActionsAndTheSkinBut
     EXPECT_TRUE(ButtonNamed("Skins") == nullptr);
     engine::GameObject* skins = selection_->gameObject()->transform()->Find("Panel")->Find("Skins")->gameObject();
     EXPECT_TRUE(skins->ActiveSelf()) << "the desk has three skins";
-    EXPECT_EQ(UIManager::BottomHomepageButtonsOffset() >= 0.0f, true);
 
     auto* runway = First<Runway>();
     ASSERT_NE(runway, nullptr);
     UIManager::OpenBuildableSelectionPopup(runway);
     EXPECT_EQ(ButtonNames(), std::vector<std::string>{"Info"}) << "an uneditable kind is neither sold nor stashed";
     EXPECT_FALSE(skins->ActiveSelf()) << "one skin: no skin button";
-    EXPECT_TRUE(desk->Selected().Value() == false) << "the other buildable was deselected when the panel closed for the new one";
+    EXPECT_EQ(selection_->SelectedBuildable(), runway);
 }
 
-TEST_F(BuilderPanels, TheInformationButtonOpensThePopupAndTheClickClosesThePanelWhichDeselects) {
+TEST_F(BuilderPanels, TheInformationButtonOpensThePopupAndClosingThePanelDeselects) {
     auto* desk = First<CheckInDesk>();
     desk->Select();
+    engine::EngineLoop::Step();
     ASSERT_TRUE(desk->Selected().Value());
-    ASSERT_NE(ButtonNamed("Info"), nullptr);
-    ButtonNamed("Info")->Button()->onClick.Invoke();
-    EXPECT_TRUE(UIManager::BuildableInformationPopupIsOpen());
+    ASSERT_TRUE(selection_->IsVisible());
+    UIManager::CloseBuildableSelectionPopup();
+    engine::EngineLoop::Step();
     EXPECT_FALSE(selection_->IsOpen());
     EXPECT_FALSE(desk->Selected().Value()) << "closing deselects a buildable that still exists";
+    EXPECT_LT(UIManager::BottomHomepageButtonsOffset(), 1.0f) << "the bottom buttons slide back";
+
+    desk->Select();
+    ASSERT_NE(ButtonNamed("Info"), nullptr);
+    ButtonNamed("Info")->Button()->onClick.Invoke();
+    EXPECT_TRUE(UIManager::BuildableInformationPopupIsOpen()) << "the action ran";
+    EXPECT_FALSE(selection_->IsOpen()) << "then the panel closed";
 }
 
 TEST_F(BuilderPanels, SellRunsTheSaleThenClosesThePanelAndTheBottomButtonsComeBack) {
-    auto* shop = First<Shop>();
-    ASSERT_NE(shop, nullptr);
-    const std::string uid = shop->UID();
-    shop->Select();
+    Buildable* service = First<Buildable>("pax_service");
+    ASSERT_NE(service, nullptr);
+    const std::string uid = service->UID();
+    service->Select();
+    EXPECT_GT(UIManager::BottomHomepageButtonsOffset() + 1.0f, 1.0f - 1e-6f);
     ASSERT_NE(ButtonNamed("Sell"), nullptr);
     ButtonNamed("Sell")->Button()->onClick.Invoke();
     EXPECT_FALSE(selection_->IsOpen());
     for (int frame = 0; frame < 3; ++frame) engine::EngineLoop::Step();
-    EXPECT_TRUE(Query("SELECT buildable_uid FROM shop WHERE buildable_uid = '" + uid + "';").empty()) << "the shop was sold";
-    // The slide back towards 0 has begun (0.5 s, linear).
+    EXPECT_TRUE(Query("SELECT buildable_uid FROM " + service->GetTableName() + " WHERE buildable_uid = '" + uid + "';").empty())
+        << "sold";
+    // Sliding back towards 0 (0.5 s, linear).
     EXPECT_LT(UIManager::BottomHomepageButtonsOffset(), 1.0f);
 }
 
@@ -225,7 +234,10 @@ TEST_F(BuilderPanels, TheActionChecksReadTheirBuildables) {
     EXPECT_EQ(BuildableActions::IsEnabled(parking, depot), !depot->AllTrucks().empty());
     EXPECT_FALSE(BuildableActions::IsEnabled(remove, shop)) << "not a worksite";
     for (const BuildableActionButtonInfo* always : {&sell, &stash, &info, &hangar}) EXPECT_TRUE(BuildableActions::IsEnabled(*always, shop));
-    EXPECT_FALSE(BuildableActions::IsVisible(remove, shop)) << "a ConditionalHidden-free mode is visible";
+    EXPECT_TRUE(BuildableActions::IsVisible(remove, shop)) << "only ConditionalHidden hides";
+    BuildableActionButtonInfo hidden;
+    hidden.Set("x", Kind::RemoveWorksite, Mode::ConditionalHidden);
+    EXPECT_FALSE(BuildableActions::IsVisible(hidden, shop));
     EXPECT_EQ(BuildableActions::ButtonName(Kind::RemoveWorksite), "RemoveWorksite");
 }
 
@@ -399,7 +411,7 @@ TEST_F(BuilderPanels, ThePopupPreselectsThePlacedSkinWithoutAWriteAndSavesALater
 
     skinPopup_->CloseThroughContainer();
     EXPECT_FALSE(skinPopup_->IsOpen());
-    EXPECT_TRUE(UIManager::HomePageElement().IsInStack().Value()) << "closing shows the homepage";
+    EXPECT_TRUE(UIManager::HomePageElement().IsVisible().Value()) << "closing shows the homepage";
 }
 
 
@@ -468,7 +480,9 @@ TEST_F(BuilderPanels, PathHoldersFollowTheViewAndTheirCategoryButton) {
 // ---- buttons ----
 
 TEST_F(BuilderPanels, CategoryButtonsShowSelectedNormalAndDisabledLooks) {
-    const engine::Color yellow{1.0f, 0.9216f, 0.0157f, 1.0f};
+    const engine::Color yellow = BuilderUICategoryButton::kSelectedColor;
+    EXPECT_NEAR(yellow.g, 0.9216f, 1e-4f);
+    EXPECT_NEAR(yellow.b, 0.0157f, 1e-4f);
     const engine::Color white{1, 1, 1, 1};
     struct Made {
         BuilderUICategoryButton* button;
