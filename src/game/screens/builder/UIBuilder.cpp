@@ -306,8 +306,8 @@ void UIBuilder::SetSubCategoryButtons() {
                                                {10.0f + 130.0f * static_cast<float>(index), -50}, {122, 30}, label, kButton);
         engine::Ref<UIBuilder> self(this);
         UIButtonSelector selector;
-        selector.selected.normalColor = kSelected;
-        selector.normal.normalColor = kText;
+        selector.selected.buttonColor = kSelected;
+        selector.normal.buttonColor = kText;
         // No icon sprites yet: the filter has no icon image, its background shows the selection.
         auto* style = button->gameObject()->AddComponent<BuilderUISubCategoryButton>(nullptr, button, selector);
         style->SetButton(sub, std::string(), [self, sub] {

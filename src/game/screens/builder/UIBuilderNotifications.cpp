@@ -194,7 +194,7 @@ void BuilderUISubCategoryButton::SetButton(BuildableSubCategory subCategory, con
 
 void BuilderUISubCategoryButton::ChangeButtonStyle(bool selected) {
     if (!button || !button->interactable) return;
-    if (subCategoryImage) subCategoryImage->color = selected ? _selectedStateStyle.normalColor : _normalStateStyle.normalColor;
+    if (subCategoryImage) subCategoryImage->color = selected ? _selectedStateStyle.buttonColor : _normalStateStyle.buttonColor;
 }
 
 // ---- animation ----

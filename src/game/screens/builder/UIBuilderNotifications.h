@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Vector2.h"
 #include "game/data/config/BuildableCategory.h"
+#include "game/data/config/UIButtonStyle.h"
 #include "game/data/core/GameReadyComponent.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
 #include "game/screens/kit/NotificationBadges.h"
@@ -76,17 +77,6 @@ private:
 class BuilderItemPathHolder : public Pipwhistle::NotificationBadgePathHolderBase {
 public:
     void SetBuildable(const Buildable* buildable);
-};
-
-// The designer's look of a button in one state (least form): its colour set's normal and pressed
-// colours and its sprite.
-struct UIButtonStyle {
-    engine::Color normalColor{1, 1, 1, 1};
-    engine::Color pressedColor{0.78f, 0.78f, 0.78f, 1};
-    std::string sprite;
-};
-struct UIButtonSelector {
-    UIButtonStyle normal, selected, locked;
 };
 
 class BuilderUICategoryButton : public engine::MonoBehaviour {

@@ -525,8 +525,8 @@ TEST_F(BuilderPanels, CategoryButtonsShowSelectedNormalAndDisabledLooks) {
     objects.push_back(object);
     auto* icon = object->AddComponent<engine::ui::Image>();
     UIButtonSelector styles;
-    styles.selected.normalColor = yellow;
-    styles.normal.normalColor = white;
+    styles.selected.buttonColor = yellow;
+    styles.normal.buttonColor = white;
     auto* sub = object->AddComponent<BuilderUISubCategoryButton>(icon, object->AddComponent<engine::ui::Button>(), styles);
     sub->SetButton(BuildableSubCategory::Shop, "shop", nullptr);
     sub->ChangeButtonStyle(true);
