@@ -1,4 +1,6 @@
 #include "engine/EngineLoop.h"
+
+#include "engine/TriggerContacts.h"
 #include "engine/WebRequest.h"
 
 #include <cmath>
@@ -83,6 +85,7 @@ void EngineLoop::RunFrame(double unscaledDeltaSeconds) {
         RxPhase([] { ui::EventSystem::ProcessFrame(); });
 
         RxPhase([] { FixedUpdate::RunDueSteps(Time::DeltaTime()); });
+        RxPhase([] { TriggerContacts::Step(); });
 
         s.phase = FramePhase::Update;
         Lifecycle::RunUpdates();

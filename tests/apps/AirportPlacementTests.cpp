@@ -40,14 +40,14 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
-// The view switch once the camera's opening move is over, the builder, the desk's card, then a
-// drag of the held desk to the target.
+// The view switch once the camera's opening move is over, the builder, the desk's card once the
+// window's opening slide is over, then a drag of the held desk to the target.
 std::string PlaceScript(const std::string& target, bool confirm) {
     std::string script =
         "# the terminal, the builder, the check-in desk\n"
         "150 key V\n"
         "230 key B\n"
-        "250 click ui:checkin_desk\n"
+        "280 click ui:checkin_desk\n"
         "300 drag held " + target + " 400\n";
     if (confirm) script += "720 click ui:Confirm\n";
     return script;
@@ -199,7 +199,7 @@ TEST(AirportPlacementWindow, TheBuilderKeyOpensTheBuilderWindowWithItsCards) {
     DummyVideoDriver driver;
     TempFolder folder;
     const PngImage closed = Shot(folder, "closed", "150 key V\n", 260);
-    const PngImage open = Shot(folder, "open", "150 key V\n230 key B\n", 260);
+    const PngImage open = Shot(folder, "open", "150 key V\n230 key B\n", 290);
     // The cards' colour (0.16, 0.22, 0.32) over the window's dark panel, bottom left.
     const int cards = Count(open, 41, 56, 81, 10);
     EXPECT_GE(cards, 180 * 100);

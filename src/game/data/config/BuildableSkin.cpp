@@ -16,6 +16,15 @@ void BuildableSkin::Read(ConfigReader& reader) {
     _airline = nullptr;
     if (reader.Has("airline")) reader.Reference("airline", _airline);
     if (_isEventContent && !reader.Has("event")) reader.Fail("event", "event content must name its live event");
+    _displayNameKey = reader.String("displayNameKey", std::string());
+    _airlinePassReward = reader.Bool("airlinePassReward", false);
+    if (_airlinePassReward && !reader.Has("airline")) reader.Fail("airlinePassReward", "an airline-pass reward must name its airline");
+    _purchasable = reader.Bool("purchasable", false);
+    _purchasePrice = CurrencyOperationInfo();
+    if (reader.Has("purchasePrice")) _purchasePrice.Read(reader, "purchasePrice", Bound::Positive);
+    else if (_purchasable) reader.Fail("purchasePrice", "a purchasable skin needs its price");
+    _color.reset();
+    if (reader.Has("color")) _color = reader.Color("color");
 }
 
 }  // namespace airport

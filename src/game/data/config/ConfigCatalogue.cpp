@@ -9,6 +9,7 @@
 #include "game/data/config/AirlinePaxSatisfaction.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
 #include "game/data/config/Blueprint.h"
+#include "game/data/config/BuildableActionButtonInfo.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableParticlesInfo.h"
 #include "game/data/config/BuildableSkin.h"
@@ -228,6 +229,8 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PaxServiceConfig>("PaxServiceConfig");
         Add<Blueprint>("Blueprint");
         Add<BuildableSkin>("BuildableSkin");
+        Add<BuildableActionButtonInfo>("BuildableActionButtonInfo");
+        Add<BuildableSelectionActionButtonInfoTable>("BuildableSelectionActionButtonInfoTable");
         Add<BuildableViewInfo>("BuildableViewInfo");
         Add<BuildableParticlesInfo>("BuildableParticlesInfo");
         Add<BuildableParticlesStateInfo>("BuildableParticlesStateInfo");

@@ -808,7 +808,10 @@ void BuildablePlacer::SelectBuildable(Buildable* buildable) {
         }
     }
     _currentBuildableSelected.SetValue(buildable);
-    if (buildable) buildable->Select();
+    if (buildable) {
+        engine::Debug::Log("[Builder] Selected " + buildable->BuildableId());
+        buildable->Select();
+    }
 }
 
 void BuildablePlacer::CancelSelection() { UIManager::CloseAllUiPopups(false); }

@@ -3,8 +3,23 @@
 #include "engine/GameObject.h"
 #include "engine/NavMeshObstacle.h"
 #include "game/data/config/BuildableConfiguration.h"
+#include "base/RuntimeRegistry.h"
 
 namespace airport {
+namespace {
+
+uint64_t& Changes() {
+    static uint64_t changes = 0;
+    return changes;
+}
+const RuntimeReset kReset("builder.DynamicNavMeshObstacle", [] { Changes() = 0; });
+
+// The registry reads the count each frame (it may be gone already while the scene goes down).
+void MarkTerminalChanged() { ++Changes(); }
+
+}  // namespace
+
+uint64_t DynamicNavMeshObstacle::ChangeCount() { return Changes(); }
 
 void DynamicNavMeshObstacle::Initialize(const BuildableConfiguration* configuration) {
     if (!configuration) return;
@@ -13,6 +28,20 @@ void DynamicNavMeshObstacle::Initialize(const BuildableConfiguration* configurat
                                       static_cast<float>(configuration->Depth() - 1));
     _obstacle->carving = true;
     _obstacle->carveOnlyStationary = true;
+    MarkTerminalChanged();
+}
+
+void DynamicNavMeshObstacle::SetObstacleEnabled(bool enabled) {
+    if (!engine::IsAlive(_obstacle)) return;
+    _obstacle->SetEnabled(enabled);
+    MarkTerminalChanged();
+}
+
+void DynamicNavMeshObstacle::OnDestroy() {
+    // The obstacle it added goes with it.
+    if (engine::IsAlive(_obstacle)) engine::Object::DestroyImmediate(_obstacle);
+    _obstacle = nullptr;
+    MarkTerminalChanged();
 }
 
 }  // namespace airport

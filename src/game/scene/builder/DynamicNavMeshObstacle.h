@@ -1,6 +1,10 @@
 #pragma once
 // The obstacle that a construction site inside the terminal puts in the passengers' way: a box
-// over the buildable's footprint, carving the walkable surface while it stands still.
+// over the buildable's footprint, carving the walkable surface while it stands still. Its coming,
+// its going and its enabling or disabling mark the terminal changed, so that the buildable
+// registry rebuilds the terminal's navigation mesh around it on the next frame.
+#include <cstdint>
+
 #include "engine/MonoBehaviour.h"
 
 namespace airport {
@@ -15,6 +19,13 @@ public:
     // Adds a box obstacle of (width - 1, 2, depth - 1) cells; a null configuration adds nothing.
     void Initialize(const BuildableConfiguration* configuration);
     engine::NavMeshObstacle* Obstacle() const { return _obstacle; }
+    // Counts every coming, going, enabling and disabling of a site's obstacle.
+    static uint64_t ChangeCount();
+    // Enables or disables the obstacle (the terminal is marked changed).
+    void SetObstacleEnabled(bool enabled);
+
+protected:
+    void OnDestroy() override;
 
 private:
     engine::NavMeshObstacle* _obstacle = nullptr;

@@ -250,7 +250,13 @@ void UIManager::CloseGenericFeedbackPopup() {
     if (IGenericFeedbackPopup* popup = FeedbackScreen()) popup->Hide();
 }
 
-void UIManager::OpenBuildableSelectionPopup(Buildable* buildable) { S().selection = buildable; }
+// The panel's side (UIManagerSelectionPopup.cpp).
+void OpenBuildableSelectionPanel(Buildable* buildable);
+
+void UIManager::OpenBuildableSelectionPopup(Buildable* buildable) {
+    S().selection = buildable;
+    OpenBuildableSelectionPanel(buildable);
+}
 Buildable* UIManager::CurrentBuildableSelectionPopup() { return S().selection; }
 
 void UIManager::OpenBuildableSpeedUpPopup(Buildable* buildable) { S().speedUp = buildable; }

@@ -111,6 +111,24 @@ public:
     virtual Buildable* CurrentBuildable() const = 0;
 };
 
+// The selection panel of a placed buildable and its skin popup as the manager reaches them (the
+// screens' UIBuildableSelection and UIBuildableSkinSelectionPopup), each set when made.
+class IBuildableSelectionPopup {
+public:
+    virtual ~IBuildableSelectionPopup() = default;
+    virtual void SetContent(Buildable* buildable) = 0;
+    // Through the popup container, every other popup closed first.
+    virtual void OpenThroughContainer() = 0;
+    virtual void CloseThroughContainer() = 0;
+    virtual bool IsOpen() const = 0;
+};
+class IBuildableSkinSelectionPopup {
+public:
+    virtual ~IBuildableSkinSelectionPopup() = default;
+    virtual void Open(Buildable* buildable) = 0;
+    virtual bool IsOpen() const = 0;
+};
+
 // The windows the manager opens by name; each screen registers its window when made.
 enum class UIWindowId {
     Profile, Settings, FinanceOverview, FinanceActivity, Missions, DailyMissions, EventMissions, PaxOverview,
@@ -298,8 +316,24 @@ public:
     static void SetHygieneModePanel(IHygieneModePanel* panel);
     static IHygieneModePanel* HygieneModePanel();
 
+    // Records the selection; with the panel made, slides the homepage's bottom buttons down, sets
+    // the panel's content and opens it, the other popups closed (UIManagerSelectionPopup.cpp).
     static void OpenBuildableSelectionPopup(Buildable* buildable);
     static Buildable* CurrentBuildableSelectionPopup();
+    static void SetBuildableSelectionPopup(IBuildableSelectionPopup* popup);
+    static IBuildableSelectionPopup* BuildableSelectionPopup();
+    static bool BuildableSelectionPopupIsOpen();
+    static void CloseBuildableSelectionPopup();
+    // The skin popup of a placed buildable: the homepage hidden first, then opened for it.
+    static void SetBuildableSkinSelectionPopup(IBuildableSkinSelectionPopup* popup);
+    static IBuildableSkinSelectionPopup* BuildableSkinSelectionPopup();
+    static void OpenBuildableSkinSelectionPopup(Buildable* buildable);
+    // The homepage's bottom buttons slide down by a screen height (hide) or back (show) in 0.5 s,
+    // linear, on unscaled time. The offset: 0 in place, 1 a screen height down.
+    static constexpr float kBottomButtonsSlideSeconds = 0.5f;
+    static void HideBottomHomepageButtons();
+    static void ShowBottomHomepageButtons();
+    static float BottomHomepageButtonsOffset();
 
     // The buildable information popup (UIManagerBuildablePopup.cpp), which sets itself when made.
     // Opening sets its content for the buildable and tab and opens it, the other popups closed; a

@@ -130,21 +130,6 @@ private:
     engine::ui::Image* image_;
 };
 
-// The selection bar's information buttons as keys, until the bar's screen exists: with a buildable
-// selected (its selection record), I opens its popup on the General tab and P on the Parking tab.
-class SelectionBarKeys : public engine::MonoBehaviour {
-public:
-    void Update() override {
-        Buildable* selected = UIManager::CurrentBuildableSelectionPopup();
-        if (!selected) return;
-        if (engine::Input::GetKeyDown(engine::KeyCode::I))
-            UIManager::OpenBuildableInformationPopup(selected, BuildableInfoPopupTab::General);
-        else if (engine::Input::GetKeyDown(engine::KeyCode::P))
-            UIManager::OpenBuildableInformationPopup(selected, BuildableInfoPopupTab::Parking);
-    }
-    std::string TypeName() const override { return "SelectionBarKeys"; }
-};
-
 // Owns the popup's screen element; added to the popup's object before the container, so that it
 // goes after it.
 class ElementHolder : public engine::MonoBehaviour {
@@ -343,7 +328,6 @@ EquipmentPopupInfoContainer* BuildableInformationPopupUi::Create(Transform* pare
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 28;
     auto* holder = root->AddComponent<ElementHolder>();
-    root->AddComponent<SelectionBarKeys>();
 
     GameObject* panel = GameObject::Create("Panel", root->transform());
     auto* panelRect = panel->AddComponent<RectTransform>();

@@ -33,7 +33,10 @@
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/builder/UIBuildableSelection.h"
+#include "game/screens/builder/UIBuildableSkinSelection.h"
 #include "game/screens/builder/UIBuilderEditMode.h"
+#include "game/screens/builder/UIBuilderNotifications.h"
 #include "game/screens/builder/UIBuilderItem.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"
@@ -62,6 +65,8 @@ using engine::ui::RectTransform;
 const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.92f};
 const engine::Color kButton{0.2f, 0.32f, 0.5f, 1};
 const engine::Color kSelected{1.0f, 0.9216f, 0.0157f, 1};
+// The selected category's background (its label turns yellow).
+const engine::Color kSelectedCategory{0.1f, 0.16f, 0.28f, 1};
 const engine::Color kDisabled{0.3f, 0.3f, 0.32f, 1};
 const engine::Color kText{0.92f, 0.94f, 0.96f, 1};
 constexpr float kPanelHeight = 300;
@@ -200,6 +205,7 @@ void UIBuilder::InitializeActions() { UIWindow::InitializeActions(); }
 
 void UIBuilder::OpenActions() {
     UIWindow::OpenActions();
+    if (UIBuilderSkinSelection* skins = UIBuilderSkinSelection::Instance()) skins->Hide();
     engine::Debug::Log("[Builder] Builder screen opened");
     CreateCategoryButtons();
     const bool exterior = UIManager::IsExteriorView().Value();
@@ -212,10 +218,12 @@ void UIBuilder::OpenActions() {
         SelectCategory(_currentCategory, false);
     }
     if (_parts.canvas) _parts.canvas->SetEnabled(true);
+    if (_parts.animations) _parts.animations->Open(false);
 }
 
 void UIBuilder::CloseActions() {
     UIWindow::CloseActions();
+    if (UIBuilderSkinSelection* skins = UIBuilderSkinSelection::Instance()) skins->Hide();
     if (_parts.canvas) _parts.canvas->SetEnabled(false);
 }
 
@@ -237,12 +245,20 @@ void UIBuilder::CreateCategoryButtons() {
         engine::ui::Image* image = nullptr;
         engine::ui::Button* button =
             AddButton(_parts.categoryButtonsHolder, EnumName(category), {0, 1}, {10.0f + 190.0f * static_cast<float>(index), -8}, {180, 34},
-                      platform::Localization::Translate("UI/BuilderUI/BuildableCategory/" + EnumName(category)), used ? kButton : kDisabled, &image);
-        button->interactable = used;
+                      std::string(), used ? kButton : kDisabled, &image);
+        GameObject* object = button->gameObject();
+        auto* text = object->GetComponentInChildren<engine::ui::Text>();
+        auto* style = object->AddComponent<BuilderUICategoryButton>(nullptr, text, button, image, "SelectedCategory", "DisabledCategory");
         engine::Ref<UIBuilder> self(this);
-        button->onClick.AddListener([self, category] {
-            if (self) self->SelectCategory(category, true);
-        });
+        style->SetButton(category, std::string(), platform::Localization::Translate("UI/BuilderUI/BuildableCategory/" + EnumName(category)),
+                         [self, category] {
+                             if (self) self->SelectCategory(category, true);
+                         },
+                         !used);
+        GameObject* holder = GameObject::Create("BadgePath", object->transform());
+        Place(holder, {0, 1}, {0, 0}, {180, 34});
+        holder->AddComponent<BuilderCategoryNotificationPathHolder>();
+        AddBuilderBadge(holder);
         _categoryButtons.push_back(category);
         ++index;
     }
@@ -256,7 +272,8 @@ void UIBuilder::SelectCategory(BuildableCategory category, bool resetSubCategory
             auto* button = child->GetComponent<engine::ui::Button>();
             auto* image = child->GetComponent<engine::ui::Image>();
             // A disabled button keeps its look.
-            if (button && image && button->IsInteractable()) image->color = child->Name() == EnumName(category) ? kSelected : kButton;
+            if (button && image && button->IsInteractable()) image->color = child->Name() == EnumName(category) ? kSelectedCategory : kButton;
+            if (auto* style = child->GetComponent<BuilderUICategoryButton>()) style->CheckSelectedStyle(category);
         }
     SetSubCategoryButtons();
     SelectSubCategory(resetSubCategory ? BuildableSubCategory::None : _currentSubCategory);
@@ -288,7 +305,12 @@ void UIBuilder::SetSubCategoryButtons() {
         engine::ui::Button* button = AddButton(_parts.subCategoryButtonsHolder, "Filter" + EnumName(sub), {0, 1},
                                                {10.0f + 130.0f * static_cast<float>(index), -50}, {122, 30}, label, kButton);
         engine::Ref<UIBuilder> self(this);
-        button->onClick.AddListener([self, sub] {
+        UIButtonSelector selector;
+        selector.selected.buttonColor = kSelected;
+        selector.normal.buttonColor = kText;
+        // No icon sprites yet: the filter has no icon image, its background shows the selection.
+        auto* style = button->gameObject()->AddComponent<BuilderUISubCategoryButton>(nullptr, button, selector);
+        style->SetButton(sub, std::string(), [self, sub] {
             if (self) self->SelectSubCategory(sub);
         });
         _subCategoryButtons.push_back(sub);
@@ -309,6 +331,7 @@ void UIBuilder::SelectSubCategory(BuildableSubCategory sub) {
         for (int i = 0; i < _parts.subCategoryButtonsHolder->ChildCount(); ++i) {
             GameObject* child = _parts.subCategoryButtonsHolder->GetChild(i)->gameObject();
             if (auto* image = child->GetComponent<engine::ui::Image>()) image->color = child->Name() == "Filter" + EnumName(sub) ? kSelected : kButton;
+            if (auto* style = child->GetComponent<BuilderUISubCategoryButton>()) style->ChangeButtonStyle(style->AssociatedSubCategory() == sub);
         }
     UpdateViewList();
 }
@@ -381,21 +404,33 @@ void UIBuilder::Rebuild() {
     _cards.clear();
     int index = 0;
     for (Buildable* buildable : _viewList) {
-        GameObject* card = GameObject::Create(buildable->BuildableId(), _parts.builderItemsHolder);
-        Place(card, {0, 1}, {10.0f + (kCardWidth + 10) * static_cast<float>(index), -130}, {kCardWidth, kCardHeight});
-        UIBuilderItem::Parts parts;
-        parts.background = AddImage(card, {0.16f, 0.22f, 0.32f, 0.95f}, true);
-        parts.button = card->AddComponent<engine::ui::Button>();
-        parts.name = AddLabel(card->transform(), "Name", {10, -8}, {kCardWidth - 20, 24}, "", 17);
-        parts.cost = AddLabel(card->transform(), "Cost", {10, -38}, {kCardWidth - 20, 22}, "");
-        parts.details = AddLabel(card->transform(), "Details", {10, -64}, {kCardWidth - 20, 22}, "");
-        parts.limit = AddLabel(card->transform(), "Limit", {10, -90}, {kCardWidth - 20, 22}, "");
-        parts.unlockCondition = AddLabel(card->transform(), "UnlockCondition", {10, -116}, {kCardWidth - 20, 22}, "");
-        auto* item = card->AddComponent<UIBuilderItem>(parts);
+        UIBuilderItem* item = MakeCard(_parts.builderItemsHolder, 10.0f + (kCardWidth + 10) * static_cast<float>(index), -130);
         item->SetBuildable(buildable);
+        if (auto* path = item->gameObject()->GetComponent<BuilderItemPathHolder>()) path->SetBuildable(buildable);
         _cards.push_back(item);
         ++index;
     }
+}
+
+UIBuilderItem* UIBuilder::MakeCard(engine::Transform* parent, float x, float y) {
+    GameObject* card = GameObject::Create("Card", parent);
+    Place(card, {0, 1}, {x, y}, {kCardWidth, kCardHeight});
+    UIBuilderItem::Parts parts;
+    parts.background = AddImage(card, {0.16f, 0.22f, 0.32f, 0.95f}, true);
+    parts.button = card->AddComponent<engine::ui::Button>();
+    parts.name = AddLabel(card->transform(), "Name", {10, -8}, {kCardWidth - 20, 24}, "", 17);
+    parts.cost = AddLabel(card->transform(), "Cost", {10, -38}, {kCardWidth - 20, 22}, "");
+    parts.details = AddLabel(card->transform(), "Details", {10, -64}, {kCardWidth - 20, 22}, "");
+    parts.limit = AddLabel(card->transform(), "Limit", {10, -90}, {kCardWidth - 20, 22}, "");
+    parts.unlockCondition = AddLabel(card->transform(), "UnlockCondition", {10, -116}, {kCardWidth - 20, 22}, "");
+    GameObject* miniature = GameObject::Create("Miniature", card->transform());
+    Place(miniature, {1, 1}, {-8, -36}, {40, 40});
+    parts.miniature = AddImage(miniature, {0.3f, 0.36f, 0.44f, 1}, false);
+    parts.skinButton = AddButton(card->transform(), "SkinButton", {1, 1}, {-8, -82}, {60, 26}, "Skins", kButton);
+    parts.closeSkinButton = AddButton(card->transform(), "CloseSkin", {1, 1}, {-8, -8}, {60, 26}, "Close", kButton);
+    card->AddComponent<BuilderItemPathHolder>();
+    AddBuilderBadge(card);
+    return card->AddComponent<UIBuilderItem>(parts);
 }
 
 void UIBuilder::Refresh() {
@@ -471,12 +506,12 @@ UIBuilder* UIBuilder::CreateInScene() {
     panelRect->anchorMax = {1, 0};
     panelRect->pivot = {0.5f, 0};
     panelRect->sizeDelta = {0, kPanelHeight};
-    AddImage(panel, kPanel, true);
+    engine::ui::Image* background = AddImage(panel, kPanel, true);
     GameObject* categories = GameObject::Create("Categories", panel->transform());
-    Place(categories, {0, 1}, {0, 0}, {800, 90});
+    engine::ui::RectTransform* categoriesRect = Place(categories, {0, 1}, {0, 0}, {800, 90});
     parts.categoryButtonsHolder = categories->transform();
     GameObject* filters = GameObject::Create("Filters", panel->transform());
-    Place(filters, {0, 1}, {0, 0}, {1200, 90});
+    engine::ui::RectTransform* filtersRect = Place(filters, {0, 1}, {0, 0}, {1200, 90});
     parts.subCategoryButtonsHolder = filters->transform();
     parts.subCategoryText = AddLabel(panel->transform(), "Title", {10, -88}, {360, 26}, "", 18);
     parts.subCategoryDetailsText = AddLabel(panel->transform(), "Details", {380, -88}, {420, 26}, "");
@@ -494,8 +529,15 @@ UIBuilder* UIBuilder::CreateInScene() {
     }
     (void)close;
     GameObject* items = GameObject::Create("Items", panel->transform());
-    Place(items, {0, 1}, {0, 0}, {2000, kPanelHeight});
+    engine::ui::RectTransform* itemsRect = Place(items, {0, 1}, {0, 0}, {2000, kPanelHeight});
     parts.builderItemsHolder = items->transform();
+    UIBuilderAnimations::Parts animation;
+    animation.backgroundFade = background;
+    animation.scrollRectTransform = itemsRect;
+    animation.categoriesRectTransform = categoriesRect;
+    animation.filtersRectTransform = filtersRect;
+    animation.filtersCanvasGroup = filters->AddComponent<engine::ui::CanvasGroup>();
+    parts.animations = panel->AddComponent<UIBuilderAnimations>(animation);
     auto* builder = root->AddComponent<UIBuilder>(element, parts);
     builder->RegisterAs(UIWindowId::Builder);
     root->AddComponent<BuilderKeys>();
@@ -511,9 +553,15 @@ UIBuilder* UIBuilder::CreateInScene() {
     buttonCanvas->sortingOrder = 11;
     engine::ui::Button* open = AddButton(buttonRoot->transform(), "OpenBuilderButton", {1, 0}, {-176, 8}, {160, 48}, "Build", kButton);
     open->onClick.AddListener([] { UIManager::OpenBuilderScreen(); });
+    open->gameObject()->AddComponent<HomepageBuilderNotificationPathHolder>();
+    AddBuilderBadge(open->gameObject());
+    buttonRoot->AddComponent<UIBuilderNotificationManager>();
     buttonRoot->AddComponent<OpenBuilderButton>(buttonCanvas);
 
     UIBuilderEditMode::CreateInScene();
+    UIBuildableSelectionUi::Create(nullptr);
+    UIBuildableSkinSelectionUi::CreateBuilderPanel([](engine::Transform* parent) { return MakeCard(parent, 10, -40); });
+    UIBuildableSkinSelectionUi::CreatePopup();
     // The buildable menu's three buttons run the placer's operations.
     UIElementBuildableInteractiveMenu::Actions& actions = UIElementBuildableInteractiveMenu::PlacerActions();
     actions.rotate = [] {

@@ -16,6 +16,7 @@ namespace airport {
 
 class Buildable;
 class UIBuilderItem;
+class UIBuilderAnimations;
 namespace engine::ui {
 class Canvas;
 class Text;
@@ -38,6 +39,8 @@ public:
         engine::ui::Text* subCategoryDetailsText = nullptr;
         engine::ui::Text* totalCurrentWorkersCount = nullptr;
         engine::ui::Toggle* blueprintFilter = nullptr;
+        // The opening slide and fade (none: the window opens in place).
+        UIBuilderAnimations* animations = nullptr;
     };
 
     UIBuilder(Orvelle::ScreenElement* element, Parts parts);
@@ -45,6 +48,9 @@ public:
     // Makes the window with its element, registered as the builder window, and the edit-mode bar.
     static UIBuilder* CreateInScene();
     static UIBuilder* Instance();
+    // A catalogue card at `at` under the parent (not yet given its kind): name, picture, cost,
+    // details, limit, lock text, the skin button and the skin panel's close button.
+    static UIBuilderItem* MakeCard(engine::Transform* parent, float x, float y);
 
     void SelectCategory(BuildableCategory category, bool resetSubCategory);
     void SelectSubCategory(BuildableSubCategory subCategorySelected);

@@ -19,6 +19,7 @@
 #include "game/scene/builder/BuilderContentManager.h"
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/builder/UIBuildableSkinSelection.h"
 #include "game/services/airlines/AirlineExtensions.h"
 #include "game/services/progression/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
@@ -46,11 +47,28 @@ std::string Replace(std::string text, std::string_view key, const std::string& v
 }  // namespace
 
 void UIBuilderItem::Awake() {
-    if (!_parts.button) return;
     engine::Ref<UIBuilderItem> self(this);
-    _parts.button->onClick.AddListener([self] {
-        if (self) self->OnSelected();
-    });
+    if (_parts.button)
+        _parts.button->onClick.AddListener([self] {
+            if (self && self->_state != State::SkinSelection) self->OnSelected();
+        });
+    if (_parts.skinButton)
+        _parts.skinButton->onClick.AddListener([self] {
+            if (!self) return;
+            if (UIBuilderSkinSelection* panel = UIBuilderSkinSelection::Instance()) panel->Open(self.Get());
+        });
+    if (_parts.closeSkinButton) _parts.closeSkinButton->gameObject()->SetActive(false);
+}
+
+void UIBuilderItem::SetSelectedSkin(BuildableSkin* skin) {
+    _selectedSkin = skin;
+    if (_parts.miniature) _parts.miniature->sprite = skin ? skin->Miniature() : std::string();
+}
+
+void UIBuilderItem::SwitchToSkinSelectionState() {
+    _state = State::SkinSelection;
+    if (_parts.skinButton) _parts.skinButton->gameObject()->SetActive(false);
+    if (_parts.closeSkinButton) _parts.closeSkinButton->gameObject()->SetActive(true);
 }
 
 UIBuilderItem::State UIBuilderItem::GetBuildableState(const Buildable& buildable) {
@@ -94,20 +112,21 @@ BuildableSkin* UIBuilderItem::PreferredSkin(const Buildable& buildable) {
 void UIBuilderItem::SetBuildable(Buildable* buildable) {
     _buildable = buildable;
     if (buildable) gameObject()->SetName(buildable->BuildableId());
-    _selectedSkin = buildable ? PreferredSkin(*buildable) : nullptr;
+    SetSelectedSkin(buildable ? PreferredSkin(*buildable) : nullptr);
+    if (_parts.skinButton) _parts.skinButton->gameObject()->SetActive(buildable && BuildableExtensions::HasAvailableSkins(*buildable));
     Refresh();
 }
 
 void UIBuilderItem::Refresh() {
     if (!_buildable) return;
-    _state = GetBuildableState(*_buildable);
+    if (_state != State::SkinSelection) _state = GetBuildableState(*_buildable);
     RefreshLayout();
 }
 
 void UIBuilderItem::RefreshLayout() {
     const Buildable& buildable = *_buildable;
     const BuildableConfiguration* configuration = buildable.Configuration();
-    const bool available = _state == State::Available;
+    const bool available = _state == State::Available || _state == State::SkinSelection;
     if (_parts.background) _parts.background->color = available ? kAvailable : kLocked;
     if (_parts.name) _parts.name->SetText(buildable.BuildableName());
     if (_parts.cost) _parts.cost->SetText(available ? CostText(buildable) : std::string());

@@ -30,6 +30,11 @@ public:
         engine::ui::Text* details = nullptr;
         engine::ui::Text* limit = nullptr;
         engine::ui::Text* unlockCondition = nullptr;
+        // The skin's picture, the skin button (kinds of more than one skin) and, on the skin
+        // panel's copy, its close button.
+        engine::ui::Image* miniature = nullptr;
+        engine::ui::Button* skinButton = nullptr;
+        engine::ui::Button* closeSkinButton = nullptr;
     };
     explicit UIBuilderItem(Parts parts) : _parts(parts) {}
 
@@ -46,6 +51,12 @@ public:
     static std::string CostText(const Buildable& buildable);
     // The skin the preference "builder_skin_" + id names when the player owns it, else the default.
     static BuildableSkin* PreferredSkin(const Buildable& buildable);
+
+    // The skin chosen on the skin panel: the card's skin and picture.
+    void SetSelectedSkin(BuildableSkin* skin);
+    // The skin panel's copy: no tap, no skin button, its close button shown.
+    void SwitchToSkinSelectionState();
+    engine::ui::Button* CloseSkinButton() const { return _parts.closeSkinButton; }
 
     // The tap.
     void OnSelected();

@@ -319,6 +319,10 @@ RunningGameUi* RunningGameUi::CreateInScene() {
 void RunningGameUi::Update() {
     const bool homepage = UIManager::HomePageElement().IsVisible().Value();
     if (barCanvas_ && barCanvas_->Enabled() != homepage) barCanvas_->SetEnabled(homepage);
+    // The bottom buttons slide down while a buildable's selection panel is open.
+    if (barCanvas_)
+        if (auto* rect = barCanvas_->gameObject()->GetComponent<RectTransform>())
+            rect->anchoredPosition.y = -UIManager::BottomHomepageButtonsOffset() * static_cast<float>(engine::ui::Screen::height());
     if (hygieneButton_) {
         GameObject* button = hygieneButton_->gameObject();
         const bool shown = UIManager::HygieneModeButtonShown();

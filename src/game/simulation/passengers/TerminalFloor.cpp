@@ -95,4 +95,12 @@ engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<Defaul
     return engine::RecastNavMesh::Build(FromPlacedBuildables(placed, grid), BuildSettings());
 }
 
+engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
+                                                        const std::vector<engine::NavMeshBuildSource>& obstacles) {
+    std::vector<engine::NavMeshBuildSource> sources = FromPlacedBuildables(placed, grid);
+    // No floor: nothing for the obstacles to block.
+    if (!sources.empty()) sources.insert(sources.end(), obstacles.begin(), obstacles.end());
+    return engine::RecastNavMesh::Build(sources, BuildSettings());
+}
+
 }  // namespace airport

@@ -34,6 +34,9 @@ public:
     static std::vector<engine::NavMeshBuildSource> FromPlacedBuildables(const std::vector<DefaultBuildable>& placed,
                                                                         const GridInfo& grid);
     static engine::RecastNavMesh::BuildResult Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid);
+    // The same floor with boxes that block it (the construction sites' obstacles).
+    static engine::RecastNavMesh::BuildResult Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
+                                                    const std::vector<engine::NavMeshBuildSource>& obstacles);
     // The starting terminal's navigation mesh, or the reason it cannot be built.
     static engine::RecastNavMesh::BuildResult BuildStartingTerminal(const DefaultBuildables& defaults,
                                                                     const GridInfo& grid);

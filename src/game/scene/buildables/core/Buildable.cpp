@@ -1,5 +1,10 @@
 #include "game/scene/buildables/core/Buildable.h"
 
+#include "engine/Material.h"
+#include "engine/Renderer.h"
+#include "engine/Shader.h"
+#include "game/data/config/BuildableSkin.h"
+
 #include <cmath>
 #include <limits>
 
@@ -207,10 +212,27 @@ void Buildable::SetSkinAndApply(BuildableSkin* skin) {
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->UpdateSkin(GetTableName(), *this);
 }
 
+namespace {
+
+// The stand-in box (the child named after the kind) wears the skin's colour; a skin of no colour
+// gives it back the kind's own, kept in the material the first time it is painted.
+void PaintStandInModel(Buildable& buildable, const BuildableSkin* skin) {
+    engine::Transform* box = buildable.transform()->Find(buildable.BuildableId());
+    auto* renderer = box ? box->GetComponent<engine::MeshRenderer>() : nullptr;
+    engine::Material* material = renderer ? renderer->GetMaterial() : nullptr;
+    if (!material) return;
+    static const int kColor = engine::Shader::PropertyToID("_Color"), kKindColor = engine::Shader::PropertyToID("_KindColor");
+    if (material->GetColor(kKindColor).a == 0) material->SetColor(kKindColor, material->GetColor(kColor));
+    material->SetColor(kColor, skin && skin->Color() ? *skin->Color() : material->GetColor(kKindColor));
+}
+
+}  // namespace
+
 void Buildable::ApplySkin(BuildableSkin* skin) {
     if (!skin && _buildableViewInfo) skin = _buildableViewInfo->DefaultSkin();
     _skin = skin;
     if (BuildableViewController* controller = ViewController()) controller->SwitchView(skin);
+    PaintStandInModel(*this, skin);
 }
 
 BuildableSkin* Buildable::GetSkin(const std::string& id) const {
@@ -651,6 +673,10 @@ void Buildable::Sell() {
 }
 
 void Buildable::Dismantle() {
+    // A ghost wall it stands in hears no end of contact from a collider going away: it is told.
+    for (engine::Collider* collider : gameObject()->GetComponentsInChildren<engine::Collider>(true))
+        if (collider->gameObject()->CompareTag("Equipment"))
+            platform::Messenger::Broadcast<engine::Collider*>(BroadcastEvents::EquipmentDestroyed, collider);
     RemoveFromGameEngine();
     if (!IsDecoration()) DisplayGreyModeInfoBubble(false);
     _areaOfEffectVisual.reset();

@@ -45,6 +45,8 @@
 #include "game/scene/buildables/core/BuildableTemplateObjects.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
+#include "engine/NavMeshObstacle.h"
+#include "game/scene/builder/DynamicNavMeshObstacle.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "game/data/core/CustomException.h"
@@ -309,6 +311,11 @@ void GameEngineBuildableManager::OnDestroy() {
 
 void GameEngineBuildableManager::Update() {
     BuilderEngine::CheckBuildingTimers(engine::Time::DeltaTime());
+    // A construction site's obstacle came, changed or went: the floor is rebuilt around it.
+    if (const uint64_t sites = DynamicNavMeshObstacle::ChangeCount(); sites != siteChanges_) {
+        siteChanges_ = sites;
+        terminalChanged_ = true;
+    }
     if (terminalChanged_ && !batchPlacing_) RebuildTerminalNavMesh();
 }
 
@@ -631,11 +638,33 @@ std::vector<DefaultBuildable> GameEngineBuildableManager::TerminalPlacements() c
     return placed;
 }
 
+std::vector<engine::NavMeshBuildSource> GameEngineBuildableManager::TerminalObstacles() const {
+    std::vector<engine::NavMeshBuildSource> obstacles;
+    for (const auto* list : {&_buildables, &_inactiveBuildables}) {
+        for (int i = 0; i < list->Count(); ++i) {
+            const Buildable* buildable = (*list)[i];
+            if (!buildable || !buildable->IsInterior()) continue;
+            const auto* site = buildable->gameObject()->GetComponent<DynamicNavMeshObstacle>();
+            const engine::NavMeshObstacle* box = site ? site->Obstacle() : nullptr;
+            if (!engine::IsAlive(box) || !box->Enabled() || !box->carving) continue;
+            engine::Transform* at = buildable->transform();
+            engine::NavMeshBuildSource source;
+            source.shape = engine::NavMeshBuildSourceShape::Obstacle;
+            source.center = at->Position() + at->Rotation() * box->center;
+            source.size = {box->size.x, box->size.z};
+            source.yawDegrees = at->EulerAngles().y;
+            source.height = box->size.y;
+            obstacles.push_back(source);
+        }
+    }
+    return obstacles;
+}
+
 bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
     terminalChanged_ = false;
     if (!_gridInfo) return false;
     const std::vector<DefaultBuildable> placements = TerminalPlacements();
-    auto built = TerminalFloor::Build(placements, *_gridInfo);
+    auto built = TerminalFloor::Build(placements, *_gridInfo, TerminalObstacles());
     if (!built.mesh) {
         engine::Debug::LogError("[GameEngine] Cannot build the terminal navigation mesh: " + built.error);
         return false;

@@ -31,6 +31,7 @@ namespace airport {
 
 namespace engine {
 class Transform;
+struct NavMeshBuildSource;
 }
 
 class ATC;
@@ -182,6 +183,10 @@ public:
     // then every registered buildable.
     std::vector<DefaultBuildable> TerminalPlacements() const;
 
+    // The boxes that block the terminal's floor: the enabled carving obstacles of the interior
+    // construction sites.
+    std::vector<engine::NavMeshBuildSource> TerminalObstacles() const;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -230,6 +235,7 @@ private:
     std::vector<DefaultBuildable> scenePlacements_;
     // Set by a change of the placed terminal buildables; the floor is rebuilt once, next frame.
     bool terminalChanged_ = false;
+    uint64_t siteChanges_ = 0;  // the construction sites' obstacle changes seen
     // While the default buildables are placed or the save restored: the floor waits for the end.
     bool batchPlacing_ = false;
 };
