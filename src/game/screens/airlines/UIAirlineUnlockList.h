@@ -23,6 +23,7 @@
 namespace airport {
 namespace engine::ui {
 class Button;
+class Canvas;
 class Image;
 class Text;
 class Toggle;
@@ -35,6 +36,7 @@ class Airline;
 class BooleanButton;
 class PlayerAirlineRow;
 class UIAirlineUnlockRequirement;
+using Pipwhistle::NotificationBadgeTreeElement;
 using AirlineRowPtr = std::shared_ptr<PlayerAirlineRow>;
 
 // Keeps the two badge trees of the farmable airlines' records made by game ready.
@@ -42,6 +44,7 @@ class AirlineNotificationManager : public GameReadyComponent {
 public:
     AirlineNotificationManager(NotificationBadgeTreeElement* airlinePassMap, NotificationBadgeTreeElement* airlineUnlockMap)
         : _airlinePassMap(airlinePassMap), _airlineUnlockMap(airlineUnlockMap) {}
+    ~AirlineNotificationManager() override { _subscriptions.Dispose(); }
     // The pass badge: ranks reached minus rewards collected. The pass's collected rewards are not
     // kept yet (the airline-pass screens keep them): until then every reached rank counts.
     static int PassBadgeCount(const PlayerAirlineRow& row);
@@ -97,6 +100,7 @@ public:
     engine::ui::Image* _haulType = nullptr;
     const PlayerAirlineRow* Row() const { return _playerAirline.get(); }
     UIAirlineUnlockAdapter* Adapter() const { return _adapter; }
+    ~UIAirlineUnlockItem() override { _binding.Dispose(); }
 
 protected:
     void Awake() override;
@@ -111,6 +115,7 @@ protected:
 class UIAirlineUnlockItemLocked : public UIAirlineUnlockItem {
 public:
     uint32_t ViewType() const override { return UIAirlineUnlockAdapter::kLockedViewType; }
+    ~UIAirlineUnlockItemLocked() override { _unlockableDisposable.Dispose(); }
     engine::ui::Button* _openUnlockPanelButton = nullptr;
     BooleanButton* _confirmUnlockButton = nullptr;
     engine::ui::Button* _cancelUnlockButton = nullptr;
@@ -197,6 +202,7 @@ public:
     };
     UIAirlineUnlockList(Orvelle::ScreenElement* element, const WindowConfig* config, Parts parts)
         : TypedUIWindow<WindowConfig>(element, config), _parts(parts) {}
+    ~UIAirlineUnlockList() override { _subscriptions.Dispose(); }
 
     // The records whose airline is available, live-event airlines first, then the favourites;
     // ties keep the records' order.

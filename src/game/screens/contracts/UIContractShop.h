@@ -77,6 +77,8 @@ class UIContractShopRefreshWatchAdButton : public ShowRewardedAdButton {
 public:
     UIContractShopRefreshWatchAdButton(const AdData* adConfig, engine::ui::Text* adCount, engine::GameObject* adCountParent)
         : _adConfig(adConfig), _adCount(adCount), _adCountParent(adCountParent) {}
+    // A scene freed without OnDisable still ends the once-a-second refresh.
+    ~UIContractShopRefreshWatchAdButton() override { _selfRefresh.Dispose(); }
     // Counts the watch as the ad starts; false (nothing played) with no ad left.
     bool OnClick() override;
     // The count shown and the button interactable exactly while ads remain.
@@ -108,6 +110,7 @@ public:
         UIContractShopRefreshCooldownTimer* cooldownTimer = nullptr;
     };
     explicit UIContractShopRefreshPanel(Parts parts) : _parts(parts) {}
+    ~UIContractShopRefreshPanel() override { _subscriptions.Dispose(); }
 
     void Show();
     void Hide();

@@ -42,6 +42,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "platform/localization/Localization.h"
+#include "platform/tweening/Tween.h"
 #include "support/TempFolder.h"
 
 namespace airport {

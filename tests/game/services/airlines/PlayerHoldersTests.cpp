@@ -112,7 +112,9 @@ TEST_F(PlayerHolders, FeatureRowsFollowTheConfigurationAreFoundExactlyAndWriteTh
     for (const auto& lookup : lookups) {
         const UsedFeatureRow* row = PlayerData::GetFeatureRow(lookup.id);
         EXPECT_EQ(row != nullptr, lookup.found) << lookup.id;
-        if (row) EXPECT_EQ(row->FeatureId(), lookup.id);
+        if (row) {
+            EXPECT_EQ(row->FeatureId(), lookup.id);
+        }
     }
 
     UsedFeatureRow* row = PlayerData::GetFeatureRow("unlock_airline_window");

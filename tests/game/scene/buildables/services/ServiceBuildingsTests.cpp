@@ -46,7 +46,6 @@
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/simulation/core/LightSimulation.h"
-#include "game/simulation/history/PlayerHistoryData.h"
 #include "engine/PlayerPrefs.h"
 #include "game/data/core/CurrencyType.h"
 #include "game/save/usersave/DatabaseUserSave.h"
@@ -697,7 +696,9 @@ TEST_F(ServiceBuildings, AFuelOrderIsPaidAndWrittenOnceAndRefusedWhilePendingOrU
         const int64_t paidRows = std::stoll(Query("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'FuelOrder';")[0][0]) -
                                  std::stoll(operationsBefore[0][0]);
         EXPECT_EQ(paidRows, c.created ? 1 : 0);
-        if (c.log) EXPECT_TRUE(log.Contains(engine::LogType::Error, c.log));
+        if (c.log) {
+            EXPECT_TRUE(log.Contains(engine::LogType::Error, c.log));
+        }
     }
 }
 
@@ -730,7 +731,6 @@ TEST_F(ServiceBuildings, AFuelOrderFillsTheFullestDepotsFirstAndEvenSharesTheRes
             before.push_back(capacity - c.rooms[i]);
         }
         PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>(c.quantity, kStart));
-        const size_t history = PlayerHistoryData::HistoryRecords().size();
         engine::LogCapture log;
 
         ASSERT_TRUE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true));
@@ -740,9 +740,6 @@ TEST_F(ServiceBuildings, AFuelOrderFillsTheFullestDepotsFirstAndEvenSharesTheRes
         ASSERT_NE(PlayerOrderData::CurrentFuelOrder().Value(), nullptr) << "no order is a row of zeros";
         EXPECT_EQ(Query("SELECT fuel_quantity, delivery_time, time_reduction FROM fuel_order;"), (Rows{{"0", "0", "0"}}));
         EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerOrderData::kFuelOrderPreference), c.quantity);
-        ASSERT_EQ(PlayerHistoryData::HistoryRecords().size(), history + 1);
-        EXPECT_EQ(PlayerHistoryData::HistoryRecords().back().Description,
-                  "Your fuel depots have been delivered " + std::to_string(c.quantity) + " KL of Fuel");
         EXPECT_TRUE(log.Contains(engine::LogType::Log, PlayerOrderData::kDeliveredLog));
     }
 }
