@@ -703,7 +703,7 @@ UIAirlineUnlockList* UIAirlineUnlockList::CreateInScene(engine::Transform* paren
     buttonRect->sizeDelta = {0, 0};
     auto* buttonCanvas = buttonRoot->AddComponent<engine::ui::Canvas>();
     buttonCanvas->sortingOrder = 11;
-    AddButton(buttonRoot->transform(), "OpenAirlineUnlockButton", {1, 0}, {-336, 12}, {150, 56}, "Airlines")
+    AddButton(buttonRoot->transform(), "OpenAirlineUnlockButton", {1, 0}, {-336, 76}, {150, 56}, "Airlines")
         ->GetComponent<engine::ui::Button>()
         ->onClick.AddListener([] { UIManager::OpenAirlineUnlockScreen(false); });
     root->AddComponent<AirlineUnlockKeys>(buttonCanvas);

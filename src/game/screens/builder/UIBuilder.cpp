@@ -500,7 +500,8 @@ UIBuilder* UIBuilder::CreateInScene() {
     builder->RegisterAs(UIWindowId::Builder);
     root->AddComponent<BuilderKeys>();
 
-    // The HUD's builder button, bottom right over the homepage's bar.
+    // The HUD's builder button, bottom right just above the homepage's bar (over it, it covered the
+    // settings button).
     GameObject* buttonRoot = GameObject::Create("OpenBuilderButtonCanvas");
     auto* buttonRect = buttonRoot->AddComponent<RectTransform>();
     buttonRect->anchorMin = {0, 0};
@@ -508,7 +509,7 @@ UIBuilder* UIBuilder::CreateInScene() {
     buttonRect->sizeDelta = {0, 0};
     auto* buttonCanvas = buttonRoot->AddComponent<engine::ui::Canvas>();
     buttonCanvas->sortingOrder = 11;
-    engine::ui::Button* open = AddButton(buttonRoot->transform(), "OpenBuilderButton", {1, 0}, {-12, 12}, {150, 56}, "Build", kButton);
+    engine::ui::Button* open = AddButton(buttonRoot->transform(), "OpenBuilderButton", {1, 0}, {-12, 76}, {150, 56}, "Build", kButton);
     open->onClick.AddListener([] { UIManager::OpenBuilderScreen(); });
     buttonRoot->AddComponent<OpenBuilderButton>(buttonCanvas);
 

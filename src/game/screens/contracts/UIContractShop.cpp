@@ -342,7 +342,7 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     buttonRect->sizeDelta = {0, 0};
     auto* buttonCanvas = buttonRoot->AddComponent<engine::ui::Canvas>();
     buttonCanvas->sortingOrder = 11;
-    AddButton(buttonRoot->transform(), "OpenContractShopButton", {1, 0}, {-174, 12}, {150, 56}, "Contracts")
+    AddButton(buttonRoot->transform(), "OpenContractShopButton", {1, 0}, {-174, 76}, {150, 56}, "Contracts")
         ->GetComponent<engine::ui::Button>()
         ->onClick.AddListener([] { UIManager::OpenContractScreen(false); });
     root->AddComponent<ContractShopKeys>(buttonCanvas);
