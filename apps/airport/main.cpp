@@ -96,6 +96,11 @@
 #include "game/scene/host/StartingVehicles.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/services/airlines/Player.h"
+#include "game/services/shop/AdsManager.h"
+#include "game/screens/contracts/UIContractShop.h"
+#include "game/screens/airlines/UIAirlineUnlockList.h"
+#include "game/services/backend/PlayerSegments.h"
 #include "game/data/core/GameData.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ContractGeneration.h"
@@ -318,13 +323,12 @@ void StartUp::LoadMainSceneContent() {
     // straight from the loaded pack.
     QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
 
-    // The player's money starts from the pack's currencies (the save loader restores balances).
-    static CurrencySettings currencySettings;
-    currencySettings.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
-    CurrencyManager::Initialize(&currencySettings);
-    // The level thresholds, caps and level rewards, before the save restores the progress; a pack
-    // without them keeps every player at level 1.
-    PlayerLevelManager::Settings() = ContentPack::Current()->Get<PlayerLevelSettings>();
+    // The player object hands its settings to their services before the save loads: the
+    // relationship rules, the level thresholds (a pack without them keeps every player at level 1),
+    // the missions, the pack's currencies (the save loader restores balances) and the contracts.
+    Player::Settings playerSettings = Player::SettingsFrom(*ContentPack::Current());
+    playerSettings.segments = &PlayerSegments::Asset();
+    Player* player = Player::CreateInScene(playerSettings);
     if (!PlayerLevelManager::Settings()) engine::Debug::LogWarning("[Levels] The content pack has no PlayerLevelSettings: the level stays 1");
     GameEventLog::StartListening();
     // What each kind of objective measures, before any contract is signed or airline record made.
@@ -334,10 +338,9 @@ void StartUp::LoadMainSceneContent() {
     backendComponents->AddComponent<PlayerSegmentsLoader>();
     backendComponents->AddComponent<PlayFabStoreLoader>();
     engine::GameObject::Create("AnalyticsInitializer")->AddComponent<AnalyticsInitializer>();
-    // The contract settings, the planning slots and the administrative building's contract
-    // business, before the save loads.
+    // The administrative building's contract business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());
-    // The mission settings and kinds, before the save starts or restores the missions.
+    // The mission kinds, before the save starts or restores the missions.
     MissionPlay::Connect(*ContentPack::Current());
 
     // The engine comes before the save: a new save starts with the values the game holds from the
@@ -353,7 +356,8 @@ void StartUp::LoadMainSceneContent() {
     // The camera rig: the holder with the main camera, the airfield and terminal boxes.
     PlayerCamera::CreateInScene(*ContentPack::Current());
     // The builder's edit mode and the catalogue's content, which follow the save and GameReady.
-    BuildablePlacer::CreateInScene();
+    BuildablePlacer* placer = BuildablePlacer::CreateInScene();
+    player->SetSceneObjects(PlayerCamera::Instance(), placer);
     BuilderContentManager::CreateInScene();
     // The terminal's walls and roof, its landside door and the cars on the road to it.
     SceneAmbience::CreateInScene(*ContentPack::Current());
@@ -803,6 +807,11 @@ int main(int argc, char** argv) {
     RunningGameUi::CreateInScene();
     // The builder's window, its HUD button and keys, and the edit-mode bar.
     UIBuilder::CreateInScene();
+    // The contract shop with its refresh panel, its HUD button and key C; the rewarded ads it offers.
+    Pelkin::AdsManager::Initialize();
+    UIContractShop::CreateInScene(nullptr);
+    // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
+    UIAirlineUnlockList::CreateInScene(nullptr);
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");

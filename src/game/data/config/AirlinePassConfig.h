@@ -42,6 +42,11 @@ public:
     // In the pack's order.
     const std::vector<AirlinePassReward>& Rewards() const { return _rewards; }
     void Read(ConfigReader& reader) override;
+    // A pass made by hand (tools and tests).
+    void Set(Airline* airline, std::vector<AirlinePassReward> rewards) {
+        _airline = airline;
+        _rewards = std::move(rewards);
+    }
 
 private:
     Airline* _airline = nullptr;

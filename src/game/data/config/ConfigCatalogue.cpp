@@ -7,6 +7,7 @@
 #include "game/data/config/AirlineObjectiveData.h"
 #include "game/data/config/AirlinePassConfig.h"
 #include "game/data/config/AirlinePaxSatisfaction.h"
+#include "game/data/config/AdData.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
 #include "game/data/config/Blueprint.h"
 #include "game/data/config/BuildableActionButtonInfo.h"
@@ -137,6 +138,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<ContractSettings>("ContractSettings");
         Add<ContractBonusRewardSettings>("ContractBonusRewardSettings");
         Add<PlanningSlotsConfig>("PlanningSlotsConfig");
+        Add<AdData>("AdData");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");
         Add<FuelService>("FuelService");

@@ -173,6 +173,8 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "ui",
         // The player levels' thresholds and rewards.
         "levels",
+        // The rewarded ads' allowances.
+        "ads",
     };
     return folders;
 }

@@ -1,21 +1,12 @@
 #pragma once
-// What a rewarded ad is watched for; the ad preference keys take the member's name in lower case.
+// The names of the rewarded ads' origins (the enumeration is the ad platform's); the ad preference
+// keys take the member's name in lower case.
 #include <string_view>
 #include <utility>
 
 #include "game/data/tinkerholt/EnumNames.h"
 
-namespace airport {
-
-enum class AdOrigin {
-    FuelSpeedUp = 0,
-    BuildableConstructionSpeedUp = 1,
-    ShopPurchase = 2,
-    SkipTime = 3,
-    ContractShopRefresh = 4,
-};
-
-}  // namespace airport
+#include "platform/ads/AdOrigin.h"
 
 template <>
 struct Tinkerholt::Extensions::EnumMembers<airport::AdOrigin> {

@@ -10,7 +10,7 @@
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/ContractState.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/airlines/PlayerOrderData.h"
@@ -168,10 +168,12 @@ void RestorePlayerOrder(DatabaseUserSave& userSave) {
     PlayerOrderData::CurrentFuelOrder().SetValue(order ? std::make_shared<FuelOrderRow>(*order) : nullptr);
 }
 
-// PlayerData.Restore: the passenger totals.
+// PlayerData.Restore: the passenger totals, then the saved feature rows in place of the
+// configuration's.
 void RestorePlayerData(DatabaseUserSave& userSave) {
     if (const std::optional<PaxRow> pax = userSave.FetchPaxFromSave())
         PlayerData::RestorePaxTotals(pax->TheoreticalBoardedPaxCount(), pax->TotalPaxCount(), pax->BoardedPaxCount());
+    PlayerData::SetFeatureRows(userSave.FetchUsedFeatureFromSave());
 }
 
 int DaysToKeep() {

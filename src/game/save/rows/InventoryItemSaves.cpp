@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/services/airlines/AircraftModelExtensions.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/save/usersave/DatabaseUserSaveInventories.h"
 

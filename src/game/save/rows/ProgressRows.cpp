@@ -9,7 +9,6 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/save/rows/HistoryRecordRow.h"
-#include "game/save/rows/UsedFeatureRow.h"
 
 namespace airport {
 
@@ -19,12 +18,6 @@ HistoryRecordRow::HistoryRecordRow(const HistoryRecord& record)
 
 airport::HistoryRecordId HistoryRecordRow::HistoryRecordId() const {
     return Tinkerholt::Extensions::Strings::ToEnum<airport::HistoryRecordId>(_historyRecordId, true);
-}
-
-void UsedFeatureRow::SetUsed() {
-    if (_hasBeenUsed.Value()) return;
-    _hasBeenUsed.SetValue(true);
-    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->SetHasBeenUsed(_featureId, true);
 }
 
 int64_t FuelOrderRow::DeliveryTime() const { return SaturatingMath::Subtract(_originalDeliveryTime, _timeReduction); }

@@ -33,6 +33,7 @@
 #include "game/data/history/HistoryRecord.h"
 #include "game/save/rows/HistoryRecordRow.h"
 #include "game/services/progression/Currency.h"
+#include "game/services/airlines/PlayerData.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/save/rows/FlightRow.h"
 #include "game/save/rows/ObjectiveRow.h"
@@ -92,6 +93,8 @@ NewSaveValues NewSaveValues::FromGame() {
     NewSaveValues values;
     if (const auto& startDate = SaveGameHooks::Hooks().gameStartDate) values.gameStartDate = startDate();
     for (const Currency* currency : CurrencyManager::Currencies()) values.currencies.push_back(currency->Save());
+    // The configuration's feature rows, none used yet.
+    for (const UsedFeatureRow& row : PlayerData::FeatureRows()) values.featureRows.emplace_back(row.FeatureId(), row.HasBeenUsed().Value());
     return values;
 }
 

@@ -8,7 +8,7 @@
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ContractSettings.h"
 #include "game/data/core/GameInitializationStatus.h"

@@ -93,6 +93,9 @@ const bool kProgressRecording = [] {
     hooks.updateSatisfaction = [](float globalSatisfaction) {
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateSatisfaction(globalSatisfaction);
     };
+    hooks.setFeatureUsed = [](const std::string& featureId, bool hasBeenUsed) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->SetHasBeenUsed(featureId, hasBeenUsed);
+    };
     return true;
 }();
 

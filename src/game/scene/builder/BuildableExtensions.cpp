@@ -6,7 +6,7 @@
 #include "game/data/config/BuildableViewInfo.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/simulation/core/GameEngine.h"

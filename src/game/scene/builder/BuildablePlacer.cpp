@@ -47,7 +47,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/FinancialOperationUtils.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/services/liveops/LiveEventManager.h"
 #include "game/services/tutorial/FunnelManager.h"

@@ -13,7 +13,7 @@
 #include "game/scene/buildables/core/BuildableTemplateObjects.h"
 #include "game/scene/builder/BuildableExtensions.h"
 #include "game/services/airlines/AirlineExtensions.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/services/startup/GameDataInitializer.h"

@@ -1,7 +1,7 @@
 #include "game/scene/host/ContractPlay.h"
 
 #include "game/services/airlines/ContractManager.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/scene/buildables/management/AdministrativeBuilding.h"
@@ -71,9 +71,7 @@ bool ContractPlay::PayRefreshPrice() {
 bool ContractPlay::TryRefreshContracts() { return ContractGeneration::TryRefreshContracts(&ContractPlay::PayRefreshPrice); }
 
 void ContractPlay::Connect(const ContentPack& content) {
-    ContractManager::Initialize(content.Get<ContractSettings>());
-    Player::SetPlanningSlotsConfig(content.Get<PlanningSlotsConfig>());
-
+    // The contract settings and the planning slots come with the Player object.
     ContractGeneration::SetConfig(content.Get<ContractGenerationConfig>());
     ContractGeneration::DebugCheckDuplicate();
     ContractGeneration::SetEligibleAirlines(&ContractPlay::EligibleAirlines);

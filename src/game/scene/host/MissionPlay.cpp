@@ -14,9 +14,9 @@
 
 namespace airport {
 
-void MissionPlay::Connect(const ContentPack& content) {
+void MissionPlay::Connect(const ContentPack& /*content*/) {
+    // The mission settings come with the Player object.
     InstallBuildingMissionKinds();
-    MissionManager::Settings() = content.Get<MissionSettings>();
 }
 
 void MissionPlay::CreateInScene() {

@@ -208,6 +208,15 @@ public:
     static void OpenEventMissionScreen(bool inNewFlow);
     static void OpenPaxOverviewWindow(bool inNewFlow);
     static void OpenAirlineUnlockScreen(bool inNewFlow);
+    // The airline profile window's tabs. The profile window is not built yet: a request to open
+    // it is kept (the last one) for the profile to take up once it exists.
+    enum class AirlineProfileTab { General = 0, Pax = 1, AirlinePass = 2, Relationship = 3, Revenue = 4 };
+    struct AirlineProfileRequest {
+        std::string airlineId;
+        AirlineProfileTab tab = AirlineProfileTab::General;
+    };
+    static void OpenAirlineProfile(const std::string& airlineId, AirlineProfileTab tab);
+    static const std::optional<AirlineProfileRequest>& PendingAirlineProfileRequest();
     static void OpenContractScreen(bool inNewFlow);
     static void OpenTrackRecordScreen(bool inNewFlow);
     static void OpenAirlinePartnershipScreen(bool inNewFlow);

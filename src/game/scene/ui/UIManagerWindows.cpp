@@ -2,6 +2,7 @@
 #include <array>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/scene/ui/UIManager.h"
@@ -15,7 +16,14 @@ std::array<IUIWindow*, kWindowCount>& Windows() {
     static std::array<IUIWindow*, kWindowCount> windows{};
     return windows;
 }
-const RuntimeReset kReset("ui.UIManager.Windows", [] { Windows().fill(nullptr); });
+std::optional<UIManager::AirlineProfileRequest>& ProfileRequest() {
+    static std::optional<UIManager::AirlineProfileRequest> request;
+    return request;
+}
+const RuntimeReset kReset("ui.UIManager.Windows", [] {
+    Windows().fill(nullptr);
+    ProfileRequest().reset();
+});
 
 }  // namespace
 
@@ -71,6 +79,11 @@ void UIManager::OpenDailyMissionScreen(bool inNewFlow) { OpenWindow(UIWindowId::
 void UIManager::OpenEventMissionScreen(bool inNewFlow) { OpenWindow(UIWindowId::EventMissions, inNewFlow); }
 void UIManager::OpenPaxOverviewWindow(bool inNewFlow) { OpenWindow(UIWindowId::PaxOverview, inNewFlow); }
 void UIManager::OpenAirlineUnlockScreen(bool inNewFlow) { OpenWindow(UIWindowId::AirlineUnlock, inNewFlow); }
+void UIManager::OpenAirlineProfile(const std::string& airlineId, AirlineProfileTab tab) {
+    engine::Debug::Log("[UIManager] The airline profile of " + airlineId + " is asked for; it opens once the profile window exists");
+    ProfileRequest() = AirlineProfileRequest{airlineId, tab};
+}
+const std::optional<UIManager::AirlineProfileRequest>& UIManager::PendingAirlineProfileRequest() { return ProfileRequest(); }
 void UIManager::OpenContractScreen(bool inNewFlow) { OpenWindow(UIWindowId::ContractShop, inNewFlow); }
 void UIManager::OpenTrackRecordScreen(bool inNewFlow) { OpenWindow(UIWindowId::TrackRecord, inNewFlow); }
 void UIManager::OpenAirlinePartnershipScreen(bool inNewFlow) { OpenWindow(UIWindowId::AirlinePartnership, inNewFlow); }

@@ -21,7 +21,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/builder/UIBuildableSkinSelection.h"
 #include "game/services/airlines/AirlineExtensions.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"

@@ -1,8 +1,7 @@
 #include "game/screens/framework/ShopScreen.h"
 
 #include "game/data/orvelle/ScreenElement.h"
-#include "game/save/rows/UsedFeatureRow.h"
-#include "game/save/usersave/UserSaveManager.h"
+#include "game/services/airlines/PlayerData.h"
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
 
@@ -18,12 +17,9 @@ void ShopScreen::InitializeActions() {
 
 void ShopScreen::OpenActions() {
     if (!featureMarked_) {
-        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) {
-            for (UsedFeatureRow& row : save->FetchUsedFeatureFromSave())
-                if (row.FeatureId() == kUsedFeature) {
-                    row.SetUsed();
-                    featureMarked_ = true;
-                }
+        if (UsedFeatureRow* row = PlayerData::GetFeatureRow(kUsedFeature)) {
+            row->SetUsed();
+            featureMarked_ = true;
         }
     }
     // The store's products ("[IAP] Product ID: ..., Price -> ...") are logged once the store

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/PlayerPrefs.h"
+#include "game/data/core/GameData.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/ProgressRecording.h"
@@ -23,10 +25,15 @@ std::unique_ptr<PaxTotals>& Totals() {
     static auto totals = std::make_unique<PaxTotals>();
     return totals;
 }
+std::vector<UsedFeatureRow>& Features() {
+    static std::vector<UsedFeatureRow> rows;
+    return rows;
+}
 
 const RuntimeReset kReset("airlines.PlayerData", [] {
     Purchases() = std::make_unique<rx::Subject<UpgradePurchaseInfo>>();
     Totals() = std::make_unique<PaxTotals>();
+    Features().clear();
 });
 
 void WriteTotal(const char* column, int64_t total) {
@@ -39,9 +46,39 @@ void WriteTotal(const char* column, int64_t total) {
 rx::Subject<UpgradePurchaseInfo>& PlayerData::OnUpgradePurchased() { return *Purchases(); }
 
 void PlayerData::RestorePaxTotals(int64_t theoreticalBoarded, int64_t total, int64_t boarded) {
-    Totals()->theoreticalBoarded = theoreticalBoarded;
-    Totals()->total.SetValue(total);
-    Totals()->boarded.SetValue(boarded);
+    SetOnDepartureTotalPaxCount(theoreticalBoarded);
+    SetTotalBoardedPaxCount(boarded);
+    SetTotalPaxCount(total);
+}
+
+void PlayerData::SetOnDepartureTotalPaxCount(int64_t capacity) { Totals()->theoreticalBoarded = capacity; }
+void PlayerData::SetTotalPaxCount(int64_t totalPax) { Totals()->total.SetValue(totalPax); }
+void PlayerData::SetTotalBoardedPaxCount(int64_t boardedPax) { Totals()->boarded.SetValue(boardedPax); }
+
+std::string PlayerData::UserName() { return engine::PlayerPrefs::GetString(UserNamePlayerPrefKey, DefaultUsername); }
+void PlayerData::SetUserName(const std::string& userName) { engine::PlayerPrefs::SetString(UserNamePlayerPrefKey, userName); }
+std::string PlayerData::AirportName() { return engine::PlayerPrefs::GetString(AirportNamePlayerPrefKey, DefaultAirportName); }
+void PlayerData::SetAirportName(const std::string& airportName) { engine::PlayerPrefs::SetString(AirportNamePlayerPrefKey, airportName); }
+
+void PlayerData::CreateFeatureRows() {
+    std::vector<UsedFeatureRow> rows;
+    for (const std::string& id : GameData::AllFeatureIds()) rows.emplace_back(id, false);
+    Features() = std::move(rows);
+}
+
+void PlayerData::SetFeatureRows(std::vector<UsedFeatureRow> rows) { Features() = std::move(rows); }
+std::vector<UsedFeatureRow>& PlayerData::FeatureRows() { return Features(); }
+
+UsedFeatureRow* PlayerData::GetFeatureRow(const std::string& featureId) {
+    for (UsedFeatureRow& row : Features())
+        if (row.FeatureId() == featureId) return &row;
+    return nullptr;
+}
+
+void UsedFeatureRow::SetUsed() {
+    if (_hasBeenUsed.Value()) return;
+    _hasBeenUsed.SetValue(true);
+    if (const auto& write = ProgressRecording::Hooks().setFeatureUsed) write(_featureId, true);
 }
 
 void PlayerData::OnUpgrade(const UpgradePurchaseInfo& info) {

@@ -23,6 +23,11 @@ const RuntimeReset kReset("airlines.PlayerServiceData", [] { State() = ServiceSt
 
 std::map<std::string, bool>& PlayerServiceData::Services() { return State().services; }
 
+void PlayerServiceData::InitPlayerServices() {
+    for (const Service* service : GameData::AllServices())
+        if (service) State().services[service->Id()] = false;
+}
+
 bool PlayerServiceData::IsServiceAvailable(const std::string& serviceId) {
     const auto found = State().services.find(serviceId);
     return found != State().services.end() && found->second;

@@ -15,6 +15,9 @@ public:
     using ProviderKindCounter = std::function<int32_t(const std::string& serviceId)>;
 
     static std::map<std::string, bool>& Services();
+    // Every configured service (GameData::AllServices), unavailable; called while the
+    // configuration loads.
+    static void InitPlayerServices();
     static bool IsServiceAvailable(const std::string& serviceId);
     // Added while already available: nothing to do; added for a service needing one kind at most:
     // available; otherwise available when the placed kinds providing it reach the requirement.

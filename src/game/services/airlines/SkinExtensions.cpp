@@ -10,7 +10,7 @@
 #include "game/data/core/GameData.h"
 #include "game/services/airlines/AirlineExtensions.h"
 #include "game/services/liveops/LiveEventManager.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "platform/localization/Localization.h"
 

@@ -24,6 +24,8 @@ struct ProgressRecording {
     std::function<void(int64_t experience, int32_t level, float levelProgressRatio)> updatePlayerProgress;
     // The airport's global passenger satisfaction.
     std::function<void(float globalSatisfaction)> updateSatisfaction;
+    // A feature's "has_been_used" flag in "used_feature".
+    std::function<void(const std::string& featureId, bool hasBeenUsed)> setFeatureUsed;
 
     std::function<bool()> offlineRunning;
     // The running replay result's loss and income, null without a result.

@@ -1,5 +1,8 @@
 #include "game/services/startup/GameDataInitializer.h"
 
+#include "game/services/airlines/PlayerData.h"
+#include "game/services/airlines/PlayerServiceData.h"
+
 #include <memory>
 #include <utility>
 
@@ -201,9 +204,9 @@ void GameDataInitializer::LoadConfiguration() {
     // The registry copies, the destination tables and the registries' own lists.
     GameData::LoadConfiguration(*_pack);
     GameData::SetAllFunnelIds(&AvailableFunnelIds());
-    // Missing: the player's feature rows (one per feature id, not used) and the player's service
-    // availability (every service unavailable) are created here by the airlines' player state,
-    // which does not hold them yet.
+    // The player's feature rows (one per feature id, none used) and every service unavailable.
+    PlayerData::CreateFeatureRows();
+    PlayerServiceData::InitPlayerServices();
     GameInitializationStatus::ConfigurationLoaded().Raise();
     EmbeddedProfiler::StopMeasure(kLoadConfigurationSpan);
 }

@@ -175,7 +175,9 @@ void GenericEngineAircraft<TFlight, TAircraftModel>::TryToAskForFuel(int64_t cur
     const rx::Disposable orderWait = PlayerOrderData::CurrentFuelOrder()
                                          .Pairwise()
                                          .Where([](const rx::Pair<std::shared_ptr<FuelOrderRow>>& change) {
-                                             return change.Previous != nullptr && change.Current == nullptr;
+                                             // A delivered order leaves a row of zeros.
+                                             return change.Previous != nullptr && change.Previous->FuelQuantity() > 0 &&
+                                                    (change.Current == nullptr || change.Current->FuelQuantity() == 0);
                                          })
                                          .First()
                                          .Subscribe([askOnce](const rx::Pair<std::shared_ptr<FuelOrderRow>>&) { askOnce(); });

@@ -1,16 +1,21 @@
-// The delivery of the player's fuel order into the fuel depots (members of PlayerOrderData, which
-// sits below the save and the simulation it reads and writes).
+// The player's fuel order: its payment and its delivery into the fuel depots (members of
+// PlayerOrderData, which sits below the save and the simulation it reads and writes).
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "game/services/airlines/PlayerOrderData.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "game/data/core/CurrencyType.h"
+#include "game/data/core/FinancialOperationId.h"
 #include "game/data/history/HistoryRecordId.h"
+#include "game/data/lingwell/LocalizedString.h"
+#include "game/save/rows/FuelOrderRow.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
-#include "game/save/rows/FuelOrderRow.h"
+#include "game/services/airlines/PlayerOrderData.h"
+#include "game/services/progression/CurrencyManager.h"
+#include "game/services/progression/FinancialOperation.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/equipment/EngineFuelDepot.h"
@@ -21,12 +26,28 @@ namespace {
 
 constexpr const char* kDeliveredText = "Your fuel depots have been delivered {0} KL of Fuel";
 constexpr int64_t kDeliveredExpiration = 600;
+constexpr const char* kOrderErrorKey = "FloatingText/Equipment/OrderError";
+
+bool Offline() { return LightSimulation::SimulationIsRunning().Value(); }
 
 }  // namespace
 
 bool PlayerOrderData::FuelIsNullEmpty() {
     const std::shared_ptr<FuelOrderRow>& order = CurrentFuelOrder().Value();
     return !order || order->FuelQuantity() == 0;
+}
+
+bool PlayerOrderData::CreateFuelOrder(int32_t fuelQuantity, int64_t realDeliveryTime, int32_t price) {
+    if (!FuelIsNullEmpty()) {
+        engine::Debug::LogError(kOrderPendingError);
+        return false;
+    }
+    FinancialOperation payment(FinancialOperationId::FuelOrder, CurrencyType::Dollar, price, FinancialOperationCategory::Default, true);
+    if (!CurrencyManager::Pay(payment, Lingwell::LocalizedString::FromKey(kOrderErrorKey).ToString(), true)) return false;
+    auto order = std::make_shared<FuelOrderRow>(fuelQuantity, realDeliveryTime);
+    CurrentFuelOrder().SetValue(order);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateCurrentOrder(*order);
+    return true;
 }
 
 bool PlayerOrderData::DeliverOrder(int64_t gameTime, bool alertPlayerOfDelivery) {
@@ -36,30 +57,41 @@ bool PlayerOrderData::DeliverOrder(int64_t gameTime, bool alertPlayerOfDelivery)
     }
     const int32_t quantity = CurrentFuelOrder().Value()->FuelQuantity();
     if (alertPlayerOfDelivery) engine::PlayerPrefs::SetInt(kFuelOrderPreference, quantity);
-    std::vector<EngineFuelDepot*> depots;
+
+    // The fullest depots first: what they cannot take of their share passes to the roomier ones.
+    struct Depot {
+        EngineFuelDepot* depot;
+        float room;
+    };
+    std::vector<Depot> depots;
     for (EngineFuelDepot* depot : SimulationEngine::EngineFuelDepots())
-        if (depot) depots.push_back(depot);
-    float left = static_cast<float>(quantity);
-    for (size_t i = 0; i < depots.size() && left > 0.0f; ++i) {
-        EngineFuelDepot& depot = *depots[i];
-        const float room = std::max(0.0f, static_cast<float>(depot.Capacity(gameTime)) - depot.CurrentFuel().Value());
-        const float share = left / static_cast<float>(depots.size() - i);
-        const float given = std::min(room, share);
-        // A negative quantity takes fuel in; the depot is marked for its save.
-        if (given > 0.0f) left -= -depot.SupplyFuel(-given);
-    }
-    const bool offline = LightSimulation::SimulationIsRunning().Value();
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    // The offline replay writes the marked depots and the order with its batch at the end.
-    if (save && !offline) {
-        for (EngineFuelDepot* depot : depots)
-            if (save->UpdateFuelForDepot(depot->UID(), depot->CurrentFuel().Value())) depot->SetClean();
-        save->UpdateCurrentOrder(FuelOrderRow{});
-    }
-    CurrentFuelOrder().SetValue(nullptr);
+        if (depot) depots.push_back({depot, static_cast<float>(depot->Capacity(gameTime)) - depot->CurrentFuel().Value()});
+    std::stable_sort(depots.begin(), depots.end(), [](const Depot& a, const Depot& b) { return a.room < b.room; });
+
     std::string text = kDeliveredText;
     text.replace(text.find("{0}"), 3, std::to_string(quantity));
     PlayerHistoryData::RecordHistoryItem(HistoryRecordId::FuelDelivered, text, kDeliveredExpiration, false);
+
+    const bool offline = Offline();
+    DatabaseUserSave* save = offline ? nullptr : UserSaveManager::UserSaveIfOpen();
+    float remaining = static_cast<float>(quantity);
+    size_t count = depots.size();
+    for (const Depot& entry : depots) {
+        const float share = remaining / static_cast<float>(count);
+        // A depot over its capacity (a capacity upgrade undone) takes nothing rather than giving
+        // fuel back.
+        const float amount = std::max(0.0f, std::min(entry.room, share));
+        // A negative quantity takes fuel in; the depot is marked for its save (the offline replay
+        // writes the marked depots with its batch at the end).
+        const float taken = amount > 0.0f ? -entry.depot->SupplyFuel(-amount) : 0.0f;
+        if (save && save->UpdateFuelForDepot(entry.depot->UID(), entry.depot->CurrentFuel().Value())) entry.depot->SetClean();
+        --count;
+        remaining -= taken;
+    }
+    // No order is a row of zeros, never a missing row.
+    CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>());
+    if (save) save->UpdateCurrentOrder(FuelOrderRow{});
+    engine::Debug::Log(kDeliveredLog);
     return true;
 }
 

@@ -22,7 +22,7 @@ TEST(GameDataInitializerInfo, TheDefaultPackDesignsTheListsAndTheTimeOut) {
     auto pack = ContentPack::Load(testing::DefaultContentRoot().string());
     const auto* info = pack->Get<GameDataInitializerInfo>();
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->FarmableAirlinesIds(), (std::vector<std::string>{"airline_horizon"}));
+    EXPECT_EQ(info->FarmableAirlinesIds(), (std::vector<std::string>{"airline_horizon", "airline_swiftjet", "airline_oceania"}));
     EXPECT_TRUE(info->RemoteAirlines().empty());
     EXPECT_FLOAT_EQ(info->StageTimeoutSeconds(), 30.0f);
 }

@@ -8,7 +8,7 @@
 
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/ContractSettings.h"
 #include "game/data/config/support/TestPack.h"
@@ -176,8 +176,10 @@ TEST_F(PlayerContractDataTest, ANewGameTakesThePacksSettingsAndTheLoadsEndTheBui
     const PlanningSlotsConfig* slots = pack->Get<PlanningSlotsConfig>();
     ASSERT_TRUE(settings && slots);
     ASSERT_GT(settings->InitialSignedContractLimit(), 0);
-    ContractManager::Initialize(settings);
-    Player::SetPlanningSlotsConfig(slots);
+    Player::Settings scene;
+    scene.contractSettings = settings;
+    scene.planningSlotsConfig = slots;
+    Player::CreateInScene(scene);
 
     PlayerContractData::Initialize();
     EXPECT_EQ(PlayerContractData::UnlockedPlanningSlotsAmount(), slots->StartingPlanningSlotsCount());

@@ -24,6 +24,7 @@
 #include "game/services/airlines/ContractManager.h"
 #include "game/scene/host/AirportUtils.h"
 #include "game/scene/host/ContractPlay.h"
+#include "game/services/airlines/Player.h"
 
 namespace airport {
 namespace contract_play_scene_tests {
@@ -88,9 +89,8 @@ TEST_F(ContractPlayOnTheStartingAirport, OffersGoToActiveFarmableRecordsAndThePe
 }
 
 TEST_F(ContractPlayOnTheStartingAirport, APaidRefreshChargesTheSettingsPriceOnceAndOnlyWhenAffordable) {
-    static CurrencySettings currencies;
-    currencies.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
-    CurrencyManager::Initialize(&currencies);
+    // The player object hands out the pack's currencies and contract settings.
+    Player::CreateInScene(Player::SettingsFrom(*ContentPack::Current()));
     ContractPlay::Connect(*ContentPack::Current());
     const ContractSettings* settings = ContractManager::Settings();
     ASSERT_TRUE(settings && settings->RefreshPrice().Currency());

@@ -45,7 +45,7 @@
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/services/airlines/SkinExtensions.h"
 #include "game/services/progression/CurrencyManager.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "platform/localization/Localization.h"

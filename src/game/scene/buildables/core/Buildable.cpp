@@ -18,7 +18,7 @@
 #include "game/scene/builder/BuilderArea.h"
 #include "game/scene/builder/BuilderLayers.h"
 #include "engine/Physics.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/builder/DynamicNavMeshObstacle.h"

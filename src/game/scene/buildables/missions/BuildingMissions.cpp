@@ -18,7 +18,7 @@
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/scene/buildables/terminal/BoardingDesk.h"
 #include "game/services/airlines/PlayerData.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/simulation/aircraft/EngineRamp.h"
 #include "game/simulation/core/GameEngine.h"

@@ -1,6 +1,8 @@
 #include "game/services/progression/inventory/PlayerInventory.h"
 
-#include "game/services/progression/Player.h"
+#include <memory>
+
+#include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "game/data/config/AircraftModel.h"
 #include "game/data/config/Airline.h"
@@ -10,6 +12,20 @@
 #include "game/data/config/Livery.h"
 
 namespace airport {
+
+namespace {
+std::unique_ptr<PlayerInventory>& Held() {
+    static std::unique_ptr<PlayerInventory> inventory;
+    return inventory;
+}
+// A fresh inventory after a reset: the save's listeners of the old one go with its streams.
+const RuntimeReset kReset("airlines.Player", [] { Held().reset(); });
+}  // namespace
+
+PlayerInventory& PlayerInventory::Current() {
+    if (!Held()) Held() = std::make_unique<PlayerInventory>();
+    return *Held();
+}
 
 // Inventory ----------------------------------------------------------------------------------
 template <class T, class U>
@@ -185,8 +201,8 @@ bool AircraftInventory::Contains(const AircraftModel& model, const Airline& airl
 
 // BlueprintExtensions ------------------------------------------------------------------------
 namespace BlueprintExtensions {
-bool IsUnlocked(const Blueprint& blueprint) { return Player::Inventory().Blueprints().Contains(blueprint); }
-bool IsActivated(const Blueprint& blueprint) { return Player::Inventory().Blueprints().IsActivated(blueprint); }
+bool IsUnlocked(const Blueprint& blueprint) { return PlayerInventory::Current().Blueprints().Contains(blueprint); }
+bool IsActivated(const Blueprint& blueprint) { return PlayerInventory::Current().Blueprints().IsActivated(blueprint); }
 }  // namespace BlueprintExtensions
 
 }  // namespace airport

@@ -1,7 +1,7 @@
 #pragma once
 // The player's four inventories: buildables waiting to be placed (stacks by configuration),
 // blueprints (held, and activated once their buildable is in the builder), buildable skins and
-// aircraft liveries. Player::Inventory() hands out the one the game uses.
+// aircraft liveries. PlayerInventory::Current() (Player::Inventory()) is the one the game uses.
 #include <cstdint>
 
 #include "game/services/progression/inventory/Inventory.h"
@@ -88,6 +88,9 @@ protected:
 
 class PlayerInventory {
 public:
+    // The game's one inventory (Player::Inventory() reads it); a fresh one after a runtime reset.
+    static PlayerInventory& Current();
+
     BuildableInventory& Buildables() { return _buildables; }
     BlueprintInventory& Blueprints() { return _blueprints; }
     BuildableSkinInventory& BuildableSkins() { return _buildableSkins; }

@@ -43,7 +43,11 @@
 #include "platform/messenger/Messenger.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
+#include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "game/simulation/core/LightSimulation.h"
+#include "engine/PlayerPrefs.h"
+#include "game/data/core/CurrencyType.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/data/ledgerwick/Database.h"
@@ -648,6 +652,113 @@ TEST_F(ServiceBuildings, AServiceIsAvailableOnceItsKindsOfBuildingStandAndRecoun
     EXPECT_TRUE(PlayerServiceData::IsServiceAvailable("fuel"));
     fuel->RemoveFromGameEngine();
     EXPECT_FALSE(PlayerServiceData::IsServiceAvailable("fuel"));
+}
+
+
+// ---- The fuel order: ordering and delivery ------------------------------------------------------
+
+TEST_F(ServiceBuildings, AFuelOrderIsPaidAndWrittenOnceAndRefusedWhilePendingOrUnaffordable) {
+    Currency* dollars = CurrencyManager::GetCurrency(CurrencyType::Dollar);
+    ASSERT_NE(dollars, nullptr);
+    const int64_t due = kStart + 600;
+    struct Case {
+        const char* name;
+        int64_t balance;
+        int32_t pending;  // fuel of an order already pending, 0 for none
+        int32_t quantity;
+        int32_t price;
+        bool created;
+        int64_t balanceAfter;
+        int32_t fuelAfter;  // of the order then held, 0 for none
+        const char* log;
+    };
+    const Case cases[] = {
+        {"created", 1000, 0, 500, 300, true, 700, 500, nullptr},
+        {"second refused", 1000, 400, 500, 300, false, 1000, 400, PlayerOrderData::kOrderPendingError},
+        {"unaffordable", 100, 0, 500, 300, false, 100, 0, nullptr},
+        // The depot screen never orders nothing; an order of 0 is taken as given and is no order.
+        {"no fuel", 1000, 0, 0, 300, true, 700, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dollars->SetValue(c.balance);
+        PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>(c.pending, c.pending ? due - 1 : 0));
+        UserSaveManager::UserSave()->UpdateCurrentOrder(FuelOrderRow(c.pending, c.pending ? due - 1 : 0));
+        const Rows operationsBefore = Query("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'FuelOrder';");
+        engine::LogCapture log;
+
+        EXPECT_EQ(PlayerOrderData::CreateFuelOrder(c.quantity, due, c.price), c.created);
+        EXPECT_EQ(dollars->Value(), c.balanceAfter);
+        EXPECT_EQ(PlayerOrderData::CurrentFuelOrder().Value()->FuelQuantity(), c.fuelAfter);
+        const std::string written = std::to_string(c.created ? c.quantity : c.pending);
+        const std::string writtenDue = std::to_string(c.created ? due : (c.pending ? due - 1 : 0));
+        EXPECT_EQ(Query("SELECT fuel_quantity, delivery_time, time_reduction FROM fuel_order;"), (Rows{{written, writtenDue, "0"}}));
+        const int64_t paidRows = std::stoll(Query("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'FuelOrder';")[0][0]) -
+                                 std::stoll(operationsBefore[0][0]);
+        EXPECT_EQ(paidRows, c.created ? 1 : 0);
+        if (c.log) {
+            EXPECT_TRUE(log.Contains(engine::LogType::Error, c.log));
+        }
+    }
+}
+
+TEST_F(ServiceBuildings, AFuelOrderFillsTheFullestDepotsFirstAndEvenSharesTheRest) {
+    struct Case {
+        const char* name;
+        std::vector<float> rooms;  // free space of each depot, in placement order
+        int32_t quantity;
+        std::vector<float> received;
+    };
+    const Case cases[] = {
+        {"shares passed on", {1000, 100, 1000}, 1200, {550, 100, 550}},
+        {"more than all free space", {100, 200}, 1000, {100, 200}},
+        {"a full depot", {0, 1000}, 600, {0, 600}},
+        // A depot over its capacity keeps its fuel.
+        {"over capacity", {-50, 1000}, 500, {0, 500}},
+        {"no depot", {}, 500, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::vector<FuelDepot*> depots;
+        std::vector<float> before;
+        for (size_t i = 0; i < c.rooms.size(); ++i) {
+            depots.push_back(Place<FuelDepot>("fuel_depot", kFar + engine::Vector3{40.0f * static_cast<float>(i), 0.0f, 0.0f}));
+            ASSERT_NE(depots.back(), nullptr);
+            const float capacity = static_cast<float>(depots.back()->Twin().Capacity(GameEngine::GetTime()));
+            ASSERT_GE(capacity, 1000.0f);
+            depots.back()->SetCurrentFuel(capacity - c.rooms[i]);
+            before.push_back(capacity - c.rooms[i]);
+        }
+        PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>(c.quantity, kStart));
+        engine::LogCapture log;
+
+        ASSERT_TRUE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true));
+        for (size_t i = 0; i < depots.size(); ++i)
+            EXPECT_NEAR(depots[i]->Twin().CurrentFuel().Value() - before[i], c.received[i], 0.01f) << "depot " << i;
+        EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+        ASSERT_NE(PlayerOrderData::CurrentFuelOrder().Value(), nullptr) << "no order is a row of zeros";
+        EXPECT_EQ(Query("SELECT fuel_quantity, delivery_time, time_reduction FROM fuel_order;"), (Rows{{"0", "0", "0"}}));
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerOrderData::kFuelOrderPreference), c.quantity);
+        EXPECT_TRUE(log.Contains(engine::LogType::Log, PlayerOrderData::kDeliveredLog));
+    }
+}
+
+TEST_F(ServiceBuildings, AFuelOrderDeliveredDuringTheReplayChangesTheDepotsButWritesNothing) {
+    FuelDepot* depot = Place<FuelDepot>("fuel_depot", kFar);
+    depot->SetCurrentFuel(100.0f);
+    UserSaveManager::UserSave()->UpdateCurrentOrder(FuelOrderRow(300, kStart));
+    PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>(300, kStart));
+    const Rows depotRows = Query("SELECT current_fuel FROM fuel_depot;");
+
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    ASSERT_TRUE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), false));
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    EXPECT_FLOAT_EQ(depot->Twin().CurrentFuel().Value(), 400.0f);
+    EXPECT_TRUE(depot->Twin().IsDirty()) << "left for the replay's final save";
+    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_EQ(Query("SELECT current_fuel FROM fuel_depot;"), depotRows);
+    EXPECT_EQ(Query("SELECT fuel_quantity, delivery_time, time_reduction FROM fuel_order;"), (Rows{{"300", std::to_string(kStart), "0"}}));
 }
 
 }  // namespace

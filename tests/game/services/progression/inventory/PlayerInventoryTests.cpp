@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "engine/ScriptableObject.h"
 #include "game/data/config/AircraftModel.h"
 #include "game/data/config/Airline.h"

@@ -1,0 +1,122 @@
+#include "platform/ads/RewardedAds.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "rx/Scheduler.h"
+
+namespace airport::platform {
+namespace {
+
+using json = nlohmann::json;
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
+// A delay past this would leave the player waiting on a button for nothing.
+constexpr double kMaxDelaySeconds = 60.0;
+constexpr const char* kLogPrefix = "[Ads] ";
+
+struct State {
+    std::optional<RewardedAds::StandIn> forced;
+    bool showing = false;
+};
+State& Get() {
+    static State state;
+    return state;
+}
+const RuntimeReset kReset("platform.RewardedAds", [] { Get() = State(); });
+
+std::optional<AdAnswer> AnswerFromName(const std::string& name) {
+    for (AdAnswer answer : {AdAnswer::Completed, AdAnswer::Skipped, AdAnswer::Failed})
+        if (name == RewardedAds::AnswerName(answer)) return answer;
+    return std::nullopt;
+}
+
+void Refuse(const std::string& path, const std::string& reason) {
+    engine::Debug::LogWarning(std::string(kLogPrefix) + path + " " + reason + ": the stand-in keeps its defaults");
+}
+
+}  // namespace
+
+const char* RewardedAds::AnswerName(AdAnswer answer) {
+    switch (answer) {
+        case AdAnswer::Completed:
+            return "Completed";
+        case AdAnswer::Skipped:
+            return "Skipped";
+        case AdAnswer::Failed:
+            return "Failed";
+    }
+    return "Failed";
+}
+
+RewardedAds::StandIn RewardedAds::LoadStandIn() {
+    if (Get().forced) return *Get().forced;
+    StandIn standIn;
+    const std::string folder = engine::Application::PersistentDataPath();
+    if (folder.empty()) return standIn;
+    const std::string path = (std::filesystem::path(folder) / kFileName).string();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return standIn;
+    if (!std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) > kMaxFileBytes || error) {
+        Refuse(path, "is not a small file");
+        return standIn;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const json data = json::parse(text.str(), nullptr, false);
+    if (!data.is_object()) {
+        Refuse(path, "is not a JSON object");
+        return standIn;
+    }
+    StandIn read;
+    if (data.contains("answer")) {
+        const std::optional<AdAnswer> answer = data["answer"].is_string() ? AnswerFromName(data["answer"].get<std::string>()) : std::nullopt;
+        if (!answer) {
+            Refuse(path, "has an \"answer\" other than \"Completed\", \"Skipped\" or \"Failed\"");
+            return standIn;
+        }
+        read.answer = *answer;
+    }
+    if (data.contains("delaySeconds")) {
+        const json& delay = data["delaySeconds"];
+        if (!delay.is_number() || delay.get<double>() < 0.0 || delay.get<double>() > kMaxDelaySeconds) {
+            Refuse(path, "has a \"delaySeconds\" that is not a number from 0 to 60");
+            return standIn;
+        }
+        read.delaySeconds = delay.get<double>();
+    }
+    return read;
+}
+
+void RewardedAds::SetStandIn(std::optional<StandIn> standIn) { Get().forced = standIn; }
+
+bool RewardedAds::IsShowing() { return Get().showing; }
+
+void RewardedAds::Request(AdOrigin origin, std::function<void(AdAnswer)> onAnswer) {
+    if (Get().showing) {
+        engine::Debug::LogWarning(std::string(kLogPrefix) + "A rewarded ad is already showing: the request fails");
+        rx::Scheduler::MainThread().Schedule([onAnswer] {
+            if (onAnswer) onAnswer(AdAnswer::Failed);
+        });
+        return;
+    }
+    const StandIn standIn = LoadStandIn();
+    Get().showing = true;
+    engine::Debug::Log(std::string(kLogPrefix) + "No ad network on this device: no ad was shown for origin " +
+                       std::to_string(static_cast<int>(origin)) + "; the stand-in answers " + AnswerName(standIn.answer));
+    // At least one frame later, whatever the delay.
+    rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(standIn.delaySeconds), [onAnswer, answer = standIn.answer] {
+        rx::Scheduler::MainThread().Schedule([onAnswer, answer] {
+            Get().showing = false;
+            if (onAnswer) onAnswer(answer);
+        });
+    });
+}
+
+}  // namespace airport::platform
