@@ -8,6 +8,7 @@
 #include "game/data/config/MissionSettings.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/buildables/missions/BuildingMissions.h"
+#include "game/scene/buildables/missions/PlayMissions.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/missions/Mission.h"
 #include "game/simulation/core/LightSimulation.h"
@@ -16,6 +17,7 @@ namespace airport {
 
 void MissionPlay::Connect(const ContentPack& content) {
     InstallBuildingMissionKinds();
+    InstallPlayMissionKinds();
     MissionManager::Settings() = content.Get<MissionSettings>();
 }
 

@@ -4,6 +4,7 @@
 // static services comes with the main scene's assembly.
 namespace airport {
 
+class AirportWorthInfo;
 class DatabaseUserSave;
 class PlanningSlotsConfig;
 class PlayerInventory;
@@ -19,6 +20,9 @@ public:
     // save loads; null until then.
     static const PlanningSlotsConfig* PlanningSlots();
     static void SetPlanningSlotsConfig(const PlanningSlotsConfig* config);
+    // The airport worth settings, set before the save loads; null until then.
+    static const airport::AirportWorthInfo* AirportWorthInfo();
+    static void SetAirportWorthInfo(const airport::AirportWorthInfo* info);
 };
 
 }  // namespace airport
