@@ -26,6 +26,7 @@
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/rows/FuelOrderRow.h"
+#include "game/save/rows/ObjectiveRow.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/missions/AirlineMissions.h"
@@ -46,6 +47,8 @@
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/EnginePassengerWaitingPoint.h"
 #include "game/simulation/passengers/EnginePassenger.h"
+#include "game/simulation/scoring/GamePaxSatisfaction.h"
+#include "engine/GameObject.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "platform/messenger/Messenger.h"
 #include "support/TempFolder.h"
@@ -68,9 +71,10 @@ protected:
         GameEngine::InitGameDate(kStart);
         ASSERT_TRUE(UserSaveManager::OpenOrCreateAtStartup().ok);
         Registry().AddDefaultBuildablesToGame();
-        GameInitializationStatus::SaveFileLoaded().Raise();
+        if (SaveLoadedAtStart()) GameInitializationStatus::SaveFileLoaded().Raise();
         InstallPlayMissionKinds();
     }
+    virtual bool SaveLoadedAtStart() const { return true; }
     void TearDown() override { PlayerAirlinesData::Airlines().clear(); }
 
     GameEngineBuildableManager& Registry() { return *engine_->BuildableManager(); }
@@ -289,13 +293,18 @@ TEST_F(PlayMissionsTest, HygieneIsTheBestPercentSeenAndAFullTerminalReadsAHundre
     for (const Case& c : {Case{874, 1000, 87}, Case{600, 1000, 60}, Case{0, 0, 100}, Case{1, 8, 12}, Case{5, 1000, 0}})
         EXPECT_FLOAT_EQ(MinimumHygieneMission::HygienePercent(c.solved, c.total), c.percent) << c.solved << "/" << c.total;
 
+    // 874 of 1000 solved: it starts at 87, retroactive or not; a drop to 60 leaves it there.
+    auto* satisfaction = engine::GameObject::Create("Satisfaction")->AddComponent<GamePaxSatisfaction>();
+    satisfaction->SetDirtiness(1000, 874);
     auto definition = Data<MinimumHygieneMissionData>(95);
     auto mission = definition->CreateRuntimeObject();
-    auto& hygiene = static_cast<MinimumHygieneMission&>(*mission);
-    hygiene.OnHygiene(87);
-    hygiene.OnHygiene(60);
     EXPECT_FLOAT_EQ(ProgressOf(mission), 87.0f);
-    hygiene.OnHygiene(100);
+    auto& hygiene = static_cast<MinimumHygieneMission&>(*mission);
+    satisfaction->SetDirtiness(1000, 600);
+    hygiene.OnHygiene(MinimumHygieneMission::CurrentHygienePercent());
+    EXPECT_FLOAT_EQ(ProgressOf(mission), 87.0f);
+    satisfaction->SetDirtiness(0, 0);
+    hygiene.OnHygiene(MinimumHygieneMission::CurrentHygienePercent());
     EXPECT_TRUE(mission->IsCompleted().Value());
     EXPECT_EQ(mission->ProgressToString(), "95");
 }
@@ -323,14 +332,25 @@ TEST_F(PlayMissionsTest, FuelOrdersCountEachNewOrderButNotDeliveriesNorTheRestor
     order.SetValue(std::make_shared<FuelOrderRow>(300, kStart + 200));
     order.SetValue(nullptr);
     EXPECT_FLOAT_EQ(ProgressOf(mission), 800.0f);
+}
 
-    // A reload: the mission listens again, then the loader restores the pending order.
-    mission->UnregisterListeners();
-    GameInitializationStatus::SaveFileLoaded().SetValue(false);
-    mission->RegisterListeners();
-    order.SetValue(std::make_shared<FuelOrderRow>(300, kStart + 200));
+// A game being loaded: the save has not finished loading yet.
+class PlayMissionsLoadingTest : public PlayMissionsTest {
+protected:
+    bool SaveLoadedAtStart() const override { return false; }
+};
+
+TEST_F(PlayMissionsLoadingTest, TheFuelOrderTheLoaderRestoresIsNotANewOrder) {
+    auto definition = Data<BuyFuelMissionData>(5000);
+    // Restored in progress: it listens again.
+    auto mission = definition->CreateRuntimeObject(MissionRow("mission_under_test", 500, false, false, kStart));
+    auto& order = PlayerOrderData::CurrentFuelOrder();
+    order.SetValue(std::make_shared<FuelOrderRow>(300, kStart + 200));  // the pending order, restored
     GameInitializationStatus::SaveFileLoaded().Raise();
-    EXPECT_FLOAT_EQ(ProgressOf(mission), 800.0f);
+    EXPECT_FLOAT_EQ(ProgressOf(mission), 500.0f);
+    order.SetValue(std::make_shared<FuelOrderRow>(0, 0));
+    order.SetValue(std::make_shared<FuelOrderRow>(200, kStart + 300));
+    EXPECT_FLOAT_EQ(ProgressOf(mission), 700.0f);
 }
 
 TEST_F(PlayMissionsTest, RelationshipsEarnGainsReachTheBestAndCountAirlinesOverAThreshold) {
