@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "game/data/config/AirportWorthInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/MissionSettings.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/buildables/missions/BuildingMissions.h"
 #include "game/scene/buildables/missions/PlayMissions.h"
 #include "game/services/progression/MissionManager.h"
+#include "game/services/progression/Player.h"
 #include "game/services/progression/missions/Mission.h"
 #include "game/simulation/core/LightSimulation.h"
 
@@ -18,6 +20,7 @@ namespace airport {
 void MissionPlay::Connect(const ContentPack& content) {
     InstallBuildingMissionKinds();
     InstallPlayMissionKinds();
+    Player::SetAirportWorthInfo(content.Get<AirportWorthInfo>());
     MissionManager::Settings() = content.Get<MissionSettings>();
 }
 

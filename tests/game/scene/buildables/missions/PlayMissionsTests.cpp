@@ -13,6 +13,9 @@
 #include "engine/Clock.h"
 #include "engine/ScriptableObject.h"
 #include "game/data/config/Airline.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/EngineBuildableInfo.h"
+#include "game/data/config/PassengerInfo.h"
 #include "game/data/config/AirportWorthInfo.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/ContentPack.h"
@@ -40,11 +43,19 @@
 #include "game/scene/buildables/services/FuelDepot.h"
 #include "game/scene/buildables/terminal/SeatPackage.h"
 #include "game/scene/buildables/terminal/Shop.h"
+#include "game/save/rows/FlightPerformanceRow.h"
+#include "game/save/usersave/PlayerContractData.h"
+#include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/airlines/PlayerOrderData.h"
 #include "game/services/progression/Player.h"
+#include "game/simulation/aircraft/EngineAircraft.h"
 #include "game/simulation/core/GameEngine.h"
+#include "game/simulation/core/PAXFlight.h"
+#include "game/simulation/core/SimulationEngine.h"
+#include "game/simulation/passengers/PAXSatisfaction.h"
 #include "game/simulation/equipment/EnginePassengerWaitingPoint.h"
 #include "game/simulation/passengers/EnginePassenger.h"
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
@@ -444,6 +455,154 @@ TEST_F(PlayMissionsTest, TheAirportWorthIsSetAtEachNewBuildableAndNotRecountedOn
     Registry().RemoveBuildable(shop);
     EXPECT_FLOAT_EQ(ProgressOf(mission), withShop);
     Player::SetAirportWorthInfo(nullptr);
+}
+
+
+// Flights and contracts of the default airline, made in the test.
+class PlayMissionsFlightsTest : public PlayMissionsTest {
+protected:
+    void SetUp() override {
+        PlayMissionsTest::SetUp();
+        airline_ = Asset<Airline>("airline_horizon");
+        model_ = Asset<AircraftModel>("aircraft_model_regional_72");
+        contract_ = std::make_unique<ContractInfo>("contract_a", model_, "Horizon Air", 100, 5.0, 10, airline_);
+    }
+    PAXFlight& NewFlight(const std::string& id, ContractInfo* contract = nullptr) {
+        flights_.push_back(std::make_unique<PAXFlight>(id, "ramp", contract ? contract : contract_.get(), kStart + 3600, 0, 0));
+        return *flights_.back();
+    }
+    EnginePassenger& Arriving(PAXFlight& flight) {
+        passengers_.push_back(std::make_unique<EnginePassenger>(*ContentPack::Current()->Get<PassengerInfo>(), &flight, GameEngine::GetTime(),
+                                                                false, engine::Vector3(0, 0, 0), static_cast<int32_t>(passengers_.size()),
+                                                                500 + static_cast<int32_t>(passengers_.size())));
+        return *passengers_.back();
+    }
+    static void Event(EnginePassenger& passenger, float value, const std::string& buildableId = "shop") {
+        passenger.Satisfaction()->AddEvent(std::make_shared<PAXSatisfactionEventService>(
+            PAXSatisfactionEvent::SatisfactionEvent::RollSatisfied, Asset<PaxServiceConfig>("food_pax_service"), buildableId, value));
+    }
+    void TearDown() override {
+        for (auto& passenger : passengers_) SimulationEngine::RemovePassenger(passenger.get());
+        passengers_.clear();
+        PlayMissionsTest::TearDown();
+    }
+
+    Airline* airline_ = nullptr;
+    AircraftModel* model_ = nullptr;
+    std::unique_ptr<ContractInfo> contract_;
+    std::vector<std::unique_ptr<PAXFlight>> flights_;
+    std::vector<std::unique_ptr<EnginePassenger>> passengers_;
+};
+
+TEST_F(PlayMissionsFlightsTest, AFlightCountsFullOnlyWithEverySeatBoarded) {
+    auto definition = Data<FullyBoardedFlightCountMissionData>(10);
+    auto mission = Started(*definition);
+    PAXFlight& full = NewFlight("full");
+    PAXFlight& short1 = NewFlight("short");
+    for (int i = 0; i < model_->Pax(); ++i) full.IncreaseBoardedPassengerCount();
+    for (int i = 0; i + 1 < model_->Pax(); ++i) short1.IncreaseBoardedPassengerCount();
+    Send<IFlight*>(BroadcastEvents::FlightTookOff, &full);
+    Send<IFlight*>(BroadcastEvents::FlightTookOff, &short1);
+    Send<IFlight*>(BroadcastEvents::FlightTookOff, nullptr);
+    EXPECT_FLOAT_EQ(ProgressOf(mission), 1.0f);
+}
+
+TEST_F(PlayMissionsFlightsTest, SatisfactionEventsCountByValueBuildableAndTheyAreExaminedOncePerPassenger) {
+    PAXFlight& flight = NewFlight("f1");
+    EnginePassenger& present = Arriving(flight);
+    SimulationEngine::AddPassenger(&present);
+    Event(present, 0.4f);
+    Event(present, 0.5f);
+    auto mood = Data<MoodFeedbackCountMissionData>(100);
+    mood->SetMinimumSatisfaction(0.5f);
+    auto used = Data<PaxUsedServiceBuildableMissionData>(100);
+    used->SetBuildables({Asset<EngineBuildableInfo>("shop_info")});
+    auto moodCount = Started(*mood);
+    auto usedCount = Started(*used);
+    EXPECT_FLOAT_EQ(ProgressOf(moodCount), 1.0f);  // the history it holds when observed
+    Event(present, 0.9f);                          // and what it records later
+    EXPECT_FLOAT_EQ(ProgressOf(moodCount), 2.0f);
+    // A passenger handed over with events gathered offline brings them.
+    EnginePassenger& handedOver = Arriving(flight);
+    Event(handedOver, 0.7f, "other_buildable");
+    SimulationEngine::AddPassenger(&handedOver);
+    EXPECT_FLOAT_EQ(ProgressOf(moodCount), 3.0f);
+    EXPECT_FLOAT_EQ(ProgressOf(usedCount), 3.0f);  // the shop's three, whatever their value
+}
+
+TEST_F(PlayMissionsFlightsTest, TheGateRevenueOfABoardingAircraftCountsItsFlightsPassengersOnce) {
+    PAXFlight& flight = NewFlight("f1");
+    PAXFlight& other = NewFlight("f2");
+    EnginePassenger& a = Arriving(flight);
+    EnginePassenger& b = Arriving(flight);
+    EnginePassenger& c = Arriving(other);
+    a.SpendingsByServiceTag().Add("food", 120);
+    b.SpendingsByServiceTag().Add("shop", 80);
+    c.SpendingsByServiceTag().Add("food", 1000);
+    for (EnginePassenger* p : {&a, &b, &c}) SimulationEngine::AddPassenger(p);
+    auto aircraft = std::make_unique<EngineAircraft>(flight, nullptr, engine::Vector3(80, 0, 60));
+    a.SetEngineAircraft(aircraft.get());
+    b.SetEngineAircraft(aircraft.get());
+    EXPECT_FLOAT_EQ(GatePaxRevenueEarnedMission::SpendingOfFlight("f1"), 200.0f);
+    EXPECT_FLOAT_EQ(GatePaxRevenueEarnedMission::SpendingOfFlight("f2"), 0.0f);  // c has no aircraft
+
+    auto definition = Data<GatePaxRevenueEarnedMissionData>(10000);
+    auto mission = Started(*definition);
+    SimulationEngine::AddAircraft(aircraft.get());
+    aircraft->Status().SetValue(AircraftStatus::Boarding);
+    aircraft->Status().SetValue(AircraftStatus::Pushback);
+    aircraft->Status().SetValue(AircraftStatus::Boarding);
+    EXPECT_FLOAT_EQ(ProgressOf(mission), 200.0f);
+    SimulationEngine::RemoveAircraft(aircraft.get());
+    a.SetEngineAircraft(nullptr);
+    b.SetEngineAircraft(nullptr);
+}
+
+TEST_F(PlayMissionsFlightsTest, ContractsCountByHaulSlotAndAirline) {
+    auto signing = Data<SignContractsMissionData>(10);
+    signing->SetContractType(HaulType::ShortHaul);
+    auto signs = Started(*signing);
+    ContractInfo medium("contract_m", Asset<AircraftModel>("aircraft_model_narrowbody_180"), "Horizon Air", 100, 5.0, 10, airline_);
+    Send<ContractInfo*>(BroadcastEvents::ContractSigned, &medium);
+    Send<ContractInfo*>(BroadcastEvents::ContractSigned, contract_.get());
+    EXPECT_FLOAT_EQ(ProgressOf(signs), 1.0f);
+
+    // A flight whose contract is not offered is logged and not counted.
+    contract_->SetContractType(ContractType::Regular);
+    auto placing = Data<PlaceContractMissionData>(10);
+    placing->SetSlotTime(contract_->SlotTime());
+    auto place = Started(*placing);
+    auto& mission = static_cast<PlaceContractMission&>(*place);
+    PAXFlight& flight = NewFlight("placed");
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(mission.Counts(flight));
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(PlaceContractMission::kNoContractFound), std::string::npos);
+    ContractManager::Register(contract_.get());
+    EXPECT_TRUE(mission.Counts(flight));
+    contract_->SetContractType(ContractType::Charter);
+    EXPECT_FALSE(mission.Counts(flight));
+    ContractManager::Unregister(contract_->Id());
+
+    // An airline's scored flights: one of an unknown contract is skipped.
+    auto flights = Data<AirlineFlightsCompletedMissionData>(10);
+    flights->SetAirline(airline_);
+    auto counted = Started(*flights);
+    auto record = std::make_shared<FlightPerformanceRow>();
+    record->_contractId = "no_such_contract";
+    PlayerContractData::OnNewFlightPerformance().OnNext(record);
+    EXPECT_FLOAT_EQ(ProgressOf(counted), 0.0f);
+}
+
+TEST_F(PlayMissionsFlightsTest, StoredFlightsCountWhenTheirAverageReachesTheMinimum) {
+    auto definition = Data<FlightsAverageMoodMissionData>(10);
+    definition->SetMinimumMood(0.8f);
+    auto mission = Started(*definition);
+    for (float average : {0.79f, 0.8f}) {
+        auto record = std::make_shared<FlightPerformanceRow>();
+        record->_averagePaxSatisfactionTotal = average;
+        PlayerContractData::OnNewFlightPerformance().OnNext(record);
+    }
+    EXPECT_FLOAT_EQ(ProgressOf(mission), 1.0f);
 }
 
 }  // namespace
