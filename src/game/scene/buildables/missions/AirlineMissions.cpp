@@ -101,11 +101,8 @@ void PlaceContractMission::RegisterListeners() {
         if (flight && Counts(*flight)) SetProgress(Progress().Value() - 1);
     }));
     _serialDisposable.Set(rx::Disposable::Create([both] { both.Dispose(); }));
-}
-
-void PlaceContractMission::UnregisterListeners() {
-    Mission::UnregisterListeners();
-    _serialDisposable.Clear();
+    // Cleared with the other subscriptions: at unregistration, completion or disposal.
+    _disposables.Add(rx::Disposable::Create([serial = _serialDisposable] { serial.Clear(); }));
 }
 
 // ---- Contract ends ----

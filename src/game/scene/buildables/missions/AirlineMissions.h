@@ -46,7 +46,6 @@ public:
     static constexpr const char* kNoContractFound = "No contract found";
     explicit PlaceContractMission(const PlaceContractMissionData& data) : Mission(&data), _slotTime(data.SlotTime()) {}
     void RegisterListeners() override;
-    void UnregisterListeners() override;
     bool Counts(const PAXFlight& flight) const;
 
 private:

@@ -46,10 +46,6 @@ float Worth() { return static_cast<float>(AirportWorth::GetTotalAirportWorth(Pla
 }  // namespace
 
 // ---- Daily income ----
-DailyIncomeMission::~DailyIncomeMission() {
-    if (_dayListener) GameEngine::RemoveDayChangedListener(_dayListener);
-}
-
 float DailyIncomeMission::PreviousDayIncome() {
     int64_t sum = 0;
     for (const FinancialOperation& operation : FinanceUtils::GetPreviousDayFinancialOperations()) sum += operation.Value();
@@ -62,16 +58,10 @@ void DailyIncomeMission::OnDayChanged() {
 }
 
 void DailyIncomeMission::RegisterListeners() {
-    if (_dayListener) return;
-    _dayListener = GameEngineTimeManager::MakeListener([this] { OnDayChanged(); });
-    GameEngine::AddDayChangedListener(_dayListener);
-}
-
-void DailyIncomeMission::UnregisterListeners() {
-    Mission::UnregisterListeners();
-    if (!_dayListener) return;
-    GameEngine::RemoveDayChangedListener(_dayListener);
-    _dayListener.reset();
+    const GameEngineTimeManager::Listener listener = GameEngineTimeManager::MakeListener([this] { OnDayChanged(); });
+    GameEngine::AddDayChangedListener(listener);
+    // Removed with the other subscriptions: at unregistration, completion or disposal.
+    _disposables.Add(rx::Disposable::Create([listener] { GameEngine::RemoveDayChangedListener(listener); }));
 }
 
 // ---- Rent ----

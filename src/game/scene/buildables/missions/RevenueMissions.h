@@ -19,15 +19,10 @@ void InstallRevenueMissionKinds();
 class DailyIncomeMission : public Mission {
 public:
     explicit DailyIncomeMission(const DailyIncomeMissionData& data) : Mission(&data) {}
-    ~DailyIncomeMission() override;
     void RegisterListeners() override;
-    void UnregisterListeners() override;
     // The sum of the operations of the game day before the current one.
     static float PreviousDayIncome();
     void OnDayChanged();
-
-private:
-    GameEngineTimeManager::Listener _dayListener;
 };
 
 // + each "Duty Free Rent Earned".

@@ -458,6 +458,16 @@ TEST_F(PlayMissionsTest, TheAirportWorthIsSetAtEachNewBuildableAndNotRecountedOn
 }
 
 
+TEST_F(PlayMissionsTest, ADayWhoseIncomeIsBelowTheBestLeavesTheDailyIncomeMission) {
+    auto definition = Data<DailyIncomeMissionData>(10000, true);
+    EXPECT_FLOAT_EQ(definition->GetStartingProgress(), 0.0f);  // nothing saved yet
+    auto mission = Started(*definition);
+    mission->SetProgress(500);
+    auto& daily = static_cast<DailyIncomeMission&>(*mission);
+    daily.OnDayChanged();  // a day without operations
+    EXPECT_FLOAT_EQ(ProgressOf(mission), 500.0f);
+}
+
 // Flights and contracts of the default airline, made in the test.
 class PlayMissionsFlightsTest : public PlayMissionsTest {
 protected:
@@ -477,7 +487,7 @@ protected:
                                                                 500 + static_cast<int32_t>(passengers_.size())));
         return *passengers_.back();
     }
-    static void Event(EnginePassenger& passenger, float value, const std::string& buildableId = "shop") {
+    static void Event(EnginePassenger& passenger, float value, const std::string& buildableId = "shop_info") {
         passenger.Satisfaction()->AddEvent(std::make_shared<PAXSatisfactionEventService>(
             PAXSatisfactionEvent::SatisfactionEvent::RollSatisfied, Asset<PaxServiceConfig>("food_pax_service"), buildableId, value));
     }
