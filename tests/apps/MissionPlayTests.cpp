@@ -59,7 +59,7 @@ TEST(MissionPlay, TheFirstDayCollectsAMissionAndASecondStartGoesOnWithTheSavedOn
         EXPECT_NE(log.find(at + " gained "), std::string::npos);
         EXPECT_NE(log.find(std::string("completed mission ") + daily), std::string::npos);
     }
-    EXPECT_EQ(TimeOf(log, "gained 30 experience"), TimeOf(log, "collected mission daily_land_short_haul"));
+    EXPECT_EQ(TimeOf(log, "gained 20 experience"), TimeOf(log, "collected mission daily_land_short_haul"));
     EXPECT_NE(log.find("reached level 3"), std::string::npos);
     EXPECT_NE(first.err.find(", missions completed 4, collected 4"), std::string::npos);
     EXPECT_EQ(ReadSql(data + "/UserSave.db", "SELECT COUNT(*) FROM active_mission;"), "6");

@@ -338,9 +338,11 @@ TEST_F(AircraftScene, ATapMissionHearsTheTapsOfWaitingGeneralAviationAircraftTha
     TapOnGAMission mission(*definition);
     mission.RegisterListeners();
     std::vector<GeneralAviationEngineAircraft*> twins;
+    std::vector<std::unique_ptr<GeneralAviationFlight>> flights;  // the twins keep them
     for (const char* id : {"GA1", "GA2", "GA3"}) {
-        GeneralAviationFlight flight(id, "", 0, pack.GaModel(), 0, 0, 0);
-        auto* twin = static_cast<GeneralAviationEngineAircraft*>(LiveAircraftTwins::Adopt(AircraftGenerator::CreateEngineAircraft(flight)));
+        flights.push_back(std::make_unique<GeneralAviationFlight>(id, "", 0, pack.GaModel(), 0, 0, 0));
+        auto* twin =
+            static_cast<GeneralAviationEngineAircraft*>(LiveAircraftTwins::Adopt(AircraftGenerator::CreateEngineAircraft(*flights.back())));
         twin->Status().SetValue(S::BeingInspected);
         SimulationEngine::AddAircraft(twin);
         twins.push_back(twin);
