@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/RuntimeRegistry.h"
+#include "support/ListeningMissions.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "game/data/config/AircraftModel.h"
@@ -543,7 +544,13 @@ std::map<std::string, double>& OneDayCostPerFlight() {
     return costs;
 }
 
-void BM_ReplayServedAirport(benchmark::State& state) {
+// The plain served replay's cost per flight by length, for the ratio of the run with missions.
+std::map<int, double>& ServedCostPerFlight() {
+    static std::map<int, double> costs;
+    return costs;
+}
+
+void RunReplayServedAirport(benchmark::State& state, bool missions) {
     const int days = static_cast<int>(state.range(0));
     int64_t events = 0;
     double seconds = 0;
@@ -555,6 +562,11 @@ void BM_ReplayServedAirport(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto world = std::make_unique<ServedAirport>(days);
+        std::unique_ptr<ListeningMissions> listening;
+        if (missions) {
+            listening = std::make_unique<ListeningMissions>(true);
+            listening->Register();
+        }
         LightSimulation::SetSimulationResult(std::make_unique<SimulationResult>(0));
         EventCounter counter;
         const size_t reports = platform::CrashReporter::Reports().size();
@@ -580,11 +592,19 @@ void BM_ReplayServedAirport(benchmark::State& state) {
             flown += flight->IsFlown();
             cancelled += flight->IsCancelled();
         }
+        if (listening) state.counters["mission_progress"] = listening->TotalProgress();
+        listening.reset();
         world.reset();
         state.ResumeTiming();
     }
     const double perFlight = seconds / static_cast<double>(std::max<int64_t>(replays, 1)) / FlightsOf(days);
-    if (days == 1) OneDayCostPerFlight()["served"] = perFlight;
+    if (missions) {
+        if (const auto plain = ServedCostPerFlight().find(days); plain != ServedCostPerFlight().end() && plain->second > 0)
+            state.counters["ratio_to_without"] = perFlight / plain->second;
+    } else {
+        ServedCostPerFlight()[days] = perFlight;
+    }
+    if (days == 1 && !missions) OneDayCostPerFlight()["served"] = perFlight;
     state.counters["flights"] = FlightsOf(days);
     state.counters["flown"] = static_cast<double>(flown);
     state.counters["cancelled"] = static_cast<double>(cancelled);
@@ -596,6 +616,11 @@ void BM_ReplayServedAirport(benchmark::State& state) {
     if (const auto one = OneDayCostPerFlight().find("served"); one != OneDayCostPerFlight().end() && one->second > 0)
         state.counters["ratio_to_1_day"] = perFlight / one->second;
 }
+void BM_ReplayServedAirport(benchmark::State& state) { RunReplayServedAirport(state, false); }
 BENCHMARK(BM_ReplayServedAirport)->Arg(1)->Arg(7)->Arg(28)->Unit(benchmark::kMillisecond);
+// The same 7-day replay with the flight and passenger mission kinds listening (ratio_to_without:
+// against the plain 7-day run above).
+void BM_ReplayServedAirportWithMissions(benchmark::State& state) { RunReplayServedAirport(state, true); }
+BENCHMARK(BM_ReplayServedAirportWithMissions)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -63,8 +63,9 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     const std::string shot = folder / "hygiene.png";
     // The view switch once the camera's opening move is over (about 1.7 s from game ready, some 100
     // frames), then, once the camera's switch has brought the homepage back, the hygiene-mode
-    // button that the interior view shows.
-    const AirportRun run = RunWithInput(folder / "data", shot, {Click(150, kSwitchX, kButtonsY), Click(230, kHygieneX, kButtonsY)}, 250);
+    // button that the interior view shows, once the "Mission reward" message of the morning's
+    // flight missions (their rewards collected about frame 113) has left the top of the screen.
+    const AirportRun run = RunWithInput(folder / "data", shot, {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY)}, 350);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.err, m, std::regex(R"(\[HygieneMode\] Overall hygiene shown: ([0-9]+) %)"))) << run.err;
@@ -95,7 +96,7 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     // Escape closes it: the same new game with the back key after the click.
     const std::string closed = folder / "closed.png";
     const AirportRun again =
-        RunWithInput(folder / "data2", closed, {Click(150, kSwitchX, kButtonsY), Click(230, kHygieneX, kButtonsY), "240:key:escape"}, 250);
+        RunWithInput(folder / "data2", closed, {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY), "340:key:escape"}, 350);
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const PngImage after = ReadPng(closed, error);
     ASSERT_EQ(error, "");

@@ -4,6 +4,7 @@
 // the daily missions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -49,7 +50,18 @@ TEST(MissionPlay, TheFirstDayCollectsAMissionAndASecondStartGoesOnWithTheSavedOn
     ASSERT_NE(log.find("collected mission main_own_checkin"), std::string::npos);
     const std::string collected = TimeOf(log, "collected mission main_own_checkin");
     EXPECT_EQ(TimeOf(log, "gained 40 experience"), collected);
-    EXPECT_NE(first.err.find(", missions completed 1, collected 1"), std::string::npos);
+    // The first draw of the daily pool holds flight and passenger kinds the first day completes:
+    // each is collected with its experience at the same game time.
+    for (const char* daily : {"daily_land_short_haul", "daily_pax_arrivals", "daily_shop_rent"}) {
+        SCOPED_TRACE(daily);
+        const std::string at = TimeOf(log, std::string("collected mission ") + daily);
+        ASSERT_FALSE(at.empty()) << log.substr(0, 3000);
+        EXPECT_NE(log.find(at + " gained "), std::string::npos);
+        EXPECT_NE(log.find(std::string("completed mission ") + daily), std::string::npos);
+    }
+    EXPECT_EQ(TimeOf(log, "gained 20 experience"), TimeOf(log, "collected mission daily_land_short_haul"));
+    EXPECT_NE(log.find("reached level 3"), std::string::npos);
+    EXPECT_NE(first.err.find(", missions completed 4, collected 4"), std::string::npos);
     EXPECT_EQ(ReadSql(data + "/UserSave.db", "SELECT COUNT(*) FROM active_mission;"), "6");
 
     const std::string again = dir / "again.log";
@@ -67,6 +79,28 @@ TEST(MissionPlay, TheFirstDayCollectsAMissionAndASecondStartGoesOnWithTheSavedOn
     EXPECT_EQ(Occurrences(renewal, "renewed daily missions"), 1u) << renewal.substr(0, 2000);
     EXPECT_EQ(Occurrences(renewal, " (Daily)"), 3u);
     EXPECT_EQ(Occurrences(renewal, "(Main)"), 0u);
+}
+
+
+// Three game hours played and the same three hours replayed offline from one save move the flight
+// and passenger missions alike; the replay's batch save writes each mission's row once.
+TEST(MissionPlay, ThreeReplayedHoursMoveTheFlightMissionsAsPlayDoes) {
+    engine::testing::TempFolder dir;
+    const std::string played = dir / "played";
+    ASSERT_EQ(RunAirport({"--data-dir", played, "--run-for", "0.1", "--seed", "4"}, 120.0).exitCode, 0);
+    const std::string replayed = dir / "replayed";
+    std::filesystem::copy(played, replayed, std::filesystem::copy_options::recursive);
+    const auto play = RunAirport({"--data-dir", played, "--fast-for", "10800", "--seed", "4"}, 600.0);
+    ASSERT_EQ(play.exitCode, 0) << play.err.substr(0, 3000);
+    const auto replay = RunAirport({"--data-dir", replayed, "--skip-time", "10800", "--seed", "4"}, 600.0);
+    ASSERT_EQ(replay.exitCode, 0) << replay.err.substr(0, 3000);
+    const std::string query =
+        "SELECT group_concat(mission_id || '=' || progress, ' ') FROM (SELECT objective_id AS mission_id, progress FROM active_mission "
+        "WHERE objective_id IN ('daily_land_short_haul', 'daily_pax_arrivals') ORDER BY mission_id);";
+    const std::string progress = ReadSql(played + "/UserSave.db", query);
+    EXPECT_EQ(progress, "daily_land_short_haul=1.0 daily_pax_arrivals=72.0");
+    EXPECT_EQ(ReadSql(replayed + "/UserSave.db", query), progress);
+    EXPECT_EQ(ReadSql(replayed + "/UserSave.db", "SELECT COUNT(*) FROM active_mission WHERE objective_id = 'daily_land_short_haul';"), "1");
 }
 
 }  // namespace

@@ -44,13 +44,14 @@ TEST(SaveContinuation, ASecondRunGoesOnFromTheSavedDateWithThePlannedFlights) {
     ASSERT_GT(plannedLeft, 0) << "half a day leaves flights of the day's contract to fly";
     ASSERT_GT(flownFirst, 0);
     // The first contract with the starting airline grants its experience: level 2, saved; the
-    // first main mission, met by the starting airport, adds its 40 when collected.
+    // first main mission, met by the starting airport, adds its 40 when collected, and the day's
+    // landing and arrivals missions 20 each.
     const std::string firstEvents = ContinuationFileText(folder / "first.txt");
     EXPECT_NE(firstEvents.find("gained 50 experience AirlineFirstContract, total 50"), std::string::npos) << firstEvents.substr(0, 2000);
     EXPECT_NE(firstEvents.find("reached level 2"), std::string::npos);
-    EXPECT_NE(first.err.find(", level 2, experience 90"), std::string::npos) << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
+    EXPECT_NE(first.err.find(", level 2, experience 130"), std::string::npos) << first.err.substr(first.err.size() > 2000 ? first.err.size() - 2000 : 0);
     EXPECT_EQ(SavedNumber(save, "SELECT current_lvl FROM player_progress;"), 2);
-    EXPECT_EQ(SavedNumber(save, "SELECT current_xp FROM player_progress;"), 90);
+    EXPECT_EQ(SavedNumber(save, "SELECT current_xp FROM player_progress;"), 130);
 
     // A whole day, so that the contract's next day's flight lands in it.
     const auto second = RunAirport({"--data-dir", dataDir, "--fast-for", "86400", "--seed", "1", "--event-log", folder / "second.txt"}, 600.0);

@@ -57,6 +57,8 @@
 #include "game/data/config/MissionData.h"
 #include "game/data/config/MissionKinds.h"
 #include "game/data/config/MissionSettings.h"
+#include "game/data/config/PlayMissionKinds.h"
+#include "game/data/config/AirportWorthInfo.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/PassengerInfo.h"
 #include "game/data/config/PassengerVisualInfo.h"
@@ -227,6 +229,8 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<BuildOperationalRampMissionData>("BuildOperationalRampMissionData");
         Add<ExpandTaxiwayMissionData>("ExpandTaxiwayMissionData");
         Add<AsphaltMaximumLevelRampCountMissionData>("AsphaltMaximumLevelRampCountMissionData");
+        RegisterPlayMissionKindTypes();
+        Add<AirportWorthInfo>("AirportWorthInfo");
         Add<MissionSettings>("MissionSettings");
         Add<PaxServiceConfig>("PaxServiceConfig");
         Add<Blueprint>("Blueprint");

@@ -23,4 +23,16 @@ std::vector<FinancialOperation> FinanceUtils::GetFinancialOperations(int64_t tim
     return save->SelectFinancialOperations(now - remainder);
 }
 
+std::vector<FinancialOperation> FinanceUtils::GetPreviousDayFinancialOperations() {
+    DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
+    if (!save) return {};
+    const int64_t now = CurrentGameTime::Now();
+    int64_t remainder = now % kDay;
+    if (remainder < 0) remainder += kDay;
+    const int64_t dayStart = now - remainder;
+    std::vector<FinancialOperation> operations = save->SelectFinancialOperations(dayStart - kDay);
+    std::erase_if(operations, [dayStart](const FinancialOperation& operation) { return operation.Date() > dayStart; });
+    return operations;
+}
+
 }  // namespace airport

@@ -22,6 +22,9 @@ public:
     // interval, in the order the save holds them; none without an open save. An interval that is
     // not positive has no periods: an error is logged and nothing is read.
     static std::vector<FinancialOperation> GetFinancialOperations(int64_t timeInterval);
+    // The operations of the game day before the current one (dated after its start, up to the
+    // current day's start), as the save's daily income counts them when the day changes.
+    static std::vector<FinancialOperation> GetPreviousDayFinancialOperations();
 };
 
 }  // namespace airport

@@ -771,6 +771,8 @@ bool BuildablePlacer::CheckForObjectSelected(const engine::Ray& ray) {
     if (UIManager::IsExteriorView().Value()) {
         if (aircraft) {
             if (GameInteractions::AircraftSelectionAuthorized()) _currentAircraftSelected = engine::Ref<engine::Component>(aircraft);
+            // A general-aviation aircraft waiting for the player leaves on this tap (others ignore it).
+            aircraft->Tap();
         }
         // Vehicles have no selection of their own yet: they become the world selection below.
     } else if (aircraft) {

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "game/data/config/AirportWorthInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/MissionSettings.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/buildables/missions/BuildingMissions.h"
+#include "game/scene/buildables/missions/PlayMissions.h"
 #include "game/services/progression/MissionManager.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/missions/Mission.h"
 #include "game/simulation/core/LightSimulation.h"
 
@@ -17,6 +20,7 @@ namespace airport {
 void MissionPlay::Connect(const ContentPack& /*content*/) {
     // The mission settings come with the Player object.
     InstallBuildingMissionKinds();
+    InstallPlayMissionKinds();
 }
 
 void MissionPlay::CreateInScene() {

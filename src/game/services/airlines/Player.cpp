@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
+#include "game/data/config/AirportWorthInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/ContractSettings.h"
 #include "game/data/config/CurrencyInfo.h"
@@ -38,6 +39,7 @@ Player::Settings Player::SettingsFrom(const ContentPack& content) {
     settings.missionSettings = content.Get<MissionSettings>();
     settings.contractSettings = content.Get<ContractSettings>();
     settings.planningSlotsConfig = content.Get<PlanningSlotsConfig>();
+    settings.airportWorthInfo = content.Get<AirportWorthInfo>();
     return settings;
 }
 

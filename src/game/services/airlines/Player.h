@@ -37,7 +37,6 @@ public:
         const ContractSettings* contractSettings = nullptr;
         PlayerCamera* playerCamera = nullptr;
         BuildablePlacer* buildablePlacer = nullptr;
-        // No airport-worth configuration exists yet: null until the worth screens bring one.
         const AirportWorthInfo* airportWorthInfo = nullptr;
         const PlanningSlotsConfig* planningSlotsConfig = nullptr;
         PlayerSegments* segments = nullptr;

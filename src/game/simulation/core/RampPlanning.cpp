@@ -1,5 +1,7 @@
 #include "game/simulation/core/RampPlanning.h"
 
+#include "rx/Subject.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -62,6 +64,24 @@ RampPlanning::RampPlanning(const std::string& rampUid, const std::vector<FlightR
     world.insert(world.end(), _flights.begin(), _flights.end());
 }
 
+namespace {
+rx::Subject<PAXFlight*>& AddedFlights() {
+    static rx::Subject<PAXFlight*> subject;
+    return subject;
+}
+rx::Subject<PAXFlight*>& RemovedFlights() {
+    static rx::Subject<PAXFlight*> subject;
+    return subject;
+}
+void Tell(rx::Subject<PAXFlight*>& subject, PAXFlight* flight) {
+    rx::Subject<PAXFlight*> keep = subject;
+    keep.OnNext(flight);
+}
+}  // namespace
+
+rx::Observable<PAXFlight*> RampPlanning::FlightAdded() { return AddedFlights(); }
+rx::Observable<PAXFlight*> RampPlanning::FlightRemoved() { return RemovedFlights(); }
+
 bool RampPlanning::AddNewFlightsToPlanning(const std::vector<PAXFlight*>& newFlights) {
     std::vector<PAXFlight*> added;
     for (PAXFlight* flight : newFlights)
@@ -75,7 +95,10 @@ bool RampPlanning::AddNewFlightsToPlanning(const std::vector<PAXFlight*>& newFli
         flight->SetIsCancelled(false);
     }
     DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
-    if (!save || save->AddFlights(added)) return true;
+    if (!save || save->AddFlights(added)) {
+        for (PAXFlight* flight : added) Tell(AddedFlights(), flight);
+        return true;
+    }
     engine::Debug::LogError("[RampPlanning] The flights starting with " + added.front()->FlightId() +
                             " could not be written: not planned");
     Unplan(added);
@@ -138,6 +161,7 @@ void RampPlanning::RemoveFlightFromPlanning(PAXFlight& flight) {
         save->RemoveFlight(flight.FlightId());
     }
     engine::Debug::Log("Removed flight " + flight.FlightId() + " from Planning ! Remaining count : " + std::to_string(_flights.size()));
+    Tell(RemovedFlights(), &flight);
 }
 
 void RampPlanning::RemoveContractFromPlanning(const std::string& contractId) {

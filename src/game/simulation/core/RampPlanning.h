@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "rx/Observable.h"
+
 namespace airport {
 
 class ContractInfo;
@@ -30,6 +32,10 @@ public:
     RampPlanning(const std::string& rampUid, const std::vector<FlightRow>& rows);
 
     const std::vector<PAXFlight*>& Flights() const { return _flights; }
+    // Every flight a planning of the world took in (once its row is written) or let go, told after
+    // the change; the flights rebuilt from the save are not told.
+    static rx::Observable<PAXFlight*> FlightAdded();
+    static rx::Observable<PAXFlight*> FlightRemoved();
     std::vector<PAXFlight*>& Flights() { return _flights; }
 
     // Lists the flights here and in SimulationEngine's flights, schedules each one's actions and

@@ -91,6 +91,7 @@ struct Registry {
     uint64_t flightListVersion = 0;
     std::vector<std::string> waitingForLanding;
     std::vector<EnginePassenger*> passengers;
+    rx::Subject<EnginePassenger*> passengerAdded;
     uint64_t passengersVersion = 0;
     CrowdIndex crowd;
     std::vector<IEngineBuildable*> buildables;
@@ -368,7 +369,10 @@ void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
     State()->passengers.push_back(enginePassenger);
     ++State()->passengersVersion;
+    rx::Subject<EnginePassenger*> added = State()->passengerAdded;
+    added.OnNext(enginePassenger);
 }
+rx::Observable<EnginePassenger*> SimulationEngine::EnginePassengerAdded() { return State()->passengerAdded; }
 void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
     // A passenger leaving the world also leaves the desk it was given.

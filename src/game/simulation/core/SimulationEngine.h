@@ -83,6 +83,9 @@ public:
     static uint64_t FlightListVersion();
     static std::vector<std::string>& AircraftWaitingForLanding();
     static std::vector<EnginePassenger*>& EnginePassengers();
+    // Each passenger AddPassenger listed (live spawns and the offline replay's hand-over), told
+    // once it is in the list.
+    static rx::Observable<EnginePassenger*> EnginePassengerAdded();
     // Grows with every change of the passenger list (and every use of its writable accessor).
     static uint64_t PassengersVersion();
     // Every engine buildable in the order added.

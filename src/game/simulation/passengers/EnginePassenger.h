@@ -21,6 +21,7 @@
 
 #include "engine/Vector3.h"
 #include "game/data/core/Area.h"
+#include "game/data/core/PaxStage.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveDictionary.h"
 #include "rx/ReactiveProperty.h"
@@ -70,9 +71,6 @@ enum class EquipmentProcessStatus {
     GoingToExitPoint = 5,
     Done = 6,
 };
-
-// The stage a "PAX Changed Stage" broadcast reports, with a passenger count.
-enum class PaxStage { Disembarking = 0, PoliceControl = 1, Boarded = 2 };
 
 class EnginePassenger : public EngineObjectWithRotation {
 public:

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "game/scene/buildables/missions/TapMissions.h"
+#include "engine/ScriptableObject.h"
 #include "engine/Animator.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
@@ -325,6 +327,40 @@ TEST_F(AircraftScene, AGeneralAviationAircraftLeavesOnATapDuringItsCooldownOnlyA
         SimulationEngine::RemoveAircraft(twin);
         engine::EngineLoop::Step(1, 0.1);
     }
+}
+
+
+TEST_F(AircraftScene, ATapMissionHearsTheTapsOfWaitingGeneralAviationAircraftThatLandAfterItStarts) {
+    WorldElementTemplates::CreateInScene(0);
+    GameInitializationStatus::TagGameAsReady();
+    auto definition = engine::ScriptableObject::CreateInstance<TapOnGAMissionData>();
+    definition->SetVariable(10);
+    TapOnGAMission mission(*definition);
+    mission.RegisterListeners();
+    std::vector<GeneralAviationEngineAircraft*> twins;
+    std::vector<std::unique_ptr<GeneralAviationFlight>> flights;  // the twins keep them
+    for (const char* id : {"GA1", "GA2", "GA3"}) {
+        flights.push_back(std::make_unique<GeneralAviationFlight>(id, "", 0, pack.GaModel(), 0, 0, 0));
+        auto* twin =
+            static_cast<GeneralAviationEngineAircraft*>(LiveAircraftTwins::Adopt(AircraftGenerator::CreateEngineAircraft(*flights.back())));
+        twin->Status().SetValue(S::BeingInspected);
+        SimulationEngine::AddAircraft(twin);
+        twins.push_back(twin);
+    }
+    // The first two wait for the tap; the third does not.
+    ASSERT_TRUE(twins[0]->AwaitingForPlayerTap());
+    ASSERT_TRUE(twins[1]->AwaitingForPlayerTap());
+    twins[2]->ReadyToCollect.SetValue(true);
+    for (GeneralAviationEngineAircraft* twin : twins) {
+        auto* aircraft = dynamic_cast<GeneralAviationAircraft*>(ObjectOf(twin));
+        ASSERT_NE(aircraft, nullptr);
+        aircraft->Tap();
+        aircraft->Tap();  // a second tap, once it has left the wait, does nothing
+    }
+    EXPECT_FLOAT_EQ(mission.Progress().Value(), 2.0f);
+    mission.UnregisterListeners();
+    for (GeneralAviationEngineAircraft* twin : twins) SimulationEngine::RemoveAircraft(twin);
+    engine::EngineLoop::Step(1, 0.1);
 }
 
 }  // namespace aircraft_scene_objects_tests

@@ -1,0 +1,31 @@
+#pragma once
+// The run-time missions of the tap kinds: taps that send waiting general-aviation aircraft away,
+// and collections of the shops' gains (counted, or summed in dollars).
+// InstallTapMissionKinds registers each kind for its definition class.
+#include "game/data/config/PlayMissionKinds.h"
+#include "game/services/progression/missions/Mission.h"
+
+namespace airport {
+
+void InstallTapMissionKinds();
+
+// +1 per tap of a general-aviation aircraft of the world, present or landing later.
+class TapOnGAMission : public Mission {
+public:
+    explicit TapOnGAMission(const TapOnGAMissionData& data) : Mission(&data) {}
+    void RegisterListeners() override;
+};
+
+// +1 (or + the dollars collected) per collection of a shop's gains.
+class TapOnShopMission : public Mission {
+public:
+    explicit TapOnShopMission(const TapOnShopMissionData& data) : Mission(&data) {}
+    void RegisterListeners() override;
+};
+class TapOnShopGainsMission : public Mission {
+public:
+    explicit TapOnShopGainsMission(const TapOnShopGainsMissionData& data) : Mission(&data) {}
+    void RegisterListeners() override;
+};
+
+}  // namespace airport
