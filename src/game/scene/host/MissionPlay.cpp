@@ -19,10 +19,10 @@ void MissionPlay::Connect(const ContentPack& content) {
     MissionManager::Settings() = content.Get<MissionSettings>();
 }
 
-void MissionPlay::CreateInScene() {
+void MissionPlay::CreateInScene(bool collectForPlayer) {
     engine::GameObject* holder = engine::GameObject::Create("Missions");
     holder->AddComponent<DailyMissionTimer>();
-    holder->AddComponent<MissionCollectorStandIn>();
+    if (collectForPlayer) holder->AddComponent<MissionCollectorStandIn>();
 }
 
 void MissionPlay::CollectForPlayer() {
