@@ -103,6 +103,7 @@
 #include "game/scene/host/MissionPlay.h"
 #include "game/data/config/LevelUpPopupConfiguration.h"
 #include "game/data/config/PlayerExperienceAnimationConfig.h"
+#include "game/screens/finances/FinanceScreens.h"
 #include "game/screens/missions/MissionBadges.h"
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/missions/ProgressionHud.h"
@@ -827,6 +828,7 @@ int main(int argc, char** argv) {
     UIBuilder::CreateInScene();
     // The mission windows, their badges, and the HUD's experience bar, currency bar and buttons.
     MissionScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    FinanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     engine::GameObject::Create("MissionNotificationBadgeManager")
         ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());
