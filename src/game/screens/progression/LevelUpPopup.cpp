@@ -353,15 +353,19 @@ LevelUpPopup* LevelUpPopupUi::CreateInScene(engine::Transform* parent, const Lev
 
     LevelUpPopup::Parts parts;
     parts.config = config;
+    // What the entrance animation moves sits at (0, 0) in a holder placed where it rests.
+    auto restingPlace = [&](const char* name, float left, float top, float width, float height) {
+        return stand_in::Box(std::string(name) + "Holder", panel->transform(), left, top, width, height)->transform();
+    };
     auto line = [&](const char* name, float top) {
-        GameObject* object = stand_in::Box(name, panel->transform(), 0, top, kPanelWidth, 4);
+        GameObject* object = stand_in::Box(name, restingPlace(name, 0, top, kPanelWidth, 4), 0, 0, kPanelWidth, 4);
         object->AddComponent<engine::ui::Image>()->color = {0.95f, 0.78f, 0.25f, 1};
         return object->GetComponent<engine::ui::RectTransform>();
     };
     engine::ui::RectTransform* topLine = line("TopGoldLine", 14);
     engine::ui::RectTransform* bottomLine = line("BottomGoldLine", kPanelHeight - 18);
-    parts.title = stand_in::Label("_title", panel->transform(), 24, 30, kPanelWidth - 48, 34, {}, 26);
-    parts.subTitle = stand_in::Label("_subTitle", panel->transform(), 24, 70, kPanelWidth - 48, 28, {}, 20);
+    parts.title = stand_in::Label("_title", restingPlace("_title", 24, 30, kPanelWidth - 48, 34), 0, 0, kPanelWidth - 48, 34, {}, 26);
+    parts.subTitle = stand_in::Label("_subTitle", restingPlace("_subTitle", 24, 70, kPanelWidth - 48, 28), 0, 0, kPanelWidth - 48, 28, {}, 20);
     parts.levelDisplay = stand_in::Label("_levelDisplay", panel->transform(), kPanelWidth / 2 - 40, 104, 80, 60, {}, 44);
     GameObject* shineObject = stand_in::Box("LevelShine", panel->transform(), kPanelWidth / 2 - 50, 100, 100, 70);
     auto* shine = shineObject->AddComponent<engine::ui::Image>();
