@@ -37,7 +37,15 @@ FinanceWindows& W() {
     static FinanceWindows windows;
     return windows;
 }
-const RuntimeReset kReset("screens.FinanceScreens", [] { W() = FinanceWindows(); });
+const RuntimeReset kReset("screens.FinanceScreens", [] {
+    FinanceWindows& w = W();
+    w.overview = nullptr;
+    w.activity = nullptr;
+    w.overviewElement.reset();
+    w.activityElement.reset();
+    w.overviewRefresher.reset();
+    w.activityRefresher.reset();
+});
 
 class FinanceWindowCanvas : public engine::MonoBehaviour {
 public:

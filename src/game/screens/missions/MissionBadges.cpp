@@ -29,7 +29,11 @@ Tree& MissionTreeSlot() {
     static Tree tree;
     return tree;
 }
-const RuntimeReset kReset("screens.MissionNotificationBadges", [] { MissionTreeSlot() = Tree(); });
+// The tree outlives the views and managers that follow it (they may go after this reset): a reset
+// empties it rather than freeing it.
+const RuntimeReset kReset("screens.MissionNotificationBadges", [] {
+    if (MissionTreeSlot().tree) MissionTreeSlot().tree->Clear();
+});
 
 }  // namespace
 

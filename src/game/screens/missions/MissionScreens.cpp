@@ -288,8 +288,14 @@ void UIDailyMissionHeaderGauge::Refresh(int n, int c) {
         for (UIDailyMissionHeaderGaugeStep* step : _steps)
             if (step) engine::Object::DestroyImmediate(step->gameObject());
         _steps.clear();
-        const float startX = parts_.startPositionAnchor ? parts_.startPositionAnchor->LocalPosition().x : 0.0f;
-        const float endX = parts_.endPositionAnchor ? parts_.endPositionAnchor->LocalPosition().x : 0.0f;
+        // A UI anchor's place is its anchored position.
+        auto xOf = [](engine::Transform* anchor) {
+            if (!anchor) return 0.0f;
+            if (auto* rect = anchor->gameObject()->GetComponent<engine::ui::RectTransform>()) return rect->anchoredPosition.x;
+            return anchor->LocalPosition().x;
+        };
+        const float startX = xOf(parts_.startPositionAnchor);
+        const float endX = xOf(parts_.endPositionAnchor);
         for (int i = 1; i <= n && parts_.gaugeStepTemplate.IsValid(); ++i) {
             GameObject* copy = engine::Instantiate(parts_.gaugeStepTemplate, parts_.container);
             engine::Vector3 position = copy->transform()->LocalPosition();
@@ -297,6 +303,7 @@ void UIDailyMissionHeaderGauge::Refresh(int n, int c) {
             position.x = startX + static_cast<float>(i) * ((endX - startX) / static_cast<float>(n) + 1.0f);
             position.z = 0;
             copy->transform()->SetLocalPosition(position);
+            if (auto* rect = copy->GetComponent<engine::ui::RectTransform>()) rect->anchoredPosition.x = position.x;
             _steps.push_back(copy->GetComponent<UIDailyMissionHeaderGaugeStep>());
         }
         _currentStepCount = n;

@@ -38,7 +38,15 @@ Screens& S() {
     static Screens screens;
     return screens;
 }
-const RuntimeReset kReset("screens.MissionScreens", [] { S() = Screens(); });
+const RuntimeReset kReset("screens.MissionScreens", [] {
+    Screens& s = S();
+    s.mission = nullptr;
+    s.daily = nullptr;
+    s.event = nullptr;
+    s.missionElement.reset();
+    s.dailyElement.reset();
+    s.eventElement.reset();
+});
 
 // Shows a window's canvas while its element is visible.
 class MissionWindowCanvas : public engine::MonoBehaviour {

@@ -67,7 +67,8 @@ void LevelUpPopup::Awake() {
     Hide();
     // The level restored with the save is where the popup starts: only later rises open it.
     saveLoaded_ = GameInitializationStatus::SaveFileLoaded().Subscribe([this](const bool& loaded) {
-        if (!loaded || levelChanges_) return;
+        if (!loaded || initialized_) return;
+        initialized_ = true;
         Initialize();
     });
 }
@@ -108,8 +109,8 @@ void LevelUpPopup::Open() {
     _rewardsWorker.clear();
     _buildableUnlocks.clear();
     _buildLimits.clear();
-    GameEngine* engine = GameEngine::Instance();
-    const GameEngineBuildableManager* buildables = engine ? engine->BuildableManager() : nullptr;
+    GameEngine* gameEngine = GameEngine::Instance();
+    const GameEngineBuildableManager* buildables = gameEngine ? gameEngine->BuildableManager() : nullptr;
     for (int level = _level + 1; level <= current; ++level) {
         _rewardsCurrency.push_back(PlayerLevelManager::GetCurrencyRewards(level));
         _rewardsWorker.push_back(PlayerLevelManager::GetWorkerRewards(level));
@@ -240,6 +241,10 @@ void PlayerExperienceDisplay::RefreshDisplay(int64_t) {
 
 void PlayerExperienceDisplay::AnimateExperienceGain(float target, float duration) {
     platform::Tweening::Kill(parts_.currentExperienceImage);
+    TweenFill(target, duration);
+}
+
+void PlayerExperienceDisplay::TweenFill(float target, float duration) {
     platform::Tweening::To(
         parts_.currentExperienceImage, [this] { return GetFillAmount(); }, [this](float x) { SetFillAmount(x); }, target, duration)
         ->SetEase(platform::Ease::InOutQuart);
@@ -264,7 +269,8 @@ void PlayerExperienceDisplay::AnimateLevelUp(float fillAmount) {
                         if (ref) ref->SetLocalScale({1, 1, 1});
                     });
             }
-            AnimateExperienceGain(fillAmount, half);
+            // This tween is ending: the refill follows it without stopping it.
+            TweenFill(fillAmount, half);
         });
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "engine/Color.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Prefab.h"
 #include "game/screens/framework/UIPopup.h"
@@ -102,6 +103,7 @@ private:
     std::vector<std::pair<BuildableConfiguration*, int32_t>> _buildLimits;
     DateTime _lastTimeOpened;
     bool funnelScreenOpened_ = false;
+    bool initialized_ = false;
     rx::Disposable saveLoaded_;
     rx::Disposable levelChanges_;
 };
@@ -137,6 +139,7 @@ protected:
 
 private:
     float GainDuration() const;
+    void TweenFill(float target, float duration);
     Parts parts_;
     rx::Disposable experience_;
     bool pending_ = false;

@@ -5,9 +5,11 @@
 // reward is reached.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Color.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Prefab.h"
 
 namespace airport {
