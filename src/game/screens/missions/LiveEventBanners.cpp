@@ -35,7 +35,8 @@ EventMissionHeaderButton::~EventMissionHeaderButton() {
 void EventMissionHeaderButton::Awake() {
     HeaderButton::Awake();
     ready_ = GameInitializationStatus::GameReady().Subscribe([this](const bool& ready) {
-        if (!ready || !LiveEventManager::Instance()) return;
+        if (!ready || !LiveEventManager::Instance() || following_) return;
+        following_ = true;
         mainEvent_ = LiveEventManager::Instance()->MainEvent().Subscribe([this](const std::shared_ptr<LiveEvent>& event) {
             if (!event) SetEnabled(false);
         });

@@ -32,6 +32,7 @@ protected:
 
 private:
     rx::Disposable ready_, mainEvent_;
+    bool following_ = false;
 };
 
 class LiveEventTimer : public engine::MonoBehaviour {

@@ -1,5 +1,7 @@
 #include "game/screens/missions/MissionBadges.h"
 
+#include <stdexcept>
+
 #include "base/RuntimeRegistry.h"
 #include "game/data/config/MissionData.h"
 #include "game/data/core/GameInitializationStatus.h"

@@ -494,12 +494,16 @@ void UIDailyMissionScreen::CloseActions() {
 
 // ---- event screen ----
 
-UIEventMissionScreen::~UIEventMissionScreen() { mainEvent_.Dispose(); }
+UIEventMissionScreen::~UIEventMissionScreen() {
+    ready_.Dispose();
+    mainEvent_.Dispose();
+}
 
 void UIEventMissionScreen::Awake() {
     TypedUIWindow<WindowConfig>::Awake();
-    mainEvent_ = GameInitializationStatus::GameReady().Subscribe([this](const bool& ready) {
-        if (!ready || !LiveEventManager::Instance()) return;
+    ready_ = GameInitializationStatus::GameReady().Subscribe([this](const bool& ready) {
+        if (!ready || !LiveEventManager::Instance() || following_) return;
+        following_ = true;
         mainEvent_ = LiveEventManager::Instance()->MainEvent().Subscribe([this](const std::shared_ptr<LiveEvent>& event) {
             if (!event && IsWindowVisible()) CloseScreen();
         });

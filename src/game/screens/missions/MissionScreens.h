@@ -306,7 +306,8 @@ private:
     void RefreshHeader();
     UIMissionPanel* _eventMissions;
     UIEventMissionScreenHeader* _header;
-    rx::Disposable mainEvent_;
+    rx::Disposable ready_, mainEvent_;
+    bool following_ = false;
 };
 
 // The three windows' stand-in UI trees.

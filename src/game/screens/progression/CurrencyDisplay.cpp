@@ -63,7 +63,8 @@ void UICurrencyList::Refresh(const ScreenConfig& config) {
 }
 
 UIHomepageCurrencyList::~UIHomepageCurrencyList() {
-    if (_screenOpenEvent && response_) _screenOpenEvent->UnregisterListener(response_);
+    // The event may be gone before the list: the response is switched off rather than removed.
+    *alive_ = false;
     subscriptions_.Dispose();
 }
 
@@ -76,8 +77,8 @@ void UIHomepageCurrencyList::Start() {
 
 void UIHomepageCurrencyList::RegisterListeners() {
     if (!_screenOpenEvent) return;
-    response_ = ScreenEvent::MakeResponse([this](const ScreenConfig* const& config) {
-        if (config && !config->Currencies().empty()) Hide();
+    response_ = ScreenEvent::MakeResponse([this, alive = alive_](const ScreenConfig* const& config) {
+        if (*alive && config && !config->Currencies().empty()) Hide();
     });
     _screenOpenEvent->RegisterListener(response_);
 }

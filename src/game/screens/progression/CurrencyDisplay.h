@@ -79,6 +79,7 @@ private:
     Orvelle::ScreenStack* _screenStack;
     ScreenEvent* _screenOpenEvent;
     std::shared_ptr<const std::function<void(const ScreenConfig* const&)>> response_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class UIScreenCurrencyList : public UICurrencyList {

@@ -142,6 +142,7 @@ TEST(FinanceActivity, EachOpeningStartsOnMonthWithOneSubscriptionAndTheSameInter
     const int opened = screen->RefreshCount();
     holder->SetTimeInterval(FinanceTimeInterval::Day);
     EXPECT_EQ(screen->RefreshCount(), opened + 1);  // one live subscription
+    engine::Object::DestroyImmediate(ui);  // the window goes before its element and configuration
 }
 
 }  // namespace

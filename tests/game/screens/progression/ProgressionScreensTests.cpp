@@ -361,6 +361,8 @@ TEST_F(ProgressionScreens, TheCurrencyBarKeepsItsTextDuringTheReplayAndFollowsTh
     engine::EngineLoop::Step();
     engine::EngineLoop::Step();
     EXPECT_TRUE(home->IsVisible());
+    // The screens go before their elements and configurations.
+    for (engine::GameObject* object : {ui, home->gameObject(), screen->gameObject()}) engine::Object::DestroyImmediate(object);
 }
 
 }  // namespace
