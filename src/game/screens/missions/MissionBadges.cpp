@@ -23,12 +23,12 @@ const char* NotificationName(MissionType type) {
     return "Main";
 }
 
-struct Tree {
+struct BadgeTree {
     std::unique_ptr<Pipwhistle::NotificationBadgeDatabaseStorage> storage;
     std::unique_ptr<Pipwhistle::NotificationBadgeTreeElement> tree;
 };
-Tree& MissionTreeSlot() {
-    static Tree tree;
+BadgeTree& MissionTreeSlot() {
+    static BadgeTree tree;
     return tree;
 }
 // The tree outlives the views and managers that follow it (they may go after this reset): a reset
@@ -54,7 +54,7 @@ void MissionNotificationBadgeManager::OnDestroy() {
 }
 
 Pipwhistle::NotificationBadgeTreeElement& MissionNotificationBadgeManager::MissionTree() {
-    Tree& slot = MissionTreeSlot();
+    BadgeTree& slot = MissionTreeSlot();
     if (!slot.tree) {
         slot.storage = std::make_unique<Pipwhistle::NotificationBadgeDatabaseStorage>(kStorageTable);
         slot.tree = std::make_unique<Pipwhistle::NotificationBadgeTreeElement>(slot.storage.get());

@@ -72,7 +72,7 @@ private:
 };
 
 // A mission tab's badge path: the name of its type once the game is ready, none before.
-class NotificationBadgeMissionTabPathHolder : public NotificationBadgePathHolderBase {
+class NotificationBadgeMissionTabPathHolder : public Pipwhistle::NotificationBadgePathHolderBase {
 public:
     explicit NotificationBadgeMissionTabPathHolder(MissionType missionType) : _missionType(missionType) {}
     ~NotificationBadgeMissionTabPathHolder() override { ready_.Dispose(); }

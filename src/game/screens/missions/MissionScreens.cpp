@@ -42,7 +42,7 @@ namespace {
 using engine::GameObject;
 using platform::Localization;
 
-const char* TypeName(MissionType type) {
+const char* MissionTypeName(MissionType type) {
     switch (type) {
         case MissionType::Main: return "Main";
         case MissionType::Secondary: return "Secondary";
@@ -210,7 +210,7 @@ void UIMission::OnNavigationButtonClicked() { UIManager::QuitScreenToHomepage();
 UIMissionPanel::UIMissionPanel(Parts parts) : parts_(std::move(parts)) { onPanelRefresh.push_back([] {}); }
 
 std::string UIMissionPanel::GetLocalizedTitle() const {
-    return Localization::Translate(std::string(MissionPanelTitleLocKeyPrefix) + TypeName(parts_.missionType));
+    return Localization::Translate(std::string(MissionPanelTitleLocKeyPrefix) + MissionTypeName(parts_.missionType));
 }
 
 std::vector<std::shared_ptr<Mission>> UIMissionPanel::Sorted(MissionType type, std::vector<std::shared_ptr<Mission>> missions) {

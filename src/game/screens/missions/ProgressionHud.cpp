@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/data/config/CurrencyInfo.h"
 #include "game/data/core/CurrencyType.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/NotificationBadges.h"

@@ -35,7 +35,7 @@ const ScreenConfig* ConfigOf(const UIScreen* screen) {
 void UICurrency::Awake() {
     if (_currencyIcon && _currency)
         if (const Sprite* icon = _currency->Icon()) _currencyIcon->sprite = icon->Name();
-    Currency* currency = _currency ? CurrencyManager::GetCurrency(_currency->Type()) : nullptr;
+    airport::Currency* currency = _currency ? CurrencyManager::GetCurrency(_currency->Type()) : nullptr;
     if (currency) value_ = currency->CurrentValue().Subscribe([this](const int64_t& value) { UpdateComponent(value); });
 }
 

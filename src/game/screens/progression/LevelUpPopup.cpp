@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/RuntimeRegistry.h"
-#include "base/TextUtils.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -430,7 +429,7 @@ PlayerExperienceDisplay* LevelUpPopupUi::CreateExperienceBar(engine::Transform* 
     engine::ui::Image* gain = stand_in::FilledBar("_experienceGainImage", root->transform(), barLeft, height / 4, width - barLeft, height / 2,
                                                   {0.55f, 0.86f, 1.0f, 1});
     parts.experienceGainImage = gain;
-    engine::ui::Image* progress = stand_in::Fill("_currentExperienceImage", gain->transform()->parent(), 0, 0, width - barLeft, height / 2,
+    engine::ui::Image* progress = stand_in::Fill("_currentExperienceImage", gain->transform()->Parent(), 0, 0, width - barLeft, height / 2,
                                                  {0.18f, 0.62f, 0.96f, 1});
     progress->type = engine::ui::ImageType::Filled;
     progress->fillMethod = engine::ui::FillMethod::Horizontal;

@@ -13,6 +13,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/finances/FinanceScreens.h"
+#include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"
 
 namespace airport {
@@ -115,6 +116,7 @@ TEST(FinanceViewModels, TheAdapterListsRowsAndACategoryTogglesItsLinesWithoutANe
 TEST(FinanceActivity, EachOpeningStartsOnMonthWithOneSubscriptionAndTheSameIntervalRefreshesOnce) {
     engine::GameObject* ui = engine::GameObject::Create("UI");
     ui->AddComponent<UIWindowContainer>();
+    ui->AddComponent<UIPopupContainer>();
     Orvelle::ScreenElement element(&UIManager::ScreenStack(), "Activity");
     auto config = engine::ScriptableObject::CreateInstance<WindowConfig>();
     engine::GameObject* object = engine::GameObject::Create("Activity", ui->transform());

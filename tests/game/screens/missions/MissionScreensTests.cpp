@@ -11,7 +11,10 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
@@ -205,6 +208,7 @@ TEST_F(MissionScreens, TheDailyGaugeAndGiftFollowTheCollectedMissions) {
     EXPECT_FLOAT_EQ(gift->GetParts().rewardCollected->alpha, 1.0f);
     EXPECT_FLOAT_EQ(gift->GetParts().rewardContent->alpha, 0.0f);
     // A collected daily mission stays with its mark.
+    screen->Panel()->Refresh();
     const auto shown = screen->Panel()->ShownItems();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_TRUE(shown[0]->GetParts().collectedState->ActiveSelf());
