@@ -65,7 +65,7 @@ int Lines(const std::string& path, const std::string& text) {
     return n;
 }
 
-AirportRun Run(TempFolder& folder, const std::string& name, std::vector<std::string> extra, int frame) {
+AirportRun RunGame(TempFolder& folder, const std::string& name, std::vector<std::string> extra, int frame) {
     std::vector<std::string> args{"--window", "--screenshot", folder / (name + ".png"), "--screenshot-frame", std::to_string(frame),
                                   "--fast-for", "3600", "--seed", "1", "--data-dir", folder / name, "--event-log", folder / (name + ".log")};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -76,7 +76,7 @@ TEST(AirportProgressionWindow, TheFirstLevelOpensThePopupAndTheMissionScreenColl
     DummyVideo video;
     TempFolder folder;
     // The first contract's experience reaches level 2 as the game starts: the popup shows it.
-    AirportRun run = Run(folder, "popup", {}, 150);
+    AirportRun run = RunGame(folder, "popup", {}, 150);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string error;
     const PngImage popup = ReadPng(folder / "popup.png", error);
@@ -88,7 +88,7 @@ TEST(AirportProgressionWindow, TheFirstLevelOpensThePopupAndTheMissionScreenColl
 
     // The popup dismissed (its collect button), the mission screen opened by name: the
     // completed first mission waits with its collect button.
-    run = Run(folder, "missions", {"--open-screen", "missions", "--test-input", "90:click:640,528"}, 110);
+    run = RunGame(folder, "missions", {"--open-screen", "missions", "--test-input", "90:click:640,528"}, 110);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngImage missions = ReadPng(folder / "missions.png", error);
     ASSERT_EQ(error, "");
@@ -97,7 +97,7 @@ TEST(AirportProgressionWindow, TheFirstLevelOpensThePopupAndTheMissionScreenColl
 
     // Two clicks on the collect button: the mission is collected once.
     const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);
-    run = Run(folder, "collect",
+    run = RunGame(folder, "collect",
               {"--open-screen", "missions", "--test-input", "90:click:640,528", "--test-input", "100:click:" + at, "--test-input", "104:click:" + at},
               120);
     ASSERT_EQ(run.exitCode, 0) << run.err;

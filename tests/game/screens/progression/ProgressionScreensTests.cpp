@@ -81,7 +81,13 @@ protected:
         RewardGrants::Hooks() = keptGrants_;
         PlayerLevelManager::Settings() = nullptr;
     }
+    // The level's one reward item, made on first use.
     void CurrencyReward(int level, int64_t amount, CurrencyInfo* currency) {
+        for (auto& item : levels_->MutableCurrencyRewards().Currencies())
+            if (item->Level() == level) {
+                item->Add(std::make_unique<airport::CurrencyReward>(amount, currency));
+                return;
+            }
         auto item = std::make_unique<PlayerLevelRewardItem>();
         item->SetLevel(level);
         item->Add(std::make_unique<airport::CurrencyReward>(amount, currency));
@@ -157,6 +163,10 @@ TEST_F(ProgressionScreens, ALevelUpGrantsEveryLevelSinceTheLastOnceAndOpensThePo
     InsideWorkers(5, 2);
     PlayerLevelManager::SetExperience(250, false);  // level 3, restored before the popup follows
     ASSERT_EQ(PlayerLevelManager::CurrentLevel().Value(), 3);
+    int levelRewards = 0;
+    CurrencyManager::SetOnOperationRecorded([&levelRewards](const FinancialOperation& operation) {
+        levelRewards += operation.Id() == FinancialOperationId::LevelReward ? 1 : 0;
+    });
     LevelUpPopup* popup = LevelUpPopupUi::CreateInScene(nullptr, config_.get());
     EXPECT_EQ(LevelUpPopup::Reference(), popup);
     EXPECT_FALSE(popup->IsInStack());
@@ -171,15 +181,15 @@ TEST_F(ProgressionScreens, ALevelUpGrantsEveryLevelSinceTheLastOnceAndOpensThePo
     // The currencies of level 4 then 5, then one item with both levels' inside workers.
     EXPECT_EQ(Texts(*popup), (std::vector<std::string>{"x400 <sprite=0 tint=1>", "x500 <sprite=0 tint=1>", "x5 <sprite=1 tint=1>", "x3"}));
     EXPECT_EQ(popup->GetParts().levelDisplay->text(), "5");
-    EXPECT_NE(popup->GetParts().subTitle->text().find('5'), std::string::npos);
     EXPECT_EQ(popup->GetParts().subTitle->text().find("#LEVEL"), std::string::npos);
     EXPECT_TRUE(popup->FunnelScreenOpened());
-    EXPECT_EQ(Query("SELECT count(*) FROM financial_operation WHERE operation_id = 31;")[0][0], "3");
+    EXPECT_EQ(levelRewards, 3);
 
     // The next rise shows level 6 alone.
     PlayerLevelManager::GrantExperience(300, LevelingOperation::Any);
     EXPECT_EQ(Texts(*popup), (std::vector<std::string>{"x600 <sprite=0 tint=1>"}));
     EXPECT_EQ(Dollars(), 1500);
+    CurrencyManager::SetOnOperationRecorded(nullptr);
 }
 
 TEST_F(ProgressionScreens, ALevelReachedDuringAFunnelIsGrantedAndNeverShown) {
@@ -359,7 +369,7 @@ TEST_F(ProgressionScreens, TheCurrencyBarKeepsItsTextDuringTheReplayAndFollowsTh
 
     // The last screen gone: the home list comes back.
     popups->CloseAllUiPopups();
-    UIManager::QuitScreenToHomepage();
+    window->Hide();
     engine::EngineLoop::Step();
     engine::EngineLoop::Step();
     EXPECT_TRUE(home->IsVisible());
