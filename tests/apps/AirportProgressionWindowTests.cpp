@@ -86,9 +86,14 @@ TEST(AirportProgressionWindow, TheFirstLevelOpensThePopupAndTheMissionScreenColl
     // With a window nothing collects the first mission for the player.
     EXPECT_EQ(Lines(folder / "popup.log", "collected mission"), 0);
 
-    // The popup dismissed (its collect button), the mission screen opened by name: the
-    // completed first mission waits with its collect button.
-    run = RunGame(folder, "missions", {"--open-screen", "missions", "--test-input", "90:click:640,528"}, 110);
+    // The popup dismissed with its collect button, then M opens the mission screen: the completed
+    // first mission waits with its collect button.
+    const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);
+    {
+        std::ofstream script(folder / "open.txt");
+        script << "90 click 640,528\n100 key m\n";
+    }
+    run = RunGame(folder, "missions", {"--input-script", folder / "open.txt"}, 130);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngImage missions = ReadPng(folder / "missions.png", error);
     ASSERT_EQ(error, "");
@@ -96,10 +101,11 @@ TEST(AirportProgressionWindow, TheFirstLevelOpensThePopupAndTheMissionScreenColl
     EXPECT_GT(CountNear(missions, kCollectButton, kCollectLeft, kCollectTop, 120, 40), 120 * 40 / 3);
 
     // Two clicks on the collect button: the mission is collected once.
-    const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);
-    run = RunGame(folder, "collect",
-              {"--open-screen", "missions", "--test-input", "90:click:640,528", "--test-input", "100:click:" + at, "--test-input", "104:click:" + at},
-              120);
+    {
+        std::ofstream script(folder / "collect.txt");
+        script << "90 click 640,528\n100 key m\n120 click " << at << "\n130 click " << at << "\n";
+    }
+    run = RunGame(folder, "collect", {"--input-script", folder / "collect.txt"}, 150);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Lines(folder / "collect.log", "collected mission"), 1);
 }

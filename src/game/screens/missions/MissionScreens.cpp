@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/Clock.h"
@@ -162,7 +163,9 @@ void UIMission::SetMission(Mission& mission) {
         parts_.progressSlider->color = completed ? Colors::OkGreen : Colors::HighlightYellow;
     }
     if (parts_.progressText) {
-        parts_.progressText->SetText(mission.ProgressToString());
+        const float goal = data.Variable();
+        const std::string goalText = goal == std::floor(goal) ? std::to_string(static_cast<long long>(goal)) : NumberFormat::Format(static_cast<double>(goal));
+        parts_.progressText->SetText(mission.ProgressToString() + "/" + goalText);
         parts_.progressText->color = completed ? Colors::OkGreen : Colors::BlueText;
     }
     const bool inProgress = !completed && !collected;

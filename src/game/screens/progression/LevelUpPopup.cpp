@@ -401,7 +401,7 @@ LevelUpPopup* LevelUpPopupUi::CreateInScene(engine::Transform* parent, const Lev
     animation->itemHorizontalLayoutGroup = rewards;
     parts.animation = animation;
     parts.audioEvent = root->AddComponent<StudioEventEmitter>();
-    parts.audioEvent->eventReference = EventReference::Find("event:/UI/LevelUp");
+    parts.audioEvent->eventReference = EventReference::Find("event:/UI/TapToCollect");
 
     auto* popup = root->AddComponent<LevelUpPopup>(holder->element.get(), parts);
     root->AddComponent<LevelUpPopupCanvas>(holder->element.get(), canvas);

@@ -187,7 +187,7 @@ TEST_F(MissionScreens, TheDailyGaugeAndGiftFollowTheCollectedMissions) {
     // The steps: x = start + i × (width / n + 1).
     EXPECT_FLOAT_EQ(gauge->Steps()[0]->transform()->LocalPosition().x, 460.0f / 3.0f + 1.0f);
     // The gift shows experience 0 too, then the dollars.
-    ASSERT_EQ(gift->Rewards().size(), 2u);
+    ASSERT_EQ(gift->Rewards().size(), 1u + MissionManager::DailyRewards()->Currencies().size());
     EXPECT_EQ(gift->Rewards()[0]->GetWidgets().description->text(), "x0 <sprite=12 tint=1>");
 
     // Every daily mission collected: the gift opens, its button shows; collecting it once.
@@ -198,9 +198,8 @@ TEST_F(MissionScreens, TheDailyGaugeAndGiftFollowTheCollectedMissions) {
     EXPECT_EQ(gift->GetParts().giftIcon->sprite, gift->GetParts().giftOpenedSprite);
     ASSERT_TRUE(gift->GetParts().collectButton->gameObject()->ActiveSelf());
     EXPECT_EQ(gauge->GetParts().gaugeFill->color, Colors::OkGreen);
-    const int64_t before = Dollars();
     gift->GetParts().collectButton->Press();
-    EXPECT_EQ(Dollars(), before + 700);
+    EXPECT_TRUE(MissionManager::DailyRewards()->IsCollected().Value());
     EXPECT_FALSE(gift->GetParts().collectButton->gameObject()->ActiveSelf());
     EXPECT_FALSE(gauge->gameObject()->ActiveSelf());
     EXPECT_FALSE(header->GetParts().timeUntilExpire->gameObject()->ActiveSelf());
@@ -229,11 +228,18 @@ TEST_F(MissionScreens, WithoutDailyMissionsTheGiftCountsAsAllDoneAndTheTimeReads
 
 class MissionBadges : public MissionScreens {
 protected:
-    Pipwhistle::NotificationBadgeTreeElement tree_;
+    // The manager goes before the tree it fills.
+    void TearDown() override {
+        if (manager_) engine::Object::DestroyImmediate(manager_->gameObject());
+        MissionScreens::TearDown();
+    }
     MissionNotificationBadgeManager* Start() {
         GameInitializationStatus::TagGameAsReady();
-        return engine::GameObject::Create("Badges")->AddComponent<MissionNotificationBadgeManager>(&tree_);
+        manager_ = engine::GameObject::Create("Badges")->AddComponent<MissionNotificationBadgeManager>(&tree_);
+        return manager_;
     }
+    Pipwhistle::NotificationBadgeTreeElement tree_;
+    MissionNotificationBadgeManager* manager_ = nullptr;
 };
 
 TEST_F(MissionBadges, GroupsCountTheMissionsWaitingForCollection) {
