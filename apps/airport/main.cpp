@@ -107,6 +107,13 @@
 #include "game/simulation/core/DefaultContract.h"
 #include "game/scene/host/ContractPlay.h"
 #include "game/scene/host/MissionPlay.h"
+#include "game/data/config/LevelUpPopupConfiguration.h"
+#include "game/data/config/PlayerExperienceAnimationConfig.h"
+#include "game/screens/finances/FinanceScreens.h"
+#include "game/screens/missions/MissionBadges.h"
+#include "game/screens/missions/MissionScreens.h"
+#include "game/screens/missions/ProgressionHud.h"
+#include "game/screens/progression/LevelUpPopup.h"
 #include "engine/Random.h"
 #include "game/data/config/GameEngineSpeedValues.h"
 #include "game/data/config/CurrencyInfo.h"
@@ -363,6 +370,9 @@ void StartUp::LoadMainSceneContent() {
     SceneAmbience::CreateInScene(*ContentPack::Current());
     // The sound: the banks, the music and ambience at game ready, the volumes, the parameters.
     AudioScene::CreateInMainScene();
+    // The level-up popup follows the level once the save is in (the replay of the time away
+    // included): it pays every level's rewards, headless too, and shows them to a player.
+    LevelUpPopupUi::CreateInScene(nullptr, ContentPack::Current()->Get<LevelUpPopupConfiguration>());
     // The sun and the ambient light follow the game clock; windows light up at night.
     DayNightController::CreateInScene(ContentPack::Current()->Get<SunConfig>());
     // The thought bubbles, picked from the game-ready frame on.
@@ -640,6 +650,22 @@ int main(int argc, char** argv) {
             return app::ParseTestInput(text, error) ? std::string() : error;
         });
 
+    std::string openScreen;
+    app.add_option("--open-screen", openScreen,
+                   "With --window: open this screen once the game is ready, as its key does: " + [] {
+                       std::string names;
+                       for (const std::string& name : ProgressionHud::ScreenNames()) names += (names.empty() ? "" : ", ") + name;
+                       return names;
+                   }())
+        ->needs(windowFlag)
+        ->check([](const std::string& name) {
+            for (const std::string& known : ProgressionHud::ScreenNames())
+                if (known == name) return std::string();
+            std::string names;
+            for (const std::string& known : ProgressionHud::ScreenNames()) names += (names.empty() ? "" : ", ") + known;
+            return "unknown screen " + name + " (the screens: " + names + ")";
+        });
+
     std::string inputScriptPath;
     app.add_option("--input-script", inputScriptPath,
                    "Feed input as the window does, headless or with --window: lines FRAME ACTION [POINTS] (frames from GameReady, "
@@ -792,7 +818,8 @@ int main(int argc, char** argv) {
         DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }
     // The daily missions' period and the collection the mission screens will take over.
-    MissionPlay::CreateInScene();
+    // With a window the player collects through the mission screens; headless the game collects.
+    MissionPlay::CreateInScene(!window);
     // The world-anchored elements (delay tags, timers, pins, bubbles), made now the game is ready,
     // placed through the main camera (the player camera's, headless too).
     {
@@ -812,6 +839,14 @@ int main(int argc, char** argv) {
     UIContractShop::CreateInScene(nullptr);
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
+    // The mission windows, their badges, and the HUD's experience bar, currency bar and buttons.
+    MissionScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    FinanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    engine::GameObject::Create("MissionNotificationBadgeManager")
+        ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
+    ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());
+    if (!openScreen.empty() && !ProgressionHud::OpenScreen(openScreen))
+        engine::Debug::LogWarning("[Airport] --open-screen: the " + openScreen + " screen cannot open now");
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");

@@ -179,6 +179,20 @@ std::shared_ptr<Tween> Tweening::Fade(engine::ui::Graphic* target, float alpha, 
     return tween;
 }
 
+std::shared_ptr<Tween> Tweening::To(engine::Object* target, std::function<float()> get, std::function<void(float)> set, float to,
+                                    float duration) {
+    auto tween = Make(TweenKind::Value, target);
+    engine::Ref<engine::Object> ref(target);
+    tween->get_ = [ref, get = std::move(get)] { return engine::Vector3{ref && get ? get() : 0.0f, 0, 0}; };
+    tween->set_ = [ref, set = std::move(set)](engine::Vector3 v) {
+        if (ref && set) set(v.x);
+    };
+    tween->end_ = engine::Vector3{to, 0, 0};
+    tween->duration_ = duration;
+    if (!target) tween->Kill();
+    return tween;
+}
+
 std::shared_ptr<Tween> Tweening::AnchorPos(engine::ui::RectTransform* target, engine::Vector2 to, float duration) {
     auto tween = Make(TweenKind::AnchorPos, target);
     engine::Ref<engine::ui::RectTransform> ref(target);

@@ -3,6 +3,7 @@
 // on scaled frame time (after the components' Update), and keeps every tween made since the last
 // runtime reset so tests can read what was asked (History). Update(dt) steps them by hand.
 // Main thread only.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // UI: an image's (or any graphic's) alpha, a rectangle's anchored position.
     static std::shared_ptr<Tween> Fade(engine::ui::Graphic* target, float alpha, float duration);
     static std::shared_ptr<Tween> AnchorPos(engine::ui::RectTransform* target, engine::Vector2 to, float duration);
+    // A float the caller reads and writes (an image's fill), owned by `target`: the tween ends
+    // with it.
+    static std::shared_ptr<Tween> To(engine::Object* target, std::function<float()> get, std::function<void(float)> set, float to,
+                                     float duration);
     static std::shared_ptr<Sequence> CreateSequence();
 
     // Kills the playing tweens (not those inside sequences) of that target; gives their number.

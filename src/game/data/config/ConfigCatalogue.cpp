@@ -79,6 +79,7 @@
 #include "game/data/config/SpeedByWear.h"
 #include "game/data/config/SunConfig.h"
 #include "game/data/config/PlayerExperienceAnimationConfig.h"
+#include "game/data/config/LevelUpPopupConfiguration.h"
 #include "game/data/config/TruckLineRendererInfo.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/data/config/WearType.h"
@@ -135,6 +136,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<GridInfo>("GridInfo");
         Add<SunConfig>("SunConfig");
         Add<PlayerExperienceAnimationConfig>("PlayerExperienceAnimationConfig");
+        Add<LevelUpPopupConfiguration>("LevelUpPopupConfiguration");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");

@@ -23,10 +23,10 @@ void MissionPlay::Connect(const ContentPack& /*content*/) {
     InstallPlayMissionKinds();
 }
 
-void MissionPlay::CreateInScene() {
+void MissionPlay::CreateInScene(bool collectForPlayer) {
     engine::GameObject* holder = engine::GameObject::Create("Missions");
     holder->AddComponent<DailyMissionTimer>();
-    holder->AddComponent<MissionCollectorStandIn>();
+    if (collectForPlayer) holder->AddComponent<MissionCollectorStandIn>();
 }
 
 void MissionPlay::CollectForPlayer() {

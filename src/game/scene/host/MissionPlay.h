@@ -15,8 +15,9 @@ class MissionPlay {
 public:
     // The pack's mission settings to the manager (none: no missions) and the kinds' behaviours.
     static void Connect(const ContentPack& content);
-    // The timer and the stand-in collector in the scene, once the game is ready.
-    static void CreateInScene();
+    // The timer and (headless, where no player taps the collect buttons) the stand-in collector
+    // in the scene, once the game is ready.
+    static void CreateInScene(bool collectForPlayer = true);
     // What the collector does each frame: the completed missions collected, then the daily reward.
     static void CollectForPlayer();
 };
@@ -27,7 +28,7 @@ protected:
     void Update() override;
 };
 
-// Collects for the player until the mission screens do (MissionPlay::CollectForPlayer).
+// Collects for the player where the mission screens are not tapped (MissionPlay::CollectForPlayer).
 class MissionCollectorStandIn : public engine::MonoBehaviour {
 protected:
     void Update() override;

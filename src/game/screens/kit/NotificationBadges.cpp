@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <exception>
+#include <filesystem>
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
@@ -208,13 +209,35 @@ DatabaseManager& DatabaseManager::Instance() {
 }
 
 bool DatabaseManager::Init(const std::string& path, Ledgerwick::LoggingLevel loggingLevel) {
-    try {
-        database_ = Ledgerwick::Database::Open(path);
-        database_->SetLoggingLevel(loggingLevel);
-    } catch (const std::exception& e) {
-        database_.reset();
-        LogError(Logs::Components, "Cannot open the badge database " + path + ": " + e.what());
-        return false;
+    auto open = [&](std::string& error) {
+        try {
+            database_ = Ledgerwick::Database::Open(path);
+            database_->SetLoggingLevel(loggingLevel);
+            // Opening reads nothing: a file that is no database fails only at its first read.
+            database_->ExecuteRead("SELECT count(*) FROM sqlite_master;", [](const Ledgerwick::DataReader&) {});
+            return true;
+        } catch (const std::exception& e) {
+            database_.reset();
+            error = e.what();
+            return false;
+        }
+    };
+    std::string error;
+    if (!open(error)) {
+        // The viewed marks are only a convenience: an unreadable file is set aside (kept for a
+        // look) and a new one made, rather than leaving every badge without storage.
+        std::error_code ec;
+        const std::string aside = path + ".unreadable";
+        if (std::filesystem::exists(path, ec)) {
+            std::filesystem::remove(aside, ec);
+            std::filesystem::rename(path, aside, ec);
+        }
+        if (ec || !open(error)) {
+            LogError(Logs::Components, "Cannot open the badge database " + path + ": " + error);
+            return false;
+        }
+        LogError(Logs::Components, "The badge database " + path + " could not be read (" + error + "); it was moved to " + aside +
+                                       " and a new one was made");
     }
     sinceFlush_ = 0;
     const auto waiting = std::move(waiting_);

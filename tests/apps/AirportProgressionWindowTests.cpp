@@ -1,0 +1,121 @@
+// The progression screens in the window (SDL's screenless "dummy" driver): the level-up popup of
+// the first contract's level, the mission screen opened from the command line with the first
+// mission's collect button, and a click on that button collecting the mission once.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/support/ReadPng.h"
+#include "apps/support/RunAirport.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace progression_window_tests {
+
+using engine::testing::TempFolder;
+
+class DummyVideo {
+public:
+    DummyVideo() {
+        if (const char* old = std::getenv("SDL_VIDEODRIVER")) old_ = old;
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+    ~DummyVideo() {
+        if (old_)
+            ::setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
+        else
+            ::unsetenv("SDL_VIDEODRIVER");
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// LevelUpPopupUi and MissionScreensUi in a 1280 by 720 window.
+constexpr int kPopupLeft = (1280 - 720) / 2, kPopupTop = (720 - 440) / 2;
+constexpr int kPopupButtonLeft = kPopupLeft + (720 - 220) / 2, kPopupButtonTop = kPopupTop + 360;
+const PngImage::Pixel kPopupPanel{41, 33, 82, 255};
+const PngImage::Pixel kPopupButton{242, 173, 31, 255};
+constexpr int kWindowLeft = (1280 - 900) / 2, kWindowTop = (720 - 680) / 2;
+// The first item of the main panel: the panel at (20, 20), its list 50 below.
+constexpr int kItemLeft = kWindowLeft + 20, kItemTop = kWindowTop + 20 + 50;
+constexpr int kCollectLeft = kItemLeft + 420 - 120 - 10, kCollectTop = kItemTop + 209 - 10 - 40;
+const PngImage::Pixel kWindowPanel{23, 28, 41, 255};
+const PngImage::Pixel kCollectButton{43, 158, 51, 255};
+
+bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) n += Near(image.At(x, y), colour) ? 1 : 0;
+    return n;
+}
+int Lines(const std::string& path, const std::string& text) {
+    std::ifstream file(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(file, line)) n += line.find(text) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+AirportRun RunGame(TempFolder& folder, const std::string& name, std::vector<std::string> extra, int frame) {
+    std::vector<std::string> args{"--window", "--screenshot", folder / (name + ".png"), "--screenshot-frame", std::to_string(frame),
+                                  "--fast-for", "3600", "--seed", "1", "--data-dir", folder / name, "--event-log", folder / (name + ".log")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunAirport(args, 180.0);
+}
+
+TEST(AirportProgressionWindow, TheFirstLevelOpensThePopupAndTheMissionScreenCollectsOnce) {
+    DummyVideo video;
+    TempFolder folder;
+    // The first contract's experience reaches level 2 as the game starts: the popup shows it.
+    AirportRun run = RunGame(folder, "popup", {}, 150);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage popup = ReadPng(folder / "popup.png", error);
+    ASSERT_EQ(error, "");
+    EXPECT_GT(CountNear(popup, kPopupPanel, kPopupLeft, kPopupTop + 120, 720, 60), 720 * 60 / 3);
+    EXPECT_GT(CountNear(popup, kPopupButton, kPopupButtonLeft, kPopupButtonTop, 220, 56), 220 * 56 / 3);
+    // With a window nothing collects the first mission for the player.
+    EXPECT_EQ(Lines(folder / "popup.log", "collected mission"), 0);
+
+    // The popup dismissed with its collect button, then M opens the mission screen: the completed
+    // first mission waits with its collect button.
+    const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);
+    {
+        std::ofstream script(folder / "open.txt");
+        script << "90 click 640,528\n100 key m\n";
+    }
+    run = RunGame(folder, "missions", {"--input-script", folder / "open.txt"}, 130);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const PngImage missions = ReadPng(folder / "missions.png", error);
+    ASSERT_EQ(error, "");
+    EXPECT_GT(CountNear(missions, kWindowPanel, kWindowLeft, kWindowTop + 660, 900, 16), 900 * 16 / 2);
+    EXPECT_GT(CountNear(missions, kCollectButton, kCollectLeft, kCollectTop, 120, 40), 120 * 40 / 3);
+
+    // Two clicks on the collect button: the mission is collected once.
+    {
+        std::ofstream script(folder / "collect.txt");
+        script << "90 click 640,528\n100 key m\n120 click " << at << "\n130 click " << at << "\n";
+    }
+    run = RunGame(folder, "collect", {"--input-script", folder / "collect.txt"}, 150);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Lines(folder / "collect.log", "collected mission"), 1);
+}
+
+TEST(AirportProgressionWindow, AnUnknownScreenNameIsRefusedWithTheNames) {
+    TempFolder folder;
+    const AirportRun run = RunAirport({"--window", "--open-screen", "shop", "--data-dir", folder / "data"}, 30.0);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find("missions, daily, events, finance, finance-activity"), std::string::npos) << run.err;
+}
+
+}  // namespace progression_window_tests
+}  // namespace airport::testing

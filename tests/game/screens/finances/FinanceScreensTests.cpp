@@ -1,0 +1,152 @@
+// The finance windows' rows and filters: the factory's texts and colours, the adapter's rows and
+// stable ids over a model made by hand, a category collapsed, and the activity window's interval.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/EngineLoop.h"
+#include "engine/GameObject.h"
+#include "engine/ScriptableObject.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/screens/finances/FinanceScreens.h"
+#include "game/screens/framework/UIPopupContainer.h"
+#include "game/screens/framework/UIWindowContainer.h"
+
+namespace airport {
+namespace finance_screens_tests {
+namespace {
+
+using Totals = FinanceTotals;
+const std::optional<int64_t> kNone;
+
+class HandCategory : public IReadOnlyFinanceCategory {
+public:
+    HandCategory(std::string label, Totals totals, std::vector<const FinanceDetailModel*> lines)
+        : label_(std::move(label)), totals_(std::move(totals)), lines_(std::move(lines)) {}
+    std::string Label() const override { return label_; }
+    Sprite* Icon() const override { return nullptr; }
+    const FinanceTotals& TotalPerTimeIndex() const override { return totals_; }
+    bool CanExpand() const override { return !lines_.empty(); }
+    bool Expanded() const override { return expanded_; }
+    std::vector<const FinanceDetailModel*> Details() const override { return lines_; }
+    const FinanceCategoryConfiguration* Configuration() const override { return nullptr; }
+    void ToggleExpanding() override { expanded_ = !expanded_; }
+
+private:
+    std::string label_;
+    Totals totals_;
+    std::vector<const FinanceDetailModel*> lines_;
+    bool expanded_ = false;
+};
+
+class HandSource : public IReadOnlyFinanceSource {
+public:
+    HandSource(std::string label, std::vector<IReadOnlyFinanceCategory*> categories) : label_(std::move(label)), categories_(std::move(categories)) {}
+    std::string Label() const override { return label_; }
+    Sprite* Icon() const override { return nullptr; }
+    std::vector<IReadOnlyFinanceCategory*> Categories() const override { return categories_; }
+    const FinanceTotals& TotalPerTimeIndex() const override { return totals_; }
+    const FinanceSourceConfiguration* Configuration() const override { return nullptr; }
+
+private:
+    std::string label_;
+    std::vector<IReadOnlyFinanceCategory*> categories_;
+    Totals totals_;
+};
+
+TEST(FinanceViewModels, TotalsReadDashForNoneAndTheDollarTagOtherwiseColouredBySign) {
+    const FinanceCellStyle style;
+    EXPECT_EQ(FinanceViewModelFactory::FormatTotal(kNone), "-");
+    EXPECT_EQ(FinanceViewModelFactory::FormatTotal(0), "<sprite=0>0");
+    EXPECT_EQ(FinanceViewModelFactory::FormatTotal(1500).rfind("<sprite=0>", 0), 0u);
+    struct Case {
+        std::optional<int64_t> value;
+        engine::Color colour;
+    };
+    for (const Case& c : {Case{kNone, style.NeutralColor()}, Case{0, style.NeutralColor()}, Case{5, style.PositiveColor()},
+                          Case{-5, style.NegativeColor()}})
+        EXPECT_EQ(FinanceViewModelFactory::GetColorFromValue(style, c.value), c.colour);
+    auto benefit = FinanceViewModelFactory::GetBenefitLoss(style, {-200, 0, kNone});
+    EXPECT_EQ(benefit->values[2], "-");
+    EXPECT_EQ(benefit->backgrounds, (std::vector<engine::Color>{style.NegativeColor(), style.NeutralColor(), style.NeutralColor()}));
+    EXPECT_TRUE(FinanceViewModelFactory::GetCashFlow({-200, 0, kNone})->backgrounds.empty());
+    EXPECT_EQ(benefit->StableId(), "BenefitLossViewModel");
+}
+
+TEST(FinanceViewModels, TheAdapterListsRowsAndACategoryTogglesItsLinesWithoutANewModel) {
+    FinanceDetailModel shop("Shops", FinancialOperationId::ShopSales, FinancialOperationCategory::Default);
+    shop.Prepare(2);
+    shop.AddToTotal(0, 40);
+    HandCategory sales("Sales", {40, kNone}, {&shop});
+    HandCategory costs("Costs", {-10, kNone}, {});
+    HandSource terminal("Terminal", {&sales, &costs});
+    auto model = std::make_shared<FinanceArrayModel>(std::vector<const IReadOnlyFinanceSource*>{&terminal}, Totals{30, kNone}, Totals{30, kNone});
+
+    engine::GameObject* rows = engine::GameObject::Create("Rows");
+    auto* adapter = rows->AddComponent<FinanceOverviewAdapter>(rows->transform(), 800);
+    adapter->RefreshContent(model);
+    auto ids = [adapter] {
+        std::vector<std::string> out;
+        for (const auto& row : adapter->Rows()) out.push_back(FinanceOverviewAdapter::GetStableId(*row.model));
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BenefitLossViewModel", "CashFlowViewModel", "Terminal", "Sales", "Costs"}));
+    const int made = adapter->ViewsMade();
+
+    auto* category = dynamic_cast<CategoryViewModel*>(adapter->Rows()[3].model.get());
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->labelColor, FinanceViewModelFactory::kCategoryLabel);
+    category->OnExpanding();
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BenefitLossViewModel", "CashFlowViewModel", "Terminal", "Sales", shop.Id(), "Costs"}));
+    EXPECT_EQ(adapter->Rows()[3].model->labelColor, FinanceOverviewAdapter::kColorCategoryOnExpansion);
+    EXPECT_EQ(adapter->Rows()[4].model->values, (std::vector<std::string>{"<sprite=0>40", "-"}));
+    // Only the new line's row was made: the others kept their views by stable id.
+    EXPECT_EQ(adapter->ViewsMade(), made + 1);
+
+    dynamic_cast<CategoryViewModel*>(adapter->Rows()[3].model.get())->OnExpanding();
+    EXPECT_EQ(ids(), (std::vector<std::string>{"BenefitLossViewModel", "CashFlowViewModel", "Terminal", "Sales", "Costs"}));
+    EXPECT_EQ(adapter->Rows()[3].model->labelColor, FinanceViewModelFactory::kCategoryLabel);
+    EXPECT_EQ(adapter->ViewOf(shop.Id()), nullptr);
+}
+
+TEST(FinanceActivity, EachOpeningStartsOnMonthWithOneSubscriptionAndTheSameIntervalRefreshesOnce) {
+    engine::GameObject* ui = engine::GameObject::Create("UI");
+    ui->AddComponent<UIWindowContainer>();
+    ui->AddComponent<UIPopupContainer>();
+    Orvelle::ScreenElement element(&UIManager::ScreenStack(), "Activity");
+    auto config = engine::ScriptableObject::CreateInstance<WindowConfig>();
+    engine::GameObject* object = engine::GameObject::Create("Activity", ui->transform());
+    auto* holder = object->AddComponent<FinanceTimeIntervalHolder>();
+    auto* screen = object->AddComponent<FinanceActivityScreen>(&element, config.get(), nullptr, holder, nullptr);
+    UIManager::Start();
+    engine::EngineLoop::Step();
+
+    screen->Display(false);
+    engine::EngineLoop::Step();
+    EXPECT_EQ(screen->RefreshCount(), 1);
+    holder->SetTimeInterval(FinanceTimeInterval::Day);
+    EXPECT_EQ(screen->RefreshCount(), 2);
+    holder->SetTimeInterval(FinanceTimeInterval::Day);  // already chosen
+    EXPECT_EQ(screen->RefreshCount(), 2);
+    screen->Hide();
+    engine::EngineLoop::Step();
+    EXPECT_FALSE(screen->Subscribed());
+    holder->SetTimeInterval(FinanceTimeInterval::Week);  // closed: nothing follows it
+    EXPECT_EQ(screen->RefreshCount(), 2);
+
+    screen->Display(false);
+    engine::EngineLoop::Step();
+    EXPECT_EQ(holder->TimeInterval().Value(), FinanceTimeInterval::Month);
+    const int opened = screen->RefreshCount();
+    holder->SetTimeInterval(FinanceTimeInterval::Day);
+    EXPECT_EQ(screen->RefreshCount(), opened + 1);  // one live subscription
+    engine::Object::DestroyImmediate(ui);  // the window goes before its element and configuration
+}
+
+}  // namespace
+}  // namespace finance_screens_tests
+}  // namespace airport
