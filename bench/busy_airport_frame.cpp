@@ -22,25 +22,62 @@
 // come in through the entries over the 90 to 20 minutes before its boarding, while fewer than
 // kPassengers are in the world. The warm-up runs long enough for every step of the journey to be
 // populated; the counters say how many passengers and aircraft were in each step at the end.
+//
+// Two runs of the same airport in one program: BM_BusyAirportFrame steps the twins bare (the bench
+// walks each passenger with its own agent and calls each twin's step), and
+// BM_BusyAirportFrameSceneObjects runs the game's own road, every twin with its scene object
+// (aircraft with their models, animators, lights and colliders; passengers pooled by the passenger
+// generator and stepped by PassengersEngine, with their agents, looks and clips; trucks and service
+// vehicles with their animators, lines and the pushback curve). The second reports the first's
+// time and the ratio (run both, in this order, for the ratio).
+#include <chrono>
+
 #include "support/BusyAirport.h"
 
 namespace airport {
 namespace {
 
-void BM_BusyAirportFrame(benchmark::State& state) {
+// The bare run's mean frame, in milliseconds, for the scene-object run's ratio (0 until it ran).
+double& BareFrameMilliseconds() {
+    static double ms = 0;
+    return ms;
+}
+
+double RunFrames(benchmark::State& state, FrameMode mode) {
     RuntimeRegistry::ResetAll();
+    double ms = 0;
     {
-        BusyAirport airport;
+        BusyAirport airport(mode);
         // Warm-up: three game hours, so that the first flights have turned round and the
         // terminal holds every step of the journey. The timed frames are a fixed count.
         const int warmUpFrames = static_cast<int>(3 * 3600 / (kFrameRealSeconds * airport.Speed()));
         for (int i = 0; i < warmUpFrames; ++i) airport.Frame();
-        for (auto _ : state) airport.Frame();
+        int64_t frames = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            airport.Frame();
+            ++frames;
+        }
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        ms = frames > 0 ? spent.count() / static_cast<double>(frames) : 0;
         airport.Count(state);
+        state.counters["frame_ms"] = ms;
     }
     RuntimeRegistry::ResetAll();
+    return ms;
 }
+
+void BM_BusyAirportFrame(benchmark::State& state) { BareFrameMilliseconds() = RunFrames(state, FrameMode::Bare); }
 BENCHMARK(BM_BusyAirportFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_BusyAirportFrameSceneObjects(benchmark::State& state) {
+    const double ms = RunFrames(state, FrameMode::SceneObjects);
+    if (BareFrameMilliseconds() > 0) {
+        state.counters["bare_frame_ms"] = BareFrameMilliseconds();
+        state.counters["ratio_to_bare"] = ms / BareFrameMilliseconds();
+    }
+}
+BENCHMARK(BM_BusyAirportFrameSceneObjects)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace airport
