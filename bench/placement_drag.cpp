@@ -56,7 +56,9 @@
 #include "rx/Subject.h"
 #include "rx/Unit.h"
 
-// Every allocation of the program is counted: the frames are to make none.
+// Every allocation of the program is counted: the frames are to make none. GCC takes the replaced
+// operators' malloc and free for a mismatch once they are inlined; they are a matching pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<int64_t> gAllocations{0};
 }  // namespace

@@ -4,7 +4,9 @@
 // paying, from the stashed row when there is one (its uid kept) or as a new active row; a purchase
 // the player cannot afford cancels; during a funnel the purchase is forced; a decoration is held
 // again after its placement. A picked-up plant moved and cancelled goes back where it stood; one
-// stashed leaves the world for the inventory with its row kept.
+// stashed leaves the world for the inventory with its row kept. The builder's content on the same
+// airport: the kinds above the player's level shown but not startable until held in the inventory,
+// with one update at the end of a frame however many changes it saw.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +42,7 @@
 #include "game/scene/buildables/core/BuildableTemplateObjects.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/BuilderContentManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/Player.h"
@@ -322,6 +325,30 @@ TEST_F(PlacerConfirm, APickedUpPlantCancelledGoesBackAndOneStashedLeavesForTheIn
     EXPECT_EQ(Query("SELECT stashed FROM decoration WHERE buildable_uid = '" + uid + "';"), (Rows{{"True"}}));
     EXPECT_EQ(EventCount(BuildablePlacer::BuildableStockedEvent), 1u);
     EXPECT_FALSE(placer_->EditModeOn().Value());
+}
+
+TEST_F(PlacerConfirm, TheBuilderContentFollowsLevelAndInventoryWithOneUpdateAtTheEndOfAFrame) {
+    BuilderContentManager* content = BuilderContentManager::CreateInScene();
+    GameInitializationStatus::TagGameAsReady();
+    engine::EngineLoop::RunFrame(1.0 / 60.0);
+    engine::EngineLoop::RunFrame(1.0 / 60.0);
+    Buildable* shop = BuildableTemplateObjects::Of(&Configuration("shop"));
+    Buildable* desk = BuildableTemplateObjects::Of(&Configuration("checkin_desk"));
+    EXPECT_TRUE(content->IsAvailable(shop));
+    EXPECT_FALSE(content->IsConstructable(shop)) << "a shop is unlocked at level 2";
+    EXPECT_TRUE(content->IsConstructable(desk));
+
+    const int updates = content->UpdateCount();
+    Player::Inventory().Buildables().Add(Configuration("shop"));
+    Player::Inventory().Buildables().Add(Configuration("pax_service"));
+    Player::Inventory().Buildables().Remove(Configuration("pax_service"));
+    EXPECT_EQ(content->UpdateCount(), updates) << "nothing before the frame ends";
+    engine::EngineLoop::RunFrame(1.0 / 60.0);
+    EXPECT_EQ(content->UpdateCount(), updates + 1) << "three changes, one update";
+    EXPECT_TRUE(content->IsConstructable(shop)) << "held in the inventory";
+    EXPECT_FALSE(content->IsConstructable(BuildableTemplateObjects::Of(&Configuration("pax_service"))));
+    engine::EngineLoop::RunFrame(1.0 / 60.0);
+    EXPECT_EQ(content->UpdateCount(), updates + 1) << "no change, no update";
 }
 
 }  // namespace placer_confirm_tests
