@@ -33,6 +33,7 @@
 #include "game/scene/builder/BuildableExtensions.h"
 #include "game/scene/builder/BuilderArea.h"
 #include "game/scene/builder/BuilderConfig.h"
+#include "game/scene/builder/BuilderLayers.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/IGrid.h"
 #include "game/scene/ui/ObjectFocuser.h"
@@ -196,6 +197,12 @@ void BuildablePlacer::Awake() {
     kept->push_back(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "BuilderEditMode"));
     _screenElement = kept->back().get();
     if (!_infrastructureHolder) _infrastructureHolder = engine::GameObject::Create("Infrastructure")->transform();
+    // Unless set, a tap looks for world objects (aircraft, vehicles, passengers) on every layer a
+    // cast takes but the builder's floors and footprints: with no layer, no tap selected anything.
+    if (_layerSelectable == 0)
+        _layerSelectable = engine::Physics::kDefaultRaycastLayers & ~((1 << BuilderLayers::Layer(BuilderLayers::kGround)) |
+                                                                      (1 << BuilderLayers::Layer(BuilderLayers::kEquipment)) |
+                                                                      (1 << BuilderLayers::Layer(BuilderLayers::kWorldGround)));
     // The camera's touch controller and the buildable menu reach the placer through these.
     CameraBuilderHooks& hooks = CameraBuilder();
     engine::Ref<BuildablePlacer> self(this);
