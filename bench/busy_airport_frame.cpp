@@ -23,14 +23,20 @@
 // kPassengers are in the world. The warm-up runs long enough for every step of the journey to be
 // populated; the counters say how many passengers and aircraft were in each step at the end.
 //
-// BM_BusyAirportFrameWithMissions is the same frame with four passenger mission kinds listening
+// Three runs of the same airport in one program: BM_BusyAirportFrame steps the twins bare (the
+// bench walks each passenger with its own agent and calls each twin's step);
+// BM_BusyAirportFrameWithMissions is the bare frame with four passenger mission kinds listening
 // (happiness, mood feedback, general satisfaction, passengers through the stages), registered
-// after the warm-up when every passenger is in the world; "ratio_to_without" compares it with
-// the frame without missions measured first in the same run, "mission_bytes_per_passenger" is the
-// heap their registration took, per passenger then in the world.
+// after the warm-up when every passenger is in the world: "ratio_to_without" compares it with the
+// bare frame, "mission_bytes_per_passenger" is the heap their registration took, per passenger
+// then in the world; BM_BusyAirportFrameSceneObjects runs the game's own road, every twin with its
+// scene object (aircraft with their models, animators, lights and colliders; passengers pooled by
+// the passenger generator and stepped by PassengersEngine, with their agents, looks and clips;
+// trucks and service vehicles with their animators, lines and the pushback curve), with the bare
+// frame's time and the ratio. Run them in this order for the ratios.
 #include <algorithm>
-#include <ctime>
-#include <map>
+#include <chrono>
+#include <memory>
 
 #include "support/BusyAirport.h"
 #include "support/ListeningMissions.h"
@@ -38,16 +44,17 @@
 namespace airport {
 namespace {
 
-// The mean frame without missions, for the ratio of the run with them (registered first, so run first).
-double& FrameWithoutMissions() {
-    static double seconds = 0;
-    return seconds;
+// The bare run's mean frame, in milliseconds, for the other runs' ratios (0 until it ran).
+double& BareFrameMilliseconds() {
+    static double ms = 0;
+    return ms;
 }
 
-void RunBusyAirportFrame(benchmark::State& state, bool missions) {
+double RunFrames(benchmark::State& state, FrameMode mode, bool missions) {
     RuntimeRegistry::ResetAll();
+    double ms = 0;
     {
-        BusyAirport airport;
+        BusyAirport airport(mode);
         // Warm-up: three game hours, so that the first flights have turned round and the
         // terminal holds every step of the journey. The timed frames are a fixed count.
         const int warmUpFrames = static_cast<int>(3 * 3600 / (kFrameRealSeconds * airport.Speed()));
@@ -59,21 +66,39 @@ void RunBusyAirportFrame(benchmark::State& state, bool missions) {
             const double passengers = static_cast<double>(std::max<int64_t>(airport.LivePassengers(), 1));
             state.counters["mission_bytes_per_passenger"] = static_cast<double>(bytes) / passengers;
         }
-        const std::clock_t start = std::clock();
-        for (auto _ : state) airport.Frame();
-        const double perFrame = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / static_cast<double>(state.iterations());
-        if (!missions) FrameWithoutMissions() = perFrame;
-        if (missions && FrameWithoutMissions() > 0) state.counters["ratio_to_without"] = perFrame / FrameWithoutMissions();
+        int64_t frames = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            airport.Frame();
+            ++frames;
+        }
+        const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+        ms = frames > 0 ? spent.count() / static_cast<double>(frames) : 0;
         if (listening) state.counters["mission_progress"] = listening->TotalProgress();
         airport.Count(state);
+        state.counters["frame_ms"] = ms;
     }
     RuntimeRegistry::ResetAll();
+    return ms;
 }
 
-void BM_BusyAirportFrame(benchmark::State& state) { RunBusyAirportFrame(state, false); }
-void BM_BusyAirportFrameWithMissions(benchmark::State& state) { RunBusyAirportFrame(state, true); }
+void BM_BusyAirportFrame(benchmark::State& state) { BareFrameMilliseconds() = RunFrames(state, FrameMode::Bare, false); }
 BENCHMARK(BM_BusyAirportFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_BusyAirportFrameWithMissions(benchmark::State& state) {
+    const double ms = RunFrames(state, FrameMode::Bare, true);
+    if (BareFrameMilliseconds() > 0) state.counters["ratio_to_without"] = ms / BareFrameMilliseconds();
+}
 BENCHMARK(BM_BusyAirportFrameWithMissions)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_BusyAirportFrameSceneObjects(benchmark::State& state) {
+    const double ms = RunFrames(state, FrameMode::SceneObjects, false);
+    if (BareFrameMilliseconds() > 0) {
+        state.counters["bare_frame_ms"] = BareFrameMilliseconds();
+        state.counters["ratio_to_bare"] = ms / BareFrameMilliseconds();
+    }
+}
+BENCHMARK(BM_BusyAirportFrameSceneObjects)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace airport

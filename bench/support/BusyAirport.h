@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -64,8 +65,16 @@
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/simulation/vehicles/IEngineServiceEquipment.h"
 #include "game/scene/host/StartingVehicles.h"
+#include "game/scene/views/PassengerGenerator.h"
+#include "game/scene/views/aircraft/AircraftGeneratorProxy.h"
+#include "game/scene/views/vehicles/CateringTruck.h"
+#include "game/scene/views/vehicles/FuelTruck.h"
+#include "game/scene/views/vehicles/InspectionCar.h"
 #include "game/scene/views/vehicles/PushbackTruck.h"
 #include "game/scene/views/vehicles/StairTruck.h"
+#include "game/simulation/vehicles/EngineCateringTruck.h"
+#include "game/simulation/vehicles/EngineFuelTruck.h"
+#include "game/simulation/vehicles/EngineInspectionCar.h"
 
 namespace airport {
 namespace {
@@ -221,6 +230,13 @@ private:
 
 using Agent = bench::PassengerAgent;
 
+// Bare: the bench steps the twins itself (its own agent walks each passenger), as the frame did
+// before the twins had scene objects. SceneObjects: the game's own road, every twin with its scene
+// object: the aircraft generator's aircraft (model, animators, lights, colliders), the passenger
+// generator's pooled passengers stepped by PassengersEngine (navigation agent, looks, clips), the
+// trucks and service vehicles (animators, lines, the pushback curve), each stepping its twin.
+enum class FrameMode { Bare, SceneObjects };
+
 // The bench's own bookkeeping stays in the record, so that passing over one that has left does
 // not read the passenger.
 struct PassengerRecord {
@@ -238,7 +254,7 @@ struct PlannedFlight {
 
 class BusyAirport {
 public:
-    BusyAirport() {
+    explicit BusyAirport(FrameMode mode = FrameMode::Bare) : mode_(mode) {
         rx::Clock::UseManual();
         engine::Debug::SetStandardErrorEnabled(false);
         engine::Debug::SetMinimumLevel(engine::LogType::Error);
@@ -250,6 +266,7 @@ public:
         const DefaultBuildables& defaults = *content.Get<BuilderConfigInfo>()->DefaultBuildables();
 
         engine_ = GameEngine::CreateInScene();
+        if (Scene()) PassengerGenerator::CreateInScene(info_);
         GamePaxSatisfaction::CreateInScene();
         GameEngine::InitGameDate(kStart);
         const std::vector<int32_t>& speeds = content.Get<GameEngineSpeedValues>()->SpeedValues();
@@ -275,7 +292,12 @@ public:
                 AircraftGenerator::SetAircraftEndPosition(runway->LocalToWorld(points->AircraftEndPosition));
             }
         }
-        AircraftGenerator::SetLandingHandler([this](IFlight& flight) { Land(flight); });
+        // With scene objects the generator's own landing lists the twin and the aircraft generator
+        // makes its object.
+        if (Scene())
+            AircraftGeneratorProxy::CreateInScene();
+        else
+            AircraftGenerator::SetLandingHandler([this](IFlight& flight) { Land(flight); });
         model_ = dynamic_cast<AircraftModel*>(content.Find("aircraft_model_regional_72"));
         contract_ = std::make_unique<ContractInfo>("busy", model_, "Busy", 800, 3.0, 100'000, content.Get<Airline>());
         contract_->SetNecessaryServicesIds({"fuel", "catering", "inspection"});
@@ -284,6 +306,12 @@ public:
     }
     ~BusyAirport() {
         AircraftGenerator::SetLandingHandler({});
+        if (Scene()) {
+            const std::vector<EnginePassenger*> passengers = SimulationEngine::EnginePassengers();
+            for (EnginePassenger* p : passengers) SimulationEngine::RemovePassenger(p);
+            const std::vector<IEngineAircraft*> aircraft = SimulationEngine::EngineAircraftList();
+            for (IEngineAircraft* a : aircraft) SimulationEngine::RemoveAircraft(a);
+        }
         for (PassengerRecord& r : passengers_)
             if (!r.gone && !r.passenger->NeedsDestroy()) SimulationEngine::RemovePassenger(r.passenger.get());
         passengers_.clear();
@@ -301,6 +329,12 @@ public:
         const float gameSeconds = static_cast<float>(kFrameRealSeconds * speed_);
         PlanAndLand(now);
         Spawn(now);
+        if (Scene()) {
+            // The scene objects stepped their twins in the engine loop; the service buildings'
+            // new vehicles get theirs.
+            AttachServiceVehicleObjects();
+            return;
+        }
         for (PassengerRecord& r : passengers_) {
             if (r.gone) continue;
             EnginePassenger& p = *r.passenger;
@@ -323,8 +357,10 @@ public:
 
     int64_t LivePassengers() const { return static_cast<int64_t>(SimulationEngine::EnginePassengers().size()); }
     size_t LiveAircraft() const {
+        if (Scene()) return SimulationEngine::EngineAircraftList().size();
         return static_cast<size_t>(std::count_if(aircraft_.begin(), aircraft_.end(), [](const auto& a) { return !a->IsGone(); }));
     }
+    bool Scene() const { return mode_ == FrameMode::SceneObjects; }
     int Speed() const { return speed_; }
     const std::vector<std::unique_ptr<IEngineAircraft>>& Aircraft() const { return aircraft_; }
 
@@ -334,9 +370,15 @@ public:
         state.counters["ramps"] = static_cast<double>(rampUids_.size());
         state.counters["pax"] = static_cast<double>(LivePassengers());
         double checkIn = 0, security = 0, gate = 0, boarding = 0, other = 0;
-        for (const PassengerRecord& r : passengers_) {
-            const EnginePassenger& p = *r.passenger;
-            if (r.gone || p.NeedsDestroy()) continue;
+        std::vector<const EnginePassenger*> live;
+        if (Scene())
+            live.assign(SimulationEngine::EnginePassengers().begin(), SimulationEngine::EnginePassengers().end());
+        else
+            for (const PassengerRecord& r : passengers_)
+                if (!r.gone) live.push_back(r.passenger.get());
+        for (const EnginePassenger* passenger : live) {
+            const EnginePassenger& p = *passenger;
+            if (p.NeedsDestroy()) continue;
             if (p.CheckInIsInprogress()) checkIn += 1;
             else if (p.SecurityGateProcessIsInProgress()) security += 1;
             else if (p.BoardingProcessIsInProgress() || p.BoardingDeskProcessIsDone()) boarding += 1;
@@ -350,7 +392,12 @@ public:
         state.counters["pax_other"] = other;
         state.counters["aircraft"] = static_cast<double>(LiveAircraft());
         double landing = 0, taxiIn = 0, parked = 0, pushback = 0, taxiOut = 0, takeOff = 0;
-        for (const auto& a : aircraft_) {
+        std::vector<IEngineAircraft*> aircraft;
+        if (Scene())
+            aircraft = SimulationEngine::EngineAircraftList();
+        else
+            for (const auto& a : aircraft_) aircraft.push_back(a.get());
+        for (IEngineAircraft* a : aircraft) {
             const AircraftStatus s = a->Status().Value();
             if (s == AircraftStatus::Gone) continue;
             if (s <= AircraftStatus::LandingOnRunway) landing += 1;
@@ -366,7 +413,8 @@ public:
         state.counters["ac_pushback"] = pushback;
         state.counters["ac_taxi_out"] = taxiOut;
         state.counters["ac_take_off"] = takeOff;
-        state.counters["vehicles"] = static_cast<double>(pushbackTrucks_.size() + stairTrucks_.size() + 1 + serviceVehicles_);
+        state.counters["vehicles"] =
+            static_cast<double>(pushbackTrucks_.size() + stairTrucks_.size() + 1 + (Scene() ? serviceVehicleObjects_.size() : serviceVehicles_));
     }
 
 private:
@@ -422,6 +470,30 @@ private:
         for (const auto& b : airside_->InspectionBuildings()) drive(*b);
     }
 
+    // Each service building's vehicle gets its scene object once (the buildings' vehicles come as
+    // the vehicle model assigns them).
+    void AttachServiceVehicleObjects() {
+        auto attach = [this](const IEngineServiceEquipment& building) {
+            for (IEngineVehicle* vehicle : building.GetEngineVehicles()) {
+                if (serviceVehicleObjects_.count(vehicle)) continue;
+                if (auto* fuel = dynamic_cast<EngineFuelTruck*>(vehicle)) MakeVehicleObject<FuelTruck>("FuelTruck", fuel);
+                else if (auto* catering = dynamic_cast<EngineCateringTruck*>(vehicle)) MakeVehicleObject<CateringTruck>("CateringTruck", catering);
+                else if (auto* inspection = dynamic_cast<EngineInspectionCar*>(vehicle)) MakeVehicleObject<InspectionCar>("InspectionCar", inspection);
+                else continue;
+                serviceVehicleObjects_.insert(vehicle);
+            }
+        };
+        for (const auto& b : airside_->FuelStations()) attach(*b);
+        for (const auto& b : airside_->CateringBuildings()) attach(*b);
+        for (const auto& b : airside_->InspectionBuildings()) attach(*b);
+    }
+    template <class View, class Twin>
+    static void MakeVehicleObject(const char* name, Twin* twin) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform()->SetPosition(twin->Position());
+        object->AddComponent<View>()->SetEngineVehicle(twin);
+    }
+
     // Flights are planned far enough ahead for their passengers to come in; a due one lands.
     void PlanAndLand(int64_t now) {
         const int64_t horizon = now + kArrivalWindowStart + 3600;
@@ -460,6 +532,17 @@ private:
             const int64_t due = now >= to ? seats : static_cast<int64_t>(seats) * (now - from) / (to - from);
             while (planned.arrived < due && LivePassengers() < kPassengers) {
                 const auto* entry = terminal_->Entries()[static_cast<size_t>(nextId_) % terminal_->Entries().size()].get();
+                if (Scene()) {
+                    // The generator's twin: it keeps it, and gives it a pooled scene object once
+                    // it is in the world.
+                    ++nextId_;
+                    EnginePassenger* passenger =
+                        PassengerGenerator::CreateEnginePassenger(planned.flight.get(), now, true, planned.arrived++, entry->Position());
+                    if (!passenger || passenger->NeedsDestroy()) continue;
+                    SimulationEngine::AddPassenger(passenger);
+                    passenger->GoToCheckInDesk();
+                    continue;
+                }
                 auto passenger = std::make_unique<EnginePassenger>(*info_, planned.flight.get(), now, true, entry->Position(),
                                                                    planned.arrived++, nextId_++);
                 if (passenger->NeedsDestroy()) continue;
@@ -478,8 +561,10 @@ private:
         std::erase_if(passengers_, [now](const PassengerRecord& r) { return r.gone && r.missedAfter < now; });
     }
 
+    FrameMode mode_;
     BusyPack pack_;
     const PassengerInfo* info_ = nullptr;
+    std::unordered_set<const IEngineVehicle*> serviceVehicleObjects_;
     GameEngine* engine_ = nullptr;
     int speed_ = 1;
     int64_t polygons_ = 0;

@@ -42,9 +42,12 @@ const RuntimeReset kReset("engine.Physics", [] {
 });
 
 bool Takes(const Collider* c, int32_t layerMask, QueryTriggerInteraction triggers) {
-    if (!c->IsActiveAndEnabled()) return false;
+    // The layer first: a cast's mask leaves out most colliders, and it costs one read where the
+    // active test walks the object's parents.
+    if (!c->IsAlive()) return false;
     const int layer = c->gameObject()->Layer();
     if (layer < 0 || layer >= LayerMask::kLayerCount || ((static_cast<uint32_t>(layerMask) >> layer) & 1u) == 0) return false;
+    if (!c->IsActiveAndEnabled()) return false;
     if (c->IsTrigger()) {
         if (triggers == QueryTriggerInteraction::Ignore) return false;
         if (triggers == QueryTriggerInteraction::UseGlobal && !g_queriesHitTriggers) return false;

@@ -34,6 +34,7 @@
 #include "game/scene/builder/BuildableExtensions.h"
 #include "game/scene/builder/BuilderArea.h"
 #include "game/scene/builder/BuilderConfig.h"
+#include "game/scene/builder/BuilderLayers.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/IGrid.h"
 #include "game/scene/ui/ObjectFocuser.h"
@@ -176,13 +177,7 @@ BuildablePlacer* BuildablePlacer::Instance() { return Live(); }
 
 BuildablePlacer* BuildablePlacer::CreateInScene() {
     engine::GameObject* object = engine::GameObject::Create("BuildablePlacer");
-    auto* placer = object->AddComponent<BuildablePlacer>();
-    // Taps select what stands in the world (passengers, aircraft, vehicles): every layer a ray
-    // meets but the builder's own floors and footprints, which the grid's cell lookup reads.
-    placer->SetSelectableLayerMask(engine::Physics::kDefaultRaycastLayers &
-                                   ~((1 << BuilderLayers::Layer(BuilderLayers::kGround)) | (1 << BuilderLayers::Layer(BuilderLayers::kWorldGround)) |
-                                     (1 << BuilderLayers::Layer(BuilderLayers::kEquipment))));
-    return placer;
+    return object->AddComponent<BuildablePlacer>();
 }
 
 rx::Subject<rx::Unit>& BuildablePlacer::OnBuildablePlaced() { return Placed(); }
@@ -203,6 +198,12 @@ void BuildablePlacer::Awake() {
     kept->push_back(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "BuilderEditMode"));
     _screenElement = kept->back().get();
     if (!_infrastructureHolder) _infrastructureHolder = engine::GameObject::Create("Infrastructure")->transform();
+    // Unless set, a tap looks for world objects (aircraft, vehicles, passengers) on every layer a
+    // cast takes but the builder's floors and footprints: with no layer, no tap selected anything.
+    if (_layerSelectable == 0)
+        _layerSelectable = engine::Physics::kDefaultRaycastLayers & ~((1 << BuilderLayers::Layer(BuilderLayers::kGround)) |
+                                                                      (1 << BuilderLayers::Layer(BuilderLayers::kEquipment)) |
+                                                                      (1 << BuilderLayers::Layer(BuilderLayers::kWorldGround)));
     // The camera's touch controller and the buildable menu reach the placer through these.
     CameraBuilderHooks& hooks = CameraBuilder();
     engine::Ref<BuildablePlacer> self(this);

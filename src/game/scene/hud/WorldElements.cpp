@@ -683,7 +683,8 @@ void UIElementPaxThought::SetThoughtContent(const PassengerThoughtViewInfo& info
 
 void UIElementPaxThought::Follow() {
     Passenger* passenger = passenger_.Get();
-    if (!passenger) {
+    // The passenger keeps its bubble's time: once up (or the passenger back in its pool), it goes.
+    if (!passenger || !passenger->ShownThought()) {
         SetVisible(false);
         return;
     }

@@ -220,6 +220,8 @@ void Passenger::MoveTowardsCachedPathStart() {
 void Passenger::ShowThought(const PassengerThoughtViewInfo& thought, float seconds) {
     thought_ = std::make_shared<PassengerThoughtViewInfo>(thought);
     thoughtHiddenAt_ = engine::Time::UnscaledTimeAsDouble() + static_cast<double>(seconds);
+    // The HUD's bubble follows the passenger and hides itself once ShownThought gives none.
+    UIElementsDisplayer::ShowPassengerThought(*thought_);
 }
 
 const PassengerThoughtViewInfo* Passenger::ShownThought() const {

@@ -62,7 +62,7 @@ public:
     void DestroyPassenger();
 
     // The thought bubble over the passenger: shown for `seconds` of unscaled frame time, replacing
-    // any bubble shown.
+    // any bubble shown, through the HUD's thought element (UIElementsDisplayer).
     void ShowThought(const PassengerThoughtViewInfo& thought, float seconds);
     // The bubble shown now, or none once its time is up.
     const PassengerThoughtViewInfo* ShownThought() const;

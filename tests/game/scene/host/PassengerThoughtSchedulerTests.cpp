@@ -1,11 +1,15 @@
 // The thought scheduler: the selected passenger's new satisfaction events show at once as a bubble
-// for the display duration, none while the offline replay runs; a wave's counting.
+// for the display duration (the HUD's thought element over it, gone with its time), none while the
+// offline replay runs; a wave's counting.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/scene/hud/WorldElements.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/data/config/PaxSatisfactionConfig.h"
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/simulation/core/LightSimulation.h"
@@ -125,6 +129,31 @@ TEST(PassengerThoughtScheduler, TheWavesCountByKindOfThought) {
         if (c.shown) scheduler.DisplayNextThought(info, c.selectedPassenger);
         EXPECT_EQ(scheduler.CurrentThoughtCount(), c.count);
     }
+}
+
+// With the HUD's pools made, a bubble shown on the passenger is the HUD's thought element bound to
+// it, and that element hides itself once the passenger's bubble time is up.
+TEST(PassengerThoughtScheduler, TheBubbleIsTheHudsThoughtElementUntilItsTimeIsUp) {
+    ThoughtTerminal t;
+    WorldElementTemplates::CreateInScene(12);
+    GameInitializationStatus::TagGameAsReady();
+    using Kind = UIElementsDisplayer::UiElementType;
+    PassengerThoughtScheduler scheduler(&t.Config());
+    rx::Disposable picking = scheduler.StartPickingThoughts();
+    ObjectFocuser::SetObjectSelected(t.focusable);
+    t.AddEvent();
+    ASSERT_NE(t.view->ShownThought(), nullptr);
+    IUIElement* element = UIElementsDisplayer::ShownFor(Kind::PassengerThought, t.view);
+    ASSERT_NE(element, nullptr) << "the passenger's bubble is on the HUD";
+    ObjectFocuser::ClearSelection(false);
+    engine::EngineLoop::Step(3, 0.25);
+    EXPECT_TRUE(element->IsVisible()) << "it follows the passenger while its time runs";
+    const int frames = static_cast<int>(t.Config().ThoughtDisplayDuration() * 4) + 2;
+    engine::EngineLoop::Step(frames, 0.25);
+    EXPECT_EQ(t.view->ShownThought(), nullptr);
+    EXPECT_FALSE(element->IsVisible()) << "hidden with its time";
+    EXPECT_EQ(UIElementsDisplayer::ShownFor(Kind::PassengerThought, t.view), nullptr);
+    picking.Dispose();
 }
 
 }  // namespace thought_scheduler_tests

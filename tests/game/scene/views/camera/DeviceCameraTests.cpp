@@ -9,10 +9,10 @@
 #include "engine/Mathf.h"
 #include "engine/Physics.h"
 #include "engine/ui/Input.h"
+#include "game/scene/builder/BuildablePlacer.h"
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/views/camera/CameraRigFixture.h"
 #include "game/scene/views/camera/DeviceCamera.h"
-#include "game/scene/builder/BuildablePlacer.h"
 #include "game/services/tutorial/GameInteractions.h"
 
 namespace airport::testing {
@@ -243,6 +243,7 @@ TEST_F(Touches, ForcedZoomOutRefusesWithinTenOfTheZoomOutHeightAndNothingMovesWi
 // camera follows it, and a pinch ends the follow.
 TEST_F(Touches, ATapSelectsTheObjectUnderTheFingerAndTheCameraFollowsIt) {
     CameraBuilder() = savedHooks_;
+    // The placer sets the tap's hook when it wakes, with the selectable layers it casts at.
     BuildablePlacer::CreateInScene();
     const Vector3 at = rig_->GetCurrentPlanarProjectionOfViewportCenter() + Vector3{60, 0, 30};
     engine::GameObject* body = engine::GameObject::Create("Passenger");
