@@ -45,7 +45,7 @@
 #include "game/scene/builder/BuilderContentManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/services/progression/CurrencyManager.h"
-#include "game/services/progression/Player.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"
