@@ -39,7 +39,6 @@ private:
 // LevelUpPopupUi and MissionScreensUi in a 1280 by 720 window.
 constexpr int kPopupLeft = (1280 - 720) / 2, kPopupTop = (720 - 440) / 2;
 constexpr int kPopupButtonLeft = kPopupLeft + (720 - 220) / 2, kPopupButtonTop = kPopupTop + 360;
-const PngImage::Pixel kPopupPanel{41, 33, 82, 255};
 const PngImage::Pixel kPopupButton{242, 173, 31, 255};
 constexpr int kWindowLeft = (1280 - 900) / 2, kWindowTop = (720 - 680) / 2;
 // The first item of the main panel: the panel at (20, 20), its list 50 below.
