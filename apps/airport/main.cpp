@@ -814,6 +814,9 @@ int main(int argc, char** argv) {
     // with no flight still to fly signs the first offer it can serve, or else plays the default
     // contract, through the signing path (the contract screens take this over).
     if (GameInitializationStatus::GameReady().Value()) {
+        // The automatic first signing stands in for the tutorial's: the level it reaches is paid
+        // without the popup, as during a funnel.
+        const LevelUpPopup::QuietScope quiet;
         ContractPlay::StartGeneration();
         DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }

@@ -1,6 +1,6 @@
-// The progression screens in the window (SDL's screenless "dummy" driver): the level-up popup of
-// the first contract's level, the mission screen opened from the command line with the first
-// mission's collect button, and a click on that button collecting the mission once.
+// The progression screens in the window (SDL's screenless "dummy" driver): the start-up's level
+// paid without the popup, the mission screen opened from the command line with the first
+// mission's collect button, and clicks on that button collecting the mission once.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -39,7 +39,6 @@ private:
 // LevelUpPopupUi and MissionScreensUi in a 1280 by 720 window.
 constexpr int kPopupLeft = (1280 - 720) / 2, kPopupTop = (720 - 440) / 2;
 constexpr int kPopupButtonLeft = kPopupLeft + (720 - 220) / 2, kPopupButtonTop = kPopupTop + 360;
-const PngImage::Pixel kPopupPanel{41, 33, 82, 255};
 const PngImage::Pixel kPopupButton{242, 173, 31, 255};
 constexpr int kWindowLeft = (1280 - 900) / 2, kWindowTop = (720 - 680) / 2;
 // The first item of the main panel: the panel at (20, 20), its list 50 below.
@@ -72,40 +71,35 @@ AirportRun RunGame(TempFolder& folder, const std::string& name, std::vector<std:
     return RunAirport(args, 180.0);
 }
 
-TEST(AirportProgressionWindow, TheFirstLevelOpensThePopupAndTheMissionScreenCollectsOnce) {
+TEST(AirportProgressionWindow, TheMissionScreenShowsTheCollectButtonAndACollectionIsMadeOnce) {
     DummyVideo video;
     TempFolder folder;
-    // The first contract's experience reaches level 2 as the game starts: the popup shows it.
-    AirportRun run = RunGame(folder, "popup", {}, 150);
+    // The first contract's level comes with the start-up's signing, granted without the popup; and
+    // with a window nothing collects the first mission for the player.
+    AirportRun run = RunGame(folder, "start", {}, 40);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string error;
-    const PngImage popup = ReadPng(folder / "popup.png", error);
+    const PngImage start = ReadPng(folder / "start.png", error);
     ASSERT_EQ(error, "");
-    EXPECT_GT(CountNear(popup, kPopupPanel, kPopupLeft, kPopupTop + 120, 720, 60), 720 * 60 / 3);
-    EXPECT_GT(CountNear(popup, kPopupButton, kPopupButtonLeft, kPopupButtonTop, 220, 56), 220 * 56 / 3);
-    // With a window nothing collects the first mission for the player.
-    EXPECT_EQ(Lines(folder / "popup.log", "collected mission"), 0);
+    EXPECT_LT(CountNear(start, kPopupButton, kPopupButtonLeft, kPopupButtonTop, 220, 56), 220 * 56 / 10);
+    EXPECT_EQ(Lines(folder / "start.log", "collected mission"), 0);
+    EXPECT_EQ(Lines(folder / "start.log", "LevelReward"), 1);
 
-    // The popup dismissed with its collect button, then M opens the mission screen: the completed
-    // first mission waits with its collect button.
-    const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);
-    {
-        std::ofstream script(folder / "open.txt");
-        script << "90 click 640,528\n100 key m\n";
-    }
-    run = RunGame(folder, "missions", {"--input-script", folder / "open.txt"}, 130);
+    // The mission screen opened by name: the completed first mission waits with its button.
+    run = RunGame(folder, "missions", {"--open-screen", "missions"}, 40);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngImage missions = ReadPng(folder / "missions.png", error);
     ASSERT_EQ(error, "");
     EXPECT_GT(CountNear(missions, kWindowPanel, kWindowLeft, kWindowTop + 660, 900, 16), 900 * 16 / 2);
     EXPECT_GT(CountNear(missions, kCollectButton, kCollectLeft, kCollectTop, 120, 40), 120 * 40 / 3);
 
-    // Two clicks on the collect button: the mission is collected once.
+    // M opens it too; two clicks on the collect button collect the mission once.
+    const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);
     {
         std::ofstream script(folder / "collect.txt");
-        script << "90 click 640,528\n100 key m\n120 click " << at << "\n130 click " << at << "\n";
+        script << "10 key m\n30 click " << at << "\n40 click " << at << "\n";
     }
-    run = RunGame(folder, "collect", {"--input-script", folder / "collect.txt"}, 150);
+    run = RunGame(folder, "collect", {"--input-script", folder / "collect.txt"}, 60);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Lines(folder / "collect.log", "collected mission"), 1);
 }

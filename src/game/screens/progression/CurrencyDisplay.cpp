@@ -33,8 +33,9 @@ const ScreenConfig* ConfigOf(const UIScreen* screen) {
 }  // namespace
 
 void UICurrency::Awake() {
-    if (_currencyIcon && _currency)
-        if (const Sprite* icon = _currency->Icon()) _currencyIcon->sprite = icon->Name();
+    // The icon by the currency's id (loading its sprite here would warn for every widget while
+    // the pack ships no sprites).
+    if (_currencyIcon && _currency) _currencyIcon->sprite = _currency->Id();
     airport::Currency* currency = _currency ? CurrencyManager::GetCurrency(_currency->Type()) : nullptr;
     if (currency) value_ = currency->CurrentValue().Subscribe([this](const int64_t& value) { UpdateComponent(value); });
 }

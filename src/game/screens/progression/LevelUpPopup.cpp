@@ -38,7 +38,11 @@ namespace airport {
 namespace {
 
 LevelUpPopup* g_reference = nullptr;
-const RuntimeReset kReset("screens.LevelUpPopup", [] { g_reference = nullptr; });
+int g_quiet = 0;
+const RuntimeReset kReset("screens.LevelUpPopup", [] {
+    g_reference = nullptr;
+    g_quiet = 0;
+});
 
 constexpr const char* kFunnelScreenId = "level_up_popup";
 
@@ -47,7 +51,9 @@ std::string ReplaceAll(std::string text, const std::string& what, const std::str
     return text;
 }
 
-bool FunnelInProgress() { return FunnelManager::Instance() && FunnelManager::Instance()->AFunnelIsInProgress().Value(); }
+bool FunnelInProgress() {
+    return LevelUpPopup::Quiet() || (FunnelManager::Instance() && FunnelManager::Instance()->AFunnelIsInProgress().Value());
+}
 
 }  // namespace
 
@@ -60,6 +66,9 @@ LevelUpPopup::~LevelUpPopup() {
 }
 
 LevelUpPopup* LevelUpPopup::Reference() { return g_reference; }
+LevelUpPopup::QuietScope::QuietScope() { ++g_quiet; }
+LevelUpPopup::QuietScope::~QuietScope() { --g_quiet; }
+bool LevelUpPopup::Quiet() { return g_quiet > 0; }
 
 void LevelUpPopup::Awake() {
     UIPopup::Awake();

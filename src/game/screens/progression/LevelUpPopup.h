@@ -63,6 +63,16 @@ public:
 
     // The popup other objects reach (its run-time reference), once initialised.
     static LevelUpPopup* Reference();
+    // While one lives, level rises are granted and not shown, as during a tutorial funnel: the
+    // start-up's stand-in for the tutorial's first contract signs under one.
+    class QuietScope {
+    public:
+        QuietScope();
+        ~QuietScope();
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+    };
+    static bool Quiet();
 
     // The level-change reaction: gathers, grants and (unless a funnel runs) shows.
     void Open() override;

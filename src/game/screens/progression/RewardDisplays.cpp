@@ -72,8 +72,8 @@ RewardUI* RewardUI::Instantiate(const engine::Prefab& itemTemplate, engine::Tran
 
 void CurrencyRewardUI::Refresh(const CurrencyReward& reward) {
     const CurrencyInfo* currency = reward.Currency();
-    const Sprite* icon = currency ? currency->Icon() : nullptr;
-    ShowImage(widgets_.currencyImage, icon ? icon->Name() : std::string());
+    // The icon by the currency's id (the pack ships no sprites yet).
+    ShowImage(widgets_.currencyImage, currency ? currency->Id() : std::string());
     SetText(widgets_.description, Format(reward.Amount(), currency ? currency->SpriteAtlasIndex() : 0));
 }
 
