@@ -193,7 +193,7 @@ TEST_F(StartingAirport, EntriesAreCompleteCatalogueEntriesWithTheirLooks) {
     EXPECT_EQ(builder.StartingWorkersInterior(), 2);
     EXPECT_EQ(builder.StartingWorkersExterior(), 2);
     EXPECT_FLOAT_EQ(builder.HoveredDelayBeforeInfrastructureEdit(), 0.4f);
-    EXPECT_FLOAT_EQ(builder.InfrastructureMoveTowardsFingerSpeed(), 12.0f);
+    EXPECT_FLOAT_EQ(builder.InfrastructureMoveTowardsFingerSpeed(), 90.0f) << "tuned so that a frame's step reaches a whole cell";
     ExpectNear(builder.TweenInfrastructureSpawn(), {1.1f, 1.1f, 1.1f});
     EXPECT_FLOAT_EQ(builder.TweenDurationInfrastructureSelectionAfterHold(), 0.2f);
 }
