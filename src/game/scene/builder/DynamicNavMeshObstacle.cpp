@@ -24,6 +24,7 @@ uint64_t DynamicNavMeshObstacle::ChangeCount() { return Changes(); }
 void DynamicNavMeshObstacle::Initialize(const BuildableConfiguration* configuration) {
     if (!configuration) return;
     _obstacle = gameObject()->AddComponent<engine::NavMeshObstacle>();
+    _obstacleRef = engine::Ref<engine::NavMeshObstacle>(_obstacle);
     _obstacle->size = engine::Vector3(static_cast<float>(configuration->Width() - 1), 2.0f,
                                       static_cast<float>(configuration->Depth() - 1));
     _obstacle->carving = true;
@@ -32,14 +33,15 @@ void DynamicNavMeshObstacle::Initialize(const BuildableConfiguration* configurat
 }
 
 void DynamicNavMeshObstacle::SetObstacleEnabled(bool enabled) {
-    if (!engine::IsAlive(_obstacle)) return;
-    _obstacle->SetEnabled(enabled);
+    engine::NavMeshObstacle* obstacle = _obstacleRef.Get();
+    if (!obstacle) return;
+    obstacle->SetEnabled(enabled);
     MarkTerminalChanged();
 }
 
 void DynamicNavMeshObstacle::OnDestroy() {
-    // The obstacle it added goes with it.
-    if (engine::IsAlive(_obstacle)) engine::Object::DestroyImmediate(_obstacle);
+    // The obstacle it added goes with it (the buildable may have destroyed it first).
+    if (engine::NavMeshObstacle* obstacle = _obstacleRef.Get()) engine::Object::DestroyImmediate(obstacle);
     _obstacle = nullptr;
     MarkTerminalChanged();
 }

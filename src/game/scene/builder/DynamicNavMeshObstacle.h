@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "engine/MonoBehaviour.h"
+#include "engine/NavMeshObstacle.h"
+#include "engine/Object.h"
 
 namespace airport {
 
@@ -18,7 +20,7 @@ class DynamicNavMeshObstacle : public engine::MonoBehaviour {
 public:
     // Adds a box obstacle of (width - 1, 2, depth - 1) cells; a null configuration adds nothing.
     void Initialize(const BuildableConfiguration* configuration);
-    engine::NavMeshObstacle* Obstacle() const { return _obstacle; }
+    engine::NavMeshObstacle* Obstacle() const { return _obstacleRef.Get(); }
     // Counts every coming, going, enabling and disabling of a site's obstacle.
     static uint64_t ChangeCount();
     // Enables or disables the obstacle (the terminal is marked changed).
@@ -29,6 +31,7 @@ protected:
 
 private:
     engine::NavMeshObstacle* _obstacle = nullptr;
+    engine::Ref<engine::NavMeshObstacle> _obstacleRef;
 };
 
 }  // namespace airport

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenLookOrBuilderSetting,
     ::testing::Values(
         BrokenLook{"ViewWithoutDefaultSkin", kView, [](json& j) { j.erase("defaultSkin"); }, "defaultSkin", "missing"},
-        BrokenLook{"ViewWithUnknownSkin", kView, [](json& j) { j["skins"].push_back("no_skin"); }, "skins[1]",
+        BrokenLook{"ViewWithUnknownSkin", kView, [](json& j) { j["skins"].push_back("no_skin"); }, "skins[3]",
                    "unknown reference 'no_skin'"},
         BrokenLook{"ViewWithEmptyTemplateId", kView, [](json& j) { j["templateId"] = ""; }, "templateId", "must not be empty"},
         BrokenLook{"ViewWithoutNameKey", kView, [](json& j) { j.erase("nameKey"); }, "nameKey", "missing"},

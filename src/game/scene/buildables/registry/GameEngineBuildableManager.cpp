@@ -646,7 +646,7 @@ std::vector<engine::NavMeshBuildSource> GameEngineBuildableManager::TerminalObst
             if (!buildable || !buildable->IsInterior()) continue;
             const auto* site = buildable->gameObject()->GetComponent<DynamicNavMeshObstacle>();
             const engine::NavMeshObstacle* box = site ? site->Obstacle() : nullptr;
-            if (!engine::IsAlive(box) || !box->Enabled() || !box->carving) continue;
+            if (!box || !box->Enabled() || !box->carving) continue;
             engine::Transform* at = buildable->transform();
             engine::NavMeshBuildSource source;
             source.shape = engine::NavMeshBuildSourceShape::Obstacle;
