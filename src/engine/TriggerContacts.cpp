@@ -24,28 +24,50 @@ std::map<int, Contact>& Last() {
 }
 const RuntimeReset kReset("engine.TriggerContacts", [] { Last().clear(); });
 
+int& LiveListeners() {
+    static int count = 0;
+    return count;
+}
+
 bool Takes(const Collider* collider) { return collider && collider->IsActiveAndEnabled() && collider->gameObject()->ActiveInHierarchy(); }
 
-std::vector<ITriggerContactListener*> Listeners(Collider& trigger) {
+// The listening components of the trigger's object; with `enabledOnly` false, whether it has any.
+std::vector<ITriggerContactListener*> Listeners(Collider& trigger, bool enabledOnly = true) {
     std::vector<ITriggerContactListener*> listeners;
     for (MonoBehaviour* behaviour : trigger.gameObject()->GetComponents<MonoBehaviour>())
-        if (auto* listener = dynamic_cast<ITriggerContactListener*>(behaviour); listener && behaviour->Enabled()) listeners.push_back(listener);
+        if (auto* listener = dynamic_cast<ITriggerContactListener*>(behaviour); listener && (!enabledOnly || behaviour->Enabled()))
+            listeners.push_back(listener);
     return listeners;
 }
 
 }  // namespace
 
+ITriggerContactListener::ITriggerContactListener() { ++LiveListeners(); }
+ITriggerContactListener::ITriggerContactListener(const ITriggerContactListener&) { ++LiveListeners(); }
+ITriggerContactListener::~ITriggerContactListener() { --LiveListeners(); }
+
 void TriggerContacts::Step() {
+    if (LiveListeners() <= 0 && Last().empty()) return;
     std::map<int, Contact> now;
     const std::vector<Collider*> all = Collider::All();
-    for (Collider* trigger : all) {
-        if (!trigger->IsTrigger() || !Takes(trigger)) continue;
-        Contact& contact = now[trigger->GetInstanceID()];
-        contact.trigger = Ref<Collider>(trigger);
-        const Bounds box = trigger->WorldBounds();
-        for (Collider* other : all)
-            if (other != trigger && Takes(other) && other->gameObject() != trigger->gameObject() && box.Intersects(other->WorldBounds()))
-                contact.others.emplace(other->GetInstanceID(), Ref<Collider>(other));
+    std::vector<Collider*> triggers;
+    if (LiveListeners() > 0)
+        for (Collider* collider : all)
+            if (collider->IsTrigger() && Takes(collider) && !Listeners(*collider, false).empty()) triggers.push_back(collider);
+    if (!triggers.empty()) {
+        // Each collider's box once a frame, not once a trigger.
+        std::vector<std::pair<Collider*, Bounds>> boxes;
+        boxes.reserve(all.size());
+        for (Collider* collider : all)
+            if (Takes(collider)) boxes.emplace_back(collider, collider->WorldBounds());
+        for (Collider* trigger : triggers) {
+            Contact& contact = now[trigger->GetInstanceID()];
+            contact.trigger = Ref<Collider>(trigger);
+            const Bounds box = trigger->WorldBounds();
+            for (const auto& [other, bounds] : boxes)
+                if (other != trigger && other->gameObject() != trigger->gameObject() && box.Intersects(bounds))
+                    contact.others.emplace(other->GetInstanceID(), Ref<Collider>(other));
+        }
     }
     // The ends first (of triggers gone quiet too), then the beginnings and the stays.
     std::map<int, Contact> last = std::move(Last());
@@ -63,11 +85,12 @@ void TriggerContacts::Step() {
         Collider* trigger = contact.trigger.Get();
         if (!trigger) continue;
         const auto before = last.find(id);
+        const std::vector<ITriggerContactListener*> listeners = Listeners(*trigger);
         for (auto& [otherId, other] : contact.others) {
             Collider* collider = other.Get();
             if (!collider) continue;
             const bool known = before != last.end() && before->second.others.count(otherId);
-            for (ITriggerContactListener* listener : Listeners(*trigger)) {
+            for (ITriggerContactListener* listener : listeners) {
                 if (known)
                     listener->OnTriggerStay(*collider);
                 else

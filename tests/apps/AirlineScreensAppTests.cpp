@@ -14,6 +14,7 @@
 
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
 #include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
@@ -64,23 +65,6 @@ TEST(AirlineScreensApp, TheShopsSpeedUpAndRefreshAndTheAirlineScreenReachTheSave
     for (const char* airline : {"airline_horizon", "airline_swiftjet", "airline_oceania"})
         EXPECT_NE(prefs.find(std::string("\"AirlineRelationship_") + airline + "\""), std::string::npos) << airline << "\n" << prefs;
 }
-
-class DummyVideoDriver {
-public:
-    DummyVideoDriver() {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) old_ = old;
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    ~DummyVideoDriver() {
-        if (old_)
-            ::setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 int Count(const PngImage& image, int r, int g, int b, int tolerance) {
     int n = 0;

@@ -157,9 +157,12 @@ int Count(const PngImage& image, int r, int g, int b, int tolerance) {
     return n;
 }
 
+// Below the HUD's two top bars (the second one's dollar icon is green too).
+constexpr int kBelowTopBars = 90;
+
 int CountFootprintGreen(const PngImage& image) {
     int n = 0;
-    for (int y = 0; y < image.height; ++y)
+    for (int y = kBelowTopBars; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const PngImage::Pixel p = image.At(x, y);
             n += p.g - p.r > 50 && p.g - p.b > 50 && p.r > 70 && p.r < 160 ? 1 : 0;

@@ -15,29 +15,13 @@
 
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
 namespace selection_panel_app_tests {
 
 using engine::testing::TempFolder;
-
-class DummyVideoDriver {
-public:
-    DummyVideoDriver() {
-        if (const char* old = std::getenv("SDL_VIDEODRIVER")) old_ = old;
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    ~DummyVideoDriver() {
-        if (old_)
-            ::setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
-        else
-            ::unsetenv("SDL_VIDEODRIVER");
-    }
-
-private:
-    std::optional<std::string> old_;
-};
 
 std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
     const std::string path = folder / name;

@@ -99,7 +99,8 @@ TEST_F(GameDataInitializerTest, TheConfigurationIsLoadedWhenInitializeReturnsBef
     ASSERT_NE(GameData::AllFunnelIds(), nullptr);
     EXPECT_EQ(GameData::AllFunnelIds(), &GameDataInitializer::AvailableFunnelIds());
     // The designed list, until the remote configuration overwrites it.
-    ASSERT_EQ(GameData::FarmableAirlines().size(), 1u);
+    // (the pack's three airlines, each farmable once unlocked)
+    ASSERT_EQ(GameData::FarmableAirlines().size(), 3u);
     EXPECT_EQ(GameData::FarmableAirlines()[0]->Id(), "airline_horizon");
     GameDataInitializer::FarmableAirlinesVariable().Clear();
     EXPECT_TRUE(GameData::FarmableAirlines().empty());
