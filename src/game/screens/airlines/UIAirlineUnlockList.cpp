@@ -40,6 +40,7 @@
 #include "game/services/tutorial/FunnelManager.h"
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/Tweening.h"
+#include "game/screens/kit/UiShapes.h"
 
 namespace airport {
 namespace {
@@ -51,7 +52,6 @@ const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.94f};
 const engine::Color kCell{0.14f, 0.17f, 0.23f, 1};
 const engine::Color kLockedCell{0.2f, 0.16f, 0.16f, 1};
 const engine::Color kButton{0.2f, 0.32f, 0.5f, 1};
-const engine::Color kText{0.92f, 0.94f, 0.96f, 1};
 constexpr float kWindowWidth = 900, kWindowHeight = 640;
 constexpr float kCellWidth = 860, kCellHeight = 120;
 
@@ -84,32 +84,9 @@ bool IsTemporary(const Airline* airline) {
     return false;
 }
 
-RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::ui::Image* AddImage(GameObject* object, engine::Color color, bool catchesRays) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = catchesRays;
-    return image;
-}
-
-engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text,
-                           int fontSize = 16) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, {0, 1}, at, size);
-    auto* label = object->AddComponent<engine::ui::Text>();
-    label->color = kText;
-    label->fontSize = fontSize;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
+using ui_shapes::AddImage;
+using ui_shapes::Place;
+using ui_shapes::AddLabel;
 
 GameObject* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
                       const std::string& text) {

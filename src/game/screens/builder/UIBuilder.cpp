@@ -42,6 +42,7 @@
 #include "game/simulation/core/GameEngine.h"
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
+#include "game/screens/kit/UiShapes.h"
 
 namespace airport {
 namespace {
@@ -72,32 +73,9 @@ const engine::Color kText{0.92f, 0.94f, 0.96f, 1};
 constexpr float kPanelHeight = 300;
 constexpr float kCardWidth = 180, kCardHeight = 150;
 
-RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::ui::Image* AddImage(GameObject* object, engine::Color color, bool catchesRays) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = catchesRays;
-    return image;
-}
-
-engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text,
-                           int fontSize = 16) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, {0, 1}, at, size);
-    auto* label = object->AddComponent<engine::ui::Text>();
-    label->color = kText;
-    label->fontSize = fontSize;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
+using ui_shapes::AddImage;
+using ui_shapes::Place;
+using ui_shapes::AddLabel;
 
 engine::ui::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
                               const std::string& text, engine::Color color, engine::ui::Image** image = nullptr) {

@@ -30,6 +30,7 @@
 #include "game/services/tutorial/FunnelManager.h"
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
+#include "game/screens/kit/UiShapes.h"
 
 namespace airport {
 namespace {
@@ -40,7 +41,6 @@ using engine::ui::RectTransform;
 constexpr const char* kAdDataId = "contract_shop_refresh_ad";
 const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.94f};
 const engine::Color kButton{0.2f, 0.32f, 0.5f, 1};
-const engine::Color kText{0.92f, 0.94f, 0.96f, 1};
 constexpr float kWindowWidth = 720, kWindowHeight = 420;
 
 UIContractShop*& Live() {
@@ -49,32 +49,9 @@ UIContractShop*& Live() {
 }
 const RuntimeReset kReset("screens.UIContractShop", [] { Live() = nullptr; });
 
-RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::ui::Image* AddImage(GameObject* object, engine::Color color, bool catchesRays) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = catchesRays;
-    return image;
-}
-
-engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text,
-                           int fontSize = 16) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, {0, 1}, at, size);
-    auto* label = object->AddComponent<engine::ui::Text>();
-    label->color = kText;
-    label->fontSize = fontSize;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
-}
+using ui_shapes::AddImage;
+using ui_shapes::Place;
+using ui_shapes::AddLabel;
 
 GameObject* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
                       const std::string& text) {

@@ -27,6 +27,7 @@
 #include "game/services/startup/InGameLoading.h"
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
+#include "game/screens/kit/UiShapes.h"
 
 namespace airport {
 namespace {
@@ -45,14 +46,8 @@ using engine::GameObject;
 using engine::ui::RectTransform;
 
 // A rectangle anchored at one point of its parent (anchor and pivot alike), placed at `at`.
-RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return rect;
-}
-
+using ui_shapes::AddImage;
+using ui_shapes::Place;
 RectTransform* Stretch(GameObject* object) {
     auto* rect = object->AddComponent<RectTransform>();
     rect->anchorMin = {0, 0};
@@ -61,22 +56,8 @@ RectTransform* Stretch(GameObject* object) {
     return rect;
 }
 
-engine::ui::Image* AddImage(GameObject* object, engine::Color color, bool catchesRays = false) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = catchesRays;
-    return image;
-}
-
 engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, {0, 1}, at, size);
-    auto* label = object->AddComponent<engine::ui::Text>();
-    label->color = kTextColor;
-    label->fontSize = RunningGameUi::kFontSize;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
+    return ui_shapes::AddLabel(parent, name, at, size, text, RunningGameUi::kFontSize);
 }
 
 GameObject* Root(const std::string& name, int sortingOrder, engine::ui::Canvas** canvas = nullptr) {

@@ -39,6 +39,7 @@
 #include "game/simulation/core/GameFocusManager.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "platform/localization/Localization.h"
+#include "game/screens/kit/UiShapes.h"
 
 namespace airport {
 namespace {
@@ -50,7 +51,6 @@ using platform::Localization;
 const engine::Color kPanelColor{0.1f, 0.12f, 0.16f, 0.95f};
 const engine::Color kButtonColor{0.2f, 0.32f, 0.5f, 1};
 const engine::Color kSelectedColor{0.85f, 0.6f, 0.1f, 1};
-const engine::Color kTextColor{0.92f, 0.94f, 0.96f, 1};
 const engine::Color kYellow{1, 0.8313f, 0, 1};
 const engine::Color kTransparent{0, 0, 0, 0};
 constexpr float kFontSize = 18.0f;
@@ -76,30 +76,10 @@ const RuntimeReset kReset("screens.Settings", [] {
     U().sfxOption.reset();
 });
 
-RectTransform* Place(GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-engine::ui::Image* AddImage(GameObject* object, engine::Color color, bool catchesRays = false) {
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = color;
-    image->raycastTarget = catchesRays;
-    return image;
-}
-
+using ui_shapes::AddImage;
+using ui_shapes::Place;
 engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, {0, 1}, at, size);
-    auto* label = object->AddComponent<engine::ui::Text>();
-    label->color = kTextColor;
-    label->fontSize = kFontSize;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
+    return ui_shapes::AddLabel(parent, name, at, size, text, kFontSize);
 }
 
 // A button (or a toggle) at the top left point `at` of its parent, with a label; the BaseButton
