@@ -19,7 +19,8 @@ public:
 
 protected:
     explicit IReadOnlyReactiveProperty(std::shared_ptr<detail::ValueCore<T>> state)
-        : Observable<T>([state](const ObserverPtr<T>& observer) { return state->SubscribeWithCurrent(observer); }),
+        : Observable<T>(typename Observable<T>::Shared{},
+                        std::shared_ptr<const typename Observable<T>::SubscribeFn>(state, &state->subscribeWithCurrent)),
           state_(std::move(state)) {}
 
     static const std::shared_ptr<detail::ValueCore<T>>& StateOf(const IReadOnlyReactiveProperty& property) {

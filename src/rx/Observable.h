@@ -231,6 +231,9 @@ public:
     // A trusted source that keeps the observer grammar itself (the library's operators). Code
     // outside the library uses Create.
     explicit Observable(SubscribeFn subscribe) : subscribe_(std::make_shared<const SubscribeFn>(std::move(subscribe))) {}
+    // A subscribe function owned elsewhere (an aliasing pointer into the object that keeps it).
+    struct Shared {};
+    Observable(Shared, std::shared_ptr<const SubscribeFn> subscribe) : subscribe_(std::move(subscribe)) {}
 
     // The subscribe function gets the observer and returns what stops the producer. Calls after
     // OnError/OnCompleted or after the subscriber disposed are dropped, and the returned

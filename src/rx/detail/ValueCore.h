@@ -1,6 +1,8 @@
 #pragma once
 // A subject core that keeps a current value and gives it to each new subscriber at once
 // (behaviour subjects and reactive properties).
+#include <functional>
+
 #include "rx/detail/SubjectCore.h"
 
 namespace airport::rx::detail {
@@ -12,6 +14,8 @@ public:
     // (properties); otherwise only the terminal notification (behaviour subjects).
     ValueCore(T initial, bool replayAfterStop) : value(std::move(initial)), replayAfterStop_(replayAfterStop) {}
     ~ValueCore() override { source.Dispose(); }
+    ValueCore(const ValueCore&) = delete;
+    ValueCore& operator=(const ValueCore&) = delete;
 
     Disposable SubscribeWithCurrent(const ObserverPtr<T>& observer) {
         if (this->IsStopped()) {
@@ -41,6 +45,10 @@ public:
 
     T value;
     Disposable source;  // what feeds a read-only property built from a stream
+    // The property's stream, kept in the core: a property's Observable shares the core through it
+    // instead of allocating a subscribe function of its own (a property is one allocation).
+    const std::function<Disposable(const ObserverPtr<T>&)> subscribeWithCurrent{
+        [this](const ObserverPtr<T>& observer) { return SubscribeWithCurrent(observer); }};
 
 private:
     bool replayAfterStop_;

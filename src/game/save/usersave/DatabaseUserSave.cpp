@@ -58,6 +58,9 @@ const RuntimeReset kReset("save.DatabaseUserSave", [] { Statics() = SaveStatics{
 
 int64_t IrlNow() { return (engine::Clock::UtcNowTicks() - engine::Clock::kUnixEpochTicks) / 10'000'000; }
 
+// The game minute of a game date in Unix seconds (floored, so dates before 1970 too).
+int64_t GameMinuteOf(int64_t unixSeconds) { return unixSeconds >= 0 ? unixSeconds / 60 : -((-unixSeconds + 59) / 60); }
+
 // The game day of a game time (days since 1970-01-01, rounded down).
 int64_t FloorDay(int64_t time) { return time / 86400 - ((time % 86400 != 0) && (time < 0)); }
 
@@ -246,7 +249,22 @@ void DatabaseUserSave::OpenFrameWritesIfGrouped() {
     try {
         frameTransaction_ = std::make_unique<BatchTransactionScope>(*database_);
     } catch (const std::exception&) {
+        return;
     }
+    frameWritesOpenedTicks_ = engine::Clock::UtcNowTicks();
+    frameWritesGameMinute_.reset();
+    if (const auto& source = Statics().timeSource; source.getTime) frameWritesGameMinute_ = GameMinuteOf(source.getTime());
+}
+
+bool DatabaseUserSave::CommitFrameWritesIfDue() {
+    if (!frameTransaction_) return true;
+    const auto& source = Statics().timeSource;
+    const int64_t elapsed = engine::Clock::UtcNowTicks() - frameWritesOpenedTicks_;
+    // A clock set back counts as due: the cap holds whatever the device's clock does.
+    const bool realTimeUp = elapsed >= kGroupedWritesMaxRealTicks || elapsed < 0;
+    if (!realTimeUp && frameWritesGameMinute_ && source.getTime && GameMinuteOf(source.getTime()) == *frameWritesGameMinute_)
+        return true;
+    return CommitFrameWrites();
 }
 
 bool DatabaseUserSave::CommitFrameWrites() {

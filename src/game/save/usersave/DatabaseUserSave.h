@@ -314,6 +314,13 @@ public:
     // from the save and the failure reported.
     bool CommitFrameWrites();
     bool FrameWritesOpen() const { return frameTransaction_ != nullptr; }
+    // The end of a frame: commits the frame's transaction once it is due, so that the frames of
+    // one game minute land together (at the top speed a minute is many frames, each with a few
+    // writes). Due when the game date is in another minute than at the transaction's first write,
+    // when kGroupedWritesMaxRealTicks of real time have passed since (a stop loses at most that
+    // much play whatever the speed), or when there is no game date. False when a commit failed.
+    bool CommitFrameWritesIfDue();
+    static constexpr int64_t kGroupedWritesMaxRealTicks = 10'000'000;  // one second, in 100 ns ticks
 
     // Writes the airport's global passenger satisfaction (a 32-bit float, written with its own
     // 7 significant digits) to the one row of "satisfaction", through the write path.
@@ -917,6 +924,10 @@ private:
     bool groupWritesByFrame_ = false;
     // The frame's transaction (SetGroupWritesByFrame), open from its first write to its commit.
     std::unique_ptr<BatchTransactionScope> frameTransaction_;
+    // When the frame's transaction opened: the game minute (none without a game date) and the
+    // real time in ticks.
+    std::optional<int64_t> frameWritesGameMinute_;
+    int64_t frameWritesOpenedTicks_ = 0;
     void OpenFrameWritesIfGrouped();
     // The open group of WriteTogether, with the first failure of its writes.
     struct WriteGroupState {

@@ -582,7 +582,7 @@ void UserSaveManager::SetGroupWritesByFrame(bool group) {
     state.frameCommits = {};
     if (!group) return;
     state.frameCommits = rx::EveryEndOfFrame().Subscribe([](const int64_t&) {
-        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->CommitFrameWrites();
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->CommitFrameWritesIfDue();
     });
 }
 

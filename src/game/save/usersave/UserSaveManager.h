@@ -31,8 +31,9 @@ public:
     // finished (its record of migrations empty) is set up again the same way, never loaded.
     static DatabaseUserSave& OpenUserSave(const NewSaveValues& values = NewSaveValues::FromGame(), bool setUpFirst = false);
     // Groups the writes of the open save, and of each save opened later, by frame
-    // (DatabaseUserSave::SetGroupWritesByFrame), committed at the end of every frame (and by
-    // ManualSave); off, each write is its own transaction. The game turns it on once it is ready.
+    // (DatabaseUserSave::SetGroupWritesByFrame), committed at the end of the frame that ends their
+    // game minute or their second of real time (CommitFrameWritesIfDue), and by ManualSave; off,
+    // each write is its own transaction. The game turns it on once it is ready.
     static void SetGroupWritesByFrame(bool group);
     // Whether a new save waits for PlaceNewSave.
     static bool NewSavePending();

@@ -304,7 +304,9 @@ public:
 }  // namespace
 
 UIBuildableSelection::Templates UIBuildableSelectionUi::SimpleTemplates() {
-    UIBuildableSelection::ButtonTemplate plain = [](Transform* parent, const BuildableActionButtonInfo& info) -> UIBuildableSelectionButton* {
+    // A plain lambda copied into each template (copying one std::function trips GCC's release
+    // maybe-uninitialized warning).
+    const auto plain = [](Transform* parent, const BuildableActionButtonInfo& info) -> UIBuildableSelectionButton* {
         engine::ui::Button* button =
             builder_ui::MakeButton(BuildableActions::ButtonName(info.Kind()), parent, NextX(parent), 0, kButtonWidth, kButtonHeight, "");
         auto* title = button->gameObject()->GetComponentInChildren<engine::ui::Text>();
@@ -313,7 +315,7 @@ UIBuildableSelection::Templates UIBuildableSelectionUi::SimpleTemplates() {
             return button->gameObject()->AddComponent<UIBuildableSelectionButtonParking>(button, title, nullptr);
         return button->gameObject()->AddComponent<UIBuildableSelectionButtonSimple>(button, title, nullptr);
     };
-    return {plain, plain, plain};
+    return {UIBuildableSelection::ButtonTemplate(plain), UIBuildableSelection::ButtonTemplate(plain), UIBuildableSelection::ButtonTemplate(plain)};
 }
 
 UIBuildableSelection::Templates UIBuildableSelectionUi::WorksiteTemplates() {
