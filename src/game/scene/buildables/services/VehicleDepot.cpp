@@ -134,6 +134,7 @@ namespace {
 // The record of the vehicle's building on its scene object (service vehicles only).
 void RecordBuilding(DepotVehicle& truck, IServiceEquipment* service, Buildable* building) {
     if (auto* view = dynamic_cast<IServiceVehicle*>(truck.LiveView())) view->RecordServiceEquipment(service, building);
+    truck.BuildingToRelease = service ? engine::Ref<Buildable>(building) : engine::Ref<Buildable>();
 }
 }  // namespace
 
@@ -549,7 +550,9 @@ void VehicleDepot::UpdateAllTrucksInfoAfterLevelUpgrade(VehicleType type) {
 void VehicleDepot::ReleaseAll() {
     levelSubscriptions_.Clear();
     for (const auto& truck : allTrucks_) {
-        if (IServiceEquipment* building = truck->AssignedServiceEquipment()) {
+        IServiceEquipment* building = truck->AssignedServiceEquipment();
+        if (!building && !truck->LiveView()) building = dynamic_cast<IServiceEquipment*>(truck->BuildingToRelease.Get());
+        if (building) {
             RecordBuilding(*truck, nullptr, nullptr);
             building->ForgetVehicle(*truck);
         }

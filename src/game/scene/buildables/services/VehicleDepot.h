@@ -55,6 +55,9 @@ struct DepotVehicle {
     engine::Transform* ParkingSpot() const;
     // None when unassigned, for a vehicle that serves no building, or once the building is gone.
     IServiceEquipment* AssignedServiceEquipment() const;
+    // A copy of the scene object's assignment, read only when the depot goes down after that
+    // object (scene teardown): the building must still let go of the twin freed here.
+    engine::Ref<Buildable> BuildingToRelease;
     bool IsServiceVehicle() const {
         return Type == VehicleType::FuelTruck || Type == VehicleType::CateringTruck || Type == VehicleType::InspectionCar;
     }
