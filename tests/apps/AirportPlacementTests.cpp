@@ -106,11 +106,10 @@ TEST(AirportPlacement, ACheckInDeskDraggedToFreeFloorAndConfirmedIsBoughtAndBuil
 
     const std::vector<DeskRow> rows = NewDeskRows((std::filesystem::path(data) / "UserSave.db").string());
     ASSERT_EQ(rows.size(), 1u);
-    // Where the drag left it: from its spawn point (50, 615) towards the finger's point (20, 680), in
-    // the check-in hall, under construction.
+    // Where the drag left it: from its spawn point (50, 615) at the finger's point (20, 680), in the
+    // check-in hall, under construction (the finger resting over the desk's own menu does not stop it).
     EXPECT_NEAR(rows[0].x, 20, 1.5);
-    EXPECT_GE(rows[0].z, 640);
-    EXPECT_LE(rows[0].z, 681);
+    EXPECT_NEAR(rows[0].z, 680, 1.5);
     EXPECT_EQ(rows[0].status, "BeingConstructed");
 
     const std::string dump = Read(folder / "dump.txt");

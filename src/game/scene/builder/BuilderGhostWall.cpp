@@ -5,10 +5,16 @@
 #include "engine/Physics.h"
 #include "engine/Renderer.h"
 #include "game/data/core/BroadcastEvents.h"
+#include "game/scene/builder/DynamicNavMeshObstacle.h"
 
 namespace airport {
 
 BuilderGhostWall::~BuilderGhostWall() { OnDestroy(); }
+
+void BuilderGhostWall::Awake() {
+    // The wall piece's obstacle is part of the terminal's floor while the wall lives.
+    DynamicNavMeshObstacle::AddSceneObstacle(ghostWallObstacle);
+}
 
 void BuilderGhostWall::Start() {
     engine::Ref<BuilderGhostWall> self(this);
@@ -18,13 +24,15 @@ void BuilderGhostWall::Start() {
 }
 
 void BuilderGhostWall::OnDestroy() {
+    if (ghostWallObstacle) DynamicNavMeshObstacle::RemoveSceneObstacle(ghostWallObstacle);
+    ghostWallObstacle = nullptr;
     if (_listener != platform::ListenerId::None) platform::Messenger::RemoveListener(BroadcastEvents::EquipmentDestroyed, _listener);
     _listener = platform::ListenerId::None;
 }
 
 void BuilderGhostWall::Open() {
     if (ghostWallMeshRenderer) ghostWallMeshRenderer->SetEnabled(false);
-    if (engine::IsAlive(ghostWallObstacle)) ghostWallObstacle->SetEnabled(false);
+    DynamicNavMeshObstacle::SetSceneObstacleEnabled(ghostWallObstacle, false);
 }
 
 void BuilderGhostWall::OnTriggerEnter(engine::Collider& other) {
@@ -44,7 +52,7 @@ void BuilderGhostWall::CheckIfStillColliding(engine::Collider* collider) {
     if (collider->gameObject()->Name() != _currentCollidingEquipment) return;
     _currentCollidingEquipment.clear();
     ghostWallMeshRenderer->SetEnabled(true);
-    if (engine::IsAlive(ghostWallObstacle)) ghostWallObstacle->SetEnabled(true);
+    DynamicNavMeshObstacle::SetSceneObstacleEnabled(ghostWallObstacle, true);
 }
 
 }  // namespace airport

@@ -35,6 +35,7 @@ public:
     engine::NavMeshObstacle* ghostWallObstacle;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

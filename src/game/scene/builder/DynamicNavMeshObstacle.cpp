@@ -1,5 +1,7 @@
 #include "game/scene/builder/DynamicNavMeshObstacle.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/NavMeshObstacle.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -12,7 +14,14 @@ uint64_t& Changes() {
     static uint64_t changes = 0;
     return changes;
 }
-const RuntimeReset kReset("builder.DynamicNavMeshObstacle", [] { Changes() = 0; });
+std::vector<engine::Ref<engine::NavMeshObstacle>>& Listed() {
+    static std::vector<engine::Ref<engine::NavMeshObstacle>> listed;
+    return listed;
+}
+const RuntimeReset kReset("builder.DynamicNavMeshObstacle", [] {
+    Changes() = 0;
+    Listed().clear();
+});
 
 // The registry reads the count each frame (it may be gone already while the scene goes down).
 void MarkTerminalChanged() { ++Changes(); }
@@ -35,6 +44,37 @@ void DynamicNavMeshObstacle::Initialize(const BuildableConfiguration* configurat
 void DynamicNavMeshObstacle::SetObstacleEnabled(bool enabled) {
     engine::NavMeshObstacle* obstacle = _obstacleRef.Get();
     if (!obstacle) return;
+    obstacle->SetEnabled(enabled);
+    MarkTerminalChanged();
+}
+
+void DynamicNavMeshObstacle::AddSceneObstacle(engine::NavMeshObstacle* obstacle) {
+    if (!engine::IsAlive(obstacle)) return;
+    for (const auto& listed : Listed())
+        if (listed.Get() == obstacle) return;
+    Listed().emplace_back(obstacle);
+    MarkTerminalChanged();
+}
+
+void DynamicNavMeshObstacle::RemoveSceneObstacle(const engine::NavMeshObstacle* obstacle) {
+    auto& listed = Listed();
+    const auto end = std::remove_if(listed.begin(), listed.end(), [obstacle](const engine::Ref<engine::NavMeshObstacle>& ref) {
+        return !ref.Get() || ref.Get() == obstacle;
+    });
+    if (end == listed.end()) return;
+    listed.erase(end, listed.end());
+    MarkTerminalChanged();
+}
+
+std::vector<engine::NavMeshObstacle*> DynamicNavMeshObstacle::SceneObstacles() {
+    std::vector<engine::NavMeshObstacle*> live;
+    for (const auto& listed : Listed())
+        if (engine::NavMeshObstacle* obstacle = listed.Get()) live.push_back(obstacle);
+    return live;
+}
+
+void DynamicNavMeshObstacle::SetSceneObstacleEnabled(engine::NavMeshObstacle* obstacle, bool enabled) {
+    if (!engine::IsAlive(obstacle) || obstacle->Enabled() == enabled) return;
     obstacle->SetEnabled(enabled);
     MarkTerminalChanged();
 }

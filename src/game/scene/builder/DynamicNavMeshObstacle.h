@@ -4,6 +4,7 @@
 // its going and its enabling or disabling mark the terminal changed, so that the buildable
 // registry rebuilds the terminal's navigation mesh around it on the next frame.
 #include <cstdint>
+#include <vector>
 
 #include "engine/MonoBehaviour.h"
 #include "engine/NavMeshObstacle.h"
@@ -25,6 +26,16 @@ public:
     static uint64_t ChangeCount();
     // Enables or disables the obstacle (the terminal is marked changed).
     void SetObstacleEnabled(bool enabled);
+
+    // The terminal's own obstacles that are no construction site (a ghost wall's): listed while
+    // they live, for the registry's mesh; each coming, going and change of one marks the terminal
+    // changed as a site's does. Adding one twice lists it once.
+    static void AddSceneObstacle(engine::NavMeshObstacle* obstacle);
+    static void RemoveSceneObstacle(const engine::NavMeshObstacle* obstacle);
+    // The live ones (destroyed ones are dropped).
+    static std::vector<engine::NavMeshObstacle*> SceneObstacles();
+    // Enables or disables a scene obstacle, marking the terminal changed only when it changes.
+    static void SetSceneObstacleEnabled(engine::NavMeshObstacle* obstacle, bool enabled);
 
 protected:
     void OnDestroy() override;

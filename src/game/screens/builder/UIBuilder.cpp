@@ -34,6 +34,7 @@
 #include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/builder/UIBuildableSelection.h"
+#include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/builder/UIBuildableSkinSelection.h"
 #include "game/screens/builder/UIBuilderEditMode.h"
 #include "game/screens/builder/UIBuilderNotifications.h"
@@ -86,6 +87,24 @@ engine::ui::Button* AddButton(engine::Transform* parent, const std::string& name
     auto* button = object->AddComponent<engine::ui::Button>();
     AddLabel(object->transform(), "Label", {8, -6}, {size.x - 16, size.y - 10}, text, 15);
     return button;
+}
+
+// The filter buttons' icons: a square at the button's left, its label moved right of it.
+std::string SubCategorySprite(BuildableSubCategory sub) {
+    if (sub == BuildableSubCategory::None) return "Icons/SP_Icon_Filter_All";
+    if (sub == BuildableSubCategory::Stash) return "Icons/SP_Icon_Stash_In";
+    return "Icons/SP_Icon_Filter_" + std::string(Tinkerholt::Extensions::EnumNames<BuildableSubCategory>::Name(sub));
+}
+engine::ui::Image* AddIcon(GameObject* button) {
+    GameObject* icon = GameObject::Create("Icon", button->transform());
+    Place(icon, {0, 1}, {6, -5}, {22, 22});
+    engine::ui::Image* image = AddImage(icon, kText, false);
+    if (auto* label = button->transform()->Find("Label"))
+        if (auto* rect = label->gameObject()->GetComponent<RectTransform>()) {
+            rect->anchoredPosition.x += 26;
+            rect->sizeDelta.x -= 26;
+        }
+    return image;
 }
 
 void DestroyChildren(engine::Transform* holder) {
@@ -171,6 +190,19 @@ void UIBuilder::Update() {
     if (_parts.canvas) _parts.canvas->SetEnabled(IsVisible() && !editing);
     if (_state->wasEditMode && !editing && IsVisible()) Refresh();
     _state->wasEditMode = editing;
+    if (_parts.moveToRamp) {
+        Ramp* ramp = IsVisible() && !UIManager::IsExteriorView().Value() ? RampWithoutBoardingDesk() : nullptr;
+        _parts.moveToRamp->SetRamp(ramp);
+        if (_parts.moveToRamp->gameObject()->ActiveSelf() != (ramp != nullptr)) _parts.moveToRamp->gameObject()->SetActive(ramp != nullptr);
+    }
+}
+
+Ramp* UIBuilder::RampWithoutBoardingDesk() {
+    GameEngineBuildableManager* manager = Manager();
+    if (!manager) return nullptr;
+    for (Ramp* ramp : std::as_const(manager->Ramps()))
+        if (ramp && ramp->CurrentBuilderStatus() == BuilderStatus::Active && ramp->BoardingDesks().empty()) return ramp;
+    return nullptr;
 }
 
 void UIBuilder::OnDestroy() {
@@ -226,9 +258,11 @@ void UIBuilder::CreateCategoryButtons() {
                       std::string(), used ? kButton : kDisabled, &image);
         GameObject* object = button->gameObject();
         auto* text = object->GetComponentInChildren<engine::ui::Text>();
-        auto* style = object->AddComponent<BuilderUICategoryButton>(nullptr, text, button, image, "SelectedCategory", "DisabledCategory");
+        engine::ui::Image* icon = AddIcon(object);
+        auto* style = object->AddComponent<BuilderUICategoryButton>(icon, text, button, image, "SelectedCategory", "DisabledCategory");
         engine::Ref<UIBuilder> self(this);
-        style->SetButton(category, std::string(), platform::Localization::Translate("UI/BuilderUI/BuildableCategory/" + EnumName(category)),
+        style->SetButton(category, BuildableCategoryMethods::GetAssociatedSprite(category),
+                         platform::Localization::Translate("UI/BuilderUI/BuildableCategory/" + EnumName(category)),
                          [self, category] {
                              if (self) self->SelectCategory(category, true);
                          },
@@ -286,9 +320,9 @@ void UIBuilder::SetSubCategoryButtons() {
         UIButtonSelector selector;
         selector.selected.buttonColor = kSelected;
         selector.normal.buttonColor = kText;
-        // No icon sprites yet: the filter has no icon image, its background shows the selection.
-        auto* style = button->gameObject()->AddComponent<BuilderUISubCategoryButton>(nullptr, button, selector);
-        style->SetButton(sub, std::string(), [self, sub] {
+        engine::ui::Image* icon = AddIcon(button->gameObject());
+        auto* style = button->gameObject()->AddComponent<BuilderUISubCategoryButton>(icon, button, selector);
+        style->SetButton(sub, SubCategorySprite(sub), [self, sub] {
             if (self) self->SelectSubCategory(sub);
         });
         _subCategoryButtons.push_back(sub);
@@ -382,7 +416,7 @@ void UIBuilder::Rebuild() {
     _cards.clear();
     int index = 0;
     for (Buildable* buildable : _viewList) {
-        UIBuilderItem* item = MakeCard(_parts.builderItemsHolder, 10.0f + (kCardWidth + 10) * static_cast<float>(index), -130);
+        UIBuilderItem* item = MakeCard(_parts.builderItemsHolder, 10.0f + (kCardWidth + 10) * static_cast<float>(index), -130, Element());
         item->SetBuildable(buildable);
         if (auto* path = item->gameObject()->GetComponent<BuilderItemPathHolder>()) path->SetBuildable(buildable);
         _cards.push_back(item);
@@ -390,7 +424,7 @@ void UIBuilder::Rebuild() {
     }
 }
 
-UIBuilderItem* UIBuilder::MakeCard(engine::Transform* parent, float x, float y) {
+UIBuilderItem* UIBuilder::MakeCard(engine::Transform* parent, float x, float y, Orvelle::ScreenElement* viewedOn) {
     GameObject* card = GameObject::Create("Card", parent);
     Place(card, {0, 1}, {x, y}, {kCardWidth, kCardHeight});
     UIBuilderItem::Parts parts;
@@ -400,14 +434,22 @@ UIBuilderItem* UIBuilder::MakeCard(engine::Transform* parent, float x, float y) 
     parts.cost = AddLabel(card->transform(), "Cost", {10, -38}, {kCardWidth - 20, 22}, "");
     parts.details = AddLabel(card->transform(), "Details", {10, -64}, {kCardWidth - 20, 22}, "");
     parts.limit = AddLabel(card->transform(), "Limit", {10, -90}, {kCardWidth - 20, 22}, "");
-    parts.unlockCondition = AddLabel(card->transform(), "UnlockCondition", {10, -116}, {kCardWidth - 20, 22}, "");
+    parts.unlockCondition = AddLabel(card->transform(), "UnlockCondition", {10, -116}, {kCardWidth - 90, 22}, "");
     GameObject* miniature = GameObject::Create("Miniature", card->transform());
     Place(miniature, {1, 1}, {-8, -36}, {40, 40});
     parts.miniature = AddImage(miniature, {0.3f, 0.36f, 0.44f, 1}, false);
     parts.skinButton = AddButton(card->transform(), "SkinButton", {1, 1}, {-8, -82}, {60, 26}, "Skins", kButton);
     parts.closeSkinButton = AddButton(card->transform(), "CloseSkin", {1, 1}, {-8, -8}, {60, 26}, "Close", kButton);
+    // The back: the kind's figures, a line each, and the button that turns the card over.
+    parts.infoToggle = AddButton(card->transform(), "InfoToggle", {1, 1}, {-8, -116}, {60, 26}, "Info", kButton);
+    for (int line = 0; line < 5; ++line) {
+        engine::ui::Text* text =
+            AddLabel(card->transform(), "InfoLine" + std::to_string(line), {10, -34.0f - 22.0f * static_cast<float>(line)}, {kCardWidth - 84, 20}, "", 12);
+        text->gameObject()->SetActive(false);
+        parts.infoLines.push_back(text);
+    }
     card->AddComponent<BuilderItemPathHolder>();
-    AddBuilderBadge(card);
+    AddBuilderBadge(card, viewedOn);
     return card->AddComponent<UIBuilderItem>(parts);
 }
 
@@ -455,6 +497,10 @@ protected:
     void Update() override {
         const bool shown = UIManager::HomePageElement().IsVisible().Value() && !UIManager::IsBuilderScreenOpened();
         if (canvas_ && canvas_->Enabled() != shown) canvas_->SetEnabled(shown);
+        // It stands on the homepage's bar: it slides down and back with the bar's buttons.
+        if (canvas_)
+            if (auto* rect = canvas_->gameObject()->GetComponent<RectTransform>())
+                rect->anchoredPosition.y = -UIManager::BottomHomepageButtonsOffset() * static_cast<float>(engine::ui::Screen::height());
     }
 
 private:
@@ -506,6 +552,11 @@ UIBuilder* UIBuilder::CreateInScene() {
         close = closeButton->gameObject();
     }
     (void)close;
+    {
+        engine::ui::Button* toRamp = AddButton(panel->transform(), "MoveToRamp", {1, 1}, {-380, -10}, {150, 30}, "Ramp needs desk", kButton);
+        parts.moveToRamp = toRamp->gameObject()->AddComponent<OpenBuilderAndMoveToRampButton>();
+        toRamp->gameObject()->SetActive(false);
+    }
     GameObject* items = GameObject::Create("Items", panel->transform());
     engine::ui::RectTransform* itemsRect = Place(items, {0, 1}, {0, 0}, {2000, kPanelHeight});
     parts.builderItemsHolder = items->transform();

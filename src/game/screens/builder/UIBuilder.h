@@ -15,6 +15,8 @@
 namespace airport {
 
 class Buildable;
+class OpenBuilderAndMoveToRampButton;
+class Ramp;
 class UIBuilderItem;
 class UIBuilderAnimations;
 namespace engine::ui {
@@ -41,6 +43,8 @@ public:
         engine::ui::Toggle* blueprintFilter = nullptr;
         // The opening slide and fade (none: the window opens in place).
         UIBuilderAnimations* animations = nullptr;
+        // Shown inside while a placed ramp waits for its boarding desk: takes the player there.
+        OpenBuilderAndMoveToRampButton* moveToRamp = nullptr;
     };
 
     UIBuilder(Orvelle::ScreenElement* element, Parts parts);
@@ -49,8 +53,9 @@ public:
     static UIBuilder* CreateInScene();
     static UIBuilder* Instance();
     // A catalogue card at `at` under the parent (not yet given its kind): name, picture, cost,
-    // details, limit, lock text, the skin button and the skin panel's close button.
-    static UIBuilderItem* MakeCard(engine::Transform* parent, float x, float y);
+    // details, limit, lock text, the skin button and the skin panel's close button. With a screen,
+    // its badge is marked seen once shown there.
+    static UIBuilderItem* MakeCard(engine::Transform* parent, float x, float y, Orvelle::ScreenElement* viewedOn = nullptr);
 
     void SelectCategory(BuildableCategory category, bool resetSubCategory);
     void SelectSubCategory(BuildableSubCategory subCategorySelected);
@@ -66,6 +71,8 @@ public:
     static std::string ComputeSubCategoryDetails(BuildableSubCategory subCategory);
     // The general-aviation flights a ramp receives a day (0 for a mean delay of 0 or below).
     static int32_t GeneralAviationFlightsPerDay();
+    // The first active ramp without a boarding desk; none when every ramp has one.
+    static Ramp* RampWithoutBoardingDesk();
 
     BuildableCategory CurrentCategory() const { return _currentCategory; }
     BuildableSubCategory CurrentSubCategory() const { return _currentSubCategory; }

@@ -1,5 +1,8 @@
 #include "game/screens/builder/UIBuilderItem.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "engine/Color.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -9,7 +12,35 @@
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableLevelingData.h"
 #include "game/data/config/BuildableSkin.h"
+#include "game/data/config/BuildableTemplate.h"
 #include "game/data/config/BuildableViewInfo.h"
+#include "game/data/config/ShopInfo.h"
+#include "game/data/config/CapacityInfo.h"
+#include "game/data/config/CateringService.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/AoEInfo.h"
+#include "game/data/config/EngineFuelDepotInfo.h"
+#include "game/data/config/EquipmentInfo.h"
+#include "game/data/config/GeneralAviationInfo.h"
+#include "game/data/config/GenericRampInfo.h"
+#include "game/data/config/ItemProductionInfo.h"
+#include "game/data/config/PlayerLevelSettings.h"
+#include "game/data/config/ServiceInfo.h"
+#include "game/data/config/SpeedInfo.h"
+#include "game/data/core/CustomException.h"
+#include "game/data/core/DebugUtils.h"
+#include "game/data/core/StackTraces.h"
+#include "game/save/usersave/IEquipment.h"
+#include "game/scene/buildables/airfield/GeneralAviationRamp.h"
+#include "game/scene/buildables/airfield/Ramp.h"
+#include "game/scene/buildables/services/CateringBuilding.h"
+#include "game/scene/buildables/services/FuelDepot.h"
+#include "game/scene/buildables/services/FuelStation.h"
+#include "game/scene/buildables/terminal/SecurityGate.h"
+#include "game/scene/buildables/terminal/Shop.h"
+#include "game/screens/builder/UIBuilder.h"
+#include "game/services/airlines/AirlinePassUtils.h"
+#include "game/services/progression/PlayerLevelManager.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "game/data/core/StringExtensions.h"
 #include "game/data/core/Utils.h"
@@ -44,7 +75,157 @@ std::string Replace(std::string text, std::string_view key, const std::string& v
     return text;
 }
 
+// A catalogue kind whose figures cannot be read (a haul beyond the long haul, information of
+// another type): reported, and its line left out.
+class BuilderItemInfoException : public CustomException {
+public:
+    explicit BuilderItemInfoException(const std::string& message) : CustomException(message, nullptr, StackTraces::Current()) {}
+};
+void ReportInfo(const std::string& reason) { DebugUtils::ReportIssue(BuilderItemInfoException(DebugUtils::CreateDebugMessage(reason))); }
+
+constexpr const char* kInfoPrefix = "UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/";
+
+// Nearest whole number, an exact half to the even neighbour.
+int64_t Nearest(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
+
+// A single-precision number in its shortest text ("35", "12.5").
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+// Whole dollars with the dollar's sprite, unabbreviated.
+std::string Dollars(int64_t amount) { return Utils::DisplayDollarValue(amount, AbbreviationMode::None); }
+
+std::string SpriteTag(int index) { return "<sprite=" + std::to_string(index) + " tint=1>"; }
+
+// A line of the back: the key's text with "#VALUE" and, with an icon, "#SPRITE" replaced.
+std::string InfoLine(const std::string& rest, const std::string& value, int icon = -1) {
+    std::string text = Replace(platform::Localization::Translate(kInfoPrefix + rest), UIBuilder::ValueLocalizationKey, value);
+    if (icon >= 0) text = Replace(text, UIBuilder::SpriteLocalizationKey, SpriteTag(icon));
+    return text;
+}
+
+// The kind's equipment settings: its twin's, else (a catalogue model, whose twin is never set up)
+// those its template names.
+const EquipmentInfo* InfoOf(const Buildable& buildable) {
+    if (const auto* equipment = dynamic_cast<const IEquipment*>(&buildable); equipment && equipment->Info()) return equipment->Info();
+    const BuildableConfiguration* configuration = buildable.Configuration();
+    if (!configuration) return nullptr;
+    const BuildableTemplate& t = configuration->Template();
+    if (const auto* queued = t.QueuedEquipment()) return queued->Info;
+    if (const auto* service = t.ServiceBuilding()) return service->Info;
+    if (const auto* depot = t.FuelDepot()) return depot->Info;
+    if (const auto* ramp = t.Ramp()) return ramp->Info;
+    if (const auto* building = t.Building()) return building->Info;
+    if (const auto* entry = t.Entry()) return entry->Info;
+    return nullptr;
+}
+
+// Passengers an hour of a queued equipment: its action points (its twin's, else its template's)
+// x the first speed level x 60.
+template <class Kind>
+std::string PaxPerHour(Kind& equipment) {
+    const EquipmentInfo* info = InfoOf(equipment);
+    const SpeedInfo* speed = info ? info->GetSpeedInfo() : nullptr;
+    const float perMinute = speed && !speed->UpgradeLevels().empty() ? speed->UpgradeLevels()[0].Speed() : 0.0f;
+    size_t points = equipment.Twin().ActionPoints().size();
+    if (points == 0 && equipment.Configuration())
+        if (const auto* queued = equipment.Configuration()->Template().QueuedEquipment()) points = queued->_actionPoints.size();
+    return std::to_string(Nearest(static_cast<double>(points) * perMinute * 60.0));
+}
+
+template <class Level, class Info>
+const Level* FirstLevel(const Info* info) {
+    return info && !info->UpgradeLevels().empty() ? &info->UpgradeLevels()[0] : nullptr;
+}
+
+void KindLines(Buildable& buildable, std::vector<std::string>& lines) {
+    if (auto* gate = dynamic_cast<SecurityGate*>(&buildable)) {
+        lines.push_back(InfoLine("PaxProcessingPerHour", PaxPerHour(*gate), 11));
+    } else if (auto* catering = dynamic_cast<CateringBuilding*>(&buildable)) {
+        const auto* info = dynamic_cast<const ServiceInfo*>(InfoOf(*catering));
+        if (!info) return ReportInfo("The catering building " + buildable.BuildableId() + " has no service information");
+        if (dynamic_cast<const CateringService*>(info->Service())) {
+            const auto* production = FirstLevel<ItemProductionUpgradeLevel>(info->ProductionInfo());
+            lines.push_back(InfoLine("Catering/Production", std::to_string(production ? Nearest(production->ProductionSpeed() * 86400.0) : 0), 8));
+            const auto* capacity = FirstLevel<CapacityUpgradeLevel>(info->Capacity());
+            lines.push_back(InfoLine("StartingCapacity", std::to_string(capacity ? capacity->Capacity() : 0), 8));
+        }
+        lines.push_back(InfoLine("MaximumAmountOfTrucks", std::to_string(info->MaxVehicles())));
+    } else if (auto* depot = dynamic_cast<FuelDepot*>(&buildable)) {
+        const auto* info = dynamic_cast<const EngineFuelDepotInfo*>(InfoOf(*depot));
+        if (!info) return ReportInfo("The fuel depot " + buildable.BuildableId() + " has no fuel depot information");
+        const auto* capacity = FirstLevel<CapacityUpgradeLevel>(info->GetCapacityInfo());
+        lines.push_back(InfoLine("StartingCapacity", std::to_string(capacity ? capacity->Capacity() : 0), 3));
+        const auto* range = FirstLevel<AoEUpgradeLevel>(info->GetAoEInfo());
+        lines.push_back(InfoLine("FuelDepot/Range", std::to_string(range ? range->AoERadius() : 0)));
+    } else if (auto* station = dynamic_cast<FuelStation*>(&buildable)) {
+        const auto* info = dynamic_cast<const ServiceInfo*>(InfoOf(*station));
+        if (!info) return ReportInfo("The fuel station " + buildable.BuildableId() + " has no service information");
+        lines.push_back(InfoLine("MaximumAmountOfTrucks", std::to_string(info->MaxVehicles())));
+    } else if (dynamic_cast<GeneralAviationRamp*>(&buildable)) {
+        const ContentPack* pack = ContentPack::Current();
+        const GeneralAviationInfo* settings = pack ? pack->Get<GeneralAviationInfo>() : nullptr;
+        lines.push_back(InfoLine("GeneralAviationRamp/AverageFlights", std::to_string(UIBuilder::GeneralAviationFlightsPerDay()), 2));
+        lines.push_back(InfoLine("GeneralAviationRamp/AircraftCharges",
+                                 Dollars(settings ? settings->PaymentPerTakeOff() : 0), 2));
+        lines.push_back(InfoLine("GeneralAviationRamp/ParkingCharges", Dollars(settings ? settings->ParkingFee() : 0)));
+    } else if (auto* ramp = dynamic_cast<Ramp*>(&buildable)) {
+        const int haul = static_cast<int>(ramp->RampHaul());
+        if (haul < 0 || haul > static_cast<int>(HaulType::LongHaul))
+            return ReportInfo("The ramp " + buildable.BuildableId() + " has a haul beyond the long haul: " + std::to_string(haul));
+        lines.push_back(InfoLine("MaxFlightsPerDay", std::to_string(8 - 2 * haul), 2));
+    } else if (auto* shop = dynamic_cast<Shop*>(&buildable)) {
+        const auto* info = dynamic_cast<const ShopInfo*>(InfoOf(*shop));
+        lines.push_back(InfoLine("Shop/IncomeByPax", Dollars(info ? info->IncomeByPax().Value() : 0), 11));
+        lines.push_back(InfoLine("Shop/RentRevenue", Dollars(shop->RentEarnings())));
+        lines.push_back(InfoLine("Shop/Attractiveness", FloatText((info ? info->Attractiveness() : 0.0f) * 100.0f)));
+        lines.push_back(InfoLine("PaxProcessingPerHour", PaxPerHour(*shop), 11));
+    }
+}
+
 }  // namespace
+
+std::string UIBuilderItem::UnlockConditionText(const Buildable& buildable) {
+    const BuildableConfiguration* configuration = buildable.Configuration();
+    if (!configuration) return {};
+    if (configuration->Airline() && !AirlineExtensions::IsUnlocked(configuration->Airline()))
+        return platform::Localization::Translate("UI/BuilderUI/BuildableItem/Recto/AirlineLocked");
+    const bool blueprintPending = configuration->NeedsBlueprint() && !BuildableExtensions::IsBlueprintUnlocked(buildable);
+    if (blueprintPending || (!configuration->NeedsBlueprint() && !AirlinePassUtils::HasReachedUnlockRank(*configuration))) {
+        const std::optional<int32_t> rank = configuration->NeedsBlueprint() ? AirlinePassUtils::GetBlueprintUnlockRank(*configuration)
+                                                                            : AirlinePassUtils::GetUnlockRank(*configuration);
+        if (!rank) return {};
+        return Replace(platform::Localization::Translate("UI/BuilderUI/BuildableItem/Recto/LockedBlueprint"), "#VALUE", std::to_string(*rank));
+    }
+    const BuildableLevelingData* leveling = BuildableExtensions::LevelingData(buildable);
+    const int32_t level = leveling ? leveling->UnlockLevel() : 1;
+    const PlayerLevelSettings* settings = PlayerLevelManager::Settings();
+    const char* key = settings && level > settings->MaxLevel() ? "BaseTranslation/ComingSoon" : "UI/BuilderUI/BuildableItem/Recto/LockedBuildable";
+    return Replace(platform::Localization::Translate(key), "#VALUE", std::to_string(level));
+}
+
+std::vector<std::string> UIBuilderItem::InformationLines(Buildable& buildable) {
+    std::vector<std::string> lines;
+    const BuildableConfiguration* configuration = buildable.Configuration();
+    if (!configuration) return lines;
+    if (const EquipmentInfo* info = dynamic_cast<const IEquipment*>(&buildable) ? InfoOf(buildable) : nullptr; info && info->BaseDailyCost() > 0)
+        lines.push_back(Replace(platform::Localization::Translate("UI/BuilderUI/BuildableItem/Recto/DailyCost"), UIBuilder::ValueLocalizationKey,
+                                Utils::DisplayDollarValue(int64_t{info->BaseDailyCost()}, AbbreviationMode::None)));
+    lines.push_back(Replace(platform::Localization::Translate("UI/BuilderUI/BuildableSubCategory/Details/XPGain"), "#XP",
+                            std::to_string(configuration->XpReward())));
+    KindLines(buildable, lines);
+    for (const std::string& key : configuration->VersoBuilderUiInformation()) lines.push_back(platform::Localization::Translate(key));
+    return lines;
+}
+
+void UIBuilderItem::SetInformationShown(bool shown) {
+    if (!_buildable || _state == State::SkinSelection) return;
+    _state = shown ? State::Verso : GetBuildableState(*_buildable);
+    RefreshLayout();
+}
 
 void UIBuilderItem::Awake() {
     engine::Ref<UIBuilderItem> self(this);
@@ -58,6 +239,10 @@ void UIBuilderItem::Awake() {
             if (UIBuilderSkinSelection* panel = UIBuilderSkinSelection::Instance()) panel->Open(self.Get());
         });
     if (_parts.closeSkinButton) _parts.closeSkinButton->gameObject()->SetActive(false);
+    if (_parts.infoToggle)
+        _parts.infoToggle->onClick.AddListener([self] {
+            if (self) self->SetInformationShown(!self->InformationShown());
+        });
 }
 
 void UIBuilderItem::SetSelectedSkin(BuildableSkin* skin) {
@@ -114,6 +299,8 @@ void UIBuilderItem::SetBuildable(Buildable* buildable) {
     if (buildable) gameObject()->SetName(buildable->BuildableId());
     SetSelectedSkin(buildable ? PreferredSkin(*buildable) : nullptr);
     if (_parts.skinButton) _parts.skinButton->gameObject()->SetActive(buildable && BuildableExtensions::HasAvailableSkins(*buildable));
+    // A new binding shows the front.
+    if (_state == State::Verso) _state = State::Available;
     Refresh();
 }
 
@@ -124,10 +311,11 @@ void UIBuilderItem::Refresh() {
 }
 
 void UIBuilderItem::RefreshLayout() {
-    const Buildable& buildable = *_buildable;
+    Buildable& buildable = *_buildable;
     const BuildableConfiguration* configuration = buildable.Configuration();
+    const bool verso = _state == State::Verso;
     const bool available = _state == State::Available || _state == State::SkinSelection;
-    if (_parts.background) _parts.background->color = available ? kAvailable : kLocked;
+    if (_parts.background) _parts.background->color = available || verso ? kAvailable : kLocked;
     if (_parts.name) _parts.name->SetText(buildable.BuildableName());
     if (_parts.cost) _parts.cost->SetText(available ? CostText(buildable) : std::string());
     if (_parts.details && configuration) {
@@ -137,20 +325,19 @@ void UIBuilderItem::RefreshLayout() {
         _parts.details->SetText(details);
     }
     if (_parts.limit) _parts.limit->SetText(ConstructionLimitText(buildable));
-    if (_parts.unlockCondition) {
-        std::string text;
-        if (_state == State::Locked) {
-            const BuildableLevelingData* leveling = BuildableExtensions::LevelingData(buildable);
-            if (configuration && configuration->Airline() && !AirlineExtensions::IsUnlocked(configuration->Airline()))
-                text = platform::Localization::Translate("UI/BuilderUI/BuildableItem/Recto/AirlineLocked");
-            else
-                text = Replace(platform::Localization::Translate("UI/BuilderUI/BuildableItem/Recto/LockedBuildable"), "#VALUE",
-                               std::to_string(leveling ? leveling->UnlockLevel() : 1));
-        } else if (_state == State::BlueprintLocked || _state == State::BlueprintUnlockable) {
-            text = platform::Localization::Translate("UI/BuilderUI/BuildableItem/Recto/LockedBlueprint");
+    if (_parts.unlockCondition)
+        _parts.unlockCondition->SetText(_state == State::Locked || _state == State::BlueprintLocked || _state == State::BlueprintUnlockable
+                                            ? UnlockConditionText(buildable)
+                                            : std::string());
+    // The back: its lines over the front's figures, which it hides.
+    const std::vector<std::string> lines = verso ? InformationLines(buildable) : std::vector<std::string>();
+    for (size_t i = 0; i < _parts.infoLines.size(); ++i)
+        if (engine::ui::Text* line = _parts.infoLines[i]) {
+            line->SetText(i < lines.size() ? lines[i] : std::string());
+            line->gameObject()->SetActive(verso);
         }
-        _parts.unlockCondition->SetText(text);
-    }
+    for (engine::ui::Text* front : {_parts.cost, _parts.details, _parts.limit, _parts.unlockCondition})
+        if (front) front->gameObject()->SetActive(!verso);
 }
 
 void UIBuilderItem::OnSelected() {

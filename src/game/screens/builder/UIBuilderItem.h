@@ -4,6 +4,7 @@
 // A tap starts the placement of the kind, activates its held blueprint, or shows why it cannot be
 // built. The card's object is named after the kind's configuration id.
 #include <string>
+#include <vector>
 
 #include "engine/MonoBehaviour.h"
 
@@ -35,6 +36,10 @@ public:
         engine::ui::Image* miniature = nullptr;
         engine::ui::Button* skinButton = nullptr;
         engine::ui::Button* closeSkinButton = nullptr;
+        // The button that turns the card over, and the back's lines (one label each, in order;
+        // lines beyond them are not shown).
+        engine::ui::Button* infoToggle = nullptr;
+        std::vector<engine::ui::Text*> infoLines;
     };
     explicit UIBuilderItem(Parts parts) : _parts(parts) {}
 
@@ -51,6 +56,16 @@ public:
     static std::string CostText(const Buildable& buildable);
     // The skin the preference "builder_skin_" + id names when the player owns it, else the default.
     static BuildableSkin* PreferredSkin(const Buildable& buildable);
+    // The lock text by the first rule that applies: its airline locked; a blueprint not activated
+    // or an airline pass rank not reached (the rank, or empty without one); else the unlock level
+    // ("coming soon" above the game's last level).
+    static std::string UnlockConditionText(const Buildable& buildable);
+    // The back's lines in order: the daily cost (equipment costing something a day), the
+    // experience, the kind's own figures, then the designer's extra keys.
+    static std::vector<std::string> InformationLines(Buildable& buildable);
+    // Turns the card over (the back's lines) or back to the state of its lock situation.
+    void SetInformationShown(bool shown);
+    bool InformationShown() const { return _state == State::Verso; }
 
     // The skin chosen on the skin panel: the card's skin and picture.
     void SetSelectedSkin(BuildableSkin* skin);

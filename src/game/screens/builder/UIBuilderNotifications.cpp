@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/BuildableConfiguration.h"
+#include "game/data/orvelle/ScreenElement.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/builder/BuilderContentManager.h"
@@ -122,7 +123,30 @@ void BuilderCategoryNotificationPathHolder::Bind() {
                         });
 }
 
-void AddBuilderBadge(engine::GameObject* object) {
+void BuilderItemSetViewed::OnEnable() {
+    _subscription.Dispose();
+    auto* holder = Pipwhistle::NotificationBadgePathHolderBase::Find(gameObject());
+    if (!_screen || !holder || !_fade) return;
+    engine::Ref<BuilderItemSetViewed> self(this);
+    engine::Ref<Pipwhistle::NotificationBadgeFadeAnimationView> fade(_fade);
+    _subscription = rx::CombineLatest(rx::Observable<bool>(_screen->IsInStack()), rx::Observable<std::optional<std::string>>(holder->Path()))
+                        .Subscribe([self, fade](const std::tuple<bool, std::optional<std::string>>& latest) {
+                            const auto& [inStack, path] = latest;
+                            if (!self || !fade) return;
+                            NotificationBadgeTreeElement& tree = UIBuilderNotificationManager::BuilderTree();
+                            if (inStack && path && tree.ContainsLeaf(*path))
+                                fade->StartAnimation([key = *path] { UIBuilderNotificationManager::BuilderTree().SetSeen(key); });
+                            else
+                                fade->StopAnimation();
+                        });
+}
+
+void BuilderItemSetViewed::OnDisable() {
+    _subscription.Dispose();
+    if (_fade && _fade->IsAlive()) _fade->StopAnimation();
+}
+
+void AddBuilderBadge(engine::GameObject* object, Orvelle::ScreenElement* viewedOn) {
     if (!object) return;
     engine::GameObject* badge = engine::GameObject::Create("Badge", object->transform());
     auto* rect = badge->AddComponent<engine::ui::RectTransform>();
@@ -144,6 +168,11 @@ void AddBuilderBadge(engine::GameObject* object) {
     // The view stands on the button (its child is what shows and hides), so that it stays enabled.
     object->AddComponent<Pipwhistle::NotificationBadgeView>(&UIBuilderNotificationManager::BuilderTree(), badge, text,
                                                            Pipwhistle::NotificationBadgeView::ListeningField::ItemPath);
+    if (viewedOn) {
+        // The fade stands on the card, which stays enabled while the badge itself hides at 0.
+        auto* fade = object->AddComponent<Pipwhistle::NotificationBadgeFadeAnimationView>(badge->AddComponent<engine::ui::CanvasGroup>());
+        object->AddComponent<BuilderItemSetViewed>(viewedOn, fade);
+    }
 }
 
 // ---- buttons ----

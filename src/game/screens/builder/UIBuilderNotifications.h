@@ -176,8 +176,29 @@ private:
     bool _groupFading = false;
 };
 
+// A card's viewing of its badge: while the builder's element is in the stack and the card has a
+// path still counted, the badge fades, and its leaf is marked seen when the fade ends or is
+// stopped (the card hidden, the builder closed). The cards are no recycled list: a card shown is
+// a card seen.
+class BuilderItemSetViewed : public engine::MonoBehaviour {
+public:
+    BuilderItemSetViewed(Orvelle::ScreenElement* screen, Pipwhistle::NotificationBadgeFadeAnimationView* fade) : _screen(screen), _fade(fade) {}
+    ~BuilderItemSetViewed() override { _subscription.Dispose(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { _subscription.Dispose(); }
+
+private:
+    Orvelle::ScreenElement* _screen;
+    Pipwhistle::NotificationBadgeFadeAnimationView* _fade;
+    rx::Disposable _subscription;
+};
+
 // A small count badge over the object's top right corner, following the path its holder gives
-// (the holder on the object or above it).
-void AddBuilderBadge(engine::GameObject* object);
+// (the holder on the object or above it). With a screen, the badge is viewed as the card's is
+// (BuilderItemSetViewed).
+void AddBuilderBadge(engine::GameObject* object, Orvelle::ScreenElement* viewedOn = nullptr);
 
 }  // namespace airport

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/orvelle/ScreenElement.h"
+#include "game/scene/buildables/airfield/Ramp.h"
 #include "game/screens/framework/UIWindow.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
 
@@ -19,6 +20,15 @@ void OpenWindowButton::OnClick() { UIManager::OpenWindow(window_, flow); }
 void OpenHygieneModeButton::OnClick() {
     if (UIManager::IsScreenOpened() || UIManager::IsExteriorView().Value()) return;
     UIManager::HygieneModeElement().ReplaceInFlow(ScreenLayer::Background);
+}
+
+void OpenBuilderAndMoveToRampButton::SetRamp(Ramp* ramp) { ramp_ = ramp; }
+
+void OpenBuilderAndMoveToRampButton::OnClick() {
+    if (UIManager::IsExteriorView().Value()) return;
+    if (UIManager::IsBuilderScreenOpened()) UIManager::CloseBuilderScreen();
+    if (IUIWindowContainer* windows = UIManager::UIWindowContainer()) windows->Close();
+    if (Ramp* ramp = ramp_.Get()) ramp->MoveCameraToRampBuildableZone();
 }
 
 void CloseUiWindow::OnClick() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Object.h"
 #include "game/data/config/UIButtonStyle.h"
 #include "game/data/orvelle/BaseButton.h"
 #include "game/scene/ui/UIManager.h"
@@ -16,6 +17,7 @@ class RectTransform;
 class Text;
 }  // namespace engine::ui
 
+class Ramp;
 class UIWindow;
 class UIWindowHeaderNotification;
 
@@ -86,6 +88,21 @@ protected:
 class OpenHygieneModeButton : public Orvelle::BaseButton {
 protected:
     void OnClick() override;
+};
+
+// Takes the player to a ramp's boarding-desk zone in the terminal: nothing in the exterior view;
+// otherwise the builder window goes if shown, every window closes and the camera flies to the
+// zone. A ramp destroyed since it was set is not followed.
+class OpenBuilderAndMoveToRampButton : public Orvelle::BaseButton {
+public:
+    void SetRamp(Ramp* ramp);
+    Ramp* GetRamp() const { return ramp_.Get(); }
+
+protected:
+    void OnClick() override;
+
+private:
+    engine::Ref<Ramp> ramp_;
 };
 
 class CloseUiWindow : public Orvelle::BaseButton {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/EngineLoop.h"
+#include "engine/Physics.h"
+#include "engine/Renderer.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
 #include "engine/NavMeshPath.h"
@@ -15,6 +17,7 @@
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/terminal/Shop.h"
+#include "game/scene/builder/BuilderGhostWall.h"
 #include "game/scene/builder/DynamicNavMeshObstacle.h"
 
 namespace airport {
@@ -62,6 +65,66 @@ TEST_F(SiteObstacle, PassengersWalkRoundASiteAndThroughTheSpotOnceItEnds) {
     EXPECT_TRUE(Registry().TerminalObstacles().empty());
     engine::EngineLoop::Step();
     EXPECT_NEAR(Length(path()), open, 0.1f);
+}
+
+// A wall piece across the floor blocks the way while no equipment stands in it: passengers walk
+// round it, through it once a desk stands in its opening, and round again once the desk goes.
+TEST_F(SiteObstacle, AGhostWallsPieceIsInTheFloorUntilEquipmentStandsInIt) {
+    Shop* shop = nullptr;
+    for (Buildable* buildable : std::as_const(Registry().Buildables()))
+        if ((shop = dynamic_cast<Shop*>(buildable))) break;
+    ASSERT_NE(shop, nullptr);
+    // The shop's own footprint (an "Equipment" box) is taken off, so that only the test's desk opens the wall.
+    for (engine::Collider* collider : shop->gameObject()->GetComponentsInChildren<engine::Collider>())
+        if (collider->gameObject()->CompareTag(BuilderGhostWall::kEquipmentTag)) collider->SetEnabled(false);
+    const engine::Vector3 at = shop->transform()->Position();
+    const engine::Vector3 from{at.x - 4, 0, at.z}, to{at.x + 4, 0, at.z};
+    auto length = [&] {
+        engine::NavMeshPath p;
+        EXPECT_TRUE(engine::NavMesh::CalculatePath(from, to, -1, p));
+        return Length(p);
+    };
+    engine::EngineLoop::Step();
+    const float open = length();
+    ASSERT_GT(open, 6.0f) << "a way across the shop's spot";
+
+    engine::GameObject* piece = engine::GameObject::Create("GhostWall");
+    piece->transform()->SetPosition({at.x, 0, at.z});  // on the floor, as its obstacle carves it
+    auto* trigger = piece->AddComponent<engine::BoxCollider>();
+    trigger->SetSize({1, 2, 4});
+    trigger->SetIsTrigger(true);
+    auto* renderer = piece->AddComponent<engine::MeshRenderer>();
+    auto* obstacle = piece->AddComponent<engine::NavMeshObstacle>();
+    obstacle->size = {1, 2, 4};
+    obstacle->carving = true;
+    piece->AddComponent<BuilderGhostWall>(renderer, obstacle);
+    engine::EngineLoop::Step(2);
+    ASSERT_EQ(Registry().TerminalObstacles().size(), 1u);
+    EXPECT_GT(length(), open + 0.5f) << "the wall stands in the way";
+
+    engine::GameObject* desk = engine::GameObject::Create("checkin_desk");
+    desk->SetTag(BuilderGhostWall::kEquipmentTag);
+    desk->transform()->SetPosition({at.x, 0, at.z});
+    desk->AddComponent<engine::BoxCollider>()->SetSize({1, 2, 1});
+    engine::EngineLoop::Step(3);
+    EXPECT_FALSE(obstacle->Enabled());
+    EXPECT_TRUE(Registry().TerminalObstacles().empty());
+    EXPECT_NEAR(length(), open, 0.1f) << "the desk opens the wall";
+    // Its contact lasting does not rebuild the floor again.
+    const uint64_t changes = DynamicNavMeshObstacle::ChangeCount();
+    engine::EngineLoop::Step(3);
+    EXPECT_EQ(DynamicNavMeshObstacle::ChangeCount(), changes);
+
+    desk->transform()->SetPosition({at.x + 30, 0, at.z});
+    engine::EngineLoop::Step(3);
+    EXPECT_TRUE(obstacle->Enabled());
+    EXPECT_GT(length(), open + 0.5f) << "closed again";
+
+    engine::Object::DestroyImmediate(piece);
+    engine::EngineLoop::Step();
+    EXPECT_TRUE(Registry().TerminalObstacles().empty());
+    EXPECT_NEAR(length(), open, 0.1f);
+    engine::Object::DestroyImmediate(desk);
 }
 
 }  // namespace site_obstacle_tests

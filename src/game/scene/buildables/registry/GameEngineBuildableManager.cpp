@@ -657,6 +657,18 @@ std::vector<engine::NavMeshBuildSource> GameEngineBuildableManager::TerminalObst
             obstacles.push_back(source);
         }
     }
+    // The terminal's own obstacles (a ghost wall's piece while no equipment stands in it).
+    for (const engine::NavMeshObstacle* box : DynamicNavMeshObstacle::SceneObstacles()) {
+        if (!box->IsActiveAndEnabled() || !box->carving) continue;
+        engine::Transform* at = box->transform();
+        engine::NavMeshBuildSource source;
+        source.shape = engine::NavMeshBuildSourceShape::Obstacle;
+        source.center = at->Position() + at->Rotation() * box->center;
+        source.size = {box->size.x, box->size.z};
+        source.yawDegrees = at->EulerAngles().y;
+        source.height = box->size.y;
+        obstacles.push_back(source);
+    }
     return obstacles;
 }
 

@@ -272,7 +272,7 @@ private:
             // The starting airport is placed before the save counts as loaded: the assignment is
             // written here so that the vehicle finds its building again at the next start.
             DatabaseUserSave* save = UserSaveManager::UserSave();
-            if (save && !save->IsDisposed()) save->UpdateAssignedServiceEquipment(truck->Id, this->UID());
+            if (save && !save->IsDisposed()) save->UpdateAssignedServiceEquipment(truck->Id(), this->UID());
         }
     }
     void ReleaseVehicles() {

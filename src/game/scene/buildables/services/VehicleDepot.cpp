@@ -96,16 +96,47 @@ void EraseRef(std::vector<Ref>& list, const engine::GameObject* object) {
 
 }  // namespace
 
+const std::string& DepotVehicle::Id() const {
+    static const std::string none;
+    const IVehicle* view = LiveView();
+    return view ? view->VehicleId() : none;
+}
+
+int32_t DepotVehicle::Index() const {
+    const IVehicle* view = LiveView();
+    return view ? view->VehicleIndex() : 0;
+}
+
+VehicleDepot* DepotVehicle::Depot() const {
+    const IVehicle* view = LiveView();
+    return view ? view->AssociatedVehicleDepot() : nullptr;
+}
+
+engine::Transform* DepotVehicle::ParkingSpot() const {
+    const IVehicle* view = LiveView();
+    return view ? view->ParkingSpot() : nullptr;
+}
+
 IServiceEquipment* DepotVehicle::AssignedServiceEquipment() const {
-    return AssignedBuilding ? dynamic_cast<IServiceEquipment*>(AssignedBuilding.Get()) : nullptr;
+    const auto* service = dynamic_cast<const IServiceVehicle*>(LiveView());
+    return service ? service->AssignedServiceEquipment() : nullptr;
 }
 
 VehicleRow DepotVehicle::Save() const {
     std::optional<std::string> building;
     if (const IServiceEquipment* assigned = AssignedServiceEquipment()) building = assigned->ServiceUID();
-    return VehicleRow(Id, Type, CreationTime, Depot ? Depot->UID() : std::string(), Engine ? Engine->AssignedAgentsCount().Value() : 0,
+    VehicleDepot* depot = Depot();
+    return VehicleRow(Id(), Type, CreationTime, depot ? depot->UID() : std::string(), Engine ? Engine->AssignedAgentsCount().Value() : 0,
                       building);
 }
+
+namespace {
+// The record of the vehicle's building on its scene object (service vehicles only).
+void RecordBuilding(DepotVehicle& truck, IServiceEquipment* service, Buildable* building) {
+    if (auto* view = dynamic_cast<IServiceVehicle*>(truck.LiveView())) view->RecordServiceEquipment(service, building);
+    truck.BuildingToRelease = service ? engine::Ref<Buildable>(building) : engine::Ref<Buildable>();
+}
+}  // namespace
 
 std::vector<IEquipment*> VehicleDepot::GetListOfSameEquipments() const {
     GameEngineBuildableManager* registry = placed_kinds::Registry();
@@ -149,7 +180,7 @@ VehicleInfo* VehicleDepot::CatalogueEntry(VehicleType type) const {
 int32_t VehicleDepot::GetNextAvailableIndex(VehicleType type) const {
     std::vector<int32_t> used;
     for (const auto& truck : allTrucks_)
-        if (truck->Type == type) used.push_back(truck->Index);
+        if (truck->Type == type) used.push_back(truck->Index());
     int32_t k = 1;
     while (std::find(used.begin(), used.end(), k) != used.end()) ++k;
     return k;
@@ -171,13 +202,11 @@ std::unique_ptr<DepotVehicle> VehicleDepot::MakeVehicle(VehicleInfo& info, int64
     auto truck = std::make_unique<DepotVehicle>();
     truck->Type = info.GetVehicleType();
     truck->Info = &info;
-    truck->Depot = this;
     truck->Engine = MakeEngineVehicle(truck->Type);
     if (!truck->Engine) throw std::invalid_argument("truckType");
-    truck->Index = GetNextAvailableIndex(truck->Type);
+    const int32_t index = GetNextAvailableIndex(truck->Type);
     truck->CreationTime = creationTime;
     engine::Transform* spot = GetFirstEmptyParkingSpot();
-    truck->ParkingSpot = engine::Ref<engine::GameObject>(spot->gameObject());
     truck->Engine->Init(spot, creationTime);
     // Without an airport-wide level of the kind, the catalogue's vehicle drives.
     if (!truck->Engine->GetVehicleInfo()) truck->Engine->UpdateVehicleInfo(&info);
@@ -185,7 +214,11 @@ std::unique_ptr<DepotVehicle> VehicleDepot::MakeVehicle(VehicleInfo& info, int64
     object->transform()->SetPositionAndRotation(spot->Position(), spot->Rotation());
     truck->Object = engine::Ref<engine::GameObject>(object);
     truck->View = AddView(*object, *truck);
-    if (truck->View) truck->View->SetVehicleOwner(this);
+    if (truck->View) {
+        truck->View->SetVehicleOwner(this);
+        truck->View->SetVehicleDepot(this, index);
+        truck->View->SetParkingSpot(spot);
+    }
     return truck;
 }
 
@@ -242,7 +275,7 @@ DepotVehicle* VehicleDepot::AddNewTruck(VehicleType truckType) {
     VehicleInfo* info = CatalogueEntry(truckType);
     if (!info) return nullptr;
     std::unique_ptr<DepotVehicle> truck = MakeVehicle(*info, GameEngine::GetTime());
-    truck->Id = NewVehicleId(truckType);
+    if (truck->View) truck->View->InitVehicleId(NewVehicleId(truckType));
     AddToKindLists(*truck);
     if (truckType == VehicleType::PushBackTruck) {
         GameEngineBuildableManager* registry = placed_kinds::Registry();
@@ -272,7 +305,7 @@ void VehicleDepot::RestoreTrucks(const std::vector<VehicleRow>& rows) {
         VehicleInfo* info = CatalogueEntry(type);
         if (!info) continue;
         std::unique_ptr<DepotVehicle> truck = MakeVehicle(*info, row.CreationTime());
-        truck->Id = row.VehicleId();
+        if (truck->View) truck->View->InitVehicleId(row.VehicleId());
         truck->Engine->AssignAgents(row.AssignedAgents());
         AddToKindLists(*truck);
         DepotVehicle* raw = truck.get();
@@ -296,11 +329,13 @@ void VehicleDepot::RemoveSingleVehicle(DepotVehicle& truck) {
     auto it = std::find_if(allTrucks_.begin(), allTrucks_.end(), [&truck](const auto& owned) { return owned.get() == &truck; });
     if (it == allTrucks_.end()) return;
     if (IServiceEquipment* building = truck.AssignedServiceEquipment()) building->RemoveVehicle(truck);
-    truck.AssignedBuilding = engine::Ref<Buildable>();
+    RecordBuilding(truck, nullptr, nullptr);
     RemoveFromKindLists(truck);
     UpdateMaintenanceAgentsAssigned(std::max(0, Twin().MaintenanceAgentsAssigned.Value() - truck.Engine->RequiredAgentsCount()));
+    // The spot is read off the scene object before that goes.
+    engine::Transform* spot = truck.ParkingSpot();
     if (truck.Object) engine::Object::DestroyImmediate(truck.Object.Get());
-    if (truck.ParkingSpot) engine::Object::DestroyImmediate(truck.ParkingSpot.Get());
+    if (spot) engine::Object::DestroyImmediate(spot->gameObject());
     allTrucks_.erase(it);
 }
 
@@ -308,7 +343,7 @@ std::string VehicleDepot::NewVehicleId(VehicleType type) const {
     std::unordered_set<std::string> held;
     if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen())
         for (const VehicleRow& row : save->FetchVehiclesFromSave("")) held.insert(row.VehicleId());
-    for (const auto& truck : allTrucks_) held.insert(truck->Id);
+    for (const auto& truck : allTrucks_) held.insert(truck->Id());
     const std::string stem = UID() + "_" + std::string(Tinkerholt::Extensions::EnumNames<VehicleType>::Name(type)) + "_" +
                              std::to_string(GameEngine::GetTime()) + "_";
     std::string id;
@@ -340,7 +375,7 @@ void VehicleDepot::SellVehicle(IVehicle& vehicle) {
     Analytics::LogEvent(VehicleSoldEvent, true, false,
                         {{VehicleAmountParam, static_cast<int32_t>(allTrucks_.size())},
                          {VehicleTypeSoldParam, std::string(Tinkerholt::Extensions::EnumNames<VehicleType>::Name(type))}});
-    const std::string id = truck.Id;
+    const std::string id = truck.Id();
     const VehicleInfo* info = truck.Info;
     // Out of its building, the kind's and the airport's lists and the depot; its object goes.
     RemoveSingleVehicle(truck);
@@ -384,7 +419,7 @@ void VehicleDepot::SaveAssignedMaintenanceAgents() const {
     DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
     if (!save) return;
     save->UpdateMaintenanceAgentCount(UID(), Twin().MaintenanceAgentsAssigned.Value());
-    for (const auto& truck : allTrucks_) save->UpdateVehicleAgents(truck->Id, truck->Engine->AssignedAgentsCount().Value());
+    for (const auto& truck : allTrucks_) save->UpdateVehicleAgents(truck->Id(), truck->Engine->AssignedAgentsCount().Value());
 }
 
 void VehicleDepot::SendParkingStatusAnalytics() const {
@@ -421,19 +456,19 @@ DepotVehicle* VehicleDepot::GetFirstAssignedAvailableServiceVehicle(const IServi
 void VehicleDepot::SetServiceEquipment(DepotVehicle& truck, Buildable* building) {
     auto* service = dynamic_cast<IServiceEquipment*>(building);
     if (service && service->ServiceVehicleType() != truck.Type) service = nullptr;
-    truck.AssignedBuilding = service ? engine::Ref<Buildable>(building) : engine::Ref<Buildable>();
+    RecordBuilding(truck, service, service ? building : nullptr);
     if (service) service->AddVehicle(truck);
     if (!GameInitializationStatus::SaveFileLoaded().Value()) return;
     if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen())
-        save->UpdateAssignedServiceEquipment(truck.Id, service ? std::optional<std::string>(service->ServiceUID()) : std::nullopt);
+        save->UpdateAssignedServiceEquipment(truck.Id(), service ? std::optional<std::string>(service->ServiceUID()) : std::nullopt);
 }
 
 void VehicleDepot::UnassignServiceEquipment(DepotVehicle& truck) {
     IServiceEquipment* service = truck.AssignedServiceEquipment();
     if (!service) return;
-    truck.AssignedBuilding = engine::Ref<Buildable>();
+    RecordBuilding(truck, nullptr, nullptr);
     service->RemoveVehicle(truck);
-    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAssignedServiceEquipment(truck.Id, std::nullopt);
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAssignedServiceEquipment(truck.Id(), std::nullopt);
 }
 
 bool VehicleDepot::CanClose() const {
@@ -457,7 +492,7 @@ void VehicleDepot::Sell() {
     std::vector<DepotVehicle*> sold;
     for (const auto& truck : allTrucks_) {
         if (IServiceEquipment* building = truck->AssignedServiceEquipment()) {
-            truck->AssignedBuilding = engine::Ref<Buildable>();
+            RecordBuilding(*truck, nullptr, nullptr);
             building->RemoveVehicle(*truck);
         }
         if (truck->Info)
@@ -515,8 +550,10 @@ void VehicleDepot::UpdateAllTrucksInfoAfterLevelUpgrade(VehicleType type) {
 void VehicleDepot::ReleaseAll() {
     levelSubscriptions_.Clear();
     for (const auto& truck : allTrucks_) {
-        if (IServiceEquipment* building = truck->AssignedServiceEquipment()) {
-            truck->AssignedBuilding = engine::Ref<Buildable>();
+        IServiceEquipment* building = truck->AssignedServiceEquipment();
+        if (!building && !truck->LiveView()) building = dynamic_cast<IServiceEquipment*>(truck->BuildingToRelease.Get());
+        if (building) {
+            RecordBuilding(*truck, nullptr, nullptr);
             building->ForgetVehicle(*truck);
         }
         RemoveFromKindLists(*truck);

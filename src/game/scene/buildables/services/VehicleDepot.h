@@ -36,23 +36,28 @@ class VehicleRow;
 extern template class BuildableWithEngineEquivalent<EngineVehicleDepot>;
 extern template class Equipment<EngineVehicleDepot>;
 
-// One vehicle of a depot: its twin (owned here), its scene object and parking spot, and for a
-// service vehicle the building it is assigned to (none when unassigned; a destroyed building
-// reads as none).
+// One vehicle of a depot: its twin (owned here) and its scene object. Its id, number, depot,
+// parking spot and, for a service vehicle, the building it is assigned to live on the scene
+// object (IVehicle, IServiceVehicle); the calls below read them there (empty once it is gone).
 struct DepotVehicle {
     VehicleType Type = VehicleType::None;
     VehicleInfo* Info = nullptr;  // the catalogue's entry it was bought from
-    std::string Id;
     int64_t CreationTime = 0;
-    int32_t Index = 0;  // its number among the depot's vehicles of its kind, from 1
-    VehicleDepot* Depot = nullptr;
     std::unique_ptr<IEngineVehicle> Engine;
     engine::Ref<engine::GameObject> Object;
     IVehicle* View = nullptr;  // the vehicle scene object on Object
-    engine::Ref<engine::GameObject> ParkingSpot;
-    engine::Ref<Buildable> AssignedBuilding;
 
+    // The scene object while it lives.
+    IVehicle* LiveView() const { return Object ? View : nullptr; }
+    const std::string& Id() const;
+    int32_t Index() const;  // its number among the depot's vehicles of its kind, from 1
+    VehicleDepot* Depot() const;
+    engine::Transform* ParkingSpot() const;
+    // None when unassigned, for a vehicle that serves no building, or once the building is gone.
     IServiceEquipment* AssignedServiceEquipment() const;
+    // A copy of the scene object's assignment, read only when the depot goes down after that
+    // object (scene teardown): the building must still let go of the twin freed here.
+    engine::Ref<Buildable> BuildingToRelease;
     bool IsServiceVehicle() const {
         return Type == VehicleType::FuelTruck || Type == VehicleType::CateringTruck || Type == VehicleType::InspectionCar;
     }

@@ -29,7 +29,7 @@ int32_t VehicleHelpers::GetAssignedVehicleCount(VehicleType type) {
     for (VehicleDepot* depot : registry->VehicleDepots()) {
         if (!depot) continue;
         for (const auto& truck : depot->AllTrucks())
-            if (truck && truck->Type == type && truck->AssignedBuilding) ++count;
+            if (truck && truck->Type == type && truck->AssignedServiceEquipment()) ++count;
     }
     return count;
 }

@@ -104,6 +104,8 @@ void DeviceCamera::DeviceCameraUpdate() {
     if (_playerIsRotating && !_touchOverUi) DeviceRotate();
 }
 
+bool DeviceCamera::DraggingHeldBuildable() const { return _touchOnBuildable && !_touchOverUi && Placing(); }
+
 void DeviceCamera::OneFinger(const engine::ui::Touch& touch) {
     switch (touch.phase) {
     case TouchPhase::Began: FirstTouchBegan(touch); return;

@@ -56,6 +56,10 @@ public:
     static void BoundedPan(engine::Transform* holder, const engine::Ray& centreRay, engine::Vector3 m, engine::Vector3 l,
                            const engine::Bounds& box, engine::Vector3 centre, const engine::Transform* terminalCenter);
 
+    // The finger drags the buildable being placed: its touch began on it, off the UI. Such a drag
+    // goes on while the finger passes over UI graphics (the buildable's own menu follows it).
+    bool DraggingHeldBuildable() const;
+
     // State read by tests.
     bool IsZooming() const { return _playerIsZooming; }
     bool IsRotating() const { return _playerIsRotating; }

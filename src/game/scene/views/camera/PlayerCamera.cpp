@@ -187,7 +187,9 @@ void PlayerCamera::Update() {
         if ((phase == engine::ui::TouchPhase::Ended || phase == engine::ui::TouchPhase::Canceled) && Hooks().unselectAll) Hooks().unselectAll();
     }
     if (_selectableToFollow) FollowSelectableTarget();
-    if (engine::ui::EventSystem::IsPointerOverGameObject()) return;
+    // The UI under the finger keeps the camera still, except for a drag of the held buildable
+    // begun off the UI: its menu, which follows it, would otherwise catch the finger and stop it short.
+    if (engine::ui::EventSystem::IsPointerOverGameObject() && !_deviceCamera->DraggingHeldBuildable()) return;
     if (_targetToTransitionTo)
         AutomaticMoveToTarget();
     else

@@ -22,6 +22,15 @@ public:
         const TEngine* twin = this->EngineVehicle();
         return twin ? VehicleBubble::LoadFill(twin->CurrentLoad(), twin->Capacity()) : 0.0f;
     }
+    IServiceEquipment* AssignedServiceEquipment() const override { return assignedBuilding_ ? assigned_ : nullptr; }
+    void RecordServiceEquipment(IServiceEquipment* equipment, const engine::Object* building) override {
+        assigned_ = equipment && building ? equipment : nullptr;
+        assignedBuilding_ = assigned_ ? engine::Ref<const engine::Object>(building) : engine::Ref<const engine::Object>();
+    }
+
+private:
+    IServiceEquipment* assigned_ = nullptr;
+    engine::Ref<const engine::Object> assignedBuilding_;
 };
 
 }  // namespace airport

@@ -57,6 +57,16 @@ public:
     }
     void SetVisible(bool visible) override { gameObject()->SetActive(visible); }
     void SetVehicleOwner(IVehicleOwner* owner) override { owner_ = owner; }
+    const std::string& VehicleId() const override { return vehicleId_; }
+    int32_t VehicleIndex() const override { return vehicleIndex_; }
+    airport::VehicleDepot* AssociatedVehicleDepot() const override { return depot_; }
+    engine::Transform* ParkingSpot() const override { return parkingSpot_.Get(); }
+    void SetVehicleDepot(airport::VehicleDepot* depot, int32_t vehicleIndex) override {
+        depot_ = depot;
+        vehicleIndex_ = vehicleIndex;
+    }
+    void InitVehicleId(const std::string& vehicleId) override { vehicleId_ = vehicleId; }
+    void SetParkingSpot(engine::Transform* spot) override { parkingSpot_ = engine::Ref<engine::Transform>(spot); }
     FocusableObject* Selectable() const { return _selectable; }
 
     void Update() override {
@@ -109,6 +119,10 @@ protected:
 private:
     TEngine* engineVehicle_ = nullptr;
     IVehicleOwner* owner_ = nullptr;
+    std::string vehicleId_;
+    int32_t vehicleIndex_ = 0;
+    airport::VehicleDepot* depot_ = nullptr;
+    engine::Ref<engine::Transform> parkingSpot_;
     rx::CompositeDisposable selection_;
 };
 

@@ -49,6 +49,7 @@
 #include "engine/PlayerPrefs.h"
 #include "game/data/core/CurrencyType.h"
 #include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/rows/VehicleRow.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/data/ledgerwick/Database.h"
 #include "game/save/rows/FuelOrderRow.h"
@@ -157,8 +158,8 @@ TEST_F(ServiceBuildings, ANewStationTakesTheDepotsFreeTrucksAndCountsItsSupplier
     ASSERT_NE(depot->AddNewTruck(VehicleType::FuelTruck), nullptr);
     ASSERT_NE(depot->AddNewTruck(VehicleType::FuelTruck), nullptr);
     EXPECT_EQ(depot->Twin().FuelTrucks.Count(), 2);
-    EXPECT_EQ(depot->AllTrucks()[0]->Index, 1);
-    EXPECT_EQ(depot->AllTrucks()[1]->Index, 2);
+    EXPECT_EQ(depot->AllTrucks()[0]->Index(), 1);
+    EXPECT_EQ(depot->AllTrucks()[1]->Index(), 2);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM vehicle WHERE associated_vehicle_depot = '" + depot->UID() + "';"), (Rows{{"2"}}));
 
     FuelDepot* fuel = Place<FuelDepot>("fuel_depot", kFar + engine::Vector3{10.0f, 0.0f, 0.0f});
@@ -275,7 +276,7 @@ TEST_F(ServiceBuildings, ASoldVehicleIsLoggedLeavesItsBuildingAndItsRowAndEarnsI
     DepotVehicle* stairs = depot->AddNewTruck(VehicleType::StairTruck);
     ASSERT_TRUE(fuel && stairs && fuel->View && stairs->View);
     ASSERT_EQ(station->AssignedVehicleCount(), 1);
-    const std::string fuelId = fuel->Id;
+    const std::string fuelId = fuel->Id();
     const int64_t price = fuel->Info->SellingPrice();
     const int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
 
@@ -319,9 +320,9 @@ TEST_F(ServiceBuildings, ANewVehicleTakesTheFirstFreeIndexAndAnAssignmentIsWritt
     for (DepotVehicle* truck : trucks)
         if (truck->AssignedServiceEquipment()) assigned = truck;
     ASSERT_NE(assigned, nullptr);
-    const std::string sql = "SELECT IFNULL(assigned_service_equipment, '') FROM vehicle WHERE vehicle_id = '" + assigned->Id + "';";
+    const std::string sql = "SELECT IFNULL(assigned_service_equipment, '') FROM vehicle WHERE vehicle_id = '" + assigned->Id() + "';";
     EXPECT_EQ(Query(sql), (Rows{{""}})) << "assigned while the save loads: not written";
-    UserSaveManager::UserSave()->UpdateAssignedServiceEquipment(assigned->Id, std::string("stale"));
+    UserSaveManager::UserSave()->UpdateAssignedServiceEquipment(assigned->Id(), std::string("stale"));
     VehicleDepot::UnassignServiceEquipment(*assigned);
     EXPECT_EQ(Query(sql), (Rows{{""}})) << "unassigned: written even while loading";
     GameInitializationStatus::SaveFileLoaded().Raise();
@@ -330,11 +331,11 @@ TEST_F(ServiceBuildings, ANewVehicleTakesTheFirstFreeIndexAndAnAssignmentIsWritt
 
     // Numbered 1, 2, 3, 4; with the third sold, the next one is 3.
     std::vector<int32_t> indexes;
-    for (const auto& truck : depot->AllTrucks()) indexes.push_back(truck->Index);
+    for (const auto& truck : depot->AllTrucks()) indexes.push_back(truck->Index());
     EXPECT_EQ(indexes, (std::vector<int32_t>{1, 2, 3, 4}));
     trucks[2]->View->Sell();
     EXPECT_EQ(depot->GetNextAvailableIndex(VehicleType::FuelTruck), 3);
-    EXPECT_EQ(depot->AddNewTruck(VehicleType::FuelTruck)->Index, 3);
+    EXPECT_EQ(depot->AddNewTruck(VehicleType::FuelTruck)->Index(), 3);
 }
 
 TEST_F(ServiceBuildings, AVehicleIdTheSaveHoldsIsDrawnAgainAndTheSelectedVehicleShowsItsBubble) {
@@ -349,9 +350,9 @@ TEST_F(ServiceBuildings, AVehicleIdTheSaveHoldsIsDrawnAgainAndTheSelectedVehicle
                                                     taken + "', 'CateringTruck', 0, 'elsewhere', 0);");
     DepotVehicle* truck = depot->AddNewTruck(VehicleType::CateringTruck);
     ASSERT_NE(truck, nullptr);
-    EXPECT_NE(truck->Id, taken);
-    EXPECT_EQ(truck->Id.rfind(stem, 0), 0u) << truck->Id;
-    EXPECT_EQ(Query("SELECT COUNT(*) FROM vehicle WHERE vehicle_id = '" + truck->Id + "';"), (Rows{{"1"}}));
+    EXPECT_NE(truck->Id(), taken);
+    EXPECT_EQ(truck->Id().rfind(stem, 0), 0u) << truck->Id();
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM vehicle WHERE vehicle_id = '" + truck->Id() + "';"), (Rows{{"1"}}));
 
     // Selected (a tap in the airfield view), it shows its load bubble through the HUD's pool.
     GameInitializationStatus::TagGameAsReady();
@@ -383,7 +384,7 @@ TEST_F(ServiceBuildings, AnInspectionBuildingTakesNoCarWhenNewAndReleasesItsCars
     EXPECT_EQ(car->AssignedServiceEquipment(), inspection);
     ASSERT_TRUE(inspection->TrySell());
     EXPECT_EQ(car->AssignedServiceEquipment(), nullptr);
-    EXPECT_EQ(Query("SELECT assigned_service_equipment IS NULL FROM vehicle WHERE vehicle_id = '" + car->Id + "';"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT assigned_service_equipment IS NULL FROM vehicle WHERE vehicle_id = '" + car->Id() + "';"), (Rows{{"1"}}));
 }
 
 TEST_F(ServiceBuildings, DepotAgentsGoToTheVehiclesOnlyOnceTheyCoverEveryNeedAndNeverBelowZero) {
@@ -424,13 +425,30 @@ TEST_F(ServiceBuildings, ASavedAirportGetsBackItsVehiclesAssignedAndItsStocks) {
               (Rows{{"0"}}));
     EXPECT_EQ(Query("SELECT COUNT(*) FROM equipment_upgrade WHERE buildable_uid = '" + cateringUid + "';"), (Rows{{"3"}}));
     // A vehicle short of agents comes back short.
-    UserSaveManager::UserSave()->UpdateVehicleAgents(depot->AllTrucks()[0]->Id, 0);
+    UserSaveManager::UserSave()->UpdateVehicleAgents(depot->AllTrucks()[0]->Id(), 0);
+    const std::string allRows = "SELECT * FROM vehicle ORDER BY vehicle_id;";
+    const Rows saved = Query(allRows);
 
     Restart();
     Registry().LoadBuildablesFromSave(*UserSaveManager::UserSave());
     depot = First(Registry().VehicleDepots());
     catering = First(Registry().CateringBuildings());
     ASSERT_EQ(depot->AllTrucks().size(), 3u);
+    // The vehicles' own records (on their scene objects) give back the rows they were read from.
+    for (const auto& truck : depot->AllTrucks()) {
+        ASSERT_NE(truck->LiveView(), nullptr);
+        EXPECT_EQ(truck->LiveView()->VehicleId(), truck->Id());
+        EXPECT_EQ(truck->LiveView()->AssociatedVehicleDepot(), depot);
+        EXPECT_EQ(truck->LiveView()->VehicleIndex(), 1) << "one vehicle of each kind";
+        EXPECT_NE(truck->LiveView()->ParkingSpot(), nullptr);
+        if (auto* service = dynamic_cast<IServiceVehicle*>(truck->LiveView())) {
+            EXPECT_TRUE(service->Assigned()) << truck->Id();
+        }
+        // Written again from the vehicle, its row is the one read.
+        UserSaveManager::UserSave()->RemoveVehicle(truck->Id());
+        UserSaveManager::UserSave()->AddVehicle(truck->Save());
+    }
+    EXPECT_EQ(Query(allRows), saved);
     EXPECT_EQ(catering->AssignedVehicleCount(), 1);
     EXPECT_EQ(Registry().FuelStations().front()->AssignedVehicleCount(), 1);
     EXPECT_EQ(First(Registry().InspectionBuildings())->AssignedVehicleCount(), 1);

@@ -8,7 +8,11 @@
 
 #include "engine/Mathf.h"
 #include "engine/Physics.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scene/builder/BuildablePlacer.h"
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/views/camera/CameraRigFixture.h"
@@ -267,6 +271,37 @@ TEST_F(Touches, ATapSelectsTheObjectUnderTheFingerAndTheCameraFollowsIt) {
     LiftTwo({480, 360}, {720, 360});
     EXPECT_EQ(ObjectFocuser::ObjectSelected().Value(), nullptr);
     EXPECT_EQ(rig_->SelectableToFollow(), nullptr);
+}
+
+// A drag of the held buildable begun off the UI goes on over a UI graphic (the buildable's own
+// menu follows it and would catch the finger); a pan stops there.
+TEST_F(Touches, AHeldBuildablesDragGoesOnOverTheUiWhereAPanStops) {
+    int drags = 0;
+    CameraBuilder().buildableBeingPlaced = [] { return true; };
+    CameraBuilder().cursorOverEquipment = [](const engine::Ray&) { return true; };
+    CameraBuilder().touchMoveWithInfrastructure = [&drags](const engine::Ray&) { ++drags; };
+    engine::GameObject* ui = engine::GameObject::Create("Menu");
+    auto* rect = ui->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->anchoredPosition = {760, 300};
+    rect->sizeDelta = {120, 120};
+    ui->AddComponent<engine::ui::Canvas>();
+    ui->AddComponent<engine::ui::Image>()->raycastTarget = true;
+
+    Down(0, {640, 360});
+    for (const float x : {680.0f, 720.0f, 780.0f, 820.0f, 860.0f}) Move(0, {x, 360});
+    EXPECT_EQ(drags, 5) << "every move drags, over the graphic (780 to 860) too";
+    Up(0, {860, 360});
+    // Without a held buildable the graphic keeps the camera still: the pan stops over it.
+    CameraBuilder().buildableBeingPlaced = [] { return false; };
+    Down(0, {640, 360});
+    Move(0, {700, 360});
+    const Vector3 before = rig_->_cameraHolder->Position();
+    Move(0, {780, 360});
+    Move(0, {820, 360});
+    EXPECT_EQ(rig_->_cameraHolder->Position(), before);
+    Up(0, {820, 360});
+    engine::Object::DestroyImmediate(ui);
 }
 
 }  // namespace device_camera_tests
