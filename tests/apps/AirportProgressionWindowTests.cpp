@@ -101,7 +101,7 @@ AirportRun CollectNear(TempFolder& folder, const std::string& name, int64_t expe
         std::ofstream script(folder / (name + ".txt"));
         script << "10 key m\n30 click " << at << "\n" << more;
     }
-    return RunAirport({"--window", "--screenshot", folder / (name + ".png"), "--screenshot-frame", std::to_string(frame), "--fast-for", "600",
+    return RunAirport({"--window", "--screenshot", folder / (name + ".png"), "--screenshot-frame", std::to_string(frame), "--fast-for", "7200",
                        "--seed", "1", "--data-dir", data, "--event-log", folder / (name + ".log"), "--input-script", folder / (name + ".txt")},
                       180.0);
 }

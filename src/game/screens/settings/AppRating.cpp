@@ -61,7 +61,10 @@ rx::Observable<rx::Unit> FirstClickOf(engine::ui::Button* button) {
     if (!button) return rx::Observable<rx::Unit>([](const rx::ObserverPtr<rx::Unit>&) { return rx::Disposable(); });
     return rx::Observable<rx::Unit>([button](const rx::ObserverPtr<rx::Unit>& observer) {
                const int id = button->onClick.AddListener([observer] { observer->OnNext(rx::Unit{}); });
-               return rx::Disposable::Create([button, id] { button->onClick.RemoveListener(id); });
+               // The button may go first (the popup's objects are freed children first).
+               return rx::Disposable::Create([button = engine::Ref<engine::ui::Button>(button), id] {
+                   if (engine::ui::Button* alive = button.Get()) alive->onClick.RemoveListener(id);
+               });
            })
         .Take(1);
 }
