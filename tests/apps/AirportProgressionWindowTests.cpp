@@ -73,11 +73,14 @@ AirportRun RunGame(TempFolder& folder, const std::string& name, std::vector<std:
     return RunAirport(args, 180.0);
 }
 
-// The save's experience set by hand between two runs (the save is closed then).
-bool SetExperience(const std::string& database, int64_t experience) {
+// The save's experience set by hand between two runs (the save is closed then), with the level
+// and the progress ratio it means: a row whose level and ratio do not match its experience is
+// taken as thresholds changed since the save, and the level and ratio win.
+bool SetExperience(const std::string& database, int64_t experience, int level, double ratio) {
     sqlite3* db = nullptr;
     bool ok = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-    const std::string sql = "UPDATE player_progress SET current_xp = " + std::to_string(experience) + ";";
+    const std::string sql = "UPDATE player_progress SET current_xp = " + std::to_string(experience) + ", current_lvl = " + std::to_string(level) +
+                            ", current_lvl_progress_ratio = " + std::to_string(ratio) + ";";
     ok = ok && sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK && sqlite3_changes(db) == 1;
     sqlite3_close(db);
     return ok;
@@ -91,11 +94,12 @@ const PngImage::Pixel kPopupPanel{41, 33, 82, 255};
 
 // A first window run leaves the first mission completed and not collected; the save then gets
 // `experience`; the second run opens the missions (M) and collects it (+40), then `more`.
-AirportRun CollectNear(TempFolder& folder, const std::string& name, int64_t experience, const std::string& more, int frame) {
+AirportRun CollectNear(TempFolder& folder, const std::string& name, int64_t experience, int level, double ratio, const std::string& more,
+                       int frame) {
     const std::string data = folder / name;
     AirportRun run = RunAirport({"--window", "--fast-for", "600", "--seed", "1", "--data-dir", data}, 180.0);
     if (run.exitCode != 0) return run;
-    EXPECT_TRUE(SetExperience(data + "/UserSave.db", experience));
+    EXPECT_TRUE(SetExperience(data + "/UserSave.db", experience, level, ratio));
     const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);
     {
         std::ofstream script(folder / (name + ".txt"));
@@ -139,14 +143,13 @@ TEST(AirportProgressionWindow, TheMissionScreenShowsTheCollectButtonAndACollecti
     EXPECT_EQ(Lines(folder / "collect.log", "collected mission"), 1);
 }
 
-// Disabled: in this window run the collection is made (the log shows it) but the shot shows no
-// level-up popup; the experience written into the save between the runs is likely not what the
-// next load restores. Enable once a run reaches the level this way.
+// Disabled: run with the experience alone edited, the load took the row's level and ratio and
+// the popup never showed; the level and ratio are now written with it, not yet run so.
 TEST(AirportProgressionWindow, DISABLED_ACollectionOverALevelsThresholdOpensTheLevelUpPopup) {
     DummyVideo video;
     TempFolder folder;
     // 145 + 40 crosses level 3's 150.
-    const AirportRun run = CollectNear(folder, "levelup", 145, "", 70);
+    const AirportRun run = CollectNear(folder, "levelup", 145, 2, 0.95, "", 70);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Lines(folder / "levelup.log", "collected mission"), 1);
     std::string error;
@@ -156,15 +159,14 @@ TEST(AirportProgressionWindow, DISABLED_ACollectionOverALevelsThresholdOpensTheL
     EXPECT_GT(CountNear(shot, kPopupPanel, kPopupLeft, kPopupTop, 720, 20), 720 * 20 / 2);
 }
 
-// Disabled: in this window run the collection is made (the log shows it) but the shot shows no
-// level-up popup; the experience written into the save between the runs is likely not what the
-// next load restores. Enable once a run reaches the level this way.
+// Disabled: run with the experience alone edited, the load took the row's level and ratio and
+// the popup never showed; the level and ratio are now written with it, not yet run so.
 TEST(AirportProgressionWindow, DISABLED_AtLevelFiveTheRatingPopupFollowsTheLevelUpPopup) {
     DummyVideo video;
     TempFolder folder;
     // 495 + 40 reaches level 5; the level-up popup's button closes it, then the rating shows.
     const std::string button = std::to_string(kPopupButtonLeft + 110) + "," + std::to_string(kPopupButtonTop + 28);
-    const AirportRun run = CollectNear(folder, "rating", 495, "70 click " + button + "\n", 110);
+    const AirportRun run = CollectNear(folder, "rating", 495, 4, 0.975, "70 click " + button + "\n", 110);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string error;
     const PngImage shot = ReadPng(folder / "rating.png", error);
