@@ -80,6 +80,7 @@
 #include "game/data/config/SunConfig.h"
 #include "game/data/config/PlayerExperienceAnimationConfig.h"
 #include "game/data/config/LevelUpPopupConfiguration.h"
+#include "game/data/config/AppRatingTriggerSettings.h"
 #include "game/data/config/TruckLineRendererInfo.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/data/config/WearType.h"
@@ -137,6 +138,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<SunConfig>("SunConfig");
         Add<PlayerExperienceAnimationConfig>("PlayerExperienceAnimationConfig");
         Add<LevelUpPopupConfiguration>("LevelUpPopupConfiguration");
+        Add<AppRatingTriggerSettings>("AppRatingTriggerSettings");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");

@@ -20,6 +20,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/progression/StandInShapes.h"
+#include "game/services/airlines/PlayerData.h"
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "platform/localization/Localization.h"
@@ -197,14 +198,10 @@ FinanceOverviewScreen::FinanceOverviewScreen(Orvelle::ScreenElement* element, co
         });
 }
 
+// The player data's row, the one missions follow (a row fetched anew from the save would be
+// written without anyone hearing it); its SetUsed writes the save.
 void FinanceOverviewScreen::MarkFeatureUsed(const std::string& featureId) {
-    DatabaseUserSave* save = UserSaveManager::UserSave();
-    if (!save) return;
-    for (UsedFeatureRow& row : save->FetchUsedFeatureFromSave())
-        if (row.FeatureId() == featureId) {
-            row.SetUsed();
-            return;
-        }
+    if (UsedFeatureRow* row = PlayerData::GetFeatureRow(featureId)) row->SetUsed();
 }
 
 void FinanceOverviewScreen::OpenActions() {

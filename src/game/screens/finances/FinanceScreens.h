@@ -138,7 +138,8 @@ public:
                           FinanceOverviewAdapter* adapter);
     ~FinanceOverviewScreen() override { model_.Dispose(); }
     FinanceOverviewAdapter* Adapter() const { return adapter_; }
-    // Marks the feature used in the open save (its first use only); nothing without a save or row.
+    // Marks the player's feature row used (its first use only, written to the save); nothing
+    // without a row.
     static void MarkFeatureUsed(const std::string& featureId);
 
 protected:

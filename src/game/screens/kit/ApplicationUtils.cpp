@@ -1,6 +1,7 @@
 #include "game/screens/kit/ApplicationUtils.h"
 
 #include "base/RuntimeRegistry.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "game/save/usersave/UserSaveManager.h"
@@ -11,6 +12,7 @@ namespace {
 
 struct StoreState {
     std::string address;
+    std::string discord;
     int requests = 0;
 };
 StoreState& Store() {
@@ -33,6 +35,16 @@ void ApplicationUtils::NavigateToStorePage() {
 }
 
 int ApplicationUtils::StorePageRequests() { return Store().requests; }
+
+std::string& ApplicationUtils::DiscordServerAddress() { return Store().discord; }
+
+void ApplicationUtils::NavigateToDiscordServer() {
+    if (Store().discord.empty()) {
+        engine::Debug::LogWarning("[ApplicationUtils] No community server link is set for this build");
+        return;
+    }
+    engine::Application::OpenURL(Store().discord);
+}
 
 void ApplicationUtils::DeleteLocalSaveAndCache() {
     UserSaveManager::DeleteUserSave();

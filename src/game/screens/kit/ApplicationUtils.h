@@ -13,6 +13,10 @@ public:
     static void NavigateToStorePage();
     // How many times the store page was asked for in this run.
     static int StorePageRequests();
+    // The invitation link of the players' community server (an application setting): opened
+    // through the application's link opener; empty, a warning and nothing opened.
+    static std::string& DiscordServerAddress();
+    static void NavigateToDiscordServer();
     // The save reset's wipe: the local save (with the badge database), the downloaded-file cache
     // and every preference.
     static void DeleteLocalSaveAndCache();

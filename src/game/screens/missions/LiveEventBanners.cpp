@@ -10,6 +10,7 @@
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/core/Utils.h"
+#include "game/data/config/Airline.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/audio/StudioEventEmitter.h"
 #include "game/services/liveops/LiveEvent.h"
@@ -84,8 +85,11 @@ void LiveEventHomepageBanner::SetVisible(bool visible) {
     if (_canvas) _canvas->SetEnabled(visible);
 }
 
+// The airline's profile on its airline-pass tab, through the UI manager (tests replace it).
 std::function<void(Airline*)>& LiveEventHomepageBannerRedirection::AirlineProfileOpener() {
-    static std::function<void(Airline*)> opener;
+    static std::function<void(Airline*)> opener = [](Airline* airline) {
+        if (airline) UIManager::OpenAirlineProfile(airline->Id(), UIManager::AirlineProfileTab::AirlinePass);
+    };
     return opener;
 }
 

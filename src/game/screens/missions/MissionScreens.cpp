@@ -559,8 +559,11 @@ void UIEventMissionScreen::OnAirlinePassClicked() {
         engine::Debug::LogWarning("[Missions] No airline profile screen to show the airline pass of " + event->AirlineIds().front());
 }
 
+// The airline's profile on its airline-pass tab, through the UI manager (tests replace it).
 std::function<void(Airline*)>& UIEventMissionScreen::AirlineProfileOpener() {
-    static std::function<void(Airline*)> opener;
+    static std::function<void(Airline*)> opener = [](Airline* airline) {
+        if (airline) UIManager::OpenAirlineProfile(airline->Id(), UIManager::AirlineProfileTab::AirlinePass);
+    };
     return opener;
 }
 

@@ -29,7 +29,9 @@
 #include "game/screens/framework/AndroidBackManager.h"
 #include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/kit/ApplicationUtils.h"
+#include "game/screens/settings/AppRating.h"
 #include "game/screens/settings/AuthAccountConflict.h"
+#include "game/screens/settings/LanguageDetails.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -391,9 +393,15 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
                                        LanguageMethods::GetLanguageNameForLocalizationPackage(offered[i]), nullptr, &image);
         languages.push_back(object->AddComponent<ChangeLanguageButton>(offered[i], image));
     }
-    for (ChangeLanguageButton* button : languages)
-        for (ChangeLanguageButton* other : languages)
-            if (other != button) button->_otherButtons.push_back(other);
+    // The arrow at the row's end opens the details: the other languages, in a panel over the rows
+    // below (made last, so drawn over them).
+    GameObject* arrowButton = GameObject::Create("LanguageDetailsButton", box);
+    Place(arrowButton, {0, 1}, {kPanelWidth - kRowLeft - kButtonHeight, rowTop(2)}, {kButtonHeight, kButtonHeight});
+    AddImage(arrowButton, kButtonColor, true);
+    auto* arrowClick = arrowButton->AddComponent<engine::ui::Button>();
+    GameObject* arrow = GameObject::Create("Arrow", arrowButton->transform());
+    engine::ui::RectTransform* arrowRect = Place(arrow, {0.5f, 0.5f}, {0, 0}, {kButtonHeight / 2, 6});
+    engine::ui::Image* arrowImage = AddImage(arrow, {1, 1, 1, 1});
 
     // The player's id and its copy button.
     engine::ui::Text* id = AddLabel(box, "PlayerID", {kRowLeft, rowTop(kIdRow) - 10}, {360, 26}, UISettingsItemPlayerID::PlayerIdText());
@@ -434,6 +442,31 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
     GameObject* reset = AddButton(box, "DeleteSaveButton", {kRowLeft, rowTop(6)}, Localization::Translate("Menus/Settings/DeleteSave"));
     root->AddComponent<UISettingsItemResetSave>(reset->GetComponent<engine::ui::Button>());
 
+    // The language details over the rows under the language row.
+    GameObject* details = GameObject::Create("LanguageDetails", box);
+    engine::ui::RectTransform* detailsPanel = Place(details, {0, 1}, {kRowLeft, rowTop(3) + 8}, {kPanelWidth - 2 * kRowLeft, 0});
+    AddImage(details, kPanelColor, true);
+    auto* detailsGroup = details->AddComponent<engine::ui::CanvasGroup>();
+    GameObject* detailButtons = GameObject::Create("Languages", details->transform());
+    engine::ui::RectTransform* detailButtonsRect = Place(detailButtons, {0, 1}, {0, 0}, {kPanelWidth - 2 * kRowLeft, 2 * kRowHeight});
+    const Language more[] = {Language::Spanish, Language::German, Language::Dutch, Language::Portuguese, Language::Javanese};
+    for (int i = 0; i < 5; ++i) {
+        engine::ui::Image* image = nullptr;
+        const float left = 12 + (kButtonWidth + 12) * static_cast<float>(i % 3);
+        const float top = -(8 + (kButtonHeight + 8) * static_cast<float>(i / 3));
+        GameObject* object = AddButton(detailButtons->transform(), "Language" + std::to_string(i + 2), {left, top},
+                                       LanguageMethods::GetLanguageNameForLocalizationPackage(more[i]), nullptr, &image);
+        languages.push_back(object->AddComponent<ChangeLanguageButton>(more[i], image));
+    }
+    for (ChangeLanguageButton* button : languages)
+        for (ChangeLanguageButton* other : languages)
+            if (other != button) button->_otherButtons.push_back(other);
+    // Closed, the row alone (ClosedSize); open, the row and the details under it.
+    constexpr float kPixelsPerUnit = kRowHeight / SettingLanguageDetails::ClosedSize;
+    auto* languageDetails = details->AddComponent<SettingLanguageDetails>(SettingLanguageDetails::Parts{
+        nullptr, arrowRect, detailsPanel, detailButtonsRect, detailsGroup, arrowImage, kPixelsPerUnit, kRowHeight});
+    arrowClick->onClick.AddListener([languageDetails] { languageDetails->OpenClose(); });
+
     root->AddComponent<ElementVisibilityCanvas>(U().settingsElement.get(), canvas);
     U().window = root->AddComponent<UISettingsScreen>(U().settingsElement.get(), &U().config);
     U().window->RegisterAs(UIWindowId::Settings);
@@ -459,6 +492,9 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
                                     Localization::Translate("BaseTranslation/Yes"));
     quit->AddComponent<ElementVisibilityCanvas>(&QuitElement(), quitCanvas);
     quit->AddComponent<UIAppQuitPopup>(&QuitElement(), back->GetComponent<engine::ui::Button>(), confirm->GetComponent<engine::ui::Button>());
+
+    // The one-time rating popup, over everything else.
+    AppRatingUi::CreateInScene(parent, nullptr);
 }
 
 }  // namespace airport

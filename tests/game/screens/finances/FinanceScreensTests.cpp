@@ -11,10 +11,16 @@
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
 #include "game/data/orvelle/ScreenElement.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/support/TestPack.h"
+#include "game/save/support/OpenSave.h"
+#include "game/scene/buildables/missions/TapMissions.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/finances/FinanceScreens.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"
+#include "game/services/airlines/PlayerData.h"
 
 namespace airport {
 namespace finance_screens_tests {
@@ -145,6 +151,69 @@ TEST(FinanceActivity, EachOpeningStartsOnMonthWithOneSubscriptionAndTheSameInter
     holder->SetTimeInterval(FinanceTimeInterval::Day);
     EXPECT_EQ(screen->RefreshCount(), opened + 1);  // one live subscription
     engine::Object::DestroyImmediate(ui);  // the window goes before its element and configuration
+}
+
+// The overview marks the player's own row of "finance_window", so a mission that follows the
+// feature completes at the first opening.
+TEST(FinanceOverview, TheFirstOpeningMarksTheFeatureAMissionFollows) {
+    PlayerData::SetFeatureRows({UsedFeatureRow(FinanceOverviewScreen::kFinanceWindowId, false)});
+    InstallTapMissionKinds();
+    auto data = engine::ScriptableObject::CreateInstance<UseFeatureMissionData>();
+    data->SetId("open_the_finances");
+    data->SetVariable(1);
+    data->SetFeatureId(FinanceOverviewScreen::kFinanceWindowId);
+    auto mission = data->CreateRuntimeObject();
+    ASSERT_NE(mission, nullptr);
+    mission->RegisterListeners();
+    EXPECT_FALSE(mission->IsCompleted().Value());
+
+    engine::GameObject* ui = engine::GameObject::Create("UI");
+    ui->AddComponent<UIWindowContainer>();
+    ui->AddComponent<UIPopupContainer>();
+    Orvelle::ScreenElement element(&UIManager::ScreenStack(), "Overview");
+    auto config = engine::ScriptableObject::CreateInstance<WindowConfig>();
+    engine::GameObject* object = engine::GameObject::Create("Overview", ui->transform());
+    auto* screen = object->AddComponent<FinanceOverviewScreen>(&element, config.get(), nullptr, nullptr);
+    UIManager::Start();
+    engine::EngineLoop::Step();
+    screen->Display(false);
+    engine::EngineLoop::Step();
+    EXPECT_TRUE(PlayerData::GetFeatureRow(FinanceOverviewScreen::kFinanceWindowId)->HasBeenUsed().Value());
+    EXPECT_TRUE(mission->IsCompleted().Value());
+    EXPECT_FLOAT_EQ(mission->Progress().Value(), 1.0f);
+    engine::Object::DestroyImmediate(ui);
+    mission->Dispose();
+    PlayerData::SetFeatureRows({});
+}
+
+// The overview as the window opens it, over the pack's table and a new save: its rows are made
+// under the table's area, inside the viewport that cuts them.
+class FinanceWindowInTheScene : public testing::OpenSave {};
+
+TEST_F(FinanceWindowInTheScene, OpeningTheOverviewMakesItsRowsInsideTheTable) {
+    ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
+    engine::GameObject* ui = engine::GameObject::Create("UI");
+    ui->AddComponent<UIWindowContainer>();
+    ui->AddComponent<UIPopupContainer>();
+    FinanceScreensUi::CreateInScene(ui->transform());
+    UIManager::Start();
+    engine::EngineLoop::Step();
+    ASSERT_TRUE(UIManager::OpenWindow(UIWindowId::FinanceOverview, true));
+    engine::EngineLoop::Step(2);
+    ASSERT_TRUE(FinanceScreensUi::Overview()->IsVisible());
+    FinanceOverviewAdapter* adapter = FinanceScreensUi::Overview()->Adapter();
+    ASSERT_FALSE(adapter->Rows().empty());
+    engine::GameObject* benefit = adapter->ViewOf("BenefitLossViewModel");
+    ASSERT_NE(benefit, nullptr);
+    EXPECT_TRUE(benefit->ActiveInHierarchy());
+    const engine::ui::Rect row = benefit->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const engine::ui::Rect viewport = engine::GameObject::Find("Viewport")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_GT(row.width, 0);
+    EXPECT_GT(row.height, 0);
+    EXPECT_GE(row.x, viewport.x);
+    EXPECT_LE(row.yMax(), viewport.yMax());
+    EXPECT_GE(row.y, viewport.y);
+    engine::Object::DestroyImmediate(ui);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/data/config/ContentPack.h"
 #include "game/data/config/CurrencyInfo.h"
+#include "game/data/config/support/TestPack.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/config/MissionSettings.h"
 #include "game/data/config/RewardCollections.h"
@@ -321,11 +323,28 @@ TEST(LiveEventBanner, WithoutAnEndDateTheCountdownHidesAndAClickDuringAFunnelDoe
     funnels->Set(false);
     // An airline the game data does not know opens nothing.
     int opened = 0;
+    const auto profileOpener = LiveEventHomepageBannerRedirection::AirlineProfileOpener();
     LiveEventHomepageBannerRedirection::AirlineProfileOpener() = [&opened](Airline*) { ++opened; };
     redirection->OnPointerClick();
     EXPECT_EQ(redirection->Clicks(), 1);
     EXPECT_EQ(opened, 0);
-    LiveEventHomepageBannerRedirection::AirlineProfileOpener() = nullptr;
+    LiveEventHomepageBannerRedirection::AirlineProfileOpener() = profileOpener;
+}
+
+// The banner and the event screen's pass button open a known airline's profile on its pass tab
+// through the UI manager.
+TEST(LiveEventBanner, AKnownAirlineOpensItsProfileOnTheAirlinePassTab) {
+    ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
+    auto* live = engine::GameObject::Create("LiveEvents")->AddComponent<LiveEventManager>();
+    auto event = std::make_shared<LiveEvent>(nullptr, engine::Clock::UtcNow().AddDays(2));
+    event->SetAirlineIds({"airline_swiftjet"});
+    live->SetMainEvent(event);
+    auto* redirection = engine::GameObject::Create("Banner")->AddComponent<LiveEventHomepageBannerRedirection>();
+    redirection->OnPointerClick();
+    const auto& request = UIManager::PendingAirlineProfileRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->airlineId, "airline_swiftjet");
+    EXPECT_EQ(request->tab, UIManager::AirlineProfileTab::AirlinePass);
 }
 
 }  // namespace

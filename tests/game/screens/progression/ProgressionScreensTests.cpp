@@ -1,19 +1,26 @@
 // The level-up popup, the experience bar, the reward items and the currency bar, as the player
-// sees them: UI trees read headless, the level manager and the currency manager underneath.
+// sees them: UI trees read headless, the level manager and the currency manager underneath; and
+// the one-time app-rating popup the level opens.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
 #include "engine/ScriptableObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/config/AppRatingTriggerSettings.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
@@ -34,6 +41,9 @@
 #include "game/screens/progression/CurrencyDisplay.h"
 #include "game/screens/progression/LevelUpPopup.h"
 #include "game/screens/progression/RewardDisplays.h"
+#include "game/screens/kit/ApplicationUtils.h"
+#include "game/screens/settings/AppRating.h"
+#include "game/data/core/ScreenLayer.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/LevelingOperation.h"
@@ -375,6 +385,114 @@ TEST_F(ProgressionScreens, TheCurrencyBarKeepsItsTextDuringTheReplayAndFollowsTh
     EXPECT_TRUE(home->IsVisible());
     // The screens go before their elements and configurations.
     for (engine::GameObject* object : {ui, home->gameObject(), screen->gameObject()}) engine::Object::DestroyImmediate(object);
+}
+
+void Frames(int count) {
+    for (int i = 0; i < count; ++i) engine::EngineLoop::Step();
+}
+
+// Runs its work in the next frame's Update, as the game's level rises happen (a screen element's
+// visibility is published at the end of the frame its stack changed in).
+class InTheNextFrame : public engine::MonoBehaviour {
+public:
+    static void Run(std::function<void()> work) {
+        engine::GameObject::Create("InTheNextFrame")->AddComponent<InTheNextFrame>()->work_ = std::move(work);
+        engine::EngineLoop::Step();
+    }
+
+protected:
+    void Update() override {
+        if (work_) std::exchange(work_, nullptr)();
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+// The rating popup waits for a level of at least MinLevel reached outside a tutorial funnel, and
+// for the level-up popup that level opens to close; it shows once per installation.
+TEST_F(ProgressionScreens, TheRatingPopupFollowsALevelOutsideAFunnelOnceTheLevelUpPopupCloses) {
+    LevelUpPopup* levelUp = LevelUpPopupUi::CreateInScene(nullptr, config_.get());
+    auto settings = engine::ScriptableObject::CreateInstance<AppRatingTriggerSettings>();
+    settings->SetMinLevel(5);
+    AppRatingUi::CreateInScene(nullptr, settings.get());
+    GameInitializationStatus::TagGameAsReady();
+    const rx::IReadOnlyReactiveProperty<bool>& shown = AppRatingUi::Element().IsVisible();
+    Frames(2);
+
+    funnels_->Set(true);
+    InTheNextFrame::Run([] { PlayerLevelManager::GrantExperience(700, LevelingOperation::Any); });  // level 5 under a funnel
+    Frames(3);
+    EXPECT_FALSE(shown.Value());
+    funnels_->Set(false);
+    InTheNextFrame::Run([] { PlayerLevelManager::GrantExperience(300, LevelingOperation::Any); });  // level 6: the level-up popup opens
+    Frames(3);
+    ASSERT_TRUE(levelUp->Element()->IsVisible().Value());
+    EXPECT_FALSE(shown.Value());
+    EXPECT_FALSE(UIAppRatingTrigger::AlreadyShown());
+    InTheNextFrame::Run([levelUp] { levelUp->GetParts().collectButton->Press(); });
+    Frames(2);
+    EXPECT_TRUE(shown.Value());
+    EXPECT_TRUE(UIAppRatingTrigger::AlreadyShown());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(UIAppRatingTrigger::kPrefKey, 0), 1);
+}
+
+TEST_F(ProgressionScreens, TheRatingPopupShownOnceNeverShowsAgain) {
+    UIAppRatingTrigger::WriteToPlayerPrefs();
+    LevelUpPopupUi::CreateInScene(nullptr, config_.get());
+    AppRatingUi::CreateInScene(nullptr, nullptr);  // no settings: level 5
+    GameInitializationStatus::TagGameAsReady();
+    PlayerLevelManager::GrantExperience(1000, LevelingOperation::Any);
+    LevelUpPopup::Reference()->GetParts().collectButton->Press();
+    Frames(4);
+    EXPECT_FALSE(AppRatingUi::Element().IsVisible().Value());
+}
+
+// Each way through the popup: the result published as the button closes it and again as it is
+// hidden (the analytics take the second); hidden from outside, ManuallyClosed once.
+TEST_F(ProgressionScreens, TheRatingPopupsAnswersArePublishedAsItCloses) {
+    AppRatingUi::CreateInScene(nullptr, nullptr);
+    UIAppRating* popup = AppRatingUi::Popup();
+    ASSERT_NE(popup, nullptr);
+    enum class Press { Confirm, Cancel, CloseFromOutside };
+    struct Case {
+        const char* name;
+        std::vector<Press> presses;
+        std::vector<RateMyAppResult> published;
+        int storeRequests;
+    };
+    using R = RateMyAppResult;
+    // The result is the popup's own and is kept between showings: the outside close comes first.
+    const Case cases[] = {
+        {"hidden from outside", {Press::CloseFromOutside}, {R::ManuallyClosed}, 0},
+        {"rated", {Press::Confirm}, {R::StoreLink, R::StoreLink}, 1},
+        {"community later", {Press::Cancel, Press::Cancel}, {R::Later, R::Later}, 0},
+        {"community joined", {Press::Cancel, Press::Confirm}, {R::DiscordLink, R::DiscordLink}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<R> published;
+        rx::Disposable listening = UIAppRating::OnResult().Subscribe([&published](const R& result) { published.push_back(result); });
+        const int storeBefore = ApplicationUtils::StorePageRequests();
+        AppRatingUi::Element().OpenInNewFlow(ScreenLayer::AlwaysOnTop);
+        Frames(2);
+        ASSERT_TRUE(AppRatingUi::Element().IsVisible().Value());
+        EXPECT_EQ(popup->GetParts().ratingLayout->alpha, 1.0f);
+        for (Press press : c.presses) {
+            if (press == Press::Confirm) popup->GetParts().confirmButton->Press();
+            if (press == Press::Cancel) popup->GetParts().cancelButton->Press();
+            if (press == Press::CloseFromOutside) AppRatingUi::Element().Close();
+        }
+        if (c.presses.size() == 2) {
+            EXPECT_EQ(popup->GetParts().discordLayout->alpha, 1.0f);
+            EXPECT_EQ(popup->GetParts().ratingLayout->alpha, 0.0f);
+        }
+        Frames(2);
+        EXPECT_FALSE(AppRatingUi::Element().IsVisible().Value());
+        EXPECT_EQ(published, c.published);
+        EXPECT_EQ(ApplicationUtils::StorePageRequests() - storeBefore, c.storeRequests);
+        listening.Dispose();
+    }
 }
 
 }  // namespace

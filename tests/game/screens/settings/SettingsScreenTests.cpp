@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/orvelle/ScreenElement.h"
@@ -25,7 +26,10 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/audio/AudioSettings.h"
 #include "game/screens/hud/RunningGameUi.h"
+#include "game/screens/settings/LanguageDetails.h"
 #include "game/screens/settings/SettingsScreen.h"
+#include "game/data/core/Colors.h"
+#include "platform/tweening/Tweening.h"
 #include "game/services/startup/PlayFabClientUtils.h"
 #include "game/services/startup/PlayFabManager.h"
 #include "game/simulation/core/GameFocusManager.h"
@@ -221,6 +225,51 @@ TEST_F(SettingsWindow, TheBackKeyOverTheBareHomepageAsksToQuit) {
     Frames();
     ASSERT_TRUE(Component<engine::ui::Button>("ConfirmButton")->Press());
     EXPECT_TRUE(engine::Application::IsQuitting());
+}
+
+// The language details under the language row: closed at first; the arrow opens them (turned to
+// 90 degrees and yellow, the panel at its open size, the details scaled in, the languages faded in
+// after the delay) and closes them again, back to where they started.
+TEST_F(SettingsWindow, TheLanguageDetailsOpenAndCloseWithTheirAnimation) {
+    auto* details = Component<SettingLanguageDetails>("LanguageDetails");
+    ASSERT_NE(details, nullptr);
+    const SettingLanguageDetails::Parts& parts = details->GetParts();
+    auto* arrow = Component<engine::ui::Button>("LanguageDetailsButton");
+    ASSERT_NE(arrow, nullptr);
+    struct State {
+        bool opened;
+        float angle, size, scale, alpha;
+        engine::Color arrowColour;
+        float panelPixels;
+    };
+    const auto expect = [&](const State& s) {
+        EXPECT_EQ(details->Opened(), s.opened);
+        EXPECT_NEAR(details->ArrowAngle(), s.angle, 0.01f);
+        EXPECT_NEAR(details->Height(), s.size, 0.01f);
+        EXPECT_NEAR(parts.detailsRectTransform->transform()->LocalScale().y, s.scale, 0.001f);
+        EXPECT_NEAR(parts.languageCanvasGroup->alpha, s.alpha, 0.001f);
+        EXPECT_EQ(parts.arrowImage->color, s.arrowColour);
+        EXPECT_NEAR(parts.languageRectTransform->sizeDelta.y, s.panelPixels, 0.01f);
+    };
+    const engine::Color white{1, 1, 1, 1};
+    const float openPixels = SettingLanguageDetails::OpenedSize * SettingsUi::kRowHeight / SettingLanguageDetails::ClosedSize - SettingsUi::kRowHeight;
+    const State closed{false, -90, SettingLanguageDetails::ClosedSize, 0, 0, white, 0};
+    const State open{true, 90, SettingLanguageDetails::OpenedSize, 1, 1, Colors::YellowColor, openPixels};
+    expect(closed);
+
+    ASSERT_TRUE(arrow->Press());
+    platform::Tweening::Update(0.05f);
+    EXPECT_TRUE(details->Opened());
+    EXPECT_GT(details->ArrowAngle(), -90.0f);
+    EXPECT_LT(details->ArrowAngle(), 90.0f);
+    EXPECT_FLOAT_EQ(parts.languageCanvasGroup->alpha, 0.0f);  // the fade waits 0.1 s
+    platform::Tweening::Update(0.35f);
+    expect(open);
+    EXPECT_NE(engine::GameObject::Find("Language6"), nullptr);
+
+    ASSERT_TRUE(arrow->Press());
+    platform::Tweening::Update(0.2f);
+    expect(closed);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/scene/buildables/terminal/Shop.h"
 #include "game/scene/views/aircraft/GeneralAviationAircraft.h"
+#include "game/services/airlines/PlayerData.h"
 #include "game/simulation/core/GameEngine.h"
 
 namespace airport {
@@ -48,10 +49,22 @@ void TapOnShopGainsMission::RegisterListeners() {
     FollowShopCollections(*this, _disposables, [this](int64_t amount) { IncrementProgress(static_cast<float>(amount)); });
 }
 
+void UseFeatureMission::RegisterListeners() {
+    UsedFeatureRow* row = PlayerData::GetFeatureRow(_featureId);
+    if (!row) return;
+    Keep(*this, _disposables, row->HasBeenUsed().Subscribe([this](const bool& used) {
+        if (used) IncrementProgress(1);
+    }));
+}
+
 void InstallTapMissionKinds() {
     Register<TapOnGAMissionData, TapOnGAMission>();
     Register<TapOnShopMissionData, TapOnShopMission>();
     Register<TapOnShopGainsMissionData, TapOnShopGainsMission>();
+    Register<UseFeatureMissionData, UseFeatureMission>([](const UseFeatureMissionData& d) {
+        const UsedFeatureRow* row = PlayerData::GetFeatureRow(d.FeatureId());
+        return row && row->HasBeenUsed().Value() ? 1.0f : 0.0f;
+    });
 }
 
 }  // namespace airport

@@ -49,6 +49,7 @@
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/services/airlines/PlayerData.h"
 #include "game/services/airlines/PlayerOrderData.h"
 #include "game/services/airlines/Player.h"
 #include "game/simulation/aircraft/EngineAircraft.h"
@@ -438,6 +439,44 @@ TEST_F(PlayMissionsTest, ShopsMirrorTheirEarningsAndCollectionsCountTapsAndDolla
     second->OnTapSubject().OnNext(800);
     EXPECT_FLOAT_EQ(ProgressOf(tapping), 2.0f);
     EXPECT_FLOAT_EQ(ProgressOf(collecting), 2000.0f);
+}
+
+// A feature used before the mission listens counts at once (a retroactive definition adds that to
+// its starting 1, so it reaches 2); one first used while it listens counts then; a feature the
+// player data does not track never counts.
+TEST_F(PlayMissionsTest, AFeatureUsedBeforeAndAfterTheMissionStartsListening) {
+    struct Case {
+        const char* name;
+        std::string featureId;
+        bool usedBefore;
+        bool retroactive;
+        float goal;
+        float atStart;
+        float afterUse;
+        bool completedAfterUse;
+    };
+    const Case cases[] = {
+        {"first use while listening", "finance_window", false, false, 1, 0, 1, true},
+        {"used before: complete at once", "finance_window", true, false, 1, 1, 1, true},
+        {"retroactive, used before", "finance_window", true, true, 2, 2, 2, true},
+        {"retroactive, used after", "finance_window", false, true, 2, 0, 1, false},
+        {"untracked feature", "no_such_feature", true, true, 1, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData::CreateFeatureRows();
+        UsedFeatureRow* row = PlayerData::GetFeatureRow("finance_window");
+        ASSERT_NE(row, nullptr);
+        if (c.usedBefore) row->SetUsed();
+        auto data = Data<UseFeatureMissionData>(c.goal, c.retroactive);
+        data->SetFeatureId(c.featureId);
+        EXPECT_FLOAT_EQ(data->GetRetroactiveStartingValue(), c.featureId == "finance_window" && c.usedBefore ? 1.0f : 0.0f);
+        auto mission = Started(*data);
+        EXPECT_FLOAT_EQ(ProgressOf(mission), c.atStart);
+        row->SetUsed();
+        EXPECT_FLOAT_EQ(ProgressOf(mission), c.afterUse);
+        EXPECT_EQ(mission->IsCompleted().Value(), c.completedAfterUse);
+    }
 }
 
 TEST_F(PlayMissionsTest, TheAirportWorthIsSetAtEachNewBuildableAndNotRecountedOnASale) {
