@@ -14,8 +14,6 @@
 #include "game/data/core/VeilmarkPlayerPrefs.h"
 #include "game/data/tinkerholt/Times.h"
 #include "game/services/shop/AdsManager.h"
-#include "game/services/startup/InGameLoading.h"
-#include "platform/localization/Localization.h"
 
 namespace airport {
 
@@ -45,7 +43,6 @@ const RuntimeReset kAdPlayingReset("shop.VeilmarkAdManager.AdPlaying", [] {
     Buildables() = BuildableAds{};
 });
 
-constexpr const char* kLoadingKey = "GenericFeedback/Ad/Loading";
 
 // Ends the construction-ad period on time while the game runs.
 class BuildableAdRefreshTimer : public engine::MonoBehaviour {
@@ -116,10 +113,10 @@ void VeilmarkAdManager::Watch(AdOrigin origin) {
 
 void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward) {
     AdPlayingFlag().SetValue(true);
-    InGameLoading::Show(InGameLoadingIds::Auth, platform::Localization::Translate(kLoadingKey));
+    if (LoadingOverlay()) LoadingOverlay()(true);
     Pelkin::AdsManager::ShowRewardedAd(origin, [onReward, onNoReward](bool completed) {
         AdPlayingFlag().SetValue(false);
-        InGameLoading::Hide(InGameLoadingIds::Auth);
+        if (LoadingOverlay()) LoadingOverlay()(false);
         if (completed) {
             if (onReward) onReward();
         } else if (onNoReward) {
@@ -129,6 +126,11 @@ void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onRe
 }
 
 rx::ReactiveProperty<bool>& VeilmarkAdManager::AdPlaying() { return AdPlayingFlag(); }
+
+std::function<void(bool)>& VeilmarkAdManager::LoadingOverlay() {
+    static std::function<void(bool)> overlay;
+    return overlay;
+}
 
 namespace {
 const std::string kBuildableCountKey(VeilmarkPlayerPrefs::BuildableAdCurrentCountKey);

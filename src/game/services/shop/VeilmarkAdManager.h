@@ -60,6 +60,9 @@ public:
     static void ClearPlayerPrefs();
     // True from the start of a rewarded-ad request until it completes or fails; false at start.
     static rx::ReactiveProperty<bool>& AdPlaying();
+    // Shows (true) or hides (false) the loading overlay around a request; set by the rewarded-ad
+    // buttons' screens, which sit above the overlay's state (none: no overlay).
+    static std::function<void(bool)>& LoadingOverlay();
 
     // ---- Settings and the construction speed-up ads ----
     // Stores the settings (null: none, no ad of either list is offered) and reads the
