@@ -367,12 +367,13 @@ TEST_F(FuelAndSpeedUp, ConstructionAdsFinishForFreeOrLeaveTheRestAndThePaidCompl
     // Ads of 900 s: on 600 s left it finishes for free; on 1,200 s, 300 s remain.
     int index = 0;
     for (const Case& c : {Case{600, true, 0}, Case{1200, false, 300}}) {
-        auto& plant = Place<Buildable>("decoration_plant", {40.0f + 30.0f * static_cast<float>(index++), 0, 600});
-        plant.SetBuilderStatus(BuilderStatus::BeingConstructed, false);
-        const DateTime now = engine::Clock::UtcNow();
+        // A control tower's construction takes 1,200 s.
+        auto& plant = Place<Buildable>("atc", {40.0f + 40.0f * static_cast<float>(index++), 0, 600});
         const int64_t nowSeconds = NowSeconds();
-        plant.SetConstructionIrlTimes(now, now.AddSeconds(static_cast<double>(c.secondsLeft)));
+        plant.StartConstruction();
+        Advance(1200 - c.secondsLeft);
         plant.UpdateBuildableConstructionTimer();
+        ASSERT_NEAR(plant.ConstructionTimeSpanLeft().TotalSeconds(), static_cast<double>(c.secondsLeft), 0.5);
         // Selecting a buildable under construction opens the speed-up popup.
         UIManager::OpenBuildableInformationPopup(&plant, BuildableInfoPopupTab::General);
         Frames(1);
@@ -396,7 +397,7 @@ TEST_F(FuelAndSpeedUp, ConstructionAdsFinishForFreeOrLeaveTheRestAndThePaidCompl
             EXPECT_EQ(speedUp_->_speedUpCost->text(), Hc(Utils::GetSpeedUpCost(static_cast<double>(c.left))));
             EXPECT_TRUE(speedUp_->IsOpen());
             // The construction times are saved at once.
-            EXPECT_EQ(Query("SELECT construction_irl_end_time FROM decoration WHERE buildable_uid = '" + plant.UID() + "';"),
+            EXPECT_EQ(Query("SELECT construction_irl_end_time FROM " + plant.GetTableName() + " WHERE buildable_uid = '" + plant.UID() + "';"),
                       (Rows{{std::to_string(nowSeconds + 300)}}));
         }
     }
