@@ -129,6 +129,8 @@ double FuelDepotPopupInfo::PlacedCapacity() {
 }
 
 void FuelDepotPopupInfo::Initialize(FuelDepot& depot) {
+    // Bound again for another depot without a hide in between: the previous listeners go first.
+    Unbind();
     _shown = true;
     if (_equipmentCostDisplay) _equipmentCostDisplay->DisplayCostPerDay(depot);
     IUpgrade* capacity = depot.Twin().EngineFuelDepotCapacity();
@@ -192,6 +194,10 @@ void FuelDepotPopupInfo::Initialize(FuelDepot& depot) {
 
 void FuelDepotPopupInfo::OnDeselect(airport::Buildable& buildable) {
     DetailPopupInfoBase::OnDeselect(buildable);
+    Unbind();
+}
+
+void FuelDepotPopupInfo::Unbind() {
     _shown = false;
     if (_createOrder && _createListener) _createOrder->onClick.RemoveListener(_createListener);
     if (_speedUpDeliveryWithHCButton && _hcListener) _speedUpDeliveryWithHCButton->onClick.RemoveListener(_hcListener);

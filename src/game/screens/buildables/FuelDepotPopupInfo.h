@@ -121,6 +121,8 @@ private:
     void UpdateCurrentFuelForAirport(bool capacityPurchase);
     void OnFuelOrderValueChanged(int64_t quantity);
     void RefreshAdsLeft();
+    // Removes the buttons' and the day's listeners.
+    void Unbind();
     void DeliverNow();
     bool _shown = false;
     int _createListener = 0;

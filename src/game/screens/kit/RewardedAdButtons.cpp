@@ -10,24 +10,10 @@
 #include "game/data/core/Utils.h"
 #include "game/services/shop/AdsManager.h"
 #include "game/services/shop/VeilmarkAdManager.h"
-#include "game/services/startup/InGameLoading.h"
-#include "platform/localization/Localization.h"
 
 namespace airport {
 namespace {
 
-constexpr const char* kLoadingKey = "GenericFeedback/Ad/Loading";
-
-// The in-game loading overlay while a rewarded ad loads and plays.
-const bool kLoadingOverlay = [] {
-    VeilmarkAdManager::LoadingOverlay() = [](bool show) {
-        if (show)
-            InGameLoading::Show(InGameLoadingIds::Auth, platform::Localization::Translate(kLoadingKey));
-        else
-            InGameLoading::Hide(InGameLoadingIds::Auth);
-    };
-    return true;
-}();
 
 void SetTime(engine::ui::Text* text, const std::string& value) {
     if (!text) return;

@@ -60,8 +60,10 @@ public:
     static void ClearPlayerPrefs();
     // True from the start of a rewarded-ad request until it completes or fails; false at start.
     static rx::ReactiveProperty<bool>& AdPlaying();
-    // Shows (true) or hides (false) the loading overlay around a request; set by the rewarded-ad
-    // buttons' screens, which sit above the overlay's state (none: no overlay).
+    // Shows (true) or hides (false) a loading overlay around a request; none is set: the in-game
+    // loading overlay opens in a flow of its own, which would close the popup that asked for the
+    // ad (and end its reward subscription) before the answer. A screen that draws over the popups
+    // follows AdPlaying instead.
     static std::function<void(bool)>& LoadingOverlay();
 
     // ---- Settings and the construction speed-up ads ----

@@ -40,7 +40,6 @@
 #include "game/services/airlines/PlayerOrderData.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/shop/AdsManager.h"
-#include "game/services/startup/InGameLoading.h"
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "platform/ads/RewardedAds.h"
@@ -58,8 +57,9 @@ void Press(engine::ui::Button* button) {
     ASSERT_TRUE(button->interactable);
     button->onClick.Invoke();
 }
+// Frames that move no clock (the tests move the device clock themselves).
 void Frames(int count = 3) {
-    for (int i = 0; i < count; ++i) engine::EngineLoop::Step();
+    for (int i = 0; i < count; ++i) engine::EngineLoop::Step(1, 0.0);
 }
 // The device clock moves; the frames' real clock moves past the delivery clock's one-second check.
 void Advance(int64_t seconds) {
@@ -67,7 +67,6 @@ void Advance(int64_t seconds) {
     rx::Clock::Advance(TimeSpan::FromSeconds(1.5));
 }
 int64_t NowSeconds() { return Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp(); }
-bool InGameLoadingShown() { return InGameLoading::InProgress().Value(); }
 std::string Free() { return platform::Localization::Translate("BaseTranslation/Free"); }
 std::string Hc(int price) { return std::to_string(price) + SpriteAtlas::GetHardCurrencySpriteTag(); }
 
@@ -113,7 +112,9 @@ protected:
     // As a restart of the game: the save and the order row loaded again, a new UI.
     void RestartWithUi() {
         DropUi();
+        const int64_t ticks = engine::Clock::UtcNowTicks();
         Restart();
+        engine::Clock::SetManualTicks(ticks);
         const std::optional<FuelOrderRow> order = UserSaveManager::UserSave()->FetchFuelOrderFromSave();
         PlayerOrderData::CurrentFuelOrder().SetValue(order ? std::make_shared<FuelOrderRow>(*order) : nullptr);
         MakeUi();
@@ -318,7 +319,7 @@ TEST_F(FuelAndSpeedUp, RefusalsLeaveTheOrderAsItIs) {
     {
         engine::LogCapture log;
         content_->PartialRefill();
-        EXPECT_TRUE(log.Contains(engine::LogType::Error, FuelDepotPopupInfo::kAdPastList));
+        EXPECT_TRUE(log.Contains(engine::LogType::Error, std::string(FuelDepotPopupInfo::kAdPastList) + "7"));
     }
     EXPECT_EQ(Remaining(), left);
     EXPECT_EQ(VeilmarkAdManager::FuelAdCurrentCount(), 7);
@@ -368,7 +369,7 @@ TEST_F(FuelAndSpeedUp, ConstructionAdsFinishForFreeOrLeaveTheRestAndThePaidCompl
     int index = 0;
     for (const Case& c : {Case{600, true, 0}, Case{1200, false, 300}}) {
         // A control tower's construction takes 1,200 s.
-        auto& plant = Place<Buildable>("atc", {40.0f + 40.0f * static_cast<float>(index++), 0, 600});
+        auto& plant = Place<Buildable>("atc", index++ == 0 ? engine::Vector3{40, 0, 600} : engine::Vector3{20, 0, 650});
         const int64_t nowSeconds = NowSeconds();
         plant.StartConstruction();
         Advance(1200 - c.secondsLeft);
@@ -376,7 +377,7 @@ TEST_F(FuelAndSpeedUp, ConstructionAdsFinishForFreeOrLeaveTheRestAndThePaidCompl
         ASSERT_NEAR(plant.ConstructionTimeSpanLeft().TotalSeconds(), static_cast<double>(c.secondsLeft), 0.5);
         // Selecting a buildable under construction opens the speed-up popup.
         UIManager::OpenBuildableInformationPopup(&plant, BuildableInfoPopupTab::General);
-        Frames(1);
+        Frames(2);
         ASSERT_TRUE(speedUp_->IsOpen());
         EXPECT_FALSE(popup_->IsOpen());
         EXPECT_EQ(speedUp_->CurrentBuildable(), &plant);
@@ -447,7 +448,7 @@ TEST_F(FuelAndSpeedUp, TheConstructionAdCountKeepsItsPeriodAcrossAStart) {
         EXPECT_FALSE(engine::PlayerPrefs::HasKey(key)) << key;
 }
 
-TEST_F(FuelAndSpeedUp, TheAdLayerCountsACompletedAdOnlyAndShowsTheOverlayWhileItRuns) {
+TEST_F(FuelAndSpeedUp, TheAdLayerCountsACompletedAdOnlyAndIsPlayingWhileItRuns) {
     for (platform::AdAnswer answer : {platform::AdAnswer::Completed, platform::AdAnswer::Skipped, platform::AdAnswer::Failed}) {
         platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{answer, 0.0});
         int rewards = 0;
@@ -457,10 +458,9 @@ TEST_F(FuelAndSpeedUp, TheAdLayerCountsACompletedAdOnlyAndShowsTheOverlayWhileIt
         if (PlayerOrderData::FuelIsNullEmpty()) Press(content_->_createOrder);
         ASSERT_TRUE(content_->_speedUpDeliveryWithAdButton->OnClick());
         EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
-        EXPECT_TRUE(InGameLoadingShown());
         Frames(3);
         EXPECT_FALSE(VeilmarkAdManager::AdPlaying().Value());
-        EXPECT_FALSE(InGameLoadingShown());
+        EXPECT_TRUE(popup_->IsOpen()) << "the popup that asked for the ad stays open";
         EXPECT_EQ(rewards, answer == platform::AdAnswer::Completed ? 1 : 0) << platform::RewardedAds::AnswerName(answer);
         subscription.Dispose();
     }
