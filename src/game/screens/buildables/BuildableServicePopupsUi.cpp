@@ -63,8 +63,9 @@ engine::ui::Slider* MakeSlider(const std::string& name, Transform* parent, float
     auto* slider = object->AddComponent<engine::ui::Slider>();
     GameObject* fillObject = GameObject::Create("Fill", object->transform());
     auto* rect = fillObject->AddComponent<engine::ui::RectTransform>();
+    // Empty until its first value (the slider redraws its fill on a change only).
     rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
+    rect->anchorMax = {0, 1};
     rect->sizeDelta = {0, 0};
     ui_shapes::AddImage(fillObject, fill);
     slider->fillRect = rect;
