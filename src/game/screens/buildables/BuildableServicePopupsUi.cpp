@@ -86,14 +86,16 @@ public:
     std::string TypeName() const override { return "PopupElementHolder"; }
 };
 
-// A centred panel with a header band under a root of its own canvas; the root starts hidden.
+// A centred panel with a header band under a root of its own canvas, off until the popup opens.
 GameObject* PopupRoot(const std::string& name, Transform* parent, float width, float height, Transform** panelOut) {
     GameObject* root = GameObject::Create(name, parent);
     auto* rect = root->AddComponent<engine::ui::RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
-    root->AddComponent<engine::ui::Canvas>()->sortingOrder = 29;
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 29;
+    canvas->SetEnabled(false);
     GameObject* panel = GameObject::Create("Panel", root->transform());
     ui_shapes::Place(panel, {0.5f, 0.5f}, {0, 0}, {width, height});
     ui_shapes::AddImage(panel, kPanelColor, true);
@@ -175,8 +177,8 @@ BuildableSpeedUpPopup* BuildableServicePopupsUi::CreateSpeedUpPopup(Transform* p
     popup->_speedUpBuildableWithAdButton = ad->gameObject()->AddComponent<SpeedUpBuildableWithAdButton>();
     popup->_speedUpBuildableWithAdButton->_adsLeft._adsLeftAmountText = Label("AdsLeft", ad->transform(), 190, 4, 36, 20, {}, 14);
     popup->_speedUpBuildableWithAdButton->_timeText = Label("_timeText", ad->transform(), 8, 34, 214, 24, {}, 16);
+    popup->_canvas = root->GetComponent<engine::ui::Canvas>();
     close->onClick.AddListener([] { UIManager::CloseBuildableSpeedUpPopup(); });
-    root->SetActive(false);
     return popup;
 }
 
@@ -197,8 +199,8 @@ FuelOrderPopup* BuildableServicePopupsUi::CreateFuelOrderPopup(Transform* parent
     popup->_quantityOrdered = quantity;
     popup->_deliveryTime = time;
     confirm->onClick.AddListener([popup] { popup->CreateOrder(); });
+    popup->_canvas = root->GetComponent<engine::ui::Canvas>();
     close->onClick.AddListener([popup] { popup->Close(); });
-    root->SetActive(false);
     return popup;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Debug.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/data/core/AdOrigin.h"
 #include "game/data/core/SpriteAtlas.h"
@@ -68,6 +69,7 @@ void BuildableSpeedUpPopup::UpdateSpeedUpCost() {
 }
 
 void BuildableSpeedUpPopup::OpenActions() {
+    if (_canvas) _canvas->SetEnabled(true);
     engine::Ref<BuildableSpeedUpPopup> self(this);
     if (_speedUpButton)
         _speedUpDisposable.Set(_speedUpButton->OnClick.Subscribe([self](const bool& done) {
@@ -82,7 +84,10 @@ void BuildableSpeedUpPopup::OpenActions() {
     }
 }
 
-void BuildableSpeedUpPopup::CloseActions() { Dispose(); }
+void BuildableSpeedUpPopup::CloseActions() {
+    if (_canvas) _canvas->SetEnabled(false);
+    Dispose();
+}
 
 void BuildableSpeedUpPopup::Dispose() {
     _speedUpDisposable.Clear();

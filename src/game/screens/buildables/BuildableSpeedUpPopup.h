@@ -14,8 +14,9 @@
 
 namespace airport {
 namespace engine::ui {
+class Canvas;
 class Text;
-}
+}  // namespace engine::ui
 
 class BooleanButton;
 class SpeedUpBuildableWithAdButton;
@@ -29,6 +30,7 @@ public:
     engine::ui::Text* _speedUpCost = nullptr;
     BooleanButton* _speedUpButton = nullptr;
     SpeedUpBuildableWithAdButton* _speedUpBuildableWithAdButton = nullptr;
+    engine::ui::Canvas* _canvas = nullptr;  // on while the popup shows
 
     BuildableSpeedUpPopup(Orvelle::ScreenElement* element) : UIPopup(element) {}
     ~BuildableSpeedUpPopup() override;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/StringUtils.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/core/AbbreviationUtility.h"
@@ -54,6 +55,7 @@ std::string FuelOrderPopup::HistoryText(int32_t price, int32_t quantity, int64_t
 }
 
 void FuelOrderPopup::OpenActions() {
+    if (_canvas) _canvas->SetEnabled(true);
     double fuel = 0, capacity = 0;
     for (EngineFuelDepot* depot : SimulationEngine::EngineFuelDepots())
         if (depot) fuel += depot->CurrentFuel().Value();
@@ -76,6 +78,7 @@ bool FuelOrderPopup::CreateOrder() {
 }
 
 void FuelOrderPopup::CloseActions() {
+    if (_canvas) _canvas->SetEnabled(false);
     _delivery = 0;
     _price = 0;
     _quantity = 0;

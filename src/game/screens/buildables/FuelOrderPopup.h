@@ -11,6 +11,7 @@
 namespace airport {
 namespace engine::ui {
 class Button;
+class Canvas;
 class Slider;
 class Text;
 }  // namespace engine::ui
@@ -27,6 +28,7 @@ public:
     engine::ui::Text* _quantityOrdered = nullptr;
     engine::ui::Text* _deliveryTime = nullptr;
     FuelDepotPopupInfo* _fuelDepotPopup = nullptr;
+    engine::ui::Canvas* _canvas = nullptr;  // on while the popup shows
 
     using UIPopup::UIPopup;
     // The one in the UI scene; null before it is made.

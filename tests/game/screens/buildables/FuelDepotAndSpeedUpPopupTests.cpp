@@ -216,8 +216,8 @@ TEST_F(FuelAndSpeedUp, AnOrderShortenedByAdsDeliveredByTheLastAndTheWindowRefuse
     EXPECT_EQ(VeilmarkAdManager::FuelAdNextRefresh(), testing::kStart + 3200 + 14400) << "the window starts with its first ad";
     EXPECT_EQ(OrderRow(), (Rows{{"0", "0", "0"}}));
 
-    // A new order: two ads shorten it, each saved as the row's time reduction.
-    Press(content_->_fuelOrderAssign._increase);
+    // A new order of the quantity still chosen: two ads shorten it, each saved as the row's time
+    // reduction.
     Press(content_->_createOrder);
     EXPECT_EQ(Text(content_->_speedUpDeliveryWithAdButton->_timeText), "-15min");
     EXPECT_EQ(Text(content_->_speedUpDeliveryWithAdButton->_adsLeft._adsLeftAmountText), "2");
@@ -241,8 +241,7 @@ TEST_F(FuelAndSpeedUp, AnOrderShortenedByAdsDeliveredByTheLastAndTheWindowRefuse
     EXPECT_EQ(Query("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'SpeedUp';"), (Rows{{"1"}}));
 
     // After the window's end a new display offers the ads again.
-    Advance(14400);
-    Press(content_->_fuelOrderAssign._increase);
+    Advance(14500);
     Press(content_->_createOrder);
     EXPECT_EQ(VeilmarkAdManager::FuelAdCurrentCount(), 0);
     EXPECT_TRUE(content_->_speedUpDeliveryWithAdButton->Button()->Button()->interactable);
