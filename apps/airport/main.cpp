@@ -98,10 +98,12 @@
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/airlines/Player.h"
 #include "game/services/shop/AdsManager.h"
+#include "game/services/shop/VeilmarkAdManager.h"
 #include "game/screens/contracts/UIContractShop.h"
 #include "game/screens/airlines/UIAirlineUnlockList.h"
 #include "game/services/backend/PlayerSegments.h"
 #include "game/data/core/GameData.h"
+#include "game/data/config/AdConfig.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ContractGeneration.h"
 #include "game/simulation/core/DefaultContract.h"
@@ -839,6 +841,8 @@ int main(int argc, char** argv) {
     UIBuilder::CreateInScene();
     // The contract shop with its refresh panel, its HUD button and key C; the rewarded ads it offers.
     Pelkin::AdsManager::Initialize();
+    // The ad settings: the fuel delivery's and the construction speed-up's ads and periods.
+    VeilmarkAdManager::Init(ContentPack::Current()->Get<AdConfig>());
     UIContractShop::CreateInScene(nullptr);
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);

@@ -7,6 +7,7 @@
 #include "game/data/config/AirlineObjectiveData.h"
 #include "game/data/config/AirlinePassConfig.h"
 #include "game/data/config/AirlinePaxSatisfaction.h"
+#include "game/data/config/AdConfig.h"
 #include "game/data/config/AdData.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
 #include "game/data/config/Blueprint.h"
@@ -145,6 +146,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<ContractBonusRewardSettings>("ContractBonusRewardSettings");
         Add<PlanningSlotsConfig>("PlanningSlotsConfig");
         Add<AdData>("AdData");
+        Add<AdConfig>("AdConfig");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");
         Add<FuelService>("FuelService");

@@ -38,7 +38,7 @@ GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, Simulati
     object->AddComponent<PaxDensityManager>();
     object->AddComponent<GameEngineBuildableManager>();
     object->AddComponent<GameEngineGlobalVehiclesManager>();
-    // The fuel order's delivery on real time; its fuel settings come with the fuel-order screen.
+    // The fuel order's delivery on real time; its fuel settings are the pack's (read at its start).
     object->AddComponent<OrderDeliveryManager>();
     auto* gameEngine = object->AddComponent<GameEngine>();
     gameEngine->SetConfigs(gameEngineConfig, simulationEngineConfig);

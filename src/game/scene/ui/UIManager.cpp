@@ -24,6 +24,7 @@ struct State {
     IHygieneModePanel* hygienePanel = nullptr;
     Buildable* selection = nullptr;
     Buildable* speedUp = nullptr;
+    IBuildableSpeedUpPopup* speedUpPopup = nullptr;
 
     // The stack first: it outlives the elements made on it.
     std::unique_ptr<Orvelle::ScreenStack> stack = std::make_unique<Orvelle::ScreenStack>();
@@ -259,14 +260,33 @@ void UIManager::OpenBuildableSelectionPopup(Buildable* buildable) {
 }
 Buildable* UIManager::CurrentBuildableSelectionPopup() { return S().selection; }
 
-void UIManager::OpenBuildableSpeedUpPopup(Buildable* buildable) { S().speedUp = buildable; }
-bool UIManager::BuildableSpeedUpPopupIsVisible() { return S().speedUp != nullptr; }
-Buildable* UIManager::CurrentBuildableSpeedUpPopup() { return S().speedUp; }
-void UIManager::CloseBuildableSpeedUpPopup() { S().speedUp = nullptr; }
+void UIManager::SetBuildableSpeedUpPopup(IBuildableSpeedUpPopup* popup) { S().speedUpPopup = popup; }
+IBuildableSpeedUpPopup* UIManager::BuildableSpeedUpPopup() { return S().speedUpPopup; }
+void UIManager::OpenBuildableSpeedUpPopup(Buildable* buildable) {
+    S().speedUp = buildable;
+    if (IBuildableSpeedUpPopup* popup = S().speedUpPopup; popup && buildable) {
+        popup->SetContent(buildable);
+        popup->OpenThroughContainer();
+    }
+}
+bool UIManager::BuildableSpeedUpPopupIsVisible() {
+    if (IBuildableSpeedUpPopup* popup = S().speedUpPopup) return popup->IsOpen();
+    return S().speedUp != nullptr;
+}
+Buildable* UIManager::CurrentBuildableSpeedUpPopup() {
+    if (IBuildableSpeedUpPopup* popup = S().speedUpPopup) return popup->IsOpen() ? popup->CurrentBuildable() : nullptr;
+    return S().speedUp;
+}
+void UIManager::CloseBuildableSpeedUpPopup() {
+    S().speedUp = nullptr;
+    if (IBuildableSpeedUpPopup* popup = S().speedUpPopup; popup && popup->IsOpen()) popup->CloseThroughContainer();
+}
 
 void UIManager::ForgetBuildable(const Buildable* buildable) {
     if (S().selection == buildable) S().selection = nullptr;
     if (S().speedUp == buildable) S().speedUp = nullptr;
+    if (IBuildableSpeedUpPopup* popup = S().speedUpPopup; popup && popup->IsOpen() && popup->CurrentBuildable() == buildable)
+        popup->CloseThroughContainer();
 }
 
 namespace {

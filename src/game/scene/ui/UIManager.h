@@ -96,6 +96,19 @@ public:
 };
 
 // The buildable information popup as the manager reaches it (the screens' EquipmentPopupInfoContainer).
+// The construction speed-up popup as the UI manager drives it.
+class IBuildableSpeedUpPopup {
+public:
+    virtual ~IBuildableSpeedUpPopup() = default;
+    virtual void SetContent(Buildable* buildable) = 0;
+    // Through the popup container, every other popup closed first.
+    virtual void OpenThroughContainer() = 0;
+    virtual void CloseThroughContainer() = 0;
+    virtual bool IsOpen() const = 0;
+    // The buildable shown; none when it is gone.
+    virtual Buildable* CurrentBuildable() const = 0;
+};
+
 class IBuildableInformationPopup {
 public:
     virtual ~IBuildableInformationPopup() = default;
@@ -346,7 +359,7 @@ public:
 
     // The buildable information popup (UIManagerBuildablePopup.cpp), which sets itself when made.
     // Opening sets its content for the buildable and tab and opens it, the other popups closed; a
-    // buildable under construction opens the speed-up popup's record instead. Without the popup
+    // buildable under construction opens the speed-up popup instead. Without the popup
     // screen nothing opens.
     static void SetBuildableInformationPopup(IBuildableInformationPopup* popup);
     static IBuildableInformationPopup* BuildableInformationPopup();
@@ -354,6 +367,11 @@ public:
     static void CloseBuildableInformationPopup();
     static bool BuildableInformationPopupIsOpen();
 
+    // The construction speed-up popup (BuildableSpeedUpPopup.cpp), which sets itself when made:
+    // opening sets its content and opens it, the other popups closed. Without the popup screen
+    // the manager keeps the buildable as its record only.
+    static void SetBuildableSpeedUpPopup(IBuildableSpeedUpPopup* popup);
+    static IBuildableSpeedUpPopup* BuildableSpeedUpPopup();
     static void OpenBuildableSpeedUpPopup(Buildable* buildable);
     static bool BuildableSpeedUpPopupIsVisible();
     static Buildable* CurrentBuildableSpeedUpPopup();

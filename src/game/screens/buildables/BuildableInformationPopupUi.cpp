@@ -17,7 +17,9 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/buildables/BuildablePopupContents.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
+#include "game/screens/buildables/BuildableServicePopupsUi.h"
 #include "game/screens/buildables/EquipmentPopupInfoContainer.h"
+#include "game/screens/buildables/FuelDepotPopupInfo.h"
 #include "game/screens/buildables/ServiceEquipmentPopupInfoCommon.h"
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/PressWidgets.h"
@@ -424,6 +426,9 @@ EquipmentPopupInfoContainer* BuildableInformationPopupUi::Create(Transform* pare
     auto* ga = MakeContent<GeneralAviationRampPopupInfo>("_generalAviationRampPopup", area, sell, {true, true, false});
     FillGeneralAviationRamp(ga);
     contents.generalAviationRamp = ga;
+    auto* fuelDepot = MakeContent<FuelDepotPopupInfo>("_fuelDepotPopup", area, sell);
+    BuildableServicePopupsUi::FillFuelDepot(fuelDepot);
+    contents.fuelDepot = fuelDepot;
 
     // The service buildings' common block, beside the sell price.
     GameObject* block = Box("_serviceEquipmentCommon", p, 260, kPanelHeight - kSellHeight - 34, 480, 30);

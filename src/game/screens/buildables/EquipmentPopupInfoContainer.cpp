@@ -233,7 +233,7 @@ DetailPopupInfoBase* EquipmentPopupInfoContainer::ContentFor(Buildable* buildabl
 bool EquipmentPopupInfoContainer::SetContent(Buildable* buildable, BuildableInfoPopupTab tab) {
     if (!buildable) return false;
     if (buildable->CurrentBuilderStatus() == BuilderStatus::BeingConstructed) {
-        // The speed-up popup's screen comes later; its record keeps the buildable meanwhile.
+        // A construction opens the speed-up popup instead.
         UIManager::OpenBuildableSpeedUpPopup(buildable);
         return false;
     }

@@ -13,6 +13,10 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/buildables/BuildableInformationPopupUi.h"
+#include "game/screens/buildables/BuildableServicePopupsUi.h"
+#include "game/screens/buildables/EquipmentPopupInfoContainer.h"
+#include "game/screens/buildables/FuelDepotPopupInfo.h"
+#include "game/screens/buildables/FuelOrderPopup.h"
 #include "game/screens/framework/AndroidBackManager.h"
 #include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/framework/GenericFeedbackPopup.h"
@@ -290,7 +294,12 @@ RunningGameUi* RunningGameUi::CreateInScene() {
         GenericFeedbackPopup::Parts{group, icon, iconImage, toastText, button, nullptr, toastCanvas, toastRect});
 
     // The buildable information popup, under the popup container.
-    BuildableInformationPopupUi::Create(ui->transform());
+    EquipmentPopupInfoContainer* information = BuildableInformationPopupUi::Create(ui->transform());
+    // The construction speed-up popup and the fuel order confirmation (which refreshes the fuel
+    // depot's content).
+    BuildableServicePopupsUi::CreateSpeedUpPopup(ui->transform());
+    BuildableServicePopupsUi::CreateFuelOrderPopup(ui->transform())->_fuelDepotPopup =
+        dynamic_cast<FuelDepotPopupInfo*>(information->GetParts().contents.fuelDepot);
 
     // Last: the manager follows the containers made above once the game is ready.
     ui->AddComponent<UIManagerStarter>();

@@ -6,6 +6,10 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
+#include "game/data/config/AdConfig.h"
 #include "game/data/config/AdData.h"
 #include "game/data/core/VeilmarkPlayerPrefs.h"
 #include "game/data/tinkerholt/Times.h"
@@ -24,10 +28,30 @@ std::map<AdOrigin, std::unique_ptr<Ad>>& Ads() {
     static std::map<AdOrigin, std::unique_ptr<Ad>> ads;
     return ads;
 }
+struct BuildableAds {
+    const AdConfig* config = nullptr;
+    bool initialized = false;
+    std::unique_ptr<rx::ReactiveProperty<int32_t>> seen = std::make_unique<rx::ReactiveProperty<int32_t>>(0);
+};
+BuildableAds& Buildables() {
+    static BuildableAds state;
+    return state;
+}
 const RuntimeReset kAdPlayingReset("shop.VeilmarkAdManager.AdPlaying", [] {
     AdPlayingFlag().SetValue(false);
     Ads().clear();
+    Buildables() = BuildableAds{};
 });
+
+
+// Ends the construction-ad period on time while the game runs.
+class BuildableAdRefreshTimer : public engine::MonoBehaviour {
+public:
+    std::string TypeName() const override { return "BuildableAdRefreshTimer"; }
+
+protected:
+    void Update() override { VeilmarkAdManager::CheckBuildableAdRefresh(); }
+};
 
 int64_t Now() { return Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp(); }
 
@@ -89,8 +113,10 @@ void VeilmarkAdManager::Watch(AdOrigin origin) {
 
 void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward) {
     AdPlayingFlag().SetValue(true);
+    if (LoadingOverlay()) LoadingOverlay()(true);
     Pelkin::AdsManager::ShowRewardedAd(origin, [onReward, onNoReward](bool completed) {
         AdPlayingFlag().SetValue(false);
+        if (LoadingOverlay()) LoadingOverlay()(false);
         if (completed) {
             if (onReward) onReward();
         } else if (onNoReward) {
@@ -100,5 +126,76 @@ void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onRe
 }
 
 rx::ReactiveProperty<bool>& VeilmarkAdManager::AdPlaying() { return AdPlayingFlag(); }
+
+std::function<void(bool)>& VeilmarkAdManager::LoadingOverlay() {
+    static std::function<void(bool)> overlay;
+    return overlay;
+}
+
+namespace {
+const std::string kBuildableCountKey(VeilmarkPlayerPrefs::BuildableAdCurrentCountKey);
+const std::string kBuildableRefreshKey(VeilmarkPlayerPrefs::BuildableAdNextRefreshKey);
+const std::string kFuelCountKey(VeilmarkPlayerPrefs::FuelAdCurrentCountKey);
+const std::string kFuelRefreshKey(VeilmarkPlayerPrefs::FuelAdNextRefreshKey);
+
+void SetBuildableSeen(int32_t count) {
+    engine::PlayerPrefs::SetInt(kBuildableCountKey, count);
+    Buildables().seen->SetValue(count);
+}
+}  // namespace
+
+void VeilmarkAdManager::Init(const AdConfig* config) {
+    BuildableAds& state = Buildables();
+    state.config = config;
+    state.initialized = true;
+    state.seen->SetValue(std::max(0, engine::PlayerPrefs::GetInt(kBuildableCountKey, 0)));
+    if (StoredTime(kBuildableRefreshKey) <= 0) RefreshBuildableAdRefreshDate();
+    CheckBuildableAdRefresh();
+    engine::GameObject::Create("BuildableAdRefreshTimer")->AddComponent<BuildableAdRefreshTimer>();
+}
+
+const AdConfig* VeilmarkAdManager::Config() { return Buildables().config; }
+
+const rx::ReactiveProperty<int32_t>& VeilmarkAdManager::BuildableAdsSeenToday() { return *Buildables().seen; }
+
+void VeilmarkAdManager::TagBuildableAdAsSeen() { SetBuildableSeen(Buildables().seen->Value() + 1); }
+
+void VeilmarkAdManager::RefreshBuildableAds() {
+    RefreshBuildableAdRefreshDate();
+    SetBuildableSeen(0);
+}
+
+void VeilmarkAdManager::RefreshBuildableAdRefreshDate() {
+    const int64_t period = Config() ? Config()->SpeedupBuildableRefreshTimer() : 0;
+    engine::PlayerPrefs::SetString(kBuildableRefreshKey, std::to_string(Now() + period));
+}
+
+int64_t VeilmarkAdManager::BuildableAdNextRefreshTime() { return Buildables().initialized ? StoredTime(kBuildableRefreshKey) : 0; }
+
+bool VeilmarkAdManager::CheckBuildableAdRefresh() {
+    if (!Buildables().initialized || Now() < StoredTime(kBuildableRefreshKey)) return false;
+    // A period of 0 would refresh every frame: the count is set back once and the date kept ahead.
+    RefreshBuildableAds();
+    return true;
+}
+
+int32_t VeilmarkAdManager::BuildableAdValueCount() { return Config() ? static_cast<int32_t>(Config()->SpeedupBuildableValues().size()) : 0; }
+int32_t VeilmarkAdManager::FuelAdValueCount() { return Config() ? static_cast<int32_t>(Config()->SpeedupFuelDeliveryValues().size()) : 0; }
+
+std::optional<int32_t> VeilmarkAdManager::NextBuildableAdSeconds() {
+    const int32_t seen = BuildableAdsSeenToday().Value();
+    if (seen < 0 || seen >= BuildableAdValueCount()) return std::nullopt;
+    return Config()->SpeedupBuildableValues()[static_cast<size_t>(seen)];
+}
+
+std::optional<int32_t> VeilmarkAdManager::FuelAdSeconds(int32_t index) {
+    if (index < 0 || index >= FuelAdValueCount()) return std::nullopt;
+    return Config()->SpeedupFuelDeliveryValues()[static_cast<size_t>(index)];
+}
+
+int32_t VeilmarkAdManager::FuelAdCurrentCount() { return std::max(0, engine::PlayerPrefs::GetInt(kFuelCountKey, 0)); }
+void VeilmarkAdManager::SetFuelAdCurrentCount(int32_t count) { engine::PlayerPrefs::SetInt(kFuelCountKey, count); }
+int64_t VeilmarkAdManager::FuelAdNextRefresh() { return StoredTime(kFuelRefreshKey); }
+void VeilmarkAdManager::SetFuelAdNextRefresh(int64_t unixSeconds) { engine::PlayerPrefs::SetString(kFuelRefreshKey, std::to_string(unixSeconds)); }
 
 }  // namespace airport

@@ -3,16 +3,22 @@
 // registration; the watched count is kept in the preferences ("adplayed_count_" + origin) and
 // whole again once the cooldown after the round's first watch has passed ("adrefresh_time_" +
 // origin, real Unix seconds). PlayRewardAd plays one ad through the ad service and gives the
-// reward only when it completed; AdPlaying is true while an ad is on screen.
+// reward only when it completed; AdPlaying is true while an ad is on screen, with the loading
+// overlay up. Beside the allowances: today's count of construction speed-up ads
+// ("buildable_ad_current_count", back to 0 at each period end, "buildable_ad_next_refresh") and the
+// fuel delivery's ad window ("fuel_ad_current_count", "fuel_ad_next_refresh"), both periods read
+// from the AdConfig given to Init.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/data/core/AdOrigin.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport {
 
+class AdConfig;
 class AdData;
 
 class Ad {
@@ -54,6 +60,44 @@ public:
     static void ClearPlayerPrefs();
     // True from the start of a rewarded-ad request until it completes or fails; false at start.
     static rx::ReactiveProperty<bool>& AdPlaying();
+    // Shows (true) or hides (false) a loading overlay around a request; none is set: the in-game
+    // loading overlay opens in a flow of its own, which would close the popup that asked for the
+    // ad (and end its reward subscription) before the answer. A screen that draws over the popups
+    // follows AdPlaying instead.
+    static std::function<void(bool)>& LoadingOverlay();
+
+    // ---- Settings and the construction speed-up ads ----
+    // Stores the settings (null: none, no ad of either list is offered) and reads the
+    // construction-ad count: a first run stores the refresh date one period ahead, a date already
+    // passed refreshes at once. From then on the count returns to 0 at each period end (checked
+    // every frame by a small scene object made here).
+    static void Init(const AdConfig* config);
+    static const AdConfig* Config();
+    // The construction speed-up ads watched in the current period; mirrored in the preferences.
+    static const rx::ReactiveProperty<int32_t>& BuildableAdsSeenToday();
+    static void TagBuildableAdAsSeen();
+    // A new period from now, the count back to 0.
+    static void RefreshBuildableAds();
+    static void RefreshBuildableAdRefreshDate();
+    // Unix seconds of the period's end; 0 before Init.
+    static int64_t BuildableAdNextRefreshTime();
+    // Refreshes when the period's end has come; true when it did.
+    static bool CheckBuildableAdRefresh();
+    // The seconds the next construction ad removes; none when today's ads are used up (or at or
+    // past the list's length: a list shortened by downloaded content).
+    static std::optional<int32_t> NextBuildableAdSeconds();
+
+    // ---- The fuel delivery's ad window ----
+    // Ads watched in the current window (0 when absent or negative).
+    static int32_t FuelAdCurrentCount();
+    static void SetFuelAdCurrentCount(int32_t count);
+    // Unix seconds of the window's end; 0 (the earliest date) when none was stored.
+    static int64_t FuelAdNextRefresh();
+    static void SetFuelAdNextRefresh(int64_t unixSeconds);
+    // The seconds of the list's entry; none at or past its end.
+    static std::optional<int32_t> FuelAdSeconds(int32_t index);
+    static int32_t FuelAdValueCount();
+    static int32_t BuildableAdValueCount();
 };
 
 }  // namespace airport

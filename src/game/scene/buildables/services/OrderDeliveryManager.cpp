@@ -4,6 +4,7 @@
 
 #include "game/services/airlines/PlayerOrderData.h"
 #include "engine/Clock.h"
+#include "game/data/config/ContentPack.h"
 #include "game/data/config/FuelServiceGlobalInfo.h"
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/simulation/core/GameEngine.h"
@@ -27,7 +28,11 @@ bool OrderDeliveryManager::DeliverIfDue() {
     return PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true);
 }
 
-void OrderDeliveryManager::Start() { StartCoroutine(CheckIfFuelIsDelivered()); }
+void OrderDeliveryManager::Start() {
+    // The pack's fuel settings unless a caller gave others.
+    if (!_fuelServiceConfig && ContentPack::Current()) _fuelServiceConfig = ContentPack::Current()->Get<FuelServiceGlobalInfo>();
+    StartCoroutine(CheckIfFuelIsDelivered());
+}
 
 engine::Routine OrderDeliveryManager::CheckIfFuelIsDelivered() {
     for (;;) {

@@ -1,0 +1,133 @@
+#pragma once
+// The fuel depot's content of the information popup: the depot's and the airport's fill, the
+// fuel today's flights need, the radius and the stations supplied, and the whole life of the one
+// airport-wide fuel order: the order form (quantity, price, create), the delivery panel with its
+// real-time countdown, the instant delivery for hard currency, the rewarded ads that each take
+// a fixed number of seconds off, and the delivered notice ("FuelOrder") that the hard-currency
+// button acknowledges. The order, its payment and its delivery are PlayerOrderData's; the
+// delivery clock is OrderDeliveryManager's. Every binding, the buttons' listeners and the day
+// listener end when the content hides. Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/scene/buildables/services/FuelDepot.h"
+#include "game/screens/buildables/EquipmentPopupInfoContainer.h"
+#include "rx/ReactiveProperty.h"
+
+namespace airport {
+namespace engine::ui {
+class Button;
+class Slider;
+class Text;
+}  // namespace engine::ui
+
+class EquipmentCostDisplay;
+class SkipFuelRefillTimeWithAdButton;
+
+extern template class DetailPopupInfo<FuelDepot>;
+
+// The order form's quantity stepper: bounds, a step, its value. Stands in for the buildable
+// screens' shared counter until that one is wired here; the buttons step it, the value is clamped.
+class FuelOrderQuantity {
+public:
+    void Initialize(double min, double max, double value, double step);
+    void Increase();
+    void Decrease();
+    const rx::ReactiveProperty<double>& Value() const { return _value; }
+    double Max() const { return _max; }
+    engine::ui::Button* _increase = nullptr;
+    engine::ui::Button* _decrease = nullptr;
+    engine::ui::Text* _text = nullptr;
+
+private:
+    void Set(double value);
+    double _min = 0, _max = 0, _step = 0;
+    rx::ReactiveProperty<double> _value{0.0};
+};
+
+class FuelDepotPopupInfo : public DetailPopupInfo<FuelDepot> {
+public:
+    static constexpr const char* kNoStationsKey = "Menus/PopupInfos/FuelDepot/General/NoStations";
+    static constexpr const char* kFuelRequiredKey = "Menus/PopupInfos/FuelDepot/General/FuelRequired";
+    static constexpr const char* kFuelPriceKey = "Menus/PopupInfos/FuelDepot/Detail/FuelPrice";
+    static constexpr const char* kNewOrderKey = "Menus/PopupInfos/FuelDepot/Detail/NewOrder";
+    static constexpr const char* kDeliveredKey = "Menus/PopupInfos/FuelDepot/Detail/Delivered";
+    static constexpr const char* kInDeliveryKey = "Menus/PopupInfos/FuelDepot/Detail/InDelivery";
+    static constexpr const char* kFreeKey = "BaseTranslation/Free";
+    static constexpr const char* kNotEnoughHc = "Not enough HC to refill";
+    static constexpr const char* kAdPastList = "[FuelDepotPopupInfo] A fuel ad counted at or past the list's end removes nothing: ";
+
+    enum class PanelState { OrderForm, InDelivery, Delivered };
+
+    EquipmentCostDisplay* _equipmentCostDisplay = nullptr;
+    engine::ui::Text* _fuelStationsSupplied = nullptr;
+    engine::ui::Slider* _capacitySlider = nullptr;
+    engine::ui::Text* _depotFuelCapacity = nullptr;
+    engine::ui::Text* _aoe = nullptr;
+    engine::ui::Slider* _airportCapacitySlider = nullptr;
+    engine::ui::Text* _airportFuelCapacity = nullptr;
+    engine::ui::Text* _airportFuelRequired = nullptr;
+    engine::ui::Canvas* _fuelOrder = nullptr;
+    FuelOrderQuantity _fuelOrderAssign;
+    engine::ui::Text* _fuelOrderPrice = nullptr;
+    engine::ui::Text* _priceDetails = nullptr;
+    engine::ui::Button* _createOrder = nullptr;
+    engine::ui::Button* _speedUpDeliveryWithHCButton = nullptr;
+    SkipFuelRefillTimeWithAdButton* _speedUpDeliveryWithAdButton = nullptr;
+    engine::ui::Canvas* _delivery = nullptr;
+    engine::ui::Image* _deliveryIcon = nullptr;
+    engine::ui::Text* _timeBeforeRefilling = nullptr;
+    engine::ui::Text* _deliveryLabel = nullptr;
+    engine::ui::Text* _deliveryQuantity = nullptr;
+    engine::ui::Slider* _deliverySlider = nullptr;
+    engine::ui::Slider* _deliveryAdsSlider = nullptr;
+    engine::ui::Text* _acceptOrder = nullptr;
+    // TruckSection: the fuel trucks' counter block of the General page goes in this empty slot.
+    engine::GameObject* _truckSection = nullptr;
+
+    // The hard-currency path, also the acknowledgement of a delivered order.
+    void InstantRefill();
+    // A completed rewarded ad.
+    void PartialRefill();
+    // Places the order chosen on the counter; true when placed.
+    bool CreateFuelOrder();
+    void DisplayCurrentFuelOrder();
+    void DisplayNewFuelOrder();
+    PanelState State() const;
+
+    // Fewer ads than the list length watched, or the window's end not later than now.
+    static bool ShouldDisplayAdButton(int32_t currentAdCount, int64_t nextRefreshTime, int64_t now);
+    // The countdown: "2m 5s" under an hour, else whole hours (not wrapped at a day) "1h 2m".
+    static std::string RemainingTimeText(int64_t seconds);
+    // The price of q units, in 64 bits.
+    static int64_t OrderPrice(int64_t quantity, int64_t pricePerUnit) { return quantity * pricePerUnit; }
+    // The capacity of every placed fuel depot now.
+    static double PlacedCapacity();
+    // part / whole, 0 when the whole is 0 or less.
+    static float Share(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0.0f; }
+    std::string TypeName() const override { return "FuelDepotPopupInfo"; }
+
+protected:
+    void Initialize(FuelDepot& depot) override;
+    void OnDeselect(airport::Buildable& buildable) override;
+    // The countdown while an order is pending and a depot is shown.
+    void Update() override;
+
+private:
+    void UpdateAoE();
+    void UpdateRequiredFuel();
+    void UpdateCurrentFuelForAirport(bool capacityPurchase);
+    void OnFuelOrderValueChanged(int64_t quantity);
+    void RefreshAdsLeft();
+    // Removes the buttons' and the day's listeners.
+    void Unbind();
+    void DeliverNow();
+    bool _shown = false;
+    int _createListener = 0;
+    int _hcListener = 0;
+    std::shared_ptr<const std::function<void()>> _dayListener;
+};
+
+}  // namespace airport
