@@ -21,6 +21,7 @@
 #include "game/screens/buildables/ServiceEquipmentPopupInfoCommon.h"
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/PressWidgets.h"
+#include "game/screens/buildables/ServicePopupsUi.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -424,6 +425,7 @@ EquipmentPopupInfoContainer* BuildableInformationPopupUi::Create(Transform* pare
     auto* ga = MakeContent<GeneralAviationRampPopupInfo>("_generalAviationRampPopup", area, sell, {true, true, false});
     FillGeneralAviationRamp(ga);
     contents.generalAviationRamp = ga;
+    ServicePopupsUi::AddContents(area, sell, contents, &MakeUpgradeRow);
 
     // The service buildings' common block, beside the sell price.
     GameObject* block = Box("_serviceEquipmentCommon", p, 260, kPanelHeight - kSellHeight - 34, 480, 30);
