@@ -4,6 +4,7 @@
 // each move saved and found again after a restart) and the figures the pages write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -33,7 +34,9 @@
 #include "game/screens/buildables/ServicePopupContents.h"
 #include "game/screens/buildables/TruckAssignmentSection.h"
 #include "game/screens/hud/RunningGameUi.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/localization/Localization.h"
 
@@ -61,7 +64,18 @@ protected:
         currencies_.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
         CurrencyManager::Initialize(&currencies_);
         GameInitializationStatus::SaveFileLoaded().Raise();
+        GameInitializationStatus::FirebaseInitialized().Raise();
         GameInitializationStatus::TagGameAsReady();
+        // The airport-wide vehicle levels: a new game's level 1, or the save's after a restart.
+        levels_ = engine::GameObject::Create("GlobalUpgradesManager");
+        levels_->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(*ContentPack::Current());
+        if (restarted_)
+            GlobalUpgradesManager::Restore(*UserSaveManager::UserSave());
+        else
+            GlobalUpgradesManager::Initialize();
+        // A logged-in backend that keeps the names of the events it is sent.
+        Analytics::Backend() = {[] { return true; }, [this](const std::string& name, const std::string&) { backendEvents_.push_back(name); }};
+        Analytics::BackendLoggedIn().SetValue(true);
         ui_ = RunningGameUi::CreateInScene();
         engine::EngineLoop::Step();
         popup_ = dynamic_cast<EquipmentPopupInfoContainer*>(UIManager::BuildableInformationPopup());
@@ -70,11 +84,14 @@ protected:
     void DropUi() {
         if (ui_) engine::Object::DestroyImmediate(ui_->gameObject());
         ui_ = nullptr;
+        if (levels_) engine::Object::DestroyImmediate(levels_);
+        levels_ = nullptr;
     }
     void RestartWithUi() {
         RestoreMaximum();
         DropUi();
         Restart();
+        restarted_ = true;
         MakeUi();
     }
     template <class T>
@@ -131,6 +148,9 @@ protected:
     RunningGameUi* ui_ = nullptr;
     CurrencySettings currencies_;
     std::optional<std::pair<ServiceInfo*, int32_t>> changed_;
+    std::vector<std::string> backendEvents_;
+    engine::GameObject* levels_ = nullptr;
+    bool restarted_ = false;
 };
 
 TEST_F(ServicePopups, OpeningEachKindMovesNoVehicleAndReportsNothing) {
@@ -181,7 +201,10 @@ TEST_F(ServicePopups, TheCounterIsBoundByTheFreeTrucksAndTheMaximumAndEachMoveIs
     const auto events = AssignedEvents();
     ASSERT_EQ(events.size(), 1u) << "the second press met the maximum";
     EXPECT_EQ(events[0].name, "catering_truck_assigned");
-    EXPECT_EQ(ParameterNames(events[0]),
+    // The table's parameters in its order, then the ones every event carries.
+    std::vector<std::string> names = ParameterNames(events[0]);
+    names.resize(std::min<size_t>(names.size(), 8));
+    EXPECT_EQ(names,
               (std::vector<std::string>{"catering_truck_amount", "catering_building_amount", "catering_building_truck_assigned",
                                         "catering_truck_level", "ramp_amount", "catering_SH_contract_signed", "catering_MH_contract_signed",
                                         "catering_LH_contract_signed"}));
@@ -189,6 +212,7 @@ TEST_F(ServicePopups, TheCounterIsBoundByTheFreeTrucksAndTheMaximumAndEachMoveIs
     EXPECT_EQ(Parameter(events[0], "catering_building_amount"), "1");
     EXPECT_EQ(Parameter(events[0], "catering_building_truck_assigned"), "2");
     EXPECT_EQ(Parameter(events[0], "ramp_amount"), "1");
+    EXPECT_EQ(std::count(backendEvents_.begin(), backendEvents_.end(), "catering_truck_assigned"), 1) << "sent to the backend too";
 
     // A restart finds both trucks and the counter shows them.
     RestartWithUi();
