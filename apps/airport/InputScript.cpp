@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/builder/BuildablePlacer.h"
@@ -183,8 +184,18 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
             if (!Integer(parts[4], event.frames) || event.frames < 1 || event.frames > kMaxFrame) return fail("drag's N must be a whole number of frames, 1 or more");
             parts.pop_back();
             if (!points(2, 2)) return std::nullopt;
+        } else if (action == "type") {
+            // The rest of the line, blanks around it dropped, is the text.
+            event.action = ScriptEvent::Action::Type;
+            const size_t at = raw.find("type");
+            std::string text = raw.substr(at + 4);
+            const size_t first = text.find_first_not_of(" \t\r");
+            text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+            if (text.size() > engine::ui::InputField::kDefaultCharacterLimit)
+                return fail("type's text is longer than " + std::to_string(engine::ui::InputField::kDefaultCharacterLimit) + " bytes");
+            event.key = std::move(text);
         } else {
-            return fail("unknown action \"" + action + "\" (key, press, move, release, click, drag)");
+            return fail("unknown action \"" + action + "\" (key, press, move, release, click, drag, type)");
         }
         events.push_back(std::move(event));
     }
@@ -333,6 +344,12 @@ bool InputScript::AfterFrame(std::string& error) {
         case ScriptEvent::Action::Click:
             Input::QueuePointerDown(at[0]);
             pointerUps_.push_back({frame_ + 1, at[0]});
+            break;
+        case ScriptEvent::Action::Type:
+            if (!engine::ui::InputField::ReplaceFocusedText(event.key)) {
+                error = "line " + std::to_string(event.line) + " (frame " + std::to_string(event.frame) + "): no text field has the focus";
+                return false;
+            }
             break;
         case ScriptEvent::Action::Drag:
             Input::QueuePointerDown(at[0]);

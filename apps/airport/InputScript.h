@@ -4,6 +4,8 @@
 // first frame of play is 1), "#" starts a comment:
 //   key NAME       a key down that frame, up the next (A to Z, escape, return, space)
 //   press P / move P / release [P] / click P (down that frame, up the next)
+//   type TEXT      the focused text field's text replaced by TEXT (the rest of the line), a
+//                  keystroke a character; no focused field stops the run
 //   drag P Q N     press at P, move every frame by at least 3 pixels straight to Q, then by 3
 //                  pixels about Q, release N frames after the press
 // Points: "X,Y" (window pixels from the top left), "world:X,Z" or "world:X,Y,Z" (Y 0 when left
@@ -28,10 +30,10 @@ struct ScriptPoint {
 };
 
 struct ScriptEvent {
-    enum class Action { Key, Press, Move, Release, Click, Drag };
+    enum class Action { Key, Press, Move, Release, Click, Drag, Type };
     int64_t frame = 0;
     Action action = Action::Key;
-    std::string key;
+    std::string key;  // key: its name; type: the text
     std::vector<ScriptPoint> points;
     int64_t frames = 0;  // drag: the frames from the press to the release
     int line = 0;

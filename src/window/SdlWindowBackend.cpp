@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -167,6 +168,15 @@ public:
         return {};
     }
 
+    std::string TakeTypedText() override { return std::exchange(typed_, std::string()); }
+
+    void SetTextInput(bool on) override {
+        if (on)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+
     void CloseAudio() override {
         if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
         audioDevice_ = 0;
@@ -192,6 +202,10 @@ public:
                 if (e.key.repeat) break;
                 if (const int key = ToKeyCode(e.key.keysym.sym))
                     events.push_back({e.type == SDL_KEYDOWN ? WindowEventType::KeyDown : WindowEventType::KeyUp, key});
+                break;
+            case SDL_TEXTINPUT:
+                // Bounded: a frame's typing is a few characters.
+                if (typed_.size() < 1024) typed_ += e.text.text;
                 break;
             case SDL_MOUSEMOTION:
                 events.push_back({WindowEventType::MouseMove, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
@@ -508,6 +522,7 @@ private:
     bool sdl_ = false;
     bool ttf_ = false;
     std::string fontPath_;
+    std::string typed_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::string>, CachedText> texts_;
     std::vector<SDL_Vertex> vertices_;

@@ -15,6 +15,7 @@
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/render/UiDrawCollector.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace airport::engine {
@@ -66,6 +67,7 @@ std::unique_ptr<Window> Window::Load(const std::string& libraryPath, const Windo
         return nullptr;  // closes the library after the backend is gone
     }
     window->backend_ = std::move(backend);
+    window->FollowTextFields();
     window->view_.width = settings.width;
     window->view_.height = settings.height;
     // A desktop is there: links open in its browser or mail client while the window is up.
@@ -84,6 +86,7 @@ std::unique_ptr<Window> Window::Open(std::unique_ptr<IWindowBackend> backend, co
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window(std::move(backend), nullptr));
+    window->FollowTextFields();
     window->view_.width = settings.width;
     window->view_.height = settings.height;
     return window;
@@ -91,7 +94,15 @@ std::unique_ptr<Window> Window::Open(std::unique_ptr<IWindowBackend> backend, co
 
 Window::Window(std::unique_ptr<IWindowBackend> backend, void* library) : backend_(std::move(backend)), library_(library) {}
 
+// The keyboard's text goes to a text field only while one has the focus.
+void Window::FollowTextFields() {
+    IWindowBackend* backend = backend_.get();
+    backend->SetTextInput(false);
+    ui::InputField::SetFocusListener([backend](bool focused) { backend->SetTextInput(focused); });
+}
+
 Window::~Window() {
+    ui::InputField::SetFocusListener(nullptr);
     if (ownsLinkOpener_) Application::SetLinkOpener(nullptr);
     backend_.reset();
     if (library_) dlclose(library_);
@@ -149,6 +160,8 @@ void Window::AfterFrame() {
 void Window::HandleEvents() {
     events_.clear();
     backend_->PollEvents(events_);
+    // The frame's typing first: a Return or a tap among the events ends the typing after it.
+    if (const std::string typed = backend_->TakeTypedText(); !typed.empty()) ui::InputField::TypeIntoFocused(typed);
     for (const WindowEvent& event : events_) {
         switch (event.type) {
         case WindowEventType::Close:
@@ -156,6 +169,13 @@ void Window::HandleEvents() {
             Application::Quit();
             break;
         case WindowEventType::KeyDown:
+            // While a text field has the focus the keys edit it: none reaches the game's shortcuts.
+            if (ui::InputField::Focused()) {
+                if (event.key == static_cast<int>(KeyCode::Backspace)) ui::InputField::BackspaceFocused();
+                if (event.key == static_cast<int>(KeyCode::Return) || event.key == static_cast<int>(KeyCode::Escape))
+                    ui::InputField::ClearFocus();
+                break;
+            }
             Input::SetKey(static_cast<KeyCode>(event.key), true);
             // The back key of a phone is Escape here; the UI's event system takes it from its queue.
             if (event.key == static_cast<int>(KeyCode::Escape)) ui::Input::QueueKeyDown(ui::KeyCode::Escape);

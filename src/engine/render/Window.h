@@ -11,7 +11,9 @@
 // pointer (spreading for a notch away from the player), a right-button drag a two-finger twist
 // (a still finger at the press point, the other turning about it). F1 switches the outlines and
 // names off and on; F12 writes a screenshot into the screenshot folder (when one is set). Closing
-// the window quits the application. Every event also reaches Input (Escape is the back key).
+// the window quits the application. Every event also reaches Input (Escape is the back key), but
+// while a text field has the focus the keyboard types into it (Backspace erases, Return and
+// Escape end the typing) and no key reaches the game.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +56,7 @@ public:
 
 private:
     Window(std::unique_ptr<IWindowBackend> backend, void* library);
+    void FollowTextFields();
     void HandleEvents();
     void FitView();
     void LogCamera(const class Camera& camera);

@@ -54,6 +54,10 @@ public:
         return "this window has no audio";
     }
     virtual void CloseAudio() {}
+    // Turns the keyboard's text input on while a text field has the focus, off after.
+    virtual void SetTextInput(bool on) { (void)on; }
+    // What the keyboard typed (UTF-8) during the last PollEvents, then forgotten.
+    virtual std::string TakeTypedText() { return {}; }
 };
 
 // The window library's entry point: a new backend, owned by the caller.

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -79,10 +80,11 @@ void Send(GameObject* target, EventTriggerType type, const PointerEventData& dat
 void Tap(GameObject* target, const PointerEventData& data) {
     GameObject* handler = FindUp(target, [](GameObject* go) {
         auto* trigger = go->GetComponent<EventTrigger>();
-        return go->GetComponent<Button>() || go->GetComponent<Toggle>() ||
+        return go->GetComponent<Button>() || go->GetComponent<Toggle>() || go->GetComponent<InputField>() ||
                (trigger && trigger->Handles(EventTriggerType::PointerClick));
     });
     if (!handler) return;
+    if (auto* field = handler->GetComponent<InputField>()) field->Press();
     if (auto* button = handler->GetComponent<Button>()) button->Press();
     if (auto* toggle = handler->GetComponent<Toggle>()) toggle->Press();
     if (auto* trigger = handler->GetComponent<EventTrigger>()) trigger->Invoke(EventTriggerType::PointerClick, data);
@@ -122,6 +124,10 @@ void EventSystem::ProcessFrame() {
             press.data.pointerPress = hit ? hit->gameObject() : nullptr;
             press.startTime = now;
             s.presses[touch.fingerId] = press;
+            // A press anywhere but on the focused text field ends its typing.
+            if (InputField* focused = InputField::Focused())
+                if (!press.data.pointerPress || !press.data.pointerPress->transform()->IsChildOf(focused->transform()))
+                    InputField::ClearFocus();
             Send(press.data.pointerPress, EventTriggerType::PointerDown, press.data);
             continue;
         }

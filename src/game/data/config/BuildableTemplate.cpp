@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableViewInfo.h"
@@ -15,6 +16,8 @@
 #include "game/data/config/QueueInfo.h"
 #include "game/data/config/ShopInfo.h"
 #include "game/data/config/GeneralAviationRampInfo.h"
+#include "game/data/config/InspectionService.h"
+#include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/RampInfo.h"
 #include "game/data/config/ServiceInfo.h"
 #include "game/data/config/VehicleDepotInfo.h"
@@ -492,6 +495,24 @@ void BuildableTemplate::CheckReferences(const std::string& file) const {
             throw ContentPackError(file, "template." + Indexed("defaultVehicles", i),
                                    "'" + vehicle->Id() + "' is a " + EnumNames<VehicleType>::Name(vehicle->GetVehicleType()) + ", not a " +
                                        EnumNames<VehicleType>::Name(wanted));
+    }
+    // The inspection building's popup lists an inspection per haul type of its toggles (short,
+    // medium and long haul): its service must be an inspection service with a type of each.
+    if (kind_ == BuildableTemplateKind::InspectionBuilding && building->Info) {
+        const auto* inspection = dynamic_cast<const InspectionService*>(building->Info->Service());
+        if (!inspection)
+            throw ContentPackError(file, "template.equipmentInfo",
+                                   "'" + building->Info->Id() + "' has no InspectionService, which an InspectionBuilding needs");
+        for (const auto& [haul, name] : {std::pair{HaulType::ShortHaul, "ShortHaul"}, std::pair{HaulType::MediumHaul, "MediumHaul"},
+                                         std::pair{HaulType::LongHaul, "LongHaul"}}) {
+            bool listed = false;
+            for (const PAXAircraftType* type : inspection->AircraftTypes())
+                if (type && type->GetHaulType() == haul) listed = true;
+            if (!listed)
+                throw ContentPackError(file, "template.equipmentInfo",
+                                       "the inspection service '" + inspection->Id() + "' lists no aircraft type of haul type " +
+                                           EnumNames<HaulType>::Name(haul));
+        }
     }
 }
 

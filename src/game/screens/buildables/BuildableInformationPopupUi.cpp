@@ -23,6 +23,7 @@
 #include "game/screens/buildables/ServiceEquipmentPopupInfoCommon.h"
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/PressWidgets.h"
+#include "game/screens/buildables/ServicePopupsUi.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -429,6 +430,7 @@ EquipmentPopupInfoContainer* BuildableInformationPopupUi::Create(Transform* pare
     auto* fuelDepot = MakeContent<FuelDepotPopupInfo>("_fuelDepotPopup", area, sell);
     BuildableServicePopupsUi::FillFuelDepot(fuelDepot);
     contents.fuelDepot = fuelDepot;
+    ServicePopupsUi::AddContents(area, sell, contents, &MakeUpgradeRow);
 
     // The service buildings' common block, beside the sell price.
     GameObject* block = Box("_serviceEquipmentCommon", p, 260, kPanelHeight - kSellHeight - 34, 480, 30);

@@ -26,6 +26,9 @@
 #include "game/scene/buildables/core/IEquipmentExpansion.h"
 #include "game/scene/buildables/management/AdministrativeBuilding.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/buildables/services/CateringBuilding.h"
+#include "game/scene/buildables/services/FuelStation.h"
+#include "game/scene/buildables/services/InspectionBuilding.h"
 #include "game/scene/buildables/terminal/BoardingDesk.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
 #include "game/scene/buildables/terminal/PoliceControl.h"
@@ -120,6 +123,9 @@ template class DetailPopupInfo<Runway>;
 template class DetailPopupInfo<Taxiway>;
 template class DetailPopupInfo<Ramp>;
 template class DetailPopupInfo<GeneralAviationRamp>;
+template class DetailPopupInfo<CateringBuilding>;
+template class DetailPopupInfo<FuelStation>;
+template class DetailPopupInfo<InspectionBuilding>;
 
 // ---- Check-in desk ----
 

@@ -19,6 +19,10 @@ using M = GlobalUpgradesManager;
 
 int32_t Count(EngineBuildableKind kind) { return static_cast<int32_t>(SimulationEngine::EngineBuildablesOfKind(kind).size()); }
 
+int32_t SignedFuelContracts() { return SignedContractsNeeding(ServiceType::Fuel); }
+
+}  // namespace
+
 int32_t RampsOfHaul(HaulType haul) {
     int32_t count = 0;
     for (const EngineRamp* ramp : SimulationEngine::EngineRamps())
@@ -26,7 +30,6 @@ int32_t RampsOfHaul(HaulType haul) {
     return count;
 }
 
-// The vehicles assigned to the registered service buildings of a kind.
 int32_t AssignedVehicles(EngineBuildableKind kind) {
     int32_t count = 0;
     for (IEngineBuildable* buildable : SimulationEngine::EngineBuildablesOfKind(kind))
@@ -35,16 +38,12 @@ int32_t AssignedVehicles(EngineBuildableKind kind) {
     return count;
 }
 
-// The signed contracts (ended ones included) that need a service, of a haul or of any.
-int32_t SignedContractsNeeding(ServiceType service, std::optional<HaulType> haul = std::nullopt) {
+int32_t SignedContractsNeeding(ServiceType service, std::optional<HaulType> haul) {
     int32_t count = 0;
     for (const auto& row : ContractHelpers::GetSignedContractsByService(service))
         if (!haul || (row->Info() && ContractInfoExtensions::IsOfHaulType(*row->Info(), *haul))) ++count;
     return count;
 }
-int32_t SignedFuelContracts() { return SignedContractsNeeding(ServiceType::Fuel); }
-
-}  // namespace
 
 std::vector<AnalyticsParameter> CateringTruckParameters(int32_t cateringTruckLevel) {
     return {

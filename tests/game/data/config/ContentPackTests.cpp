@@ -210,7 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
         TamperCase{"ZeroVehicleSpeed", [](const TestPack& p) { p.Edit("vehicles/stair_truck_1.json", [](json& j) { j["speed"] = 0; }); },
                    "config/vehicles/stair_truck_1.json", "speed", "must be above 0"},
         TamperCase{"NegativeStorageCost", [](const TestPack& p) { p.Edit("services/catering.json", [](json& j) { j["storageCostMultiplier"] = -0.05; }); },
-                   "config/services/catering.json", "storageCostMultiplier", "must not be negative"}),
+                   "config/services/catering.json", "storageCostMultiplier", "must not be negative"},
+        TamperCase{"InspectionBuildingWithoutInspectionService",
+                   [](const TestPack& p) { p.Edit("equipment/inspection_building_info.json", [](json& j) { j["service"] = "catering"; }); },
+                   "config/buildables/inspection_building.json", "template.equipmentInfo", "has no InspectionService"},
+        TamperCase{"InspectionServiceWithoutALongHaulType",
+                   [](const TestPack& p) {
+                       p.Edit("services/inspection.json", [](json& j) { j["aircraftTypes"] = json::array({"aircraft_type_short_haul", "aircraft_type_medium_haul"}); });
+                   },
+                   "config/buildables/inspection_building.json", "template.equipmentInfo", "lists no aircraft type of haul type LongHaul"}),
     [](const ::testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
 
 // What the file system holds in place of a file: refused cleanly, never thrown past the loader,
