@@ -210,7 +210,7 @@ void PlaneHangarEmployeesHandler::Start() {
         GameObject* member = GameObject::Create("HangarEmployee", transform());
         member->SetActive(false);
         member->transform()->SetLocalPosition({100 * point.x, 0, 100 * point.y});
-        Box("Body", member->transform(), {0, 0.9f, 0}, {0.6f, 1.8f, 0.4f}, {0.95f, 0.55f, 0.1f, 1});
+        Box("Body", member->transform(), {0, 0.9f, 0}, {0.6f, 1.8f, 0.4f}, {0.2f, 0.45f, 0.85f, 1});
         member->AddComponent<PlaneHangarEmployeeBehavior>();
         member->SetActive(true);
         ++_spawned;
