@@ -516,12 +516,13 @@ void BuildScreen(engine::Scene) {
     rootRect->anchorMax = {1, 1};
     rootRect->sizeDelta = {0, 0};
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 20;
+    // Over the HUD's bars, under the unlock popup.
+    canvas->sortingOrder = 30;
     root->SetActive(false);
 
     // Filters along the top.
     GameObject* filters = GameObject::Create("HaulTypeFilters", root->transform());
-    Place(filters, {0, 1}, {20, -20}, {560, 50});
+    Place(filters, {0, 1}, {20, -96}, {560, 50});
     auto* group = filters->AddComponent<PlaneHangarHaulTypeFilterGroup>();
     group->_selectedHaulTypes = &Live().selectedHaulTypes;
 
@@ -582,14 +583,14 @@ void BuildScreen(engine::Scene) {
 
     // The list on the left.
     GameObject* list = GameObject::Create("AircraftList", root->transform());
-    Place(list, {0, 1}, {20, -90}, {300, 400});
+    Place(list, {0, 1}, {20, -156}, {300, 360});
     auto* setter = list->AddComponent<PlaneHangarHaulTypeFilterSetter>();
     setter->_container = list->transform();
     setter->_selectedHaulTypes = &Live().selectedHaulTypes;
 
     // The banner and details on the right.
     GameObject* info = GameObject::Create("AircraftInfo", root->transform());
-    Place(info, {1, 1}, {-20, -20}, {380, 300});
+    Place(info, {1, 1}, {-20, -96}, {380, 300});
     AddImage(info, kPanel, false);
     auto* details = info->AddComponent<PlaneHangarAircraftInfo>();
     details->_modelName = AddLabel(info->transform(), "ModelName", {14, -10}, {260, 30}, "", 22);
@@ -604,15 +605,15 @@ void BuildScreen(engine::Scene) {
     details->_capacityText = AddLabel(info->transform(), "Capacity", {14, -238}, {350, 22}, "", 14);
 
     // The livery tab along the bottom, with its tab button.
-    GameObject* tab = AddButton(root->transform(), "LiveriesTab", {0.5f, 0}, {-300, 120}, {140, 36}, "Liveries");
+    GameObject* tab = AddButton(root->transform(), "LiveriesTab", {0.5f, 0}, {-290, 196}, {140, 36}, "Liveries");
     auto* tabButton = tab->AddComponent<ToggleSelectedKeyTab>();
     tabButton->_activeTabKey = &Live().activeTab;
     tabButton->_setKeyValue = PlaneHangarSkinSelection::kTabKey;
     tab->GetComponent<engine::ui::Button>()->onClick.AddListener([tabButton] { tabButton->OnClick(); });
     GameObject* liveries = GameObject::Create("LiverySelection", root->transform());
-    Place(liveries, {0.5f, 0}, {0, 20}, {720, 90});
+    Place(liveries, {0.5f, 0}, {0, 96}, {720, 90});
     auto* liveryCanvas = liveries->AddComponent<engine::ui::Canvas>();
-    liveryCanvas->sortingOrder = 21;
+    liveryCanvas->sortingOrder = 31;
     AddImage(liveries, kPanel, false);
     GameObject* items = GameObject::Create("Items", liveries->transform());
     Place(items, {0, 1}, {10, -10}, {700, 70});
@@ -624,7 +625,7 @@ void BuildScreen(engine::Scene) {
     // Back to the airport.
     auto* handler = root->AddComponent<PlaneHangarScreenElementHandler>();
     handler->_canvas = canvas;
-    AddButton(root->transform(), "BackToAirport", {0, 0}, {20, 20}, {140, 44}, "Back")
+    AddButton(root->transform(), "BackToAirport", {0, 0}, {20, 96}, {140, 44}, "Back")
         ->GetComponent<engine::ui::Button>()
         ->onClick.AddListener([handler] {
             if (handler->_planeHangar) handler->_planeHangar->Close();
