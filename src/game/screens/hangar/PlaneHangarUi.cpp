@@ -49,7 +49,7 @@ const engine::Color kUnlockable{0.55f, 0.42f, 0.12f, 1};
 
 struct Shared {
     std::function<void(PlaneHangarHaulTypeFilterUnlockPopup::Result)> callback;
-    HaulTypeReactiveListVariable selectedHaulTypes;
+    std::unique_ptr<HaulTypeReactiveListVariable> selectedHaulTypes = std::make_unique<HaulTypeReactiveListVariable>();
     StringReactiveVariable activeTab;
 };
 Shared& Live() {
@@ -58,6 +58,8 @@ Shared& Live() {
 }
 const RuntimeReset kReset("screens.PlaneHangarUi", [] {
     Live().callback = nullptr;
+    // Fresh ones: a scene freed without its OnDestroy leaves its subscribers on the old ones.
+    Live().selectedHaulTypes = std::make_unique<HaulTypeReactiveListVariable>();
     Live().activeTab.Property = rx::ReactiveProperty<std::string>(std::string(PlaneHangarSkinSelection::kTabKey));
 });
 
@@ -524,7 +526,7 @@ void BuildScreen(engine::Scene) {
     GameObject* filters = GameObject::Create("HaulTypeFilters", root->transform());
     Place(filters, {0, 1}, {20, -96}, {560, 50});
     auto* group = filters->AddComponent<PlaneHangarHaulTypeFilterGroup>();
-    group->_selectedHaulTypes = &Live().selectedHaulTypes;
+    group->_selectedHaulTypes = Live().selectedHaulTypes.get();
 
     // The unlock popup, on top.
     GameObject* popupRoot = GameObject::Create("HaulTypeUnlockPopup", root->transform());
@@ -586,7 +588,7 @@ void BuildScreen(engine::Scene) {
     Place(list, {0, 1}, {20, -156}, {300, 360});
     auto* setter = list->AddComponent<PlaneHangarHaulTypeFilterSetter>();
     setter->_container = list->transform();
-    setter->_selectedHaulTypes = &Live().selectedHaulTypes;
+    setter->_selectedHaulTypes = Live().selectedHaulTypes.get();
 
     // The banner and details on the right.
     GameObject* info = GameObject::Create("AircraftInfo", root->transform());
