@@ -137,6 +137,8 @@
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/GameHud.h"
 #include "game/scene/hud/WorldElements.h"
+#include "game/screens/hangar/PlaneHangarUi.h"
+#include "game/data/config/PlaneHangarCameraInfo.h"
 #include "game/data/config/MicroUIConfig.h"
 #include "game/data/config/PaxSatisfactionConfig.h"
 #include "engine/render/SceneDrawCollector.h"
@@ -852,6 +854,8 @@ int main(int argc, char** argv) {
     engine::GameObject::Create("MissionNotificationBadgeManager")
         ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());
+    // The plane hangar's scene and screen, its HUD button and key H.
+    PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
     if (!openScreen.empty() && !ProgressionHud::OpenScreen(openScreen))
         engine::Debug::LogWarning("[Airport] --open-screen: the " + openScreen + " screen cannot open now");
 

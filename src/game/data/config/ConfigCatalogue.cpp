@@ -73,6 +73,7 @@
 #include "game/data/config/PlayFabSaveUploadCronConfig.h"
 #include "game/data/config/PlayerLevelSettings.h"
 #include "game/data/config/PlayerCameraInfo.h"
+#include "game/data/config/PlaneHangarCameraInfo.h"
 #include "game/data/config/RewardCollections.h"
 #include "game/data/config/PlayerInfo.h"
 #include "game/data/config/ServerUpdatableConfig.h"
@@ -181,6 +182,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<AnimationTextureInfo>("AnimationTextureInfo");
         Add<PlayerInfo>("PlayerInfo");
         Add<PlayerCameraInfo>("PlayerCameraInfo");
+        Add<PlaneHangarCameraInfo>("PlaneHangarCameraInfo");
         Add<AirlinePaxSatisfaction>("AirlinePaxSatisfaction");
         Add<PaxSatisfactionConfig>("PaxSatisfactionConfig");
         Add<GeneralAviationAircraftModel>("GeneralAviationAircraftModel");

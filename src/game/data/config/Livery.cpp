@@ -8,9 +8,8 @@
 namespace airport {
 
 void Livery::Read(ConfigReader& reader) {
-    ServerUpdatableConfig::Read(reader);
     // A model's default livery belongs to no airline.
-    if (reader.Has("airline")) reader.Reference("airline", _airline);
+    Skin::Read(reader);
     reader.Reference("aircraftModel", _aircraftModel);
     _material = reader.String("material", "");
     if (!_material.empty()) reader.Reference("material", _materialInfo);

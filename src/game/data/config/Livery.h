@@ -1,21 +1,24 @@
 #pragma once
 // A livery of an aircraft model flown by an airline (none for the model's default livery): the
-// assets it belongs to and its presentation (material and preview sprites, by id). A named
-// material must be one of the pack's materials (MaterialInfo), resolved at load.
-#include "game/data/config/ServerUpdatableConfig.h"
+// model it paints, beside what every skin has (Skin: event, airline, pass reward, price, name), and
+// its presentation (material and preview sprites, by id). A named material must be one of the
+// pack's materials (MaterialInfo), resolved at load.
+//
+// Content-pack form ("$type": "Livery"): Skin's keys, "aircraftModel" (required), "material",
+// "sprite2D", "sprite3D".
+#include "game/data/config/Skin.h"
 
 namespace airport {
 
-class Airline;
 class MaterialInfo;
 class AircraftModel;
 
-class Livery : public ServerUpdatableConfig {
+class Livery : public Skin {
 public:
-    Airline* GetAirline() const { return _airline; }
+    airport::Airline* GetAirline() const { return Airline(); }
     AircraftModel* GetAircraftModel() const { return _aircraftModel; }
     // For liveries built at run time (downloadable content).
-    void SetOwners(Airline* airline, AircraftModel* model) {
+    void SetOwners(airport::Airline* airline, AircraftModel* model) {
         _airline = airline;
         _aircraftModel = model;
     }
@@ -29,7 +32,6 @@ public:
     void Read(ConfigReader& reader) override;
 
 private:
-    Airline* _airline = nullptr;
     AircraftModel* _aircraftModel = nullptr;
     std::string _material;
     MaterialInfo* _materialInfo = nullptr;

@@ -9,6 +9,7 @@
 #include "game/scene/buildables/services/VehicleDepot.h"
 #include "game/scene/builder/BuildablePlacer.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/scene/views/hangar/PlaneHangarScene.h"
 
 namespace airport {
 namespace {
@@ -40,8 +41,7 @@ void BuildableActions::Execute(const BuildableActionButtonInfo& info, Buildable*
     case BuildableActionKind::OpenInfoPopup: UIManager::OpenBuildableInformationPopup(buildable, info.Tab()); break;
     case BuildableActionKind::OpenParkingTab: UIManager::OpenBuildableInformationPopup(buildable, BuildableInfoPopupTab::Parking); break;
     case BuildableActionKind::OpenPlaneHangar:
-        // The plane hangar's scene is not part of the game yet: the action says so and opens nothing.
-        engine::Debug::Log("[Selection] The plane hangar scene does not exist yet: nothing opens");
+        PlaneHangarScene::LoadScene().Subscribe([](const rx::Unit&) {});
         break;
     case BuildableActionKind::RemoveWorksite:
         if (auto* worksite = dynamic_cast<Worksite*>(buildable)) worksite->TryRemove();

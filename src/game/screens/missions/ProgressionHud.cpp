@@ -1,5 +1,7 @@
 #include "game/screens/missions/ProgressionHud.h"
 
+#include "game/screens/hangar/PlaneHangarUi.h"
+
 #include "base/RuntimeRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -66,7 +68,7 @@ ProgressionHud::~ProgressionHud() {
 }
 
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
-    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity"};
+    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar"};
     return names;
 }
 
@@ -76,6 +78,7 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     if (name == "events") return LiveEventManager::MainEventInProgress() && UIManager::OpenWindow(UIWindowId::EventMissions, true);
     if (name == "finance") return UIManager::OpenWindow(UIWindowId::FinanceOverview, true);
     if (name == "finance-activity") return UIManager::OpenWindow(UIWindowId::FinanceActivity, true);
+    if (name == "hangar") return PlaneHangarUi::Open();
     return false;
 }
 

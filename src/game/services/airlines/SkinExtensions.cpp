@@ -1,7 +1,5 @@
 #include "game/services/airlines/SkinExtensions.h"
 
-#include <algorithm>
-
 #include "game/data/config/Airline.h"
 #include "game/data/config/BuildableSkin.h"
 #include "game/data/config/BuildableViewInfo.h"
@@ -9,34 +7,24 @@
 #include "game/data/config/LiveEventData.h"
 #include "game/data/core/GameData.h"
 #include "game/services/airlines/AirlineExtensions.h"
-#include "game/services/liveops/LiveEventManager.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/Livery.h"
+#include "game/services/airlines/AircraftModelExtensions.h"
+#include "game/services/liveops/LiveOpsUtils.h"
 #include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
-namespace {
-
-// An airline is playable when the farmable list names it; without a list every airline is.
-bool IsPlayable(const Airline& airline) {
-    const std::vector<Airline*> farmable = GameData::FarmableAirlines();
-    return farmable.empty() || std::find(farmable.begin(), farmable.end(), &airline) != farmable.end();
-}
-
-bool PassesEventGate(const BuildableSkin& skin) {
+bool SkinExtensions::PassesEventGate(const Skin& skin) {
     if (!skin.IsEventContent()) return true;
-    if (LiveEventManager::MainEventInProgress()) {
-        const LiveEventData* running = LiveEventManager::MainEventData();
-        if (running && skin.Event() && running->Id() == skin.Event()->Id()) return true;
-    }
-    return skin.Airline() && IsPlayable(*skin.Airline()) && AirlineExtensions::IsUnlocked(skin.Airline());
+    if (LiveEventDataExtensions::IsActive(skin.Event())) return true;
+    return LiveOpsUtils::IsPlayable(skin.Airline()) && AirlineExtensions::IsUnlocked(skin.Airline());
 }
 
-}  // namespace
+bool SkinExtensions::IsFree(const Skin& skin) { return !skin.IsPurchasable() && !skin.IsAirlinePassReward(); }
 
-bool SkinExtensions::IsFree(const BuildableSkin& skin) { return !skin.IsPurchasable() && !skin.IsAirlinePassReward(); }
-
-std::string SkinExtensions::GetDisplayName(const BuildableSkin& skin) {
+std::string SkinExtensions::GetDisplayName(const Skin& skin) {
     return skin.DisplayNameKey().empty() ? std::string() : platform::Localization::Translate(skin.DisplayNameKey());
 }
 
@@ -62,13 +50,28 @@ bool BuildableSkinExtensions::IsUnlocked(const BuildableSkin& skin) {
 
 bool BuildableSkinExtensions::IsAvailable(const BuildableSkin& skin) {
     if (IsUnlocked(skin)) return true;
-    if (!PassesEventGate(skin)) return false;
+    if (!SkinExtensions::PassesEventGate(skin)) return false;
     if (!skin.IsAirlinePassReward()) return true;
     return AirlineExtensions::IsUnlocked(skin.Airline());
 }
 
 void BuildableSkinExtensions::Unlock(const BuildableSkin& skin) {
     if (!Player::Inventory().BuildableSkins().Contains(skin)) Player::Inventory().BuildableSkins().Add(skin);
+}
+
+bool LiveryExtensions::IsAvailable(const Livery& livery) {
+    if (!SkinExtensions::PassesEventGate(livery)) return false;
+    if (!livery.IsAirlinePassReward()) return true;
+    return AirlineExtensions::IsUnlocked(livery.Airline());
+}
+
+bool LiveryExtensions::IsUnlocked(const Livery& livery) {
+    const AircraftModel* model = livery.GetAircraftModel();
+    if (model && model->DefaultLivery() && model->DefaultLivery()->Id() == livery.Id()) return true;
+    const Airline* airline = livery.Airline();
+    if (!model || !airline) return false;
+    if (AircraftModelExtensions::IsUnlocked(*model, *airline)) return AirlineExtensions::IsUnlocked(airline);
+    return false;
 }
 
 }  // namespace airport

@@ -1,0 +1,113 @@
+// The plane hangar in the game: a save with a placed plane hangar (short haul bought), the hangar
+// opened by name and by key H, the chosen model drawn in the livery chosen on its stand, the
+// filter row, and the way back to the airport.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apps/support/ReadPng.h"
+#include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace plane_hangar_window_tests {
+
+using engine::testing::TempFolder;
+
+bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height, int tolerance = 40) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) n += Near(image.At(x, y), colour, tolerance) ? 1 : 0;
+    return n;
+}
+// Orange, as the horizon livery's material: red well above blue.
+int CountOrange(const PngImage& image, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            n += p.r > 120 && p.r > p.b + 70 && p.g > p.b + 20 ? 1 : 0;
+        }
+    return n;
+}
+
+// A first run makes the save; then a plane hangar is put on the apron, active, with its first
+// (short-haul) level bought, as a placement would leave it.
+void SaveWithAPlaneHangar(TempFolder& folder, const std::string& data) {
+    const AirportRun first = RunAirport({"--fast-for", "60", "--seed", "1", "--data-dir", data}, 120.0);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((std::string(data) + "/UserSave.db").c_str(), &db), SQLITE_OK);
+    const char* sql =
+        "INSERT INTO plane_hangar (buildable_uid, prefab_id, skin_id, position_x, position_y, position_z, rotation_x, rotation_y, "
+        "rotation_z, construction_irl_start_time, construction_irl_end_time, activation_game_date, default_buildable, builder_status, "
+        "stashed, stashed_date, equipment_index, wear_percentage, wear_resistance, closed, closed_date, performance_ranking) "
+        "SELECT 'plane_hangar_test', 'plane_hangar', 'plane_hangar_skin_default', 570, 0, 340, 0, 0, 0, construction_irl_start_time, "
+        "construction_irl_end_time, activation_game_date, 'False', builder_status, stashed, stashed_date, 0, wear_percentage, "
+        "wear_resistance, closed, closed_date, performance_ranking FROM police_control LIMIT 1;"
+        "INSERT INTO equipment_upgrade (buildable_uid, upgrade_id, timestamp, level) "
+        "SELECT 'plane_hangar_test', 'plane_hangar_haul_type', activation_game_date, 1 FROM police_control LIMIT 1;";
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    (void)folder;
+}
+
+TEST(PlaneHangarWindow, TheHangarShowsTheChosenModelInItsLiveryAndTheFilters) {
+    DummyVideoDriver video;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    SaveWithAPlaneHangar(folder, data);
+    // The hangar by name, then the horizon livery of the short-haul model chosen on its tab.
+    {
+        std::ofstream script(folder / "livery.txt");
+        script << "60 click ui:Livery_livery_regional_72_horizon\n";
+    }
+    const AirportRun run = RunAirport({"--window", "--open-screen", "hangar", "--input-script", folder / "livery.txt", "--screenshot",
+                                       folder / "hangar.png", "--screenshot-frame", "120", "--fast-for", "3600", "--seed", "1",
+                                       "--data-dir", data, "--event-log", folder / "events.log"},
+                                      180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("plane_hangar_opened"), std::string::npos) << run.err;
+    std::string error;
+    const PngImage shot = ReadPng(folder / "hangar.png", error);
+    ASSERT_EQ(error, "");
+    // The model on the stand in the middle of the window, in the livery's orange.
+    EXPECT_GT(CountOrange(shot, 440, 200, 400, 300), 400);
+    // The filter row at the top left: short haul unlocked in the buttons' blue.
+    EXPECT_GT(CountNear(shot, {51, 82, 128, 255}, 20, 100, 170, 36, 20), 170 * 36 / 3);
+    // Medium haul, neither bought nor servable at the start, is not.
+    EXPECT_LT(CountNear(shot, {51, 82, 128, 255}, 206, 100, 170, 36, 20), 170 * 36 / 10);
+}
+
+TEST(PlaneHangarWindow, KeyHOpensItOnceAndTheBackButtonBringsTheAirportBack) {
+    DummyVideoDriver video;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    SaveWithAPlaneHangar(folder, data);
+    {
+        std::ofstream script(folder / "keys.txt");
+        script << "40 key H\n41 key H\n60 key H\n100 click ui:BackToAirport\n";
+    }
+    const AirportRun run = RunAirport({"--window", "--input-script", folder / "keys.txt", "--screenshot", folder / "back.png",
+                                       "--screenshot-frame", "140", "--fast-for", "3600", "--seed", "1", "--data-dir", data},
+                                      180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    size_t opened = 0;
+    for (size_t at = run.err.find("plane_hangar_opened"); at != std::string::npos; at = run.err.find("plane_hangar_opened", at + 1)) ++opened;
+    EXPECT_EQ(opened, 1u) << run.err;
+    EXPECT_NE(run.err.find("[PlaneHangar] Closed: the airport is back"), std::string::npos) << run.err;
+}
+
+}  // namespace plane_hangar_window_tests
+}  // namespace airport::testing
