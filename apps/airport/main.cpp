@@ -46,6 +46,7 @@
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/PlayerLevelSettings.h"
+#include "game/services/content/ImageStorageInitializer.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/data/config/GridInfo.h"
 #include "game/data/tinkerholt/Times.h"
@@ -345,6 +346,8 @@ void StartUp::LoadMainSceneContent() {
     backendComponents->AddComponent<PlayerSegmentsLoader>();
     backendComponents->AddComponent<PlayFabStoreLoader>();
     engine::GameObject::Create("AnalyticsInitializer")->AddComponent<AnalyticsInitializer>();
+    // The image store beside the save ("Images.db", "ILImages"), purged of pictures unused for 15 days.
+    engine::GameObject::Create("ImageStorageInitializer")->AddComponent<ImageStorageInitializer>();
     // The administrative building's contract business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());
     // The mission kinds, before the save starts or restores the missions.
