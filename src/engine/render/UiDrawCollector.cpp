@@ -102,6 +102,20 @@ struct UiWalker {
                     list.uiRects.push_back(out);
                 }
             }
+            if (const auto* raw = object.GetComponent<ui::RawImage>(); raw && raw->IsDrawn() && raw->texture) {
+                ui::Rect shown = r;
+                if (shown.width > 0 && shown.height > 0 && (!clipped || Cut(shown, clip))) {
+                    Color c = raw->color;
+                    c.a *= alpha * raw->rendererAlpha;
+                    DrawUiRect out{shown.x, height - shown.yMax(), shown.width, shown.height, ToDraw(c)};
+                    out.pixels = raw->texture->Pixels().data();
+                    out.pixelsWidth = raw->texture->width();
+                    out.pixelsHeight = raw->texture->height();
+                    out.textureId = raw->texture->Id();
+                    out.textureRevision = raw->texture->Revision();
+                    list.uiRects.push_back(out);
+                }
+            }
             if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsDrawn() && !text->text().empty()) {
                 ui::Rect shown = r;
                 if (!clipped || Cut(shown, clip)) {

@@ -13,6 +13,7 @@
 
 namespace airport::engine {
 class Sprite;
+class Texture2D;
 }
 
 namespace airport::engine::ui {
@@ -57,6 +58,13 @@ public:
     float pixelsPerUnitMultiplier = 1.0f;
 
     std::string TypeName() const override { return "Image"; }
+};
+
+// A texture shown unchanged over the rectangle, tinted by the colour (none: nothing is drawn).
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<const Texture2D> texture;
+    std::string TypeName() const override { return "RawImage"; }
 };
 
 // One run of rich text with the style the tags around it gave; a sprite tag is a run of its own.

@@ -12,6 +12,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/WebRequest.h"
 #include "rx/Scheduler.h"
+#include "game/services/content/ContentTestSupport.h"
 #include "support/TempFolder.h"
 #include "support/TestHttpServer.h"
 
@@ -24,49 +25,6 @@ using airport::DateTimeKind;
 using airport::TimeSpan;
 using airport::engine::testing::TempFolder;
 using airport::test::TestHttpServer;
-
-// What a stream gave, collected from whatever thread delivered it.
-template <class T>
-struct Outcome {
-    std::mutex mutex;
-    std::vector<T> values;
-    std::string error;
-    bool completed = false;
-    bool failed = false;
-    bool Done() {
-        std::lock_guard lock(mutex);
-        return completed || failed;
-    }
-    airport::rx::Disposable Watch(const airport::rx::Observable<T>& stream) {
-        return stream.Subscribe(
-            [this](const T& value) {
-                std::lock_guard lock(mutex);
-                values.push_back(value);
-            },
-            [this](std::exception_ptr e) {
-                std::lock_guard lock(mutex);
-                failed = true;
-                try {
-                    std::rethrow_exception(e);
-                } catch (const std::exception& exception) {
-                    error = exception.what();
-                }
-            },
-            [this] {
-                std::lock_guard lock(mutex);
-                completed = true;
-            });
-    }
-};
-
-void RunUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done() && std::chrono::steady_clock::now() < until) {
-        airport::engine::EngineLoop::RunFrame(0.01);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(done());
-}
 
 class ImageStorageTest : public ::testing::Test {
 protected:
