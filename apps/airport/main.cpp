@@ -346,8 +346,6 @@ void StartUp::LoadMainSceneContent() {
     backendComponents->AddComponent<PlayerSegmentsLoader>();
     backendComponents->AddComponent<PlayFabStoreLoader>();
     engine::GameObject::Create("AnalyticsInitializer")->AddComponent<AnalyticsInitializer>();
-    // The image store beside the save ("Images.db", "ILImages"), purged of pictures unused for 15 days.
-    engine::GameObject::Create("ImageStorageInitializer")->AddComponent<ImageStorageInitializer>();
     // The administrative building's contract business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());
     // The mission kinds, before the save starts or restores the missions.
@@ -838,6 +836,9 @@ int main(int argc, char** argv) {
     GameHud::CreateInScene(ContentPack::Current()->Get<MicroUIConfig>());
     // The homepage's bottom bar, the overlays and the generic popups.
     RunningGameUi::CreateInScene();
+    // The image store beside the save ("Images.db", "ILImages"), purged of pictures unused for 15 days;
+    // opened once the save is in (a refused save leaves nothing new beside it).
+    engine::GameObject::Create("ImageStorageInitializer")->AddComponent<ImageStorageInitializer>();
     // The builder's window, its HUD button and keys, and the edit-mode bar.
     UIBuilder::CreateInScene();
     // The contract shop with its refresh panel, its HUD button and key C; the rewarded ads it offers.
