@@ -284,7 +284,7 @@ ImageStorage& ImageStorage::Instance() {
 }
 
 namespace {
-const airport::RuntimeReset kReset("content.ImageStorage", [] { ImageStorage::Instance().Dispose(); });
+const airport::RuntimeReset kImageStorageReset("content.ImageStorage", [] { ImageStorage::Instance().Dispose(); });
 }
 
 ImageStorage::ImageStorage() : state_(std::make_shared<State>()) {}

@@ -28,7 +28,7 @@ const Kilnor::LogBuilder& ContainerLog() {
     static const Kilnor::LogBuilder log("Glimmerby.TextureContainer");
     return log;
 }
-const airport::RuntimeReset kReset("content.TexturesStorage", [] { TexturesStorage::Instance().Clear(); });
+const airport::RuntimeReset kTexturesStorageReset("content.TexturesStorage", [] { TexturesStorage::Instance().Clear(); });
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
