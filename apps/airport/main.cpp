@@ -46,6 +46,7 @@
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/PlayerLevelSettings.h"
+#include "game/services/content/ImageStorageInitializer.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/data/config/GridInfo.h"
 #include "game/data/tinkerholt/Times.h"
@@ -839,6 +840,9 @@ int main(int argc, char** argv) {
     GameHud::CreateInScene(ContentPack::Current()->Get<MicroUIConfig>());
     // The homepage's bottom bar, the overlays and the generic popups.
     RunningGameUi::CreateInScene();
+    // The image store beside the save ("Images.db", "ILImages"), purged of pictures unused for 15 days;
+    // opened once the save is in (a refused save leaves nothing new beside it).
+    engine::GameObject::Create("ImageStorageInitializer")->AddComponent<ImageStorageInitializer>();
     // The builder's window, its HUD button and keys, and the edit-mode bar.
     UIBuilder::CreateInScene();
     // The contract shop with its refresh panel, its HUD button and key C; the rewarded ads it offers.

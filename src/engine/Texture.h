@@ -28,6 +28,8 @@ public:
     uint64_t Revision() const { return revision_; }
     // Unique among the run's textures.
     uint64_t Id() const { return id_; }
+    // What the texture shows (a picture's file name); empty unless set.
+    std::string name;
 
 private:
     uint64_t id_;

@@ -434,6 +434,10 @@ private:
 
     void DrawUi(const DrawList& list) {
         for (const auto& rect : list.uiRects) {
+            if (rect.meshCount > 0) {
+                DrawUiMesh(list, rect);
+                continue;
+            }
             const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
             if (rect.pixels && rect.pixelsWidth > 0 && rect.pixelsHeight > 0) {
                 if (SDL_Texture* picture = Picture(rect)) {
@@ -455,6 +459,19 @@ private:
             DrawText(text);
             if (text.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
         }
+    }
+
+    // A UI mesh's triangles (each vertex in its own colour), clipped to nothing: charts and graphs.
+    void DrawUiMesh(const DrawList& list, const engine::DrawUiRect& rect) {
+        vertices_.clear();
+        if (static_cast<size_t>(rect.meshFirst) + rect.meshCount > list.uiIndices.size()) return;
+        for (uint32_t i = 0; i < rect.meshCount; ++i) {
+            const uint32_t index = list.uiIndices[rect.meshFirst + i];
+            if (index >= list.uiVertices.size()) return;
+            const engine::DrawUiVertex& v = list.uiVertices[index];
+            Vertex(v.x, v.y, ToSdl(v.color));
+        }
+        if (!vertices_.empty()) SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
     }
 
     void DrawText(const engine::DrawUiText& text) {

@@ -34,9 +34,9 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
     const std::string file = TempFolder::Read(dir / "data/airport.log");
     // A game line is information, a warning or an error and starts with its component's tag, or is
     // one of the design's fixed untagged texts (the passenger arrival of the first planned flight,
-    // the touch camera's creation).
+    // the touch camera's creation, the image store's opening).
     const std::regex kGameLine(
-        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n|A Device Camera has been created\.$)[\s\S]*)");
+        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n|A Device Camera has been created\.$|ImageStorage initialized$)[\s\S]*)");
     for (const std::string* output : {&run.err, &file}) {
         const auto entries = Entries(*output);
         EXPECT_GE(entries.size(), 3u) << *output;

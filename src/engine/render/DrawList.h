@@ -56,6 +56,13 @@ struct DrawUiRect {
     const unsigned char* pixels = nullptr;
     int pixelsWidth = 0, pixelsHeight = 0;
     uint64_t textureId = 0, textureRevision = 0;
+    // A UI mesh drawn in place of the rectangle: `meshCount` indices of DrawList::uiIndices from
+    // `meshFirst`, three a triangle, into DrawList::uiVertices.
+    uint32_t meshFirst = 0, meshCount = 0;
+};
+struct DrawUiVertex {
+    float x = 0, y = 0;  // window pixels, origin at the top left
+    DrawColor color;
 };
 
 struct DrawUiText {
@@ -88,6 +95,8 @@ struct DrawList {
     std::vector<DrawPoint> points;
     std::vector<DrawPolygon> polygons;  // in drawing order
     std::vector<DrawUiRect> uiRects;
+    std::vector<DrawUiVertex> uiVertices;  // the UI meshes' vertices
+    std::vector<uint32_t> uiIndices;       // their triangles
     std::vector<DrawUiText> uiTexts;  // drawn over the rectangles
     bool debugOverlay = true;         // outlines and names of the scene's shapes
     DrawColor ground{92, 128, 78, 255};  // the ground under the scene, lit as the scene is
@@ -97,6 +106,8 @@ struct DrawList {
         polygons.clear();
         projected = false;
         uiRects.clear();
+        uiVertices.clear();
+        uiIndices.clear();
         uiTexts.clear();
     }
 };

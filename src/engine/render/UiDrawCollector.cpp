@@ -102,6 +102,36 @@ struct UiWalker {
                     list.uiRects.push_back(out);
                 }
             }
+            if (auto* mesh = object.GetComponent<ui::MeshGraphic>(); mesh && mesh->IsDrawn()) {
+                const ui::VertexHelper& vh = mesh->Mesh();
+                const uint32_t base = static_cast<uint32_t>(list.uiVertices.size());
+                const float a = alpha * mesh->rendererAlpha * mesh->color.a;
+                for (const ui::UIVertex& v : vh.vertices) {
+                    DrawColor c{v.color.r, v.color.g, v.color.b, static_cast<uint8_t>(std::lround(static_cast<float>(v.color.a) * std::clamp(a, 0.0f, 1.0f)))};
+                    list.uiVertices.push_back({r.x + v.x, height - (r.y + v.y), c});
+                }
+                DrawUiRect out{r.x, height - r.yMax(), r.width, r.height, {}};
+                out.meshFirst = static_cast<uint32_t>(list.uiIndices.size());
+                for (const int index : vh.indices)
+                    if (index >= 0 && static_cast<size_t>(index) < vh.vertices.size()) list.uiIndices.push_back(base + static_cast<uint32_t>(index));
+                out.meshCount = static_cast<uint32_t>(list.uiIndices.size()) - out.meshFirst;
+                out.meshCount -= out.meshCount % 3;
+                if (out.meshCount > 0) list.uiRects.push_back(out);
+            }
+            if (const auto* raw = object.GetComponent<ui::RawImage>(); raw && raw->IsDrawn() && raw->texture) {
+                ui::Rect shown = r;
+                if (shown.width > 0 && shown.height > 0 && (!clipped || Cut(shown, clip))) {
+                    Color c = raw->color;
+                    c.a *= alpha * raw->rendererAlpha;
+                    DrawUiRect out{shown.x, height - shown.yMax(), shown.width, shown.height, ToDraw(c)};
+                    out.pixels = raw->texture->Pixels().data();
+                    out.pixelsWidth = raw->texture->width();
+                    out.pixelsHeight = raw->texture->height();
+                    out.textureId = raw->texture->Id();
+                    out.textureRevision = raw->texture->Revision();
+                    list.uiRects.push_back(out);
+                }
+            }
             if (const auto* text = object.GetComponent<ui::Text>(); text && text->IsDrawn() && !text->text().empty()) {
                 ui::Rect shown = r;
                 if (!clipped || Cut(shown, clip)) {

@@ -145,4 +145,14 @@ std::string StripRichText(const std::string& text) {
     return plain;
 }
 
+const VertexHelper& MeshGraphic::Mesh() {
+    if (dirty_) {
+        dirty_ = false;
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+        ForceMeshUpdate();
+    }
+    return mesh_;
+}
+
 }  // namespace airport::engine::ui

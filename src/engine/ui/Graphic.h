@@ -10,9 +10,11 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Color.h"
+#include "engine/Color32.h"
 
 namespace airport::engine {
 class Sprite;
+class Texture2D;
 }
 
 namespace airport::engine::ui {
@@ -57,6 +59,48 @@ public:
     float pixelsPerUnitMultiplier = 1.0f;
 
     std::string TypeName() const override { return "Image"; }
+};
+
+// A texture shown unchanged over the rectangle, tinted by the colour (none: nothing is drawn).
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<const Texture2D> texture;
+    std::string TypeName() const override { return "RawImage"; }
+};
+
+// One vertex of a UI mesh: a point relative to its rectangle's lower-left corner, in UI units,
+// with an 8-bit colour.
+struct UIVertex {
+    float x = 0, y = 0;
+    Color32 color;
+};
+// The mesh a graphic fills: vertices and triangles (three vertex indices each).
+class VertexHelper {
+public:
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
+    int currentVertCount() const { return static_cast<int>(vertices.size()); }
+    void AddVert(float x, float y, Color32 color) { vertices.push_back({x, y, color}); }
+    void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    std::vector<UIVertex> vertices;
+    std::vector<int> indices;
+};
+// A graphic that draws a mesh of its own, rebuilt by OnPopulateMesh when it was marked dirty
+// (SetVerticesDirty) and someone asks for it (the window's collector, a test).
+class MeshGraphic : public Graphic {
+public:
+    void SetVerticesDirty() { dirty_ = true; }
+    // The mesh, rebuilt first when dirty; each rebuild counts in RebuildCount.
+    const VertexHelper& Mesh();
+
+protected:
+    virtual void OnPopulateMesh(VertexHelper& vh) = 0;
+
+private:
+    VertexHelper mesh_;
+    bool dirty_ = true;
 };
 
 // One run of rich text with the style the tags around it gave; a sprite tag is a run of its own.

@@ -1,0 +1,139 @@
+// A chart and a stored picture drawn by the window library on SDL's screenless "dummy" video driver:
+// an area under a line mesh with two stacked bars between them, beside a raw-image view that a
+// texture container fills. The pixels show each series where its values put it and the picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/UiDrawCollector.h"
+#include "engine/render/WindowBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/screens/hud/QuenbyGraph.h"
+#include "game/services/content/TextureStorage.h"
+
+extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+
+namespace airport {
+namespace chart_scene_screenshot_tests {
+
+namespace ui = engine::ui;
+constexpr int kWidth = 640, kHeight = 480;
+
+struct Pixels {
+    std::vector<unsigned char> rgba;
+    int width = 0, height = 0;
+    // x and y from the window's top left.
+    bool Is(int x, int y, engine::Color c) const {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        auto near = [](unsigned char got, float want) { return std::abs(static_cast<int>(got) - static_cast<int>(want * 255.0f + 0.5f)) <= 3; };
+        return near(rgba[i], c.r) && near(rgba[i + 1], c.g) && near(rgba[i + 2], c.b);
+    }
+    // A point of the panel whose lower-left corner is at (40, 40) from the window's bottom left.
+    bool InPanel(float x, float y, engine::Color c) const { return Is(40 + static_cast<int>(x), kHeight - 40 - static_cast<int>(y) - 1, c); }
+};
+
+void Place(engine::GameObject* go, engine::Vector2 lowerLeft, engine::Vector2 size) {
+    auto* rt = go->GetComponent<ui::RectTransform>();
+    if (!rt) rt = go->AddComponent<ui::RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+    rt->anchoredPosition = lowerLeft;
+    rt->sizeDelta = size;
+}
+
+TEST(ChartSceneScreenshot, SeriesAndAStoredPictureShowWhereTheirValuesPutThem) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
+    engine::WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    const std::string opened = backend->Open(settings);
+    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(opened, "");
+
+    ui::Screen::SetResolution(kWidth, kHeight);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Place(canvas, {0, 0}, {kWidth, kHeight});
+    auto* panel = engine::GameObject::Create("Chart", canvas->transform());
+    Place(panel, {40, 40}, {400, 300});
+
+    const engine::Color background(0.1f, 0.1f, 0.15f, 1), blue(0.2f, 0.4f, 0.9f, 1), red(0.9f, 0.2f, 0.2f, 1), green(0.2f, 0.8f, 0.3f, 1),
+        yellow(0.95f, 0.85f, 0.1f, 1), magenta(0.8f, 0.1f, 0.7f, 1);
+    QuenbyGraph::GraphStyleData style;
+    style.DrawArea.Color = background;
+    style.VerticalAxis.NTicks = 5;  // grid lines at 0, 75, 150, 225 and 300 units
+    style.Grid.Thickness = 2;
+    auto* graph = QuenbyGraph::Graph::Create(panel->transform(), style);
+    graph->SetXRange(0, 4);
+    graph->SetYRange(0, 10);  // 30 units a value
+
+    QuenbyGraph::ChartStyleData area;
+    area.Type = QuenbyGraph::ChartType::Area;
+    area.Color = blue;
+    graph->Draw(std::vector<engine::Vector2>{{0, 2}, {4, 2}}, &area);
+    QuenbyGraph::ChartStyleData bars;
+    bars.Type = QuenbyGraph::ChartType::Bar;
+    bars.BarChartStyle.Type = QuenbyGraph::BarChartType::Stacked_Mesh;
+    bars.BarChartStyle.AutoThickness = false;
+    bars.BarChartStyle.Thickness = 40;
+    bars.Color = red;
+    graph->Draw(std::vector<engine::Vector2>{{1, 4}}, &bars);
+    bars.Color = green;
+    graph->Draw(std::vector<engine::Vector2>{{1, 3}}, &bars);
+    QuenbyGraph::ChartStyleData line;
+    line.Type = QuenbyGraph::ChartType::Line;
+    line.LineChartStyle.Type = QuenbyGraph::LineChartType::Line_Mesh;
+    line.LineChartStyle.LinkThickness = 6;
+    line.Color = yellow;
+    graph->Draw(std::vector<engine::Vector2>{{0, 9}, {4, 9}}, &line);
+
+    // A stored picture in a raw-image view, through its texture container.
+    auto* pictureObject = engine::GameObject::Create("Picture", canvas->transform());
+    Place(pictureObject, {480, 40}, {100, 100});
+    auto* picture = pictureObject->AddComponent<ui::RawImage>();
+    auto* container = Glimmerby::TextureContainerExtensions::ToTextureContainer(picture, Glimmerby::AutoDisposeLifecycleEvent::WhenDestroyed);
+    auto shared = Glimmerby::TexturesStorage::Instance().GetOrCreateSharedTexture("screenshot_pic.png", "pic.png", [magenta] {
+        auto texture = std::make_shared<engine::Texture2D>(2, 2);
+        const auto c = QuenbyGraph::ToColor32(magenta);
+        texture->SetPixels(2, 2, std::vector<uint8_t>{c.r, c.g, c.b, 255, c.r, c.g, c.b, 255, c.r, c.g, c.b, 255, c.r, c.g, c.b, 255});
+        return std::make_pair(texture, true);
+    });
+    container->SetTexture(shared);
+
+    engine::DrawList drawList;
+    engine::UiDrawCollector::Collect(drawList, kWidth, kHeight);
+    backend->Draw(drawList, engine::DrawView{0, 0, 1, kWidth, kHeight}, true);
+    Pixels pixels;
+    ASSERT_TRUE(backend->KeptPixels(pixels.rgba, pixels.width, pixels.height));
+    ASSERT_EQ(pixels.width, kWidth);
+
+    EXPECT_TRUE(pixels.InPanel(300, 30, blue)) << "the area fills below 2 (60 units)";
+    EXPECT_TRUE(pixels.InPanel(300, 100, background));
+    EXPECT_TRUE(pixels.InPanel(100, 90, red)) << "the first bar: 0 to 120 units at x = 100";
+    EXPECT_TRUE(pixels.InPanel(100, 160, green)) << "the second stacks on it: 120 to 210";
+    EXPECT_TRUE(pixels.InPanel(100, 230, background));
+    EXPECT_TRUE(pixels.InPanel(70, 160, background)) << "40 units wide";
+    EXPECT_TRUE(pixels.InPanel(300, 270, yellow)) << "the line at 9 (270 units), 6 thick";
+    EXPECT_TRUE(pixels.InPanel(300, 262, background));
+    EXPECT_FALSE(pixels.InPanel(300, 75, background)) << "a grid line";
+    EXPECT_TRUE(pixels.Is(530, kHeight - 90, magenta)) << "the stored picture";
+
+    container->Dispose();
+    engine::Object::DestroyImmediate(canvas);
+    Glimmerby::TexturesStorage::Instance().Clear();
+}
+
+}  // namespace chart_scene_screenshot_tests
+}  // namespace airport
