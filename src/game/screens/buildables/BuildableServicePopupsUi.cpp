@@ -124,8 +124,6 @@ void BuildableServicePopupsUi::FillFuelDepot(FuelDepotPopupInfo* c) {
     c->_airportCapacitySlider = MakeSlider("_airportCapacitySlider", page, 16, 142, 160, 14, kFuelColor);
     c->_airportFuelCapacity = Label("_airportFuelCapacity", page, 184, 136, 190, 24, {}, 14);
     c->_airportFuelRequired = Label("_airportFuelRequired", page, 16, 162, 360, 24, {}, 14);
-    // TruckSection: the fuel trucks' counters go here (wired with the truck counters).
-    c->_truckSection = Box("TruckSection", page, 16, 188, 360, 40);
 
     // The order form, right.
     c->_fuelOrder = SubCanvas("_fuelOrder", page, UI::kDeliveryX, 8, UI::kDeliveryWidth, UI::kDeliveryHeight);

@@ -84,8 +84,6 @@ public:
     engine::ui::Slider* _deliverySlider = nullptr;
     engine::ui::Slider* _deliveryAdsSlider = nullptr;
     engine::ui::Text* _acceptOrder = nullptr;
-    // TruckSection: the fuel trucks' counter block of the General page goes in this empty slot.
-    engine::GameObject* _truckSection = nullptr;
 
     // The hard-currency path, also the acknowledgement of a delivered order.
     void InstantRefill();
