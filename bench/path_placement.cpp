@@ -104,7 +104,7 @@ std::vector<Route> MakeRoutes() {
 
 // The same placement as GetObjectPositionInPath, over the lengths computed beforehand.
 Vector3 InlinePlacement(const Route& route, int64_t now) {
-    const float travelled = static_cast<float>(now - kStart) / static_cast<float>(kDuration) * route.total;
+    const float travelled = route.total * static_cast<float>(now - kStart) / static_cast<float>(kDuration);
     float passed = 0.0f;
     const size_t segments = route.lengths.size();
     for (size_t i = 0; i < segments; ++i) {

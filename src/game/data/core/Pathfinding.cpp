@@ -79,7 +79,7 @@ float TotalLength(const std::vector<engine::Vector3>& positions) {
 }
 
 float Travelled(int64_t now, int64_t startTime, int64_t totalDuration, float total) {
-    return totalDuration > 0 ? static_cast<float>(now - startTime) / static_cast<float>(totalDuration) * total : total;
+    return totalDuration > 0 ? total * static_cast<float>(now - startTime) / static_cast<float>(totalDuration) : total;
 }
 
 }  // namespace

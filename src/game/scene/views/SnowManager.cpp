@@ -19,6 +19,7 @@ void SnowManager::SetupSnowAmount(std::optional<CalendarDay> today) {
                                                                         _snowConfig->SnowEndDate(), *today)
                                      : 0.0f;
     _snowingEnable = amount != 0.0f;
+    _setUp = true;
     SetSnowGlobalVariable(amount);
 }
 

@@ -28,11 +28,15 @@ public:
     static void SetSnowGlobalVariable(float value);
 
 protected:
-    void Start() override { SetupSnowAmount(); }
+    // Once: a day set up before the first frame (tests, tools) is kept.
+    void Start() override {
+        if (!_setUp) SetupSnowAmount();
+    }
 
 private:
     const SnowInfo* _snowConfig = nullptr;
     bool _snowingEnable = false;
+    bool _setUp = false;
 };
 
 class RandomSnowfalls : public GameReadyComponent {

@@ -25,15 +25,23 @@ void PushNotificationsInitializer::Awake() {
                    .Where([](bool both) { return both; })
                    .Take(1)
                    .Subscribe([self](const bool&) {
-                       if (!self || !self->_enabled) return;
-                       self->_listener = platform::PushMessaging::Subscribe(
-                           [self](const std::string& token) {
-                               if (self) self->OnTokenReceived(token);
-                           },
-                           [self](const platform::PushMessage& message) {
-                               if (self) self->OnMessageReceived(message);
-                           });
+                       if (!self) return;
+                       self->_bothReady = true;
+                       self->TrySubscribe();
                    });
+}
+
+// Both flags up and the service started (its first frame), whichever comes last.
+void PushNotificationsInitializer::TrySubscribe() {
+    if (!_enabled || !_bothReady || _listener) return;
+    engine::Ref<PushNotificationsInitializer> self(this);
+    _listener = platform::PushMessaging::Subscribe(
+        [self](const std::string& token) {
+            if (self) self->OnTokenReceived(token);
+        },
+        [self](const platform::PushMessage& message) {
+            if (self) self->OnMessageReceived(message);
+        });
 }
 
 void PushNotificationsInitializer::Start() {
@@ -44,6 +52,7 @@ void PushNotificationsInitializer::Start() {
     }
     _enabled = true;
     platform::PushNotificationService::Initialize(_applicationId);
+    TrySubscribe();
 }
 
 void PushNotificationsInitializer::OnDestroy() {

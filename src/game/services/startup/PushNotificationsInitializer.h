@@ -31,12 +31,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    void TrySubscribe();
     void OnTokenReceived(const std::string& token);
     void OnMessageReceived(const platform::PushMessage& message);
 
     std::string _pushToken;
     std::string _applicationId;
     bool _enabled = false;
+    bool _bothReady = false;
     int _listener = 0;
     rx::Disposable _waiting;
 };

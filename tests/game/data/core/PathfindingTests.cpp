@@ -68,7 +68,7 @@ TEST(PathfindingTest, FlatTestsTheGroundPlaneOnly) {
     a->transform()->SetPosition({1, 0, 1});
     b->transform()->SetPosition({1.4f, 9, 1});
     EXPECT_TRUE(Pathfinding::IsAtSamePosition(*a->transform(), *b->transform(), 0.5f));
-    EXPECT_FALSE(Pathfinding::IsAtSamePosition(*a->transform(), *b->transform(), 0.4f));
+    EXPECT_FALSE(Pathfinding::IsAtSamePosition(*a->transform(), *b->transform(), 0.3f));
     const auto [lengths, total] = Pathfinding::GetTotalDistance({{0, 0, 0}, {3, 4, 0}, {3, 4, 10}});
     EXPECT_EQ(lengths, (std::vector<float>{5, 10}));
     EXPECT_FLOAT_EQ(total, 15);

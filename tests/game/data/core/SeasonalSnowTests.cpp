@@ -40,11 +40,11 @@ TEST(SeasonalSnow, TheAmountFollowsTheSeasonAroundTheDay) {
 }
 
 TEST(SeasonalSnow, UtcDaysRoundTrip) {
-    const CalendarDay day = WeatherMethods::UtcDay(1798675200);  // 2026-12-30 00:00 UTC
+    const CalendarDay day = WeatherMethods::UtcDay(1798588800);  // 2026-12-30 00:00 UTC
     EXPECT_EQ(day.year, 2026);
     EXPECT_EQ(day.month, 12);
     EXPECT_EQ(day.day, 30);
-    EXPECT_EQ(WeatherMethods::DaysFromCivil(day) * 86400, 1798675200);
+    EXPECT_EQ(WeatherMethods::DaysFromCivil(day) * 86400, 1798588800);
 }
 
 TEST(SeasonalSnow, ThePackRefusesDaysMissingFromSomeYearsAndAnInvertedSnowfallRange) {
@@ -59,9 +59,9 @@ TEST(SeasonalSnow, ThePackRefusesDaysMissingFromSomeYearsAndAnInvertedSnowfallRa
                           Case{"no such month", {{"snowStartDate", {{"day", 1}, {"month", 13}}}}, "snowStartDate.month", "1 to 12"},
                           Case{"inverted", {{"minSnowfallsDuration", 50}, {"maxSnowfallsDuration", 10}}, "maxSnowfallsDuration", "lies below"}}) {
         TestPack pack;
-        pack.Edit("SnowInfo.json", [&c](nlohmann::json& j) { j.update(c.edit); });
+        pack.Edit("liveops/snow_info.json", [&c](nlohmann::json& j) { j.update(c.edit); });
         SCOPED_TRACE(c.name);
-        pack.ExpectRefused(c.field, c.reason, "SnowInfo.json");
+        pack.ExpectRefused(c.field, c.reason, "liveops/snow_info.json");
     }
 }
 
