@@ -43,7 +43,9 @@ TEST(PeripheryStartUp, TheFirstStartStoresTheDeviceLanguageAndALaterOneKeepsIt) 
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(StoredLanguage(folder / c.data), c.stored) << c.lang;
         // No table for French in the pack: the English texts, never the raw keys.
-        if (std::string(c.lang) == "fr_FR.UTF-8") EXPECT_NE(run.err.find("The content pack has no French texts"), std::string::npos) << run.err;
+        if (std::string(c.lang) == "fr_FR.UTF-8") {
+            EXPECT_NE(run.err.find("The content pack has no French texts"), std::string::npos) << run.err;
+        }
     }
 }
 
