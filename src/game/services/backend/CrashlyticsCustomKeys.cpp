@@ -43,6 +43,7 @@ void CrashlyticsCustomKeys::SetAuthenticationKey(Tessarind::AuthenticationPlatfo
     SetCustomKey(LastAuthentication, Tessarind::AuthenticationPlatformName(last));
 }
 
-void CrashlyticsCustomKeys::Log(const std::string& message) { engine::Debug::Log("[Crashlytics] " + message); }
+// Verbose: a start sets a dozen keys.
+void CrashlyticsCustomKeys::Log(const std::string& message) { engine::Debug::LogVerbose("[Crashlytics] " + message); }
 
 }  // namespace airport

@@ -37,9 +37,9 @@ void FacebookInitializer::Awake() {
 }
 
 void FacebookInitializer::OnFacebookInitialized() {
-    engine::Debug::Log(kInitialized);
+    engine::Debug::LogVerbose(kInitialized);
     const bool adsReady = Pelkin::AdsManager::Initialized().Value();
-    engine::Debug::Log(std::string(kAdsInitialized) + (adsReady ? "True" : "False"));
+    engine::Debug::LogVerbose(std::string(kAdsInitialized) + (adsReady ? "True" : "False"));
     adsReady_ = rx::Observable<bool>(Pelkin::AdsManager::Initialized())
                     .Where([](bool ready) { return ready; })
                     .Take(1)
@@ -48,7 +48,7 @@ void FacebookInitializer::OnFacebookInitialized() {
 
 void FacebookInitializer::InitFacebookTracking() {
     const bool consent = Pelkin::AdsManager::HasConsent();
-    engine::Debug::Log(std::string(kConsent) + (consent ? "True" : "False"));
+    engine::Debug::LogVerbose(std::string(kConsent) + (consent ? "True" : "False"));
     QuenbyFacebook::SocialSdk::Current().SetAdvertiserIDCollectionEnabled(consent);
 }
 

@@ -88,6 +88,6 @@ void PushNotificationsInitializer::OnMessageReceived(const platform::PushMessage
     Analytics::LogEvent(PushNotificationOpenedEvent());
 }
 
-void PushNotificationsInitializer::PushNotificationLog(const std::string& text) { engine::Debug::Log(std::string(kPrefix) + text); }
+void PushNotificationsInitializer::PushNotificationLog(const std::string& text) { engine::Debug::LogVerbose(std::string(kPrefix) + text); }
 
 }  // namespace airport

@@ -39,7 +39,7 @@ using engine::testing::TempFolder;
 
 std::vector<std::string> CrashLines(const engine::LogCapture& log) {
     std::vector<std::string> lines;
-    for (const std::string& line : log.Messages(LogType::Log))
+    for (const std::string& line : log.Messages(LogType::Verbose))
         if (line.rfind("[Crashlytics] ", 0) == 0) lines.push_back(line);
     return lines;
 }
@@ -111,11 +111,11 @@ TEST(FacebookStartUp, TheAdvertiserIdFollowsTheConsentOnceTheAdsAreReady) {
         Pelkin::AdsManager::SetConsent(consent);
         engine::GameObject::Create("FacebookInitializer")->AddComponent<FacebookInitializer>();
         engine::EngineLoop::Step(3);
-        EXPECT_TRUE(log.Contains(LogType::Log, "[FacebookSDK] Init successful"));
-        EXPECT_TRUE(log.Contains(LogType::Log, "[FacebookSDK] Ads initialized: False"));
+        EXPECT_TRUE(log.Contains(LogType::Verbose, "[FacebookSDK] Init successful"));
+        EXPECT_TRUE(log.Contains(LogType::Verbose, "[FacebookSDK] Ads initialized: False"));
         EXPECT_FALSE(sdk->AdvertiserIdCollection().has_value());  // waits for the ads
         Pelkin::AdsManager::Initialize();
-        EXPECT_TRUE(log.Contains(LogType::Log, std::string("[FacebookSDK] IsConsentPositive: ") + (consent ? "True" : "False")));
+        EXPECT_TRUE(log.Contains(LogType::Verbose, std::string("[FacebookSDK] IsConsentPositive: ") + (consent ? "True" : "False")));
         EXPECT_EQ(sdk->AdvertiserIdCollection(), std::optional<bool>(consent));
     }
 }
@@ -166,8 +166,8 @@ TEST_F(PushStartUp, RegistersOnceBothTheAnalyticsAndTheLoginAreUpInEitherOrder) 
         }
         engine::EngineLoop::Step(8);
         EXPECT_TRUE(push->HasToken());
-        EXPECT_TRUE(log.Contains(LogType::Log, "[PlayFab push notification] RegisterForAndroidPush"));
-        EXPECT_TRUE(log.Contains(LogType::Log, "[PlayFab push notification] Push Registration Successful"));
+        EXPECT_TRUE(log.Contains(LogType::Verbose, "[PlayFab push notification] RegisterForAndroidPush"));
+        EXPECT_TRUE(log.Contains(LogType::Verbose, "[PlayFab push notification] Push Registration Successful"));
         const std::string token = platform::PushMessaging::Token();
         ASSERT_FALSE(token.empty());
         for (const engine::LogEntry& entry : log.Entries()) EXPECT_EQ(entry.message.find(token), std::string::npos) << entry.message;
@@ -181,10 +181,10 @@ TEST_F(PushStartUp, MessagesAreLoggedEntryByEntry) {
     manager->Login();
     engine::EngineLoop::Step(10);
     platform::PushMessaging::Deliver({"ops", {{"offer", "gold"}}, true});
-    EXPECT_TRUE(log.Contains(LogType::Log, "[PlayFab push notification] Received a new message from: ops"));
-    EXPECT_TRUE(log.Contains(LogType::Log, "[PlayFab push notification] Received a message with data:"));
-    EXPECT_TRUE(log.Contains(LogType::Log, "[PlayFab push notification] Data element: offer, gold"));
-    EXPECT_TRUE(log.Contains(LogType::Log, "[PlayFab push notification] Received a notification"));
+    EXPECT_TRUE(log.Contains(LogType::Verbose, "[PlayFab push notification] Received a new message from: ops"));
+    EXPECT_TRUE(log.Contains(LogType::Verbose, "[PlayFab push notification] Received a message with data:"));
+    EXPECT_TRUE(log.Contains(LogType::Verbose, "[PlayFab push notification] Data element: offer, gold"));
+    EXPECT_TRUE(log.Contains(LogType::Verbose, "[PlayFab push notification] Received a notification"));
 }
 
 TEST_F(PushStartUp, AMalformedApplicationIdLeavesPushOffWithAnError) {
