@@ -50,6 +50,7 @@ TEST(CrashKeys, WaitForTheCrashServiceAndApplyInCallOrder) {
     };
     for (const Case c : {Case{false}, Case{true}}) {
         RuntimeRegistry::ResetAll();
+        engine::Debug::SetMinimumLevel(LogType::Verbose);  // the key lines are verbose
         engine::LogCapture log;
         if (c.readyBefore) GameInitializationStatus::FirebaseInitialized().Raise();
         CrashlyticsCustomKeys::SetScreenKey("Settings");
@@ -70,6 +71,7 @@ TEST(CrashKeys, WaitForTheCrashServiceAndApplyInCallOrder) {
 }
 
 TEST(CrashKeys, TheBasicUserInfoSetsFourKeysInOrder) {
+    engine::Debug::SetMinimumLevel(LogType::Verbose);
     GameInitializationStatus::FirebaseInitialized().Raise();
     engine::LogCapture log;
     CrashlyticsCustomKeys::SendBasicUserInfoToFirebase("P1");
@@ -105,6 +107,7 @@ TEST(FirebaseStartUp, AvailableRaisesTheFlagAndAFailureLeavesEverythingWaiting) 
 TEST(FacebookStartUp, TheAdvertiserIdFollowsTheConsentOnceTheAdsAreReady) {
     for (const bool consent : {true, false}) {
         RuntimeRegistry::ResetAll();
+        engine::Debug::SetMinimumLevel(LogType::Verbose);  // the SDK's lines are verbose
         engine::LogCapture log;
         auto sdk = std::make_shared<QuenbyFacebook::LocalSocialSdk>();
         QuenbyFacebook::SocialSdk::Set(sdk);
@@ -123,6 +126,7 @@ TEST(FacebookStartUp, TheAdvertiserIdFollowsTheConsentOnceTheAdsAreReady) {
 class PushStartUp : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Debug::SetMinimumLevel(LogType::Verbose);  // the push lines are verbose
         engine::Application::SetPersistentDataPath(folder.Path().string());
         server = std::make_shared<platform::BackendServer>((folder.Path() / "backend.db").string(), "");
         platform::BackendClient::SetTransport(std::make_shared<platform::InProcessTransport>(server));
