@@ -63,6 +63,20 @@
 #include "rx/FrameStreams.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/FirebaseInitializer.h"
+#include "game/services/backend/CrashlyticsCustomKeys.h"
+#include "game/services/startup/PushNotificationsInitializer.h"
+#include "game/services/startup/GoogleAuthInitializer.h"
+#include "game/services/shop/IAPInitializer.h"
+#include "game/scene/builder/FuelNetworkLineDisplay.h"
+#include "game/scene/views/LineDisplayer.h"
+#include "game/scene/views/SnowManager.h"
+#include "game/data/config/SnowInfo.h"
+#include "engine/ParticleSystem.h"
+#include "game/data/config/PushNotificationInfo.h"
+#include "game/data/config/DailyRewardsInfo.h"
+#include "game/data/core/LanguageMethods.h"
+#include "game/data/core/PermanentMessengers.h"
+#include "game/data/core/TweenInitializer.h"
 #include "game/save/finances/AnalyticsLedger.h"
 #include "game/services/startup/AppRuntimeInitializer.h"
 #include "game/services/startup/FacebookInitializer.h"
@@ -316,6 +330,10 @@ std::string StartUp::ErrorText() const {
 }
 
 void StartUp::BuildLoadingScene(engine::Scene) {
+    // The stored language first, so that every text below is read in it.
+    engine::GameObject::Create("LocalizationHelper")->AddComponent<LocalizationHelper>();
+    engine::GameObject::Create("PermanentMessengers")->AddComponent<PermanentMessengers>();
+    engine::GameObject::Create("TweenInitializer")->AddComponent<TweenInitializer>();
     auto* initializer = engine::GameObject::Create("GameDataInitializer")->AddComponent<GameDataInitializer>();
     initializer->Configure(*ContentPack::Current());
     engine::GameObject::Create("FacebookInitializer")->AddComponent<FacebookInitializer>();
@@ -349,7 +367,26 @@ void StartUp::LoadMainSceneContent() {
     engine::GameObject* backendComponents = engine::GameObject::Create("BackendComponents");
     backendComponents->AddComponent<PlayerSegmentsLoader>();
     backendComponents->AddComponent<PlayFabStoreLoader>();
-    engine::GameObject::Create("AnalyticsInitializer")->AddComponent<AnalyticsInitializer>();
+    {
+        // Whether every analytics event also goes to the backend: the pack's analytics settings.
+        const AnalyticsInfo* analyticsInfo = ContentPack::Current()->Get<AnalyticsInfo>();
+        engine::GameObject::Create("AnalyticsInitializer")
+            ->AddComponent<AnalyticsInitializer>()
+            ->Configure(analyticsInfo && analyticsInfo->LogEverythingToPlayFab());
+    }
+    // Push notifications register with the backend once the analytics and the login are ready.
+    const PushNotificationInfo* push = ContentPack::Current()->Get<PushNotificationInfo>();
+    engine::GameObject::Create("PushNotificationsInitializer")
+        ->AddComponent<PushNotificationsInitializer>()
+        ->Configure(push ? push->PushApplicationId() : std::string());
+    // The games service's sign-in settings, and the store's purchase package once the store is in.
+    engine::GameObject::Create("GoogleAuthInitializer")->AddComponent<GoogleAuthInitializer>();
+    engine::GameObject::Create("IAPInitializer")->AddComponent<IAPInitializer>();
+    // The crash reports carry the level from the loaded save on.
+    rx::Observable<bool>(GameInitializationStatus::SaveFileLoaded())
+        .Where([](bool loaded) { return loaded; })
+        .Take(1)
+        .Subscribe([](const bool&) { CrashlyticsCustomKeys::SetPlayerLevelKey(PlayerLevelManager::CurrentLevel().Value()); });
     // The administrative building's contract business, before the save loads.
     ContractPlay::Connect(*ContentPack::Current());
     // The mission kinds, before the save starts or restores the missions.
@@ -369,6 +406,17 @@ void StartUp::LoadMainSceneContent() {
     PlayerCamera::CreateInScene(*ContentPack::Current());
     // The builder's edit mode and the catalogue's content, which follow the save and GameReady.
     BuildablePlacer* placer = BuildablePlacer::CreateInScene();
+    // The fuel network's lines while a fuel depot or station is placed or moved.
+    LineDisplayer::CreateInScene()->gameObject()->AddComponent<FuelNetworkLines>();
+    // The snow season: the ground's snow from today's date, and the snowfall in the exterior view.
+    {
+        const SnowInfo* snow = ContentPack::Current()->Get<SnowInfo>();
+        engine::GameObject* weather = engine::GameObject::Create("SnowManager");
+        weather->AddComponent<SnowManager>()->Configure(snow);
+        engine::GameObject* snowfall = engine::GameObject::Create("RandomSnowfalls");
+        engine::ParticleSystem::AddTo(*snowfall);
+        snowfall->AddComponent<RandomSnowfalls>()->Configure(snow);
+    }
     player->SetSceneObjects(PlayerCamera::Instance(), placer);
     BuilderContentManager::CreateInScene();
     // The terminal's walls and roof, its landside door and the cars on the road to it.

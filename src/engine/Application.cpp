@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -46,6 +49,32 @@ void Emit(rx::Subject<T>& subject, const T& value) {
 }
 
 }  // namespace
+
+std::string Application::SystemLanguage() {
+    const char* locale = nullptr;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    if (!locale) return "English";
+    std::string code(locale);
+    code = code.substr(0, code.find_first_of("_.@"));
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static constexpr std::pair<const char*, const char*> kNames[] = {
+        {"c", "English"},       {"posix", "English"},  {"en", "English"}, {"fr", "French"},   {"es", "Spanish"},
+        {"de", "German"},       {"nl", "Dutch"},       {"pt", "Portuguese"}, {"jv", "Javanese"}, {"it", "Italian"},
+        {"ru", "Russian"},      {"ja", "Japanese"},    {"zh", "Chinese"}, {"ko", "Korean"},   {"pl", "Polish"},
+        {"sv", "Swedish"},      {"tr", "Turkish"},     {"ar", "Arabic"},  {"da", "Danish"},   {"fi", "Finnish"},
+        {"nb", "Norwegian"},    {"no", "Norwegian"},   {"cs", "Czech"},   {"el", "Greek"},    {"hu", "Hungarian"},
+        {"id", "Indonesian"},   {"uk", "Ukrainian"},   {"he", "Hebrew"},  {"th", "Thai"},     {"vi", "Vietnamese"},
+    };
+    for (const auto& [iso, name] : kNames)
+        if (code == iso) return name;
+    return "Unknown";
+}
 
 const std::string& Application::PersistentDataPath() { return S().persistentDataPath; }
 void Application::SetPersistentDataPath(std::string path) { S().persistentDataPath = std::move(path); }

@@ -13,8 +13,17 @@
 
 namespace airport::engine {
 
+// The platforms the game is built for; this build runs on a desktop.
+enum class RuntimePlatform { LinuxPlayer = 13, Android = 11, IPhonePlayer = 8 };
+
 class Application {
 public:
+    static RuntimePlatform Platform() { return RuntimePlatform::LinuxPlayer; }
+    // The device's language as an English name ("French", "Italian", ...), read from the process
+    // locale (LC_ALL, then LC_MESSAGES, then LANG, the first that is set and not empty): its
+    // language code before "_", "." or "@". "C", "POSIX" or none is "English"; a code not in the
+    // table is "Unknown".
+    static std::string SystemLanguage();
     // The persistent data folder (saves, preferences, the log file). Set at start-up.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);

@@ -46,6 +46,7 @@ public:
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.0f;
+        float rateOverTimeMultiplier = 1.0f;
     };
     struct ShapeModule {
         bool enabled = true;

@@ -119,7 +119,11 @@ struct Walker {
         static const int mainColorId = Shader::PropertyToID("_MainColor");
         const Transform* transform = object.transform();
         const Material* material = line.GetMaterial();
-        const Color color = Lit(material ? material->GetColor(mainColorId) : Color(), sun);
+        // A colour set on the line itself (its start's) wins over its material's.
+        const Color own = line.StartColor();
+        const Color color = Lit(own.a > 0 ? own : material ? material->GetColor(mainColorId) : Color(), sun);
+        const float width = std::max(line.StartWidth(), line.EndWidth());
+        const float halfWidth = width > 0 ? width * 0.5f : kLineHalfWidth;
         for (int i = 0; i + 1 < line.PositionCount(); ++i) {
             const Vector3 a = line.UseWorldSpace() ? line.GetPosition(i) : transform->TransformPoint(line.GetPosition(i));
             const Vector3 b = line.UseWorldSpace() ? line.GetPosition(i + 1) : transform->TransformPoint(line.GetPosition(i + 1));
@@ -130,7 +134,7 @@ struct Walker {
             shape.kind = DrawShapeKind::Box;
             shape.x = (a.x + b.x) * 0.5f;
             shape.z = (a.z + b.z) * 0.5f;
-            shape.halfWidth = kLineHalfWidth;
+            shape.halfWidth = halfWidth;
             shape.halfDepth = length * 0.5f;
             shape.forwardX = dx / length;
             shape.forwardZ = dz / length;
@@ -315,7 +319,13 @@ void SceneDrawCollector::Collect(DrawList& list) {
     list.shapes.clear();
     // No sun: the scene as it is, unlit.
     const Color sun = FindSun();
-    const Color ground = Lit(Color(kGroundColor.r / 255.0f, kGroundColor.g / 255.0f, kGroundColor.b / 255.0f, 1), sun);
+    // The snow season's amount (the global "_SnowAmount", 0..1) whitens the ground, as the snow
+    // shader would.
+    static const int snowId = Shader::PropertyToID("_SnowAmount");
+    const float snow = std::clamp(Shader::GetGlobalFloat(snowId), 0.0f, 1.0f);
+    const Color bare(kGroundColor.r / 255.0f, kGroundColor.g / 255.0f, kGroundColor.b / 255.0f, 1);
+    const Color white(0.94f, 0.96f, 1.0f, 1);
+    const Color ground = Lit(bare + (white - bare) * snow, sun);
     list.ground = ToDraw(ground, false);
     AddFloor(list, sun);
     const std::size_t firstObject = list.shapes.size();

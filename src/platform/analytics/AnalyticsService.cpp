@@ -1,6 +1,7 @@
 #include "platform/analytics/AnalyticsService.h"
 
 #include "base/RuntimeRegistry.h"
+#include "rx/Scheduler.h"
 
 namespace airport::platform {
 namespace {
@@ -9,7 +10,14 @@ std::vector<AnalyticsServiceEvent>& Logged() {
     static std::vector<AnalyticsServiceEvent> events;
     return events;
 }
-const RuntimeReset kReset("platform.AnalyticsService", [] { Logged().clear(); });
+DependencyStatus& Answer() {
+    static DependencyStatus answer = DependencyStatus::Available;
+    return answer;
+}
+const RuntimeReset kReset("platform.AnalyticsService", [] {
+    Logged().clear();
+    Answer() = DependencyStatus::Available;
+});
 
 }  // namespace
 
@@ -18,5 +26,28 @@ void AnalyticsService::LogEvent(std::string name, std::vector<std::pair<std::str
 }
 
 const std::vector<AnalyticsServiceEvent>& AnalyticsService::Events() { return Logged(); }
+
+const char* DependencyStatusName(DependencyStatus status) {
+    switch (status) {
+        case DependencyStatus::Available: return "Available";
+        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+        case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+void AnalyticsService::CheckAndFixDependencies(std::function<void(DependencyStatus)> onDone) {
+    const DependencyStatus answer = Answer();
+    rx::Scheduler::MainThread().Schedule([answer, onDone = std::move(onDone)] {
+        if (onDone) onDone(answer);
+    });
+}
+
+void AnalyticsService::SetDependencyAnswer(DependencyStatus status) { Answer() = status; }
 
 }  // namespace airport::platform

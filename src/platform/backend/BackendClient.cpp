@@ -183,6 +183,10 @@ void BackendClient::LinkGoogle(const std::string& code, bool force, Done<Backend
 void BackendClient::LinkFacebook(const std::string& token, bool force, Done<BackendEmptyResult> done, Fail fail) {
     Request<BackendEmptyResult>("/link/facebook", json{{"accessToken", token}, {"forceLink", force}}, true, ParseEmpty, std::move(done), std::move(fail));
 }
+void BackendClient::LinkGameCenter(const std::string& gameCenterId, bool force, Done<BackendEmptyResult> done, Fail fail) {
+    Request<BackendEmptyResult>("/link/gamecenter", json{{"gameCenterId", gameCenterId}, {"forceLink", force}}, true, ParseEmpty, std::move(done),
+                                std::move(fail));
+}
 void BackendClient::LinkApple(const std::string& token, bool force, Done<BackendEmptyResult> done, Fail fail) {
     Request<BackendEmptyResult>("/link/apple", json{{"identityToken", token}, {"forceLink", force}}, true, ParseEmpty, std::move(done), std::move(fail));
 }
@@ -283,6 +287,14 @@ void BackendClient::GetTitleNews(Done<std::vector<BackendNewsItem>> done, Fail f
             });
         },
         std::move(done), std::move(fail));
+}
+
+void BackendClient::RegisterForAndroidPush(const std::string& deviceToken, bool sendConfirmation, const std::string& confirmationMessage,
+                                           Done<BackendEmptyResult> done, Fail fail) {
+    Request<BackendEmptyResult>("/push/android",
+                                json{{"deviceToken", deviceToken}, {"sendPushNotificationConfirmation", sendConfirmation},
+                                     {"confirmationMessage", confirmationMessage}},
+                                true, ParseEmpty, std::move(done), std::move(fail));
 }
 
 void BackendClient::WritePlayerEvent(const std::string& eventName, const std::string& bodyJson, Done<std::string> done, Fail fail) {

@@ -39,6 +39,7 @@ public:
     static void LoginWithApple(const std::string& identityToken, bool createAccount, Done<BackendLoginResult> done, Fail fail);
     static void LinkGoogle(const std::string& serverAuthCode, bool force, Done<BackendEmptyResult> done, Fail fail);
     static void LinkFacebook(const std::string& accessToken, bool force, Done<BackendEmptyResult> done, Fail fail);
+    static void LinkGameCenter(const std::string& gameCenterId, bool force, Done<BackendEmptyResult> done, Fail fail);
     static void LinkApple(const std::string& identityToken, bool force, Done<BackendEmptyResult> done, Fail fail);
     static void GetUserData(const std::vector<std::string>& keys, Done<BackendUserData> done, Fail fail);
     static void UpdateUserData(const std::map<std::string, std::string>& data, Done<BackendEmptyResult> done, Fail fail);
@@ -49,6 +50,9 @@ public:
     static void GetPlayerSegments(Done<std::vector<BackendSegment>> done, Fail fail);
     static void GetTitleNews(Done<std::vector<BackendNewsItem>> done, Fail fail);
     // The body is a JSON object's text.
+    // Registers this Android device's push token for the signed-in player (one device a player).
+    static void RegisterForAndroidPush(const std::string& deviceToken, bool sendConfirmation, const std::string& confirmationMessage,
+                                       Done<BackendEmptyResult> done, Fail fail);
     static void WritePlayerEvent(const std::string& eventName, const std::string& bodyJson, Done<std::string> done, Fail fail);
     // The arguments are a JSON object's text; the result is the function's result as JSON text.
     static void ExecuteFunction(const std::string& functionName, const std::string& argumentsJson, Done<std::string> done, Fail fail);

@@ -30,7 +30,7 @@ const std::set<std::string>& Operations() {
         "/login/device", "/login/google", "/login/facebook", "/login/apple", "/link/google", "/link/facebook", "/link/apple",
         "/user-data/get", "/user-data/update", "/experiments", "/catalogue", "/inventory", "/inventory/consume", "/segments",
         "/news", "/events", "/functions", "/files/initiate-upload", "/files/abort-upload", "/files/finalize-upload",
-        "/files/get", "/files/delete"};
+        "/files/get", "/files/delete", "/push/android", "/link/gamecenter"};
     return operations;
 }
 
@@ -161,6 +161,7 @@ CREATE TABLE IF NOT EXISTS inventory (instance_id TEXT PRIMARY KEY, player_id TE
 CREATE TABLE IF NOT EXISTS coupons_used (player_id TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (player_id, code));
 CREATE TABLE IF NOT EXISTS entity_files (player_id TEXT NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY (player_id, name));
 CREATE TABLE IF NOT EXISTS pending_uploads (player_id TEXT NOT NULL, name TEXT NOT NULL, token_digest TEXT NOT NULL UNIQUE, content BLOB, expires INTEGER NOT NULL, PRIMARY KEY (player_id, name));
+CREATE TABLE IF NOT EXISTS push_devices (player_id TEXT PRIMARY KEY, token TEXT NOT NULL, updated INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS download_tokens (token_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, name TEXT NOT NULL, expires INTEGER NOT NULL);
 )";
 
@@ -179,6 +180,7 @@ const char* KindName(BackendServer::IdentityKind kind) {
         case BackendServer::IdentityKind::Google: return "google";
         case BackendServer::IdentityKind::Facebook: return "facebook";
         case BackendServer::IdentityKind::Apple: return "apple";
+        case BackendServer::IdentityKind::GameCenter: return "gamecenter";
     }
     return "";
 }
@@ -190,6 +192,9 @@ std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind ki
         case IdentityKind::Google: return LocalSignInTokens::Verify(LocalSignInPlatform::Games, credential);
         case IdentityKind::Facebook: return LocalSignInTokens::Verify(LocalSignInPlatform::Social, credential);
         case IdentityKind::Apple: return std::nullopt;  // no Apple sign-in on this machine
+        // A bare Game Center id proves nothing (anyone can send another's), and this machine has no
+        // Game Center to vouch for one: every link is refused.
+        case IdentityKind::GameCenter: return std::nullopt;
     }
     return std::nullopt;
 }
@@ -273,6 +278,8 @@ struct BackendServer::Impl {
                 case IdentityKind::Google: return {400, "InvalidGoogleToken", kInvalidGoogleToken, "The Google server code is invalid or already used"};
                 case IdentityKind::Facebook: return {400, "InvalidFacebookToken", kInvalidFacebookToken, "The access token is invalid"};
                 case IdentityKind::Apple: return {400, "InvalidAppleToken", kInvalidAppleToken, "The identity token is invalid"};
+                case IdentityKind::GameCenter:
+                    return {400, "InvalidGameCenterAuthRequest", kInvalidGameCenterAuthRequest, "The Game Center identity cannot be verified"};
             }
             return InvalidParams("unknown platform");
         };
@@ -422,6 +429,16 @@ struct BackendServer::Impl {
         Statement s(db, "INSERT INTO player_events (player_id, name, body, time) VALUES (?, ?, ?, ?)");
         s.Bind(player).Bind(name).Bind(eventBody.dump()).Bind(Now()).Run();
         return {{"eventId", std::to_string(sqlite3_last_insert_rowid(db))}};
+    }
+
+    // One device a player: a new registration replaces the last token.
+    json RegisterAndroidPush(const std::string& player, const json& body) {
+        const std::string token = Text(body, "deviceToken");
+        if (token.empty() || token.size() > 4096) throw InvalidParams("\"deviceToken\" must hold 1 to 4096 characters");
+        Statement s(db, "INSERT INTO push_devices (player_id, token, updated) VALUES (?, ?, ?) "
+                        "ON CONFLICT(player_id) DO UPDATE SET token = excluded.token, updated = excluded.updated");
+        s.Bind(player).Bind(token).Bind(Now()).Run();
+        return json::object();
     }
 
     std::string UserValue(const std::string& player, const std::string& key) {
@@ -592,6 +609,7 @@ struct BackendServer::Impl {
         if (path == "/link/google") return Link(player, IdentityKind::Google, body, "serverAuthCode");
         if (path == "/link/facebook") return Link(player, IdentityKind::Facebook, body, "accessToken");
         if (path == "/link/apple") return Link(player, IdentityKind::Apple, body, "identityToken");
+        if (path == "/link/gamecenter") return Link(player, IdentityKind::GameCenter, body, "gameCenterId");
         if (path == "/user-data/get") return GetUserData(player, body);
         if (path == "/user-data/update") return UpdateUserData(player, body);
         if (path == "/experiments") return Experiments();
@@ -607,6 +625,7 @@ struct BackendServer::Impl {
         if (path == "/files/finalize-upload") return FinalizeUploads(player, body);
         if (path == "/files/get") return GetFiles(player, body);
         if (path == "/files/delete") return DeleteFiles(player, body);
+        if (path == "/push/android") return RegisterAndroidPush(player, body);
         throw Refusal{404, "UnknownOperation", kUnknownOperation, "No such operation"};
     }
 };

@@ -39,6 +39,7 @@ public:
     static constexpr int kLinkedAccountAlreadyClaimed = 1012;
     static constexpr int kInvalidFacebookToken = 1013;
     static constexpr int kInvalidAppleToken = 1014;
+    static constexpr int kInvalidGameCenterAuthRequest = 1174;
     static constexpr int kInvalidGoogleToken = 1026;
     static constexpr int kItemNotFound = 1047;
     static constexpr int kNotAuthenticated = 1074;
@@ -70,7 +71,7 @@ public:
 
     // The platform user a code or token stands for; none when it does not prove one. The one
     // place a real platform verification replaces: today it takes the local sign-ins' tokens.
-    enum class IdentityKind { Google, Facebook, Apple };
+    enum class IdentityKind { Google, Facebook, Apple, GameCenter };
     static std::optional<std::string> VerifyPlatformIdentity(IdentityKind kind, const std::string& credential);
 
 private:

@@ -82,7 +82,28 @@ void EnsureLoaded() {
 
 const std::string& Localization::CurrentLanguage() { return S().language; }
 
+namespace {
+bool IsPlainName(std::string_view language) {
+    if (language.empty() || language.size() > 64) return false;
+    for (char c : language)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+}  // namespace
+
+bool Localization::HasTable(std::string_view language) {
+    if (!IsPlainName(language)) return false;
+    if (S().memoryTables.count(std::string(language)) != 0) return true;
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        std::filesystem::path(engine::Application::ContentPath()) / Localization::kFolder / (std::string(language) + ".json"), error);
+}
+
 void Localization::SetLanguage(std::string_view language) {
+    if (!IsPlainName(language)) {
+        engine::Debug::LogError("[Localization] Refused a language name that is not a plain name");
+        return;
+    }
     S().language = std::string(language);
     S().loaded = false;
     EnsureLoaded();

@@ -19,7 +19,11 @@ public:
 
     static const std::string& CurrentLanguage();
     // Loads the language's table (from the content folder unless one was given with LoadFromJson).
+    // The name becomes part of a file name: one that is not ASCII letters only is refused with an
+    // error and the language stays.
     static void SetLanguage(std::string_view language);
+    // Whether the language has a table (in memory or in the content folder).
+    static bool HasTable(std::string_view language);
     // Serves a table from memory for a language (tests, generated content); replaces a loaded one.
     static void LoadFromJson(std::string_view language, std::string_view json);
 

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <random>
+
+#include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "rx/Scheduler.h"
@@ -83,5 +86,62 @@ void PushNotificationService::DeleteTags(const std::vector<std::string>& keys, s
 }
 
 PushNotificationService::Tags PushNotificationService::Stored() { return Read().value_or(Tags()); }
+
+namespace {
+
+struct Messaging {
+    std::string applicationId;
+    std::string token;
+    int nextId = 1;
+    std::map<int, std::pair<PushMessaging::TokenHandler, PushMessaging::MessageHandler>> listeners;
+    bool tokenScheduled = false;
+};
+Messaging& M() {
+    static Messaging messaging;
+    return messaging;
+}
+const RuntimeReset kMessagingReset("platform.PushMessaging", [] { M() = Messaging{}; });
+
+std::string FreshToken() {
+    std::random_device device;
+    std::string token;
+    static const char* digits = "0123456789abcdef";
+    for (int i = 0; i < 64; ++i) token += digits[device() & 15u];
+    return token;
+}
+
+}  // namespace
+
+void PushNotificationService::Initialize(const std::string& applicationId) { M().applicationId = applicationId; }
+const std::string& PushNotificationService::ApplicationId() { return M().applicationId; }
+
+int PushMessaging::Subscribe(TokenHandler onToken, MessageHandler onMessage) {
+    Messaging& m = M();
+    const int id = m.nextId++;
+    m.listeners[id] = {std::move(onToken), std::move(onMessage)};
+    if (!m.tokenScheduled) {
+        m.tokenScheduled = true;
+        rx::Scheduler::MainThread().Schedule([] {
+            Messaging& now = M();
+            if (now.token.empty()) now.token = FreshToken();
+            const std::string token = now.token;
+            // A handler may subscribe or unsubscribe: walk a copy.
+            const auto listeners = now.listeners;
+            for (const auto& [listenerId, handlers] : listeners)
+                if (handlers.first && M().listeners.count(listenerId)) handlers.first(token);
+        });
+    }
+    return id;
+}
+
+void PushMessaging::Unsubscribe(int id) { M().listeners.erase(id); }
+
+void PushMessaging::Deliver(const PushMessage& message) {
+    const auto listeners = M().listeners;
+    for (const auto& [id, handlers] : listeners)
+        if (handlers.second && M().listeners.count(id)) handlers.second(message);
+}
+
+const std::string& PushMessaging::Token() { return M().token; }
 
 }  // namespace airport::platform

@@ -23,6 +23,33 @@ public:
     static void DeleteTags(const std::vector<std::string>& keys, std::function<void(bool)> onDone);
     // The tags as stored now (for tests and tools).
     static Tags Stored();
+
+    // Starts the service for the game's application id (the caller checks its form).
+    static void Initialize(const std::string& applicationId);
+    static const std::string& ApplicationId();  // "" until initialised
+};
+
+// A message the messaging service delivered: its sender, its data and whether it carries a
+// notification to show.
+struct PushMessage {
+    std::string from;
+    std::map<std::string, std::string> data;
+    bool hasNotification = false;
+};
+
+// The messaging service stand-in: the first listener gets a fresh random registration token on a
+// later frame (the real service's token is delivered the same way); messages reach every listener
+// when Deliver is called (tests, tools). Main thread only.
+class PushMessaging {
+public:
+    using TokenHandler = std::function<void(const std::string& token)>;
+    using MessageHandler = std::function<void(const PushMessage& message)>;
+    // Returns an id for Unsubscribe.
+    static int Subscribe(TokenHandler onToken, MessageHandler onMessage);
+    static void Unsubscribe(int id);
+    static void Deliver(const PushMessage& message);
+    // The token given out this run ("" before).
+    static const std::string& Token();
 };
 
 }  // namespace airport::platform

@@ -21,11 +21,33 @@ struct State {
     std::vector<std::shared_ptr<Tween>> history;
     rx::Disposable frames;
     bool driven = false;
+    TweeningSettings settings;
 };
 State& S() {
     static State state;
     return state;
 }
+
+}  // namespace
+
+void Tweening::Init(bool recycleTweens, bool safeMode, bool verbose) {
+    TweeningSettings& settings = S().settings;
+    settings.initialized = true;
+    settings.recycleTweens = recycleTweens;
+    settings.safeMode = safeMode;
+    settings.verbose = verbose;
+}
+
+void Tweening::SetTweensCapacity(int tweens, int sequences) {
+    TweeningSettings& settings = S().settings;
+    settings.tweenCapacity = tweens < 0 ? 0 : tweens;
+    settings.sequenceCapacity = sequences < 0 ? 0 : sequences;
+    S().playing.reserve(static_cast<size_t>(settings.tweenCapacity) + static_cast<size_t>(settings.sequenceCapacity));
+}
+
+const TweeningSettings& Tweening::Settings() { return S().settings; }
+
+namespace {
 
 // Reset drops every tween without running its callbacks.
 const RuntimeReset kReset("platform.Tweening", [] {

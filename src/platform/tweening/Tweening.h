@@ -22,8 +22,22 @@ class RectTransform;
 
 namespace airport::platform {
 
+// How the player runs, as the game's start-up sets it.
+struct TweeningSettings {
+    bool initialized = false;
+    bool recycleTweens = false;  // finished tweens are kept for reuse
+    bool safeMode = false;       // a tween whose target is gone ends quietly instead of failing
+    bool verbose = false;        // the player logs what it does
+    int tweenCapacity = 0;       // room kept for tweens and sequences playing at once
+    int sequenceCapacity = 0;
+};
+
 class Tweening {
 public:
+    static void Init(bool recycleTweens, bool safeMode, bool verbose);
+    // Reserves room for that many tweens playing at once (sequences are tweens here).
+    static void SetTweensCapacity(int tweens, int sequences);
+    static const TweeningSettings& Settings();
     static std::shared_ptr<Tween> LocalMove(engine::Transform* target, engine::Vector3 to, float duration);
     // The world position; with `snapping` every value set is rounded to whole units.
     static std::shared_ptr<Tween> Move(engine::Transform* target, engine::Vector3 to, float duration, bool snapping = false);

@@ -226,11 +226,12 @@ void ReadTaxiway(ConfigReader& reader, TaxiwayPoints& taxiway) {
             expansion.taxiwayExpansionType = entry.Enum<TaxiwayExpansionType>("type");
             expansion.Id = entry.String("id");
             if (entry.Has("price")) {
-                expansion.Price = std::make_shared<FinancialOperationConfig>();
-                expansion.Price->Read(entry, "price", Bound::NonNegative);
+                expansion.price = std::make_shared<FinancialOperationConfig>();
+                expansion.price->Read(entry, "price", Bound::NonNegative);
             }
-            if (entry.Has("nameKey")) expansion.NameKey = entry.String("nameKey");
-            expansion.CameraTransitionDuration = entry.Float("cameraTransitionDuration", 1.0f, Bound::NonNegative);
+            if (entry.Has("nameKey")) expansion.nameKey = entry.String("nameKey");
+            if (entry.Has("descriptionKey")) expansion.descriptionKey = entry.String("descriptionKey");
+            expansion.cameraTransitionDuration = entry.Float("cameraTransitionDuration", 1.0f, Bound::NonNegative);
             if (entry.Has("focusPoint")) expansion.FocusPoint = Point(entry, "focusPoint");
             if (expansion.Id.empty()) entry.Fail("id", "expected the id of the expansion, got an empty text");
             if (!expansionIds.insert(expansion.Id).second) entry.Fail("id", "duplicate expansion id '" + expansion.Id + "'");

@@ -204,13 +204,26 @@ struct AuthoredTaxiwayConstructor {
     std::vector<AuthoredTaxiwayBlock> Blocks;
 };
 
-struct AuthoredTaxiwayExpansion {
+// An expandable equipment's expansion as designers author it: its price (a currency, an amount
+// and the operation id it is paid under), its name and description keys and the seconds of the
+// camera's move to it.
+struct EquipmentExpansionInfo {
+    // On the heap: the pack resolves its currency by address after the lists have moved.
+    std::shared_ptr<FinancialOperationConfig> price;  // null: free
+    std::string nameKey;
+    std::string descriptionKey;
+    float cameraTransitionDuration = 1.0f;
+
+    const FinancialOperationConfig* Price() const { return price.get(); }
+    const std::string& NameKey() const { return nameKey; }
+    const std::string& DescriptionKey() const { return descriptionKey; }
+    float CameraTransitionDuration() const { return cameraTransitionDuration; }
+};
+
+// The taxiway's expansion: the equipment expansion with the taxiway's own type, id and focus.
+struct AuthoredTaxiwayExpansion : EquipmentExpansionInfo {
     TaxiwayExpansionType taxiwayExpansionType = TaxiwayExpansionType::Default;
     std::string Id;
-    // On the heap: the pack resolves its currency by address after the lists have moved.
-    std::shared_ptr<FinancialOperationConfig> Price;  // null: free
-    std::string NameKey;
-    float CameraTransitionDuration = 1.0f;
     engine::Vector3 FocusPoint;  // where the camera flies and the menu stands, local
 };
 

@@ -60,6 +60,10 @@
 #include "game/data/config/MissionSettings.h"
 #include "game/data/config/PlayMissionKinds.h"
 #include "game/data/config/AirportWorthInfo.h"
+#include "game/data/config/PushNotificationInfo.h"
+#include "game/data/config/InterfaceConfigs.h"
+#include "game/data/config/DailyRewardsInfo.h"
+#include "game/data/config/SnowInfo.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/PassengerInfo.h"
 #include "game/data/config/PassengerVisualInfo.h"
@@ -239,6 +243,14 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<AsphaltMaximumLevelRampCountMissionData>("AsphaltMaximumLevelRampCountMissionData");
         RegisterPlayMissionKindTypes();
         Add<AirportWorthInfo>("AirportWorthInfo");
+        Add<PushNotificationInfo>("PushNotificationInfo");
+        Add<UIPlanningInfo>("UIPlanningInfo");
+        Add<MicroMessageConfig>("MicroMessageConfig");
+        Add<UISelectInfo>("UISelectInfo");
+        Add<AircraftPopupTimerStyle>("AircraftPopupTimerStyle");
+        Add<DailyRewardsInfo>("DailyRewardsInfo");
+        Add<AnalyticsInfo>("AnalyticsInfo");
+        Add<SnowInfo>("SnowInfo");
         Add<MissionSettings>("MissionSettings");
         Add<PaxServiceConfig>("PaxServiceConfig");
         Add<Blueprint>("Blueprint");

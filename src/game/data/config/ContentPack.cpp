@@ -175,6 +175,10 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "levels",
         // The rewarded ads' allowances.
         "ads",
+        // The daily rewards and the snow season.
+        "liveops",
+        // The outside services' settings (push, analytics).
+        "startup",
     };
     return folders;
 }

@@ -1,6 +1,7 @@
 #include "game/data/config/ContractSettings.h"
 
 #include "game/data/config/ConfigReader.h"
+#include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/RewardCollections.h"
 
 namespace airport {
@@ -17,6 +18,7 @@ void PlanningSlotsConfig::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     _startingPlanningSlotsCount = reader.Int("startingPlanningSlotsCount", Bound::NonNegative);
     _additionalPlanningSlotsCosts = reader.IntList("additionalPlanningSlotsCosts", Bound::NonNegative);
+    if (reader.Has("currency")) reader.Reference("currency", _currency);
 }
 
 }  // namespace airport

@@ -44,10 +44,13 @@ public:
     int32_t TotalContractSlotsCount() const {
         return _startingPlanningSlotsCount + static_cast<int32_t>(_additionalPlanningSlotsCosts.size());
     }
+    // The currency of those prices (none when the pack names none).
+    CurrencyInfo* Currency() const { return _currency; }
 
 private:
     int32_t _startingPlanningSlotsCount = 0;
     std::vector<int32_t> _additionalPlanningSlotsCosts;
+    CurrencyInfo* _currency = nullptr;
 };
 
 }  // namespace airport

@@ -22,6 +22,8 @@ public:
     // Reads the nested object `key`, the amount held to `valueBound`. The currency is a
     // reference: the object must stay where it is until the content pack has resolved it.
     void Read(ConfigReader& reader, std::string_view key, Bound valueBound);
+    // The same from the operation's own object (an entry of a list).
+    void ReadEntry(ConfigReader& operation, Bound valueBound);
 
 private:
     FinancialOperationId _id = FinancialOperationId::BusinessAngelBank;

@@ -1,6 +1,7 @@
 #include "game/data/config/PlaneHangarCameraInfo.h"
 
 #include "game/data/config/ConfigReader.h"
+#include "game/data/tinkerholt/EnumNames.h"
 
 namespace airport {
 namespace {
@@ -41,6 +42,14 @@ void PlaneHangarCameraInfo::Read(ConfigReader& reader) {
     }
     if (_planeHangarCameraZoomInfo.size() < 3)
         reader.Fail("planeHangarCameraZoomInfo", "needs three entries: short, medium and long haul, in that order");
+}
+
+std::string PlaneHangarCameraZoomValues::name() const { return Tinkerholt::Extensions::EnumNames<HaulType>::Name(_haulType); }
+
+const PlaneHangarCameraZoomValues* PlaneHangarCameraInfo::ZoomFor(HaulType haul) const {
+    const size_t index = static_cast<size_t>(haul);
+    if (haul == HaulType::GeneralAviation || index >= _planeHangarCameraZoomInfo.size()) return nullptr;
+    return &_planeHangarCameraZoomInfo[index];
 }
 
 }  // namespace airport

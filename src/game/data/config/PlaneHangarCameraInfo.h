@@ -10,6 +10,7 @@
 // {"haulType", "baseZoom", "minMaxZoom" [min, max] (20, 60), "cameraInstaZoomMin" (15),
 // "cameraInstaZoomMax" (65)}. Refused: a divisor not above 0 (the drag divides by them), a pitch
 // range whose min exceeds its max, and fewer than three zoom entries.
+#include <string>
 #include <vector>
 
 #include "engine/Vector2.h"
@@ -26,6 +27,9 @@ public:
     float _cameraInstaZoomMin = 15.0f;
     float _cameraInstaZoomMax = 65.0f;
 
+    airport::HaulType GetHaulType() const { return _haulType; }
+    // The entry's label: its haul type's name.
+    std::string name() const;
     float CameraMinZoom() const { return _minMaxZoom.x; }
     float CameraMaxZoom() const { return _minMaxZoom.y; }
 };
@@ -44,6 +48,9 @@ public:
 
     float MinXRotation() const { return _minMaxXRotation.x; }
     float MaxXRotation() const { return _minMaxXRotation.y; }
+    // The zoom settings of an aircraft's haul, by position (0 short, 1 medium, 2 long); none for
+    // general aviation, which keeps the previous settings.
+    const PlaneHangarCameraZoomValues* ZoomFor(airport::HaulType haul) const;
 
     void Read(ConfigReader& reader) override;
 };

@@ -38,6 +38,7 @@ const rx::IReadOnlyReactiveProperty<bool>& GameInitializationStatus::GameReady()
 ReadinessFlag& GameInitializationStatus::FirebaseInitialized() { return S().firebaseInitialized; }
 rx::ReactiveProperty<std::exception_ptr>& GameInitializationStatus::Error() { return S().error; }
 const rx::IReadOnlyReactiveProperty<bool>& GameInitializationStatus::IAPInitialized() { return IAPInitializedFlag(); }
+void GameInitializationStatus::MarkIAPInitialized() { IAPInitializedFlag().SetValue(true); }
 
 void GameInitializationStatus::TagGameAsReady() { S().gameReady.Raise(); }
 

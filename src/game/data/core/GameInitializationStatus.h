@@ -35,6 +35,8 @@ public:
     static rx::ReactiveProperty<std::exception_ptr>& Error();
     // The in-app purchase package's own initialised flag, passed through.
     static const rx::IReadOnlyReactiveProperty<bool>& IAPInitialized();
+    // Only the purchase package (IAPManager) raises it, once the store is initialised.
+    static void MarkIAPInitialized();
 
     // The last step of start-up.
     static void TagGameAsReady();

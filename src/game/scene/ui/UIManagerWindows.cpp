@@ -3,6 +3,7 @@
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
+#include "game/services/backend/CrashlyticsCustomKeys.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/scene/ui/UIManager.h"
@@ -67,6 +68,7 @@ bool UIManager::OpenWindow(UIWindowId id, bool inNewFlow) {
         return false;
     }
     window->Display(inNewFlow);
+    CrashlyticsCustomKeys::SetScreenKey(UIWindowName(id));
     return true;
 }
 

@@ -40,7 +40,9 @@
 #include "game/simulation/aircraft/EngineRamp.h"
 #include "game/simulation/core/GameFocusManager.h"
 #include "game/simulation/core/SimulationEngine.h"
+#include "platform/backend/BackendClient.h"
 #include "platform/localization/Localization.h"
+#include "platform/signin/GameCenter.h"
 #include "game/screens/kit/UiShapes.h"
 
 namespace airport {
@@ -240,7 +242,12 @@ void SettingAuthButtonStates::SetState(bool connected) {
     if (parts_.button) parts_.button->interactable = !connected;
 }
 
+void AuthButton::Awake() {
+    Orvelle::BaseButton::Awake();
+    if (!states_) states_ = gameObject()->GetComponent<SettingAuthButtonStates>();
+}
 void AuthButton::Start() {
+    if (!states_) return;
     following_ = Tessarind::Auth::Instance().CurrentAuthentication().Subscribe([this](const Tessarind::AuthenticationPlatform& platform) {
         if (states_) states_->SetState(platform == Platform());
     });
@@ -249,7 +256,43 @@ void AuthButton::OnDestroy() {
     following_.Dispose();
     Orvelle::BaseButton::OnDestroy();
 }
+void AuthButton::OnClick() { VeilmarkAuth::SignInWithGoogle(); }
 void FacebookAuthButton::OnClick() { VeilmarkAuth::SignInWithFacebook(); }
+
+void GameCenterAuthButton::OnClick() {
+    if (Button()) Button()->interactable = false;
+    engine::Ref<GameCenterAuthButton> self(this);
+    platform::GameCenter::AuthenticateLocalUser([self](const platform::SocialLocalUserAnswer& answer) {
+        if (self) self->OnAnswer(answer.success, answer.userId, answer.gameId);
+    });
+}
+
+void GameCenterAuthButton::OnAnswer(bool success, const std::string& userId, const std::string& gameId) {
+    if (Button()) Button()->interactable = true;
+    if (!success) {
+        engine::Debug::LogError("[iOSGameCenter] Failed to authenticate");
+        UIManager::OpenGenericFeedbackPopup("Failed to authenticate with GameCenter");
+        return;
+    }
+    if (userId == kUnavailable) {
+        engine::Debug::LogError("[iOSGameCenter] Unavailable Player Identification");
+        UIManager::OpenGenericFeedbackPopup(kUnavailable);
+        return;
+    }
+    engine::Debug::Log("[iOSGameCenter] Authentication successful! " + userId);
+    engine::Debug::Log("[iOSGameCenter] Test " + gameId);
+    platform::BackendClient::LinkGameCenter(
+        gameId, false,
+        [](const platform::BackendEmptyResult&) {
+            PlayFabUtils::Log("[iOSGameCenter] Game Center link successful!", false);
+            UIManager::OpenGenericFeedbackPopup("Signed in with GameCenter!");
+        },
+        [](const platform::BackendError& error) {
+            engine::Debug::LogError("[iOSGameCenter] Error while linking Game Center account");
+            UIManager::OpenGenericFeedbackPopup("Failed to link to GameCenter :(");
+            PlayFabUtils::Log(error.GenerateErrorReport(), true);
+        });
+}
 void GoogleAuthButton::OnClick() { VeilmarkAuth::SignInWithGoogle(); }
 
 // ---- Language.

@@ -123,15 +123,19 @@ private:
     bool connected_ = false;
 };
 
-// Follows the sign-in library's current platform: connected when it is the button's own.
+// Follows the sign-in library's current platform: connected when it is the button's own. The
+// display is the one given or, if none, the one on the same object; without one the button shows
+// nothing and still signs in on click (with Google unless a platform's button says otherwise).
 class AuthButton : public Orvelle::BaseButton {
 public:
-    explicit AuthButton(SettingAuthButtonStates* states) : states_(states) {}
+    explicit AuthButton(SettingAuthButtonStates* states = nullptr) : states_(states) {}
     virtual Tessarind::AuthenticationPlatform Platform() const = 0;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void OnClick() override;
 
 private:
     SettingAuthButtonStates* states_;
@@ -160,6 +164,20 @@ public:
 
 protected:
     void OnClick() override {}
+};
+
+// The Game Center button (Apple platforms; its object is iOS-only, so it leaves this build's
+// screen at creation): authenticates the local user with the platform's social API and links the
+// Game Center account to the backend, saying how it went in a feedback popup.
+class GameCenterAuthButton : public Orvelle::BaseButton {
+public:
+    static constexpr const char* kUnavailable = "Unavailable Player Identification";
+
+protected:
+    void OnClick() override;
+
+private:
+    void OnAnswer(bool success, const std::string& userId, const std::string& gameId);
 };
 
 class ChangeLanguageButton : public Orvelle::BaseButton {

@@ -1,14 +1,25 @@
 #include "game/services/analytics/FirebaseInitializer.h"
 
+#include <string>
+
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "game/data/core/GameInitializationStatus.h"
-#include "rx/FrameStreams.h"
+#include "platform/analytics/AnalyticsService.h"
 
 namespace airport {
 
 void FirebaseInitializer::Awake() {
-    // Not tied to the object: the flag is the run's, and the loading scene may go first.
-    rx::NextFrame().Subscribe([](const rx::Unit&) {
+    engine::Object::DontDestroyOnLoad(gameObject());
+    // The answer comes on a later frame: the object may be gone by then, the flag is the run's.
+    engine::Ref<FirebaseInitializer> self(this);
+    platform::AnalyticsService::CheckAndFixDependencies([self](platform::DependencyStatus status) {
+        const bool available = status == platform::DependencyStatus::Available;
+        if (self) self->ready_ = available;
+        if (!available) {
+            engine::Debug::LogError(std::string(kUnresolved) + platform::DependencyStatusName(status));
+            return;
+        }
         engine::Debug::Log(kInitialized);
         GameInitializationStatus::FirebaseInitialized().Raise();
     });

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -123,6 +124,14 @@ public:
     airport::rx::Observable<AppleIDCredentials> QuickSignIn(bool trySilently, bool withNonce) const;
 };
 
+// The platform games service's sign-in configuration, as the game hands it over at start-up: the
+// OAuth scopes asked for and whether a server authorisation code is requested (and refreshed).
+struct GamesSignInConfiguration {
+    std::vector<std::string> scopes;
+    bool requestServerAuthCode = false;
+    bool forceRefreshServerAuthCode = false;
+};
+
 class Auth {
 public:
     static constexpr const char* LastAuthenticationKey = "LastAuthentication";
@@ -161,6 +170,10 @@ public:
     void SetSuccessfulAuthentication(AuthenticationPlatform platform);
     void ResetCurrentAuthentication();
 
+    // Kept for the games service's sign-in (the local stand-in asks for no scope of its own).
+    void SetGamesConfiguration(GamesSignInConfiguration configuration) { _gamesConfiguration = std::move(configuration); }
+    const std::optional<GamesSignInConfiguration>& GamesConfiguration() const { return _gamesConfiguration; }
+
 private:
     void SetCurrent(AuthenticationPlatform platform);
 
@@ -168,6 +181,7 @@ private:
     airport::rx::ReactiveProperty<std::string> _userId{std::string()};
     airport::rx::ReactiveProperty<std::string> _username{std::string()};
     airport::rx::ReactiveProperty<bool> _isAuthenticated{false};
+    std::optional<GamesSignInConfiguration> _gamesConfiguration;
 };
 
 }  // namespace Tessarind

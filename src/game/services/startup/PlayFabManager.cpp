@@ -144,6 +144,7 @@ void PlayFabManager::UpdateLoginInfo(const platform::BackendLoginResult& result)
 void PlayFabManager::OnLoginSuccess(const platform::BackendLoginResult& result) {
     Log(kLoginSuccessful, false);
     UpdateLoginInfo(result);
+    CrashlyticsCustomKeys::SendBasicUserInfoToFirebase(result.playerId);
     _loggedIn.SetValue(true);
     // Each login adds its own wait: the inventory is applied once the game is ready.
     ObservableExtensions::WhereTrueOnceSubscribe(rx::Observable<bool>(GameInitializationStatus::GameReady()), [] { PlayFabStore::ApplyPlayerInventoryItems(); });

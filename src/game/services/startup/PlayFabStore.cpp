@@ -1,5 +1,7 @@
 #include "game/services/startup/PlayFabStore.h"
 
+#include "game/services/shop/BundlesList.h"
+
 #include <memory>
 
 #include "base/ExceptionText.h"
@@ -37,6 +39,9 @@ rx::Observable<rx::Unit> PlayFabStore::UpdateStoreFromPlayFab(PlayerSegments& se
                                                                   bundles.Workers.size() + bundles.Tokens.size()) +
                                   " offered bundles",
                               false);
+            // The purchase start-up waits for this refresh (the shop's real-money bundles are not
+            // built yet: its list stays empty).
+            BundlesList::MarkStoreUpdated();
             return rx::Unit{};
         });
 }

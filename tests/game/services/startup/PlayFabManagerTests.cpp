@@ -140,6 +140,9 @@ TEST_F(PlayFabManagerTest, ThePlatformLoginReachesTheLinkedAccount) {
     EXPECT_EQ(manager->PlayerPlayFabId().Value(), player);
     EXPECT_EQ(Tessarind::Auth::Instance().CurrentAuthentication().Value(), Tessarind::AuthenticationPlatform::GooglePlayGames);
     Frames(1);
+    // The keys wait for the crash service.
+    EXPECT_EQ(platform::CrashReporter::CustomKeys().count("CurrentAuthentication"), 0u);
+    GameInitializationStatus::FirebaseInitialized().Raise();
     EXPECT_EQ(platform::CrashReporter::CustomKeys().at("CurrentAuthentication"), "GooglePlayGames");
     EXPECT_EQ(platform::CrashReporter::CustomKeys().at("LastAuthentication"), "GooglePlayGames");
 }

@@ -71,7 +71,7 @@ void TaxiwayExpansion::ShowPreview(bool show) {
 
 void TaxiwayExpansion::CameraTransitionToExpansion() {
     if (!IsUnlocked()) ShowExpansion3dPreview(true);
-    const float duration = _configuration->CameraTransitionDuration;
+    const float duration = _configuration->CameraTransitionDuration();
     Record("MoveCameraToExpansionFocusPoint" + PointText(FocusPosition()) + " over " + std::to_string(duration) + " s");
     // No camera tween yet: the flight ends at once, then the zoom-out, likewise.
     _zoomOutDuration = duration * 1.75f;
@@ -124,7 +124,7 @@ bool TaxiwayExpansion::ConfirmFromMenu() {
 }
 
 bool TaxiwayExpansion::CanPayForExpansion() {
-    const FinancialOperationConfig* price = _configuration->Price.get();
+    const FinancialOperationConfig* price = _configuration->Price();
     // A free expansion (no price authored) has nothing to pay.
     if (!price) return true;
     const BuildableConfiguration* equipment = _associatedEquipment ? _associatedEquipment->Configuration() : nullptr;
@@ -144,7 +144,7 @@ bool TaxiwayExpansion::PurchaseExpansion() {
 
 void TaxiwayExpansion::ProcessPurchase() {
     Record("PunchScale(0.025, 0.25, 0.025) over 0.6 s");
-    UIManager::OpenGenericFeedbackPopup(StringUtils::Replace("{0} activated!", "{0}", Lingwell::LocalizedString::FromKey(_configuration->NameKey).ToString()));
+    UIManager::OpenGenericFeedbackPopup(StringUtils::Replace("{0} activated!", "{0}", Lingwell::LocalizedString::FromKey(_configuration->NameKey()).ToString()));
     UnlockExpansion(GameEngine::GetTime());
     if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->AddEquipmentExpansions({Save()});
     const std::vector<IEngineBuildable*>& runways = SimulationEngine::EngineBuildablesOfKind(EngineBuildableKind::Runway);
