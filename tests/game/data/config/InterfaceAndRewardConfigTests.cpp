@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "welcomeRewards[0].rewardType", "unknown value"},
         RefusedEntry{"UnknownTimerType", "ui/aircraft_popup_timer_styles/fuel.json", [](json& j) { j["type"] = "Deicing"; }, "type",
                      "unknown value"},
-        RefusedEntry{"NegativeAdSpeedUp", "ads/ad_config.json", [](json& j) { j["speedupBuildableValues"] = {600, -1}; },
-                     "speedupBuildableValues[1]", "must not be negative"}),
+        RefusedEntry{"NegativeAdSpeedUp", "ads/AdConfig.json", [](json& j) { j["speedupBuildableValues"] = {600, -1}; },
+                     "speedupBuildableValues[1]", "must be above 0"}),
     [](const ::testing::TestParamInfo<RefusedEntry>& info) { return std::string(info.param.name); });
 
 TEST(DailyReward, GivesTheRewardOfItsTypeAndCollectsItAsACalendarReward) {
