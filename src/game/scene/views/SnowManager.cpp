@@ -1,7 +1,6 @@
 #include "game/scene/views/SnowManager.h"
 
-#include <chrono>
-
+#include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Shader.h"
 #include "game/scene/ui/UIManager.h"
@@ -12,7 +11,8 @@ namespace airport {
 
 void SnowManager::SetupSnowAmount(std::optional<CalendarDay> today) {
     if (!today) {
-        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+        // The device clock (tests set it), in Unix seconds.
+        const int64_t now = (engine::Clock::UtcNowTicks() - engine::Clock::kUnixEpochTicks) / 10'000'000;
         today = WeatherMethods::UtcDay(now);
     }
     const float amount = _snowConfig ? WeatherMethods::ComputeSnowValue(_snowConfig->SnowStartDate(), _snowConfig->SnowMaxDate(),
