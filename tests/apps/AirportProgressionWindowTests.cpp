@@ -143,9 +143,7 @@ TEST(AirportProgressionWindow, TheMissionScreenShowsTheCollectButtonAndACollecti
     EXPECT_EQ(Lines(folder / "collect.log", "collected mission"), 1);
 }
 
-// Disabled: run with the experience alone edited, the load took the row's level and ratio and
-// the popup never showed; the level and ratio are now written with it, not yet run so.
-TEST(AirportProgressionWindow, DISABLED_ACollectionOverALevelsThresholdOpensTheLevelUpPopup) {
+TEST(AirportProgressionWindow, ACollectionOverALevelsThresholdOpensTheLevelUpPopup) {
     DummyVideo video;
     TempFolder folder;
     // 145 + 40 crosses level 3's 150.
@@ -159,9 +157,7 @@ TEST(AirportProgressionWindow, DISABLED_ACollectionOverALevelsThresholdOpensTheL
     EXPECT_GT(CountNear(shot, kPopupPanel, kPopupLeft, kPopupTop, 720, 20), 720 * 20 / 2);
 }
 
-// Disabled: run with the experience alone edited, the load took the row's level and ratio and
-// the popup never showed; the level and ratio are now written with it, not yet run so.
-TEST(AirportProgressionWindow, DISABLED_AtLevelFiveTheRatingPopupFollowsTheLevelUpPopup) {
+TEST(AirportProgressionWindow, AtLevelFiveTheRatingPopupFollowsTheLevelUpPopup) {
     DummyVideo video;
     TempFolder folder;
     // 495 + 40 reaches level 5; the level-up popup's button closes it, then the rating shows.
