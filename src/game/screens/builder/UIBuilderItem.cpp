@@ -83,7 +83,6 @@ public:
 };
 void ReportInfo(const std::string& reason) { DebugUtils::ReportIssue(BuilderItemInfoException(DebugUtils::CreateDebugMessage(reason))); }
 
-constexpr const char* kInfoPrefix = "UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/";
 
 // Nearest whole number, an exact half to the even neighbour.
 int64_t Nearest(double value) { return static_cast<int64_t>(std::nearbyint(value)); }
@@ -101,8 +100,9 @@ std::string Dollars(int64_t amount) { return Utils::DisplayDollarValue(amount, A
 std::string SpriteTag(int index) { return "<sprite=" + std::to_string(index) + " tint=1>"; }
 
 // A line of the back: the key's text with "#VALUE" and, with an icon, "#SPRITE" replaced.
-std::string InfoLine(const std::string& rest, const std::string& value, int icon = -1) {
-    std::string text = Replace(platform::Localization::Translate(kInfoPrefix + rest), UIBuilder::ValueLocalizationKey, value);
+// The key is written whole at each call, so that the keys test finds it.
+std::string InfoLine(const std::string& key, const std::string& value, int icon = -1) {
+    std::string text = Replace(platform::Localization::Translate(key), UIBuilder::ValueLocalizationKey, value);
     if (icon >= 0) text = Replace(text, UIBuilder::SpriteLocalizationKey, SpriteTag(icon));
     return text;
 }
@@ -143,46 +143,46 @@ const Level* FirstLevel(const Info* info) {
 
 void KindLines(Buildable& buildable, std::vector<std::string>& lines) {
     if (auto* gate = dynamic_cast<SecurityGate*>(&buildable)) {
-        lines.push_back(InfoLine("PaxProcessingPerHour", PaxPerHour(*gate), 11));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/PaxProcessingPerHour", PaxPerHour(*gate), 11));
     } else if (auto* catering = dynamic_cast<CateringBuilding*>(&buildable)) {
         const auto* info = dynamic_cast<const ServiceInfo*>(InfoOf(*catering));
         if (!info) return ReportInfo("The catering building " + buildable.BuildableId() + " has no service information");
         if (dynamic_cast<const CateringService*>(info->Service())) {
             const auto* production = FirstLevel<ItemProductionUpgradeLevel>(info->ProductionInfo());
-            lines.push_back(InfoLine("Catering/Production", std::to_string(production ? Nearest(production->ProductionSpeed() * 86400.0) : 0), 8));
+            lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/Catering/Production", std::to_string(production ? Nearest(production->ProductionSpeed() * 86400.0) : 0), 8));
             const auto* capacity = FirstLevel<CapacityUpgradeLevel>(info->Capacity());
-            lines.push_back(InfoLine("StartingCapacity", std::to_string(capacity ? capacity->Capacity() : 0), 8));
+            lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/StartingCapacity", std::to_string(capacity ? capacity->Capacity() : 0), 8));
         }
-        lines.push_back(InfoLine("MaximumAmountOfTrucks", std::to_string(info->MaxVehicles())));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/MaximumAmountOfTrucks", std::to_string(info->MaxVehicles())));
     } else if (auto* depot = dynamic_cast<FuelDepot*>(&buildable)) {
         const auto* info = dynamic_cast<const EngineFuelDepotInfo*>(InfoOf(*depot));
         if (!info) return ReportInfo("The fuel depot " + buildable.BuildableId() + " has no fuel depot information");
         const auto* capacity = FirstLevel<CapacityUpgradeLevel>(info->GetCapacityInfo());
-        lines.push_back(InfoLine("StartingCapacity", std::to_string(capacity ? capacity->Capacity() : 0), 3));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/StartingCapacity", std::to_string(capacity ? capacity->Capacity() : 0), 3));
         const auto* range = FirstLevel<AoEUpgradeLevel>(info->GetAoEInfo());
-        lines.push_back(InfoLine("FuelDepot/Range", std::to_string(range ? range->AoERadius() : 0)));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/FuelDepot/Range", std::to_string(range ? range->AoERadius() : 0)));
     } else if (auto* station = dynamic_cast<FuelStation*>(&buildable)) {
         const auto* info = dynamic_cast<const ServiceInfo*>(InfoOf(*station));
         if (!info) return ReportInfo("The fuel station " + buildable.BuildableId() + " has no service information");
-        lines.push_back(InfoLine("MaximumAmountOfTrucks", std::to_string(info->MaxVehicles())));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/MaximumAmountOfTrucks", std::to_string(info->MaxVehicles())));
     } else if (dynamic_cast<GeneralAviationRamp*>(&buildable)) {
         const ContentPack* pack = ContentPack::Current();
         const GeneralAviationInfo* settings = pack ? pack->Get<GeneralAviationInfo>() : nullptr;
-        lines.push_back(InfoLine("GeneralAviationRamp/AverageFlights", std::to_string(UIBuilder::GeneralAviationFlightsPerDay()), 2));
-        lines.push_back(InfoLine("GeneralAviationRamp/AircraftCharges",
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/GeneralAviationRamp/AverageFlights", std::to_string(UIBuilder::GeneralAviationFlightsPerDay()), 2));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/GeneralAviationRamp/AircraftCharges",
                                  Dollars(settings ? settings->PaymentPerTakeOff() : 0), 2));
-        lines.push_back(InfoLine("GeneralAviationRamp/ParkingCharges", Dollars(settings ? settings->ParkingFee() : 0)));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/GeneralAviationRamp/ParkingCharges", Dollars(settings ? settings->ParkingFee() : 0)));
     } else if (auto* ramp = dynamic_cast<Ramp*>(&buildable)) {
         const int haul = static_cast<int>(ramp->RampHaul());
         if (haul < 0 || haul > static_cast<int>(HaulType::LongHaul))
             return ReportInfo("The ramp " + buildable.BuildableId() + " has a haul beyond the long haul: " + std::to_string(haul));
-        lines.push_back(InfoLine("MaxFlightsPerDay", std::to_string(8 - 2 * haul), 2));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/MaxFlightsPerDay", std::to_string(8 - 2 * haul), 2));
     } else if (auto* shop = dynamic_cast<Shop*>(&buildable)) {
         const auto* info = dynamic_cast<const ShopInfo*>(InfoOf(*shop));
-        lines.push_back(InfoLine("Shop/IncomeByPax", Dollars(info ? info->IncomeByPax().Value() : 0), 11));
-        lines.push_back(InfoLine("Shop/RentRevenue", Dollars(shop->RentEarnings())));
-        lines.push_back(InfoLine("Shop/Attractiveness", FloatText((info ? info->Attractiveness() : 0.0f) * 100.0f)));
-        lines.push_back(InfoLine("PaxProcessingPerHour", PaxPerHour(*shop), 11));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/Shop/IncomeByPax", Dollars(info ? info->IncomeByPax().Value() : 0), 11));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/Shop/RentRevenue", Dollars(shop->RentEarnings())));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/Shop/Attractiveness", FloatText((info ? info->Attractiveness() : 0.0f) * 100.0f)));
+        lines.push_back(InfoLine("UI/BuilderUI/BuildableItem/Verso/AdditionalInformation/PaxProcessingPerHour", PaxPerHour(*shop), 11));
     }
 }
 

@@ -186,7 +186,7 @@ private:
 // The livery tab: the chosen model's liveries, the choice remembered per model for the visit.
 class PlaneHangarSkinSelection : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kTabKey = "PlaneHangar/Liveries";
+    static constexpr const char* kTabKey = "plane_hangar_liveries";
     engine::Transform* _itemContainer = nullptr;
     engine::ui::Canvas* _canvas = nullptr;
     StringReactiveVariable* _activeTabKey = nullptr;
