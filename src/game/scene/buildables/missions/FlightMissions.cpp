@@ -57,20 +57,22 @@ bool Listed(const std::optional<std::vector<EquipmentInfo*>>& list, const Equipm
     return info && std::find(list->begin(), list->end(), info) != list->end();
 }
 
-// Every satisfaction event of one simulation passenger, those it holds first.
-rx::Observable<PAXSatisfaction::EventPtr> AllEvents(const EnginePassenger& passenger) {
-    const PAXSatisfaction* satisfaction = passenger.Satisfaction();
-    if (!satisfaction) return rx::Empty<PAXSatisfaction::EventPtr>();
-    return Tinkerholt::ReactiveExtensions::ObserveAddStartingWithCurrentItems(satisfaction->EventsHistory());
-}
-
-// The simulation passengers listed now, then each one added.
+// The simulation passengers listed now, then each one added; for each, the satisfaction events
+// it holds when observed, then those it records later. One direct subscription per passenger
+// (no operator chain, no copy of its history): the busy frame pays it for every passenger.
 template <class M, class OnEvent>
 void FollowSimulationPassengers(M& mission, const rx::CompositeDisposable& into, OnEvent onEvent) {
     auto follow = [&mission, into, onEvent](EnginePassenger* passenger) {
         if (!passenger || mission.IsCompleted().Value()) return;
-        Keep(mission, into, AllEvents(*passenger).Subscribe([onEvent](const PAXSatisfaction::EventPtr& event) {
-            if (event) onEvent(*event);
+        const PAXSatisfaction* satisfaction = passenger->Satisfaction();
+        if (!satisfaction) return;
+        const rx::ReactiveCollection<PAXSatisfaction::EventPtr>& history = satisfaction->EventsHistory();
+        // Every held event counts, even past the goal, as the later ones would.
+        const int held = history.Count();
+        for (int i = 0; i < held && i < history.Count(); ++i)
+            if (const PAXSatisfaction::EventPtr& event = history.Get(i)) onEvent(*event);
+        Keep(mission, into, history.ObserveAdd().Subscribe([onEvent](const rx::CollectionAddEvent<PAXSatisfaction::EventPtr>& added) {
+            if (added.Value) onEvent(*added.Value);
         }));
     };
     Keep(mission, into, SimulationEngine::EnginePassengerAdded().Subscribe(follow));
