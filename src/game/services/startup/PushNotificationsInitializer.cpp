@@ -46,7 +46,9 @@ void PushNotificationsInitializer::TrySubscribe() {
 
 void PushNotificationsInitializer::Start() {
     if (!PushNotificationInfo::IsWellFormedApplicationId(_applicationId)) {
-        engine::Debug::LogError(std::string(kPrefix) + "The push application id is not a well-formed UUID: push notifications stay off");
+        std::string message(kPrefix);
+        message += "The push application id is not a well-formed UUID: push notifications stay off";
+        engine::Debug::LogError(message);
         _waiting.Dispose();
         return;
     }
