@@ -105,6 +105,19 @@ int CountNear(const PngImage& image, int r, int g, int b, int tolerance) {
     return n;
 }
 
+// The pixels of a rectangle that differ from the same place in `before` by more than a tenth in
+// some channel: the panel is slightly translucent, so its own colour follows the ground under it
+// (whitened by the snow season).
+int CountChanged(const PngImage& before, const PngImage& after, int left, int top, int width, int height) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) {
+            const PngImage::Pixel a = before.At(x, y), b = after.At(x, y);
+            n += std::abs(a.r - b.r) > 25 || std::abs(a.g - b.g) > 25 || std::abs(a.b - b.b) > 25 ? 1 : 0;
+        }
+    return n;
+}
+
 PngImage Shot(const TempFolder& folder, const std::string& name, const std::string& script, int frame) {
     const std::string shot = folder / (name + ".png");
     const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame), "--fast-for", "86400",
@@ -120,11 +133,10 @@ PngImage Shot(const TempFolder& folder, const std::string& name, const std::stri
 TEST(AirportSelectionPanelWindow, ThePanelShowsOverTheTerminalAndTheSkinPopupFramesTheSelectedTileInYellow) {
     DummyVideoDriver driver;
     TempFolder folder;
-    // The panel's colour (0.1, 0.12, 0.17): absent before the click, a 640 x 132 band after it.
+    // The panel: a dark 640 x 132 band along the lower edge's middle after the click, not before.
     const PngImage before = Shot(folder, "before", "150 key V\n", 330);
     const PngImage panel = Shot(folder, "panel", kSelectShop, 330);
-    EXPECT_LT(CountNear(before, 26, 31, 43, 3), 2000);
-    EXPECT_GE(CountNear(panel, 26, 31, 43, 3), 400 * 80);
+    EXPECT_GE(CountChanged(before, panel, 320, 572, 640, 132), 400 * 80);
 
     // The check-in desk's panel, "Skins": the tiles, the default one framed in the highlight yellow.
     const PngImage skins = Shot(folder, "skins", "150 key V\n300 click world:50,650\n330 click ui:Skins\n", 360);
