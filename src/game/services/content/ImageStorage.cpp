@@ -410,22 +410,28 @@ rx::Observable<SavedImageInfo> ImageStorage::LoadImageInfo(const std::string& ur
     auto left = std::make_shared<rx::Subject<rx::Unit>>();
     auto download = DownloadAndSave(url, key).TakeUntil(left->AsObservable());
     auto queued = state->downloadQueue->Enqueue(download).Finally([left] { left->OnNext(rx::kUnit); });
+    // Only the index's SQL runs on the pool: the chain goes back to the main thread between its
+    // stages, so the merges, the queue and the web request are only ever entered from there.
     auto load =
         rx::Start([state, key] { return state->LoadInfo(key); })
+            .ObserveOnMainThread()
             .SelectMany([state, key, queued](const std::optional<SavedImageInfo>& found) -> rx::Observable<SavedImageInfo> {
                 if (found) {
                     const SavedImageInfo info = *found;
                     return rx::Start([state, info] {
+                               state->ReplaceDate("saved_image_last_loading", "LastLoading", info.Key);
+                               return info;
+                           })
+                        .ObserveOnMainThread();
+                }
+                return queued.ObserveOn(rx::Scheduler::ThreadPool())
+                    .Select([state](const SavedImageInfo& info) {
+                        state->ReplaceInfo(info);
+                        state->ReplaceDate("saved_image_last_update", "LastUpdate", info.Key);
                         state->ReplaceDate("saved_image_last_loading", "LastLoading", info.Key);
                         return info;
-                    });
-                }
-                return queued.ObserveOn(rx::Scheduler::ThreadPool()).Select([state](const SavedImageInfo& info) {
-                    state->ReplaceInfo(info);
-                    state->ReplaceDate("saved_image_last_update", "LastUpdate", info.Key);
-                    state->ReplaceDate("saved_image_last_loading", "LastLoading", info.Key);
-                    return info;
-                });
+                    })
+                    .ObserveOnMainThread();
             })
             .Finally([state, key, id] {
                 std::lock_guard inner(state->inFlightMutex);
@@ -452,13 +458,16 @@ rx::Observable<bool> ImageStorage::UpdateImageIfNecessary(const std::string& url
                const auto last = state->ReadDate("saved_image_last_update", "LastUpdate", key);
                return last.has_value() && *last < modified;
            })
+        .ObserveOnMainThread()
         .SelectMany([state, download](bool stale) -> rx::Observable<bool> {
             if (!stale) return rx::Return(false);
-            return download.ObserveOn(rx::Scheduler::ThreadPool()).Select([state](const SavedImageInfo& info) {
-                state->ReplaceInfo(info);
-                state->ReplaceDate("saved_image_last_update", "LastUpdate", info.Key);
-                return true;
-            });
+            return download.ObserveOn(rx::Scheduler::ThreadPool())
+                .Select([state](const SavedImageInfo& info) {
+                    state->ReplaceInfo(info);
+                    state->ReplaceDate("saved_image_last_update", "LastUpdate", info.Key);
+                    return true;
+                })
+                .ObserveOnMainThread();
         });
 }
 
@@ -488,6 +497,7 @@ rx::Observable<std::string> ImageStorage::ClearUnusedImages(const TimeSpan& thre
                    return found;
                });
            })
+        .ObserveOnMainThread()
         .SelectMany([this](const std::vector<SavedImageInfo>& unused) {
             std::vector<rx::Observable<std::string>> removals;
             for (const auto& info : unused) removals.push_back(RemoveImage(info));
