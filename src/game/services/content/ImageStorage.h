@@ -2,8 +2,8 @@
 // The image store: pictures downloaded by address are kept as files in "ILImages" beside the
 // index "Images.db" (SQLite, user version 1), so each is downloaded once. Loads of one picture in
 // flight share one load; downloads wait in a queue of a set width; pictures nobody loaded for a
-// while are purged. Index and file work runs on the thread pool (one index connection, used under
-// the store's own lock); the downloads and the file write after them run on the main thread.
+// while are purged. The index's SQL runs on the thread pool (one index connection, used under the
+// store's own lock); every stage between, the downloads and the file write run on the main thread.
 //
 // Keys name files: a key is "{hash}_{tail}" where the tail has no "/" (see ImageStorageExtensions),
 // and an address whose decoded path holds a control character is refused as malformed.
@@ -95,9 +95,10 @@ public:
     airport::rx::Observable<airport::rx::Unit> Init(const std::string& path, int maxConcurrentDownload,
                                                     int defaultFrameCountBeforeReleasingTexture);
     // The record of the picture at `url`, downloaded first when the store has none. Delivered on
-    // a thread-pool thread.
+    // the main thread.
     airport::rx::Observable<SavedImageInfo> LoadImageInfo(const std::string& url);
-    // Downloads the picture again when its last download is older than `lastModified`.
+    // Downloads the picture again when its last download is older than `lastModified`; answers
+    // on the main thread.
     airport::rx::Observable<bool> UpdateImageIfNecessary(const std::string& url, const airport::DateTime& lastModified);
     // Removes the pictures last loaded strictly before now − threshold; gives their names on the
     // main thread, then completes.
