@@ -27,14 +27,8 @@ const PngImage::Pixel kHardCurrency{140, 77, 166, 255};  // the instant delivery
 const PngImage::Pixel kAd{51, 140, 89, 255};             // the rewarded ad
 const PngImage::Pixel kFuel{242, 178, 51, 255};          // the delivery gauge
 
-bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 10) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
 int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height) {
-    int n = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) n += Near(image.At(x, y), colour) ? 1 : 0;
-    return n;
+    return testing::CountNear(image, colour, left, top, width, height, 10);
 }
 
 PngImage Shot(const std::string& dataDir, const std::string& shot, const std::vector<std::string>& input) {

@@ -34,15 +34,10 @@ PngImage::Pixel BandColour(int percent) {
     return {255, 13, 13, 255};
 }
 
-bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 8) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 8) { return PixelNear(a, b, tolerance); }
 
 int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height) {
-    int n = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) n += Near(image.At(x, y), colour) ? 1 : 0;
-    return n;
+    return testing::CountNear(image, colour, left, top, width, height, 8);
 }
 
 std::string Click(int frame, int x, int y) { return std::to_string(frame) + ":click:" + std::to_string(x) + "," + std::to_string(y); }

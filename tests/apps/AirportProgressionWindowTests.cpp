@@ -49,14 +49,9 @@ constexpr int kCollectLeft = kItemLeft + 420 - 120 - 10, kCollectTop = kItemTop 
 const PngImage::Pixel kWindowPanel{23, 28, 41, 255};
 const PngImage::Pixel kCollectButton{43, 158, 51, 255};
 
-bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance = 12) { return PixelNear(a, b, tolerance); }
 int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height) {
-    int n = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) n += Near(image.At(x, y), colour) ? 1 : 0;
-    return n;
+    return testing::CountNear(image, colour, left, top, width, height, 12);
 }
 int Lines(const std::string& path, const std::string& text) {
     std::ifstream file(path);

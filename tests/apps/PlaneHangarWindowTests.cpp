@@ -20,15 +20,6 @@ namespace plane_hangar_window_tests {
 
 using engine::testing::TempFolder;
 
-bool Near(PngImage::Pixel a, PngImage::Pixel b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height, int tolerance = 40) {
-    int n = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x) n += Near(image.At(x, y), colour, tolerance) ? 1 : 0;
-    return n;
-}
 // Orange, as the horizon livery's material: red well above blue.
 int CountOrange(const PngImage& image, int left, int top, int width, int height) {
     int n = 0;

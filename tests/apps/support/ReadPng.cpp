@@ -1,5 +1,7 @@
 #include "apps/support/ReadPng.h"
 
+#include <cstdlib>
+
 #include <png.h>
 
 namespace airport::testing {
@@ -29,6 +31,17 @@ PngImage ReadPng(const std::string& path, std::string& error) {
     out.height = static_cast<int>(image.height);
     out.rgba = std::move(pixels);
     return out;
+}
+
+bool PixelNear(PngImage::Pixel a, PngImage::Pixel b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height, int tolerance) {
+    int n = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) n += PixelNear(image.At(x, y), colour, tolerance) ? 1 : 0;
+    return n;
 }
 
 }  // namespace airport::testing

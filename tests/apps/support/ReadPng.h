@@ -18,4 +18,9 @@ struct PngImage {
 // The image, or an empty one (width 0) with the reason in `error`.
 PngImage ReadPng(const std::string& path, std::string& error);
 
+// Whether two pixels' colours differ by at most `tolerance` in each channel (alpha not compared).
+bool PixelNear(PngImage::Pixel a, PngImage::Pixel b, int tolerance);
+// The pixels of a rectangle whose colour is near `colour`.
+int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, int width, int height, int tolerance);
+
 }  // namespace airport::testing
