@@ -432,33 +432,45 @@ private:
         return cached.texture;
     }
 
+    // Canvas by canvas: each one's rectangles, then its texts, so a later canvas covers both.
     void DrawUi(const DrawList& list) {
-        for (const auto& rect : list.uiRects) {
-            if (rect.meshCount > 0) {
-                DrawUiMesh(list, rect);
-                continue;
-            }
-            const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
-            if (rect.pixels && rect.pixelsWidth > 0 && rect.pixelsHeight > 0) {
-                if (SDL_Texture* picture = Picture(rect)) {
-                    SDL_SetTextureColorMod(picture, rect.color.r, rect.color.g, rect.color.b);
-                    SDL_SetTextureAlphaMod(picture, rect.color.a);
-                    SDL_RenderCopyF(renderer_, picture, nullptr, &r);
-                    continue;
+        const size_t layers = std::max<size_t>(1, list.uiLayers.size());
+        for (size_t layer = 0; layer < layers; ++layer) {
+            const bool last = layer + 1 >= list.uiLayers.size();
+            const size_t rectsFrom = list.uiLayers.empty() ? 0 : list.uiLayers[layer].firstRect;
+            const size_t textsFrom = list.uiLayers.empty() ? 0 : list.uiLayers[layer].firstText;
+            const size_t rectsTo = last ? list.uiRects.size() : list.uiLayers[layer + 1].firstRect;
+            const size_t textsTo = last ? list.uiTexts.size() : list.uiLayers[layer + 1].firstText;
+            for (size_t i = rectsFrom; i < rectsTo && i < list.uiRects.size(); ++i) DrawUiRectangle(list, list.uiRects[i]);
+            for (size_t i = textsFrom; i < textsTo && i < list.uiTexts.size(); ++i) {
+                const auto& text = list.uiTexts[i];
+                if (text.clipped) {
+                    const SDL_Rect clip{static_cast<int>(std::floor(text.clip.x)), static_cast<int>(std::floor(text.clip.y)),
+                                        static_cast<int>(std::ceil(text.clip.width)), static_cast<int>(std::ceil(text.clip.height))};
+                    SDL_RenderSetClipRect(renderer_, &clip);
                 }
+                DrawText(text);
+                if (text.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
             }
-            SDL_SetRenderDrawColor(renderer_, rect.color.r, rect.color.g, rect.color.b, rect.color.a);
-            SDL_RenderFillRectF(renderer_, &r);
         }
-        for (const auto& text : list.uiTexts) {
-            if (text.clipped) {
-                const SDL_Rect clip{static_cast<int>(std::floor(text.clip.x)), static_cast<int>(std::floor(text.clip.y)),
-                                    static_cast<int>(std::ceil(text.clip.width)), static_cast<int>(std::ceil(text.clip.height))};
-                SDL_RenderSetClipRect(renderer_, &clip);
+    }
+
+    void DrawUiRectangle(const DrawList& list, const engine::DrawUiRect& rect) {
+        if (rect.meshCount > 0) {
+            DrawUiMesh(list, rect);
+            return;
+        }
+        const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+        if (rect.pixels && rect.pixelsWidth > 0 && rect.pixelsHeight > 0) {
+            if (SDL_Texture* picture = Picture(rect)) {
+                SDL_SetTextureColorMod(picture, rect.color.r, rect.color.g, rect.color.b);
+                SDL_SetTextureAlphaMod(picture, rect.color.a);
+                SDL_RenderCopyF(renderer_, picture, nullptr, &r);
+                return;
             }
-            DrawText(text);
-            if (text.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
         }
+        SDL_SetRenderDrawColor(renderer_, rect.color.r, rect.color.g, rect.color.b, rect.color.a);
+        SDL_RenderFillRectF(renderer_, &r);
     }
 
     // A UI mesh's triangles (each vertex in its own colour), clipped to nothing: charts and graphs.

@@ -97,7 +97,14 @@ struct DrawList {
     std::vector<DrawUiRect> uiRects;
     std::vector<DrawUiVertex> uiVertices;  // the UI meshes' vertices
     std::vector<uint32_t> uiIndices;       // their triangles
-    std::vector<DrawUiText> uiTexts;  // drawn over the rectangles
+    std::vector<DrawUiText> uiTexts;  // drawn over the rectangles of their canvas
+    // Where each root canvas's part starts in uiRects and uiTexts, in drawing order: a canvas's
+    // texts go over its own rectangles and under every later canvas (a popup covers the labels
+    // of the world-anchored elements below it). Empty: one part holding everything.
+    struct UiLayer {
+        uint32_t firstRect = 0, firstText = 0;
+    };
+    std::vector<UiLayer> uiLayers;
     bool debugOverlay = true;         // outlines and names of the scene's shapes
     DrawColor ground{92, 128, 78, 255};  // the ground under the scene, lit as the scene is
     void Clear() {
@@ -109,6 +116,7 @@ struct DrawList {
         uiVertices.clear();
         uiIndices.clear();
         uiTexts.clear();
+        uiLayers.clear();
     }
 };
 

@@ -171,13 +171,17 @@ void UiDrawCollector::Collect(DrawList& list, int screenWidth, int screenHeight)
     ui::Screen::SetResolution(screenWidth, screenHeight);  // the window is the UI's screen
     list.uiRects.clear();
     list.uiTexts.clear();
+    list.uiLayers.clear();
     std::vector<ui::Canvas*> canvases;
     for (int i = 0, n = SceneManager::SceneCount(); i < n; ++i)
         for (const GameObject* root : SceneManager::GetSceneAt(i).GetRootGameObjects()) FindCanvases(*root, canvases);
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](ui::Canvas* a, ui::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     UiWalker walker{list, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
-    for (ui::Canvas* canvas : canvases) walker.Visit(*canvas->gameObject(), 1.0f, false, ui::Rect{}, true);
+    for (ui::Canvas* canvas : canvases) {
+        list.uiLayers.push_back({static_cast<uint32_t>(list.uiRects.size()), static_cast<uint32_t>(list.uiTexts.size())});
+        walker.Visit(*canvas->gameObject(), 1.0f, false, ui::Rect{}, true);
+    }
 }
 
 }  // namespace airport::engine

@@ -19,7 +19,7 @@
 namespace airport::platform {
 
 enum class LoopType { Restart = 0, Yoyo = 1 };
-enum class TweenKind { LocalMove = 0, Scale = 1, PunchScale = 2, Float = 3, Sequence = 4, Move = 5, Rotate = 6, Fade = 7, AnchorPos = 8, Value = 9 };
+enum class TweenKind { LocalMove = 0, Scale = 1, PunchScale = 2, Float = 3, Sequence = 4, Move = 5, Rotate = 6, Fade = 7, AnchorPos = 8, Value = 9, SizeDelta = 10 };
 
 class Tweening;
 class Sequence;

@@ -228,6 +228,20 @@ std::shared_ptr<Tween> Tweening::AnchorPos(engine::ui::RectTransform* target, en
     return tween;
 }
 
+std::shared_ptr<Tween> Tweening::SizeDelta(engine::ui::RectTransform* target, engine::Vector2 to, float duration, bool snapping) {
+    auto tween = Make(TweenKind::SizeDelta, target);
+    engine::Ref<engine::ui::RectTransform> ref(target);
+    tween->get_ = [ref] { return ref ? engine::Vector3{ref->sizeDelta.x, ref->sizeDelta.y, 0} : engine::Vector3::zero(); };
+    tween->set_ = [ref](engine::Vector3 v) {
+        if (ref) ref->sizeDelta = {v.x, v.y};
+    };
+    tween->end_ = engine::Vector3{to.x, to.y, 0};
+    tween->duration_ = duration;
+    tween->snapping_ = snapping;
+    if (!target) tween->Kill();
+    return tween;
+}
+
 std::shared_ptr<Sequence> Tweening::CreateSequence() {
     std::shared_ptr<Sequence> sequence(new Sequence());
     Play(sequence);

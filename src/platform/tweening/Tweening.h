@@ -57,6 +57,8 @@ public:
     // UI: an image's (or any graphic's) alpha, a rectangle's anchored position.
     static std::shared_ptr<Tween> Fade(engine::ui::Graphic* target, float alpha, float duration);
     static std::shared_ptr<Tween> AnchorPos(engine::ui::RectTransform* target, engine::Vector2 to, float duration);
+    // A rectangle's size delta; with `snapping` every value set is rounded to whole units.
+    static std::shared_ptr<Tween> SizeDelta(engine::ui::RectTransform* target, engine::Vector2 to, float duration, bool snapping = false);
     // A float the caller reads and writes (an image's fill), owned by `target`: the tween ends
     // with it.
     static std::shared_ptr<Tween> To(engine::Object* target, std::function<float()> get, std::function<void(float)> set, float to,

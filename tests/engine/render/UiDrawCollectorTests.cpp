@@ -106,5 +106,32 @@ TEST(UiDrawCollector, GroupAlphaFillsTogglesSlidersAndLayoutGroupsShowAsDrawn) {
     EXPECT_EQ(list.uiRects.size(), 7u);
 }
 
+
+// Each root canvas's part starts where the one below ended, in sorting order, so the window draws
+// a canvas's texts before the rectangles of the canvases above (a popup covers a label under it).
+TEST(UiDrawCollector, EachRootCanvasIsAPartOfItsOwnInSortingOrder) {
+    Scene scene;  // sorting order 0: a box
+    Box("Below", scene.canvas->transform(), {0, 0}, {20, 20});
+    GameObject* top = GameObject::Create("Popup");
+    At(top, {0, 0}, {200, 100});
+    top->AddComponent<ui::Canvas>()->sortingOrder = 28;
+    Box("Panel", top->transform(), {0, 0}, {100, 50});
+    GameObject* world = GameObject::Create("World");
+    At(world, {0, 0}, {200, 100});
+    world->AddComponent<ui::Canvas>()->sortingOrder = 5;
+    auto* label = GameObject::Create("Timer", world->transform());
+    At(label, {10, 10}, {80, 20});
+    label->AddComponent<ui::Text>()->SetText("5.3min");
+    const DrawList list = scene.Collect();
+    ASSERT_EQ(list.uiLayers.size(), 3u);
+    ASSERT_EQ(list.uiRects.size(), 2u);
+    ASSERT_EQ(list.uiTexts.size(), 1u);
+    EXPECT_EQ(list.uiLayers[0].firstRect, 0u);  // the box
+    EXPECT_EQ(list.uiLayers[1].firstRect, 1u);  // the world canvas: its label, no rectangle
+    EXPECT_EQ(list.uiLayers[1].firstText, 0u);
+    EXPECT_EQ(list.uiLayers[2].firstRect, 1u);  // the popup's panel, after the label
+    EXPECT_EQ(list.uiLayers[2].firstText, 1u);
+}
+
 }  // namespace ui_draw_collector_tests
 }  // namespace airport::engine

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -112,6 +113,9 @@ std::array<UIElementsDisplayer::Template, UIElementsDisplayer::kKinds> WorldElem
     at(Kind::BuildableFocusHint) = [](engine::Transform* parent) {
         auto* hint = Root<UIElementBuildableFocusHint>(parent, "FocusHint", {48, 48});
         hint->parts.image = AddImage(hint->transform(), "Ring", {0, 0}, {48, 48}, {1, 1, 1, 0.6f});
+        GameObject* waves = GameObject::Create("RadarWaves", hint->transform());
+        Rect(waves, {0.5f, 0.5f}, {0, 0}, {48, 48});
+        hint->radarWavesParticleSystem = waves->AddComponent<engine::ParticleSystem>();
         return hint->gameObject();
     };
     at(Kind::BuilderConstructionTimer) = [](engine::Transform* parent) {
@@ -155,12 +159,12 @@ std::array<UIElementsDisplayer::Template, UIElementsDisplayer::kKinds> WorldElem
         auto* stock = Root<UIElementFuelDepotStock>(parent, "FuelDepotStock", {90, 28});
         GameObject* positive = GameObject::Create("PositiveStock", stock->transform());
         Rect(positive, {0.5f, 0.5f}, {0, 0}, {90, 28});
-        stock->parts.group = positive->AddComponent<engine::ui::CanvasGroup>();
+        stock->positiveStockCanvas = positive->AddComponent<engine::ui::Canvas>();
         AddImage(positive->transform(), "Panel", {0, 0}, {90, 28}, kPanel);
         stock->parts.label = AddLabel(positive->transform(), "Fuel", {0, 0}, {84, 24});
         GameObject* empty = GameObject::Create("EmptyStock", stock->transform());
         Rect(empty, {0.5f, 0.5f}, {0, 0}, {28, 28});
-        stock->parts.secondGroup = empty->AddComponent<engine::ui::CanvasGroup>();
+        stock->emptyStockCanvas = empty->AddComponent<engine::ui::Canvas>();
         AddImage(empty->transform(), "Empty", {0, 0}, {28, 28}, {0.85f, 0.1f, 0.1f, 1});
         return stock->gameObject();
     };
@@ -188,8 +192,9 @@ std::array<UIElementsDisplayer::Template, UIElementsDisplayer::kKinds> WorldElem
     };
     at(Kind::PassengerThought) = [](engine::Transform* parent) {
         auto* thought = Root<UIElementPaxThought>(parent, "PassengerThought", {36, 36});
-        thought->parts.image = AddImage(thought->transform(), "Icon", {0, 0}, {32, 32}, {1, 1, 1, 1});
-        thought->parts.label = AddLabel(thought->transform(), "State", {0, -20}, {60, 16}, 12);
+        thought->parts.button = AddButton(thought->transform(), "Bubble", {0, 0}, {36, 36}, kPanel);
+        thought->parts.image = AddImage(thought->parts.button->transform(), "ActionIcon", {0, 0}, {28, 28}, {1, 1, 1, 1});
+        thought->stateIcon = AddImage(thought->parts.button->transform(), "StateIcon", {12, 12}, {14, 14}, {0, 0, 0, 0});
         return thought->gameObject();
     };
     at(Kind::HygieneBubble) = Bubble<UIElementHygieneBubble>("HygieneBubble", {40, 28}, kPanel);

@@ -6,6 +6,7 @@
 
 #include "base/NumberFormat.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -25,6 +26,7 @@
 #include "game/scene/buildables/core/BuildableWithEngineEquivalent.h"
 #include "game/scene/buildables/services/FuelDepot.h"
 #include "game/scene/buildables/terminal/Shop.h"
+#include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/Passenger.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
@@ -271,6 +273,30 @@ void UIElementBuildableFollower::Follow() {
     if (Buildable* buildable = BoundBuildable()) PlaceOver(buildable->GetBuildablePosition());
 }
 
+void UIElementBuildableFocusHint::ResetEffect() {
+    if (!radarWavesParticleSystem || !radarWavesParticleSystem->IsAlive()) return;
+    radarWavesParticleSystem->Stop();
+}
+
+void UIElementBuildableFocusHint::Initialize() {
+    Unbind();
+    ResetEffect();
+}
+
+void UIElementBuildableFocusHint::SetContent(const Buildable* buildable) {
+    BindBuildable(buildable);
+    ResetEffect();
+}
+
+void UIElementBuildableFocusHint::SetVisible(bool visible) {
+    UIElementBuildableFollower::SetVisible(visible);
+    if (!radarWavesParticleSystem || !radarWavesParticleSystem->IsAlive()) return;
+    if (visible)
+        radarWavesParticleSystem->Play();
+    else
+        radarWavesParticleSystem->Stop();
+}
+
 void UIElementFuelStationSupply::SetSupplyContent(const Buildable* buildable, int32_t amountOfSuppliers) {
     BindBuildable(buildable);
     suppliers_ = amountOfSuppliers;
@@ -284,23 +310,23 @@ engine::Color UIElementFuelStationSupply::ShownColor() const { return parts.labe
 
 void UIElementFuelDepotStock::SetContent(const Buildable* fuelDepot) {
     BindBuildable(fuelDepot);
-    Refresh();
+    UpdateContent();
 }
 
-void UIElementFuelDepotStock::Refresh() {
+void UIElementFuelDepotStock::UpdateContent() {
     const auto* depot = dynamic_cast<const FuelDepot*>(BoundBuildable());
     if (!depot) return;
     const float fuel = depot->Twin().CurrentFuel().Value();
-    SetText("+" + Separated(static_cast<int64_t>(std::trunc(fuel))));
+    SetText("+" + Separated(static_cast<int64_t>(std::floor(fuel))));
     if (parts.label) parts.label->color = fuel > 0 ? kGreen : engine::Color{0, 0, 0, 0};
-    if (parts.group) parts.group->alpha = fuel > 0 ? 1.0f : 0.0f;
-    if (parts.secondGroup) parts.secondGroup->alpha = fuel > 0 ? 0.0f : 1.0f;
+    if (positiveStockCanvas) positiveStockCanvas->SetEnabled(fuel > 0);
+    if (emptyStockCanvas) emptyStockCanvas->SetEnabled(fuel <= 0);
 }
 
 engine::Color UIElementFuelDepotStock::ShownColor() const { return parts.label ? parts.label->color : kTransparent; }
 
 void UIElementFuelDepotStock::Follow() {
-    Refresh();
+    UpdateContent();
     UIElementBuildableFollower::Follow();
 }
 
@@ -655,9 +681,33 @@ void UIElementShopTapToCollect::Follow() {
 
 // ---- Passenger thought ----
 
+UIElementPaxThought::~UIElementPaxThought() { _exteriorViewDisposable.Dispose(); }
+
+void UIElementPaxThought::OnDestroy() {
+    _exteriorViewDisposable.Dispose();
+    if (listening_ && parts.button && parts.button->IsAlive()) parts.button->onClick.RemoveListener(clickListener_);
+    listening_ = false;
+}
+
+void UIElementPaxThought::OnBubbleClicked() {
+    if (UIManager::CurrentHomepageMode().Value() == HomepageMode::Hygiene) return;
+    Passenger* passenger = passenger_.Get();
+    if (passenger && passenger->Selectable()) ObjectFocuser::SetObjectSelected(passenger->Selectable());
+}
+
 void UIElementPaxThought::Initialize() {
     binding_ = nullptr;
     passenger_.Reset();
+    // The template gives the button after the element is made: it is wired here, once.
+    if (parts.button && !listening_) {
+        clickListener_ = parts.button->onClick.AddListener([this] { OnBubbleClicked(); });
+        listening_ = true;
+    }
+}
+
+void UIElementPaxThought::SetVisible(bool visible) {
+    WorldCanvasElement::SetVisible(visible);
+    if (!visible) _exteriorViewDisposable.Clear();
 }
 
 bool UIElementPaxThought::IsBoundToPassengerOf(const PassengerThoughtViewInfo& info) const {
@@ -673,12 +723,35 @@ void UIElementPaxThought::SetThoughtContent(const PassengerThoughtViewInfo& info
     passenger_ = engine::Ref<Passenger>(info.passenger);
     if (parts.image) {
         parts.image->sprite = info.iconAction;
-        parts.image->color = info.iconStateColor;
+        parts.image->color = {1, 1, 1, 1};
     }
-    SetText(info.iconState);
-    wasExterior_ = UIManager::IsExteriorView().Value();
-    PlaceOver(info.passenger->transform()->Position() + engine::Vector3{0, 1.5f, 0});
+    if (stateIcon) {
+        stateIcon->sprite = info.iconState;
+        stateIcon->color = info.iconState.empty() ? engine::Color{0, 0, 0, 0} : info.iconStateColor;
+    }
+    RefreshPosition();
+    // Seen only in the interior view: hidden at once when the exterior shows now, else whenever
+    // it comes to show.
+    if (UIManager::IsExteriorView().Value()) {
+        SetVisible(false);
+        return;
+    }
     SetVisible(true);
+    _exteriorViewDisposable.Set(UIManager::IsExteriorView().Subscribe([this](const bool& exterior) {
+        if (exterior) SetVisible(false);
+    }));
+}
+
+bool UIElementPaxThought::GetTargetWordPosition(engine::Vector3& position) const {
+    Passenger* passenger = passenger_.Get();
+    if (!passenger) return false;
+    position = passenger->transform()->Position() + BubbleOffset;
+    return true;
+}
+
+void UIElementPaxThought::RefreshPosition() {
+    engine::Vector3 at;
+    if (GetTargetWordPosition(at)) PlaceOver(at);
 }
 
 void UIElementPaxThought::Follow() {
@@ -688,13 +761,7 @@ void UIElementPaxThought::Follow() {
         SetVisible(false);
         return;
     }
-    const bool exterior = UIManager::IsExteriorView().Value();
-    if (exterior && !wasExterior_) {
-        SetVisible(false);
-        return;
-    }
-    wasExterior_ = exterior;
-    PlaceOver(passenger->transform()->Position() + engine::Vector3{0, 1.5f, 0});
+    RefreshPosition();
 }
 
 }  // namespace airport

@@ -9,13 +9,18 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "rx/SerialDisposable.h"
 #include "game/scene/ui/UIElement.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/WorldUIElement.h"
 
 namespace airport {
+namespace engine {
+class ParticleSystem;
+}
 namespace engine::ui {
 class Button;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Text;
@@ -140,9 +145,17 @@ public:
 protected:
     void Follow() override;
 };
+// The radar waves play while the hint is shown, from the start again at each new buildable.
 class UIElementBuildableFocusHint : public UIElementBuildableFollower {
 public:
     using UIElementBuildableFollower::UIElementBuildableFollower;
+    engine::ParticleSystem* radarWavesParticleSystem = nullptr;
+    void Initialize() override;
+    void SetContent(const Buildable* buildable) override;
+    void SetVisible(bool visible) override;
+
+private:
+    void ResetEffect();
 };
 class UIElementTruckNotAssigned : public UIElementBuildableFollower {
 public:
@@ -164,17 +177,19 @@ private:
     int32_t suppliers_ = 0;
 };
 
+// "+" and the whole units of fuel, green on the positive canvas; transparent on the empty one.
 class UIElementFuelDepotStock : public UIElementBuildableFollower {
 public:
     using UIElementBuildableFollower::UIElementBuildableFollower;
+    engine::ui::Canvas* positiveStockCanvas = nullptr;
+    engine::ui::Canvas* emptyStockCanvas = nullptr;
     void SetContent(const Buildable* fuelDepot) override;
+    // Read from the depot's twin: at SetContent and each frame while shown.
+    void UpdateContent();
     engine::Color ShownColor() const override;
 
 protected:
     void Follow() override;
-
-private:
-    void Refresh();
 };
 
 class UIElementGreyModeBubbleInfo : public WorldCanvasElement {
@@ -339,19 +354,34 @@ private:
     PinBounce bounce_;
 };
 
+// A passenger's thought, 1.5 units above it, seen only in the interior view: shown, it hides as
+// soon as the exterior view shows. A tap selects the passenger, except in hygiene mode. Its parts:
+// the action icon (parts.image), the state icon and its own button (parts.button).
 class UIElementPaxThought : public WorldCanvasElement {
 public:
+    static inline const engine::Vector3 BubbleOffset{0, 1.5f, 0};
     using WorldCanvasElement::WorldCanvasElement;
+    ~UIElementPaxThought() override;
+    engine::ui::Image* stateIcon = nullptr;
     void Initialize() override;
+    void SetVisible(bool visible) override;
     void SetThoughtContent(const PassengerThoughtViewInfo& info) override;
     bool IsBoundToPassengerOf(const PassengerThoughtViewInfo& info) const override;
+    void RefreshPosition();
+    // The passenger's position plus the offset; false without a living passenger.
+    bool GetTargetWordPosition(engine::Vector3& position) const;
+    // The button's action.
+    void OnBubbleClicked();
 
 protected:
     void Follow() override;
+    void OnDestroy() override;
 
 private:
     engine::Ref<Passenger> passenger_;
-    bool wasExterior_ = false;
+    rx::SerialDisposable _exteriorViewDisposable;
+    int clickListener_ = 0;
+    bool listening_ = false;
 };
 
 class WorldElementTemplates {

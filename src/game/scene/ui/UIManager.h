@@ -239,6 +239,11 @@ public:
     static void OpenAircraftTimeSpreadScreen();
     // The airport's maintenance list in the exterior view, the terminal's in the interior, in a new flow.
     static void OpenMaintenanceScreen();
+    // The HUD's management list: unfolded by Open, folded by Close, each only when it is not so
+    // already, through the toggle the screens register (true: unfold); nothing without one.
+    static void OpenManagementList();
+    static void CloseManagementList();
+    static std::function<void(bool unfold)>& ManagementListToggleHook();
     // The builder's catalogue window; closing it when it is not shown does nothing.
     static void OpenBuilderScreen();
     static void CloseBuilderScreen();

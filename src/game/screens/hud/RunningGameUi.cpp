@@ -25,6 +25,7 @@
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/screens/hud/HudOverlays.h"
+#include "game/screens/hud/ManagementListUi.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
 #include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/hud/UIHygieneMode.h"
@@ -198,6 +199,8 @@ RunningGameUi* RunningGameUi::CreateInScene() {
     AddLabel(settingsButton->transform(), "Label", {12, -12}, {kButtonWidth - 24, kButtonHeight - 16}, Localization::Translate("Menus/Homepage/Settings"));
     settingsButton->AddComponent<OpenSettingsButton>();
     SettingsUi::CreateInScene(ui->transform());
+    // The management list's toggle, left of the settings button, and the row it unfolds.
+    ManagementListUi::Create(strip->transform(), ui->transform(), 2 * kButtonMargin + kButtonWidth, kBarHeight);
 
     // The hygiene-mode overlay, at the top centre below the status bar.
     GameObject* hygiene = Root("HygieneMode", 20, &self->hygieneCanvas_);

@@ -33,9 +33,9 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 }  // namespace
 
 void RewardUI::SetAlpha(float alpha) {
-    if (widgets_.description) widgets_.description->color.a = alpha;
-    if (widgets_.buildableImage) widgets_.buildableImage->color.a = alpha;
-    if (widgets_.currencyImage) widgets_.currencyImage->color.a = alpha;
+    // The text and the currency icon, white at that opacity (the buildable's picture keeps its own).
+    if (widgets_.description) widgets_.description->color = {1, 1, 1, alpha};
+    if (widgets_.currencyImage) widgets_.currencyImage->color = {1, 1, 1, alpha};
 }
 
 std::string RewardUI::FormatAmount(int64_t amount, int spriteIndex) const {

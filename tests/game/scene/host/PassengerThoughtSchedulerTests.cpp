@@ -7,11 +7,15 @@
 
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/hud/WorldElements.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/data/config/PaxSatisfactionConfig.h"
 #include "game/scene/ui/ObjectFocuser.h"
+#include "game/scene/ui/UIManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/passengers/EnginePassenger.h"
@@ -135,6 +139,7 @@ TEST(PassengerThoughtScheduler, TheWavesCountByKindOfThought) {
 // it, and that element hides itself once the passenger's bubble time is up.
 TEST(PassengerThoughtScheduler, TheBubbleIsTheHudsThoughtElementUntilItsTimeIsUp) {
     ThoughtTerminal t;
+    UIManager::IsExteriorView().SetValue(false);  // thoughts show in the terminal only
     WorldElementTemplates::CreateInScene(12);
     GameInitializationStatus::TagGameAsReady();
     using Kind = UIElementsDisplayer::UiElementType;
@@ -154,6 +159,66 @@ TEST(PassengerThoughtScheduler, TheBubbleIsTheHudsThoughtElementUntilItsTimeIsUp
     EXPECT_FALSE(element->IsVisible()) << "hidden with its time";
     EXPECT_EQ(UIElementsDisplayer::ShownFor(Kind::PassengerThought, t.view), nullptr);
     picking.Dispose();
+}
+
+
+// The bubble by the view it is raised in and the homepage's mode: seen in the terminal only
+// (hidden when the exterior shows, at once when it shows already), a tap selecting the passenger
+// except in hygiene mode, and nothing for a thought without an action icon.
+TEST(UIElementPaxThought, ShowsInTheTerminalOnlyAndATapSelectsThePassengerOutsideHygieneMode) {
+    using Kind = UIElementsDisplayer::UiElementType;
+    ThoughtTerminal t;
+    WorldElementTemplates::CreateInScene(12);
+    GameInitializationStatus::TagGameAsReady();
+    auto thought = [&t](const std::string& action, const std::string& state) {
+        PassengerThoughtViewInfo info(PaxSatisfactionEventInfo(t.view, nullptr), t.Config());
+        info.iconAction = action;
+        info.iconState = state;
+        info.iconStateColor = {1, 0, 0, 1};
+        return info;
+    };
+    UIManager::IsExteriorView().SetValue(false);
+    thought("Icons/Queue", "Icons/Angry").Display(10);
+    IUIElement* element = UIElementsDisplayer::ShownFor(Kind::PassengerThought, t.view);
+    ASSERT_NE(element, nullptr);
+    auto* bubble = element->GetBehavior<UIElementPaxThought>();
+    EXPECT_EQ(bubble->parts.image->sprite, "Icons/Queue");
+    EXPECT_EQ(bubble->parts.image->color, (engine::Color{1, 1, 1, 1})) << "the action in opaque white";
+    EXPECT_EQ(bubble->stateIcon->color, (engine::Color{1, 0, 0, 1})) << "the state in its colour";
+    engine::Vector3 at;
+    ASSERT_TRUE(bubble->GetTargetWordPosition(at));
+    EXPECT_EQ(at, (t.view->transform()->Position() + engine::Vector3{0, 1.5f, 0}));
+
+    struct Tap {
+        const char* name;
+        HomepageMode mode;
+        bool selects;
+    };
+    for (const Tap tap : {Tap{"hygiene mode", HomepageMode::Hygiene, false}, Tap{"default mode", HomepageMode::Default, true}}) {
+        SCOPED_TRACE(tap.name);
+        ObjectFocuser::ClearSelection(false);
+        UIManager::CurrentHomepageMode().SetValue(tap.mode);
+        bubble->parts.button->Press();
+        EXPECT_EQ(ObjectFocuser::ObjectSelected().Value() == t.focusable, tap.selects);
+    }
+    ObjectFocuser::ClearSelection(false);
+    UIManager::CurrentHomepageMode().SetValue(HomepageMode::Default);
+
+    UIManager::IsExteriorView().SetValue(true);
+    EXPECT_FALSE(element->IsVisible()) << "the player switched to the airfield";
+    thought("Icons/Queue", "").Display(10);
+    EXPECT_EQ(UIElementsDisplayer::ShownFor(Kind::PassengerThought, t.view), nullptr) << "raised in the exterior view: hidden at once";
+    UIManager::IsExteriorView().SetValue(false);
+    thought("Icons/Queue", "").Display(10);
+    ASSERT_TRUE(element->IsVisible());
+    EXPECT_EQ(bubble->stateIcon->color.a, 0.0f) << "no state icon: transparent";
+    element->SetVisible(false);
+    UIManager::IsExteriorView().SetValue(true);
+    UIManager::IsExteriorView().SetValue(false);
+    EXPECT_FALSE(element->IsVisible()) << "hidden, it no longer listens to the view";
+
+    thought("", "Icons/Angry").Display(10);
+    EXPECT_EQ(UIElementsDisplayer::ShownFor(Kind::PassengerThought, t.view), nullptr) << "no action icon: nothing shown";
 }
 
 }  // namespace thought_scheduler_tests

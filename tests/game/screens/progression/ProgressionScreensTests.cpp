@@ -145,6 +145,9 @@ TEST_F(ProgressionScreens, RewardItemsShowTheirAmountIconAndBadge) {
     ExperienceRewardUI* experience = make(true)->Initialize<ExperienceRewardUI>();
     experience->Refresh(40);
     EXPECT_EQ(experience->GetWidgets().description->text(), "x40 <sprite=12 tint=1>");
+    experience->SetAlpha(0.3f);  // a collected reward: its text and currency icon faded white
+    EXPECT_EQ(experience->GetWidgets().description->color, (engine::Color{1, 1, 1, 0.3f}));
+    EXPECT_EQ(experience->GetWidgets().currencyImage->color, (engine::Color{1, 1, 1, 0.3f}));
 
     WorkerRewardUI* workers = make(true)->Initialize<WorkerRewardUI>();
     workers->ShowInsideWorkersReward(2);

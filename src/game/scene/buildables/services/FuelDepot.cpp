@@ -103,8 +103,24 @@ void FuelDepot::Activate() {
     UpdateAllPotentialStations();
 }
 
+void FuelDepot::Select() {
+    Equipment::Select();
+    const bool built = IsConstructionFinished();
+    const bool closed = Twin().Closed().Value();
+    UIElementsDisplayer::BuildableClosedFeedback(this, built && closed);
+    UIElementsDisplayer::FuelDepotStockFeedback(this, built && !closed);
+}
+
+void FuelDepot::UnselectBuildable() {
+    Equipment::UnselectBuildable();
+    UIElementsDisplayer::BuildableClosedFeedback(this, false);
+    UIElementsDisplayer::FuelDepotStockFeedback(this, false);
+}
+
 bool FuelDepot::TrySell() {
     if (!Equipment::TrySell()) return false;
+    UIElementsDisplayer::BuildableClosedFeedback(this, false);
+    UIElementsDisplayer::FuelDepotStockFeedback(this, false);
     UpdateAllPotentialStations();
     OnCapacityChanged();
     UIElementsDisplayer::UpdateAoeWarningElement(this, false, kWhite);

@@ -46,6 +46,10 @@ public:
     void AddToGameEngine() override;
     void RemoveFromGameEngine() override;
     void Activate() override;
+    // Selected once built: the closed badge over a closed depot, else its fuel stock; both go
+    // when it is unselected, sold or under construction.
+    void Select() override;
+    void UnselectBuildable() override;
     bool TrySell() override;
     void OnUpgrade(int32_t upgradeTimes) override;
     std::vector<EquipmentUpgradeRow> SaveUpgrades() const override;

@@ -119,6 +119,16 @@ bool FuelStation::TrySell() {
     return true;
 }
 
+void FuelStation::Select() {
+    ServiceEquipment::Select();
+    if (IsConstructionFinished()) UIElementsDisplayer::FuelStationSupplyFeedback(this, true, SupplyingDepotCount());
+}
+
+void FuelStation::UnselectBuildable() {
+    ServiceEquipment::UnselectBuildable();
+    VerifyFuelSuppliers();
+}
+
 void FuelStation::Stash() {
     ServiceEquipment::Stash();
     UIElementsDisplayer::FuelStationSupplyFeedback(this, false, 0);

@@ -34,6 +34,10 @@ public:
     bool ToggleClose(bool closed, int64_t closedToggleDate) override;
     bool TrySell() override;
     void Stash() override;
+    // Selected once built: the number of depots supplying it; unselected, the bubble stays only
+    // while a planned flight needs fuel and no depot supplies it.
+    void Select() override;
+    void UnselectBuildable() override;
     void Unstash() override;
 
     // Depots that no longer reach it drop it; every depot that reaches it (whatever its state)

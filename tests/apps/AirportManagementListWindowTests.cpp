@@ -1,0 +1,67 @@
+// The HUD's management list in the window (SDL's screenless "dummy" driver): a click on the
+// bottom bar's toggle unfolds the row of management buttons above the bar and lights the toggle's
+// star; the L key unfolds it and, pressed again, folds it away.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apps/support/ReadPng.h"
+#include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace management_list_window_tests {
+
+using engine::testing::TempFolder;
+
+// In a 1280 by 720 window (RunningGameUi's bar, ManagementListUi's row): the toggle left of the
+// settings button, the row's first button above it, the star in the toggle's top-right corner.
+constexpr int kToggleX = 1280 - 176 - 60, kToggleY = 720 - 8 - 24;
+constexpr int kButtonLeft = 1104 - 8 - 150, kButtonTop = 720 - 64 - 8 - 8 - 48, kButtonWidth = 150, kButtonHeight = 48;
+constexpr int kStarX = 1090, kStarY = 678;
+const PngImage::Pixel kButtonColour{51, 82, 128, 255};
+const PngImage::Pixel kStarYellow{255, 228, 0, 255};
+
+PngImage Shoot(const std::vector<std::string>& extra, int frame, std::string& err) {
+    TempFolder folder;
+    const std::string shot = folder / "shot.png";
+    std::vector<std::string> args{"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame),
+                                  "--fast-for", "7200", "--seed", "1", "--data-dir", folder / "data"};
+    for (const std::string& a : extra) args.push_back(a == "SCRIPT" ? std::string(folder / "input.txt") : a);
+    if (std::find(extra.begin(), extra.end(), "SCRIPT") != extra.end()) std::ofstream(folder / "input.txt") << "150 key L\n200 key L\n";
+    const AirportRun run = RunAirport(args, 120.0);
+    err = run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    PngImage image = ReadPng(shot, error);
+    EXPECT_EQ(error, "");
+    return image;
+}
+
+int ButtonPixels(const PngImage& image) { return CountNear(image, kButtonColour, kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight, 8); }
+
+TEST(AirportManagementListWindow, TheTogglesClickUnfoldsTheRowAndTheLKeyFoldsItAgain) {
+    DummyVideoDriver driver;
+    std::string err;
+    const PngImage before = Shoot({}, 200, err);
+    ASSERT_GT(before.width, 0);
+    EXPECT_LT(ButtonPixels(before), 100) << "folded at the start";
+
+    const PngImage unfolded =
+        Shoot({"--test-input", "150:click:" + std::to_string(kToggleX) + "," + std::to_string(kToggleY)}, 200, err);
+    ASSERT_GT(unfolded.width, 0);
+    EXPECT_GT(ButtonPixels(unfolded), kButtonWidth * kButtonHeight / 2) << "the first button of the row";
+    EXPECT_TRUE(PixelNear(unfolded.At(kStarX, kStarY), kStarYellow, 8)) << "the star lit";
+
+    const PngImage folded = Shoot({"--input-script", "SCRIPT"}, 260, err);
+    ASSERT_GT(folded.width, 0);
+    EXPECT_LT(ButtonPixels(folded), 100) << "L unfolded it at frame 150, L again folded it";
+    EXPECT_FALSE(PixelNear(folded.At(kStarX, kStarY), kStarYellow, 8));
+}
+
+}  // namespace management_list_window_tests
+}  // namespace airport::testing
