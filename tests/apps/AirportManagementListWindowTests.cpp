@@ -19,10 +19,12 @@ namespace management_list_window_tests {
 using engine::testing::TempFolder;
 
 // In a 1280 by 720 window (RunningGameUi's bar, ManagementListUi's row): the toggle left of the
-// settings button, the row's first button above it, the star in the toggle's top-right corner.
-constexpr int kToggleX = 1280 - 176 - 60, kToggleY = 720 - 8 - 24;
-constexpr int kButtonLeft = 1104 - 8 - 150, kButtonTop = 720 - 64 - 8 - 8 - 48, kButtonWidth = 150, kButtonHeight = 48;
-constexpr int kStarX = 1090, kStarY = 678;
+// builder's button, the row's first button above the airline and contract buttons, the star in the
+// toggle's top-right corner.
+constexpr int kToggleRight = 1280 - 344;
+constexpr int kToggleX = kToggleRight - 60, kToggleY = 720 - 8 - 24;
+constexpr int kButtonLeft = kToggleRight - 8 - 150, kButtonTop = 720 - 140 - 8 - 48, kButtonWidth = 150, kButtonHeight = 48;
+constexpr int kStarX = kToggleRight - 14, kStarY = 678;
 const PngImage::Pixel kButtonColour{51, 82, 128, 255};
 const PngImage::Pixel kStarYellow{255, 228, 0, 255};
 

@@ -36,7 +36,7 @@ void ManagementListKey::Update() {
     if (auto* toggle = gameObject()->GetComponent<ShowManagementListToggle>()) toggle->Trigger();
 }
 
-ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engine::Transform* uiRoot, float rightOffset, float barHeight) {
+ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engine::Transform* uiRoot, float rightOffset, float rowBottom) {
     using platform::Localization;
     ShowManagementListToggle::Parts parts;
     parts.normalToggle = kNormalSprite;
@@ -71,9 +71,9 @@ ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engin
     parts.managementListRaycastBlocker = AddImage(blocker, {0, 0, 0, 0}, true);
     parts.managementListRaycastBlocker->SetEnabled(false);
 
-    // The mask opens leftwards from the row's right end, above the toggle.
+    // The mask opens leftwards from the row's right end, above the toggle's right edge.
     GameObject* mask = GameObject::Create("Mask", row->transform());
-    parts.maskRect = Place(mask, {1, 0}, {-rightOffset, barHeight + kMargin}, {0, kRowHeight});
+    parts.maskRect = Place(mask, {1, 0}, {-rightOffset, rowBottom}, {0, kRowHeight});
     mask->AddComponent<engine::ui::RectMask2D>();
     AddImage(mask, kRowColor);
 
@@ -88,6 +88,7 @@ ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engin
     // first place of the row here.
     entries.push_back({"OpenFinancesButton", "Menus/Homepage/Finances", [] { UIManager::OpenFinanceOverviewScreen(true); }});
     entries.push_back({"OpenAirlinesButton", "Menus/Homepage/Airlines", [] { UIManager::OpenAirlineUnlockScreen(true); }});
+    entries.push_back({"OpenContractsButton", "Menus/Homepage/Contracts", [] { UIManager::OpenContractScreen(true); }});
     for (size_t i = 0; i < entries.size(); ++i) {
         GameObject* button = GameObject::Create(entries[i].name, mask->transform());
         RectTransform* rect = Place(button, {1, 0}, {-(kMargin + static_cast<float>(i) * (kButtonWidth + kMargin)), kMargin},

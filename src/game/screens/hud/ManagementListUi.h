@@ -1,7 +1,7 @@
 #pragma once
 // The HUD's management list: its toggle on the homepage's bottom bar (and the L key), and the row
-// of management buttons it unfolds above the bar, behind a mask, over a touch blocker. Stand-in
-// shapes until the designers' sprites exist.
+// of management buttons it unfolds above the HUD's buttons, behind a mask, over a touch blocker.
+// Stand-in shapes until the designers' sprites exist.
 #include "engine/MonoBehaviour.h"
 
 namespace airport {
@@ -25,8 +25,8 @@ public:
     static constexpr const char* kPressedSprite = "Homepage/SP_ManagementList_Pressed";
 
     // The toggle at `rightOffset` from the bar's right end (its rectangle's right edge), the row
-    // above the bar (`barHeight` high) under `uiRoot`.
-    static ShowManagementListToggle* Create(engine::Transform* bar, engine::Transform* uiRoot, float rightOffset, float barHeight);
+    // under `uiRoot` ending above it, its lower edge `rowBottom` above the screen's.
+    static ShowManagementListToggle* Create(engine::Transform* bar, engine::Transform* uiRoot, float rightOffset, float rowBottom);
 };
 
 // The L key flips the toggle of the same object.

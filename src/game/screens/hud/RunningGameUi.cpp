@@ -199,8 +199,9 @@ RunningGameUi* RunningGameUi::CreateInScene() {
     AddLabel(settingsButton->transform(), "Label", {12, -12}, {kButtonWidth - 24, kButtonHeight - 16}, Localization::Translate("Menus/Homepage/Settings"));
     settingsButton->AddComponent<OpenSettingsButton>();
     SettingsUi::CreateInScene(ui->transform());
-    // The management list's toggle, left of the settings button, and the row it unfolds.
-    ManagementListUi::Create(strip->transform(), ui->transform(), 2 * kButtonMargin + kButtonWidth, kBarHeight);
+    // The management list's toggle, left of the builder's button (which stands left of the settings
+    // button), and the row it unfolds above the airline and contract buttons.
+    ManagementListUi::Create(strip->transform(), ui->transform(), kManagementToggleRight, kManagementRowBottom);
 
     // The hygiene-mode overlay, at the top centre below the status bar.
     GameObject* hygiene = Root("HygieneMode", 20, &self->hygieneCanvas_);

@@ -34,6 +34,9 @@ public:
     static constexpr float kGaugeHeight = 28.0f;
     static constexpr float kPercentTop = 96.0f;  // the percentage text, below the gauge
     static constexpr float kFontSize = 18.0f;
+    // The management list's toggle (its right edge from the bar's right end) and its row's lower edge.
+    static constexpr float kManagementToggleRight = 344.0f;
+    static constexpr float kManagementRowBottom = 140.0f;
 
     static RunningGameUi* CreateInScene();
     static RunningGameUi* Instance();

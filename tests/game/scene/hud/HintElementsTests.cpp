@@ -59,6 +59,7 @@ protected:
         if (!configuration) return nullptr;
         Buildable* buildable = engine_->BuildableManager()->AddBuildableToGame(*configuration, {400, 0, 400}, engine::Quaternion::identity(),
                                                                                BuilderStatus::Active);
+        buildable->SetActivationDate(GameEngine::GetTime());
         buildable->Initialize();
         GameEngineBuildableManager::AddBuildableToEngines(buildable);
         return dynamic_cast<FuelDepot*>(buildable);

@@ -1,5 +1,5 @@
 // The world-anchored elements' canvas under the popups, drawn by the window library on SDL's
-// screenless "dummy" video driver: a construction timer's "5.3min" shows over the scene, and a
+// screenless "dummy" video driver: a world bubble's "5.3min" (a timer's text) shows over the scene, and a
 // popup opened over it covers its text as well as its panel (each canvas's texts are drawn with
 // its own rectangles, before the canvases above).
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ int LightPixels(const std::vector<unsigned char>& rgba, int left, int top, int w
     return count;
 }
 
-TEST(WorldCanvasOrderScreenshot, APopupCoversTheTextOfATimerUnderIt) {
+TEST(WorldCanvasOrderScreenshot, APopupCoversTheTextOfAWorldBubbleUnderIt) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = previous ? previous : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -55,11 +55,12 @@ TEST(WorldCanvasOrderScreenshot, APopupCoversTheTextOfATimerUnderIt) {
 
     WorldElementTemplates::CreateInScene(0);
     GameInitializationStatus::TagGameAsReady();
-    IUIElement* element = UIElementsDisplayer::Pool(UIElementsDisplayer::UiElementType::BuilderConstructionTimer)[0];
-    auto* timer = element->GetBehavior<UIElementBuildableConstructionTimer>();
+    // A world bubble's label, its lower-left corner at the window's centre (from the lower left).
+    IUIElement* element = UIElementsDisplayer::Single(UIElementsDisplayer::UiElementType::BuildableName);
+    auto* bubble = element->GetBehavior<UIElementBuildableName>();
     element->SetVisible(true);
-    element->SetPosition({320, 240});  // the window's centre (from the lower left)
-    timer->parts.label->SetText("5.3min");
+    element->SetPosition({320, 240});
+    bubble->parts.label->SetText("5.3min");
 
     // A popup's panel over the window's middle, on the buildable popup's canvas order.
     auto* popup = engine::GameObject::Create("Popup");
@@ -84,10 +85,10 @@ TEST(WorldCanvasOrderScreenshot, APopupCoversTheTextOfATimerUnderIt) {
         EXPECT_EQ(width, kWidth);
         return rgba;
     };
-    // The timer's label: 112 by 24 about a point 4 above the element's centre.
-    const int left = 320 - 60, top = 240 - 20, width = 120, height = 32;
+    // The bubble (160 by 26) over the window's centre and to the right; the popup's panel reaches x 470.
+    const int left = 322, top = 214, width = 140, height = 26;
     popupCanvas->SetEnabled(false);
-    EXPECT_GT(LightPixels(draw(), left, top, width, height), 10) << "the timer's text shows without the popup";
+    EXPECT_GT(LightPixels(draw(), left, top, width, height), 10) << "the text shows without the popup";
     popupCanvas->SetEnabled(true);
     EXPECT_EQ(LightPixels(draw(), left, top, width, height), 0) << "the popup covers it";
 }

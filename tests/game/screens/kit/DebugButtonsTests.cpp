@@ -40,16 +40,18 @@ TEST(StashAllButton, StashesEveryBuildableOfItsCategoryFromACopyOfTheList) {
     ASSERT_TRUE(save.ok) << save.error;
     GameInitializationStatus::SaveFileLoaded().Raise();
     GameEngineBuildableManager* manager = engine->BuildableManager();
-    auto place = [manager](const std::string& id, float x) {
+    auto place = [manager](const std::string& id, engine::Vector3 at) {
         BuildableConfiguration* configuration = GameData::GetBuildableTemplate(id);
         EXPECT_NE(configuration, nullptr) << id;
-        Buildable* buildable = manager->AddBuildableToGame(*configuration, {x, 0, 600}, engine::Quaternion::identity(), BuilderStatus::Active);
+        Buildable* buildable = manager->AddBuildableToGame(*configuration, at, engine::Quaternion::identity(), BuilderStatus::Active);
+        buildable->SetActivationDate(GameEngine::GetTime());
         buildable->Initialize();
+        GameEngineBuildableManager::AddBuildableToEngines(buildable);
         buildable->AddToSave();
         return buildable;
     };
-    for (int i = 0; i < 3; ++i) place("decoration_plant", 10.0f * static_cast<float>(i));
-    Buildable* catering = place("catering_building", 200);
+    for (int i = 0; i < 3; ++i) place("decoration_plant", {10.0f * static_cast<float>(i), 0, 600});
+    Buildable* catering = place("catering_building", {400, 0, 400});
     const int before = manager->Buildables().Count();
     ASSERT_GE(before, 4);
 

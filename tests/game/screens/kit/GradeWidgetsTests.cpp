@@ -21,6 +21,7 @@
 #include "game/screens/kit/DebugButtons.h"
 #include "game/screens/kit/GradeWidgets.h"
 #include "game/screens/kit/ObservableButton.h"
+#include "game/services/airlines/ContractStatus.h"
 #include "game/services/progression/PlayerLevelManager.h"
 
 namespace airport {
@@ -166,6 +167,8 @@ TEST(CollectContractRewardButton, HidesItsContainerCollectsOnceAndRefreshesTheEn
     collect->AddComponent<ui::Button>();
     auto* button = collect->AddComponent<CollectContractRewardButton>(container);
     auto contract = std::make_shared<PlayerContractRow>();
+    contract->SetState(ContractState::Succeeded);
+    contract->SetCompletionStatus(ContractStatus::Good);
     contract->SetCompleted(true);
     entry->SetState(contract, contract->CanCollectReward());
     ASSERT_TRUE(collect->ActiveSelf());
