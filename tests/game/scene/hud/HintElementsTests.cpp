@@ -1,7 +1,7 @@
 // The hints over buildings: the fuel stock of a depot read from its twin (whole units, green on
-// the positive canvas, or transparent on the empty one), the supply count of a station (red below
-// one), following the building only while shown, a building destroyed under its shown hint, and
-// the focus hint's radar waves.
+// the positive canvas, or transparent on the empty one) and shown on its selection, the supply count
+// of a station (red below one) and its selection, following the building only while shown, a
+// building destroyed under its shown hint, and the focus hint's radar waves.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +25,7 @@
 #include "game/scene/buildables/core/support/BuildableTestSupport.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/scene/buildables/services/FuelDepot.h"
+#include "game/scene/buildables/services/FuelStation.h"
 #include "game/scene/hud/WorldElements.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
@@ -53,17 +54,17 @@ protected:
         GameInitializationStatus::SaveFileLoaded().Raise();
         GameInitializationStatus::TagGameAsReady();
     }
-    FuelDepot* PlaceDepot() {
-        BuildableConfiguration* configuration = GameData::GetBuildableTemplate("fuel_depot");
-        EXPECT_NE(configuration, nullptr);
+    Buildable* Place(const std::string& id, engine::Vector3 at) {
+        BuildableConfiguration* configuration = GameData::GetBuildableTemplate(id);
+        EXPECT_NE(configuration, nullptr) << id;
         if (!configuration) return nullptr;
-        Buildable* buildable = engine_->BuildableManager()->AddBuildableToGame(*configuration, {400, 0, 400}, engine::Quaternion::identity(),
-                                                                               BuilderStatus::Active);
+        Buildable* buildable = engine_->BuildableManager()->AddBuildableToGame(*configuration, at, engine::Quaternion::identity(), BuilderStatus::Active);
         buildable->SetActivationDate(GameEngine::GetTime());
         buildable->Initialize();
         GameEngineBuildableManager::AddBuildableToEngines(buildable);
-        return dynamic_cast<FuelDepot*>(buildable);
+        return buildable;
     }
+    FuelDepot* PlaceDepot() { return dynamic_cast<FuelDepot*>(Place("fuel_depot", {400, 0, 400})); }
     engine::testing::TempFolder folder_;
     GameEngine* engine_ = nullptr;
 };
@@ -109,6 +110,15 @@ TEST_F(HintElements, ASelectedDepotShowsItsStockOrWhenClosedItsClosedBadgeUntilU
     EXPECT_NE(UIElementsDisplayer::ShownFor(Kind::BuildableClosed, depot), nullptr);
     depot->UnselectBuildable();
     EXPECT_EQ(UIElementsDisplayer::ShownFor(Kind::BuildableClosed, depot), nullptr);
+}
+
+TEST_F(HintElements, ASelectedStationShowsItsSuppliersAndUnselectedKeepsThemOnlyWhenAFlightLacksFuel) {
+    auto* station = dynamic_cast<FuelStation*>(Place("fuel_station", {440, 0, 400}));
+    ASSERT_NE(station, nullptr);
+    station->Select();
+    EXPECT_EQ(UIElementsDisplayer::FuelStationSupplyShown(station), 0) << "no depot: 0, in red";
+    station->UnselectBuildable();
+    EXPECT_FALSE(UIElementsDisplayer::FuelStationSupplyShown(station).has_value()) << "no flight planned needs fuel";
 }
 
 TEST(HintElementBubbles, TheSupplyCountIsRedBelowOneAndGreenFromOne) {
