@@ -323,7 +323,15 @@ private:
             if (cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(view.width) || cy - reach > static_cast<float>(view.height))
                 continue;
             const SDL_Color color = ToSdl(shape.color);
-            if (shape.kind == DrawShapeKind::Box || w < 2.0f) {
+            if (shape.kind == DrawShapeKind::Polygon) {
+                if (shape.count < 3 || static_cast<std::size_t>(shape.first) + shape.count > list.groundPoints.size()) continue;
+                const engine::DrawPoint* p = list.groundPoints.data() + shape.first;
+                for (uint32_t i = 1; i + 1 < shape.count; ++i) {
+                    Vertex(view.ScreenX(p[0].x), view.ScreenY(p[0].y), color);
+                    Vertex(view.ScreenX(p[i].x), view.ScreenY(p[i].y), color);
+                    Vertex(view.ScreenX(p[i + 1].x), view.ScreenY(p[i + 1].y), color);
+                }
+            } else if (shape.kind == DrawShapeKind::Box || w < 2.0f) {
                 const float ax = cx - rx - fx, ay = cy - ry - fy, bx = cx + rx - fx, by = cy + ry - fy;
                 const float ex = cx + rx + fx, ey = cy + ry + fy, gx = cx - rx + fx, gy = cy - ry + fy;
                 Vertex(ax, ay, color), Vertex(bx, by, color), Vertex(ex, ey, color);

@@ -20,10 +20,12 @@ struct DrawColor {
     friend bool operator==(DrawColor, DrawColor) = default;
 };
 
-enum class DrawShapeKind : uint8_t { Box, Disc };
+enum class DrawShapeKind : uint8_t { Box, Disc, Polygon };
 
 // A box or an ellipse on the ground: its centre, its half sizes along its own axes, and those axes
-// (unit right and forward vectors on the ground plane).
+// (unit right and forward vectors on the ground plane). A flat polygon (a triangle of a mesh built
+// in code) holds `count` corners of DrawList::groundPoints from `first` (x: world x, y: world z),
+// counter-clockwise or not; its centre and half sizes are those of its corners' box.
 struct DrawShape {
     DrawShapeKind kind = DrawShapeKind::Box;
     float x = 0, z = 0;
@@ -34,6 +36,7 @@ struct DrawShape {
     float bottom = 0;  // height of its bottom (its top for flat shapes)
     DrawColor color;
     std::string_view label;  // the debug overlay's name; empty for none
+    uint32_t first = 0, count = 0;  // a polygon's corners
 };
 
 // A run of a rich text: plain text in one colour, or an inline sprite (sprite >= 0) that the
@@ -91,6 +94,7 @@ struct DrawPolygon {
 
 struct DrawList {
     std::vector<DrawShape> shapes;  // in drawing order
+    std::vector<DrawPoint> groundPoints;  // the polygons' corners on the ground (x, z)
     bool projected = false;         // the polygons below hold the scene (a main camera exists)
     std::vector<DrawPoint> points;
     std::vector<DrawPolygon> polygons;  // in drawing order
@@ -102,6 +106,7 @@ struct DrawList {
     DrawColor ground{92, 128, 78, 255};  // the ground under the scene, lit as the scene is
     void Clear() {
         shapes.clear();
+        groundPoints.clear();
         points.clear();
         polygons.clear();
         projected = false;
