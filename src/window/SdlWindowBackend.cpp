@@ -369,7 +369,7 @@ private:
         std::vector<SDL_FPoint> outline;
         labels_.clear();
         for (const engine::DrawPolygon& polygon : list.polygons) {
-            if (polygon.count < 3 || polygon.first + polygon.count > list.points.size()) continue;
+            if (!polygon.outline || polygon.count < 3 || polygon.first + polygon.count > list.points.size()) continue;
             const engine::DrawPoint* p = list.points.data() + polygon.first;
             outline.clear();
             float minX = p[0].x, maxX = p[0].x;

@@ -100,6 +100,7 @@ TEST(Mesh, TheWindowDrawsEachTriangleFlatInTheRampColourAtItsMeanU) {
     ASSERT_EQ(list.polygons.size(), 4u);
     EXPECT_EQ(list.polygons[0].count, 3u);
     EXPECT_EQ(list.polygons[2].color, (DrawColor{0, 255, 0, 255}));
+    EXPECT_FALSE(list.polygons[0].outline);  // the debug overlay leaves a mesh's triangles alone
 }
 
 }  // namespace airport::engine::mesh_tests

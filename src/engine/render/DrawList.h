@@ -90,6 +90,7 @@ struct DrawPolygon {
     DrawColor color;
     std::string_view label;  // set on one face of a shape (its top), drawn at the label point
     DrawPoint labelAt;
+    bool outline = true;  // the debug overlay outlines it (not a mesh's triangles)
 };
 
 struct DrawList {

@@ -238,6 +238,7 @@ struct Face {
     DrawColor color;
     std::string_view label;
     float distance = 0;  // of its centre from the camera
+    bool outline = true;
 };
 
 struct Projector {
@@ -273,6 +274,7 @@ struct Projector {
         polygon.first = static_cast<uint32_t>(list.points.size());
         polygon.count = static_cast<uint32_t>(out.size());
         polygon.color = face.color;
+        polygon.outline = face.outline;
         float sx = 0, sy = 0;
         for (const Vector3& p : out) {
             const DrawPoint s = ToScreen(p);
@@ -333,7 +335,7 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
     std::vector<Face> markers;
     for (const DrawShape& shape : list.shapes) {
         const bool stands = shape.top - shape.bottom >= kStandingHeight;
-        Face top{Footprint(list, shape, shape.top), shape.color, shape.label, 0};
+        Face top{Footprint(list, shape, shape.top), shape.color, shape.label, 0, shape.kind != DrawShapeKind::Polygon};
         // The game's ground markers (objects named "# ...") show through what stands on them.
         if (!stands && shape.label.starts_with("# ")) {
             if (eye.y > shape.top) markers.push_back(Face{Footprint(list, shape, shape.top), shape.color, {}, 0});
