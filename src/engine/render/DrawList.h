@@ -46,6 +46,7 @@ struct DrawTextRun {
     DrawColor color;
     int sprite = -1;
     bool tint = false;
+    bool lineStart = false;  // the run begins a new line (after a "<br>" or "\n"); its text holds no break
 };
 
 enum class DrawTextAlign : uint8_t { Left, Center, Right };
@@ -68,6 +69,9 @@ struct DrawUiVertex {
     DrawColor color;
 };
 
+// A text's lines stack down by their heights (the tallest glyph or sprite of each, at least the
+// font size), the block placed in its rectangle by the vertical alignment and each line by the
+// horizontal one.
 struct DrawUiText {
     float x = 0, y = 0, width = 0, height = 0;
     float fontSize = 16;

@@ -151,11 +151,12 @@ void HygieneHeatMap::UpdateLocalHeatMapMesh(bool perpendicular, engine::Vector3 
     const GamePaxSatisfaction* hygiene = GamePaxSatisfaction::Instance();
     const float minimum = hygiene ? hygiene->GetHygieneMinMax().x : 0.0f;
     const float extra = static_cast<float>(hygieneValue);
-    int64_t low = -1, high = -1;  // the slots written
+    // Each column's written slots go back to the mesh as one span (the rows between columns stay).
     if (!std::isfinite(startX) || !std::isfinite(startZ)) return;
     // x = startX, startX + 2 ... while x < startX + sizeX (counted, so a far position cannot stall).
     for (int32_t a = 0; 2 * static_cast<int64_t>(a) < sizeX; ++a) {
         const float x = startX + 2.0f * static_cast<float>(a);
+        int64_t low = -1, high = -1;
         for (int32_t b = 0; 2 * static_cast<int64_t>(b) < sizeZ; ++b) {
             const float z = startZ + 2.0f * static_cast<float>(b);
             if (std::abs(x) > 1e9f || std::abs(z) > 1e9f) continue;
@@ -169,9 +170,9 @@ void HygieneHeatMap::UpdateLocalHeatMapMesh(bool perpendicular, engine::Vector3 
             low = low < 0 ? slot : std::min(low, slot);
             high = std::max(high, slot);
         }
+        if (_mesh && low >= 0)
+            _mesh->SetUVs(_uvs, static_cast<std::size_t>(low) * 4, static_cast<std::size_t>(high - low + 1) * 4);
     }
-    if (_mesh && low >= 0)
-        _mesh->SetUVs(_uvs, static_cast<std::size_t>(low) * 4, static_cast<std::size_t>(high - low + 1) * 4);
 }
 
 bool HygieneHeatMap::HasTile(int32_t i, int32_t j) const {
