@@ -151,7 +151,9 @@
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/GameHud.h"
+#include "game/scene/hud/HygieneHeatMapActivator.h"
 #include "game/scene/hud/WorldElements.h"
+#include "game/data/config/HygieneHeatMapInfo.h"
 #include "game/screens/hangar/PlaneHangarUi.h"
 #include "game/data/config/PlaneHangarCameraInfo.h"
 #include "game/data/config/MicroUIConfig.h"
@@ -883,6 +885,9 @@ int main(int argc, char** argv) {
         WorldElementTemplates::CreateInScene(satisfaction ? satisfaction->GetThoughtMaxDisplayRange().second : 0.0f,
                                              ContentPack::Current()->Get<MicroUIConfig>());
     }
+    // The hygiene heat map over the terminal floor, while the hygiene view is open or a cleaning
+    // buildable is selected or moved.
+    HygieneHeatMapActivator::CreateInScene(ContentPack::Current()->Get<HygieneHeatMapInfo>());
     // The HUD: the balance, the level, the game time, passengers and satisfaction along the top,
     // the money rows under the balance and the micro message.
     GameHud::CreateInScene(ContentPack::Current()->Get<MicroUIConfig>());

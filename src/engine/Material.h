@@ -1,6 +1,7 @@
 #pragma once
 // A material: the parameter values a shader reads for one renderer, kept as state (float and
 // colour and vector parameters by shader id) for the renderer that draws the scene and for tests.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "engine/Vector4.h"
 
 namespace airport::engine {
+
+class Gradient;
 
 class Material final : public Object {
 public:
@@ -51,7 +54,13 @@ public:
     void DisableKeyword(std::string_view keyword) { std::erase(keywords_, std::string(keyword)); }
     bool IsKeywordEnabled(std::string_view keyword) const { return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end(); }
 
+    // The main texture read as a colour ramp along u (a heat map's): the colour at u is the
+    // gradient's at u; null when the material has none.
+    const Gradient* Ramp() const { return ramp_.get(); }
+    void SetRamp(std::shared_ptr<const Gradient> ramp) { ramp_ = std::move(ramp); }
+
 private:
+    std::shared_ptr<const Gradient> ramp_;
     std::vector<std::string> keywords_;
     std::unordered_map<int, float> floats_;
     std::unordered_map<int, Color> colors_;

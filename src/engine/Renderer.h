@@ -3,7 +3,8 @@
 // renderer.materials) and whether it is shown. Headless: the window that draws the scene reads
 // this state later; game code only sets it.
 //
-// MeshRenderer draws the mesh of the MeshFilter on the same object; MeshFilter names that mesh.
+// MeshRenderer draws the mesh of the MeshFilter on the same object; MeshFilter names that mesh,
+// or holds one built in code (a procedural Mesh), which is drawn in its place.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/MaterialPropertyBlock.h"
 
 namespace airport::engine {
+
+class Mesh;
 
 class Renderer : public Component {
 public:
@@ -55,10 +58,14 @@ public:
     // The mesh by the name the scene layer loads; empty when none is set.
     const std::string& SharedMesh() const { return mesh_; }
     void SetSharedMesh(std::string mesh) { mesh_ = std::move(mesh); }
+    // The mesh built in code; null when the filter names a mesh.
+    const std::shared_ptr<Mesh>& GetMesh() const { return built_; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { built_ = std::move(mesh); }
     std::string TypeName() const override { return "MeshFilter"; }
 
 private:
     std::string mesh_;
+    std::shared_ptr<Mesh> built_;
 };
 
 }  // namespace airport::engine

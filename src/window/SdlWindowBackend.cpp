@@ -323,7 +323,15 @@ private:
             if (cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(view.width) || cy - reach > static_cast<float>(view.height))
                 continue;
             const SDL_Color color = ToSdl(shape.color);
-            if (shape.kind == DrawShapeKind::Box || w < 2.0f) {
+            if (shape.kind == DrawShapeKind::Polygon) {
+                if (shape.count < 3 || static_cast<std::size_t>(shape.first) + shape.count > list.groundPoints.size()) continue;
+                const engine::DrawPoint* p = list.groundPoints.data() + shape.first;
+                for (uint32_t i = 1; i + 1 < shape.count; ++i) {
+                    Vertex(view.ScreenX(p[0].x), view.ScreenY(p[0].y), color);
+                    Vertex(view.ScreenX(p[i].x), view.ScreenY(p[i].y), color);
+                    Vertex(view.ScreenX(p[i + 1].x), view.ScreenY(p[i + 1].y), color);
+                }
+            } else if (shape.kind == DrawShapeKind::Box || w < 2.0f) {
                 const float ax = cx - rx - fx, ay = cy - ry - fy, bx = cx + rx - fx, by = cy + ry - fy;
                 const float ex = cx + rx + fx, ey = cy + ry + fy, gx = cx - rx + fx, gy = cy - ry + fy;
                 Vertex(ax, ay, color), Vertex(bx, by, color), Vertex(ex, ey, color);
@@ -361,7 +369,7 @@ private:
         std::vector<SDL_FPoint> outline;
         labels_.clear();
         for (const engine::DrawPolygon& polygon : list.polygons) {
-            if (polygon.count < 3 || polygon.first + polygon.count > list.points.size()) continue;
+            if (!polygon.outline || polygon.count < 3 || polygon.first + polygon.count > list.points.size()) continue;
             const engine::DrawPoint* p = list.points.data() + polygon.first;
             outline.clear();
             float minX = p[0].x, maxX = p[0].x;
@@ -487,31 +495,43 @@ private:
     }
 
     void DrawText(const engine::DrawUiText& text) {
-        {
-            const int size = static_cast<int>(std::lround(text.fontSize));
-            // Measure the line, then place it by its alignment inside its rectangle.
-            float width = 0;
-            int height = size;
-            for (const auto& run : text.runs) {
-                if (run.sprite >= 0) {
-                    width += static_cast<float>(size);
-                } else if (const CachedText* t = Text(run.text, size)) {
-                    width += static_cast<float>(t->width);
-                    height = std::max(height, t->height);
-                }
+        const int size = static_cast<int>(std::lround(text.fontSize));
+        // The lines (a run marked lineStart begins one), each measured: its width and the height of
+        // its tallest glyph, at least the font size.
+        struct Line {
+            std::size_t first = 0, end = 0;
+            float width = 0, height = 0;
+        };
+        std::vector<Line> lines;
+        for (std::size_t i = 0; i < text.runs.size(); ++i) {
+            const auto& run = text.runs[i];
+            if (lines.empty() || run.lineStart) lines.push_back({i, i, 0, static_cast<float>(size)});
+            Line& line = lines.back();
+            line.end = i + 1;
+            if (run.sprite >= 0) {
+                line.width += static_cast<float>(size);
+            } else if (const CachedText* t = Text(run.text, size)) {
+                line.width += static_cast<float>(t->width);
+                line.height = std::max(line.height, static_cast<float>(t->height));
             }
+        }
+        float total = 0;
+        for (const Line& line : lines) total += line.height;
+        // The block by the vertical alignment, each line by the horizontal one.
+        float y = text.y;
+        if (text.verticalAlign == DrawTextAlign::Center) y += (text.height - total) * 0.5f;
+        if (text.verticalAlign == DrawTextAlign::Right) y += text.height - total;
+        for (const Line& line : lines) {
             float x = text.x;
-            if (text.align == DrawTextAlign::Center) x += (text.width - width) * 0.5f;
-            if (text.align == DrawTextAlign::Right) x += text.width - width;
-            float y = text.y;
-            if (text.verticalAlign == DrawTextAlign::Center) y += (text.height - static_cast<float>(height)) * 0.5f;
-            if (text.verticalAlign == DrawTextAlign::Right) y += text.height - static_cast<float>(height);
-            for (const auto& run : text.runs) {
+            if (text.align == DrawTextAlign::Center) x += (text.width - line.width) * 0.5f;
+            if (text.align == DrawTextAlign::Right) x += text.width - line.width;
+            for (std::size_t i = line.first; i < line.end; ++i) {
+                const auto& run = text.runs[i];
                 if (run.sprite >= 0) {
                     const DrawColor c = run.tint ? run.color : SpriteColor(run.sprite);
                     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                     const float side = static_cast<float>(size) * 0.8f;
-                    const SDL_FRect r{x + static_cast<float>(size) * 0.1f, y + (static_cast<float>(height) - side) * 0.5f, side, side};
+                    const SDL_FRect r{x + static_cast<float>(size) * 0.1f, y + (line.height - side) * 0.5f, side, side};
                     SDL_RenderFillRectF(renderer_, &r);
                     x += static_cast<float>(size);
                 } else if (const CachedText* t = Text(run.text, size)) {
@@ -519,6 +539,7 @@ private:
                     x += static_cast<float>(t->width);
                 }
             }
+            y += line.height;
         }
     }
 

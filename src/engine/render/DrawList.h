@@ -20,10 +20,12 @@ struct DrawColor {
     friend bool operator==(DrawColor, DrawColor) = default;
 };
 
-enum class DrawShapeKind : uint8_t { Box, Disc };
+enum class DrawShapeKind : uint8_t { Box, Disc, Polygon };
 
 // A box or an ellipse on the ground: its centre, its half sizes along its own axes, and those axes
-// (unit right and forward vectors on the ground plane).
+// (unit right and forward vectors on the ground plane). A flat polygon (a triangle of a mesh built
+// in code) holds `count` corners of DrawList::groundPoints from `first` (x: world x, y: world z),
+// counter-clockwise or not; its centre and half sizes are those of its corners' box.
 struct DrawShape {
     DrawShapeKind kind = DrawShapeKind::Box;
     float x = 0, z = 0;
@@ -34,6 +36,7 @@ struct DrawShape {
     float bottom = 0;  // height of its bottom (its top for flat shapes)
     DrawColor color;
     std::string_view label;  // the debug overlay's name; empty for none
+    uint32_t first = 0, count = 0;  // a polygon's corners
 };
 
 // A run of a rich text: plain text in one colour, or an inline sprite (sprite >= 0) that the
@@ -43,6 +46,7 @@ struct DrawTextRun {
     DrawColor color;
     int sprite = -1;
     bool tint = false;
+    bool lineStart = false;  // the run begins a new line (after a "<br>" or "\n"); its text holds no break
 };
 
 enum class DrawTextAlign : uint8_t { Left, Center, Right };
@@ -65,6 +69,9 @@ struct DrawUiVertex {
     DrawColor color;
 };
 
+// A text's lines stack down by their heights (the tallest glyph or sprite of each, at least the
+// font size), the block placed in its rectangle by the vertical alignment and each line by the
+// horizontal one.
 struct DrawUiText {
     float x = 0, y = 0, width = 0, height = 0;
     float fontSize = 16;
@@ -87,10 +94,12 @@ struct DrawPolygon {
     DrawColor color;
     std::string_view label;  // set on one face of a shape (its top), drawn at the label point
     DrawPoint labelAt;
+    bool outline = true;  // the debug overlay outlines it (not a mesh's triangles)
 };
 
 struct DrawList {
     std::vector<DrawShape> shapes;  // in drawing order
+    std::vector<DrawPoint> groundPoints;  // the polygons' corners on the ground (x, z)
     bool projected = false;         // the polygons below hold the scene (a main camera exists)
     std::vector<DrawPoint> points;
     std::vector<DrawPolygon> polygons;  // in drawing order
@@ -109,6 +118,7 @@ struct DrawList {
     DrawColor ground{92, 128, 78, 255};  // the ground under the scene, lit as the scene is
     void Clear() {
         shapes.clear();
+        groundPoints.clear();
         points.clear();
         polygons.clear();
         projected = false;

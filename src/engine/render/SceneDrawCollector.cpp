@@ -6,10 +6,12 @@
 #include "engine/Camera.h"
 #include "engine/Color.h"
 #include "engine/GameObject.h"
+#include "engine/Gradient.h"
 #include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "engine/Material.h"
 #include "engine/Mathf.h"
+#include "engine/Mesh.h"
 #include "engine/NavMesh.h"
 #include "engine/Quaternion.h"
 #include "engine/RecastNavMesh.h"
@@ -67,7 +69,12 @@ struct Walker {
     void Visit(const GameObject& object) {
         if (!object.ActiveSelf()) return;
         if (const auto* renderer = object.GetComponent<MeshRenderer>(); renderer && renderer->Enabled())
-            if (const auto* filter = object.GetComponent<MeshFilter>()) Add(object, *renderer, filter->SharedMesh());
+            if (const auto* filter = object.GetComponent<MeshFilter>()) {
+                if (filter->GetMesh())
+                    AddMesh(object, *renderer, *filter->GetMesh());
+                else
+                    Add(object, *renderer, filter->SharedMesh());
+            }
         if (const auto* line = object.GetComponent<LineRenderer>(); line && line->Enabled()) AddLine(object, *line);
         const Transform* transform = object.transform();
         for (int i = 0, n = transform->ChildCount(); i < n; ++i) Visit(*transform->GetChild(i)->gameObject());
@@ -112,6 +119,50 @@ struct Walker {
         shape.color = color.a > 0 ? ToDraw(color, greyscale && !marker) : kUnsetColor;
         shape.label = object.Name();
         list.shapes.push_back(shape);
+    }
+
+    // A mesh built in code, each triangle flat at its highest corner. With a ramp on its material a
+    // triangle takes the ramp's colour at the mean u of its corners, clamped into the ramp (the
+    // mesh itself may carry any u); without one, the material's "_Color". Ramp colours are the
+    // mesh's legend: neither lit nor greyed.
+    void AddMesh(const GameObject& object, const MeshRenderer& renderer, const Mesh& mesh) {
+        const std::vector<Vector3>& vertices = mesh.Vertices();
+        const std::vector<Vector2>& uvs = mesh.UVs();
+        const std::vector<uint32_t>& triangles = mesh.Triangles();
+        const Transform* transform = object.transform();
+        const Material* material = renderer.GetMaterial();
+        const Gradient* ramp = material ? material->Ramp() : nullptr;
+        const Color plain = material ? Lit(material->GetColor(colorId), sun) : Color();
+        for (std::size_t k = 0; k + 2 < triangles.size(); k += 3) {
+            const uint32_t corner[3] = {triangles[k], triangles[k + 1], triangles[k + 2]};
+            if (corner[0] >= vertices.size() || corner[1] >= vertices.size() || corner[2] >= vertices.size()) continue;
+            Color color = plain;
+            if (ramp) {
+                float u = 0;
+                for (uint32_t c : corner) u += c < uvs.size() ? uvs[c].x : 0.0f;
+                u /= 3.0f;
+                color = ramp->Evaluate(std::isfinite(u) ? std::clamp(u, 0.0f, 1.0f) : 0.0f);
+            }
+            DrawShape shape;
+            shape.kind = DrawShapeKind::Polygon;
+            shape.first = static_cast<uint32_t>(list.groundPoints.size());
+            shape.count = 3;
+            float minX = INFINITY, maxX = -INFINITY, minZ = INFINITY, maxZ = -INFINITY, top = -INFINITY;
+            for (uint32_t c : corner) {
+                const Vector3 p = transform->TransformPoint(vertices[c]);
+                list.groundPoints.push_back({p.x, p.z});
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+                top = std::max(top, p.y);
+            }
+            shape.x = (minX + maxX) * 0.5f;
+            shape.z = (minZ + maxZ) * 0.5f;
+            shape.halfWidth = (maxX - minX) * 0.5f;
+            shape.halfDepth = (maxZ - minZ) * 0.5f;
+            shape.top = shape.bottom = top;
+            shape.color = color.a > 0 ? ToDraw(color, greyscale && !ramp) : kUnsetColor;
+            list.shapes.push_back(shape);
+        }
     }
 
     // Each segment of a line as a thin box along it, in the colour of its material's "_MainColor".
@@ -187,6 +238,7 @@ struct Face {
     DrawColor color;
     std::string_view label;
     float distance = 0;  // of its centre from the camera
+    bool outline = true;
 };
 
 struct Projector {
@@ -222,6 +274,7 @@ struct Projector {
         polygon.first = static_cast<uint32_t>(list.points.size());
         polygon.count = static_cast<uint32_t>(out.size());
         polygon.color = face.color;
+        polygon.outline = face.outline;
         float sx = 0, sy = 0;
         for (const Vector3& p : out) {
             const DrawPoint s = ToScreen(p);
@@ -238,8 +291,15 @@ struct Projector {
     }
 };
 
-// The footprint of a shape at height y, counter-clockwise seen from above.
-std::vector<Vector3> Footprint(const DrawShape& s, float y) {
+// The footprint of a shape at height y, counter-clockwise seen from above (a polygon's corners in
+// their own order).
+std::vector<Vector3> Footprint(const DrawList& list, const DrawShape& s, float y) {
+    if (s.kind == DrawShapeKind::Polygon) {
+        std::vector<Vector3> corners;
+        if (static_cast<std::size_t>(s.first) + s.count > list.groundPoints.size()) return corners;
+        for (uint32_t i = 0; i < s.count; ++i) corners.push_back({list.groundPoints[s.first + i].x, y, list.groundPoints[s.first + i].y});
+        return corners;
+    }
     const Vector3 right{s.rightX * s.halfWidth, 0, s.rightZ * s.halfWidth};
     const Vector3 forward{s.forwardX * s.halfDepth, 0, s.forwardZ * s.halfDepth};
     const Vector3 centre{s.x, y, s.z};
@@ -275,17 +335,17 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
     std::vector<Face> markers;
     for (const DrawShape& shape : list.shapes) {
         const bool stands = shape.top - shape.bottom >= kStandingHeight;
-        Face top{Footprint(shape, shape.top), shape.color, shape.label, 0};
+        Face top{Footprint(list, shape, shape.top), shape.color, shape.label, 0, shape.kind != DrawShapeKind::Polygon};
         // The game's ground markers (objects named "# ...") show through what stands on them.
         if (!stands && shape.label.starts_with("# ")) {
-            if (eye.y > shape.top) markers.push_back(Face{Footprint(shape, shape.top), shape.color, {}, 0});
+            if (eye.y > shape.top) markers.push_back(Face{Footprint(list, shape, shape.top), shape.color, {}, 0});
             continue;
         }
         if (!stands) {
             if (eye.y > shape.top) projector.Add(top, list);
             continue;
         }
-        const std::vector<Vector3> low = Footprint(shape, shape.bottom);
+        const std::vector<Vector3> low = Footprint(list, shape, shape.bottom);
         const Vector3 centre{shape.x, (shape.top + shape.bottom) * 0.5f, shape.z};
         for (size_t i = 0; i < low.size(); ++i) {
             const Vector3 a = low[i], b = low[(i + 1) % low.size()];
@@ -317,6 +377,7 @@ Color FindSun() {
 
 void SceneDrawCollector::Collect(DrawList& list) {
     list.shapes.clear();
+    list.groundPoints.clear();
     // No sun: the scene as it is, unlit.
     const Color sun = FindSun();
     // The snow season's amount (the global "_SnowAmount", 0..1) whitens the ground, as the snow

@@ -139,13 +139,34 @@ struct UiWalker {
                     const float top = height - (r.y + r.height);
                     DrawUiText out{r.x, top, r.width, r.height, text->fontSize, DrawTextAlign::Left, DrawTextAlign::Left, {}, false, {}};
                     const float a = alpha * text->rendererAlpha;
+                    // Line breaks split the runs: the piece after each begins a line.
+                    bool breakPending = false;
                     for (const ui::TextRun& run : text->Runs()) {
                         const int sprite = SpriteIndex(run.sprite);
                         if (run.text.empty() && sprite < 0) continue;  // a named sprite is not drawn yet
                         Color c = run.colored ? run.color : text->color;
                         c.a *= a;
-                        out.runs.push_back({run.text, ToDraw(c), sprite, run.spriteTinted});
+                        if (sprite >= 0 || run.text.find('\n') == std::string::npos) {
+                            out.runs.push_back({run.text, ToDraw(c), sprite, run.spriteTinted, breakPending});
+                            breakPending = false;
+                            continue;
+                        }
+                        for (std::size_t from = 0;;) {
+                            const std::size_t at = run.text.find('\n', from);
+                            std::string piece = run.text.substr(from, at == std::string::npos ? std::string::npos : at - from);
+                            if (!piece.empty()) {
+                                out.runs.push_back({std::move(piece), ToDraw(c), -1, false, breakPending});
+                                breakPending = false;
+                            }
+                            if (at == std::string::npos) break;
+                            // A line that ends before anything was put on it is an empty line.
+                            if (out.runs.empty() || breakPending) out.runs.push_back({std::string(), ToDraw(c), -1, false, breakPending});
+                            breakPending = true;
+                            from = at + 1;
+                        }
                     }
+                    // A break at the very end still ends its line (an empty last line).
+                    if (breakPending) out.runs.push_back({std::string(), DrawColor{}, -1, false, true});
                     if (clipped) {
                         out.clipped = true;
                         out.clip = {clip.x, height - clip.yMax(), clip.width, clip.height, {}};

@@ -116,6 +116,12 @@ std::vector<TextRun> Parse(const std::string& text) {
             const auto close = text.find('>', i);
             if (close != std::string::npos) {
                 const std::string tag = text.substr(i + 1, close - i - 1);
+                // A line break is text: it stays in its run, in the run's style.
+                if (tag == "br" || tag == "br/" || tag == "br /") {
+                    pending += '\n';
+                    i = close + 1;
+                    continue;
+                }
                 Style before = style;
                 std::vector<TextRun> sprite;
                 if (ApplyTag(tag, style, sprite)) {

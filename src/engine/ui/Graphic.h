@@ -138,8 +138,9 @@ private:
     std::vector<std::function<void(Text&)>> listeners_;
 };
 
-// The runs of a rich text (colour by name or #RRGGBB[AA], bold, italic, size, sprite with tint).
-// Unknown tags are kept as text, as the engine's text does.
+// The runs of a rich text (colour by name or #RRGGBB[AA], bold, italic, size, sprite with tint;
+// "<br>" is a line break, "\n" in the run's text). Unknown tags are kept as text, as the engine's
+// text does.
 std::vector<TextRun> ParseRichText(const std::string& text);
 std::string StripRichText(const std::string& text);
 

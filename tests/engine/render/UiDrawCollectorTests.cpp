@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/UiDrawCollector.h"
@@ -131,6 +135,42 @@ TEST(UiDrawCollector, EachRootCanvasIsAPartOfItsOwnInSortingOrder) {
     EXPECT_EQ(list.uiLayers[1].firstText, 0u);
     EXPECT_EQ(list.uiLayers[2].firstRect, 1u);  // the popup's panel, after the label
     EXPECT_EQ(list.uiLayers[2].firstText, 1u);
+}
+
+// "<br>" and "\n" break a label into lines: each line's runs, the first of each after the first
+// marked as a line start, no break left in any run's text.
+TEST(UiDrawCollector, LineBreaksSplitALabelIntoLines) {
+    struct Case {
+        const char* text;
+        std::vector<std::vector<std::string>> lines;
+    };
+    const Case cases[] = {
+        {"one line", {{"one line"}}},
+        {"<br>Fuel depot", {{""}, {"Fuel depot"}}},
+        {"A<br>B", {{"A"}, {"B"}}},
+        {"A\nB<br/>C", {{"A"}, {"B"}, {"C"}}},
+        {"A<br><br>B", {{"A"}, {""}, {"B"}}},
+        {"A<br>", {{"A"}, {""}}},
+        {"<b>bold</b><br><color=red>red</color> tail", {{"bold"}, {"red", " tail"}}},
+        {"x <sprite=0><br><sprite=1> y", {{"x ", ""}, {"", " y"}}},  // sprites hold no text
+        {"<bx>kept</bx>", {{"<bx>kept</bx>"}}},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        auto* label = GameObject::Create("Label", scene.canvas->transform());
+        At(label, {0, 0}, {200, 100});
+        label->AddComponent<ui::Text>()->SetText(c.text);
+        const DrawList list = scene.Collect();
+        ASSERT_EQ(list.uiTexts.size(), 1u) << c.text;
+        std::vector<std::vector<std::string>> lines;
+        for (const DrawTextRun& run : list.uiTexts[0].runs) {
+            if (lines.empty() || run.lineStart) lines.emplace_back();
+            EXPECT_EQ(run.text.find('\n'), std::string::npos) << c.text;
+            lines.back().push_back(run.text);
+        }
+        EXPECT_EQ(lines, c.lines) << c.text;
+        Object::DestroyImmediate(scene.canvas);
+    }
 }
 
 }  // namespace ui_draw_collector_tests

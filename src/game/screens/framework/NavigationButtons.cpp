@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -20,6 +21,10 @@ void OpenWindowButton::OnClick() { UIManager::OpenWindow(window_, flow); }
 void OpenHygieneModeButton::OnClick() {
     if (UIManager::IsScreenOpened() || UIManager::IsExteriorView().Value()) return;
     UIManager::HygieneModeElement().ReplaceInFlow(ScreenLayer::Background);
+}
+
+void OpenHygieneModeButton::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Y) && !UIManager::HygieneModeElement().IsInStack().Value()) OnClick();
 }
 
 void OpenBuilderAndMoveToRampButton::SetRamp(Ramp* ramp) { ramp_ = ramp; }

@@ -84,10 +84,12 @@ protected:
 };
 
 // The homepage's hygiene-mode button: nothing while a window is current or in the exterior view;
-// otherwise the hygiene-mode element takes the place of the current flow's background entry.
+// otherwise the hygiene-mode element takes the place of the current flow's background entry. On
+// the desktop the Y key presses it while it is shown.
 class OpenHygieneModeButton : public Orvelle::BaseButton {
 protected:
     void OnClick() override;
+    void Update() override;
 };
 
 // Takes the player to a ramp's boarding-desk zone in the terminal: nothing in the exterior view;

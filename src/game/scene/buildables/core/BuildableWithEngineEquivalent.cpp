@@ -13,6 +13,7 @@
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/scene/views/hygiene/HeatMap.h"
 
 namespace airport {
 
@@ -66,10 +67,10 @@ void EngineEquivalentSteps::RemoveHygiene(const Buildable& buildable, const IEng
     UpdateLocalHeatMapMesh(buildable, buildable.BuildableTransform().Position(), twin.HygieneAoeWidth(), twin.HygieneAoeDepth(), 0);
 }
 
-void EngineEquivalentSteps::UpdateLocalHeatMapMesh(const Buildable& /*buildable*/, engine::Vector3 /*position*/, int32_t /*width*/,
-                                                   int32_t /*depth*/, int32_t /*hygieneValue*/) {
-    // The hygiene heat map (HygieneHeatMapData's loaded map and its local redraw) comes with the
-    // hygiene screens; until one is loaded every redraw is skipped.
+void EngineEquivalentSteps::UpdateLocalHeatMapMesh(const Buildable& buildable, engine::Vector3 position, int32_t width,
+                                                   int32_t depth, int32_t hygieneValue) {
+    if (HeatMap* heatMap = HygieneHeatMapData::LoadedHeatmap().Value())
+        heatMap->UpdateLocalHeatMapMesh(buildable.IsPerpendicular(), position, width, depth, hygieneValue);
 }
 
 void EngineEquivalentSteps::ShowHygieneBubble(bool show, const Buildable& buildable) {
