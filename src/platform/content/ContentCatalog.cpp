@@ -8,8 +8,8 @@
 namespace airport::platform {
 namespace {
 
-using json = nlohmann::json;
-constexpr int kMaxNesting = 16;
+using CatalogJson = nlohmann::json;
+constexpr int kMaxCatalogNesting = 16;
 
 // Refused before parsing: the parser recurses once per level.
 bool NestsTooDeep(std::string_view text) {
@@ -23,7 +23,7 @@ bool NestsTooDeep(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth > kMaxNesting) return true;
+            if (++depth > kMaxCatalogNesting) return true;
         } else if (c == '}' || c == ']') {
             --depth;
         }
@@ -31,14 +31,14 @@ bool NestsTooDeep(std::string_view text) {
     return false;
 }
 
-const json& Field(const json& object, const char* name, const std::string& where) {
+const CatalogJson& CatalogField(const CatalogJson& object, const char* name, const std::string& where) {
     auto it = object.find(name);
     if (it == object.end()) throw ContentFormatError(where + ": \"" + name + "\" is missing");
     return *it;
 }
 
-std::string Text(const json& object, const char* name, const std::string& where) {
-    const json& value = Field(object, name, where);
+std::string CatalogText(const CatalogJson& object, const char* name, const std::string& where) {
+    const CatalogJson& value = CatalogField(object, name, where);
     if (!value.is_string()) throw ContentFormatError(where + ": \"" + name + "\" is not a text");
     return value.get<std::string>();
 }
@@ -47,7 +47,7 @@ bool IsHexDigest(const std::string& text) {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool Carries(const ContentAssetInfo& asset, std::string_view key) {
+bool CarriesKey(const ContentAssetInfo& asset, std::string_view key) {
     return asset.key == key || std::find(asset.labels.begin(), asset.labels.end(), key) != asset.labels.end();
 }
 
@@ -72,14 +72,14 @@ bool IsPlainRelativePath(std::string_view path) {
 }
 
 bool ContentCatalog::HasKey(std::string_view key) const {
-    return std::any_of(assets.begin(), assets.end(), [&](const ContentAssetInfo& asset) { return Carries(asset, key); });
+    return std::any_of(assets.begin(), assets.end(), [&](const ContentAssetInfo& asset) { return CarriesKey(asset, key); });
 }
 
 std::vector<ContentAssetInfo> ContentCatalog::Locations(const std::vector<std::string>& keys, std::string_view type) const {
     std::vector<ContentAssetInfo> found;
     for (const ContentAssetInfo& asset : assets) {
         if (!type.empty() && asset.type != type) continue;
-        if (std::all_of(keys.begin(), keys.end(), [&](const std::string& key) { return Carries(asset, key); })) found.push_back(asset);
+        if (std::all_of(keys.begin(), keys.end(), [&](const std::string& key) { return CarriesKey(asset, key); })) found.push_back(asset);
     }
     return found;
 }
@@ -93,25 +93,25 @@ const ContentBundleInfo* ContentCatalog::Bundle(std::string_view id) const {
 ContentCatalog ParseContentCatalog(std::string_view text, const ContentLimits& limits) {
     if (text.size() > limits.maxCatalogBytes)
         throw ContentFormatError("the catalogue is larger than " + std::to_string(limits.maxCatalogBytes) + " bytes");
-    if (NestsTooDeep(text)) throw ContentFormatError("the catalogue nests deeper than " + std::to_string(kMaxNesting) + " levels");
-    const json document = json::parse(text, nullptr, false);
+    if (NestsTooDeep(text)) throw ContentFormatError("the catalogue nests deeper than " + std::to_string(kMaxCatalogNesting) + " levels");
+    const CatalogJson document = CatalogJson::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object()) throw ContentFormatError("the catalogue is not a JSON object");
 
     ContentCatalog catalog;
-    catalog.version = Text(document, "version", "catalogue");
-    const json& bundles = Field(document, "bundles", "catalogue");
-    const json& assets = Field(document, "assets", "catalogue");
+    catalog.version = CatalogText(document, "version", "catalogue");
+    const CatalogJson& bundles = CatalogField(document, "bundles", "catalogue");
+    const CatalogJson& assets = CatalogField(document, "assets", "catalogue");
     if (!bundles.is_array() || !assets.is_array()) throw ContentFormatError("catalogue: \"bundles\" and \"assets\" must be lists");
 
     for (size_t i = 0; i < bundles.size(); ++i) {
         const std::string where = "bundles[" + std::to_string(i) + "]";
-        const json& item = bundles[i];
+        const CatalogJson& item = bundles[i];
         if (!item.is_object()) throw ContentFormatError(where + ": not an object");
         ContentBundleInfo bundle;
-        bundle.id = Text(item, "id", where);
-        bundle.file = Text(item, "file", where);
-        bundle.sha256 = Text(item, "sha256", where);
-        const json& size = Field(item, "size", where);
+        bundle.id = CatalogText(item, "id", where);
+        bundle.file = CatalogText(item, "file", where);
+        bundle.sha256 = CatalogText(item, "sha256", where);
+        const CatalogJson& size = CatalogField(item, "size", where);
         if (!IsPlainName(bundle.id)) throw ContentFormatError(where + ": the id '" + bundle.id + "' is not a plain name");
         if (!IsPlainRelativePath(bundle.file))
             throw ContentFormatError(where + ": the file '" + bundle.file + "' is not a plain relative path");
@@ -124,16 +124,16 @@ ContentCatalog ParseContentCatalog(std::string_view text, const ContentLimits& l
     }
     for (size_t i = 0; i < assets.size(); ++i) {
         const std::string where = "assets[" + std::to_string(i) + "]";
-        const json& item = assets[i];
+        const CatalogJson& item = assets[i];
         if (!item.is_object()) throw ContentFormatError(where + ": not an object");
         ContentAssetInfo asset;
-        asset.key = Text(item, "key", where);
-        asset.type = Text(item, "type", where);
-        asset.bundle = Text(item, "bundle", where);
-        asset.entry = Text(item, "entry", where);
-        const json& labels = Field(item, "labels", where);
+        asset.key = CatalogText(item, "key", where);
+        asset.type = CatalogText(item, "type", where);
+        asset.bundle = CatalogText(item, "bundle", where);
+        asset.entry = CatalogText(item, "entry", where);
+        const CatalogJson& labels = CatalogField(item, "labels", where);
         if (!labels.is_array()) throw ContentFormatError(where + ": \"labels\" is not a list");
-        for (const json& label : labels) {
+        for (const CatalogJson& label : labels) {
             if (!label.is_string()) throw ContentFormatError(where + ": a label is not a text");
             asset.labels.push_back(label.get<std::string>());
         }
@@ -147,13 +147,13 @@ ContentCatalog ParseContentCatalog(std::string_view text, const ContentLimits& l
 }
 
 std::string SerializeContentCatalog(const ContentCatalog& catalog) {
-    json bundles = json::array();
+    CatalogJson bundles = CatalogJson::array();
     for (const ContentBundleInfo& bundle : catalog.bundles)
         bundles.push_back({{"id", bundle.id}, {"file", bundle.file}, {"size", bundle.size}, {"sha256", bundle.sha256}});
-    json assets = json::array();
+    CatalogJson assets = CatalogJson::array();
     for (const ContentAssetInfo& asset : catalog.assets)
         assets.push_back({{"key", asset.key}, {"type", asset.type}, {"labels", asset.labels}, {"bundle", asset.bundle}, {"entry", asset.entry}});
-    return json{{"version", catalog.version}, {"bundles", bundles}, {"assets", assets}}.dump(2);
+    return CatalogJson{{"version", catalog.version}, {"bundles", bundles}, {"assets", assets}}.dump(2);
 }
 
 std::string Sha256Hex(const void* data, size_t size) {

@@ -14,7 +14,7 @@
 namespace airport::platform {
 namespace {
 
-ContentFetchResult Failed(std::string error) {
+ContentFetchResult FetchFailed(std::string error) {
     ContentFetchResult result;
     result.error = std::move(error);
     return result;
@@ -40,7 +40,7 @@ public:
 }  // namespace
 
 ContentFetchResult ReadContentFile(const std::string& root, const std::string& relativePath, uint64_t maxBytes) {
-    if (!IsPlainRelativePath(relativePath)) return Failed("'" + relativePath + "' is not a plain relative path");
+    if (!IsPlainRelativePath(relativePath)) return FetchFailed("'" + relativePath + "' is not a plain relative path");
     // Each segment is looked at without following it: a link anywhere below the root is refused,
     // so no loop and no way out of the folder.
     std::string path = root;
@@ -50,24 +50,24 @@ ContentFetchResult ReadContentFile(const std::string& root, const std::string& r
         if (end == std::string::npos) end = relativePath.size();
         path += "/" + relativePath.substr(start, end - start);
         struct stat info {};
-        if (lstat(path.c_str(), &info) != 0) return Failed("'" + relativePath + "' cannot be found: " + std::strerror(errno));
-        if (S_ISLNK(info.st_mode)) return Failed("'" + relativePath + "' passes through a link");
+        if (lstat(path.c_str(), &info) != 0) return FetchFailed("'" + relativePath + "' cannot be found: " + std::strerror(errno));
+        if (S_ISLNK(info.st_mode)) return FetchFailed("'" + relativePath + "' passes through a link");
         const bool last = end == relativePath.size();
-        if (!last && !S_ISDIR(info.st_mode)) return Failed("'" + relativePath + "' is not below a folder");
-        if (last && !S_ISREG(info.st_mode)) return Failed("'" + relativePath + "' is not a regular file");
+        if (!last && !S_ISDIR(info.st_mode)) return FetchFailed("'" + relativePath + "' is not below a folder");
+        if (last && !S_ISREG(info.st_mode)) return FetchFailed("'" + relativePath + "' is not a regular file");
         start = end + 1;
     }
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Failed("'" + relativePath + "' cannot be opened: " + std::strerror(errno));
+    if (fd < 0) return FetchFailed("'" + relativePath + "' cannot be opened: " + std::strerror(errno));
     struct stat info {};
     ContentFetchResult result;
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         close(fd);
-        return Failed("'" + relativePath + "' is not a regular file");
+        return FetchFailed("'" + relativePath + "' is not a regular file");
     }
     if (static_cast<uint64_t>(info.st_size) > maxBytes) {
         close(fd);
-        return Failed("'" + relativePath + "' is larger than " + std::to_string(maxBytes) + " bytes");
+        return FetchFailed("'" + relativePath + "' is larger than " + std::to_string(maxBytes) + " bytes");
     }
     result.bytes.resize(static_cast<size_t>(info.st_size));
     size_t done = 0;
@@ -76,7 +76,7 @@ ContentFetchResult ReadContentFile(const std::string& root, const std::string& r
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             close(fd);
-            return Failed("'" + relativePath + "' could not be read whole");
+            return FetchFailed("'" + relativePath + "' could not be read whole");
         }
         done += static_cast<size_t>(n);
     }
@@ -124,7 +124,7 @@ std::shared_ptr<ContentFetch> FolderContentSource::Fetch(const std::string& rela
     auto result = std::make_shared<ContentFetchResult>(ReadContentFile(root_, relativePath, maxBytes));
     rx::Scheduler::MainThread().Schedule([fetch, result, done = std::move(done)]() mutable {
         if (fetch->cancelled) {
-            done(Failed("cancelled"));
+            done(FetchFailed("cancelled"));
             return;
         }
         fetch->received = result->bytes.size();
@@ -140,7 +140,7 @@ HttpContentSource::HttpContentSource(std::string baseUrl) : baseUrl_(std::move(b
 std::shared_ptr<ContentFetch> HttpContentSource::Fetch(const std::string& relativePath, uint64_t maxBytes, double stallTimeoutSeconds, Done done) {
     auto fetch = std::make_shared<WebFetch>();
     if (!IsPlainRelativePath(relativePath)) {
-        rx::Scheduler::MainThread().Schedule([relativePath, done = std::move(done)] { done(Failed("'" + relativePath + "' is not a plain relative path")); });
+        rx::Scheduler::MainThread().Schedule([relativePath, done = std::move(done)] { done(FetchFailed("'" + relativePath + "' is not a plain relative path")); });
         return fetch;
     }
     engine::WebRequestOptions options;
@@ -151,7 +151,7 @@ std::shared_ptr<ContentFetch> HttpContentSource::Fetch(const std::string& relati
         baseUrl_ + "/" + relativePath,
         [done = std::move(done)](const engine::WebResponse& response) {
             if (!response.Succeeded()) {
-                done(Failed(response.error));
+                done(FetchFailed(response.error));
                 return;
             }
             ContentFetchResult result;

@@ -87,6 +87,7 @@
 #include "game/data/config/PlayerExperienceAnimationConfig.h"
 #include "game/data/config/LevelUpPopupConfiguration.h"
 #include "game/data/config/AppRatingTriggerSettings.h"
+#include "game/data/config/PreloadingConfig.h"
 #include "game/data/config/TruckLineRendererInfo.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/data/config/WearType.h"
@@ -145,6 +146,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PlayerExperienceAnimationConfig>("PlayerExperienceAnimationConfig");
         Add<LevelUpPopupConfiguration>("LevelUpPopupConfiguration");
         Add<AppRatingTriggerSettings>("AppRatingTriggerSettings");
+        Add<PreloadingConfig>("PreloadingConfig");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");
