@@ -42,6 +42,7 @@ struct CdnPublished {
     rx::ReactiveProperty<std::string> downloadedKey{std::string()};
     TimeSpan timeout = TimeSpan::FromSeconds(30.0);
     std::function<void()> saveStep;
+    bool quiet = false;
     // The deferred skins' wait for ContentLoaded, kept for the run.
     rx::Disposable skinsWait;
 };
@@ -54,7 +55,12 @@ const RuntimeReset kReset("services.ContentDeliveryNetwork", [] {
     CdnState() = std::make_unique<CdnPublished>();
 });
 
-void CdnLog(const std::string& text) { engine::Debug::Log("[CDN] " + text); }
+// With only the built-in catalogue nothing is downloaded: its lines are verbose, so that a run
+// without remote content keeps to the game's own lines.
+void CdnLog(const std::string& text) {
+    if (CdnState()->quiet) engine::Debug::LogVerbose("[CDN] " + text);
+    else engine::Debug::Log("[CDN] " + text);
+}
 
 template <class E>
 std::exception_ptr CdnFailure(const std::string& reason) {
@@ -374,6 +380,7 @@ rx::Observable<rx::Unit> ContentDeliveryNetwork::UpdateAllContent(std::vector<st
         auto run = std::make_shared<CdnRun>();
         run->down = down;
         run->system = &ContentRuntimeConfig::ContentSystem();
+        CdnState()->quiet = dynamic_cast<LocalContentSystem*>(run->system) != nullptr;
         run->airlineKeys = airlineKeys;
         // Catalogue check and update.
         CdnLog("Check and update catalogs...");

@@ -181,7 +181,12 @@ TEST_F(RemoteContentTest, TheFirstUpdateDownloadsAndMergesTheSampleAirlineAndThe
         IndexOf(lines, line);
     EXPECT_FALSE(FirstLoading::LoadingTexts().Contains(std::string(FirstLoading::LoadingAirlinesKey)));
 
-    // The skin waits for ContentLoaded, then joins the existing plant's view.
+    // The skin waits for ContentLoaded, then joins the existing plant's view (once the pack's
+    // templates are loaded, as start-up does before ContentLoaded).
+    std::vector<BuildableConfiguration*> shipped;
+    for (BuildableConfiguration* buildable : ContentPack::Current()->All<BuildableConfiguration>())
+        if (buildable->Id() != "decoration_plant_remote_sample") shipped.push_back(buildable);
+    GameAssetCache::AddAirlineBuildables(shipped);
     GameInitializationStatus::ContentLoaded().Raise();
     const auto* view = dynamic_cast<BuildableViewInfo*>(ContentPack::Current()->Find("decoration_plant_view"));
     ASSERT_NE(view, nullptr);
