@@ -95,6 +95,13 @@
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "game/screens/loading/LoadingScreen.h"
+#include "game/screens/hud/HudDisplays.h"
+#include "game/services/content/PreloadingManager.h"
+#include "game/services/content/RemoteContentSystem.h"
+#include "game/data/config/PreloadingConfig.h"
+#include "game/services/startup/ContentRuntimeConfig.h"
+#include "game/simulation/core/ContentAirlinesSaveStep.h"
+#include "game/data/core/CustomExceptions.h"
 #include "game/screens/loading/LoadingSlider.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/core/GameInitializationStatus.h"
@@ -266,6 +273,8 @@ public:
     ProgressLine() : enabled_(::isatty(::fileno(stderr)) == 1) {}
     void Set(const LoadingScreenState& state) {
         text_ = std::to_string(static_cast<int>(state.bar * 100.0f + 0.5f)) + "% " + state.text;
+        if (state.downloading)
+            text_ += " (downloading " + state.downloadKey + ": " + std::to_string(static_cast<int>(state.download * 100.0f + 0.5f)) + "%)";
         if (LightSimulation::SimulationIsRunning().Value())
             text_ += " (" + std::to_string(LightSimulation::AircraftSimulatedCount().Value()) + "/" +
                      std::to_string(LightSimulation::AircraftToSimulateCount()) + " aircraft)";
@@ -316,6 +325,11 @@ private:
     bool printTerminalMap_ = false;
 };
 
+// The loading screen's message of a content error, with the content system's reason.
+std::string ContentErrorText(std::exception_ptr error, std::exception_ptr inner) {
+    return "cannot bring in the downloadable content: " + HudDisplayTexts::InitializationError(error) + " (" + ExceptionText(inner) + ")";
+}
+
 std::string StartUp::ErrorText() const {
     const std::exception_ptr error = GameInitializationStatus::Error().Value();
     try {
@@ -326,6 +340,14 @@ std::string StartUp::ErrorText() const {
         return std::string("cannot load the game data: ") + e.what();
     } catch (const SaveLoadException& e) {
         return e.what();
+    } catch (const CDNCatalogFetchFailedException& e) {
+        return ContentErrorText(error, e.InnerException());
+    } catch (const CDNCatalogUpdateFailedException& e) {
+        return ContentErrorText(error, e.InnerException());
+    } catch (const CDNDownloadSizeFetchFailedException& e) {
+        return ContentErrorText(error, e.InnerException());
+    } catch (const CDNContentDownloadFailedException& e) {
+        return ContentErrorText(error, e.InnerException());
     } catch (...) {
     }
     return "start-up failed: " + ExceptionText(error);
@@ -369,6 +391,8 @@ void StartUp::LoadMainSceneContent() {
     engine::GameObject* backendComponents = engine::GameObject::Create("BackendComponents");
     backendComponents->AddComponent<PlayerSegmentsLoader>();
     backendComponents->AddComponent<PlayFabStoreLoader>();
+    // The configured pictures warmed into the file cache once the game is ready.
+    backendComponents->AddComponent<PreloadingManager>(ContentPack::Current()->Get<PreloadingConfig>());
     {
         // Whether every analytics event also goes to the backend: the pack's analytics settings.
         const AnalyticsInfo* analyticsInfo = ContentPack::Current()->Get<AnalyticsInfo>();
@@ -605,7 +629,10 @@ std::string StartUp::Run() {
     ProgressLine line;
     LoadingScreen screen;
     rx::Disposable logged = screen.State().Subscribe([&line](const LoadingScreenState& state) {
-        engine::Debug::LogVerbose("[Loading] " + std::to_string(static_cast<int>(state.bar * 100.0f + 0.5f)) + "% " + state.text);
+        engine::Debug::LogVerbose("[Loading] " + std::to_string(static_cast<int>(state.bar * 100.0f + 0.5f)) + "% " + state.text +
+                                  (state.downloading ? " (downloading " + state.downloadKey + ": " +
+                                                           std::to_string(static_cast<int>(state.download * 100.0f + 0.5f)) + "%)"
+                                                     : std::string()));
         line.Set(state);
     });
     // Frame time stands still while the loading screen is up: the game's clock starts when the game
@@ -735,6 +762,12 @@ int main(int argc, char** argv) {
             [](const std::string& text) { return platform::HttpTransport::IsValidUrl(text) ? std::string() : "an http:// or https:// address is needed, not " + text; },
             "URL", "http or https address"));
 
+    std::string contentUrl;
+    app.add_option("--content-url", contentUrl,
+                   "Where the downloadable content's catalogues are: http(s)://HOST:PORT/PATH (the local backend serves "
+                   "its --content-dir under /content) or a folder; BUCKET/BADGE/catalog.json below it. Without it the game "
+                   "has only its content pack");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -826,6 +859,11 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(dataPath.string());
     if (window) window->SetScreenshotFolder(dataPath.string());
     engine::Application::SetContentPath(contentPath.string());
+    // Downloaded bundles stay in the data folder's content cache, checked again at their first use.
+    if (!contentUrl.empty())
+        ContentRuntimeConfig::SetContentSystem(
+            RemoteContentSystem::ForAddress(contentUrl, (fs::path(engine::Application::PersistentDataPath()) / "ContentCache").string()));
+    ContentAirlinesSaveStep::Install();
     const std::string logFile = (fs::path(engine::Application::PersistentDataPath()) / "airport.log").string();
     if (!engine::Debug::OpenLogFile(logFile)) std::cerr << "airport: cannot open the log file " << logFile << "\n";
     engine::PlayerPrefs::Load();

@@ -19,6 +19,8 @@
 #include <thread>
 
 #include "platform/backend/BackendServer.h"
+#include "platform/content/ContentCatalog.h"
+#include "platform/content/ContentSource.h"
 
 using airport::platform::BackendServer;
 
@@ -45,6 +47,9 @@ int main(int argc, char** argv) {
     app.add_option("--host", host, "Address to listen on")->capture_default_str();
     app.add_option("--data", data, "SQLite file of the accounts (created when missing)");
     app.add_option("--title", titlePath, "JSON file of the title: catalogue, news, experiments, segments, coupons");
+    std::string contentDir;
+    app.add_option("--content-dir", contentDir,
+                   "Folder of downloadable content served under /content/ (BUCKET/BADGE/catalog.json and its bundles)");
     CLI11_PARSE(app, argc, argv);
 
     std::string title;
@@ -90,6 +95,19 @@ int main(int argc, char** argv) {
     };
     server.Put(R"(/transfer/.*)", transfer);
     server.Get(R"(/transfer/.*)", transfer);
+    if (!contentDir.empty()) {
+        // Plain paths below the folder only, no links followed (the content system's own reader).
+        server.Get(R"(/content/(.*))", [contentDir](const httplib::Request& request, httplib::Response& response) {
+            const airport::platform::ContentFetchResult file =
+                airport::platform::ReadContentFile(contentDir, request.matches[1].str(), airport::platform::ContentLimits{}.maxBundleBytes);
+            if (!file.ok) {
+                response.status = 404;
+                response.set_content("not found", "text/plain");
+                return;
+            }
+            response.set_content(std::string(file.bytes.begin(), file.bytes.end()), "application/octet-stream");
+        });
+    }
     const int bound = port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
     if (bound < 0) {
         std::cerr << "airport_backend: cannot listen on " << host << ":" << port << '\n';

@@ -17,6 +17,7 @@ namespace airport::engine {
 struct WebRequest::Shared {
     std::mutex mutex;
     std::atomic<bool> cancelled{false};
+    std::atomic<uint64_t> received{0};
     bool finished = false;      // guarded by mutex
     WebResponse result;         // written by the worker before `finished`
     httplib::Client* client = nullptr;  // the connection now open, for Cancel (guarded by mutex)
@@ -107,6 +108,7 @@ WebResponse Run(WebRequest::Shared& shared, const std::string& method, std::stri
                 return false;
             }
             received.insert(received.end(), data, data + length);
+            shared.received = received.size();
             return true;
         };
         request.progress = [&](uint64_t, uint64_t) { return !shared.cancelled.load(); };
@@ -190,6 +192,8 @@ std::shared_ptr<WebRequest> WebRequest::Put(const std::string& url, std::string 
     });
     return request;
 }
+
+uint64_t WebRequest::BytesReceived() const { return shared_ ? shared_->received.load() : 0; }
 
 void WebRequest::Cancel() {
     std::lock_guard lock(shared_->mutex);

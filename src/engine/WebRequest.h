@@ -47,6 +47,8 @@ public:
     bool IsDone() const { return delivered_; }
     const WebResponse& Response() const { return response_; }
     const std::string& Url() const { return url_; }
+    // Bytes of the answer's body received so far (any thread); for progress of long downloads.
+    uint64_t BytesReceived() const;
     // Stops it as soon as possible; it completes as Cancelled (unless it had already ended).
     void Cancel();
 

@@ -41,16 +41,14 @@ TEST(GameDataStartup, ANormalStartLoadsTheInitialContent) {
     EXPECT_NE(run.err.find("Initial content loaded"), std::string::npos) << run.err;
 }
 
-TEST(GameDataStartup, ABrokenStageStopsStartUpWithItsReason) {
+// A remote airline that no content catalogue knows is only reported (the content updater's rule;
+// a failing content step stops start-up: RemoteContentAppTests).
+TEST(GameDataStartup, ARemoteAirlineNoCatalogueKnowsIsReportedAndStartUpGoesOn) {
     StartupPack pack;
     pack.Set("GameDataInitializerInfo.json", "remoteAirlines", {"airline_far_away"});
     const AirportRun run = pack.Run();
-    EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_NE(run.err.find("airport: cannot load the game data: the start-up stage 'UpdateRemoteContent' failed: the remote "
-                           "airline 'airline_far_away'"),
-              std::string::npos)
-        << run.err;
-    EXPECT_EQ(run.err.find("Initial content loaded"), std::string::npos) << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Initial content loaded"), std::string::npos) << run.err;
 }
 
 TEST(GameDataStartup, AnUpgradeNoFactoryMakesIsRefusedWithThePack) {

@@ -4,7 +4,8 @@
 //
 // Content-pack form ("$type": "BuildableSkin"): Skin's keys, "id", "miniature" (the miniature
 // sprite's name, required), "color" ([r, g, b], optional: the stand-in model's colour in this skin;
-// none keeps the kind's own).
+// none keeps the kind's own), "buildableView" (optional: the BuildableViewInfo a downloaded skin
+// belongs to; the shipped skins are listed by their view instead).
 #include <optional>
 #include <string>
 
@@ -13,10 +14,13 @@
 
 namespace airport {
 
+class BuildableViewInfo;
+
 class BuildableSkin : public Skin {
 public:
     const std::string& Miniature() const { return _miniature; }
     const std::optional<engine::Color>& Color() const { return _color; }
+    BuildableViewInfo* BuildableView() const { return _buildableView; }
 
     void Read(ConfigReader& reader) override;
 
@@ -30,6 +34,7 @@ public:
 private:
     std::string _miniature;
     std::optional<engine::Color> _color;
+    BuildableViewInfo* _buildableView = nullptr;
 };
 
 }  // namespace airport

@@ -88,6 +88,7 @@
 #include "game/data/config/LevelUpPopupConfiguration.h"
 #include "game/data/config/AppRatingTriggerSettings.h"
 #include "game/data/config/HygieneHeatMapInfo.h"
+#include "game/data/config/PreloadingConfig.h"
 #include "game/data/config/TruckLineRendererInfo.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/data/config/WearType.h"
@@ -147,6 +148,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<LevelUpPopupConfiguration>("LevelUpPopupConfiguration");
         Add<AppRatingTriggerSettings>("AppRatingTriggerSettings");
         Add<HygieneHeatMapInfo>("HygieneHeatMapInfo");
+        Add<PreloadingConfig>("PreloadingConfig");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");

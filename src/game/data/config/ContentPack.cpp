@@ -120,6 +120,33 @@ struct AssetDeleter {
     }
 };
 
+using OwnedAsset = std::unique_ptr<ServerUpdatableConfig, AssetDeleter>;
+
+// One asset from its document; its references are left in `references` to resolve.
+OwnedAsset ReadAssetDocument(const json& document, const std::string& name, const std::string& stem, const std::string* fixedType,
+                             std::vector<PendingReference>& references) {
+    if (!document.is_object()) throw ContentPackError(name, "", "expected one JSON object");
+    std::string typeName;
+    auto typeIt = document.find("$type");
+    if (typeIt != document.end()) {
+        if (!typeIt->is_string()) throw ContentPackError(name, "$type", "expected a class name");
+        typeName = typeIt->get<std::string>();
+        if (fixedType && typeName != *fixedType) throw ContentPackError(name, "$type", "expected " + *fixedType + ", got " + typeName);
+    } else if (fixedType) {
+        typeName = *fixedType;
+    } else {
+        throw ContentPackError(name, "$type", "missing (the class of the asset)");
+    }
+    OwnedAsset asset(ConfigTypes::Create(typeName).release());
+    if (!asset) throw ContentPackError(name, "$type", "unknown configuration class " + typeName);
+    asset->SetName(stem);
+    asset->SetPath(name);
+    ConfigReader reader(document, name, &references);
+    asset->Read(reader);
+    reader.CheckNoUnknownFields({"$type"});
+    return asset;
+}
+
 }  // namespace
 
 const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
@@ -207,28 +234,7 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
     std::vector<PendingReference> references;
 
     auto readAssetOrThrow = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
-        const json document = ReadJsonFile(path, name);
-        if (!document.is_object()) throw ContentPackError(name, "", "expected one JSON object");
-        std::string typeName;
-        auto typeIt = document.find("$type");
-        if (typeIt != document.end()) {
-            if (!typeIt->is_string()) throw ContentPackError(name, "$type", "expected a class name");
-            typeName = typeIt->get<std::string>();
-            if (fixedType && typeName != *fixedType)
-                throw ContentPackError(name, "$type", "expected " + *fixedType + ", got " + typeName);
-        } else if (fixedType) {
-            typeName = *fixedType;
-        } else {
-            throw ContentPackError(name, "$type", "missing (the class of the asset)");
-        }
-        std::unique_ptr<ServerUpdatableConfig, AssetDeleter> asset(ConfigTypes::Create(typeName).release());
-        if (!asset) throw ContentPackError(name, "$type", "unknown configuration class " + typeName);
-        asset->SetName(path.stem().string());
-        asset->SetPath(name);
-        ConfigReader reader(document, name, &references);
-        asset->Read(reader);
-        reader.CheckNoUnknownFields({"$type"});
-        loaded.push_back(std::move(asset));
+        loaded.push_back(ReadAssetDocument(ReadJsonFile(path, name), name, path.stem().string(), fixedType, references));
         fileOf.push_back(name);
     };
     // Whatever else goes wrong with a file (memory, an asset's own callbacks) is still its refusal.
@@ -278,6 +284,40 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
     std::unique_ptr<ContentPack> pack(new ContentPack());
     for (auto& asset : loaded) pack->assets_.emplace_back(asset.release());
     return pack;
+}
+
+std::vector<ServerUpdatableConfig*> ContentPack::AddAssets(const std::vector<AssetDocument>& documents) {
+    ConfigTypes::RegisterBuiltInTypes();
+    std::vector<OwnedAsset> loaded;
+    std::vector<PendingReference> references;
+    std::map<std::string, size_t, std::less<>> byId;
+    for (const AssetDocument& document : documents) {
+        try {
+            loaded.push_back(ReadAssetDocument(ConfigDocument::Parse(document.text, document.name), document.name,
+                                               fs::path(document.name).stem().string(), nullptr, references));
+        } catch (const ContentPackError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ContentPackError(document.name, "", std::string("cannot be read: ") + e.what());
+        }
+        const std::string& id = loaded.back()->Id();
+        if (Find(id)) throw ContentPackError(document.name, "id", "duplicate id '" + id + "' (already in the pack)");
+        if (!byId.emplace(id, loaded.size() - 1).second) throw ContentPackError(document.name, "id", "duplicate id '" + id + "'");
+    }
+    for (const PendingReference& reference : references) {
+        auto it = byId.find(reference.id);
+        ServerUpdatableConfig* target = it != byId.end() ? loaded[it->second].get() : Find(reference.id);
+        if (!target) throw ContentPackError(reference.file, reference.field, "unknown reference '" + reference.id + "'");
+        if (!reference.assign(target))
+            throw ContentPackError(reference.file, reference.field, "'" + reference.id + "' is not a " + reference.expectedType);
+    }
+    for (const auto& asset : loaded) asset->CheckReferences();
+    std::vector<ServerUpdatableConfig*> added;
+    for (auto& asset : loaded) {
+        added.push_back(asset.get());
+        assets_.emplace_back(asset.release());
+    }
+    return added;
 }
 
 ContentPack* ContentPack::Current() { return CurrentPack().get(); }

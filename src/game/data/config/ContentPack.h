@@ -66,6 +66,15 @@ public:
         return out;
     }
     ServerUpdatableConfig* Find(std::string_view id) const;
+
+    // Downloaded assets (a name for errors, the JSON text naming its class in "$type"), added to
+    // the pack as one batch: references resolve among them and to the pack's assets; an id the
+    // pack already has is refused. All or nothing: a ContentPackError keeps nothing of the batch.
+    struct AssetDocument {
+        std::string name;
+        std::string text;
+    };
+    std::vector<ServerUpdatableConfig*> AddAssets(const std::vector<AssetDocument>& documents);
     size_t Count() const { return assets_.size(); }
 
 private:

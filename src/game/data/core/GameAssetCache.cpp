@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/VehicleInfo.h"
@@ -66,6 +67,17 @@ engine::Routine GameAssetCache::LoadTrucks(rx::ObserverPtr<rx::Unit> done) {
     }
     done->OnNext(rx::Unit{});
     done->OnCompleted();
+}
+
+void GameAssetCache::AddAirlineBuildables(const std::vector<BuildableConfiguration*>& buildables) {
+    for (BuildableConfiguration* buildable : buildables) {
+        if (!buildable) continue;
+        if (GetBuildable(buildable->Id())) {
+            engine::Debug::LogError("[GameAssetCache] A buildable with the id " + buildable->Id() + " is already cached");
+            continue;
+        }
+        State().buildables.push_back(buildable);
+    }
 }
 
 const std::vector<BuildableConfiguration*>& GameAssetCache::LoadedBuildables() { return State().buildables; }

@@ -29,6 +29,11 @@ public:
     static engine::Routine LoadTaxiwayBlocks(rx::ObserverPtr<rx::Unit> done);
     static engine::Routine LoadTrucks(rx::ObserverPtr<rx::Unit> done);
 
+    // The buildable templates of a downloaded airline (loaded by the content updater from the
+    // assets labelled with the airline's key and "CdnBuildable"). One whose id is already cached
+    // is not added: the error is logged and the others go on.
+    static void AddAirlineBuildables(const std::vector<BuildableConfiguration*>& buildables);
+
     // Every loaded buildable template, in load order.
     static const std::vector<BuildableConfiguration*>& LoadedBuildables();
     // The loaded buildable templates whose configuration is not marked uneditable, evaluated now.

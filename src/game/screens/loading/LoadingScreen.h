@@ -1,8 +1,10 @@
 #pragma once
 // What the loading screen shows, as one value the screens draw: the bar (half the start-up
-// progress), the running steps' text, and the start-up error's message once there is one.
-// Follows the start-up driver, FirstLoading's texts and GameInitializationStatus's error while it
-// lives. Main thread only.
+// progress), the running steps' text, the downloadable content's download (shown while one is in
+// progress: its fraction and the key handled last), and the start-up error's message once there
+// is one (a content error as the loading screen's own text of it). Follows the start-up driver,
+// FirstLoading's texts, the content updater and GameInitializationStatus's error while it lives.
+// Main thread only.
 #include <string>
 
 #include "rx/CompositeDisposable.h"
@@ -15,6 +17,9 @@ struct LoadingScreenState {
     float bar = 0.0f;
     std::string text;
     std::string error;
+    bool downloading = false;
+    float download = 0.0f;
+    std::string downloadKey;
     bool operator==(const LoadingScreenState&) const = default;
 };
 

@@ -26,6 +26,41 @@ void LocalContentSystem::Initialize(const std::string&, const std::string&, std:
     rx::Scheduler::MainThread().Schedule(std::move(onDone));
 }
 
+namespace {
+void AnswerLater(std::function<void()> action) { rx::Scheduler::MainThread().Schedule(std::move(action)); }
+
+class FinishedDownload : public IContentDownload {
+public:
+    ContentDownloadStatus GetDownloadStatus() const override { return {0, 0, true, 1.0f}; }
+    bool Succeeded() const override { return true; }
+    std::string Error() const override { return {}; }
+    void Release() override {}
+};
+}  // namespace
+
+void LocalContentSystem::CheckForCatalogUpdates(std::function<void(ContentAnswer<std::vector<std::string>>)> done) {
+    AnswerLater([done = std::move(done)] { done({true, {}, {}}); });
+}
+void LocalContentSystem::UpdateCatalogs(std::function<void(ContentAnswer<bool>)> done) {
+    AnswerLater([done = std::move(done)] { done({true, true, {}}); });
+}
+bool LocalContentSystem::LocatorsKnowKey(const std::string&) const { return false; }
+void LocalContentSystem::GetDownloadSize(const std::string&, std::function<void(ContentAnswer<int64_t>)> done) {
+    AnswerLater([done = std::move(done)] { done({true, 0, {}}); });
+}
+void LocalContentSystem::LoadResourceLocations(const std::vector<std::string>&, const std::string&,
+                                               std::function<void(ContentAnswer<std::vector<ContentLocation>>)> done) {
+    AnswerLater([done = std::move(done)] { done({true, {}, {}}); });
+}
+std::shared_ptr<IContentDownload> LocalContentSystem::DownloadDependencies(const std::vector<ContentLocation>&) {
+    return std::make_shared<FinishedDownload>();
+}
+void LocalContentSystem::LoadAsset(const ContentLocation& location, std::function<void(ContentAnswer<ServerUpdatableConfig*>)> done) {
+    AnswerLater([key = location.key, done = std::move(done)] { done({false, nullptr, "the content pack has no downloadable asset " + key}); });
+}
+
+IContentSystem& ContentRuntimeConfig::ContentSystem() { return *Get()->system; }
+
 void ContentRuntimeConfig::SetContentSystem(std::shared_ptr<IContentSystem> system) {
     Get()->system = system ? std::move(system) : std::make_shared<LocalContentSystem>();
 }

@@ -10,6 +10,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
+#include "game/data/core/CustomExceptions.h"
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameDataLists.h"
 #include "game/data/core/GameInitializationStatus.h"
@@ -136,6 +137,19 @@ rx::Observable<rx::Unit> GameDataInitializer::Stage(std::string stage, rx::Obser
                 } catch (const GameDataInitializationError&) {
                     end(error);
                     return;
+                } catch (const CDNCatalogFetchFailedException&) {
+                    // The content errors reach the loading screen as they are: it shows their own texts.
+                    end(error);
+                    return;
+                } catch (const CDNCatalogUpdateFailedException&) {
+                    end(error);
+                    return;
+                } catch (const CDNDownloadSizeFetchFailedException&) {
+                    end(error);
+                    return;
+                } catch (const CDNContentDownloadFailedException&) {
+                    end(error);
+                    return;
                 } catch (...) {
                 }
                 end(fail("failed: " + ExceptionText(error)));
@@ -176,10 +190,12 @@ void GameDataInitializer::Initialize() {
         return sources.contentSystemInitialized().Where([](bool initialized) { return initialized; }).Take(1).AsUnitObservable();
     });
     _chain = Stage(kStageWaitForContentSystem, waitForContent, &timeout)
-                 .SelectMany([sources, timeout](const rx::Unit&) {
+                 .SelectMany([sources](const rx::Unit&) {
                      EmbeddedProfiler::StopMeasure(kInitializeSpan);
+                     // No limit on the whole update: a long download is fine while it makes
+                     // progress, and every content request has its own time-out.
                      return Stage(kStageUpdateRemoteContent, rx::Defer([sources] { return sources.updateAllContent(RemoteAirlines()); }),
-                                  &timeout);
+                                  nullptr);
                  })
                  .SelectMany([self](const rx::Unit&) {
                      EmbeddedProfiler::StopMeasure(kRetrieveCdnContentSpan);

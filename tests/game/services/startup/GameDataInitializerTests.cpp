@@ -235,16 +235,22 @@ TEST(GameDataInitializerContent, ContentLoadedSubscribersSeeTheSkinsBeforeTheyAr
     watch.Dispose();
 }
 
-TEST(GameDataInitializerContent, ARemoteAirlineTheContentCannotBringStopsStartUp) {
+// The built-in catalogue knows no remote key: an airline it cannot bring is only reported, and
+// start-up goes on without it.
+TEST(GameDataInitializerContent, ARemoteAirlineNoCatalogueKnowsIsReportedAndStartUpGoesOn) {
+    engine::Debug::SetMinimumLevel(engine::LogType::Verbose);
+    engine::LogCapture log;
     ContentPack::SetCurrent(ContentPack::Load(DefaultContentRoot().string()));
     auto* initializer = engine::GameObject::Create("GameDataInitializer")->AddComponent<GameDataInitializer>();
     initializer->Configure(*ContentPack::Current());
     GameDataInitializer::RemoteAirlines() = {"airline_horizon", "airline_far_away"};
     initializer->Initialize();
     ContentRuntimeConfig::MarkReadyWithLocalContent();
-    EXPECT_EQ(ErrorText(),
-              "UpdateRemoteContent: failed: the remote airline 'airline_far_away' is not in the content pack and there is no "
-              "content store to download it from");
+    for (int i = 0; i < 400 && !GameInitializationStatus::ContentLoaded().Value() && ErrorText().empty(); ++i) engine::EngineLoop::RunFrame(0.01);
+    EXPECT_EQ(ErrorText(), "");
+    EXPECT_TRUE(GameInitializationStatus::ContentLoaded().Value());
+    EXPECT_TRUE(log.Contains(engine::LogType::Verbose, "[CDN] airline_far_away is invalid: no asset of the content catalogues carries this key"))
+        << "verbose with the built-in catalogue only";
 }
 
 // Headless start-up: the loading routines' steps are ready frame after frame, so none of those
