@@ -79,6 +79,10 @@ TEST(PlaneHangarWindow, TheHangarShowsTheChosenModelInItsLiveryAndTheFilters) {
     EXPECT_GT(CountNear(shot, {51, 82, 128, 255}, 20, 100, 170, 36, 20), 170 * 36 / 3);
     // Medium haul, neither bought nor servable at the start, is not.
     EXPECT_LT(CountNear(shot, {51, 82, 128, 255}, 206, 100, 170, 36, 20), 170 * 36 / 10);
+    // The airport's top bar (its dark strip under the balance) is not drawn over the hangar.
+    EXPECT_LT(CountNear(shot, {30, 35, 44, 255}, 12, 2, 220, 36, 14), 220 * 36 / 10);
+    // The livery tab is marked active: its underline in the selected yellow.
+    EXPECT_GT(CountNear(shot, {255, 228, 0, 255}, 284, 520, 130, 3, 30), 130);
 }
 
 TEST(PlaneHangarWindow, KeyHOpensItOnceAndTheBackButtonBringsTheAirportBack) {

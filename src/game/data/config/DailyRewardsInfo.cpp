@@ -37,6 +37,10 @@ void DailyRewardsReward::Read(ConfigReader& reader) {
     ReadReward(reader, "currencyReward", currencyReward);
     ReadReward(reader, "insideWorkerReward", insideWorkerReward);
     ReadReward(reader, "outsideWorkerReward", outsideWorkerReward);
+    ReadReward(reader, "buildableReward", buildableReward);
+    ReadReward(reader, "blueprintReward", blueprintReward);
+    ReadReward(reader, "buildableSkinReward", _buildableSkinReward);
+    ReadReward(reader, "aircraftModelReward", _aircraftModelReward);
 }
 
 Reward* DailyRewardsReward::GetReward() {
@@ -45,11 +49,10 @@ Reward* DailyRewardsReward::GetReward() {
         case RewardType::Currency: _reward = currencyReward.get(); break;
         case RewardType::InsideWorker: _reward = insideWorkerReward.get(); break;
         case RewardType::OutsideWorker: _reward = outsideWorkerReward.get(); break;
-        // Their reward kinds are not built yet: no reward.
-        case RewardType::Buildable:
-        case RewardType::Blueprint:
-        case RewardType::AircraftModel:
-        case RewardType::BuildableSkin: _reward = nullptr; break;
+        case RewardType::Buildable: _reward = buildableReward.get(); break;
+        case RewardType::Blueprint: _reward = blueprintReward.get(); break;
+        case RewardType::AircraftModel: _reward = _aircraftModelReward.get(); break;
+        case RewardType::BuildableSkin: _reward = _buildableSkinReward.get(); break;
         default: throw std::out_of_range("rewardType " + std::to_string(static_cast<int>(rewardType)) + " is not a reward type");
     }
     return _reward;

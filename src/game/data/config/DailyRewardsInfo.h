@@ -8,9 +8,9 @@
 //   "christmasCalendarSetups" (list of {"rewards": [box - 1, ...]}: entry i puts the December
 //   reward i behind box entry + 1; a layout whose boxes repeat or lie beyond the December track is
 //   refused). A daily reward: {"rewardType", "tier" (Normal, Gold, Special; default Normal), and
-//   the reward of its type under "experienceReward", "currencyReward", "insideWorkerReward" or
-//   "outsideWorkerReward" (each optional: an empty entry gives no reward)}. The buildable,
-//   blueprint, aircraft-model and skin rewards are not built yet: entries of those types give none.
+//   the reward of its type under "experienceReward", "currencyReward", "insideWorkerReward",
+//   "outsideWorkerReward", "buildableReward", "blueprintReward", "buildableSkinReward" or
+//   "aircraftModelReward" (each optional: an empty entry gives no reward)}.
 // - AdConfig: its own header (game/data/config/AdConfig.h), included here for its readers.
 // - AnalyticsInfo: "logEverythingToPlayFab".
 #include <array>
@@ -64,6 +64,10 @@ public:
     std::unique_ptr<CurrencyReward> currencyReward;
     std::unique_ptr<InsideWorkerReward> insideWorkerReward;
     std::unique_ptr<OutsideWorkerReward> outsideWorkerReward;
+    std::unique_ptr<BuildableReward> buildableReward;
+    std::unique_ptr<BlueprintReward> blueprintReward;
+    std::unique_ptr<BuildableSkinReward> _buildableSkinReward;
+    std::unique_ptr<AircraftModelReward> _aircraftModelReward;
     DailyRewardTier _tier = DailyRewardTier::Normal;
 
 private:

@@ -2,7 +2,14 @@
 
 #include "engine/Debug.h"
 #include "game/data/config/ConfigReader.h"
+#include "game/data/config/Blueprint.h"
+#include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/BuildableSkin.h"
+#include "game/data/config/BuildableViewInfo.h"
+#include "game/data/config/ContentPack.h"
 #include "game/data/config/CurrencyInfo.h"
+#include "game/data/config/Livery.h"
+#include "platform/localization/Localization.h"
 
 namespace airport {
 
@@ -67,5 +74,72 @@ void WorkerReward::Collect(RewardOrigin origin) {
 }
 
 void WorkerReward::Read(ConfigReader& reader) { _amount = reader.Long("amount"); }
+
+namespace {
+
+// The localized name of the buildable whose view lists that template id; empty without one.
+std::string BuildableNameOf(const std::string& templateId) {
+    if (const ContentPack* pack = ContentPack::Current())
+        for (const BuildableViewInfo* view : pack->All<BuildableViewInfo>())
+            if (view && view->TemplateId() == templateId && !view->NameKey().empty()) return platform::Localization::Translate(view->NameKey());
+    return {};
+}
+
+// Grants `item` through the inventory hook, or reports what is missing: nothing is pretended.
+template <class T, class Hook>
+void GrantItem(const Reward& reward, const T* item, const Hook& hook, const char* what) {
+    if (!item) {
+        engine::Debug::LogError("[Rewards] " + reward.Name() + " names no configured " + what + ": nothing granted");
+        return;
+    }
+    if (hook) hook(*item);
+    else engine::Debug::LogError("[Rewards] " + reward.Name() + ": no player inventory to add the " + what + " " + item->Id() + " to");
+}
+
+}  // namespace
+
+void BuildableReward::Collect(RewardOrigin origin) {
+    Reward::Collect(origin);
+    const auto& add = RewardGrants::Hooks().addBuildable;
+    GrantItem(*this, _buildable, add ? std::function<void(const BuildableConfiguration&)>([this, &add](const BuildableConfiguration& buildable) { add(buildable, _amount); })
+                                     : std::function<void(const BuildableConfiguration&)>(),
+              "buildable");
+}
+
+std::string BuildableReward::FullName() const {
+    std::string name = _buildable ? BuildableNameOf(_buildable->Id()) : std::string();
+    return name.empty() ? Name() : name;
+}
+
+std::string BlueprintReward::FullName() const {
+    std::string name = _blueprint ? BuildableNameOf(_blueprint->Id()) : std::string();
+    return name.empty() ? Name() : name;
+}
+
+void BuildableReward::Read(ConfigReader& reader) {
+    reader.Reference("buildable", _buildable);
+    _amount = reader.Long("amount");
+}
+
+void BlueprintReward::Collect(RewardOrigin origin) {
+    Reward::Collect(origin);
+    GrantItem(*this, _blueprint, RewardGrants::Hooks().addBlueprint, "blueprint");
+}
+
+void BlueprintReward::Read(ConfigReader& reader) { reader.Reference("blueprint", _blueprint); }
+
+void BuildableSkinReward::Collect(RewardOrigin origin) {
+    Reward::Collect(origin);
+    GrantItem(*this, _skin, RewardGrants::Hooks().addBuildableSkin, "buildable skin");
+}
+
+void BuildableSkinReward::Read(ConfigReader& reader) { reader.Reference("skin", _skin); }
+
+void AircraftModelReward::Collect(RewardOrigin origin) {
+    Reward::Collect(origin);
+    GrantItem(*this, _livery, RewardGrants::Hooks().addAircraft, "livery");
+}
+
+void AircraftModelReward::Read(ConfigReader& reader) { reader.Reference("livery", _livery); }
 
 }  // namespace airport

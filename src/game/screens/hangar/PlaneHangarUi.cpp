@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/AircraftModel.h"
@@ -29,7 +30,10 @@
 #include "game/scene/host/AirportUtils.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/hangar/PlaneHangarScene.h"
+#include "game/screens/hangar/PlaneHangarAircraftList.h"
 #include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/recycler/RecyclerLayout.h"
+#include "game/screens/kit/recycler/RecyclerView.h"
 #include "game/services/airlines/AircraftModelExtensions.h"
 #include "game/services/airlines/SkinExtensions.h"
 #include "platform/localization/Localization.h"
@@ -93,10 +97,6 @@ GameObject* AddButton(engine::Transform* parent, const std::string& name, engine
     return object;
 }
 
-engine::ui::Text* LabelOf(GameObject* row) {
-    engine::Transform* label = row ? row->transform()->Find("Label") : nullptr;
-    return label ? label->gameObject()->GetComponent<engine::ui::Text>() : nullptr;
-}
 
 }  // namespace
 
@@ -270,7 +270,6 @@ void PlaneHangarHaulTypeFilterSetter::OnEnable() {
     _subscriptions.Add(items.ObserveAdd().Subscribe([this](const rx::CollectionAddEvent<HaulType>&) { Refresh(); }));
     _subscriptions.Add(items.ObserveRemove().Subscribe([this](const rx::CollectionRemoveEvent<HaulType>&) { Refresh(); }));
     _subscriptions.Add(items.ObserveReset().Subscribe([this](const rx::Unit&) { Refresh(); }));
-    _subscriptions.Add(PlaneHangarScene::SelectedModel().Property.Subscribe([this](const AircraftModel* const&) { PaintSelection(); }));
     Refresh();
 }
 
@@ -283,47 +282,73 @@ void PlaneHangarHaulTypeFilterSetter::Refresh() {
 
 void PlaneHangarHaulTypeFilterSetter::FilterList(const std::vector<HaulType>& haulTypes) {
     const std::vector<const AircraftModel*> models = GetAircraftModels(haulTypes);
-    for (GameObject* row : _rows) engine::Object::DestroyImmediate(row);
-    _rows.clear();
     _listed = models;
-    if (models.empty()) return;  // the selection stays
+    if (models.empty()) {
+        if (_adapter) _adapter->Clear();
+        return;  // the selection stays
+    }
     const AircraftModel* selected = PlaneHangarScene::SelectedModel().Value();
     if (!selected || std::find(models.begin(), models.end(), selected) == models.end())
         PlaneHangarScene::SelectedModel().SetValue(GetFirstSelectedAircraft(models));
-    if (!_container) return;
-    float y = 0;
-    for (const AircraftModel* model : models) {
-        const bool unlocked = AircraftModelExtensions::IsUnlocked(*model);
-        GameObject* row = nullptr;
-        if (unlocked) {
-            row = AddButton(_container, "Aircraft_" + model->Id(), {0, 1}, {0, y}, {300, 40}, model->Name());
-            row->GetComponent<engine::ui::Button>()->onClick.AddListener([model] { PlaneHangarScene::SelectedModel().SetValue(model); });
-        } else {
-            row = GameObject::Create("AircraftLocked_" + model->Id(), _container);
-            Place(row, {0, 1}, {0, y}, {300, 40});
-            AddImage(row, kLocked, true);
-            AddLabel(row->transform(), "Label", {8, -6}, {284, 30}, model->Name() + "  (locked)", 14);
-        }
-        _rows.push_back(row);
-        y -= 46;
+    if (_adapter) _adapter->RefreshWithFilterList(models);
+    if (PlaneHangarScene::SelectedModel().Value() && _recyclerView) {
+        _recyclerView->ClearPostUpdateViewsCalls();
+        _recyclerView->AddPostUpdateViewsCall([this, models] { SetScrollAfterApplyFilter(models); });
     }
-    PaintSelection();
 }
 
-void PlaneHangarHaulTypeFilterSetter::PaintSelection() {
+void PlaneHangarHaulTypeFilterSetter::SetScrollAfterApplyFilter(const std::vector<const AircraftModel*>& models) {
     const AircraftModel* selected = PlaneHangarScene::SelectedModel().Value();
-    for (size_t i = 0; i < _rows.size() && i < _listed.size(); ++i) {
-        engine::ui::Text* label = LabelOf(_rows[i]);
-        if (!label || !_rows[i]->GetComponent<engine::ui::Button>()) continue;
-        label->color = selected && selected->Id() == _listed[i]->Id() ? Colors::SelectedColor : engine::Color::white;
+    const auto found = std::find(models.begin(), models.end(), selected);
+    if (!selected || found == models.end() || !_recyclerView) return;
+    const int index = static_cast<int>(found - models.begin());
+    // Down only: a chosen model above the visible cells stays where it is.
+    QuenbyRV::ViewHolder* last = _recyclerView->GetLastVisibleViewHolder();
+    if (last && last->AdapterPosition() < index) {
+        _recyclerView->ScrollToPosition(index);
+        // Called from within the list's update, which does not follow its own scroll: the cells
+        // are laid out again on the next one.
+        _recyclerView->SetViewsDirty();
     }
 }
 
 engine::ui::Button* PlaneHangarHaulTypeFilterSetter::ButtonOf(const AircraftModel& model) const {
-    for (size_t i = 0; i < _rows.size() && i < _listed.size(); ++i)
-        if (_listed[i]->Id() == model.Id()) return _rows[i]->GetComponent<engine::ui::Button>();
+    if (!_recyclerView || !_recyclerView->GetLayout()) return nullptr;
+    for (const auto& [position, holder] : _recyclerView->GetLayout()->Views()) {
+        auto* cell = dynamic_cast<PlaneHangarAircraftSelectionItemUnlocked*>(holder);
+        if (cell && cell->Model() && cell->Model()->Id() == model.Id()) return cell->_button;
+    }
     return nullptr;
 }
+
+namespace plane_hangar_list {
+
+PlaneHangarHaulTypeFilterSetter* Create(engine::Transform* parent, engine::Vector2 at, float height, HaulTypeReactiveListVariable* selectedHaulTypes) {
+    // Built inactive so that its parts are set before they wake; the caller activates it.
+    GameObject* list = GameObject::Create("AircraftList", parent);
+    list->SetActive(false);
+    Place(list, {0, 1}, at, {kCellWidth, height});
+    list->AddComponent<engine::ui::RectMask2D>();
+    GameObject* content = GameObject::Create("Content", list->transform());
+    auto* scroll = list->AddComponent<engine::ui::ScrollRect>();
+    scroll->content = content->AddComponent<engine::ui::RectTransform>();
+    scroll->inertia = false;
+    auto* adapter = list->AddComponent<PlaneHangarAircraftSelectionAdapter>();
+    adapter->_unlockedView = UnlockedTemplate(adapter->_unlockedViewType, &PlaneHangarScene::SelectedModel());
+    adapter->_lockedView = LockedTemplate(adapter->_lockedViewType);
+    auto* layout = list->AddComponent<QuenbyRV::LinearLayout>();
+    layout->_spacing = kSpacing;
+    layout->_orientation = QuenbyRV::Axis::Vertical;
+    layout->_expandingDirection = QuenbyRV::Direction::End;
+    auto* recycler = list->AddComponent<QuenbyRV::RecyclerView>();
+    auto* setter = list->AddComponent<PlaneHangarHaulTypeFilterSetter>();
+    setter->_adapter = adapter;
+    setter->_recyclerView = recycler;
+    setter->_selectedHaulTypes = selectedHaulTypes;
+    return setter;
+}
+
+}  // namespace plane_hangar_list
 
 // ---- banner and details ----
 
@@ -356,6 +381,12 @@ void PlaneHangarAircraftInfo::OnAircraftSkinSelected(const Livery* livery) {
 }
 
 // ---- liveries ----
+
+std::string PlaneHangarSkinSelection::ItemName(const Livery& livery) {
+    if (!livery.DisplayNameKey().empty()) return SkinExtensions::GetDisplayName(livery);
+    if (const Airline* airline = livery.Airline()) return airline->BaseName();
+    return platform::Localization::Translate(kDefaultLiveryKey);
+}
 
 std::vector<const Livery*> PlaneHangarSkinSelection::GetAircraftSkins(const AircraftModel& model) {
     std::vector<const Livery*> skins;
@@ -403,8 +434,7 @@ void PlaneHangarSkinSelection::CreateItems() {
     for (const Livery* livery : _skins) {
         const bool unlocked = LiveryExtensions::IsUnlocked(*livery);
         const engine::Color paint = livery->GetMaterialInfo() ? livery->GetMaterialInfo()->GetColor() : engine::Color::white;
-        GameObject* item = AddButton(_itemContainer, "Livery_" + livery->Id(), {0, 1}, {x, 0}, {110, 70},
-                                     livery->Airline() ? livery->Airline()->Name() : std::string("Default"), {0.15f, 0.17f, 0.22f, 1});
+        GameObject* item = AddButton(_itemContainer, "Livery_" + livery->Id(), {0, 1}, {x, 0}, {110, 70}, ItemName(*livery), {0.15f, 0.17f, 0.22f, 1});
         GameObject* swatch = GameObject::Create("Miniature", item->transform());
         Place(swatch, {0.5f, 0}, {0, 6}, {80, 24});
         engine::ui::Image* miniature = AddImage(swatch, paint, false);
@@ -455,11 +485,6 @@ engine::ui::Button* PlaneHangarSkinSelection::ButtonOf(const Livery& livery) con
     return nullptr;
 }
 
-void ToggleSelectedKeyTab::OnClick() {
-    if (!_activeTabKey) return;
-    _activeTabKey->SetValue(IsSelected(_activeTabKey->Value()) ? std::string() : _setKeyValue);
-}
-
 // ---- the screen ----
 
 void PlaneHangarScreenElementHandler::Awake() {
@@ -467,6 +492,7 @@ void PlaneHangarScreenElementHandler::Awake() {
     UIManager::CloseAllUiPopups(false);
     _planeHangar->OpenInNewFlow(ScreenLayer::Background);
     if (_canvas) _canvas->SetEnabled(true);
+    HideHudBars();
     _subscriptions.Add(_planeHangar->IsInStack().Subscribe([this](const bool& inStack) {
         if (!inStack && !_unloadDone) _unloadRequested = true;
     }));
@@ -479,10 +505,28 @@ void PlaneHangarScreenElementHandler::Update() {
     if (!_unloadRequested || _unloadDone) return;
     _unloadDone = true;
     if (_canvas) _canvas->SetEnabled(false);
+    ShowHudBars();
     PlaneHangarScene::UnloadScene().Subscribe([](const rx::Unit&) { engine::Debug::Log("[PlaneHangar] Closed: the airport is back"); });
 }
 
+void PlaneHangarScreenElementHandler::HideHudBars() {
+    for (const char* name : kHudBars) {
+        GameObject* bar = GameObject::Find(name);
+        auto* canvas = bar ? bar->GetComponent<engine::ui::Canvas>() : nullptr;
+        if (!canvas || !canvas->Enabled()) continue;
+        canvas->SetEnabled(false);
+        _hiddenHud.emplace_back(canvas);
+    }
+}
+
+void PlaneHangarScreenElementHandler::ShowHudBars() {
+    for (const engine::Ref<engine::ui::Canvas>& canvas : _hiddenHud)
+        if (engine::ui::Canvas* alive = canvas.Get()) alive->SetEnabled(true);
+    _hiddenHud.clear();
+}
+
 void PlaneHangarScreenElementHandler::OnDestroy() {
+    ShowHudBars();
     _subscriptions.Dispose();
     if (_planeHangar && _planeHangar->IsInStack().Value()) _planeHangar->Close();
 }
@@ -584,11 +628,8 @@ void BuildScreen(engine::Scene) {
     }
 
     // The list on the left.
-    GameObject* list = GameObject::Create("AircraftList", root->transform());
-    Place(list, {0, 1}, {20, -156}, {300, 360});
-    auto* setter = list->AddComponent<PlaneHangarHaulTypeFilterSetter>();
-    setter->_container = list->transform();
-    setter->_selectedHaulTypes = Live().selectedHaulTypes.get();
+    GameObject* list = plane_hangar_list::Create(root->transform(), {20, -156}, 360, Live().selectedHaulTypes.get())->gameObject();
+    list->SetActive(true);
 
     // The banner and details on the right.
     GameObject* info = GameObject::Create("AircraftInfo", root->transform());
@@ -612,6 +653,21 @@ void BuildScreen(engine::Scene) {
     tabButton->_activeTabKey = &Live().activeTab;
     tabButton->_setKeyValue = PlaneHangarSkinSelection::kTabKey;
     tab->GetComponent<engine::ui::Button>()->onClick.AddListener([tabButton] { tabButton->OnClick(); });
+    // The tab's look follows the key: its icon yellow and the tab underlined while it is active.
+    GameObject* icon = GameObject::Create("Icon", tab->transform());
+    Place(icon, {1, 0.5f}, {-10, 0}, {14, 14});
+    auto* tabLook = tab->AddComponent<SwapSkinOnKeyTabSelection>();
+    tabLook->_activeTabKey = &Live().activeTab;
+    tabLook->_targetTabKey = PlaneHangarSkinSelection::kTabKey;
+    tabLook->_selectedIconImage = AddImage(icon, engine::Color::white, false);
+    tabLook->_iconNormalSelectedColor = true;
+    GameObject* underline = GameObject::Create("Selected", tab->transform());
+    Place(underline, {0, 0}, {0, 0}, {140, 4});
+    AddImage(underline, Colors::SelectedColor, false);
+    auto* tabMark = tab->AddComponent<ShowOnKeyTabSelection>();
+    tabMark->_activeTabKey = &Live().activeTab;
+    tabMark->_targetTabKey = PlaneHangarSkinSelection::kTabKey;
+    tabMark->_toShow = underline;
     GameObject* liveries = GameObject::Create("LiverySelection", root->transform());
     Place(liveries, {0.5f, 0}, {0, 96}, {720, 90});
     auto* liveryCanvas = liveries->AddComponent<engine::ui::Canvas>();

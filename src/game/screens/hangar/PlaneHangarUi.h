@@ -15,7 +15,10 @@
 #include <vector>
 
 #include "engine/MonoBehaviour.h"
+#include "engine/Object.h"
+#include "engine/Vector2.h"
 #include "game/data/core/HaulType.h"
+#include "game/screens/hangar/KeyTabs.h"
 #include "game/screens/kit/ReactiveListVariable.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/ReactiveProperty.h"
@@ -31,24 +34,22 @@ class Toggle;
 namespace Orvelle {
 class ScreenElement;
 }
+}  // namespace airport
+namespace QuenbyRV {
+class RecyclerView;
+}
+namespace airport {
 
 class AircraftModel;
 class Livery;
 class PlaneHangar;
 class PlaneHangarCameraInfo;
+class PlaneHangarAircraftSelectionAdapter;
 class PlaneHangarHaulTypeFilterGroup;
 
 enum class LockState { Undefined = 0, Unlocked = 1, Unlockable = 2, Locked = 3 };
 
 class HaulTypeReactiveListVariable : public ReactiveListVariable<HaulType> {};
-
-// The active key tab's text (empty: none), shared by the tab buttons and views.
-class StringReactiveVariable {
-public:
-    rx::ReactiveProperty<std::string> Property{std::string()};
-    const std::string& Value() const { return Property.Value(); }
-    void SetValue(const std::string& value) { Property.SetValue(value); }
-};
 
 class PlaneHangarHaulTypeFilter : public engine::MonoBehaviour {
 public:
@@ -132,18 +133,21 @@ public:
     void OnResult(PlaneHangarHaulTypeFilterUnlockPopup::Result result);
 };
 
-// The list of the selected hauls' models, one row each: a button for an unlocked model, a dimmed
-// row for a locked one.
+// Fills the recycled list with the models of the selected hauls, keeps a valid selection (the
+// chosen model while it is listed, else the first unlocked one) and, after the list's next
+// update, scrolls down to the chosen model when it lies below the last visible cell.
 class PlaneHangarHaulTypeFilterSetter : public engine::MonoBehaviour {
 public:
-    engine::Transform* _container = nullptr;
+    PlaneHangarAircraftSelectionAdapter* _adapter = nullptr;
+    QuenbyRV::RecyclerView* _recyclerView = nullptr;
     HaulTypeReactiveListVariable* _selectedHaulTypes = nullptr;
 
     void FilterList(const std::vector<HaulType>& haulTypes);
     static std::vector<const AircraftModel*> GetAircraftModels(const std::vector<HaulType>& haulTypes);
     static const AircraftModel* GetFirstSelectedAircraft(const std::vector<const AircraftModel*>& models);
+    void SetScrollAfterApplyFilter(const std::vector<const AircraftModel*>& models);
     const std::vector<const AircraftModel*>& Listed() const { return _listed; }
-    // The row of a listed model (null when it is not listed).
+    // The button of a listed model's cell while it is laid out (null otherwise, or when locked).
     engine::ui::Button* ButtonOf(const AircraftModel& model) const;
 
 protected:
@@ -152,11 +156,15 @@ protected:
 
 private:
     void Refresh();
-    void PaintSelection();
     std::vector<const AircraftModel*> _listed;
-    std::vector<engine::GameObject*> _rows;
     rx::CompositeDisposable _subscriptions;
 };
+
+namespace plane_hangar_list {
+// The recycled list with its adapter and setter under `parent` (top left at `at`), built
+// inactive: the caller activates it.
+PlaneHangarHaulTypeFilterSetter* Create(engine::Transform* parent, engine::Vector2 at, float height, HaulTypeReactiveListVariable* selectedHaulTypes);
+}  // namespace plane_hangar_list
 
 // The banner and the details of the chosen model; the airline's logo of the chosen livery.
 class PlaneHangarAircraftInfo : public engine::MonoBehaviour {
@@ -193,6 +201,9 @@ public:
 
     void OnAircraftModelSelected(const AircraftModel* model);
     static std::vector<const Livery*> GetAircraftSkins(const AircraftModel& model);
+    static constexpr const char* kDefaultLiveryKey = "UI/PlaneHangar/DefaultLivery";
+    // An item's caption: the livery's own name, else its airline's, else the default livery's.
+    static std::string ItemName(const Livery& livery);
     const std::vector<const Livery*>& Skins() const { return _skins; }
     // The item of a listed livery (null when not listed).
     engine::ui::Button* ButtonOf(const Livery& livery) const;
@@ -211,20 +222,13 @@ private:
     rx::CompositeDisposable _subscriptions;
 };
 
-// A tab button: a tap on the active tab switches every tab off, else makes this one active.
-class ToggleSelectedKeyTab : public engine::MonoBehaviour {
-public:
-    StringReactiveVariable* _activeTabKey = nullptr;
-    std::string _setKeyValue;
-    bool IsSelected(const std::string& key) const { return key == _setKeyValue; }
-    void OnClick();
-};
-
 // Opens the hangar in a new flow on the background layer after closing every popup; its first
 // exit from the stack unloads the scene (on the next frame: the notification comes from the
-// element the unload destroys).
+// element the unload destroys). The airport's HUD bars (top bar, progression strip) belong to the
+// home page, which the new flow covers: their canvases are off while the hangar is up.
 class PlaneHangarScreenElementHandler : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kHudBars[] = {"GameHud", "ProgressionHud"};
     std::unique_ptr<Orvelle::ScreenElement> _planeHangar;
     engine::ui::Canvas* _canvas = nullptr;
 
@@ -234,7 +238,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void HideHudBars();
+    void ShowHudBars();
     rx::CompositeDisposable _subscriptions;
+    std::vector<engine::Ref<engine::ui::Canvas>> _hiddenHud;
     bool _unloadRequested = false;
     bool _unloadDone = false;
 };

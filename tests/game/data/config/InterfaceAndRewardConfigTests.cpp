@@ -122,7 +122,7 @@ TEST(DailyReward, GivesTheRewardOfItsTypeAndCollectsItAsACalendarReward) {
     EXPECT_TRUE(entry.experienceReward->IsCollected().Value());
     EXPECT_TRUE(entry.IsExperienceReward());
 
-    entry.rewardType = RewardType::Buildable;  // not built yet: none
+    entry.rewardType = RewardType::Buildable;  // left empty: none
     EXPECT_EQ(entry.GetReward(), nullptr);
     entry.rewardType = static_cast<RewardType>(8);
     EXPECT_THROW(entry.GetReward(), std::out_of_range);

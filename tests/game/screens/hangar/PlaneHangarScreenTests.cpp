@@ -3,6 +3,7 @@
 // refused), the list and its selection, the livery tab and the way back to the airport.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,8 +14,10 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/AircraftModel.h"
+#include "game/data/config/Airline.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
@@ -28,7 +31,10 @@
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
 #include "game/scene/host/AirportUtils.h"
 #include "game/scene/views/hangar/PlaneHangarScene.h"
+#include "game/screens/hangar/PlaneHangarAircraftList.h"
 #include "game/screens/hangar/PlaneHangarUi.h"
+#include "game/screens/kit/recycler/RecyclerLayout.h"
+#include "game/screens/kit/recycler/RecyclerView.h"
 #include "game/services/airlines/AircraftModelExtensions.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
@@ -242,18 +248,94 @@ TEST_F(HangarScreen, TheLiveryTabListsTheDefaultFirstKeepsTheChoicePerModelAndIg
     EXPECT_EQ(PlaneHangarScene::SelectedSkin().Value(), regional->DefaultLivery());
     PlaneHangarScene::SelectedModel().SetValue(narrow);
     EXPECT_EQ(PlaneHangarScene::SelectedSkin().Value(), unlocked);
-    // The chosen model's name in the selected colour; the banner shows the airline's logo.
+    // The chosen model's name in the selected colour, the other's white; the banner shows the
+    // airline's logo. The recycled list lays its cells out once it has started.
+    engine::EngineLoop::Step(4);
     engine::ui::Button* row = List()->ButtonOf(*narrow);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>()->color, Colors::SelectedColor);
+    if (engine::ui::Button* other = List()->ButtonOf(*regional)) {
+        EXPECT_EQ(other->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>()->color, engine::Color::white);
+    }
+    // Items carry the livery's airline's name, the default one its own caption.
+    EXPECT_EQ(PlaneHangarSkinSelection::ItemName(*narrow->DefaultLivery()), "Standard");
+    if (unlocked->Airline()) {
+        EXPECT_EQ(PlaneHangarSkinSelection::ItemName(*unlocked), unlocked->Airline()->BaseName());
+    }
     EXPECT_TRUE(engine::GameObject::Find("LogoBanner")->ActiveSelf());
 
-    // A second tap on the active tab switches every tab off: the livery panel hides.
+    // A second tap on the active tab switches every tab off: the livery panel hides, the tab's
+    // mark goes and its icon turns white.
     engine::GameObject* tab = engine::GameObject::Find("LiveriesTab");
+    engine::GameObject* mark = tab->transform()->Find("Selected")->gameObject();
+    engine::ui::Image* icon = tab->transform()->Find("Icon")->gameObject()->GetComponent<engine::ui::Image>();
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_EQ(icon->color, tab->GetComponent<SwapSkinOnKeyTabSelection>()->_selectedColor);
     tab->GetComponent<engine::ui::Button>()->Press();
     EXPECT_FALSE(Liveries()->_canvas->Enabled());
+    EXPECT_FALSE(mark->ActiveSelf());
+    EXPECT_EQ(icon->color, engine::Color::white);
     tab->GetComponent<engine::ui::Button>()->Press();
     EXPECT_TRUE(Liveries()->_canvas->Enabled());
+    EXPECT_TRUE(mark->ActiveSelf());
+}
+
+TEST_F(HangarScreen, TheListIsRecycledLockedModelsInLockedCellsAndScrollsDownOnlyToTheChoice) {
+    ServeMediumHaul();
+    const std::vector<HaulType> all = {HaulType::ShortHaul, HaulType::MediumHaul, HaulType::LongHaul};
+    const std::vector<const AircraftModel*> models = PlaneHangarHaulTypeFilterSetter::GetAircraftModels(all);
+    const AircraftModel* narrow = GameData::GetAircraft("aircraft_model_narrowbody_180");
+    const auto at = std::find(models.begin(), models.end(), narrow);
+    ASSERT_TRUE(at != models.end() && at != models.begin()) << "the test needs a chosen model below the first";
+    ASSERT_TRUE(AircraftModelExtensions::IsUnlocked(*narrow));
+
+    // A list one cell high over every haul type.
+    engine::GameObject* canvas = engine::GameObject::Create("ListCanvas");
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto* rect = canvas->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    HaulTypeReactiveListVariable hauls;
+    PlaneHangarHaulTypeFilterSetter* list = plane_hangar_list::Create(canvas->transform(), {0, 0}, plane_hangar_list::kCellHeight, &hauls);
+    list->gameObject()->SetActive(true);
+    engine::EngineLoop::Step(4);
+
+    // Each model in the cell of its state: a locked one has no button to choose it.
+    hauls.SetValues(all);
+    engine::EngineLoop::Step(2);
+    ASSERT_EQ(list->Listed().size(), models.size());
+    for (const auto& [position, holder] : list->_recyclerView->GetLayout()->Views()) {
+        auto* cell = dynamic_cast<PlaneHangarAircraftSelectionItem*>(holder);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->Model(), nullptr);
+        const bool unlocked = AircraftModelExtensions::IsUnlocked(*cell->Model());
+        EXPECT_EQ(dynamic_cast<PlaneHangarAircraftSelectionItemUnlocked*>(holder) != nullptr, unlocked) << cell->Model()->Id();
+        EXPECT_EQ(holder->GetComponent<engine::ui::Button>() != nullptr, unlocked) << cell->Model()->Id();
+    }
+
+    // A choice below the visible cell is scrolled into view after the list's next update.
+    const int index = static_cast<int>(at - models.begin());
+    list->_recyclerView->ScrollToPosition(0);
+    list->_recyclerView->SetViewsDirty();
+    engine::EngineLoop::Step(2);
+    ASSERT_LT(list->_recyclerView->GetLastVisibleViewHolder()->AdapterPosition(), index);
+    PlaneHangarScene::SelectedModel().SetValue(narrow);
+    list->FilterList(all);
+    EXPECT_EQ(PlaneHangarScene::SelectedModel().Value(), narrow) << "a listed choice stays";
+    engine::EngineLoop::Step(3);
+    EXPECT_EQ(list->_recyclerView->GetLastVisibleViewHolder()->AdapterPosition(), index);
+    ASSERT_NE(list->ButtonOf(*narrow), nullptr);
+    // A rebuilt list starts at its top; a choice in view there needs no scroll.
+    PlaneHangarScene::SelectedModel().SetValue(models.front());
+    list->FilterList(all);
+    engine::EngineLoop::Step(3);
+    EXPECT_EQ(list->_recyclerView->GetLastVisibleViewHolder()->AdapterPosition(), 0);
+    // Haul types without any model clear the list and keep the choice.
+    list->FilterList({});
+    EXPECT_EQ(list->_adapter->Count(), 0);
+    EXPECT_NE(PlaneHangarScene::SelectedModel().Value(), nullptr);
+    engine::Object::DestroyImmediate(canvas);
 }
 
 TEST_F(HangarScreen, DetailsUseGroupSeparatorsAndTheUnits) {

@@ -65,7 +65,10 @@ TEST(PurchaseStartUp, StartsOnceTheStoreIsInAndQueuesPendingPurchases) {
     std::vector<bool> running;
     IAPInitializer::PendingTransactionFeedback({"gems_1", "T-1"}).Subscribe([&running](const bool& value) { running.push_back(value); });
     EXPECT_EQ(running, (std::vector<bool>{true, false}));
-    EXPECT_TRUE(queue.RunNextPostInformation());
+    int ended = 0;
+    queue.RunNextPostInformation().Subscribe([&ended](const rx::Unit&) { ++ended; });
+    EXPECT_EQ(queue.Count(), 0u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[EventLauncher] Get Next Notification : EventNotification[Priority=10000| Method=IAPInitializer.PendingTransactionFeedback]"));
     EXPECT_EQ(platform::Billing::Pending().size(), 1u);  // kept with the store until the shop can grant it
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -84,6 +85,23 @@ void PlaneHangarCameraController::Update() {
     for (int i = 0; i < count && i < 2; ++i) touches.push_back(engine::ui::Input::GetTouch(i));
     const bool overUi = !touches.empty() && IsPointerOverUiElement(engine::ui::EventSystem::RaycastAll(touches.front().position));
     Step(touches, engine::Time::DeltaTime(), overUi);
+    const float wheel = engine::Input::MouseScrollDelta().y;
+    if (wheel != 0) {
+        const engine::Vector3 pointer = engine::Input::MousePosition();
+        HandleEditorZoom(wheel, IsPointerOverUiElement(engine::ui::EventSystem::RaycastAll({pointer.x, pointer.y})));
+    }
+}
+
+void PlaneHangarCameraController::HandleEditorZoom(float wheel, bool pointerOverUi) {
+    if (pointerOverUi) return;
+    _scrollInput = wheel;
+    _zoomValue -= _scrollInput;
+    if (_scrollInput <= 0) {
+        if (_zoomValue <= _cameraMinZoom) _zoomValue = _cameraMinZoom;
+        else if (_zoomValue >= _cameraMaxZoom) _zoomValue = _cameraMaxZoom;
+    }
+    _zoomValue = std::clamp(_zoomValue, _cameraMinInstaZoom, std::max(_cameraMinInstaZoom, _cameraMaxInstaZoom));
+    _newZoom = {0, _zoomValue, -_zoomValue};
 }
 
 void PlaneHangarCameraController::Step(const std::vector<engine::ui::Touch>& touches, float deltaTime, bool firstTouchOverUi) {

@@ -35,6 +35,11 @@ public:
     // test of the first touch.
     void Step(const std::vector<engine::ui::Touch>& touches, float deltaTime, bool firstTouchOverUi);
 
+    // The mouse wheel (the window's desktop input): unless the pointer is over the UI, zooms by the
+    // wheel's value (away from the player brings the camera closer), settled into the haul's range
+    // when zooming out, always within the pinch range. Update calls it on frames the wheel moved.
+    void HandleEditorZoom(float wheel, bool pointerOverUi);
+
     // Over the UI: some hit has a canvas among its parents and all of those are enabled.
     static bool IsPointerOverUiElement(const std::vector<engine::ui::Graphic*>& results);
 
@@ -66,6 +71,7 @@ private:
     engine::Vector3 _rotationYEuler;
     engine::Vector3 _difference;
     float _lastDirection = -1;
+    float _scrollInput = 0;
     float _xDirection = 0, _yDirection = 0;
     bool _autoRotation = true;
     float _minXRotation = 0, _maxXRotation = 0, _cameraXRotationSpeed = 0, _cameraYRotationSpeed = 0;

@@ -1,5 +1,7 @@
 #include "game/services/progression/inventory/PlayerInventory.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
@@ -10,6 +12,7 @@
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableSkin.h"
 #include "game/data/config/Livery.h"
+#include "game/data/config/Rewards.h"
 
 namespace airport {
 
@@ -20,6 +23,19 @@ std::unique_ptr<PlayerInventory>& Held() {
 }
 // A fresh inventory after a reset: the save's listeners of the old one go with its streams.
 const RuntimeReset kReset("airlines.Player", [] { Held().reset(); });
+
+// The inventory kinds of reward grant into the game's inventory (each addition saves its row).
+const bool kRewardGrants = [] {
+    RewardGrants& hooks = RewardGrants::Hooks();
+    hooks.addBuildable = [](const BuildableConfiguration& buildable, int64_t count) {
+        const int64_t clamped = std::clamp<int64_t>(count, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        PlayerInventory::Current().Buildables().Add(buildable, static_cast<int32_t>(clamped));
+    };
+    hooks.addBlueprint = [](const Blueprint& blueprint) { PlayerInventory::Current().Blueprints().Add(blueprint); };
+    hooks.addBuildableSkin = [](const BuildableSkin& skin) { PlayerInventory::Current().BuildableSkins().Add(skin); };
+    hooks.addAircraft = [](const Livery& livery) { PlayerInventory::Current().Aircraft().Add(livery); };
+    return true;
+}();
 }  // namespace
 
 PlayerInventory& PlayerInventory::Current() {

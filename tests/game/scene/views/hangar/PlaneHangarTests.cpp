@@ -124,6 +124,38 @@ TEST(HangarCamera, PinchPassesTheRangeUpToThePinchLimitsThenSettles) {
     }
 }
 
+TEST(HangarCamera, TheWheelZoomsWithinThePinchRangeSettlesWhenZoomingOutAndNotOverTheUi) {
+    struct Case {
+        const char* name;
+        std::vector<float> wheel;
+        bool overUi;
+        float zoom;
+    };
+    // Short haul: base 30, range 20..40, pinch 15..45.
+    const Case cases[] = {
+        {"towards the aircraft", {4}, false, 26},
+        {"in past the range, up to the pinch limit", {12, 12}, false, 15},
+        {"out past the range: settled at its end", {-30}, false, 40},
+        {"over the UI: nothing", {4}, true, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaneHangarCameraController* rig = Rig(Settings(false));
+        rig->UpdateCameraParameters(HaulType::ShortHaul);
+        for (float wheel : c.wheel) rig->HandleEditorZoom(wheel, c.overUi);
+        EXPECT_NEAR(rig->ZoomValue(), c.zoom, 1e-3);
+        if (!c.overUi) {
+            EXPECT_NEAR(rig->NewZoom().z, -c.zoom, 1e-3);
+        }
+    }
+    // The next frame without a touch settles a closer zoom back into the range.
+    PlaneHangarCameraController* rig = Rig(Settings(false));
+    rig->UpdateCameraParameters(HaulType::ShortHaul);
+    rig->HandleEditorZoom(14, false);
+    rig->Step({}, 0.016f, false);
+    EXPECT_NEAR(rig->ZoomValue(), 20, 1e-3);
+}
+
 TEST(HangarCamera, AFirstTouchOverTheUiNeitherTurnsNorStopsTheAutomaticTurn) {
     const PlaneHangarCameraInfo& info = Settings(false);
     PlaneHangarCameraController* rig = Rig(info);
