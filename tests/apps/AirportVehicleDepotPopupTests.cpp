@@ -46,9 +46,9 @@ TEST(AirportVehicleDepotPopup, AVehicleAndASlotBoughtByClicksAreSaved) {
     const int slots = std::stoi(Scalar(save, "SELECT parking_slots_unlocked FROM vehicle_depot;"));
 
     const std::string script = folder / "buy.txt";
-    std::ofstream(script) << "# the catalogue's buy button, then the slot's\n"
-                             "20 click ui:buyTruckButton\n"
-                             "26 click ui:addParkingSlotButton\n";
+    std::ofstream(script) << "# a slot more, then the first entry of the catalogue\n"
+                             "20 click ui:addParkingSlotButton\n"
+                             "26 click ui:buyTruckButton\n";
     run = RunAirport({"--run-for", "1.5", "--seed", "1", "--data-dir", data, "--test-input", "10:open-popup:vehicle_depot:Details", "--input-script",
                       script},
                      120.0);

@@ -259,6 +259,8 @@ void VehicleDepotPopupInfo::OnDeselect(airport::Buildable& buildable) {
     CloseTabs();
 }
 
+VehicleDepotPopupInfo::~VehicleDepotPopupInfo() { _allTrucksDisposable.Dispose(); }
+
 // A depot gone while shown gets no deselection: its tabs still let go here.
 void VehicleDepotPopupInfo::Dispose() {
     DetailPopupInfo<VehicleDepot>::Dispose();
@@ -348,6 +350,11 @@ void VehicleDepotCatalogTab::Awake() {
     if (parkingSlotsIcon) _defaultParkingSlotsIconSprite = parkingSlotsIcon->sprite;
     if (buyVehicleBackgroundImage) _defaultBackgroundColor = buyVehicleBackgroundImage->color;
     if (selectedVehicleTitleText) _defaultTitleTextColor = selectedVehicleTitleText->color;
+}
+
+VehicleDepotCatalogTab::~VehicleDepotCatalogTab() {
+    _subscriptions.Dispose();
+    _lifetime.Dispose();
 }
 
 void VehicleDepotCatalogTab::OnDestroy() {
@@ -704,6 +711,11 @@ void VehicleDepotParkingTab::OnOperationalChanged() {
         for (DepotVehicle* truck : depot->AllTrucks())
             if (truck && truck->Engine && !truck->Engine->IsOperational().Value()) warn = true;
     SetActive(_warning, warn);
+}
+
+VehicleDepotParkingTab::~VehicleDepotParkingTab() {
+    _subscriptions.Dispose();
+    for (auto& [truck, subscription] : _truckOperationalDisposables) subscription.Dispose();
 }
 
 void VehicleDepotParkingTab::OnPopupClose() {

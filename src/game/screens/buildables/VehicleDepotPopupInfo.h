@@ -71,6 +71,7 @@ public:
     void UpdateAgentAssign();
     void OnMaintenanceAgentsAssignedChange(int32_t count);
     void OnPopupClose() { _subscriptions.Clear(); }
+    ~VehicleDepotGeneralTab() override { _subscriptions.Dispose(); }
     std::string TypeName() const override { return "VehicleDepotGeneralTab"; }
 
 protected:
@@ -124,6 +125,7 @@ public:
     void UpdateAmountOwned();
     void Click();
     VehicleInfo* Entry() const { return _associatedData; }
+    ~CatalogTruckItem() override { _subscribeDisposable.Dispose(); }
     std::string TypeName() const override { return "CatalogTruckItem"; }
 
 protected:
@@ -175,6 +177,7 @@ public:
     void UpdateParkingSlotsDisplay();
     void UpdateBuySelectedTruckDisplay();
     VehicleInfo* Selected() const;
+    ~VehicleDepotCatalogTab() override;
     std::string TypeName() const override { return "VehicleDepotCatalogTab"; }
 
 protected:
@@ -248,6 +251,7 @@ public:
     const std::string& VehicleId() const { return _vehicleId; }
     // The vehicle shown, while the depot still holds it.
     DepotVehicle* Truck() const;
+    ~VehicleItem() override { _truckStatusDisposable.Dispose(); }
     std::string TypeName() const override { return "VehicleItem"; }
 
 protected:
@@ -272,6 +276,7 @@ public:
     void OnPopupClose();
     void UpdateTruckList();
     void OnOperationalChanged();
+    ~VehicleDepotParkingTab() override;
     std::string TypeName() const override { return "VehicleDepotParkingTab"; }
 
 protected:
@@ -295,6 +300,8 @@ public:
     void UpdatePopupTabs();
     void Dispose() override;
     bool HasTrucks() const { return _hasTrucks.Value(); }
+    // Every subscription into a depot ends with the content (a depot outliving it tells no one).
+    ~VehicleDepotPopupInfo() override;
     std::string TypeName() const override { return "VehicleDepotPopupInfo"; }
 
 protected:

@@ -34,8 +34,8 @@ const engine::Color kSectionColor{0.18f, 0.2f, 0.27f, 1};
 const engine::Color kPictureColor{0.3f, 0.36f, 0.44f, 1};
 const engine::Color kLockColor{0.85f, 0.3f, 0.25f, 1};
 const engine::Color kWarningColor{0.95f, 0.75f, 0.2f, 1};
-constexpr float kCatalogCellWidth = 140.0f, kCatalogCellHeight = 120.0f;
-constexpr float kRowWidth = 728.0f, kRowHeight = 56.0f;
+constexpr float kCatalogCellWidth = 136.0f, kCatalogCellHeight = 120.0f;
+constexpr float kRowWidth = 728.0f, kRowHeight = 48.0f;
 
 GameObject* Box(const std::string& name, Transform* parent, float x, float y, float width, float height) {
     GameObject* object = GameObject::Create(name, parent);
@@ -119,26 +119,26 @@ engine::Prefab ParkingRow() {
         rect->sizeDelta = {kRowWidth, kRowHeight};
         ui_shapes::AddImage(&root, kCellColor, false);
         auto* item = root.AddComponent<VehicleItem>();
-        item->_truckIcon = ui_shapes::AddImage(Box("_truckIcon", root.transform(), 6, 6, 44, 44), kPictureColor);
-        item->_truckTitle = Label("_truckTitle", root.transform(), 58, 4, 190, 22);
-        item->_unassignedText = Label("_unassignedText", root.transform(), 58, 28, 190, 22, {}, 13);
-        item->_assignedText = Label("_assignedText", root.transform(), 58, 28, 190, 22, {}, 13);
-        item->_assignedParent = Box("_assignedParent", root.transform(), 252, 12, 170, 32);
+        item->_truckIcon = ui_shapes::AddImage(Box("_truckIcon", root.transform(), 6, 4, 40, 40), kPictureColor);
+        item->_truckTitle = Label("_truckTitle", root.transform(), 54, 2, 194, 22);
+        item->_unassignedText = Label("_unassignedText", root.transform(), 54, 24, 194, 22, {}, 13);
+        item->_assignedText = Label("_assignedText", root.transform(), 54, 24, 194, 22, {}, 13);
+        item->_assignedParent = Box("_assignedParent", root.transform(), 252, 8, 170, 32);
         item->_assignedButton = MakeButton("_assignedButton", item->_assignedParent->transform(), 0, 0, 170, 32, {});
         item->_assignedButtonText = item->_assignedButton->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
-        item->_agentsAmount = Label("_agentsAmount", root.transform(), 430, 16, 70, 22);
-        item->_stateText = Label("_stateText", root.transform(), 500, 4, 120, 48, {}, 13);
-        item->_sellButtonParent = Box("_sellButtonParent", root.transform(), 624, 12, 98, 32);
+        item->_agentsAmount = Label("_agentsAmount", root.transform(), 430, 12, 70, 22);
+        item->_stateText = Label("_stateText", root.transform(), 500, 2, 120, 44, {}, 13);
+        item->_sellButtonParent = Box("_sellButtonParent", root.transform(), 624, 8, 98, 32);
         item->_sellButton = MakeButton("_sellButton", item->_sellButtonParent->transform(), 0, 0, 98, 32,
                                        Localization::Translate("Menus/PopupInfos/Elements/Sell"), kSellColor);
-        item->_sellParent = Box("_sellParent", root.transform(), 430, 4, 292, 48);
+        item->_sellParent = Box("_sellParent", root.transform(), 430, 2, 292, 44);
         ui_shapes::AddImage(item->_sellParent, kSectionColor, true);
-        item->_sellText = Label("_sellText", item->_sellParent->transform(), 6, 12, 90, 24);
+        item->_sellText = Label("_sellText", item->_sellParent->transform(), 6, 10, 90, 24);
         item->_confirmSellButton =
-            MakeButton("_confirmSellButton", item->_sellParent->transform(), 98, 8, 96, 32, Localization::Translate("Menus/PopupInfos/Elements/Confirm"), kSellColor)
+            MakeButton("_confirmSellButton", item->_sellParent->transform(), 98, 6, 96, 32, Localization::Translate("Menus/PopupInfos/Elements/Confirm"), kSellColor)
                 ->gameObject()
                 ->AddComponent<BooleanButton>();
-        item->_cancelSellButton = MakeButton("_cancelSellButton", item->_sellParent->transform(), 198, 8, 90, 32, Localization::Translate("BaseTranslation/Cancel"));
+        item->_cancelSellButton = MakeButton("_cancelSellButton", item->_sellParent->transform(), 198, 6, 90, 32, Localization::Translate("BaseTranslation/Cancel"));
         item->_sellParent->SetActive(false);
     });
 }

@@ -142,9 +142,13 @@ protected:
         info->SetParkingSlots(initial, maximum, price);
         savedSlots_.reset();
     }
-    // Exactly `count` vehicles: stair trucks added, or the last ones removed.
+    // Exactly `count` vehicles: pushback trucks added, or the last ones removed (with their rows).
     void KeepTrucks(int32_t count) {
-        while (depot_->TruckCount() > count) depot_->RemoveSingleVehicle(*depot_->AllTrucks()[depot_->TruckCount() - 1]);
+        while (depot_->TruckCount() > count) {
+            DepotVehicle* last = depot_->AllTrucks()[depot_->TruckCount() - 1];
+            UserSaveManager::UserSave()->RemoveVehicle(last->Id());
+            depot_->RemoveSingleVehicle(*last);
+        }
         while (depot_->TruckCount() < count) ASSERT_NE(depot_->AddNewTruck(VehicleType::PushBackTruck), nullptr);
     }
     static void SetStatus(DepotVehicle& truck, VehicleStatus status) {
@@ -368,6 +372,11 @@ TEST_F(VehicleDepotPopup, BuyingAVehicleAndASlotPaysRecordsReportsAndSavesThem) 
 }
 
 TEST_F(VehicleDepotPopup, TheParkingListShowsEachVehicleInOrderAndFollowsItsStatusAndCrew) {
+    // At most four rows, so that the list lays every one out; a stair truck among them.
+    KeepTrucks(3);
+    if (!FirstOf(VehicleType::StairTruck)) {
+        ASSERT_NE(depot_->AddNewTruck(VehicleType::StairTruck), nullptr);
+    }
     Open(Tab::Parking);
     std::vector<VehicleItem*> rows = Cells<VehicleItem>(Parking()->_adapter);
     ASSERT_EQ(static_cast<int32_t>(rows.size()), depot_->TruckCount());
@@ -435,14 +444,20 @@ TEST_F(VehicleDepotPopup, TheParkingListShowsEachVehicleInOrderAndFollowsItsStat
         popup_->OpenTab(Tab::Parking);
         engine::EngineLoop::Step(2);
         for (VehicleItem* each : Cells<VehicleItem>(Parking()->_adapter)) {
-            if (DepotVehicle* truck = each->Truck())
-                EXPECT_EQ(each->_agentsAmount->text().substr(0, each->_agentsAmount->text().find('/')), std::to_string(truck->Engine->AssignedAgentsCount().Value()));
+            DepotVehicle* truck = each->Truck();
+            ASSERT_NE(truck, nullptr);
+            EXPECT_EQ(each->_agentsAmount->text().substr(0, each->_agentsAmount->text().find('/')), std::to_string(truck->Engine->AssignedAgentsCount().Value()));
         }
     }
     UIManager::CloseBuildableInformationPopup();
 }
 
 TEST_F(VehicleDepotPopup, SellingTakesAnAvailableVehicleAndRefusesABusyOneOrOneThatLeftMeanwhile) {
+    // Two pushback trucks and the airport's only stair truck: four rows at most.
+    KeepTrucks(1);
+    if (!FirstOf(VehicleType::StairTruck)) {
+        ASSERT_NE(depot_->AddNewTruck(VehicleType::StairTruck), nullptr);
+    }
     ASSERT_NE(depot_->AddNewTruck(VehicleType::PushBackTruck), nullptr);
     ASSERT_NE(depot_->AddNewTruck(VehicleType::PushBackTruck), nullptr);
     Open(Tab::Parking);
