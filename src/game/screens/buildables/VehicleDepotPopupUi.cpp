@@ -123,10 +123,10 @@ engine::Prefab ParkingRow() {
         item->_truckTitle = Label("_truckTitle", root.transform(), 54, 2, 194, 22);
         item->_unassignedText = Label("_unassignedText", root.transform(), 54, 24, 194, 22, {}, 13);
         item->_assignedText = Label("_assignedText", root.transform(), 54, 24, 194, 22, {}, 13);
-        item->_assignedParent = Box("_assignedParent", root.transform(), 252, 8, 170, 32);
-        item->_assignedButton = MakeButton("_assignedButton", item->_assignedParent->transform(), 0, 0, 170, 32, {});
+        item->_assignedParent = Box("_assignedParent", root.transform(), 250, 8, 172, 32);
+        item->_assignedButton = MakeButton("_assignedButton", item->_assignedParent->transform(), 0, 0, 172, 32, {});
         item->_assignedButtonText = item->_assignedButton->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
-        item->_agentsAmount = Label("_agentsAmount", root.transform(), 430, 12, 70, 22);
+        item->_agentsAmount = Label("_agentsAmount", root.transform(), 436, 12, 60, 22);
         item->_stateText = Label("_stateText", root.transform(), 500, 2, 120, 44, {}, 13);
         item->_sellButtonParent = Box("_sellButtonParent", root.transform(), 624, 8, 98, 32);
         item->_sellButton = MakeButton("_sellButton", item->_sellButtonParent->transform(), 0, 0, 98, 32,
