@@ -38,6 +38,7 @@
 #include "game/screens/kit/PressWidgets.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/vehicles/EngineCateringTruck.h"
 #include "game/simulation/vehicles/EngineFuelTruck.h"
 #include "game/simulation/vehicles/EngineInspectionCar.h"
@@ -53,6 +54,11 @@ namespace vehicle_depot_popup_tests {
 using testing::Rows;
 using Tab = BuildableInfoPopupTab;
 using platform::Localization;
+
+class FunnelRunning : public FunnelManager {
+public:
+    void Run(bool running) { aFunnelIsInProgress_.SetValue(running); }
+};
 
 class VehicleDepotPopup : public testing::StartingAirfield {
 protected:
@@ -369,6 +375,22 @@ TEST_F(VehicleDepotPopup, BuyingAVehicleAndASlotPaysRecordsReportsAndSavesThem) 
     EXPECT_EQ(depot_->AllTrucks()[0]->Id(), id);
     EXPECT_EQ(depot_->ParkingSlotCount(), slots + 1);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM financial_operation WHERE operation_id IN ('VehiclePurchase', 'VehicleDepotSlotPurchase');"), (Rows{{"2"}}));
+}
+
+TEST_F(VehicleDepotPopup, DuringATutorialFunnelAVehicleIsGrantedWithoutTheDollars) {
+    KeepTrucks(1);
+    FunnelRunning* funnel = engine::GameObject::Create("FunnelManager")->AddComponent<FunnelRunning>();
+    funnel->Run(true);
+    CurrencyManager::SetAmount(CurrencyType::Dollar, 0);
+    Open(Tab::Details);
+    Catalog()->buyTruckButton->Button()->Press();
+    EXPECT_EQ(depot_->TruckCount(), 2);
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 0);
+    funnel->Run(false);
+    Catalog()->buyTruckButton->Button()->Press();
+    EXPECT_EQ(depot_->TruckCount(), 2) << "outside a funnel the dollars are needed";
+    UIManager::CloseBuildableInformationPopup();
+    engine::Object::DestroyImmediate(funnel->gameObject());
 }
 
 TEST_F(VehicleDepotPopup, TheParkingListShowsEachVehicleInOrderAndFollowsItsStatusAndCrew) {
