@@ -487,6 +487,11 @@ void BuildableTemplate::CheckReferences(const std::string& file) const {
                                            ", not a BoardingDesk");
         }
     }
+    // Every catalogue entry of a depot must be a kind it can buy.
+    if (const VehicleDepotPoints* depot = VehicleDepot())
+        for (size_t i = 0; i < depot->DefaultVehicles.size(); ++i)
+            if (const VehicleInfo* vehicle = depot->DefaultVehicles[i]; vehicle && vehicle->GetVehicleType() == VehicleType::None)
+                throw ContentPackError(file, "template." + Indexed("defaultVehicles", i), "'" + vehicle->Id() + "' is of kind None");
     const ServiceBuildingPoints* building = ServiceBuilding();
     if (!building) return;
     const VehicleType wanted = ServiceVehicleType(kind_);

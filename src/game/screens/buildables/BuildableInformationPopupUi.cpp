@@ -24,6 +24,7 @@
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/buildables/ServicePopupsUi.h"
+#include "game/screens/buildables/VehicleDepotPopupInfo.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -431,6 +432,7 @@ EquipmentPopupInfoContainer* BuildableInformationPopupUi::Create(Transform* pare
     BuildableServicePopupsUi::FillFuelDepot(fuelDepot);
     contents.fuelDepot = fuelDepot;
     ServicePopupsUi::AddContents(area, sell, contents, &MakeUpgradeRow);
+    contents.vehicleDepot = VehicleDepotPopupUi::Create(area, sell, &MakeUpgradeRow);
 
     // The service buildings' common block, beside the sell price.
     GameObject* block = Box("_serviceEquipmentCommon", p, 260, kPanelHeight - kSellHeight - 34, 480, 30);

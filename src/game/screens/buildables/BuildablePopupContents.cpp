@@ -29,6 +29,7 @@
 #include "game/scene/buildables/services/CateringBuilding.h"
 #include "game/scene/buildables/services/FuelStation.h"
 #include "game/scene/buildables/services/InspectionBuilding.h"
+#include "game/scene/buildables/services/VehicleDepot.h"
 #include "game/scene/buildables/terminal/BoardingDesk.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
 #include "game/scene/buildables/terminal/PoliceControl.h"
@@ -126,6 +127,7 @@ template class DetailPopupInfo<GeneralAviationRamp>;
 template class DetailPopupInfo<CateringBuilding>;
 template class DetailPopupInfo<FuelStation>;
 template class DetailPopupInfo<InspectionBuilding>;
+template class DetailPopupInfo<VehicleDepot>;
 
 // ---- Check-in desk ----
 

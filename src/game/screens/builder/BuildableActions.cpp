@@ -25,7 +25,7 @@ bool BuildableActions::IsEnabled(const BuildableActionButtonInfo& info, Buildabl
     switch (info.Kind()) {
     case BuildableActionKind::OpenParkingTab: {
         auto* depot = dynamic_cast<VehicleDepot*>(buildable);
-        return depot && !depot->AllTrucks().empty();
+        return depot && depot->TruckCount() > 0;
     }
     case BuildableActionKind::RemoveWorksite: {
         auto* worksite = dynamic_cast<Worksite*>(buildable);

@@ -313,6 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "config/buildables/ramp_short_haul.json", "template.pushbackCurve", "3 or 4 Bezier control points"},
         BrokenEntry{"ServiceVehicleOfAnotherKind", Template("fuel_station.json", [](json& t) { t["defaultVehicles"] = {"catering_truck_1"}; }),
                     "config/buildables/fuel_station.json", "template.defaultVehicles[0]", "is a CateringTruck, not a FuelTruck"},
+        BrokenEntry{"DepotWithoutDepotSettings", Template("vehicle_depot.json", [](json& t) { t["equipmentInfo"] = "atc_info"; }),
+                    "config/buildables/vehicle_depot.json", "template.equipmentInfo", "is not a VehicleDepotInfo"},
         BrokenEntry{"RampWithoutItsBoardingDesk", DefaultSet([](json& s) { s.erase(12); }), kDefaultSet,
                     "defaultBuildables[2].buildableConfiguration", "boarding desk 'boarding_desk_simple' of ramp 'ramp_short_haul'"},
         BrokenEntry{"SecondTaxiway", DefaultSet([](json& s) { s.push_back(s[1]); }), kDefaultSet, "defaultBuildables[19].buildableConfiguration",

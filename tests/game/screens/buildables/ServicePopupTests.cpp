@@ -229,7 +229,7 @@ TEST_F(ServicePopups, WithNoTruckOfTheKindTheCounterReadsZeroWithBothButtonsLock
     ASSERT_TRUE(depot && catering);
     std::vector<DepotVehicle*> trucks;
     for (const auto& truck : depot->AllTrucks())
-        if (truck->Type == VehicleType::CateringTruck) trucks.push_back(truck.get());
+        if (truck->Type == VehicleType::CateringTruck) trucks.push_back(truck);
     for (DepotVehicle* truck : trucks) depot->RemoveSingleVehicle(*truck);
     Open(catering);
     AssignCounter* counter = Catering()->_trucks->_trucksAssignCount;

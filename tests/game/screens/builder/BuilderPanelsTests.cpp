@@ -231,7 +231,7 @@ TEST_F(BuilderPanels, TheActionChecksReadTheirBuildables) {
     ASSERT_NE(depot, nullptr);
     EXPECT_FALSE(BuildableActions::IsEnabled(parking, shop)) << "not a depot";
     EXPECT_FALSE(BuildableActions::IsEnabled(parking, nullptr));
-    EXPECT_EQ(BuildableActions::IsEnabled(parking, depot), !depot->AllTrucks().empty());
+    EXPECT_EQ(BuildableActions::IsEnabled(parking, depot), (depot->TruckCount() > 0));
     EXPECT_FALSE(BuildableActions::IsEnabled(remove, shop)) << "not a worksite";
     for (const BuildableActionButtonInfo* always : {&sell, &stash, &info, &hangar}) EXPECT_TRUE(BuildableActions::IsEnabled(*always, shop));
     EXPECT_TRUE(BuildableActions::IsVisible(remove, shop)) << "only ConditionalHidden hides";

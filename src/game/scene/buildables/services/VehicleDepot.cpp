@@ -169,10 +169,14 @@ int32_t VehicleDepot::CountOf(VehicleType type) const {
     return static_cast<int32_t>(std::count_if(allTrucks_.begin(), allTrucks_.end(), [type](const auto& truck) { return truck->Type == type; }));
 }
 
-VehicleInfo* VehicleDepot::CatalogueEntry(VehicleType type) const {
+const std::vector<VehicleInfo*>& VehicleDepot::TrucksInCatalog() const {
+    static const std::vector<VehicleInfo*> none;
     const VehicleDepotPoints* points = Configuration() ? Configuration()->Template().VehicleDepot() : nullptr;
-    if (!points) return nullptr;
-    for (VehicleInfo* info : points->DefaultVehicles)
+    return points ? points->DefaultVehicles : none;
+}
+
+VehicleInfo* VehicleDepot::CatalogueEntry(VehicleType type) const {
+    for (VehicleInfo* info : TrucksInCatalog())
         if (info && info->GetVehicleType() == type) return info;
     return nullptr;
 }
@@ -188,7 +192,7 @@ int32_t VehicleDepot::GetNextAvailableIndex(VehicleType type) const {
 
 engine::Transform* VehicleDepot::GetFirstEmptyParkingSpot() {
     const VehicleDepotPoints* points = Configuration() ? Configuration()->Template().VehicleDepot() : nullptr;
-    const size_t n = allTrucks_.size();
+    const size_t n = static_cast<size_t>(allTrucks_.Count());
     AuthoredTransform authored;
     if (points) authored = n < points->parkingSpots.size() ? points->parkingSpots[n] : points->defaultParkingSpot;
     const WorldTransform at = placed_kinds::PlacedTemplate(*this).LocalToWorld(authored);
@@ -288,8 +292,10 @@ DepotVehicle* VehicleDepot::AddNewTruck(VehicleType truckType) {
     UpdateMaintenanceAgentsAssigned(std::min(Twin().MaintenanceAgentsAssigned.Value() + required, MaxAgentCount()));
     truck->Engine->AssignAgents(required);
     DepotVehicle* raw = truck.get();
-    allTrucks_.push_back(std::move(truck));
+    owned_.push_back(std::move(truck));
+    // Saved before it is told, so that a screen reacting to it finds its row.
     if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddVehicle(raw->Save());
+    allTrucks_.Add(raw);
     return raw;
 }
 
@@ -309,7 +315,8 @@ void VehicleDepot::RestoreTrucks(const std::vector<VehicleRow>& rows) {
         truck->Engine->AssignAgents(row.AssignedAgents());
         AddToKindLists(*truck);
         DepotVehicle* raw = truck.get();
-        allTrucks_.push_back(std::move(truck));
+        owned_.push_back(std::move(truck));
+        allTrucks_.Add(raw);
         if (!raw->IsServiceVehicle() || !row.AssignedServiceEquipment() || !registry) continue;
         // Its saved building among the placed ones (restored before the depots); none leaves it unassigned.
         Buildable* building = nullptr;
@@ -326,8 +333,8 @@ void VehicleDepot::RestoreTrucks(const std::vector<VehicleRow>& rows) {
 }
 
 void VehicleDepot::RemoveSingleVehicle(DepotVehicle& truck) {
-    auto it = std::find_if(allTrucks_.begin(), allTrucks_.end(), [&truck](const auto& owned) { return owned.get() == &truck; });
-    if (it == allTrucks_.end()) return;
+    auto it = std::find_if(owned_.begin(), owned_.end(), [&truck](const auto& owned) { return owned.get() == &truck; });
+    if (it == owned_.end()) return;
     if (IServiceEquipment* building = truck.AssignedServiceEquipment()) building->RemoveVehicle(truck);
     RecordBuilding(truck, nullptr, nullptr);
     RemoveFromKindLists(truck);
@@ -336,7 +343,8 @@ void VehicleDepot::RemoveSingleVehicle(DepotVehicle& truck) {
     engine::Transform* spot = truck.ParkingSpot();
     if (truck.Object) engine::Object::DestroyImmediate(truck.Object.Get());
     if (spot) engine::Object::DestroyImmediate(spot->gameObject());
-    allTrucks_.erase(it);
+    allTrucks_.Remove(&truck);
+    owned_.erase(std::find_if(owned_.begin(), owned_.end(), [&truck](const auto& owned) { return owned.get() == &truck; }));
 }
 
 std::string VehicleDepot::NewVehicleId(VehicleType type) const {
@@ -368,12 +376,12 @@ bool VehicleDepot::CanSellVehicle(const IVehicle& vehicle) {
 }
 
 void VehicleDepot::SellVehicle(IVehicle& vehicle) {
-    auto it = std::find_if(allTrucks_.begin(), allTrucks_.end(), [&vehicle](const auto& owned) { return owned->View == &vehicle; });
+    auto it = std::find_if(allTrucks_.begin(), allTrucks_.end(), [&vehicle](DepotVehicle* owned) { return owned->View == &vehicle; });
     if (it == allTrucks_.end()) return;
     DepotVehicle& truck = **it;
     const VehicleType type = truck.Type;
     Analytics::LogEvent(VehicleSoldEvent, true, false,
-                        {{VehicleAmountParam, static_cast<int32_t>(allTrucks_.size())},
+                        {{VehicleAmountParam, allTrucks_.Count()},
                          {VehicleTypeSoldParam, std::string(Tinkerholt::Extensions::EnumNames<VehicleType>::Name(type))}});
     const std::string id = truck.Id();
     const VehicleInfo* info = truck.Info;
@@ -425,7 +433,7 @@ void VehicleDepot::SaveAssignedMaintenanceAgents() const {
 void VehicleDepot::SendParkingStatusAnalytics() const {
     Analytics::LogEvent(ParkingStatusEvent, true, false,
                         {{AgentMaintenanceAmountParam, Twin().MaintenanceAgentsAssigned.Value()},
-                         {VehicleAmountParam, static_cast<int32_t>(allTrucks_.size())},
+                         {VehicleAmountParam, allTrucks_.Count()},
                          {SlotParkingAmountParam, ParkingSlotCount()},
                          {DailyCostParam, Twin().DailyCost()}});
 }
@@ -436,7 +444,7 @@ DepotVehicle* VehicleDepot::GetFirstAvailableVehicle(VehicleType type) {
     for (VehicleDepot* depot : registry->VehicleDepots()) {
         if (!depot) continue;
         for (const auto& truck : depot->allTrucks_)
-            if (truck->Type == type && !truck->AssignedServiceEquipment()) return truck.get();
+            if (truck->Type == type && !truck->AssignedServiceEquipment()) return truck;
     }
     return nullptr;
 }
@@ -448,7 +456,7 @@ DepotVehicle* VehicleDepot::GetFirstAssignedAvailableServiceVehicle(const IServi
         if (!depot) continue;
         for (const auto& truck : depot->allTrucks_)
             if (truck->AssignedServiceEquipment() == &building && truck->Engine->Status().Value() == VehicleStatus::Available)
-                return truck.get();
+                return truck;
     }
     return nullptr;
 }
@@ -499,7 +507,7 @@ void VehicleDepot::Sell() {
             CurrencyManager::Earn(FinancialOperation(FinancialOperationId::VehicleSale, CurrencyManager::GetInfo(CurrencyType::Dollar),
                                                      truck->Info->SellingPrice(), truck->Info->GetFinancialOperationCategory(), true),
                                   "none");
-        sold.push_back(truck.get());
+        sold.push_back(truck);
     }
     for (DepotVehicle* truck : sold) RemoveSingleVehicle(*truck);
     if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->RemoveVehiclesFromSave(UID());
@@ -559,7 +567,8 @@ void VehicleDepot::ReleaseAll() {
         RemoveFromKindLists(*truck);
         if (truck->Object) engine::Object::DestroyImmediate(truck->Object.Get());
     }
-    allTrucks_.clear();
+    allTrucks_.Clear();
+    owned_.clear();
     for (const auto& spot : spots_)
         if (spot) engine::Object::DestroyImmediate(spot.Get());
     spots_.clear();

@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "game/data/core/VehicleType.h"
 #include "rx/CompositeDisposable.h"
+#include "rx/ReactiveCollection.h"
 #include "game/save/rows/BuildableKindRows.h"
 #include "game/scene/views/vehicles/IVehicle.h"
 #include "game/simulation/equipment/EngineVehicleDepot.h"
@@ -91,12 +92,18 @@ public:
     void RestoreInfoFromSave(const BuildableRow& row) override;
 
     // ---- Vehicles ----
-    const std::vector<std::unique_ptr<DepotVehicle>>& AllTrucks() const { return allTrucks_; }
+    // The depot's vehicles in the order bought (restored ones in the order read); screens follow
+    // its additions and removals. A removed vehicle is freed right after its removal is told.
+    const rx::ReactiveCollection<DepotVehicle*>& AllTrucks() const { return allTrucks_; }
+    int32_t TruckCount() const { return allTrucks_.Count(); }
+    // The vehicle kinds offered, in order: the template's "defaultVehicles" (one list serves the
+    // catalogue and the purchases).
+    const std::vector<VehicleInfo*>& TrucksInCatalog() const;
     int32_t CountOf(VehicleType type) const;
     int32_t ParkingSlotCount() const { return Twin().ParkingSlotsUnlocked.Value(); }
     int32_t MaxParkingSlotCount() const { return Twin().MaximumParkingSlots(); }
     // A free unlocked slot for one more vehicle.
-    bool CanAddNewTruck() const { return ParkingSlotCount() >= static_cast<int32_t>(allTrucks_.size()) + 1; }
+    bool CanAddNewTruck() const { return ParkingSlotCount() >= allTrucks_.Count() + 1; }
     // One bought vehicle of the kind (the purchase itself is the caller's), staffed and saved;
     // null when the catalogue has no vehicle of the kind. A type outside the five kinds throws
     // std::invalid_argument naming "truckType".
@@ -140,7 +147,7 @@ public:
     static void UnassignServiceEquipment(DepotVehicle& truck);
 
     // ---- Closing, stashing, selling ----
-    bool IsUsed() const override { return !allTrucks_.empty(); }
+    bool IsUsed() const override { return allTrucks_.Count() > 0; }
     bool CanClose() const override;
     bool CanStash() override;
     // Its vehicles go with it when it is sold, so they do not keep it from being sold.
@@ -172,7 +179,8 @@ private:
     void ReleaseAll();
 
     bool twinSetUp_ = false;
-    std::vector<std::unique_ptr<DepotVehicle>> allTrucks_;
+    std::vector<std::unique_ptr<DepotVehicle>> owned_;  // the vehicles themselves, in allTrucks_'s order
+    rx::ReactiveCollection<DepotVehicle*> allTrucks_;
     std::vector<engine::Ref<engine::GameObject>> spots_;
     rx::CompositeDisposable levelSubscriptions_;
 };

@@ -367,7 +367,7 @@ TEST_F(BuildableRegistry, TheDefaultServiceBuildingsHaveTheirVehiclesBoundToThei
     InspectionBuilding* inspection = At(Registry().InspectionBuildings(), 0);
     VehicleDepot* depot = At(Registry().VehicleDepots(), 0);
     // The depot bought each building's template vehicle and assigned it to the building.
-    ASSERT_EQ(depot->AllTrucks().size(), 3u);
+    ASSERT_EQ(depot->TruckCount(), 3);
     EXPECT_EQ(catering->AssignedVehicleCount(), 1);
     EXPECT_EQ(station->AssignedVehicleCount(), 1);
     EXPECT_EQ(inspection->AssignedVehicleCount(), 1);

@@ -205,7 +205,7 @@ TEST_F(ServiceBuildings, AssignmentCountsAreBoundedAndLoweringReleasesOnlyAvaila
             EXPECT_NE(std::string(error.what()).find("truckType"), std::string::npos) << error.what();
         }
     }
-    EXPECT_EQ(depot->AllTrucks().size(), 3u);
+    EXPECT_EQ(depot->TruckCount(), 3);
     depot->AddNewTruck(VehicleType::CateringTruck);
     EXPECT_FALSE(depot->CanAddNewTruck()) << "4 slots, 4 vehicles";
     CateringBuilding* catering = Place<CateringBuilding>("catering_building", kFar + engine::Vector3{20.0f, 0.0f, 0.0f});
@@ -282,7 +282,7 @@ TEST_F(ServiceBuildings, ASoldVehicleIsLoggedLeavesItsBuildingAndItsRowAndEarnsI
 
     ASSERT_TRUE(fuel->View->CanBeSold());
     fuel->View->Sell();
-    EXPECT_EQ(depot->AllTrucks().size(), 1u);
+    EXPECT_EQ(depot->TruckCount(), 1);
     EXPECT_EQ(station->AssignedVehicleCount(), 0);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + price);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM vehicle WHERE vehicle_id = '" + fuelId + "';"), (Rows{{"0"}}));
@@ -407,13 +407,13 @@ TEST_F(ServiceBuildings, DepotAgentsGoToTheVehiclesOnlyOnceTheyCoverEveryNeedAnd
     depot->Twin().LoadMaintenanceAgentsAssignedFromSave(0);
     depot->RemoveSingleVehicle(*depot->AllTrucks()[0]);
     EXPECT_EQ(depot->Twin().MaintenanceAgentsAssigned.Value(), 0);
-    EXPECT_EQ(depot->AllTrucks().size(), 2u);
+    EXPECT_EQ(depot->TruckCount(), 2);
 }
 
 TEST_F(ServiceBuildings, ASavedAirportGetsBackItsVehiclesAssignedAndItsStocks) {
     Registry().AddDefaultBuildablesToGame();
     VehicleDepot* depot = First(Registry().VehicleDepots());
-    ASSERT_EQ(depot->AllTrucks().size(), 3u);
+    ASSERT_EQ(depot->TruckCount(), 3);
     CateringBuilding* catering = First(Registry().CateringBuildings());
     FuelDepot* fuel = First(Registry().FuelDepots());
     const std::string cateringUid = catering->UID();
@@ -433,7 +433,7 @@ TEST_F(ServiceBuildings, ASavedAirportGetsBackItsVehiclesAssignedAndItsStocks) {
     Registry().LoadBuildablesFromSave(*UserSaveManager::UserSave());
     depot = First(Registry().VehicleDepots());
     catering = First(Registry().CateringBuildings());
-    ASSERT_EQ(depot->AllTrucks().size(), 3u);
+    ASSERT_EQ(depot->TruckCount(), 3);
     // The vehicles' own records (on their scene objects) give back the rows they were read from.
     for (const auto& truck : depot->AllTrucks()) {
         ASSERT_NE(truck->LiveView(), nullptr);
@@ -464,7 +464,7 @@ TEST_F(ServiceBuildings, ASavedAirportGetsBackItsVehiclesAssignedAndItsStocks) {
     Restart();
     Registry().LoadBuildablesFromSave(*UserSaveManager::UserSave());
     depot = First(Registry().VehicleDepots());
-    ASSERT_EQ(depot->AllTrucks().size(), 3u);
+    ASSERT_EQ(depot->TruckCount(), 3);
     int unassigned = 0;
     for (const auto& truck : depot->AllTrucks()) unassigned += truck->AssignedServiceEquipment() ? 0 : 1;
     EXPECT_EQ(unassigned, 1);
