@@ -15,6 +15,7 @@
 
 namespace airport {
 namespace engine {
+class GameObject;
 class Transform;
 namespace ui {
 class Canvas;

@@ -13,6 +13,13 @@
 
 namespace airport::WindowHeaderUi {
 
+namespace {
+// The header buttons' looks: blue, amber while its window shows, grey when locked.
+const UIButtonSelector kStyles{{"", stand_in::kButton, stand_in::kText},
+                               {"", {0.95f, 0.75f, 0.2f, 1}, {0.1f, 0.1f, 0.12f, 1}},
+                               {"", {0.12f, 0.13f, 0.16f, 1}, {0.5f, 0.5f, 0.55f, 1}}};
+}  // namespace
+
 UIWindowHeader* CreateInScene(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("UIWindowHeader", parent);
     stand_in::Stretch(root);
@@ -25,8 +32,14 @@ UIWindowHeader* CreateInScene(engine::Transform* parent) {
     image->raycastTarget = true;
     // The buttons' row, inset by the margin on each side.
     stand_in::Box("Buttons", strip->transform(), kMargin, 4, 0, kHeight - 8);
-    engine::ui::Image* icon = stand_in::Fill("CurrentScreenIcon", root->transform(), kMargin, kTop + kHeight + 6, 40, 40, {0.9f, 0.75f, 0.2f, 1});
+    // The current window's icon, at the strip's height on the right.
+    engine::ui::Image* icon = stand_in::Fill("CurrentScreenIcon", root->transform(), 0, kTop + 2, 40, 40, {0.9f, 0.75f, 0.2f, 1});
+    if (auto* rect = icon->gameObject()->GetComponent<engine::ui::RectTransform>()) {
+        rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+        rect->anchoredPosition = {-kMargin, -(kTop + 2)};
+    }
     auto* header = root->AddComponent<UIWindowHeader>();
+    header->_buttonStyleSelector = &kStyles;
     header->_canvas = canvas;
     header->_backgroundRect = strip->GetComponent<engine::ui::RectTransform>();
     header->_currentScreenImage = icon;
@@ -41,6 +54,8 @@ HeaderButton* AddButton(UIWindowHeader& header, const std::string& name, const s
     engine::ui::Button* button = stand_in::MakeButton(name, row, left, 0, kButtonWidth, kHeight - 8, text);
     auto* headerButton = button->gameObject()->AddComponent<HeaderButton>();
     button->onClick.AddListener([window] { UIManager::OpenWindow(window, false); });
+    headerButton->InitializeButtonStyles(header._buttonStyleSelector);
+    headerButton->SetSelected(false);
     headerButton->SetEnabled(false);
     header._allHeaderButtons.push_back(headerButton);
     return headerButton;

@@ -13,9 +13,9 @@ class HeaderButton;
 class UIWindowHeader;
 
 namespace WindowHeaderUi {
-// The strip's layout, in UI pixels.
-inline constexpr float kTop = 56.0f;
-inline constexpr float kHeight = 52.0f;
+// The strip's layout, in UI pixels: below the HUD's two bars.
+inline constexpr float kTop = 88.0f;
+inline constexpr float kHeight = 44.0f;
 inline constexpr float kMargin = 16.0f;
 inline constexpr float kButtonWidth = 160.0f;
 

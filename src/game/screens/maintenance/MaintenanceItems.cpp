@@ -77,6 +77,10 @@ void MaskLayout::SetColor(ColorState state) {
 
 // ---- BuildableConstructionIcon ----
 
+void BuildableConstructionIcon::SetBuildable(Buildable* buildable) { _buildable = buildable; }
+void EquipmentConstructionGauge::SetBuildable(Buildable* buildable) { _buildable = buildable; }
+void GoToBuildableButton::SetBuildable(Buildable* buildable) { _buildable = buildable; }
+
 void BuildableConstructionIcon::Refresh() {
     Buildable* buildable = _buildable.Get();
     if (!buildable || !_image) return;

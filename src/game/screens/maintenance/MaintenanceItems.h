@@ -67,7 +67,7 @@ public:
     std::string _inConstructionIcon = "Icons/SP_Icon_BuildTime";
     std::string _actionRequiredIcon = "Common/SP_icon_Warning";
 
-    void SetBuildable(Buildable* buildable) { _buildable = buildable; }
+    void SetBuildable(Buildable* buildable);
     void Refresh();
     std::string TypeName() const override { return "BuildableConstructionIcon"; }
 
@@ -90,7 +90,7 @@ public:
     engine::ui::Slider* _adSlider = nullptr;
     engine::ui::Image* _adFill = nullptr;
 
-    void SetBuildable(Buildable* buildable) { _buildable = buildable; }
+    void SetBuildable(Buildable* buildable);
     void Refresh();
     // The ad slider jumps to the end, the gauge follows it over a second (OutQuint), then the ad
     // slider returns to 0. The starting value is not used.
@@ -105,7 +105,7 @@ private:
 // Moves the player camera to its buildable.
 class GoToBuildableButton : public Orvelle::BaseButton {
 public:
-    void SetBuildable(Buildable* buildable) { _buildable = buildable; }
+    void SetBuildable(Buildable* buildable);
     Buildable* Target() const { return _buildable.Get(); }
     std::string TypeName() const override { return "GoToBuildableButton"; }
 
@@ -145,7 +145,7 @@ public:
     // when no value is left for today's count (nothing removed).
     bool PartialSpeedup();
     bool SpeedUpLayoutShown() const { return _showInConstruction; }
-    bool FollowsAds() const { return static_cast<bool>(_adSpeedupDisposable); }
+    bool FollowsAds() const { return !_adSpeedupDisposable.IsDisposed(); }
     // "{0}{1}": the price and the hard-currency tag.
     static std::string CostText(int32_t cost);
     std::string TypeName() const override { return "UIMaintenantItemConstructionOverlay"; }

@@ -358,7 +358,7 @@ void CreateAirport(Transform* parent, HeaderButton* own, const std::vector<Heade
                                                     kRepairAllColour);
 
     // The category tabs, one group.
-    GameObject* tabs = stand_in::Box("Categories", panel, 20, 48, 600, 36);
+    GameObject* tabs = stand_in::Box("Categories", panel, 20, UI::kTabsTop, 600, 36);
     auto* group = tabs->AddComponent<CustomToggleGroup>();
     struct Tab {
         const char* name;
@@ -385,7 +385,7 @@ void CreateAirport(Transform* parent, HeaderButton* own, const std::vector<Heade
     (void)group;  // the window selects its first category itself at each opening
 
     // The sub-filters: All in every category, the ramps by haul, runway, taxiway, and one a service.
-    GameObject* filters = stand_in::Box("SubFilters", panel, 20, UI::kListTop - 44, UI::kRowWidth, 36);
+    GameObject* filters = stand_in::Box("SubFilters", panel, 20, UI::kFiltersTop, UI::kRowWidth, 36);
     filters->AddComponent<CustomToggleGroup>();
     UIAirportItemFilter* all = AirportFilter(window, filters->transform(), 0, Localization::Translate("Menus/Maintenance/Filters/All"),
                                              Filter::CategoryFilter::All);
@@ -430,7 +430,7 @@ void CreateTerminal(Transform* parent, HeaderButton* own, const std::vector<Head
     window->_dutyFreeTemplate = kDutyFreeRow;
     window->_listEntryContainer = list;
 
-    GameObject* tabs = stand_in::Box("Categories", panel, 20, 48, 800, 36);
+    GameObject* tabs = stand_in::Box("Categories", panel, 20, UI::kTabsTop, 800, 36);
     window->_categoryFilterGroup = tabs->AddComponent<CustomToggleGroup>();
     const std::pair<const char*, BuildableCategory> categories[] = {{"Menus/Maintenance/Tabs/Services", BuildableCategory::TerminalService},
                                                                     {"Menus/Maintenance/Tabs/DutyFree", BuildableCategory::DutyFree}};
@@ -444,7 +444,7 @@ void CreateTerminal(Transform* parent, HeaderButton* own, const std::vector<Head
         if (!window->_categoryFilterGroup->_firstSelected) window->_categoryFilterGroup->_firstSelected = toggle;
         left += 190;
     }
-    GameObject* filters = stand_in::Box("SubFilters", panel, 20, UI::kListTop - 44, UI::kRowWidth, 36);
+    GameObject* filters = stand_in::Box("SubFilters", panel, 20, UI::kFiltersTop, UI::kRowWidth, 36);
     filters->AddComponent<CustomToggleGroup>();
     struct Sub {
         const char* key;

@@ -3,6 +3,8 @@
 // terminal windows with their tabs, sub-filters and row templates, the repair-all confirmation,
 // their two header buttons, the homepage's maintenance button (beside the view switch on the
 // bottom bar) and the N key that opens the view's list.
+#include <string>
+
 #include "engine/MonoBehaviour.h"
 
 namespace airport {
@@ -26,12 +28,14 @@ protected:
 class MaintenanceScreensUi {
 public:
     // Layout, in UI pixels (the window tests read these).
-    static constexpr float kPanelTop = 116.0f;  // below the HUD bar and the window header
+    static constexpr float kPanelTop = 140.0f;  // below the HUD's bars and the window header
     static constexpr float kPanelMargin = 20.0f;
     static constexpr float kRowWidth = 1000.0f;
     static constexpr float kRowHeight = 56.0f;
     static constexpr float kRowSpacing = 6.0f;
-    static constexpr float kListTop = 110.0f;  // inside the panel: below the tabs and sub-filters
+    static constexpr float kTabsTop = 48.0f;   // inside the panel
+    static constexpr float kFiltersTop = 92.0f;
+    static constexpr float kListTop = 140.0f;  // below the tabs and sub-filters
 
     // Under `parent` (the UI root; a root of the scene when null).
     static void CreateInScene(engine::Transform* parent);

@@ -1,6 +1,9 @@
 #include "game/screens/maintenance/MaintenanceWindows.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include "base/StringUtils.h"
 #include "engine/Debug.h"
@@ -275,6 +278,7 @@ void UIAirport::InitializeListEntries() {
     for (size_t i = 0; i < _itemPool.size(); ++i) {
         UIAirportItem* row = _itemPool[i];
         if (i >= count) {
+            row->SetEnabled(false);
             row->gameObject()->SetActive(false);
             continue;
         }
@@ -310,6 +314,8 @@ void UIAirport::ApplyCurrentFilters() {
     else
         for (UIAirportItem* row : _listItems) Show(row, true);
     if (_subTypeFilter) _subTypeFilter(_listItems);
+    // Repair all quotes the rows shown.
+    RefreshRepairAllButton();
     ResetFunnelInfo();
 }
 
@@ -370,8 +376,10 @@ void UIAirport::RepairAll() {
         IEquipment* equipment = row ? row->Equipment() : nullptr;
         if (Shown(row) && equipment && equipment->CanWearOut() && row->GetBuildable()->IsActive()) toRepair.push_back(row);
     }
+    int repaired = 0;
     for (UIAirportItem* row : toRepair)
-        if (row->RepairDisplay()) row->RepairDisplay()->TryRepair();
+        if (row->RepairDisplay() && row->RepairDisplay()->TryRepair()) ++repaired;
+    engine::Debug::Log("[UIAirport] Repair all: paid " + std::to_string(total) + " for " + std::to_string(repaired) + " equipment");
     // Told after the repairs, so that the paid total is the last message the player reads.
     UIManager::OpenGenericFeedbackPopup(StringUtils::Replace(platform::Localization::Translate(kPaidKey), kCostTag, std::to_string(total)));
     RefreshRepairAllButton();

@@ -25,6 +25,7 @@ class GameObject;
 class Transform;
 namespace ui {
 class Button;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Text;

@@ -3,7 +3,9 @@
 // starting airport of the default pack on a manual device clock, driven frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -22,10 +24,13 @@
 #include "game/data/config/RampInfo.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/core/SpriteAtlas.h"
+#include "game/data/core/Utils.h"
+#include "game/services/airlines/PlayerData.h"
 #include "game/save/usersave/IEquipment.h"
 #include "game/scene/buildables/airfield/Ramp.h"
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
 #include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/buildables/services/FuelStation.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
 #include "game/screens/framework/NavigationButtons.h"
@@ -33,6 +38,8 @@
 #include "game/screens/framework/UIWindowHeader.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/kit/CustomToggle.h"
+#include "game/screens/kit/PressWidgets.h"
+#include "game/screens/kit/RewardedAdButtons.h"
 #include "game/screens/maintenance/MaintenanceItems.h"
 #include "game/screens/maintenance/MaintenanceScreensUi.h"
 #include "game/screens/maintenance/MaintenanceWindows.h"
@@ -40,6 +47,8 @@
 #include "game/services/shop/AdsManager.h"
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "platform/ads/RewardedAds.h"
+#include "platform/analytics/AnalyticsService.h"
+#include "game/screens/kit/AutoScroll.h"
 #include "platform/localization/Localization.h"
 #include "rx/Clock.h"
 
@@ -77,6 +86,7 @@ protected:
         CurrencyManager::Initialize(&currencies_);
         CurrencyManager::SetAmount(CurrencyType::Dollar, 1'000'000);
         CurrencyManager::SetAmount(CurrencyType::HardCurrency, 500);
+        PlayerData::CreateFeatureRows();
         GameInitializationStatus::TagGameAsReady();
         if (!rx::Clock::IsManual()) rx::Clock::UseManual(rx::Clock::Now());
         Pelkin::AdsManager::Initialize();
@@ -149,14 +159,18 @@ TEST_F(Maintenance, RowsShowTheNormalContentOrTheOverlayByStateWithTheirMask) {
         bool validate, addEquipment;
         const char* icon;
     };
-    const std::string done = BuildableConstructionIcon()._doneIcon;
     const Case cases[] = {
         {"active ramp without desk", [&] { return static_cast<Buildable*>(&bare); }, false, Mask::AddMissingEquipment,
          EquipmentConstructionGauge::kRequireBoardingDesk, false, true, "Common/SP_icon_Warning"},
         {"inactive runway", [&] { Runway()->SetBuilderStatus(BuilderStatus::Inactive, false); return Runway(); }, true, Mask::Normal, nullptr, false, false, nullptr},
         {"inactive ramp without desk", [&] { bare.SetBuilderStatus(BuilderStatus::Inactive, false); return static_cast<Buildable*>(&bare); }, true,
          Mask::AddMissingEquipment, nullptr, false, false, nullptr},
-        {"closed taxiway", [&] { Eq(Taxiway()).ToggleClose(true, GameEngine::GetTime()); return Taxiway(); }, true, Mask::Disabled, nullptr, false, false, nullptr},
+        {"closed fuel station", [&] {
+             Buildable* station = Registry().FuelStations().front();
+             EXPECT_TRUE(Eq(station).ToggleClose(true, GameEngine::GetTime()));
+             return station;
+         },
+         true, Mask::Disabled, nullptr, false, false, nullptr},
         {"ready to activate", [&] { Runway()->SetBuilderStatus(BuilderStatus::ReadyToActivate, false); return Runway(); }, false, Mask::Validate,
          EquipmentConstructionGauge::kDone, true, false, "Icons/SP_Icon_Done"},
     };
@@ -169,7 +183,7 @@ TEST_F(Maintenance, RowsShowTheNormalContentOrTheOverlayByStateWithTheirMask) {
         EXPECT_EQ(Active(row->_normalLayout), c.normal);
         EXPECT_EQ(Active(row->_constructionLayout), !c.normal);
         EXPECT_EQ(row->_maskLayout->State(), c.mask);
-        EXPECT_EQ(row->_maskLayout->_maskLayout->color, row->_maskLayout->ColorOf(c.mask));
+        EXPECT_TRUE(row->_maskLayout->_maskLayout->color.Equals(row->_maskLayout->ColorOf(c.mask)));
         if (c.normal) continue;
         UIMaintenantItemConstructionOverlay* overlay = row->_constructionLayout;
         EXPECT_EQ(overlay->_constructionGauge->_constructionTimeLeft->text(), c.gauge);
@@ -179,6 +193,13 @@ TEST_F(Maintenance, RowsShowTheNormalContentOrTheOverlayByStateWithTheirMask) {
         EXPECT_FALSE(Active(overlay->_speedUpButton));
         EXPECT_EQ(overlay->_constructionIcon->_image->sprite, c.icon);
     }
+    // A closed row dims its figures, not its name, repair or switch.
+    UIAirportItem* closed = RowOf(Registry().FuelStations().front());
+    EXPECT_FLOAT_EQ(closed->_costCanvasGroup->alpha, 0.5f);
+    EXPECT_FLOAT_EQ(closed->_detailsCanvasGroup->alpha, 0.5f);
+    EXPECT_FLOAT_EQ(closed->_equipmentCanvasGroup->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(closed->_stateCanvasGroup->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(RowOf(Taxiway())->_costCanvasGroup->alpha, 1.0f);
     // Validating activates the buildable: the row is back to normal.
     UIAirportItem* ready = RowOf(Runway());
     Press(ready->_constructionLayout->_validateButton);
@@ -259,7 +280,6 @@ TEST_F(Maintenance, ARowBoundAgainDropsItsOldSubscriptions) {
     ASSERT_NE(row, nullptr);
     row->Initialize(Taxiway());
     Runway()->SetBuilderStatus(BuilderStatus::ReadyToActivate, false);
-    Eq(Runway()).ToggleClose(true, GameEngine::GetTime());
     Frames(1);
     EXPECT_EQ(row->_maskLayout->State(), Mask::Normal);
     EXPECT_TRUE(Active(row->_normalLayout));
@@ -379,7 +399,7 @@ TEST_F(Maintenance, RepairAllOverAFilteredListPaysAndReportsWhatItRepaired) {
     EXPECT_EQ(UIManager::CurrentGenericFeedbackPopup().text, "Paid " + std::to_string(runwayCost));
     EXPECT_FALSE(airport_->_repairAllButton->interactable);
     EXPECT_EQ(Query("SELECT value FROM financial_operation WHERE operation_id = 'Repairs';"), (Rows{{std::to_string(-runwayCost)}}));
-    EXPECT_EQ(Query("SELECT used FROM used_feature WHERE feature_id = 'repair_all';"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT has_been_used FROM used_feature WHERE feature_id = 'repair_all';"), (Rows{{"True"}}));
     // The balance refreshes the button while the window shows: with the All filter back, the
     // other wearables are quoted.
     Select(SubFilter(Category::All, UIAirportItemFilter::WearableType::ShortHaulRamp));
@@ -399,7 +419,7 @@ TEST_F(Maintenance, WithoutWearRepairAllIsOffAndTheBalanceLeavesItSo) {
     CurrencyManager::SetAmount(CurrencyType::Dollar, 5);
     Frames(1);
     EXPECT_FALSE(airport_->_repairAllButton->interactable);
-    EXPECT_EQ(Query("SELECT used FROM used_feature WHERE feature_id = 'airport_window';"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT has_been_used FROM used_feature WHERE feature_id = 'airport_window';"), (Rows{{"True"}}));
 }
 
 // The terminal window: rows for services and duty-free shops, category tabs, sub-type filters
@@ -431,7 +451,7 @@ TEST_F(Maintenance, TheTerminalListsServicesAndShopsByCategory) {
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(shop->_attractiveness->text().empty());
     EXPECT_FALSE(shop->_dailyCustomer->text().empty());
-    EXPECT_EQ(Query("SELECT used FROM used_feature WHERE feature_id = 'terminal_window';"), (Rows{{"1"}}));
+    EXPECT_EQ(Query("SELECT has_been_used FROM used_feature WHERE feature_id = 'terminal_window';"), (Rows{{"True"}}));
     // The header shows both lists' buttons, this one's selected.
     auto* container = dynamic_cast<UIWindowContainer*>(UIManager::UIWindowContainer());
     ASSERT_NE(container->Header(), nullptr);
@@ -453,6 +473,45 @@ TEST_F(Maintenance, TheMaintenanceButtonFollowsTheView) {
     EXPECT_EQ(button->_label->text(), "Terminal");
     EXPECT_EQ(button->_icon->sprite, button->_terminalIcon);
     UIManager::IsExteriorView().SetValue(true);
+}
+
+int Logged(const std::string& name) {
+    int n = 0;
+    for (const auto& event : platform::AnalyticsService::Events()) n += event.name == name ? 1 : 0;
+    return n;
+}
+
+// Each click makes a credits screen ("credits_displayed"); each screen tells its end once and goes
+// when deactivated.
+TEST_F(Maintenance, TheCreditsOpenAtEachClickAndTellTheirEndOnce) {
+    GameInitializationStatus::FirebaseInitialized().Raise();
+    engine::GameObject* holder = engine::GameObject::Create("Holder");
+    engine::GameObject* buttonObject = engine::GameObject::Create("OpenCreditsButton");
+    auto* button = buttonObject->AddComponent<engine::ui::Button>();
+    auto* open = buttonObject->AddComponent<OpenCreditsButton>();
+    open->_holder = holder->transform();
+    open->_gameCredits = engine::Prefab("Credits", [](engine::GameObject& root) { root.AddComponent<AutoScroll>(); });
+    button->onClick.Invoke();
+    engine::GameObject* first = open->LastCredits();
+    button->onClick.Invoke();
+    engine::GameObject* second = open->LastCredits();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(holder->transform()->ChildCount(), 2);
+    EXPECT_EQ(Logged("credits_displayed"), 2);
+    auto& scrolled = const_cast<rx::ReactiveProperty<bool>&>(first->GetComponent<AutoScroll>()->ScrolledToBottom());
+    scrolled.SetValue(true);
+    scrolled.SetValue(false);
+    scrolled.SetValue(true);
+    EXPECT_EQ(Logged("credits_scrolled_to_end"), 1);
+    engine::GameObject* exitObject = engine::GameObject::Create("ExitCreditsButton");
+    auto* exit = exitObject->AddComponent<engine::ui::Button>();
+    exitObject->AddComponent<ExitCreditsButton>()->_gameCredits = first;
+    exit->onClick.Invoke();
+    Frames(1);
+    EXPECT_EQ(holder->transform()->ChildCount(), 1);
+    engine::Object::DestroyImmediate(exitObject);
+    engine::Object::DestroyImmediate(buttonObject);
+    engine::Object::DestroyImmediate(holder);
 }
 
 // The header strip: n × w + 2x, hidden without buttons, not resized when none is left enabled.
@@ -488,7 +547,10 @@ TEST(WindowHeader, TheStripFitsTheButtonsShown) {
                           {"none", nullptr, {}, false, false, 152}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (HeaderButton* b : buttons) b->SetEnabled(true), b->engine::Behaviour::SetEnabled(true);
+        for (HeaderButton* b : buttons) {
+            b->SetEnabled(true);
+            b->engine::Behaviour::SetEnabled(true);
+        }
         if (c.disableShown)
             for (HeaderButton* b : c.shown) b->engine::Behaviour::SetEnabled(false);
         header->UpdateHeaderButtons(c.associated, c.shown);
