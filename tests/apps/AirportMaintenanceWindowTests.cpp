@@ -93,5 +93,22 @@ TEST(AirportMaintenanceWindow, RepairAllOverTheRunwayFilterPaysForTheRunwayAndSa
     EXPECT_EQ(match[2], "1");
 }
 
+TEST(AirportMaintenanceWindow, EscapeLeavesTheListForTheHomepage) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string shot = folder / "left.png";
+    const std::string script = Write(folder / "script.txt", "5 key N\n20 key escape\n");
+    const AirportRun run = RunAirport({"--window", "--data-dir", folder / "data", "--input-script", script, "--screenshot", shot, "--screenshot-frame", "40",
+                                       "--fast-for", "7200"},
+                                      180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    EXPECT_LT(CountNear(image, kRow, kRowsLeft + 6, kRowsTop + 4, 200, 8, 10), 200 * 8 / 10);
+    EXPECT_LT(CountNear(image, kPanel, kPanelLeft + 1040, kPanelTop + 200, 100, 200, 10), 100 * 200 / 10);
+    EXPECT_LT(CountNear(image, kHeaderStrip, 2, 92, 12, 36, 10), 12 * 36 / 10) << "the header goes with the window";
+}
+
 }  // namespace maintenance_window_app_tests
 }  // namespace airport::testing

@@ -583,6 +583,11 @@ void MaintenanceScreensUi::CreateInScene(Transform* parent) {
         if (button) related.push_back(button);
     CreateAirport(holder->transform(), airportButton, related);
     CreateTerminal(holder->transform(), terminalButton, related);
+    // Members of the container's windows: leaving for the homepage closes them.
+    if (auto* container = dynamic_cast<UIWindowContainer*>(UIManager::UIWindowContainer())) {
+        container->AddWindow(S().airportElement.get());
+        container->AddWindow(S().terminalElement.get());
+    }
     CreateRepairAllPopup(holder->transform());
     holder->AddComponent<RepairAllOpener>(S().repairAll);
     CreateHomepageButton();

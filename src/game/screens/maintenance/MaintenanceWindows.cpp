@@ -567,9 +567,14 @@ void UITerminal::OpenActions() {
     ApplyCurrentSort();
     ApplyCurrentFilters();
     RefreshFiltersEnabled();
-    const bool wasSelected = _categoryFilterGroup && _categoryFilterGroup->_firstSelected && _categoryFilterGroup->_firstSelected->Selected();
     if (_categoryFilterGroup) _categoryFilterGroup->ResetDefaultSelected(true);
-    if (wasSelected) {
+    // The default category already selected (by the group at its start, or at the last opening):
+    // no notification came, so the list navigates to it here, its first sub-type filter selected.
+    CustomToggle* first = _categoryFilterGroup ? _categoryFilterGroup->_firstSelected : nullptr;
+    if (first && first->Selected() && _currentCategory.toggle != first) {
+        for (const Category& category : _categories)
+            if (category.toggle == first) OnCategorySelected(category.toggle, category.header, category.buildableType);
+    } else if (first && first->Selected()) {
         ResetToDefaultSubTypeFilter();
         ApplyCurrentFilters();
     }

@@ -46,6 +46,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/shop/AdsManager.h"
 #include "game/services/shop/VeilmarkAdManager.h"
+#include "game/services/tutorial/FunnelManager.h"
 #include "platform/ads/RewardedAds.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "game/screens/kit/AutoScroll.h"
@@ -69,6 +70,11 @@ void Press(engine::ui::Button* button) {
 }
 bool Active(const engine::Component* c) { return c && c->gameObject()->ActiveSelf(); }
 bool Active(const engine::GameObject* o) { return o && o->ActiveSelf(); }
+
+class FunnelRunning : public FunnelManager {
+public:
+    void Begin() { aFunnelIsInProgress_.SetValue(true); }
+};
 
 class Maintenance : public testing::StartingAirfield {
 protected:
@@ -213,24 +219,29 @@ TEST_F(Maintenance, RowsShowTheNormalContentOrTheOverlayByStateWithTheirMask) {
 }
 
 // Under construction: the gauge, the speed-up lines with their cost, the speed-up layout's
-// mask, a paid completion and ads that shorten or finish the construction once each.
+// mask, ads that shorten or finish the construction once each, and a paid completion.
 TEST_F(Maintenance, ConstructionRowsSpeedUpByLayoutPaymentAndAds) {
-    auto& tower = Place<Buildable>("atc", {40, 0, 600});
-    tower.StartConstruction();
-    engine::Clock::Advance(TimeSpan::FromSeconds(600));
-    tower.UpdateBuildableConstructionTimer();
+    // Construction ads of 300 s, then 900 s; a ramp's construction takes 600 s.
+    ads_.Set({600, 900, 1800}, 14400, {300, 900}, 86400);
+    Ramp& ramp = Place<Ramp>("ramp_short_haul", {300, 0, 470});
+    ramp.StartConstruction();
+    Ramp& other = Place<Ramp>("ramp_short_haul", {400, 0, 470});
+    other.StartConstruction();
     OpenAirport();
-    UIAirportItem* row = RowOf(&tower);
+    UIAirportItem* row = RowOf(&ramp);
     ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(Active(row));
     UIMaintenantItemConstructionOverlay* overlay = row->_constructionLayout;
     EXPECT_EQ(row->_maskLayout->State(), Mask::Disabled);
     EXPECT_TRUE(Active(overlay->_constructionGauge));
     EXPECT_TRUE(Active(overlay->_speedUpButton));
     EXPECT_FALSE(Active(overlay->_speedUpConstruction));
+    EXPECT_FALSE(Active(overlay->_addEquipmentButton));
     EXPECT_EQ(overlay->_showSpeedUpButtonObject->alpha, 1.0f);
-    EXPECT_EQ(overlay->_constructionGauge->_constructionTimeLeft->text(), tower.ConstructionTimeLeftAsString());
-    EXPECT_NEAR(overlay->_constructionGauge->_gauge->value(), tower.ConstructionTimeLeftAsFill(), 1e-4);
-    const std::string cost = UIMaintenantItemConstructionOverlay::CostText(tower.GetSpeedUpCost());
+    EXPECT_EQ(overlay->_constructionIcon->_image->sprite, "Icons/SP_Icon_BuildTime");
+    EXPECT_EQ(overlay->_constructionGauge->_constructionTimeLeft->text(), ramp.ConstructionTimeLeftAsString());
+    EXPECT_NEAR(overlay->_constructionGauge->_gauge->value(), ramp.ConstructionTimeLeftAsFill(), 1e-4);
+    const std::string cost = UIMaintenantItemConstructionOverlay::CostText(ramp.GetSpeedUpCost());
     EXPECT_EQ(overlay->_speedUpButtonText->text(), platform::Localization::Translate("Menus/Maintenance/SpeedUp") + "\n<size=44>" + cost + "</size>");
     EXPECT_EQ(overlay->_speedUpCost->text(),
               platform::Localization::Translate("Menus/Maintenance/FinishConstruction") + "\n<size=55>" + cost + "</size>");
@@ -244,32 +255,29 @@ TEST_F(Maintenance, ConstructionRowsSpeedUpByLayoutPaymentAndAds) {
     EXPECT_EQ(row->_maskLayout->State(), Mask::Disabled);
     EXPECT_TRUE(Active(overlay->_constructionGauge));
 
-    // An ad of 600 s on 600 s left... the first value is 600: it finishes for free.
-    // Here 600 s are left of 1,200: one ad (600 s) finishes it, counted once.
+    // A first ad (300 s) on 600 s left shortens it; the gauge's ad slider previews, then returns.
     const int64_t hc = CurrencyManager::GetAmount(CurrencyType::HardCurrency);
     ASSERT_TRUE(overlay->_speedUpBuildableWithAdButton->OnClick());
     Frames(3);
-    EXPECT_EQ(tower.CurrentBuilderStatus(), BuilderStatus::Active);
-    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), hc);
+    EXPECT_EQ(ramp.CurrentBuilderStatus(), BuilderStatus::BeingConstructed);
+    EXPECT_NEAR(ramp.ConstructionTimeSpanLeft().TotalSeconds(), 300.0, 0.5);
     EXPECT_EQ(VeilmarkAdManager::BuildableAdsSeenToday().Value(), 1);
-    EXPECT_TRUE(Active(row->_normalLayout));
-
-    // A second construction: an ad of 900 s on 1,200 s left leaves 300 s; the paid completion then pays.
-    auto& second = Place<Buildable>("atc", {20, 0, 650});
-    second.StartConstruction();
-    airport_->FetchDataAndRefresh();
-    Frames(1);
-    UIAirportItem* secondRow = RowOf(&second);
-    ASSERT_NE(secondRow, nullptr);
-    ASSERT_TRUE(secondRow->_constructionLayout->_speedUpBuildableWithAdButton->OnClick());
+    EXPECT_NEAR(overlay->_constructionGauge->_adSlider->value(), 0.5f, 1e-3);
+    // The second (900 s) covers the rest: finished for free, the row back to normal.
+    ASSERT_TRUE(overlay->_speedUpBuildableWithAdButton->OnClick());
     Frames(3);
-    EXPECT_EQ(second.CurrentBuilderStatus(), BuilderStatus::BeingConstructed);
-    EXPECT_NEAR(second.ConstructionTimeSpanLeft().TotalSeconds(), 300.0, 0.5);
+    EXPECT_EQ(ramp.CurrentBuilderStatus(), BuilderStatus::Active);
     EXPECT_EQ(VeilmarkAdManager::BuildableAdsSeenToday().Value(), 2);
-    const int32_t price = second.GetSpeedUpCost();
-    Press(secondRow->_constructionLayout->_speedUpButton->Button());
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), hc);
+    EXPECT_TRUE(Active(row->_normalLayout));
+    // Another construction finished at once for its price.
+    UIAirportItem* otherRow = RowOf(&other);
+    ASSERT_NE(otherRow, nullptr);
+    const int32_t price = other.GetSpeedUpCost();
+    ASSERT_GT(price, 0);
+    Press(otherRow->_constructionLayout->_speedUpButton->Button());
     Frames(1);
-    EXPECT_EQ(second.CurrentBuilderStatus(), BuilderStatus::Active);
+    EXPECT_EQ(other.CurrentBuilderStatus(), BuilderStatus::Active);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), hc - price);
 }
 
@@ -352,6 +360,23 @@ TEST_F(Maintenance, CategoriesAndSubFiltersNarrowTheListAfterEveryRefresh) {
     EXPECT_EQ(airport_->ItemPool().size(), pool);
 }
 
+// Wear gauges follow each frame, except while a tutorial funnel runs.
+TEST_F(Maintenance, WearGaugesFollowEachFrameButNotDuringATutorial) {
+    OpenAirport();
+    UIAirportItem* row = RowOf(Runway());
+    Eq(Runway()).SetWearPercentage(0.25f, false);
+    Frames(1);
+    EXPECT_EQ(row->RepairDisplay()->_wearValueText->text(), "75 %");
+    auto* funnels = engine::GameObject::Create("Funnels")->AddComponent<FunnelRunning>();
+    funnels->Begin();
+    Eq(Runway()).SetWearPercentage(0.5f, false);
+    Frames(1);
+    EXPECT_EQ(row->RepairDisplay()->_wearValueText->text(), "75 %");
+    engine::Object::DestroyImmediate(funnels->gameObject());
+    Frames(1);
+    EXPECT_EQ(row->RepairDisplay()->_wearValueText->text(), "50 %");
+}
+
 // The pool grows with the equipment and never shrinks; extra rows are hidden.
 TEST_F(Maintenance, ThePoolGrowsAndNeverShrinks) {
     OpenAirport();
@@ -399,7 +424,7 @@ TEST_F(Maintenance, RepairAllOverAFilteredListPaysAndReportsWhatItRepaired) {
     EXPECT_EQ(UIManager::CurrentGenericFeedbackPopup().text, "Paid " + std::to_string(runwayCost));
     EXPECT_FALSE(airport_->_repairAllButton->interactable);
     EXPECT_EQ(Query("SELECT value FROM financial_operation WHERE operation_id = 'Repairs';"), (Rows{{std::to_string(-runwayCost)}}));
-    EXPECT_EQ(Query("SELECT has_been_used FROM used_feature WHERE feature_id = 'repair_all';"), (Rows{{"True"}}));
+    EXPECT_TRUE(PlayerData::GetFeatureRow("repair_all")->HasBeenUsed().Value());
     // The balance refreshes the button while the window shows: with the All filter back, the
     // other wearables are quoted.
     Select(SubFilter(Category::All, UIAirportItemFilter::WearableType::ShortHaulRamp));
@@ -419,7 +444,7 @@ TEST_F(Maintenance, WithoutWearRepairAllIsOffAndTheBalanceLeavesItSo) {
     CurrencyManager::SetAmount(CurrencyType::Dollar, 5);
     Frames(1);
     EXPECT_FALSE(airport_->_repairAllButton->interactable);
-    EXPECT_EQ(Query("SELECT has_been_used FROM used_feature WHERE feature_id = 'airport_window';"), (Rows{{"True"}}));
+    EXPECT_TRUE(PlayerData::GetFeatureRow("airport_window")->HasBeenUsed().Value());
 }
 
 // The terminal window: rows for services and duty-free shops, category tabs, sub-type filters
@@ -451,7 +476,7 @@ TEST_F(Maintenance, TheTerminalListsServicesAndShopsByCategory) {
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(shop->_attractiveness->text().empty());
     EXPECT_FALSE(shop->_dailyCustomer->text().empty());
-    EXPECT_EQ(Query("SELECT has_been_used FROM used_feature WHERE feature_id = 'terminal_window';"), (Rows{{"True"}}));
+    EXPECT_TRUE(PlayerData::GetFeatureRow("terminal_window")->HasBeenUsed().Value());
     // The header shows both lists' buttons, this one's selected.
     auto* container = dynamic_cast<UIWindowContainer*>(UIManager::UIWindowContainer());
     ASSERT_NE(container->Header(), nullptr);
