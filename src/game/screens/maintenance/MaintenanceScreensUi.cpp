@@ -202,6 +202,7 @@ void FillRow(GameObject& root, UIMaintenanceItem& row, engine::ui::CanvasGroup**
     overlay->_speedUpCost = stand_in::Label("_speedUpCost", speedUpLayout->transform(), 0, 4, 264, 48, {}, 13);
     stand_in::MakeButton("CloseSpeedUp", speedUpLayout->transform(), 409, 10, 80, 36, "X")->onClick.AddListener([overlay] { overlay->SetSpeedUpLayout(false); });
     speedUpLayout->SetActive(false);
+    overlay->_speedUpConstruction = speedUpLayout;
     overlayObject->SetActive(false);
     row._constructionLayout = overlay;
 

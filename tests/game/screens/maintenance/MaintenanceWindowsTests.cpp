@@ -263,13 +263,16 @@ TEST_F(Maintenance, ConstructionRowsSpeedUpByLayoutPaymentAndAds) {
     EXPECT_NEAR(ramp.ConstructionTimeSpanLeft().TotalSeconds(), 300.0, 0.5);
     EXPECT_EQ(VeilmarkAdManager::BuildableAdsSeenToday().Value(), 1);
     EXPECT_NEAR(overlay->_constructionGauge->_adSlider->value(), 0.5f, 1e-3);
-    // The second (900 s) covers the rest: finished for free, the row back to normal.
+    // The second (900 s) covers the rest: finished for free; the ramp, still without a desk,
+    // now asks for one.
     ASSERT_TRUE(overlay->_speedUpBuildableWithAdButton->OnClick());
     Frames(3);
     EXPECT_EQ(ramp.CurrentBuilderStatus(), BuilderStatus::Active);
     EXPECT_EQ(VeilmarkAdManager::BuildableAdsSeenToday().Value(), 2);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), hc);
-    EXPECT_TRUE(Active(row->_normalLayout));
+    EXPECT_EQ(row->_maskLayout->State(), Mask::AddMissingEquipment);
+    EXPECT_TRUE(Active(overlay->_addEquipmentButton));
+    EXPECT_FALSE(Active(overlay->_speedUpButton));
     // Another construction finished at once for its price.
     UIAirportItem* otherRow = RowOf(&other);
     ASSERT_NE(otherRow, nullptr);
