@@ -2,13 +2,17 @@
 // ramps, most of which wear, and fuel stations, which do not): BM_MaintenanceWindowOpen times its
 // opening's work (fetching the exterior equipment and binding the pooled rows, the pool made
 // once); BM_MaintenanceWindowFrame one frame of the rows' per-frame updates (wear gauges and
-// repair prices, detail lines); BM_PlainMaintenanceLoop a plain loop over the same equipment that
+// repair prices, detail lines: a wear line is formatted again only when its wear or price moved),
+// BM_MaintenanceWindowFrameAllWorn the same after every wear moved; BM_PlainMaintenanceLoop a plain loop over the same equipment that
 // reads each wear and formats its condition and repair cost once. BM_MaintenanceFrameRatio times
 // both in the same run and reports frame / loop as "ratio".
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +119,13 @@ Airport& Setup() {
         a.window->FetchDataAndRefresh();
         for (Buildable* b : GetExteriorBuildables())
             if (auto* e = dynamic_cast<IEquipment*>(b)) a.equipment.push_back(e);
+        // The scene lives to the end of the program: leave without tearing it down (the engine's
+        // registries go before the objects that would leave them).
+        std::atexit([] {
+            std::cout.flush();
+            std::fflush(nullptr);
+            std::_Exit(0);
+        });
         return a;
     }();
     return airport;
@@ -147,6 +158,21 @@ void BM_MaintenanceWindowFrame(benchmark::State& state) {
     for (auto _ : state) Frame(a);
 }
 BENCHMARK(BM_MaintenanceWindowFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame after every wear moved: each wearable row formats its line again.
+void BM_MaintenanceWindowFrameAllWorn(benchmark::State& state) {
+    Airport& a = Setup();
+    float step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step = step > 0.4f ? 0.0f : step + 0.01f;
+        for (IEquipment* e : a.equipment)
+            if (e->CanWearOut()) e->SetWearPercentage(0.2f + step, false);
+        state.ResumeTiming();
+        Frame(a);
+    }
+}
+BENCHMARK(BM_MaintenanceWindowFrameAllWorn)->Unit(benchmark::kMicrosecond);
 
 void BM_PlainMaintenanceLoop(benchmark::State& state) {
     Airport& a = Setup();

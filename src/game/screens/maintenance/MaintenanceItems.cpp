@@ -312,6 +312,9 @@ void UIAirportItem::SetEquipment(IEquipment& equipment) {
 void UIAirportItem::SetWearable() {
     SetActive(_wearParent, true);
     SetActive(_detailsParent, false);
+    // A new binding shows its wear at the next frame whatever the last one showed.
+    _shownWear = -1.0f;
+    _shownRepairCost = -1;
     if (!_repairDisplay) return;
     _repairDisplay->Initialize(true);
     _repairDisplay->UpdateWearInfo(GetBuildable());
@@ -341,6 +344,11 @@ void UIAirportItem::UpdateFrame() {
     Buildable* buildable = GetBuildable();
     if (!equipment || !buildable) return;
     if (equipment->CanWearOut()) {
+        const float wear = equipment->WearPercentage();
+        const int32_t cost = equipment->RepairCost();
+        if (wear == _shownWear && cost == _shownRepairCost) return;
+        _shownWear = wear;
+        _shownRepairCost = cost;
         if (_repairDisplay) _repairDisplay->UpdateWearInfo(buildable);
     } else if (buildable->IsActive() && _detailsText) {
         _detailsText->SetText(equipment->GetFormattedPerformanceDetail());

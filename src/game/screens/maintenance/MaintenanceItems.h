@@ -221,6 +221,11 @@ protected:
     void SetEquipment(IEquipment& equipment) override;
     void UpdateLayout(BuilderStatus status) override;
     void Update() override;
+
+private:
+    // What the wear line last showed: it is formatted again only when one of them moves.
+    float _shownWear = -1.0f;
+    int32_t _shownRepairCost = -1;
 };
 
 class UITerminalItem : public UIMaintenanceItem {
