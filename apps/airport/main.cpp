@@ -134,6 +134,7 @@
 #include "game/data/config/LevelUpPopupConfiguration.h"
 #include "game/data/config/PlayerExperienceAnimationConfig.h"
 #include "game/screens/finances/FinanceScreens.h"
+#include "game/screens/maintenance/MaintenanceScreensUi.h"
 #include "game/screens/missions/MissionBadges.h"
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/missions/ProgressionHud.h"
@@ -946,6 +947,8 @@ int main(int argc, char** argv) {
     // The mission windows, their badges, and the HUD's experience bar, currency bar and buttons.
     MissionScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     FinanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // The maintenance lists, repair all, their header buttons, the homepage's button and key N.
+    MaintenanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     engine::GameObject::Create("MissionNotificationBadgeManager")
         ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());

@@ -142,6 +142,15 @@ public:
     virtual bool IsOpen() const = 0;
 };
 
+// The repair-all confirmation as the manager reaches it (the screens' UIRepairAllPopup), set when made.
+class IRepairAllPopup {
+public:
+    virtual ~IRepairAllPopup() = default;
+    virtual void SetInfo(int64_t totalRepairPrice, std::function<void()> accept) = 0;
+    // Through the popup container, every other popup closed first.
+    virtual void OpenThroughContainer() = 0;
+};
+
 // The windows the manager opens by name; each screen registers its window when made.
 enum class UIWindowId {
     Profile, Settings, FinanceOverview, FinanceActivity, Missions, DailyMissions, EventMissions, PaxOverview,
@@ -244,6 +253,11 @@ public:
     static void OpenManagementList();
     static void CloseManagementList();
     static std::function<void(bool unfold)>& ManagementListToggleHook();
+    // Fills the repair-all confirmation with the total and the action its acceptance runs, and
+    // opens it, the other popups closed; without the popup nothing opens (logged).
+    static void SetRepairAllPopup(IRepairAllPopup* popup);
+    static IRepairAllPopup* RepairAllPopup();
+    static void OpenRepairAllPopup(int64_t totalRepairPrice, std::function<void()> accept);
     // The builder's catalogue window; closing it when it is not shown does nothing.
     static void OpenBuilderScreen();
     static void CloseBuilderScreen();

@@ -17,6 +17,10 @@ std::array<IUIWindow*, kWindowCount>& Windows() {
     static std::array<IUIWindow*, kWindowCount> windows{};
     return windows;
 }
+IRepairAllPopup*& RepairAll() {
+    static IRepairAllPopup* popup = nullptr;
+    return popup;
+}
 std::optional<UIManager::AirlineProfileRequest>& ProfileRequest() {
     static std::optional<UIManager::AirlineProfileRequest> request;
     return request;
@@ -24,6 +28,7 @@ std::optional<UIManager::AirlineProfileRequest>& ProfileRequest() {
 const RuntimeReset kReset("ui.UIManager.Windows", [] {
     Windows().fill(nullptr);
     ProfileRequest().reset();
+    RepairAll() = nullptr;
 });
 
 }  // namespace
@@ -107,6 +112,19 @@ bool UIManager::IsBuilderScreenOpened() {
 
 void UIManager::OpenMaintenanceScreen() {
     OpenWindow(IsExteriorView().Value() ? UIWindowId::AirportMaintenance : UIWindowId::TerminalMaintenance, true);
+}
+
+void UIManager::SetRepairAllPopup(IRepairAllPopup* popup) { RepairAll() = popup; }
+IRepairAllPopup* UIManager::RepairAllPopup() { return RepairAll(); }
+
+void UIManager::OpenRepairAllPopup(int64_t totalRepairPrice, std::function<void()> accept) {
+    IRepairAllPopup* popup = RepairAll();
+    if (!popup) {
+        engine::Debug::LogWarning("[UIManager] No repair-all popup: repair all asks for nothing");
+        return;
+    }
+    popup->SetInfo(totalRepairPrice, std::move(accept));
+    popup->OpenThroughContainer();
 }
 
 void UIManager::OpenPlanningScreen(bool inNewFlow) {

@@ -26,7 +26,12 @@ void UIWindow::CustomOnEnable() {
     RunShownSteps();
 }
 
-void UIWindow::CustomOnDisable() { RunHiddenSteps(); }
+void UIWindow::CustomOnDisable() {
+    // The header goes with the window it shows (a window in the container's composite also has
+    // it turned off there when the last window closes).
+    if (UIWindowContainer* container = Container(); container && container->HeaderWindow() == this) container->EnableHeader(false, nullptr);
+    RunHiddenSteps();
+}
 
 UIWindow::~UIWindow() {
     if (registeredAs_) UIManager::UnregisterWindow(*registeredAs_, this);

@@ -14,6 +14,7 @@
 
 namespace airport {
 
+class HeaderButton;
 class UIWindowContainer;
 
 class UIWindow : public UIScreen, public IUIWindow {
@@ -22,6 +23,10 @@ public:
     ~UIWindow() override;
 
     std::string IconName;
+    // The header's button that stands for this window (selected while it shows; may be none) and
+    // the header buttons shown while it is open.
+    HeaderButton* AssociatedButton = nullptr;
+    std::vector<HeaderButton*> RelatedHeaderButtons;
     bool ShowHeader = true;
     bool ShowBackground = true;
 

@@ -2,6 +2,8 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "game/screens/framework/UIWindow.h"
+#include "game/screens/framework/UIWindowHeader.h"
 
 namespace airport {
 
@@ -46,6 +48,9 @@ void UIWindowContainer::OnVisibilityChanged(bool visible) {
 void UIWindowContainer::EnableHeader(bool display, UIWindow* window) {
     headerEnabled_ = display;
     headerWindow_ = window;
+    if (!header_) return;
+    header_->Enable(display);
+    if (display && window) header_->UpdateHeaderForWindow(*window);
 }
 
 void UIWindowContainer::EnableBackground(bool enable) {

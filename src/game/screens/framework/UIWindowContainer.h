@@ -2,8 +2,8 @@
 // Tracks the open window: every window's element is a member of one composite element; when it
 // becomes visible the first open member is the current window and IsScreenOpened turns true; when
 // it is hidden the last window has closed: the header goes off, the homepage comes back and
-// UIManager::QuitToHomepage is set. The header and the background are plain state here until the
-// window header view comes with the management screens.
+// UIManager::QuitToHomepage is set. The header (when one is set) is enabled by the window's flag
+// and updated for each window shown.
 #include <memory>
 
 #include "engine/MonoBehaviour.h"
@@ -14,6 +14,7 @@
 namespace airport {
 
 class UIWindow;
+class UIWindowHeader;
 
 class UIWindowContainer : public engine::MonoBehaviour, public IUIWindowContainer {
 public:
@@ -30,6 +31,8 @@ public:
     void EnableHeader(bool display, UIWindow* window);
     bool HeaderEnabled() const { return headerEnabled_; }
     UIWindow* HeaderWindow() const { return headerWindow_; }
+    void SetHeader(UIWindowHeader* header) { header_ = header; }
+    UIWindowHeader* Header() const { return header_; }
     void EnableBackground(bool enable);
     bool BackgroundEnabled() const { return backgroundEnabled_; }
 
@@ -52,6 +55,7 @@ private:
     Orvelle::ScreenElement* currentElement_ = nullptr;
     bool headerEnabled_ = false;
     UIWindow* headerWindow_ = nullptr;
+    UIWindowHeader* header_ = nullptr;
     bool backgroundEnabled_ = false;
     rx::Disposable visibility_;
 };

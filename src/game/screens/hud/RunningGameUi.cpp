@@ -27,6 +27,7 @@
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/screens/hud/HudOverlays.h"
 #include "game/screens/hud/ManagementListUi.h"
+#include "game/screens/hud/WindowHeaderUi.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
 #include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/hud/UIHygieneMode.h"
@@ -152,6 +153,8 @@ RunningGameUi* RunningGameUi::CreateInScene() {
     Elements& elements = *self->elements_;
     g_instance = self;
     ui->AddComponent<UIWindowContainer>();
+    // The full-screen windows' header, which the container enables for each window shown.
+    WindowHeaderUi::CreateInScene(ui->transform());
     ui->AddComponent<UIPopupContainer>();
     ui->AddComponent<AndroidBackManager>();
     ui->AddComponent<NotificationBadgeDatabaseInitializer>();

@@ -1,0 +1,28 @@
+#pragma once
+// The stand-in window header: a strip along the top of the screen, below the HUD's bar, with a
+// row of header buttons and the current window's icon; set on the window container when made.
+#include <string>
+
+#include "game/scene/ui/UIManager.h"
+
+namespace airport {
+namespace engine {
+class Transform;
+}
+class HeaderButton;
+class UIWindowHeader;
+
+namespace WindowHeaderUi {
+// The strip's layout, in UI pixels: below the HUD's two bars.
+inline constexpr float kTop = 88.0f;
+inline constexpr float kHeight = 44.0f;
+inline constexpr float kMargin = 16.0f;
+inline constexpr float kButtonWidth = 160.0f;
+
+UIWindowHeader* CreateInScene(engine::Transform* parent);
+// A header button labelled `text` that opens the window (in the current flow), after the ones
+// there; hidden until a window shows it.
+HeaderButton* AddButton(UIWindowHeader& header, const std::string& name, const std::string& text, UIWindowId window);
+}  // namespace WindowHeaderUi
+
+}  // namespace airport
