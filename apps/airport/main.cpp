@@ -107,6 +107,7 @@
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/scene/host/AnalyticsInitializer.h"
+#include "game/screens/profile/PlayerProfile.h"
 #include "game/screens/settings/SupportMail.h"
 #include "game/scene/host/StartingVehicles.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
@@ -903,6 +904,8 @@ int main(int argc, char** argv) {
     // The mission windows, their badges, and the HUD's experience bar, currency bar and buttons.
     MissionScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     FinanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // The player profile with its coupon field, and its key U.
+    PlayerProfileUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     engine::GameObject::Create("MissionNotificationBadgeManager")
         ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());
