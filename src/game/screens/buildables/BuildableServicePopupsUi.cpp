@@ -131,7 +131,7 @@ void BuildableServicePopupsUi::FillFuelDepot(FuelDepotPopupInfo* c) {
     c->_fuelOrder = SubCanvas("_fuelOrder", page, UI::kDeliveryX, 8, UI::kDeliveryWidth, UI::kDeliveryHeight);
     Transform* order = c->_fuelOrder->transform();
     Label("Title", order, 12, 8, 330, 24, Localization::Translate("Menus/PopupInfos/FuelDepot/Detail/OrderTitle"));
-    c->_fuelOrderAssign = dynamic_cast<FuelAssignCounter*>(ServicePopupsUi::MakeCounter("_fuelOrderAssign", order, 12, 46, false, true));
+    c->_fuelOrderAssign = dynamic_cast<FuelAssignCounter*>(ServicePopupsUi::MakeCounter("_fuelOrderAssign", order, 82, 46, false, true));
     c->_fuelOrderPrice = Label("_fuelOrderPrice", order, 12, 92, 330, 26, {}, 18);
     c->_priceDetails = Label("_priceDetails", order, 12, 122, 330, 22, {}, 14);
     c->_createOrder = MakeButton("_createOrder", order, 12, 160, 330, 44, Localization::Translate("Menus/PopupInfos/FuelDepot/Detail/Order"));
