@@ -175,6 +175,11 @@ PlayerProfile* PlayerProfileUi::CreateInScene(Transform* parent) {
     auto* slider = bar->AddComponent<engine::ui::Slider>();
     GameObject* fill = Box("Fill", bar->transform(), 0, 0, 524, 14, kFillColor);
     slider->fillRect = fill->GetComponent<engine::ui::RectTransform>();
+    // Empty until the first opening sets the ratio (a value of 0 set on a 0 slider changes nothing).
+    slider->fillRect->anchorMin = {0, 0};
+    slider->fillRect->anchorMax = {0, 1};
+    slider->fillRect->sizeDelta = {0, 0};
+    slider->fillRect->anchoredPosition = {0, 0};
     slider->interactable = false;
     parts._playerInfoXpSlider = slider;
     Label(player, "LicensesLabel", 16, -130, 200, Localization::Translate("Menus/Profile/Licenses"));
