@@ -114,6 +114,7 @@
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/scene/host/AnalyticsInitializer.h"
+#include "game/screens/profile/PlayerProfile.h"
 #include "game/screens/settings/SupportMail.h"
 #include "game/scene/host/StartingVehicles.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
@@ -949,6 +950,8 @@ int main(int argc, char** argv) {
     FinanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The maintenance lists, repair all, their header buttons, the homepage's button and key N.
     MaintenanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // The player profile with its coupon field, and its key U.
+    PlayerProfileUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     engine::GameObject::Create("MissionNotificationBadgeManager")
         ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());

@@ -462,27 +462,32 @@ struct BackendServer::Impl {
         throw Refusal{400, "FunctionNotFound", kFunctionNotFound, "No function is named " + name.substr(0, kMaxKeyLength)};
     }
 
+    // The granted bundle's id; a refusal fails the call with a message whose last word is the
+    // reason (CodeAlreadyUsed, CodeExpired, NotEligible, InvalidCode), as the game reads it.
     json RedeemCoupon(const std::string& player, const std::string& code) {
+        const auto refuse = [](const char* reason) {
+            return Refusal{400, "FunctionExecutionError", BackendServer::kFunctionExecutionError, std::string("The coupon was refused: ") + reason};
+        };
         for (const json& coupon : TitleList("coupons")) {
             if (!coupon.is_object() || coupon.value("code", json()) != json(code) || !coupon.value("bundleId", json()).is_string()) continue;
             Statement used(db, "SELECT 1 FROM coupons_used WHERE player_id = ? AND code = ?");
             used.Bind(player).Bind(code);
-            if (used.Step()) return {{"error", "CodeAlreadyUsed"}};
+            if (used.Step()) throw refuse("CodeAlreadyUsed");
             const auto expires = coupon.find("expires");
-            if (expires != coupon.end() && expires->is_number_integer() && expires->get<int64_t>() <= Now()) return {{"error", "CodeExpired"}};
+            if (expires != coupon.end() && expires->is_number_integer() && expires->get<int64_t>() <= Now()) throw refuse("CodeExpired");
             const auto segments = coupon.find("segments");
             if (segments != coupon.end() && segments->is_array()) {
                 const std::vector<std::string> mine = SegmentIdsOf(player);
                 bool eligible = false;
                 for (const json& id : *segments)
                     if (id.is_string() && std::find(mine.begin(), mine.end(), id.get<std::string>()) != mine.end()) eligible = true;
-                if (!eligible) return {{"error", "NotEligible"}};
+                if (!eligible) throw refuse("NotEligible");
             }
             Statement mark(db, "INSERT INTO coupons_used (player_id, code) VALUES (?, ?)");
             mark.Bind(player).Bind(code).Run();
-            return {{"bundleId", coupon["bundleId"]}};
+            return coupon["bundleId"];
         }
-        return {{"error", "InvalidCode"}};
+        throw refuse("InvalidCode");
     }
 
     // ---- Entity files: a player's files, reached only with their ticket (and their entity key);

@@ -48,6 +48,8 @@ public:
     static constexpr int kUnknownOperation = 1201;
     static constexpr int kNoFileOperationPending = 1202;
     static constexpr int kNotAuthorized = 1203;
+    // A cloud function that ran and refused (a coupon's reason is the message's last word).
+    static constexpr int kFunctionExecutionError = 1204;
     // Entity files: the largest file a transfer takes or gives, and the path of the one-time
     // transfer addresses (PUT to upload, GET to download) that the file operations hand out.
     static constexpr std::size_t kMaxFileBytes = 256u * 1024 * 1024;

@@ -163,22 +163,31 @@ TEST_F(BackendServerTest, TheTitleGivesCatalogueNewsExperimentsAndTheSegmentsThe
     EXPECT_EQ(segments.value->at(0).id, "all");
 }
 
-TEST_F(BackendServerTest, CouponsAnswerABundleOrTheirReason) {
+TEST_F(BackendServerTest, CouponsAnswerABundleOrFailWithTheirReasonLast) {
     DeviceLogin("device-a");
     auto redeem = [](const std::string& code) {
-        const auto answer = Call<std::string>([&code](auto done, auto fail) {
+        return Call<std::string>([&code](auto done, auto fail) {
             Client::ExecuteFunction("CouponRedeem", nlohmann::json{{"code", code}}.dump(), done, fail);
         });
-        EXPECT_TRUE(answer.value);
+    };
+    auto granted = [&redeem](const std::string& code) {
+        const auto answer = redeem(code);
+        EXPECT_TRUE(answer.value) << code;
         return answer.value ? nlohmann::json::parse(*answer.value) : nlohmann::json();
     };
-    EXPECT_EQ(redeem("FREE"), nlohmann::json::parse(R"({"bundleId":"pack"})"));
+    EXPECT_EQ(granted("FREE"), nlohmann::json("pack"));
     const std::vector<std::pair<std::string, std::string>> refused{
         {"FREE", "CodeAlreadyUsed"}, {"NOPE", "InvalidCode"}, {"OLD", "CodeExpired"}, {"VIP", "NotEligible"}, {"'; DROP TABLE accounts; --", "InvalidCode"}};
-    for (const auto& [code, reason] : refused) EXPECT_EQ(redeem(code), nlohmann::json({{"error", reason}})) << code;
+    for (const auto& [code, reason] : refused) {
+        const auto answer = redeem(code);
+        ASSERT_TRUE(answer.error) << code;
+        EXPECT_EQ(answer.error->errorCode, BackendServer::kFunctionExecutionError) << code;
+        const std::string& message = answer.error->errorMessage;
+        EXPECT_EQ(message.substr(message.rfind(' ') + 1), reason) << message;
+    }
     // Another player has a coupon of their own.
     DeviceLogin("device-b");
-    EXPECT_EQ(redeem("FREE"), nlohmann::json::parse(R"({"bundleId":"pack"})"));
+    EXPECT_EQ(granted("FREE"), nlohmann::json("pack"));
 }
 
 TEST_F(BackendServerTest, PlayerEventsAreStoredForTheirPlayerAndEveryCallChecksTheTicket) {

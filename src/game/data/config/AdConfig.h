@@ -31,6 +31,7 @@ public:
         _speedupBuildableValues = std::move(buildableValues);
         _speedupBuildableRefreshTimer = buildableRefresh;
     }
+    void SetRewardedTimeout(int32_t seconds) { _rewardedTimeoutInSeconds = seconds; }
 
 private:
     int32_t _rewardedTimeoutInSeconds = 0;

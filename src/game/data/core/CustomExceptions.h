@@ -145,6 +145,12 @@ public:
     static std::string Reason(std::string_view windowName) { return "No " + std::string(windowName) + " window to open: its screen does not exist yet"; }
 };
 
+class MissingShopBundleException : public CustomException {
+public:
+    AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(MissingShopBundleException)
+    static std::string CouponReason(std::string_view bundleId) { return "The coupon granted the bundle " + std::string(bundleId) + ", which no shop bundle has as its id"; }
+};
+
 class NewGridIndexOutOfBoundException : public CustomException {
 public:
     AIRPORT_CUSTOM_EXCEPTION_CONSTRUCTOR(NewGridIndexOutOfBoundException)

@@ -11,6 +11,7 @@
 
 #include "game/data/core/BuildableInfoPopupTab.h"
 #include "game/data/core/ScreenLayer.h"
+#include "game/services/shop/BundlesList.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
@@ -188,6 +189,18 @@ struct GenericWarningPopupContent {
     bool disableBackButton = false;
 };
 
+// The shop's purchase-done popup's content, as last asked for.
+struct StorePurchaseDonePopupContent {
+    std::string title;
+    std::string text;
+    std::string imageUrl;
+    std::string bundleType;
+    std::vector<ShopBundleItem> items;
+    std::optional<int64_t> durationSeconds;
+    bool withFirstPurchaseBonus = false;
+    std::function<void()> onClosed;
+};
+
 // The generic feedback toast's content, as last opened.
 struct GenericFeedbackPopupContent {
     std::string text;
@@ -328,6 +341,13 @@ public:
                                          std::function<void()> buttonAction = nullptr);
     static bool GenericFeedbackPopupIsVisible();
     static const GenericFeedbackPopupContent& CurrentGenericFeedbackPopup();
+    // The shop's purchase-done popup (UIManagerStorePopup.cpp). The shop's screens are not built
+    // yet: the request is kept (the last one) and logged, and `onClosed` waits for that popup.
+    static void OpenStorePurchaseDonePopup(const std::string& title, const std::string& text, const std::string& imageUrl,
+                                           const std::string& bundleType, const std::vector<ShopBundleItem>& items,
+                                           std::optional<int64_t> durationSeconds, bool withFirstPurchaseBonus,
+                                           std::function<void()> onClosed);
+    static const std::optional<StorePurchaseDonePopupContent>& PendingStorePurchaseDonePopup();
     static void CloseGenericFeedbackPopup();
     // Closes the aircraft popup when one is shown: through the closer the aircraft popup's screen
     // sets (TwinElements.cpp); until that screen exists nothing is open to close.

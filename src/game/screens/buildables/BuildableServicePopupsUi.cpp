@@ -13,10 +13,12 @@
 #include "engine/ui/Selectable.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/buildables/AssignCounter.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
 #include "game/screens/buildables/BuildableSpeedUpPopup.h"
 #include "game/screens/buildables/FuelDepotPopupInfo.h"
 #include "game/screens/buildables/FuelOrderPopup.h"
+#include "game/screens/buildables/ServicePopupsUi.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/RewardedAdButtons.h"
 #include "game/screens/kit/UiShapes.h"
@@ -129,9 +131,7 @@ void BuildableServicePopupsUi::FillFuelDepot(FuelDepotPopupInfo* c) {
     c->_fuelOrder = SubCanvas("_fuelOrder", page, UI::kDeliveryX, 8, UI::kDeliveryWidth, UI::kDeliveryHeight);
     Transform* order = c->_fuelOrder->transform();
     Label("Title", order, 12, 8, 330, 24, Localization::Translate("Menus/PopupInfos/FuelDepot/Detail/OrderTitle"));
-    c->_fuelOrderAssign._decrease = MakeButton("Decrease", order, 12, 42, 48, 36, "-");
-    c->_fuelOrderAssign._text = Label("_fuelOrderAssign", order, 72, 48, 160, 26, "0", 20);
-    c->_fuelOrderAssign._increase = MakeButton("Increase", order, 240, 42, 48, 36, "+");
+    c->_fuelOrderAssign = dynamic_cast<FuelAssignCounter*>(ServicePopupsUi::MakeCounter("_fuelOrderAssign", order, 82, 46, false, true));
     c->_fuelOrderPrice = Label("_fuelOrderPrice", order, 12, 92, 330, 26, {}, 18);
     c->_priceDetails = Label("_priceDetails", order, 12, 122, 330, 22, {}, 14);
     c->_createOrder = MakeButton("_createOrder", order, 12, 160, 330, 44, Localization::Translate("Menus/PopupInfos/FuelDepot/Detail/Order"));

@@ -22,6 +22,7 @@
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/scene/buildables/services/OrderDeliveryManager.h"
+#include "game/screens/buildables/AssignCounter.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/RewardedAdButtons.h"
@@ -35,6 +36,9 @@
 #include "game/simulation/equipment/EngineEquipmentAoE.h"
 #include "game/simulation/equipment/EngineFuelDepot.h"
 #include "platform/localization/Localization.h"
+#include "platform/tweening/Ease.h"
+#include "platform/tweening/Tween.h"
+#include "platform/tweening/Tweening.h"
 
 namespace airport {
 
@@ -85,22 +89,10 @@ void SetInteractable(SkipFuelRefillTimeWithAdButton* button, bool interactable) 
 
 }  // namespace
 
-// ---- The quantity stepper ----
-
-void FuelOrderQuantity::Initialize(double min, double max, double value, double step) {
-    _min = min;
-    _max = std::max(min, max);
-    _step = step;
-    Set(value);
-}
-void FuelOrderQuantity::Increase() { Set(_value.Value() + _step); }
-void FuelOrderQuantity::Decrease() { Set(_value.Value() - _step); }
-void FuelOrderQuantity::Set(double value) {
-    _value.SetValue(std::clamp(value, _min, _max));
-    if (_text) _text->SetText(Grouped(static_cast<int64_t>(std::nearbyint(_value.Value()))));
-}
-
 // ---- The content ----
+
+FuelDepotPopupInfo::FuelDepotPopupInfo() = default;
+FuelDepotPopupInfo::~FuelDepotPopupInfo() = default;
 
 bool FuelDepotPopupInfo::ShouldDisplayAdButton(int32_t currentAdCount, int64_t nextRefreshTime, int64_t now) {
     return currentAdCount < VeilmarkAdManager::FuelAdValueCount() || nextRefreshTime <= now;
@@ -160,17 +152,14 @@ void FuelDepotPopupInfo::Initialize(FuelDepot& depot) {
     _compositDisposable.Add(depot.ClosedState().Subscribe([refreshCost](const bool&) { refreshCost(); }));
     UpdateAoE();
 
-    _fuelOrderAssign.Initialize(0, PlacedCapacity(), 0, Delivery() ? Delivery()->FuelIncreaseOnOrder() : 0);
-    _compositDisposable.Add(_fuelOrderAssign.Value().Subscribe([self](const double& value) {
-        if (FuelDepotPopupInfo* content = self.Get()) content->OnFuelOrderValueChanged(static_cast<int64_t>(std::nearbyint(value)));
-    }));
+    ResetQuantity(PlacedCapacity());
+    if (_fuelOrderAssign)
+        _compositDisposable.Add(_fuelOrderAssign->CurrentValue().Subscribe([self](const float& value) {
+            if (FuelDepotPopupInfo* content = self.Get()) content->OnFuelOrderValueChanged(static_cast<int64_t>(std::nearbyint(value)));
+        }));
 
     if (_createOrder) _createListener = _createOrder->onClick.AddListener([this] { CreateFuelOrder(); });
     if (_speedUpDeliveryWithHCButton) _hcListener = _speedUpDeliveryWithHCButton->onClick.AddListener([this] { InstantRefill(); });
-    if (_fuelOrderAssign._increase)
-        _fuelOrderAssign._increase->onClick.AddListener([this] { _fuelOrderAssign.Increase(); });
-    if (_fuelOrderAssign._decrease)
-        _fuelOrderAssign._decrease->onClick.AddListener([this] { _fuelOrderAssign.Decrease(); });
     if (_speedUpDeliveryWithAdButton) {
         _speedUpDeliveryWithAdButton->SetAdOrigin(AdOrigin::FuelSpeedUp);
         _compositDisposable.Add(_speedUpDeliveryWithAdButton->RewardedAdSeen().Subscribe([self](const rx::Unit&) {
@@ -202,8 +191,6 @@ void FuelDepotPopupInfo::Unbind() {
     if (_createOrder && _createListener) _createOrder->onClick.RemoveListener(_createListener);
     if (_speedUpDeliveryWithHCButton && _hcListener) _speedUpDeliveryWithHCButton->onClick.RemoveListener(_hcListener);
     _createListener = _hcListener = 0;
-    if (_fuelOrderAssign._increase) _fuelOrderAssign._increase->onClick.RemoveAllListeners();
-    if (_fuelOrderAssign._decrease) _fuelOrderAssign._decrease->onClick.RemoveAllListeners();
     if (_dayListener) GameEngine::RemoveDayChangedListener(_dayListener);
     _dayListener.reset();
 }
@@ -240,7 +227,18 @@ void FuelDepotPopupInfo::UpdateCurrentFuelForAirport(bool capacityPurchase) {
     const double capacity = PlacedCapacity();
     SetSlider(_airportCapacitySlider, Share(fuel, capacity));
     SetText(_airportFuelCapacity, Grouped(static_cast<int64_t>(std::nearbyint(fuel))) + " / " + Grouped(static_cast<int64_t>(capacity)) + FuelTag());
-    if (capacityPurchase) _fuelOrderAssign.Initialize(0, capacity, 0, Delivery() ? Delivery()->FuelIncreaseOnOrder() : 0);
+    if (capacityPurchase) ResetQuantity(capacity);
+}
+
+void FuelDepotPopupInfo::ResetQuantity(double capacity) {
+    if (!_fuelOrderAssign) return;
+    const float step = static_cast<float>(Delivery() ? Delivery()->FuelIncreaseOnOrder() : 0);
+    if (!_quantityHold) _quantityHold = engine::ScriptableObject::CreateInstance<IncrementalButtonSettings>();
+    _quantityHold->_setToMaxOnLastThreshold = true;
+    _quantityHold->_thresholds = {IncrementThreshold{kQuantityHoldSeconds, step}, IncrementThreshold{2 * kQuantityHoldSeconds, 10 * step}};
+    if (IncrementalButton* add = _fuelOrderAssign->IncrementalAdd()) add->_settings = _quantityHold.get();
+    if (IncrementalButton* remove = _fuelOrderAssign->IncrementalRemove()) remove->_settings = _quantityHold.get();
+    _fuelOrderAssign->Initialize(0, static_cast<float>(std::max(0.0, capacity)), 0, step);
 }
 
 void FuelDepotPopupInfo::OnFuelOrderValueChanged(int64_t quantity) {
@@ -249,7 +247,7 @@ void FuelDepotPopupInfo::OnFuelOrderValueChanged(int64_t quantity) {
 }
 
 bool FuelDepotPopupInfo::CreateFuelOrder() {
-    const int64_t quantity = static_cast<int64_t>(std::nearbyint(_fuelOrderAssign.Value().Value()));
+    const int64_t quantity = _fuelOrderAssign ? static_cast<int64_t>(std::nearbyint(_fuelOrderAssign->CurrentValue().Value())) : 0;
     if (quantity <= 0) return false;
     const int64_t price = OrderPrice(quantity, PricePerUnit());
     // The order's quantity and price are 32-bit in the save: a price past that is no order.
@@ -346,9 +344,16 @@ void FuelDepotPopupInfo::PartialRefill() {
     if (*skip < remaining) {
         SetSlider(_deliveryAdsSlider, _deliverySlider ? _deliverySlider->value() : 0.0f);
         PlayerOrderData::CurrentFuelOrder().Value()->SpeedUpDelivery(*skip);
-        // The gauge shows the new remaining time on the next frame; the ads gauge's slide is a
-        // designer's animation, not made here.
-        SetSlider(_deliveryAdsSlider, 0);
+        // The ads gauge slides from the old remaining share to the new one, then empties; the
+        // delivery gauge shows the new remaining time from the next frame on.
+        if (engine::ui::Slider* slider = _deliveryAdsSlider) {
+            const int64_t duration = OrderDuration();
+            const float to = duration > 0 ? static_cast<float>(static_cast<double>(remaining - *skip) / static_cast<double>(duration)) : 0.0f;
+            platform::Tweening::Kill(slider);
+            platform::Tweening::To(slider, [slider] { return slider->value(); }, [slider](float value) { SetSlider(slider, value); }, to, kAdsGaugeSlideSeconds)
+                ->SetEase(platform::Ease::OutQuint)
+                .OnComplete([slider] { SetSlider(slider, 0); });
+        }
     } else {
         DisplayNewFuelOrder();
         if (!Pending()) {

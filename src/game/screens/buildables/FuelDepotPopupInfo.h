@@ -24,28 +24,11 @@ class Text;
 }  // namespace engine::ui
 
 class EquipmentCostDisplay;
+class FuelAssignCounter;
+class IncrementalButtonSettings;
 class SkipFuelRefillTimeWithAdButton;
 
 extern template class DetailPopupInfo<FuelDepot>;
-
-// The order form's quantity stepper: bounds, a step, its value. Stands in for the buildable
-// screens' shared counter until that one is wired here; the buttons step it, the value is clamped.
-class FuelOrderQuantity {
-public:
-    void Initialize(double min, double max, double value, double step);
-    void Increase();
-    void Decrease();
-    const rx::ReactiveProperty<double>& Value() const { return _value; }
-    double Max() const { return _max; }
-    engine::ui::Button* _increase = nullptr;
-    engine::ui::Button* _decrease = nullptr;
-    engine::ui::Text* _text = nullptr;
-
-private:
-    void Set(double value);
-    double _min = 0, _max = 0, _step = 0;
-    rx::ReactiveProperty<double> _value{0.0};
-};
 
 class FuelDepotPopupInfo : public DetailPopupInfo<FuelDepot> {
 public:
@@ -59,7 +42,15 @@ public:
     static constexpr const char* kNotEnoughHc = "Not enough HC to refill";
     static constexpr const char* kAdPastList = "[FuelDepotPopupInfo] A fuel ad counted at or past the list's end removes nothing: ";
 
+    // The ads gauge's slide after a watched ad (OutQuint, on the tween clock).
+    static constexpr float kAdsGaugeSlideSeconds = 1.0f;
+    // Held this long, the quantity steps ten at a time; twice as long, it reaches the capacity.
+    static constexpr float kQuantityHoldSeconds = 1.5f;
+
     enum class PanelState { OrderForm, InDelivery, Delivered };
+
+    FuelDepotPopupInfo();
+    ~FuelDepotPopupInfo() override;
 
     EquipmentCostDisplay* _equipmentCostDisplay = nullptr;
     engine::ui::Text* _fuelStationsSupplied = nullptr;
@@ -70,7 +61,8 @@ public:
     engine::ui::Text* _airportFuelCapacity = nullptr;
     engine::ui::Text* _airportFuelRequired = nullptr;
     engine::ui::Canvas* _fuelOrder = nullptr;
-    FuelOrderQuantity _fuelOrderAssign;
+    // The quantity: press-and-hold plus and minus stepping by the order's fuel increase.
+    FuelAssignCounter* _fuelOrderAssign = nullptr;
     engine::ui::Text* _fuelOrderPrice = nullptr;
     engine::ui::Text* _priceDetails = nullptr;
     engine::ui::Button* _createOrder = nullptr;
@@ -118,6 +110,8 @@ private:
     void UpdateRequiredFuel();
     void UpdateCurrentFuelForAirport(bool capacityPurchase);
     void OnFuelOrderValueChanged(int64_t quantity);
+    // The counter back to 0 with the capacity as its maximum, its hold buttons set for the step.
+    void ResetQuantity(double capacity);
     void RefreshAdsLeft();
     // Removes the buttons' and the day's listeners.
     void Unbind();
@@ -126,6 +120,8 @@ private:
     int _createListener = 0;
     int _hcListener = 0;
     std::shared_ptr<const std::function<void()>> _dayListener;
+    // The hold buttons' steps, made for the order's increase (one step a press, ten once held).
+    std::unique_ptr<IncrementalButtonSettings> _quantityHold;
 };
 
 }  // namespace airport

@@ -52,12 +52,15 @@ void SwitchIconFromView::Awake() {
 }
 
 void SimulationOverlayActivator::Awake() {
-    loading_ = InGameLoading::InProgress().Subscribe([this](const bool& inProgress) {
-        if (inProgress)
-            Open();
-        else
-            Close();
-    });
+    loading_ = InGameLoading::InProgress().Subscribe([this](const bool&) { Refresh(); });
+    overScreens_ = InGameLoading::ShownOverScreens().Subscribe([this](const bool&) { Refresh(); });
+}
+
+void SimulationOverlayActivator::Refresh() {
+    if (InGameLoading::InProgress().Value() && !InGameLoading::ShownOverScreens().Value())
+        Open();
+    else
+        Close();
 }
 
 void SimulationOverlayActivator::Open() {

@@ -69,18 +69,28 @@ class SimulationOverlayActivator : public engine::MonoBehaviour {
 public:
     SimulationOverlayActivator(Orvelle::ScreenElement* screenElement, ScreenLayer layer)
         : screenElement_(screenElement), layer_(layer) {}
-    ~SimulationOverlayActivator() override { loading_.Dispose(); }
+    ~SimulationOverlayActivator() override {
+        loading_.Dispose();
+        overScreens_.Dispose();
+    }
     void Open();
     void Close();
 
 protected:
     void Awake() override;
-    void OnDestroy() override { loading_.Dispose(); }
+    void OnDestroy() override {
+        loading_.Dispose();
+        overScreens_.Dispose();
+    }
 
 private:
+    // A flow of its own only for requests that hide the screens; requests drawn over the screens
+    // (InGameLoading::ShownOverScreens) leave the stack as it is.
+    void Refresh();
     Orvelle::ScreenElement* screenElement_;
     ScreenLayer layer_;
     rx::Disposable loading_;
+    rx::Disposable overScreens_;
 };
 
 // The simulation overlay's animation, following the in-game loading (the value at subscription

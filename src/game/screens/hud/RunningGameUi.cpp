@@ -31,6 +31,7 @@
 #include "game/screens/kit/NotificationBadgeViews.h"
 #include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/hud/UIHygieneMode.h"
+#include "game/services/shop/VeilmarkAdManager.h"
 #include "game/services/startup/InGameLoading.h"
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
@@ -113,7 +114,10 @@ public:
 
 protected:
     void Awake() override {
-        subscriptions_.Add(element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); }));
+        // Shown with its element, or over the screens as they are (a request that keeps them open).
+        const auto refresh = [this](const bool&) { canvas_->SetEnabled(element_->IsVisible().Value() || InGameLoading::ShownOverScreens().Value()); };
+        subscriptions_.Add(element_->IsVisible().Subscribe(refresh));
+        subscriptions_.Add(InGameLoading::ShownOverScreens().Subscribe(refresh));
         subscriptions_.Add(InGameLoading::Text().Subscribe([this](const std::string& text) { loadingText_->SetText(text); }));
     }
     void OnDestroy() override { subscriptions_.Dispose(); }
@@ -140,7 +144,10 @@ RunningGameUi* RunningGameUi::Instance() { return g_instance; }
 RunningGameUi::~RunningGameUi() { OnDestroy(); }
 
 void RunningGameUi::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance == this) {
+        g_instance = nullptr;
+        VeilmarkAdManager::LoadingOverlay() = nullptr;
+    }
     delete elements_;
     elements_ = nullptr;
 }
@@ -253,6 +260,13 @@ RunningGameUi* RunningGameUi::CreateInScene() {
     overlay->AddComponent<SimulationOverlayAnimator>(
         SimulationOverlayAnimator::Parts{veilImage, planet->transform(), circleImage, loadingText});
     overlay->AddComponent<SimulationOverlayActivator>(&elements.simulationOverlay, ScreenLayer::Popup);
+    // A rewarded ad's request is drawn over the popups: the popup that asked stays open for the reward.
+    VeilmarkAdManager::LoadingOverlay() = [](bool show) {
+        if (show)
+            InGameLoading::ShowOverScreens(InGameLoadingIds::Auth, Localization::Translate("GenericFeedback/Ad/Loading"));
+        else
+            InGameLoading::Hide(InGameLoadingIds::Auth);
+    };
 
     // The canvas shown while the offline simulation runs.
     GameObject* running = Root("SimulationRunning", 45);

@@ -68,7 +68,7 @@ ProgressionHud::~ProgressionHud() {
 }
 
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
-    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar"};
+    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile"};
     return names;
 }
 
@@ -79,6 +79,7 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     if (name == "finance") return UIManager::OpenWindow(UIWindowId::FinanceOverview, true);
     if (name == "finance-activity") return UIManager::OpenWindow(UIWindowId::FinanceActivity, true);
     if (name == "hangar") return PlaneHangarUi::Open();
+    if (name == "profile") return UIManager::OpenWindow(UIWindowId::Profile, true);
     return false;
 }
 

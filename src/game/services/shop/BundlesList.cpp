@@ -27,6 +27,12 @@ const RuntimeReset kReset("shop.BundlesList", [] {
 
 std::vector<ShopBundle>& BundlesList::Bundles() { return S().bundles; }
 
+const ShopBundle* BundlesList::Find(const std::string& id) {
+    for (const ShopBundle& bundle : S().bundles)
+        if (bundle.id == id) return &bundle;
+    return nullptr;
+}
+
 void BundlesList::RemoveIncorrectIAPBundles(const std::vector<std::string>& knownSkus) {
     auto& bundles = S().bundles;
     bundles.erase(std::remove_if(bundles.begin(), bundles.end(),

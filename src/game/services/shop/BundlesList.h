@@ -4,6 +4,7 @@
 // (the real-money shop is not built yet); the backend store marks each refresh here.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rx/Observable.h"
@@ -13,15 +14,34 @@ namespace airport {
 
 enum class BundlePriceType : int32_t { RealMoney = 0, GameCurrency = 1, Ads = 2 };
 
+// One reward of a bundle: an item id of the catalogue and its count.
+struct ShopBundleItem {
+    std::string itemId;
+    int64_t amount = 0;
+};
+
 struct ShopBundle {
+    ShopBundle() = default;
+    ShopBundle(std::string sku_, BundlePriceType priceType_, std::string productType_)
+        : sku(std::move(sku_)), priceType(priceType_), productType(std::move(productType_)) {}
+
     std::string sku;
     BundlePriceType priceType = BundlePriceType::RealMoney;
     std::string productType = "Consumable";
+    // What the shop and the purchase-done popup show: the bundle's id, name, picture address, kind
+    // and rewards.
+    std::string id;
+    std::string name;
+    std::string imageUrl;
+    std::string type;
+    std::vector<ShopBundleItem> items;
 };
 
 class BundlesList {
 public:
     static std::vector<ShopBundle>& Bundles();
+    // The bundle of exactly that id; null when none has it.
+    static const ShopBundle* Find(const std::string& id);
     // Drops the real-money bundles whose store id the store does not know.
     static void RemoveIncorrectIAPBundles(const std::vector<std::string>& knownSkus);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/RuntimeRegistry.h"
+#include "base/TimeSpan.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "game/data/core/VeilmarkPlayerPrefs.h"
 #include "game/data/tinkerholt/Times.h"
 #include "game/services/shop/AdsManager.h"
+#include "rx/Scheduler.h"
 
 namespace airport {
 
@@ -114,7 +116,12 @@ void VeilmarkAdManager::Watch(AdOrigin origin) {
 void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward) {
     AdPlayingFlag().SetValue(true);
     if (LoadingOverlay()) LoadingOverlay()(true);
-    Pelkin::AdsManager::ShowRewardedAd(origin, [onReward, onNoReward](bool completed) {
+    // One ending however the request ends: its answer, or the configured time-out first (a late
+    // answer is then ignored). Either way the overlay goes.
+    auto ended = std::make_shared<bool>(false);
+    auto end = [ended, onReward = std::move(onReward), onNoReward = std::move(onNoReward)](bool completed) {
+        if (*ended) return;
+        *ended = true;
         AdPlayingFlag().SetValue(false);
         if (LoadingOverlay()) LoadingOverlay()(false);
         if (completed) {
@@ -122,7 +129,15 @@ void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onRe
         } else if (onNoReward) {
             onNoReward();
         }
-    });
+    };
+    const int32_t timeout = Config() ? Config()->RewardedTimeoutInSeconds() : 0;
+    if (timeout > 0)
+        rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(static_cast<double>(timeout)), [ended, end, timeout] {
+            if (*ended) return;
+            engine::Debug::LogWarning("[Ads] The rewarded ad did not answer within " + std::to_string(timeout) + " s: no reward");
+            end(false);
+        });
+    Pelkin::AdsManager::ShowRewardedAd(origin, end);
 }
 
 rx::ReactiveProperty<bool>& VeilmarkAdManager::AdPlaying() { return AdPlayingFlag(); }

@@ -51,8 +51,8 @@ public:
     static Ad* Find(AdOrigin origin);
     // The origin's remaining count drops by one (not below zero) and the watched count is stored.
     static void Watch(AdOrigin origin);
-    // Plays one rewarded ad: `onReward` runs when it completed, `onNoReward` when it was skipped
-    // or failed (each on a later frame).
+    // Plays one rewarded ad: `onReward` runs when it completed, `onNoReward` when it was skipped,
+    // failed or did not answer within the settings' time-out (each on a later frame).
     static void PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward = nullptr);
 
     // Deletes the fuel and construction ad counters and refresh times, and for every AdOrigin its
@@ -60,10 +60,9 @@ public:
     static void ClearPlayerPrefs();
     // True from the start of a rewarded-ad request until it completes or fails; false at start.
     static rx::ReactiveProperty<bool>& AdPlaying();
-    // Shows (true) or hides (false) a loading overlay around a request; none is set: the in-game
-    // loading overlay opens in a flow of its own, which would close the popup that asked for the
-    // ad (and end its reward subscription) before the answer. A screen that draws over the popups
-    // follows AdPlaying instead.
+    // Shows (true) or hides (false) a loading overlay around a request, once each. The running
+    // game's UI sets it to the in-game loading drawn over the screens (the popup that asked for
+    // the ad stays open for its reward); unset, no overlay shows.
     static std::function<void(bool)>& LoadingOverlay();
 
     // ---- Settings and the construction speed-up ads ----

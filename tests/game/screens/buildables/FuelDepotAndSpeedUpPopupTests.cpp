@@ -30,6 +30,7 @@
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/services/FuelDepot.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/buildables/AssignCounter.h"
 #include "game/screens/buildables/BuildableSpeedUpPopup.h"
 #include "game/screens/buildables/EquipmentPopupInfoContainer.h"
 #include "game/screens/buildables/FuelDepotPopupInfo.h"
@@ -41,8 +42,10 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/shop/AdsManager.h"
 #include "game/services/shop/VeilmarkAdManager.h"
+#include "game/services/startup/InGameLoading.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "platform/ads/RewardedAds.h"
+#include "platform/tweening/Tweening.h"
 #include "rx/Clock.h"
 #include "platform/localization/Localization.h"
 
@@ -128,6 +131,14 @@ protected:
         UIManager::OpenBuildableInformationPopup(Depot(), BuildableInfoPopupTab::General);
         Frames(1);
     }
+    // A press of the quantity's plus, as the player's tap: one step of the order's increase.
+    void StepQuantityUp() {
+        ASSERT_NE(content_->_fuelOrderAssign, nullptr);
+        IncrementalButton* plus = content_->_fuelOrderAssign->IncrementalAdd();
+        ASSERT_NE(plus, nullptr);
+        plus->OnPointerDown();
+        plus->OnPointerUp();
+    }
     // The ad button pressed and its ad answered on a later frame.
     bool WatchFuelAd() {
         const bool started = content_->_speedUpDeliveryWithAdButton->OnClick();
@@ -185,8 +196,8 @@ TEST_F(FuelAndSpeedUp, AnOrderShortenedByAdsDeliveredByTheLastAndTheWindowRefuse
 
     // One step of the counter: 5,000 units at 2 dollars.
     depot->SetCurrentFuel(0);
-    Press(content_->_fuelOrderAssign._increase);
-    EXPECT_EQ(content_->_fuelOrderAssign.Value().Value(), 5000);
+    StepQuantityUp();
+    EXPECT_EQ(content_->_fuelOrderAssign->CurrentValue().Value(), 5000);
     EXPECT_EQ(Text(content_->_fuelOrderPrice), Utils::DisplayDollarValue(10000, AbbreviationMode::None));
     const int64_t dollars = CurrencyManager::GetAmount(CurrencyType::Dollar);
     Press(content_->_createOrder);
@@ -261,7 +272,7 @@ TEST_F(FuelAndSpeedUp, AnOrderShortenedByAdsDeliveredByTheLastAndTheWindowRefuse
 
 TEST_F(FuelAndSpeedUp, ARestartWithTenMinutesLeftAndFifteenAwayShowsTheDeliveredNotice) {
     OpenDepot();
-    Press(content_->_fuelOrderAssign._increase);
+    StepQuantityUp();
     Press(content_->_createOrder);
     Advance(3000);
     RestartWithUi();
@@ -286,7 +297,7 @@ TEST_F(FuelAndSpeedUp, ARestartWithTenMinutesLeftAndFifteenAwayShowsTheDelivered
 
 TEST_F(FuelAndSpeedUp, RefusalsLeaveTheOrderAsItIs) {
     OpenDepot();
-    Press(content_->_fuelOrderAssign._increase);
+    StepQuantityUp();
     // Not enough dollars: no order, nothing paid.
     CurrencyManager::SetAmount(CurrencyType::Dollar, 5);
     Press(content_->_createOrder);
@@ -311,7 +322,7 @@ TEST_F(FuelAndSpeedUp, RefusalsLeaveTheOrderAsItIs) {
     EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
 
     // An ad counted past the list (a list shortened by downloaded content) removes nothing.
-    Press(content_->_fuelOrderAssign._increase);
+    StepQuantityUp();
     Press(content_->_createOrder);
     VeilmarkAdManager::SetFuelAdCurrentCount(7);
     const int64_t left = Remaining();
@@ -453,7 +464,7 @@ TEST_F(FuelAndSpeedUp, TheAdLayerCountsACompletedAdOnlyAndIsPlayingWhileItRuns) 
         int rewards = 0;
         rx::Disposable subscription = content_->_speedUpDeliveryWithAdButton->RewardedAdSeen().Subscribe([&](const rx::Unit&) { ++rewards; });
         OpenDepot();
-        Press(content_->_fuelOrderAssign._increase);
+        StepQuantityUp();
         if (PlayerOrderData::FuelIsNullEmpty()) Press(content_->_createOrder);
         ASSERT_TRUE(content_->_speedUpDeliveryWithAdButton->OnClick());
         EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
@@ -464,6 +475,72 @@ TEST_F(FuelAndSpeedUp, TheAdLayerCountsACompletedAdOnlyAndIsPlayingWhileItRuns) 
         subscription.Dispose();
     }
     EXPECT_EQ(VeilmarkAdManager::FuelAdCurrentCount(), 1);
+}
+
+// The ad's loading overlay is drawn over the popup without a flow of its own: the popup stays
+// open through the request and takes its reward; every ending releases the overlay.
+TEST_F(FuelAndSpeedUp, TheAdsLoadingOverlayIsDrawnOverThePopupAndReleasedOnEveryAnswer) {
+    engine::ui::Canvas* overlay = engine::GameObject::Find("SimulationOverlay")->GetComponent<engine::ui::Canvas>();
+    ASSERT_NE(overlay, nullptr);
+    OpenDepot();
+    StepQuantityUp();
+    Press(content_->_createOrder);
+    struct Ending {
+        const char* name;
+        platform::AdAnswer answer;
+        double delaySeconds;
+        int64_t removed;
+    };
+    // The stand-in answers at once; the last one never within the time-out.
+    for (const Ending& e : {Ending{"completed", platform::AdAnswer::Completed, 0.0, 600}, {"skipped", platform::AdAnswer::Skipped, 0.0, 0},
+                            {"failed", platform::AdAnswer::Failed, 0.0, 0}, {"time-out", platform::AdAnswer::Completed, 1000.0, 0}}) {
+        platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{e.answer, e.delaySeconds});
+        ads_.SetRewardedTimeout(e.delaySeconds > 0 ? 5 : 0);
+        const int64_t before = Remaining(), started = NowSeconds();
+        ASSERT_TRUE(content_->_speedUpDeliveryWithAdButton->OnClick()) << e.name;
+        EXPECT_TRUE(InGameLoading::InProgress().Value());
+        EXPECT_TRUE(InGameLoading::ShownOverScreens().Value());
+        EXPECT_EQ(InGameLoading::Text().Value(), platform::Localization::Translate("GenericFeedback/Ad/Loading"));
+        engine::EngineLoop::Step(1, 0.0);
+        EXPECT_TRUE(overlay->Enabled()) << e.name;
+        EXPECT_TRUE(popup_->IsOpen()) << e.name << ": no flow of its own hides the popup";
+        if (e.delaySeconds > 0) {
+            engine::LogCapture log;
+            engine::EngineLoop::Step(2, 2.0);
+            EXPECT_TRUE(InGameLoading::InProgress().Value()) << "not yet timed out";
+            engine::EngineLoop::Step(2, 2.0);
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Ads] The rewarded ad did not answer within 5 s: no reward"));
+        }
+        Frames(3);
+        EXPECT_FALSE(InGameLoading::InProgress().Value()) << e.name;
+        EXPECT_FALSE(overlay->Enabled()) << e.name;
+        EXPECT_TRUE(popup_->IsOpen()) << e.name;
+        // The frames waited for the time-out moved the device clock too.
+        EXPECT_EQ(before - Remaining() - (NowSeconds() - started), e.removed) << e.name << ": the reward lands in the open popup";
+    }
+    ads_.SetRewardedTimeout(0);
+    platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{platform::AdAnswer::Completed, 0.0});
+}
+
+TEST_F(FuelAndSpeedUp, AWatchedAdSlidesTheAdsGaugeToTheNewShareOnTheTweenClock) {
+    OpenDepot();
+    StepQuantityUp();
+    Press(content_->_createOrder);
+    Advance(600);
+    Frames(1);
+    const float from = content_->_deliverySlider->value();
+    EXPECT_FLOAT_EQ(from, 3000.0f / 3600.0f);
+    ASSERT_TRUE(WatchFuelAd());
+    // 600 s of the 3,000 left removed: the gauge goes from 3,000 to 2,400 of 3,600, eased out.
+    EXPECT_FLOAT_EQ(content_->_deliveryAdsSlider->value(), from) << "the slide starts where the delivery gauge was";
+    platform::Tweening::Update(0.2f);
+    const float early = content_->_deliveryAdsSlider->value();
+    EXPECT_LT(early, from);
+    EXPECT_LT(early - 2400.0f / 3600.0f, (from - 2400.0f / 3600.0f) / 2) << "OutQuint: most of the way after a fifth";
+    platform::Tweening::Update(0.7f);
+    EXPECT_GT(content_->_deliveryAdsSlider->value(), 2400.0f / 3600.0f - 1e-4f);
+    platform::Tweening::Update(0.2f);
+    EXPECT_EQ(content_->_deliveryAdsSlider->value(), 0.0f) << "emptied once the slide ends";
 }
 
 }  // namespace fuel_popup_tests
