@@ -272,9 +272,9 @@ void PAXSatisfaction::AddEvent(EventPtr event) {
 
 void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, PAXSatisfactionRoll::RollState state, float score,
                                  const std::string& buildableId) {
-    roll._rollState.SetValue(state);
-    roll._score.SetValue(score);
-    roll._buildableId.SetValue(buildableId);
+    roll._rollState = state;
+    roll._score = score;
+    roll._buildableId = buildableId;
     if (buildableId.empty()) return;
     for (auto& [id, count] : _buildablesUsedCount) {
         if (id == buildableId) {
