@@ -33,7 +33,11 @@
 // scene object (aircraft with their models, animators, lights and colliders; passengers pooled by
 // the passenger generator and stepped by PassengersEngine, with their agents, looks and clips;
 // trucks and service vehicles with their animators, lines and the pushback curve), with the bare
-// frame's time and the ratio. Run them in this order for the ratios.
+// frame's time and the ratio; BM_BusyAirportFrameSceneObjectsWithMissions is that frame with the
+// four mission kinds listening, where the happiness and general-satisfaction kinds follow the
+// scene's passengers (in the bare frame the scene holds none, so they do no per-passenger work
+// there): "ratio_to_without" compares it with the scene-object frame. Run them in this order for
+// the ratios.
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -91,14 +95,27 @@ void BM_BusyAirportFrameWithMissions(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyAirportFrameWithMissions)->Iterations(300)->Unit(benchmark::kMillisecond);
 
+// The scene-object run's mean frame, in milliseconds (0 until it ran).
+double& SceneFrameMilliseconds() {
+    static double ms = 0;
+    return ms;
+}
+
 void BM_BusyAirportFrameSceneObjects(benchmark::State& state) {
     const double ms = RunFrames(state, FrameMode::SceneObjects, false);
+    SceneFrameMilliseconds() = ms;
     if (BareFrameMilliseconds() > 0) {
         state.counters["bare_frame_ms"] = BareFrameMilliseconds();
         state.counters["ratio_to_bare"] = ms / BareFrameMilliseconds();
     }
 }
 BENCHMARK(BM_BusyAirportFrameSceneObjects)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+void BM_BusyAirportFrameSceneObjectsWithMissions(benchmark::State& state) {
+    const double ms = RunFrames(state, FrameMode::SceneObjects, true);
+    if (SceneFrameMilliseconds() > 0) state.counters["ratio_to_without"] = ms / SceneFrameMilliseconds();
+}
+BENCHMARK(BM_BusyAirportFrameSceneObjectsWithMissions)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace airport

@@ -1,11 +1,14 @@
 // Cost of placing the moving aircraft on their routes for one frame: 100 aircraft on 30-point
-// routes, each placed by Pathfinding::GetObjectPositionInPath, against the same placement written
-// inline over lengths computed once beforehand, in the same run. Reports the ratio (target at most
-// 1.2) and the allocations a frame (target none).
+// routes, each placed by Pathfinding::GetObjectPositionInPath over the lengths GetTotalDistance
+// measured when the route was made (kept with the route), against the same placement written
+// inline over those lengths, in the same run. Reports the ratio (target at most 1.2) and the
+// allocations a frame (target none). BM_PlaceAircraftOnRoutesMeasuringEachCall is the form
+// without kept lengths, which measures every segment each call.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -78,6 +81,7 @@ constexpr int64_t kDuration = 600;
 
 struct Route {
     std::vector<Vector3> points;
+    std::pair<std::vector<float>, float> measured;  // GetTotalDistance of the points, kept with them
     std::vector<float> lengths;  // the inline form's precomputed lengths
     float total = 0.0f;
     int64_t offset = 0;          // how far into its route this aircraft is, in seconds
@@ -94,9 +98,9 @@ std::vector<Route> MakeRoutes() {
             route.points.push_back(at);
             at = at + Vector3{step(random), 0, (p % 2 ? 1.0f : -1.0f) * step(random)};
         }
-        const auto [lengths, total] = airport::Pathfinding::GetTotalDistance(route.points);
-        route.lengths = lengths;
-        route.total = total;
+        route.measured = airport::Pathfinding::GetTotalDistance(route.points);
+        route.lengths = route.measured.first;
+        route.total = route.measured.second;
         route.offset = (a * 37) % kDuration;
     }
     return routes;
@@ -118,34 +122,54 @@ Vector3 InlinePlacement(const Route& route, int64_t now) {
     return route.points.back();
 }
 
-void BM_PlaceAircraftOnRoutes(benchmark::State& state) {
+// The inline run's mean frame, in nanoseconds, for the ratio (0 until it ran).
+double& InlineFrameNanoseconds() {
+    static double ns = 0;
+    return ns;
+}
+
+template <class Place>
+double RunFrames(benchmark::State& state, Place place) {
     const std::vector<Route> routes = MakeRoutes();
     int64_t frame = 0;
     const int64_t before = gAllocations.load();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const int64_t now = kStart + (frame++ % kDuration);
         for (const Route& route : routes) {
             const int64_t t = kStart + (now - kStart + route.offset) % kDuration;
-            benchmark::DoNotOptimize(airport::Pathfinding::GetObjectPositionInPath(t, kStart, kDuration, route.points));
+            benchmark::DoNotOptimize(place(route, t));
         }
     }
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(std::max<int64_t>(1, state.iterations())));
+    const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
+    const double iterations = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["allocations_per_frame"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before) / iterations);
+    return spent.count() / iterations;
+}
+
+void Ratio(benchmark::State& state, double ns) {
+    if (InlineFrameNanoseconds() > 0) state.counters["ratio_to_inline"] = ns / InlineFrameNanoseconds();
 }
 
 void BM_PlaceAircraftOnRoutesInline(benchmark::State& state) {
-    const std::vector<Route> routes = MakeRoutes();
-    int64_t frame = 0;
-    for (auto _ : state) {
-        const int64_t now = kStart + (frame++ % kDuration);
-        for (const Route& route : routes) {
-            const int64_t t = kStart + (now - kStart + route.offset) % kDuration;
-            benchmark::DoNotOptimize(InlinePlacement(route, t));
-        }
-    }
+    InlineFrameNanoseconds() = RunFrames(state, [](const Route& route, int64_t t) { return InlinePlacement(route, t); });
+}
+
+void BM_PlaceAircraftOnRoutes(benchmark::State& state) {
+    Ratio(state, RunFrames(state, [](const Route& route, int64_t t) {
+              return airport::Pathfinding::GetObjectPositionInPath(t, kStart, kDuration, route.points, route.measured);
+          }));
+}
+
+void BM_PlaceAircraftOnRoutesMeasuringEachCall(benchmark::State& state) {
+    Ratio(state, RunFrames(state, [](const Route& route, int64_t t) {
+              return airport::Pathfinding::GetObjectPositionInPath(t, kStart, kDuration, route.points);
+          }));
 }
 
 }  // namespace
 
-BENCHMARK(BM_PlaceAircraftOnRoutes);
+// In this order: the inline run first, for the others' ratios.
 BENCHMARK(BM_PlaceAircraftOnRoutesInline);
+BENCHMARK(BM_PlaceAircraftOnRoutes);
+BENCHMARK(BM_PlaceAircraftOnRoutesMeasuringEachCall);

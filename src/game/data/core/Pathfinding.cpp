@@ -78,6 +78,13 @@ float TotalLength(const std::vector<engine::Vector3>& positions) {
     return total;
 }
 
+// The point at `into` along segment i of the given length (fraction clamped to 0..1; a segment of
+// no length gives its start).
+engine::Vector3 At(const std::vector<engine::Vector3>& positions, size_t i, float length, float into) {
+    const float t = length > 0.0f ? std::clamp(into / length, 0.0f, 1.0f) : 0.0f;
+    return engine::Vector3::Lerp(positions[i], positions[i + 1], t);
+}
+
 float Travelled(int64_t now, int64_t startTime, int64_t totalDuration, float total) {
     return totalDuration > 0 ? total * static_cast<float>(now - startTime) / static_cast<float>(totalDuration) : total;
 }
@@ -124,6 +131,22 @@ std::pair<int, engine::Vector3> Pathfinding::GetObjectPositionInPath(int64_t now
     const Placement at = Walk(positions, Travelled(now, startTime, totalDuration, TotalLength(positions)));
     const size_t i = static_cast<size_t>(at.index);
     return {at.index, engine::Vector3::Lerp(positions[i], positions[i + 1], at.fraction)};
+}
+
+std::pair<int, engine::Vector3> Pathfinding::GetObjectPositionInPath(int64_t now, int64_t startTime, int64_t totalDuration,
+                                                                     const std::vector<engine::Vector3>& positions,
+                                                                     const std::pair<std::vector<float>, float>& measured) {
+    const std::vector<float>& lengths = measured.first;
+    if (positions.size() < 2 || lengths.size() != positions.size() - 1)
+        return GetObjectPositionInPath(now, startTime, totalDuration, positions);
+    const float travelled = Travelled(now, startTime, totalDuration, measured.second);
+    const size_t segments = lengths.size();
+    float passed = 0.0f;
+    for (size_t i = 0; i + 1 < segments; ++i) {
+        if (travelled <= passed + lengths[i]) return {static_cast<int>(i), At(positions, i, lengths[i], travelled - passed)};
+        passed += lengths[i];
+    }
+    return {static_cast<int>(segments - 1), At(positions, segments - 1, lengths[segments - 1], travelled - passed)};
 }
 
 int Pathfinding::PlaceObjectInPath(engine::Transform& object, int64_t now, int64_t startTime, int64_t totalDuration,

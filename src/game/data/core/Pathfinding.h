@@ -45,6 +45,12 @@ public:
     // a segment gives (0, its only point or the origin); a duration that is not positive, the end.
     static std::pair<int, engine::Vector3> GetObjectPositionInPath(int64_t now, int64_t startTime, int64_t totalDuration,
                                                                    const std::vector<engine::Vector3>& positions);
+    // The same placement over the lengths GetTotalDistance measured for this path, which a caller
+    // that keeps a route keeps beside it: no segment is measured again. Lengths that do not fit
+    // the path (another count of segments) are not used; the path is measured instead.
+    static std::pair<int, engine::Vector3> GetObjectPositionInPath(int64_t now, int64_t startTime, int64_t totalDuration,
+                                                                   const std::vector<engine::Vector3>& positions,
+                                                                   const std::pair<std::vector<float>, float>& measured);
     // The same placement with the travelled distance truncated to whole units; moves the transform
     // there and gives the segment index. Logs four debug lines a call (total, progress, distance,
     // fraction on the segment). Nothing in the game calls it; the simulation places by

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -202,8 +203,16 @@ void PassengerGenerator::FreeTwinsGoneForGood() {
     if (waitingToFree_ == 0 && version == sweptVersion_ && state.releases == sweptReleases_) return;
     sweptVersion_ = version;
     sweptReleases_ = state.releases;
-    const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
-    const std::unordered_set<const EnginePassenger*> inWorld(world.begin(), world.end());
+    // The world's passengers as a set, made only once a twin is found done: most frames no twin
+    // is, and the world holds thousands.
+    std::optional<std::unordered_set<const EnginePassenger*>> inWorld;
+    auto isInWorld = [&inWorld](const EnginePassenger* passenger) {
+        if (!inWorld) {
+            const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
+            inWorld.emplace(world.begin(), world.end());
+        }
+        return inWorld->count(passenger) != 0;
+    };
     const int64_t frame = engine::Time::FrameCount();
     waitingToFree_ = 0;
     // Gone for good: destroyed (the only way a twin is marked done), out of the world, without a
@@ -213,7 +222,7 @@ void PassengerGenerator::FreeTwinsGoneForGood() {
     for (auto it = state.twins.begin(); it != state.twins.end();) {
         Twin& twin = it->second;
         const EnginePassenger* passenger = it->first;
-        if (twin.madeInReplay || !(passenger->NeedsDestroy() || twin.over) || twin.listedByFlight || inWorld.count(passenger) ||
+        if (twin.madeInReplay || !(passenger->NeedsDestroy() || twin.over) || twin.listedByFlight || isInWorld(passenger) ||
             views_.count(passenger)) {
             twin.goneFrame = -1;
             ++it;

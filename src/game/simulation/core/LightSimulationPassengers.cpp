@@ -304,7 +304,7 @@ engine::Routine SimulateOnDeparturePassengersShopping(int64_t userSaveTime, int6
         const auto hasPendingRoll = [satisfaction] {
             if (!satisfaction) return false;
             for (const auto& roll : satisfaction->ServiceRolls())
-                if (roll && roll->CurrentState().Value() == PAXSatisfactionRoll::RollState::NotTriggered) return true;
+                if (roll && roll->CurrentState() == PAXSatisfactionRoll::RollState::NotTriggered) return true;
             return false;
         };
         queue.PopFront();

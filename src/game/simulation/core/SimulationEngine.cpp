@@ -92,6 +92,7 @@ struct Registry {
     std::vector<std::string> waitingForLanding;
     std::vector<EnginePassenger*> passengers;
     rx::Subject<EnginePassenger*> passengerAdded;
+    rx::Subject<EnginePassenger*> passengerRemoved;
     uint64_t passengersVersion = 0;
     CrowdIndex crowd;
     std::vector<IEngineBuildable*> buildables;
@@ -373,6 +374,7 @@ void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
     added.OnNext(enginePassenger);
 }
 rx::Observable<EnginePassenger*> SimulationEngine::EnginePassengerAdded() { return State()->passengerAdded; }
+rx::Observable<EnginePassenger*> SimulationEngine::EnginePassengerRemoved() { return State()->passengerRemoved; }
 void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
     // A passenger leaving the world also leaves the desk it was given.
@@ -380,8 +382,15 @@ void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     // Nor is it called for boarding any more: its owner may free it once it is out.
     for (IEngineAircraft* aircraft : State()->aircraft)
         if (aircraft) aircraft->ForgetPassenger(enginePassenger);
-    Erase(State()->passengers, enginePassenger);
+    std::vector<EnginePassenger*>& passengers = State()->passengers;
+    const auto found = std::find(passengers.begin(), passengers.end(), enginePassenger);
+    const bool listed = found != passengers.end();
+    if (listed) passengers.erase(found);
     ++State()->passengersVersion;
+    // Told once, by the removal that took it out of the list.
+    if (!listed) return;
+    rx::Subject<EnginePassenger*> removed = State()->passengerRemoved;
+    removed.OnNext(enginePassenger);
 }
 
 namespace {

@@ -86,6 +86,9 @@ public:
     // Each passenger AddPassenger listed (live spawns and the offline replay's hand-over), told
     // once it is in the list.
     static rx::Observable<EnginePassenger*> EnginePassengerAdded();
+    // Each listed passenger RemovePassenger took out, told once it has left the list (those who
+    // followed it let go; its owner may free it afterwards).
+    static rx::Observable<EnginePassenger*> EnginePassengerRemoved();
     // Grows with every change of the passenger list (and every use of its writable accessor).
     static uint64_t PassengersVersion();
     // Every engine buildable in the order added.

@@ -143,7 +143,7 @@ class PaxCountPerServiceKind : public PaxCountKind<PaxCountPerServiceObjectiveDa
         for (const auto& roll : satisfaction->ServiceRolls()) {
             if (!roll || !roll->TargetPaxService || roll->TargetPaxService->Id() != service->Id()) continue;
             ++rolls;
-            if (roll->CurrentState().Value() == PAXSatisfactionRoll::RollState::Success) ++successes;
+            if (roll->CurrentState() == PAXSatisfactionRoll::RollState::Success) ++successes;
         }
         return rolls > 0 && static_cast<float>(successes) / static_cast<float>(rolls) >= data.TargetScore();
     }

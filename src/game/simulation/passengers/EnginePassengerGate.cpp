@@ -99,7 +99,7 @@ bool IsPreferred(const AirlinePaxSatisfaction* settings, const std::string& type
 
 bool AnyRollHas(const PAXSatisfaction& satisfaction, const std::string& buildableId) {
     for (const PAXSatisfaction::RollPtr& roll : satisfaction.ServiceRolls())
-        if (roll && roll->BuildableId().Value() == buildableId) return true;
+        if (roll && roll->BuildableId() == buildableId) return true;
     return false;
 }
 
@@ -168,7 +168,7 @@ void EnginePassenger::ManageInGameGate() {
             }
             // The seat was taken away: look again; a search that already failed the roll is
             // not failed twice.
-            if (!LookForSuitableBuildable(now) && _currentRoll && _currentRoll->CurrentState().Value() == Roll::RollState::NotTriggered) {
+            if (!LookForSuitableBuildable(now) && _currentRoll && _currentRoll->CurrentState() == Roll::RollState::NotTriggered) {
                 FailCurrentServiceRoll();
                 AfterServiceRoll(false, now);
             }
@@ -220,7 +220,7 @@ void EnginePassenger::NotShoppingAnymore() {
         const PAXSatisfaction::RollPtr* best = nullptr;
         float bestRatio = 0.0f;
         for (const PAXSatisfaction::RollPtr& roll : _satisfaction->ServiceRolls()) {
-            if (!roll || roll->CurrentState().Value() != Roll::RollState::NotTriggered) continue;
+            if (!roll || roll->CurrentState() != Roll::RollState::NotTriggered) continue;
             const PAXSatisfactionServiceExpectation* expectation = _satisfaction->FindExpectation(ServiceIdOf(roll->TargetPaxService));
             const float ratio = expectation ? expectation->Ratio : 0.0f;
             if (!best || ratio > bestRatio) {
@@ -257,7 +257,7 @@ void EnginePassenger::MakeNextServiceRoll(int64_t now) {
     PAXSatisfaction::RollPtr pending;
     if (_satisfaction)
         for (const PAXSatisfaction::RollPtr& roll : _satisfaction->ServiceRolls())
-            if (roll && roll->CurrentState().Value() == Roll::RollState::NotTriggered) {
+            if (roll && roll->CurrentState() == Roll::RollState::NotTriggered) {
                 pending = roll;
                 break;
             }
@@ -426,7 +426,7 @@ void EnginePassenger::GoToShop(IPAXServiceEngineEquipment* equipment) {
     bool useCache = true;
     if (_satisfaction)
         for (const PAXSatisfaction::RollPtr& roll : _satisfaction->ServiceRolls())
-            if (roll && roll->CurrentState().Value() != Roll::RollState::NotTriggered) {
+            if (roll && roll->CurrentState() != Roll::RollState::NotTriggered) {
                 useCache = false;
                 break;
             }
@@ -617,7 +617,7 @@ void EnginePassenger::SucceedCurrentServiceRoll(const std::string& buildableId) 
             }
     size_t earlier = 0;
     for (const PAXSatisfaction::RollPtr& roll : _satisfaction->ServiceRolls())
-        if (roll && roll->BuildableId().Value() == buildableId) ++earlier;
+        if (roll && roll->BuildableId() == buildableId) ++earlier;
     PaxServiceConfig* service = _currentRoll->TargetPaxService;
     // An empty list of factors counts every use fully.
     const float factor = service ? service->DiminishingReturnFor(earlier) : 1.0f;

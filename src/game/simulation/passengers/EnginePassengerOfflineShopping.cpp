@@ -113,7 +113,7 @@ std::optional<int64_t> EnginePassenger::LightSimulateNextShopping(int64_t now, i
     if (timeLimit < now || !_satisfaction) return std::nullopt;
     PAXSatisfaction::RollPtr roll;
     for (const PAXSatisfaction::RollPtr& candidate : _satisfaction->ServiceRolls())
-        if (candidate && candidate->CurrentState().Value() == Roll::RollState::NotTriggered) {
+        if (candidate && candidate->CurrentState() == Roll::RollState::NotTriggered) {
             roll = candidate;
             break;
         }

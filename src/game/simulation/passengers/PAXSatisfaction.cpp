@@ -92,6 +92,7 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t u
     CurrentStatus = TerminalStatus::NotApplicable;
     _fullMode = onDeparture && spawnTime > currentTime - TimeForSimplePaxSatisfaction;
     const float variance = config.ExpectationsVariance();
+    _expectations.reserve(config.Expectations().size());
     if (_fullMode) {
         for (const auto& entry : config.Expectations()) {
             PAXSatisfactionServiceExpectation expectation{entry.PaxService(), entry.Ratio(), entry.MaximumRolls()};
@@ -149,17 +150,23 @@ void PAXSatisfaction::StoreExpectation(const std::string& id, PAXSatisfactionSer
 
 void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
     std::vector<const PAXSatisfactionServiceExpectation*> candidates;
+    candidates.reserve(_expectations.size());
     int64_t targetCount = 0;
     for (const auto& [id, expectation] : _expectations) {
         targetCount += expectation.MaximumRolls;
         if (!IsHygiene(id)) candidates.push_back(&expectation);
     }
+    // Room for the usual few rolls; a larger count grows as it rolls.
+    _serviceRolls.reserve(static_cast<size_t>(std::clamp<int64_t>(targetCount, 0, 64)));
     const auto n = static_cast<size_t>(std::max(maximumSameRollsInARow, 0));
+    // One list of the valid candidates, refilled for each roll (its room is kept).
+    std::vector<const PAXSatisfactionServiceExpectation*> valid;
+    valid.reserve(candidates.size());
     // The rolls wanted may outnumber what the candidates can give (hygiene counts in the target
     // but is never drawn): the rolling ends when no candidate is left.
     while (static_cast<int64_t>(_serviceRolls.size()) < targetCount && !candidates.empty()) {
         const PaxServiceConfig* last = _serviceRolls.empty() ? nullptr : _serviceRolls.back()->TargetPaxService;
-        std::vector<const PAXSatisfactionServiceExpectation*> valid = candidates;
+        valid.assign(candidates.begin(), candidates.end());
         if (candidates.size() >= 2 && _serviceRolls.size() >= n) {
             const std::string& lastId = ServiceId(last);
             const bool allSame = std::all_of(_serviceRolls.end() - static_cast<std::ptrdiff_t>(n), _serviceRolls.end(),
@@ -172,7 +179,7 @@ void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
         }
         // Ids are unique in the table, so leaving out the last service keeps at least one
         // candidate; the guard keeps the draw off an empty list all the same.
-        if (valid.empty()) valid = candidates;
+        if (valid.empty()) valid.assign(candidates.begin(), candidates.end());
         PaxServiceConfig* chosen = MakeRoll(valid);
         _serviceRolls.push_back(std::make_shared<PAXSatisfactionRoll>(chosen));
 
@@ -272,9 +279,9 @@ void PAXSatisfaction::AddEvent(EventPtr event) {
 
 void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, PAXSatisfactionRoll::RollState state, float score,
                                  const std::string& buildableId) {
-    roll._rollState.SetValue(state);
-    roll._score.SetValue(score);
-    roll._buildableId.SetValue(buildableId);
+    roll._rollState = state;
+    roll._score = score;
+    roll._buildableId = buildableId;
     if (buildableId.empty()) return;
     for (auto& [id, count] : _buildablesUsedCount) {
         if (id == buildableId) {

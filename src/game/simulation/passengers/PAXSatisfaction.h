@@ -8,8 +8,10 @@
 // Draws: full mode draws from the shared generator (one value per expectation when the variance
 // is positive, three terminal weights, one per roll); the caller reseeds it first. Simplified mode
 // only shuffles its rolls with a private generator, so the shared sequence is not consumed.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,8 +21,6 @@
 #include "game/data/core/PaxThoughtState.h"
 #include "game/data/core/PaxThoughtTarget.h"
 #include "rx/ReactiveCollection.h"
-#include "rx/ReactiveDictionary.h"
-#include "rx/ReactiveProperty.h"
 
 namespace airport {
 
@@ -34,25 +34,75 @@ public:
     int32_t MaximumRolls = 0;
 };
 
-// One wanted service. Moves from NotTriggered to Success or Failed once.
+// One wanted service. Moves from NotTriggered to Success or Failed once. Plain values: the twin
+// reads them when it decides and when the flight is scored; nothing follows their changes, and a
+// passenger holds several rolls, so they carry no change streams.
 class PAXSatisfactionRoll {
 public:
     enum class RollState { NotTriggered = 0, Success = 1, Failed = 2 };
 
     explicit PAXSatisfactionRoll(PaxServiceConfig* targetPaxService) : TargetPaxService(targetPaxService) {}
 
-    const rx::ReactiveProperty<RollState>& CurrentState() const { return _rollState; }
+    RollState CurrentState() const { return _rollState; }
     // Empty: no buildable type yet.
-    const rx::ReactiveProperty<std::string>& BuildableId() const { return _buildableId; }
-    const rx::ReactiveProperty<float>& Score() const { return _score; }
+    const std::string& BuildableId() const { return _buildableId; }
+    float Score() const { return _score; }
 
     PaxServiceConfig* TargetPaxService = nullptr;
 
 private:
     friend class PAXSatisfaction;
-    rx::ReactiveProperty<RollState> _rollState{RollState::NotTriggered};
-    rx::ReactiveProperty<std::string> _buildableId{std::string()};
-    rx::ReactiveProperty<float> _score{0.0f};
+    RollState _rollState = RollState::NotTriggered;
+    float _score = 0.0f;
+    std::string _buildableId;
+};
+
+// A terminal area's last result, one entry per area in the order the areas were first set (a new
+// result keeps its area's place). Held in place: a passenger records at most one per area, and
+// the walk over the entries sums them in this order.
+template <class V>
+class PAXAreaTable {
+public:
+    using Entry = std::pair<Area, V>;
+    using const_iterator = const Entry*;
+
+    int Count() const { return static_cast<int>(_count); }
+    bool ContainsKey(Area area) const { return Find(area) != nullptr; }
+    bool TryGetValue(Area area, V& value) const {
+        const Entry* entry = Find(area);
+        if (entry) value = entry->second;
+        return entry != nullptr;
+    }
+    // std::out_of_range when the area has no result.
+    const V& operator[](Area area) const {
+        const Entry* entry = Find(area);
+        if (!entry) throw std::out_of_range("PAXAreaTable: the area has no result");
+        return entry->second;
+    }
+    const_iterator begin() const { return _entries.data(); }
+    const_iterator end() const { return _entries.data() + _count; }
+    // std::invalid_argument for a value outside the areas (nothing changes).
+    void Set(Area area, const V& value) {
+        for (size_t i = 0; i < _count; ++i)
+            if (_entries[i].first == area) {
+                _entries[i].second = value;
+                return;
+            }
+        if (static_cast<int>(area) < 0 || static_cast<size_t>(area) >= kAreas)
+            throw std::invalid_argument("PAXAreaTable: not an area");
+        _entries[_count++] = Entry{area, value};
+    }
+    void Clear() { _count = 0; }
+
+private:
+    static constexpr size_t kAreas = static_cast<size_t>(Area::PoliceControl) + 1;
+    const Entry* Find(Area area) const {
+        for (size_t i = 0; i < _count; ++i)
+            if (_entries[i].first == area) return &_entries[i];
+        return nullptr;
+    }
+    std::array<Entry, kAreas> _entries{};
+    size_t _count = 0;
 };
 
 class PAXSatisfactionEvent {
@@ -133,8 +183,8 @@ public:
 
     void ChangeStatus(TerminalStatus status) { CurrentStatus = status; }
     void AddEvent(EventPtr event);
-    // State, then score, then buildable id (observers see them in that order); a non-empty
-    // buildable id counts one more use of that buildable type.
+    // Sets the roll's state, score and buildable id; a non-empty buildable id counts one more use
+    // of that buildable type.
     void UpdateRoll(PAXSatisfactionRoll& roll, PAXSatisfactionRoll::RollState state, float score, const std::string& buildableId);
     void SetDensitySatisfaction(Area area, int32_t density, float satisfaction);
     void SetSpeedSatisfaction(Area area, int64_t waitingTime, float satisfaction);
@@ -155,13 +205,13 @@ public:
     const ExpectationTable& Expectations() const { return _expectations; }
     const std::vector<RollPtr>& ServiceRolls() const { return _serviceRolls; }
     const rx::ReactiveCollection<EventPtr>& EventsHistory() const { return _eventsHistory; }
-    const rx::ReactiveDictionary<Area, std::pair<int32_t, float>>& AreaDensitySatisfaction() const {
+    const PAXAreaTable<std::pair<int32_t, float>>& AreaDensitySatisfaction() const {
         return _areaDensitySatisfaction;
     }
-    const rx::ReactiveDictionary<Area, std::pair<int64_t, float>>& AreaSpeedSatisfaction() const {
+    const PAXAreaTable<std::pair<int64_t, float>>& AreaSpeedSatisfaction() const {
         return _areaSpeedSatisfaction;
     }
-    const rx::ReactiveDictionary<Area, std::pair<int32_t, float>>& AreaPathfindingSatisfaction() const {
+    const PAXAreaTable<std::pair<int32_t, float>>& AreaPathfindingSatisfaction() const {
         return _areaPathfindingSatisfaction;
     }
 
@@ -186,9 +236,9 @@ private:
     std::vector<RollPtr> _serviceRolls;
     std::vector<std::pair<std::string, int32_t>> _buildablesUsedCount;
     rx::ReactiveCollection<EventPtr> _eventsHistory;
-    rx::ReactiveDictionary<Area, std::pair<int32_t, float>> _areaDensitySatisfaction;
-    rx::ReactiveDictionary<Area, std::pair<int32_t, float>> _areaPathfindingSatisfaction;
-    rx::ReactiveDictionary<Area, std::pair<int64_t, float>> _areaSpeedSatisfaction;
+    PAXAreaTable<std::pair<int32_t, float>> _areaDensitySatisfaction;
+    PAXAreaTable<std::pair<int32_t, float>> _areaPathfindingSatisfaction;
+    PAXAreaTable<std::pair<int64_t, float>> _areaSpeedSatisfaction;
 };
 
 }  // namespace airport

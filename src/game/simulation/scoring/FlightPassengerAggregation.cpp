@@ -102,7 +102,7 @@ void FlightPenaltyComputer::AggregatePaxThoughts(PAXFlight& flight, FlightPerfor
         std::vector<std::pair<const PaxServiceConfig*, std::vector<float>>> scoresByService;
         for (const PAXSatisfaction::RollPtr& roll : satisfaction->ServiceRolls())
             if (roll && roll->TargetPaxService) Entry(scoresByService, static_cast<const PaxServiceConfig*>(roll->TargetPaxService))
-                                                    .push_back(roll->Score().Value());
+                                                    .push_back(roll->Score());
         for (const auto& [service, scores] : scoresByService)
             Count(counts, service->ThoughtTargetType(), Area::Gate, GetThoughtBand(bands, Mean(scores)));
     }
@@ -145,7 +145,7 @@ void FlightPenaltyComputer::AggregatePaxNeeds(PAXFlight& flight, FlightPerforman
         if (!passenger) continue;
         if (PAXSatisfaction* satisfaction = passenger->Satisfaction())
             for (const PAXSatisfaction::RollPtr& roll : satisfaction->ServiceRolls())
-                if (roll && roll->TargetPaxService) Entry(scores, roll->TargetPaxService->Id()).push_back(roll->Score().Value());
+                if (roll && roll->TargetPaxService) Entry(scores, roll->TargetPaxService->Id()).push_back(roll->Score());
         if (expectsHygiene) Entry(scores, std::string(kHygienePaxService)).push_back(hygiene);
     }
     std::vector<FlightPerformancePaxNeedsRow> rows;

@@ -90,6 +90,25 @@ TEST(PathfindingTest, ThePathsEndsAndAZeroLengthFirstSegment) {
     }
 }
 
+TEST(PathfindingTest, KeptLengthsPlaceExactlyAsMeasuringEachCallAndLengthsOfAnotherPathAreNotUsed) {
+    const std::vector<std::vector<Vector3>> paths{{{0, 0, 0}, {60, 0, 0}, {60, 0, 40}},
+                                                  {{5, 0, 5}, {5, 0, 5}, {15, 0, 5}},
+                                                  {{0, 0, 0}, {3.3f, 1, 7.1f}, {9.7f, 0, -2.2f}, {11, 0, 13.9f}, {-4, 2, 6}}};
+    for (const std::vector<Vector3>& path : paths) {
+        const auto measured = Pathfinding::GetTotalDistance(path);
+        for (int64_t now = 1000; now <= 1100; now += 7) {
+            EXPECT_EQ(Pathfinding::GetObjectPositionInPath(now, 1000, 100, path, measured),
+                      Pathfinding::GetObjectPositionInPath(now, 1000, 100, path))
+                << path.size() << " points at " << now;
+        }
+        EXPECT_EQ(Pathfinding::GetObjectPositionInPath(1100, 1000, 0, path, measured), Pathfinding::GetObjectPositionInPath(1100, 1000, 0, path));
+    }
+    // Lengths of a path with another count of segments: the path is measured instead.
+    const auto stale = Pathfinding::GetTotalDistance(paths[2]);
+    EXPECT_EQ(Pathfinding::GetObjectPositionInPath(1080, 1000, 100, paths[0], stale), std::make_pair(1, Vector3(60, 0, 20)));
+    EXPECT_EQ(Pathfinding::GetObjectPositionInPath(1000, 1000, 100, {}, stale), std::make_pair(0, Vector3()));
+}
+
 TEST(PathfindingTest, PlacingAnObjectTruncatesTheDistanceAndLogsFourLines) {
     engine::LogCapture log;
     engine::GameObject* truck = engine::GameObject::Create("Truck");

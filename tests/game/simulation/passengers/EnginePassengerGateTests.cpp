@@ -372,7 +372,7 @@ TEST(Search, WithNothingToUseRetriesEveryMinuteThenFailsTheRollAndRoams) {
     EXPECT_EQ(CountEvents(p, Event::RollFailed), 0u);
     gate.terminal.Advance(60);
     p.InGameSimulation(p.Position());
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Failed);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Failed);
     EXPECT_EQ(CountEvents(p, Event::RollFailed), 1u);
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Roaming);
     EXPECT_EQ(p.TimeToNextServiceRoll(), start + 120 + 60);
@@ -388,8 +388,8 @@ TEST(Search, RoamingThatEndsAfterTheStopShoppingTimeStillStartsARollWhichFailsAt
     // The roll that was being looked for is still pending: it is started again, and fails.
     EXPECT_EQ(CountEvents(p, Event::LookingForServiceTag), 2u);
     EXPECT_EQ(p.CurrentRoll(), p.Satisfaction()->ServiceRolls()[0]);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Failed);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[1]->CurrentState().Value(), RollState::NotTriggered);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Failed);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[1]->CurrentState(), RollState::NotTriggered);
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Done);
     EXPECT_TRUE(p.Shopping()) << "walks around until called for boarding";
 }
@@ -403,7 +403,7 @@ TEST(Scores, APreferredTypeUsedThreeTimesScoresItsBonusTimesTheDiminishingFactor
     for (int i = 0; i < 3; ++i) {
         p.MakeNextServiceRoll(GateRig::Now());
         p.SucceedCurrentServiceRoll("shop_info");
-        scores.push_back(p.Satisfaction()->ServiceRolls()[static_cast<size_t>(i)]->Score().Value());
+        scores.push_back(p.Satisfaction()->ServiceRolls()[static_cast<size_t>(i)]->Score());
         EXPECT_FLOAT_EQ(LastEvent(p, Event::RollSatisfied)->Value, scores.back());
         EXPECT_EQ(LastEvent(p, Event::RollSatisfied)->BuildableId, "shop_info");
     }
@@ -419,9 +419,9 @@ TEST(Scores, APreferredTypeUsedThreeTimesScoresItsBonusTimesTheDiminishingFactor
     q.SucceedCurrentServiceRoll("shop_info");
     q.MakeNextServiceRoll(GateRig::Now());
     q.SucceedCurrentServiceRoll("bench_info");
-    EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[0]->Score().Value(), 1.0f);
-    EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[1]->Score().Value(), 1.2f);
-    EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[2]->Score().Value(), 0.5f);
+    EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[0]->Score(), 1.0f);
+    EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[1]->Score(), 1.2f);
+    EXPECT_FLOAT_EQ(q.Satisfaction()->ServiceRolls()[2]->Score(), 0.5f);
 }
 
 TEST(Scores, AServiceWithoutDiminishingFactorsCountsEveryUseFully) {
@@ -432,7 +432,7 @@ TEST(Scores, AServiceWithoutDiminishingFactorsCountsEveryUseFully) {
     for (int i = 0; i < 3; ++i) {
         p.MakeNextServiceRoll(GateRig::Now());
         p.SucceedCurrentServiceRoll("bench_info");
-        EXPECT_FLOAT_EQ(p.Satisfaction()->ServiceRolls()[static_cast<size_t>(i)]->Score().Value(), 1.0f) << i;
+        EXPECT_FLOAT_EQ(p.Satisfaction()->ServiceRolls()[static_cast<size_t>(i)]->Score(), 1.0f) << i;
     }
 }
 
@@ -471,7 +471,7 @@ TEST(FullShop, AtTheGiveUpTimeTheRollFails) {
     p.BeginGateProcess();
     gate.terminal.SetTime(p.TimeToGiveUpSearch());
     gate.Arrive(p);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Failed);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Failed);
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Roaming);
     EXPECT_EQ(shop.PassengerCount(), 1);
 }
@@ -538,9 +538,9 @@ TEST(Seats, SittingForTheSeatsTimeSatisfiesTheRollAndFreesTheSeat) {
     gate.terminal.Advance(1);
     p.InGameSimulation(p.Position());
     const auto& roll = p.Satisfaction()->ServiceRolls()[0];
-    EXPECT_EQ(roll->CurrentState().Value(), RollState::Success);
-    EXPECT_EQ(roll->BuildableId().Value(), "bench_info");
-    EXPECT_FLOAT_EQ(roll->Score().Value(), 1.0f);
+    EXPECT_EQ(roll->CurrentState(), RollState::Success);
+    EXPECT_EQ(roll->BuildableId(), "bench_info");
+    EXPECT_FLOAT_EQ(roll->Score(), 1.0f);
     EXPECT_FALSE(seat.Occupied.Value());
     EXPECT_EQ(seat.OccupiedUntil(), 0);
     EXPECT_EQ(p.EngineWaitingPoint(), nullptr);
@@ -597,7 +597,7 @@ TEST(ShopVisit, QueueServiceExitThenThePurchaseAndTheNextRoam) {
     int32_t spent = 0;
     EXPECT_TRUE(p.SpendingsByServiceTag().TryGetValue("food_pax_service", spent));
     EXPECT_EQ(spent, 25);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Success);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Success);
     EXPECT_EQ(shop.PassengerCount(), 0);
     EXPECT_EQ(p.CurrentServiceEquipment(), nullptr);
     EXPECT_EQ(p.CurrentServiceStatus(), EquipmentProcessStatus::Done);
@@ -630,14 +630,14 @@ TEST(ShopVisit, AClosureWhileQueuedFailsTheRollLeavesTheQueueAndMovesOn) {
     gate.Arrive(p);
     ASSERT_EQ(shop.PassengerCount(), 1);
     shop.Closed().SetValue(true);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Failed);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Failed);
     EXPECT_EQ(shop.PassengerCount(), 0);
     EXPECT_EQ(shop.GetPassengerIndexInWaitingPassengers(&p), -1);
     EXPECT_EQ(p.CurrentServiceEquipment(), nullptr);
     EXPECT_EQ(p.CurrentRoll(), p.Satisfaction()->ServiceRolls()[1]) << "the next roll, searching";
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Searching);
     shop.Closed().SetValue(false);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[1]->CurrentState().Value(), RollState::NotTriggered);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[1]->CurrentState(), RollState::NotTriggered);
 }
 
 TEST(ShopVisit, AClosureAtTheServicePositionFreesIt) {
@@ -664,7 +664,7 @@ TEST(ShopVisit, AShopRemovedWhileInUseIsNeverTouchedAgain) {
     p.InGameSimulation(p.Position());
     EXPECT_EQ(p.CurrentServiceEquipment(), nullptr);
     EXPECT_EQ(p.CurrentActionPoint(), nullptr);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Failed);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Failed);
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Searching);
     for (int i = 0; i < 3; ++i) gate.Arrive(p);
 }
@@ -710,7 +710,7 @@ TEST(EndOfShopping, OneTimeOutRollForTheMostWantedPendingServiceAndTheSeatIsFree
     EngineSeatPackage& bench = gate.AddSeats(gate.Food(p), {Vector3(2, 0, 0)}, "bench_info");
     p.BeginGateProcess();
     const size_t pending = std::count_if(p.Satisfaction()->ServiceRolls().begin(), p.Satisfaction()->ServiceRolls().end(),
-                                         [](const auto& r) { return r->CurrentState().Value() == RollState::NotTriggered; });
+                                         [](const auto& r) { return r->CurrentState() == RollState::NotTriggered; });
     ASSERT_EQ(pending, 4u);
     ASSERT_TRUE(bench.EngineWaitingPoints()[0]->Occupied.Value());
     p.NotShoppingAnymore();
@@ -733,7 +733,7 @@ TEST(EndOfShopping, ACalledPassengerLeavesForBoardingWhenItsServiceEnds) {
     p.InGameSimulation(Vector3(2, 0, 0));
     gate.terminal.Advance(300);
     p.InGameSimulation(p.Position());
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Success);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Success);
     EXPECT_FALSE(p.Shopping());
     EXPECT_EQ(p.Satisfaction()->CurrentStatus, Status::Done);
     EXPECT_EQ(CountEvents(p, Event::TimeOutRoll), 1u);
@@ -847,7 +847,7 @@ TEST(OfflineShopping, AShopIsBookedFromWhenItIsFreeAndAPurchaseAfterTheSaveIsFil
         EXPECT_EQ(shop.GetLastFreedTime(), now + 200 + process);
         EXPECT_EQ(*next, now + 200 + process + config.SimulationAverageSecondsToMoveToShop() + config.SimulationExtraSecondsPerService() +
                              settings.SecondsBetweenActions());
-        EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Success);
+        EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Success);
         EXPECT_EQ(LastEvent(p, Event::RollSatisfied)->BuildableId, "shop_info");
         if (c.purchase) {
             EXPECT_EQ(shop.SimulationShopPurchases, (std::map<int64_t, int64_t>{{day, 25}}));
@@ -873,13 +873,13 @@ TEST(OfflineShopping, WithNothingFreeInTimeTheRollFailsAndTheNextTryComesAMinute
     const int64_t retry = now + search + 60;
     ASSERT_GE(p.Satisfaction()->ServiceRolls().size(), 3u);
     EXPECT_EQ(p.LightSimulateNextShopping(now, retry + 1, now), std::optional<int64_t>(retry));
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState().Value(), RollState::Failed);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[0]->CurrentState(), RollState::Failed);
     EXPECT_EQ(shop.GetLastFreedTime(), now + search + 300);
     // The next time equal to the limit does not fit; a limit before now asks nothing.
     EXPECT_EQ(p.LightSimulateNextShopping(now, retry, now), std::nullopt);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[2]->CurrentState().Value(), RollState::NotTriggered);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[2]->CurrentState(), RollState::NotTriggered);
     EXPECT_EQ(p.LightSimulateNextShopping(now, now - 1, now), std::nullopt);
-    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[2]->CurrentState().Value(), RollState::NotTriggered);
+    EXPECT_EQ(p.Satisfaction()->ServiceRolls()[2]->CurrentState(), RollState::NotTriggered);
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST(PAXSatisfaction, PointsFromServicesTerminalAndHygieneWithACachedTotal) {
     EXPECT_EQ(record.TotalPoints(), 140);
 }
 
-TEST(PAXSatisfaction, RollUpdatesAnnounceStateScoreThenBuildableAndCountUses) {
+TEST(PAXSatisfaction, RollUpdatesSetStateScoreAndBuildableAndCountUses) {
     Services services;
     auto config = NewConfig();
     SatisfactionAccess::AddExpectation(*config, services.a.get(), 1.0f, 2);
@@ -228,18 +228,38 @@ TEST(PAXSatisfaction, RollUpdatesAnnounceStateScoreThenBuildableAndCountUses) {
     PAXSatisfaction record(*config, 1, kNow, kNow, true);
     ASSERT_EQ(record.ServiceRolls().size(), 2u);
     PAXSatisfactionRoll& roll = *record.ServiceRolls()[0];
-    std::vector<std::string> order;
-    auto s1 = roll.CurrentState().Skip(1).Subscribe([&](auto) { order.push_back("state"); });
-    auto s2 = roll.Score().Skip(1).Subscribe([&](float) { order.push_back("score"); });
-    auto s3 = roll.BuildableId().Skip(1).Subscribe([&](const std::string&) { order.push_back("buildable"); });
+    EXPECT_EQ(roll.CurrentState(), PAXSatisfactionRoll::RollState::NotTriggered);
+    EXPECT_EQ(roll.BuildableId(), "");
     EXPECT_TRUE(record.CanUseBuildableId("cafe", 1));
     record.UpdateRoll(roll, PAXSatisfactionRoll::RollState::Success, 0.9f, "cafe");
-    EXPECT_EQ(order, (std::vector<std::string>{"state", "score", "buildable"}));
+    EXPECT_EQ(roll.CurrentState(), PAXSatisfactionRoll::RollState::Success);
+    EXPECT_FLOAT_EQ(roll.Score(), 0.9f);
+    EXPECT_EQ(roll.BuildableId(), "cafe");
     EXPECT_TRUE(record.HasAlreadyUsedBuildableId("cafe"));
     EXPECT_FALSE(record.CanUseBuildableId("cafe", 1));
     EXPECT_TRUE(record.CanUseBuildableId("cafe", 2));
     record.UpdateRoll(*record.ServiceRolls()[1], PAXSatisfactionRoll::RollState::Failed, 0.0f, "");
     EXPECT_FALSE(record.HasAlreadyUsedBuildableId(""));
+}
+
+TEST(PAXSatisfaction, AreaResultsKeepTheOrderTheirAreasWereFirstSetAndRefuseWhatIsNoArea) {
+    PAXAreaTable<std::pair<int32_t, float>> table;
+    table.Set(Area::Security, {3, 0.5f});
+    table.Set(Area::CheckIn, {1, 0.25f});
+    table.Set(Area::Security, {4, 0.75f});  // a new result keeps its area's place
+    std::vector<Area> order;
+    for (const auto& [area, record] : table) order.push_back(area);
+    EXPECT_EQ(order, (std::vector<Area>{Area::Security, Area::CheckIn}));
+    EXPECT_EQ(table[Area::Security], std::make_pair(4, 0.75f));
+    std::pair<int32_t, float> record;
+    EXPECT_FALSE(table.TryGetValue(Area::Gate, record));
+    EXPECT_THROW(table[Area::Gate], std::out_of_range);
+    EXPECT_THROW(table.Set(static_cast<Area>(9), {0, 0.0f}), std::invalid_argument);
+    for (Area area : {Area::Gate, Area::Boarding, Area::PoliceControl}) table.Set(area, {0, 0.0f});
+    EXPECT_EQ(table.Count(), 5);
+    table.Clear();
+    EXPECT_EQ(table.Count(), 0);
+    EXPECT_FALSE(table.ContainsKey(Area::Security));
 }
 
 TEST(PAXSatisfaction, ThoughtsOfEachEventKind) {

@@ -1,8 +1,11 @@
 #include "game/scene/buildables/missions/FlightMissions.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "game/data/config/Airline.h"
 #include "game/data/config/AircraftModel.h"
@@ -57,12 +60,60 @@ bool Listed(const std::optional<std::vector<EquipmentInfo*>>& list, const Equipm
     return info && std::find(list->begin(), list->end(), info) != list->end();
 }
 
+// What a mission follows in each passenger twin: the subscriptions, by twin, let go when
+// SimulationEngine takes the twin out of the world (a departed passenger leaves nothing behind in
+// a long session) and all of them when the mission stops listening.
+class PassengerSubscriptions {
+public:
+    // Opened once a registration, its release kept with the mission's other subscriptions.
+    template <class M>
+    static std::shared_ptr<PassengerSubscriptions> Open(const M& mission, const rx::CompositeDisposable& into) {
+        auto kept = std::make_shared<PassengerSubscriptions>();
+        Keep(mission, into, SimulationEngine::EnginePassengerRemoved().Subscribe([kept](EnginePassenger* const& twin) {
+            kept->Release(twin);
+        }));
+        Keep(mission, into, rx::Disposable::Create([kept] { kept->ReleaseAll(); }));
+        return kept;
+    }
+    // As Keep: a mission completed meanwhile ends the subscription at once.
+    template <class M>
+    void Add(const M& mission, const EnginePassenger* twin, const rx::Disposable& subscription) {
+        if (mission.IsCompleted().Value() || _closed)
+            subscription.Dispose();
+        else
+            _byTwin.emplace(twin, subscription);
+    }
+    // Called with the twin's removal: the set of twins the registration has counted forgets it too.
+    std::function<void(const EnginePassenger*)> OnRelease;
+
+private:
+    void Release(const EnginePassenger* twin) {
+        const auto [first, last] = _byTwin.equal_range(twin);
+        std::vector<rx::Disposable> ended;
+        for (auto it = first; it != last; ++it) ended.push_back(it->second);
+        _byTwin.erase(first, last);
+        for (const rx::Disposable& subscription : ended) subscription.Dispose();
+        if (OnRelease) OnRelease(twin);
+    }
+    void ReleaseAll() {
+        _closed = true;
+        std::unordered_multimap<const EnginePassenger*, rx::Disposable> ended;
+        ended.swap(_byTwin);
+        for (const auto& [twin, subscription] : ended) subscription.Dispose();
+        OnRelease = nullptr;
+    }
+
+    std::unordered_multimap<const EnginePassenger*, rx::Disposable> _byTwin;
+    bool _closed = false;
+};
+
 // The simulation passengers listed now, then each one added; for each, the satisfaction events
 // it holds when observed, then those it records later. One direct subscription per passenger
 // (no operator chain, no copy of its history): the busy frame pays it for every passenger.
 template <class M, class OnEvent>
 void FollowSimulationPassengers(M& mission, const rx::CompositeDisposable& into, OnEvent onEvent) {
-    auto follow = [&mission, into, onEvent](EnginePassenger* passenger) {
+    std::shared_ptr<PassengerSubscriptions> followed = PassengerSubscriptions::Open(mission, into);
+    auto follow = [&mission, followed, onEvent](EnginePassenger* passenger) {
         if (!passenger || mission.IsCompleted().Value()) return;
         const PAXSatisfaction* satisfaction = passenger->Satisfaction();
         if (!satisfaction) return;
@@ -71,7 +122,7 @@ void FollowSimulationPassengers(M& mission, const rx::CompositeDisposable& into,
         const int held = history.Count();
         for (int i = 0; i < held && i < history.Count(); ++i)
             if (const PAXSatisfaction::EventPtr& event = history.Get(i)) onEvent(*event);
-        Keep(mission, into, history.ObserveAdd().Subscribe([onEvent](const rx::CollectionAddEvent<PAXSatisfaction::EventPtr>& added) {
+        followed->Add(mission, passenger, history.ObserveAdd().Subscribe([onEvent](const rx::CollectionAddEvent<PAXSatisfaction::EventPtr>& added) {
             if (added.Value) onEvent(*added.Value);
         }));
     };
@@ -184,7 +235,8 @@ bool PaxHappinessMission::IsValidSatisfactionEvent(const PAXSatisfactionEvent& e
 void PaxHappinessMission::RegisterListeners() {
     GameEngine* engine = GameEngine::Instance();
     if (!engine) return;
-    auto follow = [this](Passenger* passenger) {
+    std::shared_ptr<PassengerSubscriptions> followed = PassengerSubscriptions::Open(*this, _disposables);
+    auto follow = [this, followed](Passenger* passenger) {
         if (!passenger || IsCompleted().Value()) return;
         EnginePassenger* twin = passenger->GetEnginePassenger();
         if (!twin || !twin->Satisfaction()) return;
@@ -193,7 +245,7 @@ void PaxHappinessMission::RegisterListeners() {
             const ContractInfo* contract = flight ? flight->GetContractInfo() : nullptr;
             if (!contract || !contract->GetAirline() || contract->GetAirline()->Id() != _airlineId) return;
         }
-        Keep(*this, _disposables, twin->Satisfaction()->EventsHistory().ObserveAdd().Subscribe([this](const auto& added) {
+        followed->Add(*this, twin, twin->Satisfaction()->EventsHistory().ObserveAdd().Subscribe([this](const auto& added) {
             if (added.Value && IsValidSatisfactionEvent(*added.Value)) IncrementProgress(1);
         }));
     };
@@ -220,13 +272,16 @@ bool PaxHappinessForSpecificServiceMission::IsValidSatisfactionEvent(const PAXSa
 void PaxGeneralSatisfactionMission::RegisterListeners() {
     GameEngine* engine = GameEngine::Instance();
     if (!engine) return;
-    // The passengers counted during this registration (by their twin).
+    // The passengers counted during this registration (by their twin), while they are in the
+    // world: a twin taken out is forgotten, so that another one made at its address counts.
     auto counted = std::make_shared<std::unordered_set<const EnginePassenger*>>();
-    auto follow = [this, counted](Passenger* passenger) {
+    std::shared_ptr<PassengerSubscriptions> followed = PassengerSubscriptions::Open(*this, _disposables);
+    followed->OnRelease = [counted](const EnginePassenger* twin) { counted->erase(twin); };
+    auto follow = [this, counted, followed](Passenger* passenger) {
         if (!passenger || IsCompleted().Value()) return;
         EnginePassenger* twin = passenger->GetEnginePassenger();
         if (!twin || counted->count(twin)) return;
-        Keep(*this, _disposables, twin->PassedBoardingDesk().Subscribe([this, counted, twin](const bool& passed) {
+        followed->Add(*this, twin, twin->PassedBoardingDesk().Subscribe([this, counted, twin](const bool& passed) {
             if (!passed || counted->count(twin)) return;
             counted->insert(twin);
             PAXSatisfaction* satisfaction = twin->Satisfaction();

@@ -581,6 +581,40 @@ TEST_F(PlayMissionsFlightsTest, SatisfactionEventsCountByValueBuildableAndTheyAr
     EXPECT_FLOAT_EQ(ProgressOf(usedCount), 3.0f);  // the shop's three, whatever their value
 }
 
+TEST_F(PlayMissionsFlightsTest, APassengerTakenOutOfTheWorldIsNoLongerFollowed) {
+    auto mood = Data<MoodFeedbackCountMissionData>(1e9f);
+    mood->SetMinimumSatisfaction(0.5f);
+    auto used = Data<PaxUsedServiceBuildableMissionData>(1e9f);
+    used->SetBuildables({Asset<EngineBuildableInfo>("shop_info")});
+    auto moodCount = Started(*mood);
+    auto usedCount = Started(*used);
+    PAXFlight& flight = NewFlight("f1");
+    // A long session: passengers come, record, leave; those who left count no more.
+    for (int round = 0; round < 50; ++round) {
+        EnginePassenger& passenger = Arriving(flight);
+        SimulationEngine::AddPassenger(&passenger);
+        Event(passenger, 0.9f);
+        SimulationEngine::RemovePassenger(&passenger);
+        SimulationEngine::RemovePassenger(&passenger);  // a second removal is not told again
+        Event(passenger, 0.9f);
+    }
+    EXPECT_FLOAT_EQ(ProgressOf(moodCount), 50.0f);
+    EXPECT_FLOAT_EQ(ProgressOf(usedCount), 50.0f);
+    // One still in the world goes on counting.
+    EnginePassenger& staying = Arriving(flight);
+    SimulationEngine::AddPassenger(&staying);
+    Event(staying, 0.9f);
+    Event(staying, 0.2f);
+    EXPECT_FLOAT_EQ(ProgressOf(moodCount), 51.0f);
+    EXPECT_FLOAT_EQ(ProgressOf(usedCount), 52.0f);
+    // Unregistered, nothing reaches the mission; a removal afterwards is harmless.
+    moodCount->UnregisterListeners();
+    Event(staying, 0.9f);
+    SimulationEngine::RemovePassenger(&staying);
+    EXPECT_FLOAT_EQ(ProgressOf(moodCount), 51.0f);
+    EXPECT_FLOAT_EQ(ProgressOf(usedCount), 53.0f);
+}
+
 TEST_F(PlayMissionsFlightsTest, TheGateRevenueOfABoardingAircraftCountsItsFlightsPassengersOnce) {
     PAXFlight& flight = NewFlight("f1");
     PAXFlight& other = NewFlight("f2");
