@@ -165,7 +165,8 @@ struct Walker {
         }
     }
 
-    // Each segment of a line as a thin box along it, in the colour of its material's "_MainColor".
+    // Each segment of a line as a thin box along it, in the colour of its material's "_MainColor"
+    // (never greyed).
     void AddLine(const GameObject& object, const LineRenderer& line) {
         static const int mainColorId = Shader::PropertyToID("_MainColor");
         const Transform* transform = object.transform();
@@ -192,7 +193,9 @@ struct Walker {
             shape.rightX = shape.forwardZ;
             shape.rightZ = -shape.forwardX;
             shape.top = std::max(a.y, b.y) + kLineLift;
-            shape.color = color.a > 0 ? ToDraw(color, greyscale) : kUnsetColor;
+            // Lines keep their colour in grey mode: the fuel network's lines are shown exactly while
+            // a buildable is placed or moved, over the greyed scene.
+            shape.color = color.a > 0 ? ToDraw(color, false) : kUnsetColor;
             list.shapes.push_back(shape);
         }
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/GameObject.h"
+#include "engine/LineRenderer.h"
 #include "engine/NavMesh.h"
 #include "engine/Quaternion.h"
 #include "engine/RecastNavMesh.h"
@@ -64,6 +65,28 @@ TEST(SceneDrawCollector, EachEnabledPrimitiveBecomesAShapeAtItsWorldPlaceHeading
     EXPECT_FLOAT_EQ(maxX, 400);
     EXPECT_FLOAT_EQ(minZ, -20);
     EXPECT_FLOAT_EQ(maxZ, 22);  // the passenger's disc: 5 + 0.5 is inside; the fuselage reaches 20 + 2
+}
+
+// Grey mode greys the scene but not its lines: the fuel network shows over the greyed airfield
+// while a buildable is moved.
+TEST(SceneDrawCollector, LinesKeepTheirColourInGreyMode) {
+    GameObject* object = GameObject::Create("FuelLine");
+    auto* line = object->AddComponent<LineRenderer>();
+    line->SetUseWorldSpace(true);
+    line->SetPositions({{0, 0, 0}, {10, 0, 0}});
+    line->SetStartColor(Color(1, 0.5f, 0));
+    Primitive("Runway", "Cube", {0, 0.1f, 0}, {800, 0.2f, 40}, Color(1, 0.5f, 0));
+    Shader::SetGlobalFloat("_Greyscale", 1.0f);
+    DrawList list;
+    SceneDrawCollector::Collect(list);
+    Shader::SetGlobalFloat("_Greyscale", 0.0f);
+    const DrawShape* segment = nullptr;
+    const DrawShape* runway = nullptr;
+    for (const DrawShape& shape : list.shapes) (shape.label == "Runway" ? runway : segment) = &shape;
+    ASSERT_TRUE(segment && runway);
+    EXPECT_EQ(runway->color.r, runway->color.g);  // greyed
+    EXPECT_GT(segment->color.r, segment->color.g);  // still orange
+    EXPECT_GT(segment->color.g, segment->color.b);
 }
 
 TEST(SceneDrawCollector, TheNavigationMeshFloorIsDrawnUnderEverything) {

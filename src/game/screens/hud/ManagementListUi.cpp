@@ -84,8 +84,9 @@ ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engin
         void (*open)();
     };
     std::vector<Entry> entries;
-    // The maintenance button (OpenMaintenanceButton, UIManager::OpenMaintenanceScreen) takes the
-    // first place of the row here.
+    // The first place is a slot: the maintenance screens put their button (icon and label by view)
+    // in it when they are made (MaintenanceScreensUi), as this folder cannot include theirs.
+    entries.push_back({kMaintenanceSlot, nullptr, nullptr});
     entries.push_back({"OpenFinancesButton", "Menus/Homepage/Finances", [] { UIManager::OpenFinanceOverviewScreen(true); }});
     entries.push_back({"OpenAirlinesButton", "Menus/Homepage/Airlines", [] { UIManager::OpenAirlineUnlockScreen(true); }});
     entries.push_back({"OpenContractsButton", "Menus/Homepage/Contracts", [] { UIManager::OpenContractScreen(true); }});
@@ -93,10 +94,11 @@ ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engin
         GameObject* button = GameObject::Create(entries[i].name, mask->transform());
         RectTransform* rect = Place(button, {1, 0}, {-(kMargin + static_cast<float>(i) * (kButtonWidth + kMargin)), kMargin},
                                     {kButtonWidth, kButtonHeight});
+        parts.managementListButtonsRects.push_back(rect);
+        if (!entries[i].open) continue;
         AddImage(button, kButtonColor, true);
         button->AddComponent<engine::ui::Button>()->onClick.AddListener(entries[i].open);
         AddLabel(button->transform(), "Label", {12, -12}, {kButtonWidth - 24, kButtonHeight - 16}, Localization::Translate(entries[i].key));
-        parts.managementListButtonsRects.push_back(rect);
     }
     const float width = kMargin + static_cast<float>(entries.size()) * (kButtonWidth + kMargin);
     parts.visibleMaskSizeDelta = {width, kRowHeight};

@@ -21,6 +21,8 @@ public:
     static constexpr float kButtonHeight = 48.0f;
     static constexpr float kMargin = 8.0f;
     static constexpr float kRowHeight = 64.0f;
+    // The row's first place, under the UI root: "ManagementList/Mask/" + this name.
+    static constexpr const char* kMaintenanceSlot = "MaintenanceSlot";
     static constexpr const char* kNormalSprite = "Homepage/SP_ManagementList_Normal";
     static constexpr const char* kPressedSprite = "Homepage/SP_ManagementList_Pressed";
 

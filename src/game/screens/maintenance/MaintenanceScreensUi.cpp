@@ -21,6 +21,7 @@
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/screens/framework/UIWindowHeader.h"
+#include "game/screens/hud/ManagementListUi.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/WindowHeaderUi.h"
 #include "game/screens/kit/CustomToggle.h"
@@ -533,19 +534,19 @@ private:
 
 void CreateHomepageButton() {
     RunningGameUi* ui = RunningGameUi::Instance();
-    engine::ui::Canvas* bar = ui ? ui->BottomBarCanvas() : nullptr;
-    Transform* strip = bar ? bar->transform()->Find("Bar") : nullptr;
-    if (!strip) return;
-    // On the bar after the view switch and the hygiene-mode button.
-    GameObject* object = GameObject::Create("OpenMaintenanceButton", strip);
+    if (!ui) return;
+    // First in the management list's row, which the bottom bar's toggle unfolds.
+    Transform* slot = ui->transform()->Find(std::string("ManagementList/Mask/") + ManagementListUi::kMaintenanceSlot);
+    if (!slot) return;
+    GameObject* object = GameObject::Create("OpenMaintenanceButton", slot);
     auto* rect = object->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-    rect->anchoredPosition = {3 * RunningGameUi::kButtonMargin + 2 * RunningGameUi::kButtonWidth, RunningGameUi::kButtonMargin};
-    rect->sizeDelta = {RunningGameUi::kButtonWidth, RunningGameUi::kButtonHeight};
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
     object->AddComponent<engine::ui::Image>()->color = stand_in::kButton;
     object->AddComponent<engine::ui::Button>();
     engine::ui::Image* icon = stand_in::Fill("_icon", object->transform(), 8, 10, 28, 28, stand_in::kText);
-    engine::ui::Text* label = stand_in::Label("_label", object->transform(), 44, 12, RunningGameUi::kButtonWidth - 52, 26, {}, 18);
+    engine::ui::Text* label = stand_in::Label("_label", object->transform(), 44, 12, ManagementListUi::kButtonWidth - 52, 26, {}, 18);
     object->SetActive(false);
     auto* button = object->AddComponent<OpenMaintenanceButton>();
     button->_icon = icon;

@@ -1,8 +1,8 @@
 #pragma once
 // The maintenance screens as the running game assembles them from stand-in shapes: the airport and
 // terminal windows with their tabs, sub-filters and row templates, the repair-all confirmation,
-// their two header buttons, the homepage's maintenance button (beside the view switch on the
-// bottom bar) and the N key that opens the view's list.
+// their two header buttons, the homepage's maintenance button (first in the management list's row,
+// which the bottom bar's toggle unfolds) and the N key that opens the view's list.
 #include <string>
 
 #include "engine/MonoBehaviour.h"

@@ -51,7 +51,9 @@ std::set<std::string> KeysInSources() {
             line = std::regex_replace(line, kComment, "");
             for (std::sregex_iterator it(line.begin(), line.end(), kKey), end; it != end; ++it) {
                 const std::string key = (*it)[1].str();
-                if (!kNotTexts.count(key.substr(0, key.find('/')))) keys.insert(key);
+                // A last part "SP_..." names a sprite ("Homepage/SP_ManagementList_Normal").
+                const bool sprite = key.compare(key.rfind('/') + 1, 3, "SP_") == 0;
+                if (!sprite && !kNotTexts.count(key.substr(0, key.find('/')))) keys.insert(key);
             }
         }
     }

@@ -36,6 +36,7 @@
 #include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/screens/framework/UIWindowHeader.h"
+#include "game/screens/hud/ManagementListUi.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/PressWidgets.h"
@@ -490,10 +491,12 @@ TEST_F(Maintenance, TheTerminalListsServicesAndShopsByCategory) {
     UIManager::IsExteriorView().SetValue(true);
 }
 
-// The homepage button's icon and label follow the view.
+// The homepage button, first in the management list's row, has its icon and label follow the view.
 TEST_F(Maintenance, TheMaintenanceButtonFollowsTheView) {
     OpenMaintenanceButton* button = MaintenanceScreensUi::HomepageButton();
     ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->transform()->Parent(), nullptr);
+    EXPECT_EQ(button->transform()->Parent()->gameObject()->Name(), ManagementListUi::kMaintenanceSlot);
     UIManager::IsExteriorView().SetValue(true);
     EXPECT_EQ(button->_label->text(), "Airport");
     EXPECT_EQ(button->_icon->sprite, button->_airportIcon);
