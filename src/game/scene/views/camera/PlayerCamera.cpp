@@ -240,9 +240,11 @@ std::shared_ptr<platform::Sequence> PlayerCamera::SwitchView(bool exterior, floa
         camera._freezeCameraUpdate = false;
         // Dropped here: its kill after completion runs no completion again.
         auto done = std::move(camera._switchViewSequence);
-        if (showHomepage)
-            UIManager::DisplayHomepage();
-        else
+        // A window opened during the opening sweep (the hangar, a key's screen) keeps the screen:
+        // the homepage comes back when it closes.
+        if (showHomepage) {
+            if (UIManager::MustDisplayHomepage()) UIManager::DisplayHomepage();
+        } else
             platform::Messenger::Broadcast(BroadcastEvents::SwitchView);
         camera._isSwitchingView.SetValue(false);
     });

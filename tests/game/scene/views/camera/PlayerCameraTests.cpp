@@ -57,6 +57,20 @@ TEST_F(CameraRig, StartUpTakesTheStartingPoseThenPlaysTheExteriorSwitchThatShows
     EXPECT_TRUE(UIManager::HomePageElement().IsVisible().Value());
 }
 
+// A window opened while the opening sweep plays (the hangar's key at the first frames) keeps the
+// screen when the sweep ends: the homepage is not laid over it.
+TEST_F(CameraRig, AWindowOpenedDuringTheOpeningSweepKeepsTheScreen) {
+    Ready(false);
+    Frames(0.5);
+    Orvelle::ScreenElement window(&UIManager::ScreenStack(), "Window");
+    window.OpenInNewFlow(ScreenLayer::WindowWithHeader);
+    Frames(1.3);
+    EXPECT_FALSE(rig_->IsSwitchingView().Value());
+    EXPECT_TRUE(window.IsVisible().Value());
+    EXPECT_FALSE(UIManager::HomePageElement().IsVisible().Value());
+    window.Close();
+}
+
 TEST_F(CameraRig, TheUiManagersSwitchBroadcastsOnceAndASwitchAskedWhileOnePlaysChangesNothing) {
     Ready();
     UIManager::Start();
