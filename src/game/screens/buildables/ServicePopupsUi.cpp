@@ -91,23 +91,9 @@ PopupInfoUpgrade* FixedUpgradeRow(const std::string& name, engine::ui::Canvas* p
 
 template <class TContent>
 TContent* MakeContent(const std::string& name, Transform* area, PopupInfoDismantle* sell, const ServicePopupsUi::UpgradeRowMaker& upgradeRow) {
-    GameObject* object = GameObject::Create(name, area);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    auto* canvas = object->AddComponent<engine::ui::Canvas>();
-    auto* content = object->AddComponent<TContent>();
-    content->_canvas = canvas;
-    content->_sellButton = sell;
-    content->_generalCanvas = Page("_generalCanvas", object->transform());
-    content->_upgradeCanvas = Page("_upgradeCanvas", object->transform());
-    GameObject* layout = Box("_upgradeLayout", content->_upgradeCanvas->transform(), 16, 4, 720, 260);
-    layout->AddComponent<engine::ui::VerticalLayoutGroup>()->spacing = 6;
-    content->_upgradeLayout = layout->transform();
-    content->_upgradeElement = upgradeRow;
-    content->_servicesCanvas = Page("_servicesCanvas", object->transform());
-    canvas->SetEnabled(false);
+    auto* content = ServicePopupsUi::ContentHolder(name, area)->AddComponent<TContent>();
+    ServicePopupsUi::LayOutCommonPages(*content, sell, upgradeRow);
+    content->_canvas->SetEnabled(false);
     return content;
 }
 
@@ -227,6 +213,29 @@ AssignCounter* ServicePopupsUi::MakeCounter(const std::string& name, Transform* 
         counter->_valueInputField = field;
     }
     return counter;
+}
+
+GameObject* ServicePopupsUi::ContentHolder(const std::string& name, Transform* area) {
+    GameObject* object = GameObject::Create(name, area);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {0, 0};
+    object->AddComponent<engine::ui::Canvas>();
+    return object;
+}
+
+void ServicePopupsUi::LayOutCommonPages(DetailPopupInfoBase& content, PopupInfoDismantle* sell, const UpgradeRowMaker& upgradeRow) {
+    Transform* holder = content.gameObject()->transform();
+    content._canvas = content.gameObject()->GetComponent<engine::ui::Canvas>();
+    content._sellButton = sell;
+    content._generalCanvas = Page("_generalCanvas", holder);
+    content._upgradeCanvas = Page("_upgradeCanvas", holder);
+    GameObject* layout = Box("_upgradeLayout", content._upgradeCanvas->transform(), 16, 4, 720, 260);
+    layout->AddComponent<engine::ui::VerticalLayoutGroup>()->spacing = 6;
+    content._upgradeLayout = layout->transform();
+    content._upgradeElement = upgradeRow;
+    content._servicesCanvas = Page("_servicesCanvas", holder);
 }
 
 void ServicePopupsUi::AddContents(Transform* area, PopupInfoDismantle* sell, EquipmentPopupInfoContainer::Contents& contents,

@@ -8,8 +8,9 @@
 
 namespace airport {
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 class AssignCounter;
 class PopupInfoDismantle;
@@ -23,6 +24,11 @@ public:
                             const UpgradeRowMaker& upgradeRow);
     // A counter (minus, value, plus; the value a text field when editable) at (x, y) from the
     // parent's top left. Any popup's page can hold one.
+    // A content's holder under the popup's page area (filling it, with its own canvas), and the
+    // pages every content has (general, upgrades with their layout, details) laid out on it. The
+    // caller adds its own pages, then disables the content's canvas.
+    static engine::GameObject* ContentHolder(const std::string& name, engine::Transform* area);
+    static void LayOutCommonPages(DetailPopupInfoBase& content, PopupInfoDismantle* sell, const UpgradeRowMaker& upgradeRow);
     static AssignCounter* MakeCounter(const std::string& name, engine::Transform* parent, float x, float y, bool editable,
                                       bool holdButtons = false);
 };

@@ -217,27 +217,14 @@ void FillParking(VehicleDepotPopupInfo* c) {
 }  // namespace
 
 VehicleDepotPopupInfo* VehicleDepotPopupUi::Create(Transform* area, PopupInfoDismantle* sell, const UpgradeRowMaker& upgradeRow) {
-    GameObject* object = GameObject::Create("_vehicleDepotPopupInfo", area);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    auto* canvas = object->AddComponent<engine::ui::Canvas>();
+    GameObject* object = ServicePopupsUi::ContentHolder("_vehicleDepotPopupInfo", area);
     auto* content = object->AddComponent<VehicleDepotPopupInfo>();
-    content->_canvas = canvas;
-    content->_sellButton = sell;
-    content->_generalCanvas = Page("_generalCanvas", object->transform());
-    content->_upgradeCanvas = Page("_upgradeCanvas", object->transform());
-    GameObject* layout = Box("_upgradeLayout", content->_upgradeCanvas->transform(), 16, 4, 720, 260);
-    layout->AddComponent<engine::ui::VerticalLayoutGroup>()->spacing = 6;
-    content->_upgradeLayout = layout->transform();
-    content->_upgradeElement = upgradeRow;
-    content->_servicesCanvas = Page("_servicesCanvas", object->transform());
+    ServicePopupsUi::LayOutCommonPages(*content, sell, upgradeRow);
     content->_parkingCanvas = Page("_parkingCanvas", object->transform());
     FillGeneral(content);
     FillCatalog(content);
     FillParking(content);
-    canvas->SetEnabled(false);
+    content->_canvas->SetEnabled(false);
     return content;
 }
 
