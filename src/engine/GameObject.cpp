@@ -16,7 +16,16 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     components_.push_back(std::move(t));
 }
 
+namespace {
+// Objects with a watcher: while none has one, activity changes walk nothing.
+std::size_t& WatchedObjects() {
+    static std::size_t count = 0;
+    return count;
+}
+}  // namespace
+
 GameObject::~GameObject() {
+    TellWatcherGone();
     // Children first, then components in reverse order of addition (the Transform last).
     while (!children_.empty()) children_.pop_back();
     while (!components_.empty()) components_.pop_back();
@@ -61,7 +70,33 @@ void GameObject::SetActive(bool active) {
     if (!IsAlive() || activeSelf_ == active) return;
     const bool before = ActiveInHierarchy();
     activeSelf_ = active;
-    if (ActiveInHierarchy() != before) Lifecycle::RefreshTree(this);
+    if (ActiveInHierarchy() != before) {
+        TellActivityWatchers(!before);
+        Lifecycle::RefreshTree(this);
+    }
+}
+
+void GameObject::WatchActivity(ActivityWatcher* watcher, uint64_t tag) {
+    if (watcher && !watcher_) ++WatchedObjects();
+    if (!watcher && watcher_) --WatchedObjects();
+    watcher_ = watcher;
+    watchTag_ = tag;
+}
+
+void GameObject::TellActivityWatchers(bool activeInHierarchy) {
+    if (WatchedObjects() == 0) return;
+    if (watcher_) watcher_->ActivityChanged(*this, watchTag_, activeInHierarchy);
+    // Children inactive by themselves stay inactive whatever their parent does.
+    for (const auto& child : children_)
+        if (child->activeSelf_) child->TellActivityWatchers(activeInHierarchy);
+}
+
+void GameObject::TellWatcherGone() {
+    if (!watcher_) return;
+    ActivityWatcher* watcher = watcher_;
+    const uint64_t tag = watchTag_;
+    WatchActivity(nullptr);
+    watcher->WatchedObjectGone(*this, tag);
 }
 
 void GameObject::PrepareAdd() {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ActivityWatcher.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
@@ -20,7 +21,6 @@
 namespace airport::engine {
 
 class Transform;
-
 class GameObject final : public Object {
 public:
     static constexpr const char* kDefaultName = "New Game Object";
@@ -50,6 +50,9 @@ public:
     void SetActive(bool active);
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const;
+    // One watcher at most (a later call replaces it; null stops watching). The watcher must stop
+    // watching before it goes.
+    void WatchActivity(ActivityWatcher* watcher, uint64_t tag = 0);
 
     // Adds a component constructed from `args`. On an active object Awake then OnEnable run before
     // this returns (an exception from them is logged, the component is still added). Throws
@@ -122,6 +125,10 @@ private:
     friend class detail::Lifecycle;
     explicit GameObject(std::string name);
 
+    // Tells the watchers of this object and of the children whose activity follows it.
+    void TellActivityWatchers(bool activeInHierarchy);
+    void TellWatcherGone();
+
     void PrepareAdd();
     void AbortAdd();
     void FinishAdd(std::unique_ptr<Component> component);
@@ -142,6 +149,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;  // marked by Destroy, destroyed at the end of the frame
+    ActivityWatcher* watcher_ = nullptr;
+    uint64_t watchTag_ = 0;
 };
 
 template <class T>

@@ -61,7 +61,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = newParent ? InverseScale(worldScale, parent->LossyScale()) : worldScale;
     }
-    if (go->ActiveInHierarchy() != wasActive) Lifecycle::RefreshTree(go);
+    if (go->ActiveInHierarchy() != wasActive) {
+        go->TellActivityWatchers(!wasActive);
+        Lifecycle::RefreshTree(go);
+    }
 }
 
 int Transform::ChildCount() const { return static_cast<int>(gameObject()->children_.size()); }

@@ -289,6 +289,7 @@ void Lifecycle::DestroyGameObject(GameObject* go) {
     marked.reserve(tree.size());
     for (GameObject* g : tree) {
         Marked entry{g->MarkDestroyed() ? g : nullptr, {}};
+        if (entry.object) g->TellWatcherGone();
         for (const auto& c : g->components_)
             if (c->MarkDestroyed()) entry.components.push_back(c.get());
         marked.push_back(std::move(entry));

@@ -2,15 +2,19 @@
 // The scene's object pool: designer-set pools of copies of a template, created up front so that
 // often-spawned objects (passengers and their models) are reused instead of built and destroyed.
 // A copy is free while it is not active in the scene; Pooling::PoolDestroy returns one by
-// deactivating it. Pools are filed under their template's name.
+// deactivating it. Pools are filed under their template's name. The pooler watches each copy's
+// activity (whoever changes it), so that taking one finds the first free copy without walking the
+// pool.
 //
 //   using Pool = Tinkerholt::ObjectPooler::Pool;
 //   auto* pooler = root->AddComponent<Tinkerholt::ObjectPooler>(std::vector<Pool>{Pool(kPassenger, 50, true)});
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/ActivityWatcher.h"
 #include "engine/Object.h"
 #include "engine/Prefab.h"
 #include "engine/Transform.h"
@@ -22,7 +26,7 @@ class GameObject;
 
 namespace Tinkerholt {
 
-class ObjectPooler : public Singleton<ObjectPooler> {
+class ObjectPooler : public Singleton<ObjectPooler>, private airport::engine::ActivityWatcher {
 public:
     struct Pool {
         Pool() = default;
@@ -44,6 +48,7 @@ public:
     // object). A pool without a template, or a second pool for the same template name, is
     // skipped with an error log.
     explicit ObjectPooler(std::vector<Pool> pools = {});
+    ~ObjectPooler() override;
 
     // The first copy of the named pool that is not active in the scene; when all are in use, a new
     // (inactive) copy if the pool may grow, else null. Copies destroyed by other code are dropped
@@ -59,9 +64,22 @@ protected:
     void Awake() override;
 
 private:
-    airport::engine::GameObject* CreateCopy(Pool& pool);
+    // Which copies of a pool are free (not active in the hierarchy): a bit per copy, in the
+    // pool's order, so that the first free one is found a word at a time.
+    struct FreeCopies {
+        std::vector<uint64_t> bits;
+        bool lostSome = false;  // a copy was destroyed: the pool drops it at the next take
+    };
+
+    airport::engine::GameObject* CreateCopy(std::size_t poolIndex);
+    void Watch(std::size_t poolIndex, std::size_t slot);
+    void SetFree(std::size_t poolIndex, std::size_t slot, bool free);
+    void DropDestroyed(std::size_t poolIndex);
+    void ActivityChanged(airport::engine::GameObject& object, uint64_t tag, bool activeInHierarchy) noexcept override;
+    void WatchedObjectGone(airport::engine::GameObject& object, uint64_t tag) noexcept override;
 
     std::vector<Pool> pools_;
+    std::vector<FreeCopies> free_;  // beside pools_
     std::unordered_map<std::string, std::size_t> _pools;  // template name -> index in pools_
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -168,6 +170,81 @@ TEST_F(PoolTest, InstantiateFromPoolPlacesAndActivatesAsAsked) {
 
     EXPECT_THROW(Tinkerholt::Pooling::InstantiateFromPool(Prefab("Unpooled", nullptr), Vector3(), Quaternion::identity()),
                  std::out_of_range);
+}
+
+// The first free copy in the pool's order is given, however the copies were freed: returned to the
+// pool, deactivated by other code, freed with a parent that went inactive or by a move under an
+// inactive parent; a destroyed copy is never given.
+TEST_F(PoolTest, GetPooledObjectGivesTheFirstFreeCopyHoweverItWasFreed) {
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* shelf = GameObject::Create("Shelf", holder->transform());
+    ObjectPooler* pooler = MakePooler({Pool(Prefab("Cone", nullptr), 130, false, shelf->transform())});
+    const auto& copies = pooler->Pools()[0].PooledObjects;
+    ASSERT_EQ(copies.size(), 130u);
+    for (const auto& copy : copies) copy->SetActive(true);
+    ASSERT_EQ(pooler->GetPooledObject("Cone"), nullptr);
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->SetActive(false);
+
+    struct Case {
+        const char* what;
+        std::vector<std::size_t> freed;  // in the order they are freed
+        void (*release)(GameObject& copy, GameObject& inactiveParent);
+    };
+    const Case cases[] = {
+        {"returned", {100, 3, 70}, [](GameObject& c, GameObject&) { Tinkerholt::Pooling::PoolDestroy(&c); }},
+        {"deactivated by others", {129, 64, 65}, [](GameObject& c, GameObject&) { c.SetActive(false); }},
+        {"moved under an inactive parent", {5, 127, 0}, [](GameObject& c, GameObject& p) { c.transform()->SetParent(p.transform()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i : c.freed) c.release(*copies[i].Get(), *elsewhere);
+        std::vector<std::size_t> sorted = c.freed;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t i : sorted) {
+            GameObject* given = pooler->GetPooledObject("Cone");
+            ASSERT_EQ(given, copies[i].Get());
+            EXPECT_EQ(pooler->GetPooledObject("Cone"), given);  // free until it is active again
+            given->transform()->SetParent(shelf->transform());
+            given->SetActive(true);
+        }
+        EXPECT_EQ(pooler->GetPooledObject("Cone"), nullptr);
+    }
+
+    // A parent going inactive frees every copy under it; active again, they are all in use.
+    shelf->SetActive(false);
+    EXPECT_EQ(pooler->GetPooledObject("Cone"), copies[0].Get());
+    holder->SetActive(false);
+    shelf->SetActive(true);
+    EXPECT_EQ(pooler->GetPooledObject("Cone"), copies[0].Get());  // still under an inactive holder
+    holder->SetActive(true);
+    EXPECT_EQ(pooler->GetPooledObject("Cone"), nullptr);
+
+    // Destroyed copies, free or in use, now or at the end of the frame, are never given.
+    GameObject* freeThenDestroyed = copies[10].Get();
+    GameObject* destroyedInUse = copies[11].Get();
+    freeThenDestroyed->SetActive(false);
+    engine::Object::DestroyImmediate(freeThenDestroyed);
+    engine::Object::DestroyImmediate(destroyedInUse);
+    GameObject* twelfth = copies[12].Get();
+    twelfth->SetActive(false);
+    EXPECT_EQ(pooler->GetPooledObject("Cone"), twelfth);
+    EXPECT_EQ(copies.size(), 128u);
+    engine::Object::DestroyImmediate(shelf);
+    EXPECT_EQ(pooler->GetPooledObject("Cone"), nullptr);
+    EXPECT_TRUE(copies.empty());
+}
+
+// Copies kept under another parent outlive their pooler and go on changing safely.
+TEST_F(PoolTest, CopiesOutliveTheirPooler) {
+    GameObject* holder = GameObject::Create("Holder");
+    ObjectPooler* pooler = MakePooler({Pool(Prefab("Cone", nullptr), 2, false, holder->transform())});
+    GameObject* copy = pooler->GetPooledObject("Cone");
+    engine::Object::DestroyImmediate(pooler->gameObject());  // freed at once: no callback runs
+    copy->SetActive(true);
+    holder->SetActive(false);
+    EXPECT_TRUE(copy->ActiveSelf());
+    engine::Object::DestroyImmediate(holder);
 }
 
 TEST_F(PoolTest, BadPoolsAreSkippedWithAnError) {
