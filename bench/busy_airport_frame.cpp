@@ -38,9 +38,18 @@
 // scene's passengers (in the bare frame the scene holds none, so they do no per-passenger work
 // there): "ratio_to_without" compares it with the scene-object frame. Run them in this order for
 // the ratios.
+//
+// Under callgrind (valgrind --tool=callgrind --instr-atstart=no), only the timed frames are
+// counted, each run's in a dump of its own named after the run, so that the runs of a ratio are
+// compared by their instructions in one process.
 #include <algorithm>
 #include <chrono>
 #include <memory>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define AIRPORT_HAS_CALLGRIND 1
+#endif
 
 #include "support/BusyAirport.h"
 #include "support/ListeningMissions.h"
@@ -71,12 +80,20 @@ double RunFrames(benchmark::State& state, FrameMode mode, bool missions) {
             state.counters["mission_bytes_per_passenger"] = static_cast<double>(bytes) / passengers;
         }
         int64_t frames = 0;
+#ifdef AIRPORT_HAS_CALLGRIND
+        CALLGRIND_START_INSTRUMENTATION;
+        CALLGRIND_ZERO_STATS;
+#endif
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state) {
             airport.Frame();
             ++frames;
         }
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+#ifdef AIRPORT_HAS_CALLGRIND
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(state.name().c_str());
+#endif
         ms = frames > 0 ? spent.count() / static_cast<double>(frames) : 0;
         if (listening) state.counters["mission_progress"] = listening->TotalProgress();
         airport.Count(state);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -43,13 +42,31 @@ struct Twin {
     // Its journey is over (the replay's end found it out of the world), though it may not be
     // marked destroyed: it goes as a destroyed one does.
     bool over = false;
+    // How often the world lists it, as heard by the generator (recounted when a change was missed).
+    int32_t listings = 0;
 };
+
+// Beyond this many changes heard between two syncs, the next one walks the world instead.
+constexpr size_t kMaxChangesHeld = 1 << 16;
 
 struct Statics {
     int32_t nextUniquePassengerId = 0;
     std::unordered_map<const EnginePassenger*, Twin> twins;
-    uint64_t releases = 0;  // counts the flights' releases, so that a sweep follows each
+    // Twins that may have become free to go since the last sweep (out of the world, let go by
+    // their flight, without a scene object, or waiting their frame); every twin when `sweepAll`.
+    std::vector<const EnginePassenger*> candidates;
+    bool sweepAll = true;
 };
+
+void AddCandidate(Statics& state, const EnginePassenger* passenger) {
+    if (state.sweepAll) return;
+    if (state.candidates.size() >= kMaxChangesHeld) {
+        state.candidates.clear();
+        state.sweepAll = true;
+        return;
+    }
+    state.candidates.push_back(passenger);
+}
 
 Statics& State() {
     static Statics state;
@@ -62,9 +79,11 @@ const bool kFactoryLookup = [] {
         Statics& state = State();
         for (const EnginePassenger* passenger : passengers) {
             auto found = state.twins.find(passenger);
-            if (found != state.twins.end()) found->second.listedByFlight = false;
+            if (found != state.twins.end()) {
+                found->second.listedByFlight = false;
+                AddCandidate(state, passenger);
+            }
         }
-        ++state.releases;
     };
     IEnginePassengerFactory::ReplayChunkEnded() = [](const std::vector<const EnginePassenger*>& stillHeld) {
         PassengerGenerator::FreeTwinsTheReplayLeft(stillHeld);
@@ -100,6 +119,38 @@ void PassengerGenerator::Awake() {
     if (Instance() != this) return;
     if (!_passengerInfo)
         if (ContentPack* pack = ContentPack::Current()) _passengerInfo = pack->Get<PassengerInfo>();
+    // What the world listed before is unknown here: the first sync walks it.
+    changes_ = WorldChanges{{}, {}, 0, true};
+    State().sweepAll = true;
+    worldListeners_.Add(SimulationEngine::EnginePassengerAdded().Subscribe([this](EnginePassenger* const& twin) { HeardAdded(twin); }));
+    worldListeners_.Add(SimulationEngine::EnginePassengerRemoved().Subscribe([this](EnginePassenger* const& twin) { HeardRemoved(twin); }));
+}
+
+void PassengerGenerator::HeardAdded(EnginePassenger* twin) {
+    ++changes_.told;
+    Statics& state = State();
+    if (auto found = state.twins.find(twin); found != state.twins.end()) ++found->second.listings;
+    if (changes_.lost) return;
+    if (changes_.added.size() >= kMaxChangesHeld) {
+        changes_.lost = true;
+        return;
+    }
+    changes_.added.push_back(twin);
+}
+
+void PassengerGenerator::HeardRemoved(EnginePassenger* twin) {
+    ++changes_.told;
+    Statics& state = State();
+    if (auto found = state.twins.find(twin); found != state.twins.end()) {
+        if (found->second.listings > 0) --found->second.listings;
+        AddCandidate(state, twin);
+    }
+    if (changes_.lost) return;
+    if (changes_.removed.size() >= kMaxChangesHeld) {
+        changes_.lost = true;
+        return;
+    }
+    changes_.removed.push_back(twin);
 }
 
 EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, int64_t spawnTime, bool onDeparture,
@@ -117,7 +168,7 @@ EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, in
     auto passenger = std::make_unique<EnginePassenger>(*generator->_passengerInfo, flight, spawnTime, onDeparture, position, passengerIndex,
                                                        state.nextUniquePassengerId);
     EnginePassenger* made = passenger.get();
-    state.twins.emplace(made, Twin{std::move(passenger), onDeparture, -1, LightSimulation::SimulationIsRunning().Value(), false});
+    state.twins.emplace(made, Twin{std::move(passenger), onDeparture, -1, LightSimulation::SimulationIsRunning().Value(), false, 0});
     ++state.nextUniquePassengerId;
     return made;
 }
@@ -133,6 +184,7 @@ void PassengerGenerator::LateUpdate() {
 }
 
 void PassengerGenerator::OnDestroy() {
+    worldListeners_.Dispose();
     for (const auto& [twin, view] : views_)
         if (view.passenger) engine::Object::Destroy(view.passenger->gameObject());
     views_.clear();
@@ -167,22 +219,58 @@ void PassengerGenerator::SyncPassengerViewsIfNeeded() {
     SyncPassengerViews();
 }
 
+void PassengerGenerator::AddView(EnginePassenger* twin, uint64_t round) {
+    if (Passenger* view = PoolAndInitPassengerObject(twin))
+        views_.emplace(twin, View{view, round});
+    else
+        viewsLost_ = true;  // tried again at the next sync
+}
+
 void PassengerGenerator::SyncPassengerViews() {
     const uint64_t round = ++syncRound_;
     syncedFrame_ = engine::Time::FrameCount();
-    const std::unordered_map<const EnginePassenger*, Twin>& owned = State().twins;
-    for (EnginePassenger* twin : SimulationEngine::EnginePassengers()) {
-        if (!twin || !owned.count(twin)) continue;
-        auto found = views_.find(twin);
-        if (found != views_.end()) {
-            found->second.seen = round;
-            continue;
-        }
-        if (Passenger* view = PoolAndInitPassengerObject(twin)) views_.emplace(twin, View{view, round});
-    }
+    Statics& state = State();
+    const std::unordered_map<const EnginePassenger*, Twin>& owned = state.twins;
+    WorldChanges heard{{}, {}, 0, false};
+    std::swap(heard, changes_);
+    const uint64_t version = SimulationEngine::PassengersVersion();
+    // Every change of the list since the last sync was heard: only those twins need a look.
+    const bool walk = heard.lost || viewsLost_ || version - heardSince_ != heard.told;
+    heardSince_ = version;
+    viewsLost_ = false;
     std::vector<const EnginePassenger*> gone;
-    for (const auto& [twin, view] : views_)
-        if (view.seen != round) gone.push_back(twin);
+    if (walk) {
+        for (auto& entry : state.twins) entry.second.listings = 0;
+        for (EnginePassenger* twin : SimulationEngine::Passengers())
+            if (auto found = state.twins.find(twin); found != state.twins.end()) ++found->second.listings;
+        // A change went unheard: any twin may be done.
+        state.sweepAll = true;
+        state.candidates.clear();
+        for (EnginePassenger* twin : SimulationEngine::Passengers()) {
+            if (!twin || !owned.count(twin)) continue;
+            auto found = views_.find(twin);
+            if (found != views_.end()) {
+                found->second.seen = round;
+                continue;
+            }
+            AddView(twin, round);
+        }
+        for (const auto& [twin, view] : views_)
+            if (view.seen != round) gone.push_back(twin);
+    } else {
+        // The twins listed since, in the order listed (the list's order for them).
+        for (EnginePassenger* twin : heard.added) {
+            auto found = owned.find(twin);
+            if (!twin || found == owned.end() || found->second.listings <= 0 || views_.count(twin)) continue;
+            AddView(twin, round);
+        }
+        for (const EnginePassenger* twin : heard.removed) {
+            auto found = owned.find(twin);
+            if (views_.count(twin) && (found == owned.end() || found->second.listings <= 0)) gone.push_back(twin);
+        }
+        std::sort(gone.begin(), gone.end());
+        gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+    }
     // By unique id, so that the arrivals are told in the same order in every run.
     std::sort(gone.begin(), gone.end(), [](const EnginePassenger* a, const EnginePassenger* b) { return a->UniqueId() < b->UniqueId(); });
     for (const EnginePassenger* twin : gone) {
@@ -199,43 +287,47 @@ void PassengerGenerator::FreeTwinsGoneForGood() {
     // During a replay its own lists, flows and aircraft hold twins that are in no registry.
     if (LightSimulation::SimulationIsRunning().Value()) return;
     Statics& state = State();
-    const uint64_t version = SimulationEngine::PassengersVersion();
-    if (waitingToFree_ == 0 && version == sweptVersion_ && state.releases == sweptReleases_) return;
-    sweptVersion_ = version;
-    sweptReleases_ = state.releases;
-    // The world's passengers as a set, made only once a twin is found done: most frames no twin
-    // is, and the world holds thousands.
-    std::optional<std::unordered_set<const EnginePassenger*>> inWorld;
-    auto isInWorld = [&inWorld](const EnginePassenger* passenger) {
-        if (!inWorld) {
-            const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
-            inWorld.emplace(world.begin(), world.end());
-        }
-        return inWorld->count(passenger) != 0;
-    };
+    if (!state.sweepAll && state.candidates.empty()) return;
     const int64_t frame = engine::Time::FrameCount();
-    waitingToFree_ = 0;
     // Gone for good: destroyed (the only way a twin is marked done), out of the world, without a
     // scene object and off its flight's boarding list. The world took it out of its desk queues
     // and its aircraft's boarding calls when it left. It is freed a frame after it was found so:
     // its scene object, whose destruction waits for the end of that frame, still points at it.
-    for (auto it = state.twins.begin(); it != state.twins.end();) {
-        Twin& twin = it->second;
-        const EnginePassenger* passenger = it->first;
-        if (twin.madeInReplay || !(passenger->NeedsDestroy() || twin.over) || twin.listedByFlight || isInWorld(passenger) ||
+    // Those waiting their frame are looked at again at the next sweep.
+    std::vector<const EnginePassenger*> waiting;
+    auto judge = [&](const EnginePassenger* passenger, Twin& twin) {
+        if (twin.madeInReplay || !(passenger->NeedsDestroy() || twin.over) || twin.listedByFlight || twin.listings > 0 ||
             views_.count(passenger)) {
             twin.goneFrame = -1;
-            ++it;
-            continue;
+            return false;
         }
         if (twin.goneFrame < 0 || twin.goneFrame >= frame) {
             if (twin.goneFrame < 0) twin.goneFrame = frame;
-            ++waitingToFree_;
-            ++it;
-            continue;
+            waiting.push_back(passenger);
+            return false;
         }
-        it = state.twins.erase(it);
+        return true;
+    };
+    if (state.sweepAll) {
+        state.sweepAll = false;
+        state.candidates.clear();
+        for (auto it = state.twins.begin(); it != state.twins.end();) {
+            if (judge(it->first, it->second))
+                it = state.twins.erase(it);
+            else
+                ++it;
+        }
+    } else {
+        std::vector<const EnginePassenger*> candidates;
+        std::swap(candidates, state.candidates);
+        std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+        for (const EnginePassenger* passenger : candidates) {
+            auto found = state.twins.find(passenger);
+            if (found != state.twins.end() && judge(passenger, found->second)) state.twins.erase(found);
+        }
     }
+    for (const EnginePassenger* passenger : waiting) AddCandidate(state, passenger);
 }
 
 void PassengerGenerator::FreeTwinsTheReplayLeft(const std::vector<const EnginePassenger*>& stillHeld) {
@@ -245,6 +337,9 @@ void PassengerGenerator::FreeTwinsTheReplayLeft(const std::vector<const EnginePa
     const std::unordered_set<const EnginePassenger*> held(stillHeld.begin(), stillHeld.end());
     const PassengerGenerator* generator = Instance();
     std::unordered_set<const EnginePassenger*> freed;
+    // The replay's twins now follow play's rules: the next sweep looks at every twin.
+    state.sweepAll = true;
+    state.candidates.clear();
     for (auto& [passenger, twin] : state.twins) {
         if (!twin.madeInReplay) continue;
         twin.madeInReplay = false;
@@ -267,6 +362,11 @@ Passenger* PassengerGenerator::FindView(const EnginePassenger* enginePassenger) 
     return found == views_.end() ? nullptr : found->second.passenger;
 }
 
-void PassengerGenerator::ForgetView(const EnginePassenger* enginePassenger) { views_.erase(enginePassenger); }
+void PassengerGenerator::ForgetView(const EnginePassenger* enginePassenger) {
+    if (views_.erase(enginePassenger) == 0) return;
+    // Still in the world, the twin gets a new object at the next sync; out of it, it may be done.
+    viewsLost_ = true;
+    AddCandidate(State(), enginePassenger);
+}
 
 }  // namespace airport

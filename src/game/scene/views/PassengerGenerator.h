@@ -9,7 +9,9 @@
 // returns the object of each twin that has left to its pool; an arriving passenger that left through the exit counts as
 // arrived in the event log. A twin gone for good (destroyed, out of the world, its scene object
 // gone, and for a departing one its flight done with it) is freed a frame later, outside a replay;
-// the twins the replay made are judged at the end of each of its chunks.
+// the twins the replay made are judged at the end of each of its chunks. The generator hears each
+// passenger the world lists or takes out, so that a frame's work follows what changed; a change it
+// did not hear of (the list changed through its writable accessor) makes it walk the whole world.
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -17,6 +19,7 @@
 
 #include "engine/Vector3.h"
 #include "game/data/tinkerholt/Singleton.h"
+#include "rx/CompositeDisposable.h"
 #include "game/simulation/passengers/IEnginePassengerFactory.h"
 
 namespace airport {
@@ -75,13 +78,25 @@ private:
         uint64_t seen = 0;
     };
 
+    // What the world's list told since the last sync.
+    struct WorldChanges {
+        std::vector<EnginePassenger*> added;
+        std::vector<const EnginePassenger*> removed;
+        uint64_t told = 0;  // changes of the list's version these account for
+        bool lost = false;  // too many to keep, or some came before the generator listened
+    };
+
+    void HeardAdded(EnginePassenger* twin);
+    void HeardRemoved(EnginePassenger* twin);
+    void AddView(EnginePassenger* twin, uint64_t round);
     void FreeTwinsGoneForGood();
 
     const PassengerInfo* _passengerInfo = nullptr;
     std::unordered_map<const EnginePassenger*, View> views_;
-    uint64_t sweptVersion_ = 0;
-    uint64_t sweptReleases_ = 0;
-    size_t waitingToFree_ = 0;
+    WorldChanges changes_{{}, {}, 0, true};
+    uint64_t heardSince_ = 0;  // the list's version the changes heard start from
+    bool viewsLost_ = false;   // a view was forgotten or a twin got none: the next sync walks the world
+    rx::CompositeDisposable worldListeners_;
     uint64_t syncRound_ = 0;
     uint64_t syncedVersion_ = 0;
     int64_t syncedFrame_ = -1;

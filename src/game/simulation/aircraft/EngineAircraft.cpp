@@ -328,7 +328,7 @@ void EngineAircraft::StartBoarding(int64_t currentDate) {
 
 void EngineAircraft::InitPassengersToBoardList(const std::function<bool(const EnginePassenger&)>& predicate) {
     _passengersToBoard.clear();
-    for (EnginePassenger* passenger : SimulationEngine::EnginePassengers())
+    for (EnginePassenger* passenger : SimulationEngine::Passengers())
         if (passenger && predicate(*passenger)) _passengersToBoard.push_back(passenger);
 }
 
@@ -387,7 +387,7 @@ bool EngineAircraft::ShouldStartPushback(int64_t currentDate) const {
 }
 
 void EngineAircraft::RemovedMissedFlightsPassengers(int64_t currentDate) {
-    const std::vector<EnginePassenger*> passengers = SimulationEngine::EnginePassengers();
+    const std::vector<EnginePassenger*> passengers = SimulationEngine::Passengers();
     for (EnginePassenger* passenger : passengers) {
         if (!passenger || !PassengerOnDepartureForThisFlight(*passenger)) continue;
         passenger->ClearCurrentlyUsedEquipments(currentDate);

@@ -51,7 +51,7 @@ void FlightExtensions::CancelAndRemoveAssociatedPassengers(PAXFlight& flight, bo
     }
 
     std::vector<EnginePassenger*> passengers;
-    for (EnginePassenger* passenger : SimulationEngine::EnginePassengers())
+    for (EnginePassenger* passenger : SimulationEngine::Passengers())
         if (passenger && passenger->Flight() == &flight) passengers.push_back(passenger);
     // Each one leaves the desks' lists, then leaving the world frees the service position it holds.
     const int64_t now = GameEngine::GetTime();

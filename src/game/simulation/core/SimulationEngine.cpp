@@ -226,6 +226,7 @@ std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() {
     ++State()->passengersVersion;  // the list may be changed through this reference
     return State()->passengers;
 }
+const std::vector<EnginePassenger*>& SimulationEngine::Passengers() { return State()->passengers; }
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildables() { return State()->buildables; }
 EngineTerminalGrid& SimulationEngine::EngineTerminalGrid() {
     Registry& r = *State();

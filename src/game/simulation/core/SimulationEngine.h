@@ -83,6 +83,8 @@ public:
     static uint64_t FlightListVersion();
     static std::vector<std::string>& AircraftWaitingForLanding();
     static std::vector<EnginePassenger*>& EnginePassengers();
+    // The same list for readers that change nothing: the version does not grow.
+    static const std::vector<EnginePassenger*>& Passengers();
     // Each passenger AddPassenger listed (live spawns and the offline replay's hand-over), told
     // once it is in the list.
     static rx::Observable<EnginePassenger*> EnginePassengerAdded();

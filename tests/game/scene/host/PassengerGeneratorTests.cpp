@@ -3,6 +3,7 @@
 // later, never during a replay; the others stay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/EngineLoop.h"
@@ -13,6 +14,7 @@
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/passengers/EnginePassenger.h"
 #include "game/simulation/support/FixtureTerminal.h"
+#include "game/scene/views/Passenger.h"
 #include "game/scene/views/PassengerGenerator.h"
 
 namespace airport {
@@ -73,6 +75,45 @@ TEST(PassengerGenerator, ATwinIsFreedAFrameAfterItLeftForGoodAndADepartingOneOnl
     EXPECT_EQ(PassengerGenerator::LiveTwinCount(), before + 1) << "only the twin that never came out is left";
     EXPECT_FALSE(notYetOut->NeedsDestroy());
     EXPECT_EQ(notYetOut->UniqueId() + 1, PassengerGenerator::NextUniquePassengerId()) << "the running ids go on";
+}
+
+// The scene objects follow the world's list however it changed: listed and taken out through the
+// registry (in one frame too, or out and back in), changed through the list's writable accessor,
+// or an object sent away by other code while its twin stays (it gets a new one).
+TEST(PassengerGenerator, SceneObjectsFollowTheWorldHoweverItsListChanged) {
+    GeneratorTerminal t;
+    PAXFlight& flight = t.NewFlight("F1");
+    std::vector<EnginePassenger*> twins;
+    for (int i = 0; i < 5; ++i) twins.push_back(GeneratorTerminal::Make(flight, i, false));
+    auto shown = [&t, &twins] {
+        std::vector<bool> out;
+        for (EnginePassenger* twin : twins) out.push_back(t.generator->FindView(twin) != nullptr);
+        return out;
+    };
+    GeneratorTerminal::Frames(1);
+    for (int i : {0, 1, 2, 3}) SimulationEngine::AddPassenger(twins[static_cast<size_t>(i)]);
+    SimulationEngine::RemovePassenger(twins[3]);
+    GeneratorTerminal::Frames(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false, false}));
+
+    Passenger* kept = t.generator->FindView(twins[1]);
+    SimulationEngine::RemovePassenger(twins[1]);
+    SimulationEngine::AddPassenger(twins[1]);
+    GeneratorTerminal::Frames(1);
+    EXPECT_EQ(t.generator->FindView(twins[1]), kept) << "out and back within a frame: the same object";
+
+    std::vector<EnginePassenger*>& list = SimulationEngine::EnginePassengers();
+    list.erase(std::find(list.begin(), list.end(), twins[2]));
+    list.push_back(twins[4]);
+    GeneratorTerminal::Frames(1);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false, true}));
+
+    t.generator->FindView(twins[0])->DestroyPassenger();
+    EXPECT_EQ(t.generator->FindView(twins[0]), nullptr);
+    GeneratorTerminal::Frames(1);
+    EXPECT_NE(t.generator->FindView(twins[0]), nullptr) << "still in the world: shown again";
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false, true}));
+    SimulationEngine::EnginePassengers().push_back(twins[2]);  // listed again, so that the fixture lets it go
 }
 
 }  // namespace passenger_generator_tests

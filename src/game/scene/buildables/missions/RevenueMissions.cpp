@@ -72,7 +72,7 @@ void DutyFreeRentMission::RegisterListeners() {
 // ---- Gate revenue ----
 float GatePaxRevenueEarnedMission::SpendingOfFlight(const std::string& flightId) {
     int64_t sum = 0;
-    for (EnginePassenger* passenger : SimulationEngine::EnginePassengers()) {
+    for (EnginePassenger* passenger : SimulationEngine::Passengers()) {
         const EngineAircraft* aircraft = passenger ? passenger->EngineAircraft() : nullptr;
         const IFlight* flight = aircraft ? aircraft->GetFlight() : nullptr;
         if (!flight || flight->FlightId() != flightId) continue;
