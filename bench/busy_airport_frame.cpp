@@ -63,7 +63,7 @@ double& BareFrameMilliseconds() {
     return ms;
 }
 
-double RunFrames(benchmark::State& state, FrameMode mode, bool missions) {
+double RunFrames(benchmark::State& state, FrameMode mode, bool missions, [[maybe_unused]] const char* run) {
     RuntimeRegistry::ResetAll();
     double ms = 0;
     {
@@ -92,7 +92,7 @@ double RunFrames(benchmark::State& state, FrameMode mode, bool missions) {
         const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
 #ifdef AIRPORT_HAS_CALLGRIND
         CALLGRIND_STOP_INSTRUMENTATION;
-        CALLGRIND_DUMP_STATS_AT(state.name().c_str());
+        CALLGRIND_DUMP_STATS_AT(run);
 #endif
         ms = frames > 0 ? spent.count() / static_cast<double>(frames) : 0;
         if (listening) state.counters["mission_progress"] = listening->TotalProgress();
@@ -103,11 +103,11 @@ double RunFrames(benchmark::State& state, FrameMode mode, bool missions) {
     return ms;
 }
 
-void BM_BusyAirportFrame(benchmark::State& state) { BareFrameMilliseconds() = RunFrames(state, FrameMode::Bare, false); }
+void BM_BusyAirportFrame(benchmark::State& state) { BareFrameMilliseconds() = RunFrames(state, FrameMode::Bare, false, "BM_BusyAirportFrame"); }
 BENCHMARK(BM_BusyAirportFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_BusyAirportFrameWithMissions(benchmark::State& state) {
-    const double ms = RunFrames(state, FrameMode::Bare, true);
+    const double ms = RunFrames(state, FrameMode::Bare, true, "BM_BusyAirportFrameWithMissions");
     if (BareFrameMilliseconds() > 0) state.counters["ratio_to_without"] = ms / BareFrameMilliseconds();
 }
 BENCHMARK(BM_BusyAirportFrameWithMissions)->Iterations(300)->Unit(benchmark::kMillisecond);
@@ -119,7 +119,7 @@ double& SceneFrameMilliseconds() {
 }
 
 void BM_BusyAirportFrameSceneObjects(benchmark::State& state) {
-    const double ms = RunFrames(state, FrameMode::SceneObjects, false);
+    const double ms = RunFrames(state, FrameMode::SceneObjects, false, "BM_BusyAirportFrameSceneObjects");
     SceneFrameMilliseconds() = ms;
     if (BareFrameMilliseconds() > 0) {
         state.counters["bare_frame_ms"] = BareFrameMilliseconds();
@@ -129,7 +129,7 @@ void BM_BusyAirportFrameSceneObjects(benchmark::State& state) {
 BENCHMARK(BM_BusyAirportFrameSceneObjects)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_BusyAirportFrameSceneObjectsWithMissions(benchmark::State& state) {
-    const double ms = RunFrames(state, FrameMode::SceneObjects, true);
+    const double ms = RunFrames(state, FrameMode::SceneObjects, true, "BM_BusyAirportFrameSceneObjectsWithMissions");
     if (SceneFrameMilliseconds() > 0) state.counters["ratio_to_without"] = ms / SceneFrameMilliseconds();
 }
 BENCHMARK(BM_BusyAirportFrameSceneObjectsWithMissions)->Iterations(300)->Unit(benchmark::kMillisecond);
