@@ -355,7 +355,7 @@ public:
         Compact(now);
     }
 
-    int64_t LivePassengers() const { return static_cast<int64_t>(SimulationEngine::EnginePassengers().size()); }
+    int64_t LivePassengers() const { return static_cast<int64_t>(SimulationEngine::Passengers().size()); }
     size_t LiveAircraft() const {
         if (Scene()) return SimulationEngine::EngineAircraftList().size();
         return static_cast<size_t>(std::count_if(aircraft_.begin(), aircraft_.end(), [](const auto& a) { return !a->IsGone(); }));
@@ -372,7 +372,7 @@ public:
         double checkIn = 0, security = 0, gate = 0, boarding = 0, other = 0;
         std::vector<const EnginePassenger*> live;
         if (Scene())
-            live.assign(SimulationEngine::EnginePassengers().begin(), SimulationEngine::EnginePassengers().end());
+            live.assign(SimulationEngine::Passengers().begin(), SimulationEngine::Passengers().end());
         else
             for (const PassengerRecord& r : passengers_)
                 if (!r.gone) live.push_back(r.passenger.get());
