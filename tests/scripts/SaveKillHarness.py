@@ -61,6 +61,11 @@ TAKE_OFF_CHARGE_ID = "AircraftCharges"
 # again and its second performance is refused, at every start. A money failure (the take-off is
 # not recorded once), which locks the player out.
 TAKE_OFF_TWICE = "UNIQUE constraint failed: flight_performance.flight_id"
+# Logged by a run when its play ends, before it lets its data folder go.
+RUN_STOPPED = "[Airport] Stopped after"
+# The longest wait for the first run to take its folder, and for a second run to be turned away:
+# a bound on a hang, far above what either takes on a loaded machine.
+SECOND_RUN_SECONDS = 60
 DAY = 86400
 DAY_PROCESSING = 86340  # 23:59:00
 
@@ -243,20 +248,30 @@ def trial(index, args, base_seed, root, balances):
         run.start()
         extra_outcome = None
         if extra == "second":
-            # Once the first run has started (it takes the folder first thing), a second run on the
-            # folder must be turned away at once.
-            deadline = time.monotonic() + 3
+            # Once the first run has taken the folder (first thing in its start-up, however slow
+            # that is on a loaded machine), a second run on the folder must be turned away at once.
+            deadline = time.monotonic() + SECOND_RUN_SECONDS
             while run.process.poll() is None and time.monotonic() < deadline and _lock_holder(folder) != str(run.process.pid):
                 time.sleep(0.02)
             if run.process.poll() is None and _lock_holder(folder) == str(run.process.pid):
-                second = subprocess.run([args.airport, "--data-dir", folder, "--fast-for", "3600"], stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=60)
+                try:
+                    second = subprocess.run([args.airport, "--data-dir", folder, "--fast-for", "3600"], stdin=subprocess.DEVNULL,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, timeout=SECOND_RUN_SECONDS)
+                    second_code, second_err = second.returncode, second.stderr
+                except subprocess.TimeoutExpired as timeout:
+                    output = timeout.stderr or ""
+                    second_code, second_err = "timeout", output.decode(errors="replace") if isinstance(output, bytes) else output
                 holder = _lock_holder(folder)
-                if run.process.poll() is None:
+                # The first run lets the folder go when its play ends, a moment before its process
+                # does (the exit's clean-up, long on a loaded machine): a second run that came in
+                # that moment rightly had the folder. Judged only while the first was still playing.
+                if run.process.poll() is None and RUN_STOPPED not in _read(run.stderr_path):
                     refusal = "the data folder %s is in use by another run of the game (%s" % (folder, "process " + holder if holder else "")
-                    if second.returncode != 1 or refusal not in second.stderr:
-                        result["save"].append("run %d: a second run on the folder in use ended %s: %s" % (number, second.returncode, second.stderr.strip()[-300:]))
+                    if second_code != 1 or refusal not in second_err:
+                        result["save"].append("run %d: a second run on the folder in use ended %s: %s" % (number, second_code, second_err.strip()[-300:]))
                     extra_outcome = "second refused"
+                else:
+                    extra_outcome = "second after the first's play"
         reader = None
         if extra == "reader":
             wait = rng.uniform(0, 1.5)
@@ -295,6 +310,14 @@ def trial(index, args, base_seed, root, balances):
         shutil.copytree(os.path.dirname(folder), os.path.join(args.keep, "trial%04d" % index), dirs_exist_ok=True)
     shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
     return result
+
+
+def _read(path):
+    try:
+        with open(path, errors="replace") as file:
+            return file.read()
+    except OSError:
+        return ""
 
 
 def _lock_holder(folder):

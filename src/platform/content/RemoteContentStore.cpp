@@ -75,10 +75,15 @@ struct RemoteContentStore::Impl {
         return true;
     }
 
+    // Pending completions hold the store and the download weakly: a fetch keeps its completion
+    // until it is answered (a web request to its very end), so a strong hold would keep the store
+    // alive through it for as long as a request outlives the store, or for good when the run ends
+    // with it unanswered.
     static void FetchNext(const std::shared_ptr<Impl>& self, const std::shared_ptr<ContentDownload::State>& state,
                           std::vector<ContentBundleInfo> queue) {
         if (state->cancelled) {
             state->error = "cancelled";
+            state->current.reset();
             state->done = true;
             return;
         }
@@ -92,12 +97,18 @@ struct RemoteContentStore::Impl {
         state->currentSize = bundle.size;
         state->current = self->source->Fetch(
             self->Prefix() + "/" + bundle.file, bundle.size, self->limits.stallTimeoutSeconds,
-            [self, state, bundle, queue = std::move(queue)](ContentFetchResult result) mutable {
+            [weakSelf = std::weak_ptr<Impl>(self), weakState = std::weak_ptr<ContentDownload::State>(state), bundle,
+             queue = std::move(queue)](ContentFetchResult result) mutable {
+                const std::shared_ptr<ContentDownload::State> state = weakState.lock();
+                // Nobody waits for it any more, or the store ended it when it closed.
+                if (!state || state->done) return;
                 auto fail = [&](const std::string& error) {
                     state->error = error;
                     state->current.reset();
                     state->done = true;
                 };
+                const std::shared_ptr<Impl> self = weakSelf.lock();
+                if (!self) return fail("cancelled");
                 if (!result.ok) return fail("the bundle '" + bundle.id + "' could not be downloaded: " + result.error);
                 std::string error;
                 std::optional<std::vector<ContentBundleEntry>> entries = self->Check(bundle, result.bytes, error);
@@ -139,8 +150,14 @@ RemoteContentStore::RemoteContentStore(std::shared_ptr<IContentSource> source, s
 }
 
 RemoteContentStore::~RemoteContentStore() {
-    for (const auto& download : impl_->downloads)
-        if (!download->done) ContentDownload(download).Cancel();
+    // Its downloads end here, cancelled: no answer comes to a closed store.
+    for (const auto& download : impl_->downloads) {
+        if (download->done) continue;
+        ContentDownload(download).Cancel();
+        download->current.reset();
+        download->error = "cancelled";
+        download->done = true;
+    }
 }
 
 std::string RemoteContentStore::Initialize(const std::string& bucket, const std::string& badge) {
@@ -161,10 +178,12 @@ std::string RemoteContentStore::Initialize(const std::string& bucket, const std:
 }
 
 void RemoteContentStore::CheckForCatalogUpdates(CheckDone done) {
-    const std::shared_ptr<Impl> self = impl_;
-    const std::string path = self->Prefix() + "/catalog.json";
-    self->source->Fetch(path, self->limits.maxCatalogBytes, self->limits.stallTimeoutSeconds,
-                        [self, path, done = std::move(done)](ContentFetchResult result) {
+    const std::string path = impl_->Prefix() + "/catalog.json";
+    // A closed store answers nothing (its owner went with it).
+    impl_->source->Fetch(path, impl_->limits.maxCatalogBytes, impl_->limits.stallTimeoutSeconds,
+                        [weakSelf = std::weak_ptr<Impl>(impl_), path, done = std::move(done)](ContentFetchResult result) {
+                            const std::shared_ptr<Impl> self = weakSelf.lock();
+                            if (!self) return;
                             if (!result.ok) return done(false, {}, "the catalogue " + path + " could not be fetched: " + result.error);
                             try {
                                 ContentCatalog fetched = ParseContentCatalog(
@@ -182,9 +201,10 @@ void RemoteContentStore::CheckForCatalogUpdates(CheckDone done) {
 }
 
 void RemoteContentStore::UpdateCatalogs(UpdateDone done) {
-    const std::shared_ptr<Impl> self = impl_;
-    // Answered on a later frame like every other operation.
-    rx::Scheduler::MainThread().Schedule([self, done = std::move(done)] {
+    // Answered on a later frame like every other operation; not at all once the store is closed.
+    rx::Scheduler::MainThread().Schedule([weakSelf = std::weak_ptr<Impl>(impl_), done = std::move(done)] {
+        const std::shared_ptr<Impl> self = weakSelf.lock();
+        if (!self) return;
         if (!self->pending) return done(true, {});
         const std::string text = SerializeContentCatalog(*self->pending);
         std::string error;

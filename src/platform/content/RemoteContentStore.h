@@ -8,7 +8,8 @@
 // "bundles/<sha256>.zip". A bundle is written to the cache, and its entries given out, only once
 // its size and SHA-256 equal the catalogue's and its archive reads cleanly (ContentBundle); a
 // cached file is checked the same way the first time it is used in a run, so a damaged cache is
-// downloaded again. Nothing of a failed download is kept.
+// downloaded again. Nothing of a failed download is kept. Destroying the store ends its downloads
+// as cancelled at once and drops the answers still to come.
 #include <functional>
 #include <memory>
 #include <string>

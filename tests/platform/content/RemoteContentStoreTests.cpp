@@ -322,6 +322,52 @@ TEST(RemoteContentStore, ACatalogueThatCannotBeFetchedOrReadFailsTheCheck) {
     EXPECT_NE(plain.Initialize("bucket", "a/b"), "");
 }
 
+// A source whose fetches keep their completions until they are answered, as web requests do,
+// and which keeps its fetches in flight as the engine keeps its requests.
+struct HeldSource : IContentSource {
+    struct HeldFetch : ContentFetch {
+        Done done;
+        uint64_t ReceivedBytes() const override { return 0; }
+        void Cancel() override {}
+    };
+    std::vector<std::shared_ptr<HeldFetch>> inFlight;
+    std::shared_ptr<ContentFetch> Fetch(const std::string&, uint64_t, double, Done done) override {
+        auto fetch = std::make_shared<HeldFetch>();
+        fetch->done = std::move(done);
+        inFlight.push_back(fetch);
+        return fetch;
+    }
+};
+
+TEST(RemoteContentStore, AStoreClosedWithAnswersStillToComeIsFreedAndEndsItsDownloads) {
+    Bucket bucket;
+    ASSERT_TRUE(CheckAndUpdate(*bucket.Store()).ok);  // the catalogue in the cache
+    auto source = std::make_shared<HeldSource>();
+    const std::weak_ptr<HeldSource> sourceAlive = source;
+    auto store = std::make_unique<RemoteContentStore>(source, bucket.cache.Path().string());
+    ASSERT_EQ(store->Initialize("bucket", "latest"), "");
+    auto download = store->DownloadDependencies(store->Catalog().Locations({"remote"}));
+    bool answered = false;
+    store->CheckForCatalogUpdates([&](bool, std::vector<std::string>, std::string) { answered = true; });
+    store->UpdateCatalogs([&](bool, std::string) { answered = true; });
+    ASSERT_EQ(source->inFlight.size(), 2u);
+    const std::shared_ptr<HeldSource::HeldFetch> late = source->inFlight[0];
+    const std::weak_ptr<HeldSource::HeldFetch> check = source->inFlight[1];
+    source.reset();
+
+    store.reset();
+    EXPECT_TRUE(sourceAlive.expired()) << "the answers still to come keep the closed store";
+    EXPECT_TRUE(check.expired());
+    EXPECT_TRUE(download->Status().isDone);
+    EXPECT_EQ(download->Error(), "cancelled");
+    // An answer that still comes, and the queued one, change nothing and reach nobody.
+    late->done(ContentFetchResult{true, bucket.zip, {}});
+    engine::EngineLoop::RunFrame(0.01);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(download->Error(), "cancelled");
+    EXPECT_FALSE(fs::exists(bucket.cache.Path() / "bucket" / "latest" / "bundles"));
+}
+
 TEST(RemoteContentStore, OverTheWebASilentServerFailsAfterTheStallTimeAndProgressIsShown) {
     test::TestHttpServer server;
     Bucket bucket;

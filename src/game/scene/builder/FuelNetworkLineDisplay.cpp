@@ -38,10 +38,13 @@ std::vector<engine::Vector3> FuelNetworkLineDisplay::LinkPoints(engine::Vector3 
 void FuelNetworkLineDisplay::DisplayExistingNetwork() {
     GameEngineBuildableManager* manager = Manager();
     if (!manager) return;
+    // The held one's links are its moving lines, which follow it: drawn here too, they would stay
+    // behind where it was picked up.
+    Buildable* held = BuildablePlacer::CurrentBuildable();
     for (FuelDepot* depot : manager->FuelDepots()) {
-        if (!depot || !depot->IsActive()) continue;
+        if (!depot || !depot->IsActive() || depot == held) continue;
         for (FuelStation* station : manager->FuelStations())
-            if (station && depot->AreaOfEffectContainsBuildable(station)) DrawLink(PositionOf(depot), PositionOf(station));
+            if (station && station != held && depot->AreaOfEffectContainsBuildable(station)) DrawLink(PositionOf(depot), PositionOf(station));
     }
 }
 

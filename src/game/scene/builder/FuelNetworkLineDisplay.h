@@ -24,8 +24,8 @@ public:
 
     // A's position, (B's x, A's y, A's z), B's position.
     static std::vector<engine::Vector3> LinkPoints(engine::Vector3 a, engine::Vector3 b);
-    // The links of every active depot to each station in its area of effect (not kept as moving
-    // lines: ClearAllLines removes them).
+    // The links of every active depot to each station in its area of effect, but the held
+    // buildable's (not kept as moving lines: ClearAllLines removes them).
     static void DisplayExistingNetwork();
     // Replaces the moving lines with the buildable's current links: a depot's to the stations in
     // its area of effect, a station's to the depots (active or not) whose area holds it; another

@@ -103,6 +103,8 @@ private:
     void TagCellAsNotUsable(U& cell);
     void GetXZ(engine::Vector3 position, int32_t& x, int32_t& z) const;
     std::vector<Buildable*> BuildablesInAreaOfEffect(const Buildable* buildableWithAoe, engine::Vector3 position, float aoeRadius) const;
+    // The rectangle the area-of-effect test uses for a footprint at the position.
+    CellRectangle AoeRectangle(engine::Vector3 position, bool isBuildableRotated, int buildableWidth, int buildableDepth) const;
     Record* FindRecord(const Buildable* buildable);
     const Record* FindRecord(const Buildable* buildable) const;
 

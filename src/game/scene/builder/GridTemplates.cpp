@@ -7,6 +7,7 @@
 
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/management/Worksite.h"
+#include "game/scene/builder/BuildablePlacer.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/TerminalGrid.h"
 #include "engine/Debug.h"
@@ -28,6 +29,12 @@ std::string WrongConfigurationFor(const Buildable& buildable) {
 
 // The extents in world units along x and along z: a quarter-turned buildable swaps them.
 std::pair<int32_t, int32_t> Extents(bool rotated, int width, int depth) { return rotated ? std::pair{depth, width} : std::pair{width, depth}; }
+
+// Whether a corner of the rectangle lies strictly inside the square of half side t about (cx, cz).
+bool AnyCornerInside(const CellRectangle& r, int32_t cx, int32_t cz, int32_t t) {
+    auto inside = [&](int32_t x, int32_t z) { return cx - t < x && x < cx + t && cz - t < z && z < cz + t; };
+    return inside(r.minX, r.minZ) || inside(r.maxX, r.maxZ) || inside(r.minX, r.maxZ) || inside(r.maxX, r.minZ);
+}
 
 int32_t Floor32(float value) {
     if (!std::isfinite(value) || std::fabs(value) > 2.0e9f) return std::numeric_limits<int32_t>::min();
@@ -317,7 +324,7 @@ void Grid<T, U>::AddBuildableToGrid(Buildable* buildable, bool isBuildableRotate
     // high side of an even span), so what a depot covers in stored airports stays as it was.
     record.covered = {static_cast<int32_t>(lowX), static_cast<int32_t>(lowX + columns - 1), static_cast<int32_t>(lowZ),
                       static_cast<int32_t>(lowZ + rows - 1)};
-    record.aoe = {x - a / (2 * _cellSize), x + a / (2 * _cellSize), z - b / (2 * _cellSize), z + b / (2 * _cellSize)};
+    record.aoe = AoeRectangle(position, isBuildableRotated, buildableWidth, buildableDepth);
     if (!_freedSlots.empty()) {
         _buildableCorners[_freedSlots.back()] = std::move(record);
         _freedSlots.pop_back();
@@ -399,20 +406,38 @@ std::vector<Buildable*> Grid<T, U>::BuildablesInAreaOfEffect(const Buildable* bu
     int32_t cz = 0;
     GetXZ(position, cx, cz);
     const int32_t t = static_cast<int32_t>(aoeRadius) / 2;
-    auto inside = [&](int32_t x, int32_t z) { return cx - t < x && x < cx + t && cz - t < z && z < cz + t; };
     for (const Record& record : _buildableCorners) {
         if (!record.used || record.key == buildableWithAoe) continue;
         Buildable* buildable = record.buildable.Get();
         if (!buildable) continue;
-        const CellRectangle& r = record.aoe;
-        if (inside(r.minX, r.minZ) || inside(r.maxX, r.maxZ) || inside(r.minX, r.maxZ) || inside(r.maxX, r.minZ)) found.push_back(buildable);
+        if (AnyCornerInside(record.aoe, cx, cz, t)) found.push_back(buildable);
     }
     return found;
 }
 
 template <class T, class U>
+CellRectangle Grid<T, U>::AoeRectangle(engine::Vector3 position, bool isBuildableRotated, int buildableWidth, int buildableDepth) const {
+    int32_t x = 0;
+    int32_t z = 0;
+    GetXZ(position, x, z);
+    const auto [a, b] = Extents(isBuildableRotated, buildableWidth, buildableDepth);
+    return {x - a / (2 * _cellSize), x + a / (2 * _cellSize), z - b / (2 * _cellSize), z + b / (2 * _cellSize)};
+}
+
+template <class T, class U>
 bool Grid<T, U>::BuildablesInAoEContains(Buildable* buildableWithAoe, Buildable* buildableToCheck, engine::Vector3 buildableWithAoePosition,
                                          float aoeRadius) {
+    if (!buildableToCheck || buildableToCheck == buildableWithAoe) return false;
+    // The buildable held to be placed or moved is off the grid (it leaves it when picked up):
+    // its footprint where it stands now, as it would be recorded there.
+    if (!FindRecord(buildableToCheck) && buildableToCheck == BuildablePlacer::CurrentBuildable()) {
+        int32_t cx = 0;
+        int32_t cz = 0;
+        GetXZ(buildableWithAoePosition, cx, cz);
+        const CellRectangle held = AoeRectangle(buildableToCheck->transform()->Position(), buildableToCheck->IsPerpendicular(),
+                                                buildableToCheck->BuildableWidth(), buildableToCheck->BuildableDepth());
+        return AnyCornerInside(held, cx, cz, static_cast<int32_t>(aoeRadius) / 2);
+    }
     const std::vector<Buildable*> found = BuildablesInAreaOfEffect(buildableWithAoe, buildableWithAoePosition, aoeRadius);
     return std::find(found.begin(), found.end(), buildableToCheck) != found.end();
 }

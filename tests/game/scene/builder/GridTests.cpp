@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/scene/buildables/core/support/BuildableTestSupport.h"
+#include "game/scene/builder/BuildablePlacer.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/TerminalGrid.h"
 #include "engine/Debug.h"
@@ -190,6 +191,35 @@ TEST_F(PlacementGrid, TheAreaOfEffectCountsACornerStrictlyInsideItsSquare) {
     EXPECT_FALSE(grid.BuildablesInAoEContains(depot, edge, {20, 0, 20}, 8));
     EXPECT_FALSE(grid.BuildablesInAoEContains(depot, large, {20, 0, 20}, 8));
     EXPECT_FALSE(grid.BuildablesInAoEContains(depot, depot, {20, 0, 20}, 8));
+}
+
+TEST_F(PlacementGrid, TheBuildableHeldToBeMovedCountsInTheAreaWhereItStandsNow) {
+    TerminalGrid grid(Lattice(0, 60, 0, 60), 0.0f, 1);
+    Buildable* depot = Put(grid, {20, 0, 20}, 2, 2);
+    Buildable* station = Put(grid, {40, 0, 20}, 2, 2);
+    grid.AddBuildableToGrid(depot, false, 2, 2);
+    grid.AddBuildableToGrid(station, false, 2, 2);
+    // Picked up, it leaves the grid; held, it is tested where the finger has taken it.
+    grid.RemoveBuildableFromGrid(station, false, 2, 2);
+    const struct {
+        Vector3 at;
+        bool held;
+        bool inside;
+    } cases[] = {
+        {{40, 0, 20}, true, false},
+        {{24, 0, 20}, true, true},
+        {{25, 0, 20}, true, false},  // the same edge as a recorded one's
+        {{20, 0, 23}, true, true},
+        {{24, 0, 20}, false, false},  // off the grid and not held: not counted
+    };
+    for (const auto& c : cases) {
+        station->transform()->SetPosition(c.at);
+        BuildablePlacer::SetCurrentBuildable(c.held ? station : nullptr);
+        EXPECT_EQ(grid.BuildablesInAoEContains(depot, station, {20, 0, 20}, 8), c.inside) << c.at.ToString() << (c.held ? " held" : "");
+    }
+    BuildablePlacer::SetCurrentBuildable(depot);
+    EXPECT_FALSE(grid.BuildablesInAoEContains(depot, depot, {20, 0, 20}, 8));
+    BuildablePlacer::SetCurrentBuildable(nullptr);
 }
 
 TEST_F(PlacementGrid, TaxiwayBlocksTakeTheirCellsUnturnedAndRecordNothing) {
