@@ -22,9 +22,9 @@ constexpr int kWidth = 1280, kHeight = 720;
 const PngImage::Pixel kIcon{230, 191, 51};     // the current window's icon
 const PngImage::Pixel kButton{51, 82, 128};    // stand_in::kButton, the header's X and the bar's buttons
 const PngImage::Pixel kCreditsGround{10, 13, 20};
-const PngImage::Pixel kSettingsPanel{26, 31, 41};
+const PngImage::Pixel kSettingsPanel{33, 39, 47};  // its ground over the airfield's
 // A bare part of the settings panel (600 by 560, centred), right of its rows.
-constexpr int kPanelSpotLeft = kWidth / 2 + 300 - 40, kPanelSpotTop = 300;
+constexpr int kPanelSpotLeft = kWidth / 2 + 300 - 18, kPanelSpotTop = 150;
 constexpr int kIconLeft = kWidth - 16 - 40, kXLeft = kWidth - 32 - 40 - 40, kHeaderTop = 90;
 // The settings button at the bottom bar's right end.
 constexpr int kSettingsLeft = kWidth - 8 - 160, kSettingsTop = kHeight - 8 - 48;
@@ -53,13 +53,14 @@ Shot RunWithShot(TempFolder& folder, const std::string& name, const std::string&
 TEST(WindowHeaderApp, TheHeadersXTakesTheMissionsWindowBackToTheHomepage) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const Shot open = RunWithShot(folder, "open", "5 key M\n", 30);
+    // Past the opening camera sweep, which shows the homepage at its end.
+    const Shot open = RunWithShot(folder, "open", "150 key M\n", 170);
     ASSERT_EQ(open.run.exitCode, 0) << open.run.err;
     ASSERT_EQ(open.image.width, kWidth);
     EXPECT_GT(CountNear(open.image, kIcon, kIconLeft + 4, kHeaderTop + 4, 32, 32, 12), 32 * 32 / 2) << "the window's icon";
     EXPECT_GT(CountNear(open.image, kButton, kXLeft + 2, kHeaderTop + 2, 8, 36, 12), 8 * 36 / 2) << "the header's X";
 
-    const Shot closed = RunWithShot(folder, "closed", "5 key M\n20 click ui:HeaderQuitToHomepageButton\n", 40);
+    const Shot closed = RunWithShot(folder, "closed", "150 key M\n170 click ui:HeaderQuitToHomepageButton\n", 190);
     ASSERT_EQ(closed.run.exitCode, 0) << closed.run.err;
     EXPECT_NE((closed.run.out + closed.run.err).find("[UIWindowContainer] Quit to homepage"), std::string::npos);
     EXPECT_LT(CountNear(closed.image, kIcon, kIconLeft + 4, kHeaderTop + 4, 32, 32, 12), 32 * 32 / 10) << "the header is off";
@@ -69,8 +70,8 @@ TEST(WindowHeaderApp, TheHeadersXTakesTheMissionsWindowBackToTheHomepage) {
 TEST(WindowHeaderApp, TheSettingsCreditsCoverTheScreenUntilTheirBackButton) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string open = "5 click ui:OpenSettingsButton\n20 click ui:OpenCreditsButton\n";
-    const Shot shown = RunWithShot(folder, "shown", open, 40);
+    const std::string open = "150 click ui:OpenSettingsButton\n165 click ui:OpenCreditsButton\n";
+    const Shot shown = RunWithShot(folder, "shown", open, 185);
     ASSERT_EQ(shown.run.exitCode, 0) << shown.run.err;
     EXPECT_NE(shown.run.err.find("[Analytics] credits_displayed"), std::string::npos) << shown.run.err;
     // The ground over the bottom bar and beside the page, the back button under the text.
@@ -78,11 +79,11 @@ TEST(WindowHeaderApp, TheSettingsCreditsCoverTheScreenUntilTheirBackButton) {
     EXPECT_GT(CountNear(shown.image, kCreditsGround, 20, 200, 200, 300, 12), 200 * 300 / 2);
     EXPECT_GT(CountNear(shown.image, kButton, kWidth / 2 - 70, 604, 20, 36, 12), 20 * 36 / 2);
 
-    const Shot left = RunWithShot(folder, "left", open + "50 click ui:ExitCreditsButton\n", 70);
+    const Shot left = RunWithShot(folder, "left", open + "190 click ui:ExitCreditsButton\n", 205);
     ASSERT_EQ(left.run.exitCode, 0) << left.run.err;
     // The settings window is back where the credits' ground was.
-    EXPECT_LT(CountNear(shown.image, kSettingsPanel, kPanelSpotLeft, kPanelSpotTop, 30, 100, 6), 30 * 100 / 10);
-    EXPECT_GT(CountNear(left.image, kSettingsPanel, kPanelSpotLeft, kPanelSpotTop, 30, 100, 6), 30 * 100 / 2) << "the credits are down";
+    EXPECT_LT(CountNear(shown.image, kSettingsPanel, kPanelSpotLeft, kPanelSpotTop, 12, 100, 8), 12 * 100 / 10);
+    EXPECT_GT(CountNear(left.image, kSettingsPanel, kPanelSpotLeft, kPanelSpotTop, 12, 100, 8), 12 * 100 / 2) << "the credits are down";
 }
 
 }  // namespace window_header_app_tests

@@ -28,7 +28,7 @@ using platform::Localization;
 
 constexpr float kViewWidth = 760.0f;
 constexpr float kViewHeight = 460.0f;
-const engine::Color kGround{0.04f, 0.05f, 0.08f, 0.98f};
+const engine::Color kGround{0.04f, 0.05f, 0.08f, 1.0f};
 
 // Takes the pages down when the window that offers them hides.
 class CloseCreditsWithWindow : public engine::MonoBehaviour {
