@@ -160,6 +160,8 @@
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/GameHud.h"
+#include "game/screens/hud/WindowHeaderUi.h"
+#include "game/screens/framework/UIWindowContainer.h"
 #include "game/scene/hud/HygieneHeatMapActivator.h"
 #include "game/scene/hud/WorldElements.h"
 #include "game/data/config/HygieneHeatMapInfo.h"
@@ -952,6 +954,9 @@ int main(int argc, char** argv) {
     MaintenanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The player profile with its coupon field, and its key U.
     PlayerProfileUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // Every window made: each gets its header (icon, and the buttons of the windows it leads to).
+    if (auto* windows = dynamic_cast<UIWindowContainer*>(UIManager::UIWindowContainer()); windows && windows->Header())
+        WindowHeaderUi::LinkWindows(*windows->Header());
     engine::GameObject::Create("MissionNotificationBadgeManager")
         ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());

@@ -69,7 +69,13 @@ CompositeScreenElement::CompositeScreenElement(ScreenStack* stack, std::vector<S
 }
 
 void CompositeScreenElement::AddMember(ScreenElement* member) {
+    if (!member || member == this || std::find(members_.begin(), members_.end(), member) != members_.end()) return;
     members_.push_back(member);
+    RefreshFromStack();
+}
+
+void CompositeScreenElement::RemoveMember(const ScreenElement* member) {
+    if (std::erase(members_, member) == 0) return;
     RefreshFromStack();
 }
 

@@ -67,7 +67,9 @@ class CompositeScreenElement : public ScreenElement {
 public:
     CompositeScreenElement(ScreenStack* stack, std::vector<ScreenElement*> members, std::string name = {});
     const std::vector<ScreenElement*>& Members() const { return members_; }
+    // A member already there is not added twice; a member destroyed leaves on its own.
     void AddMember(ScreenElement* member);
+    void RemoveMember(const ScreenElement* member);
     // Null when the composite is not in the stack; else the members in the stack, in order.
     std::optional<std::vector<ScreenElement*>> GetOpenScreenElements() const;
     void Close() override;

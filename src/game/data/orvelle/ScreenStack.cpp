@@ -13,7 +13,12 @@ ScreenStack::~ScreenStack() {
 }
 
 void ScreenStack::Register(ScreenElement* element) { registered_.push_back(element); }
-void ScreenStack::Unregister(ScreenElement* element) { std::erase(registered_, element); }
+void ScreenStack::Unregister(ScreenElement* element) {
+    std::erase(registered_, element);
+    // An element destroyed leaves every composite it stood in, which never reads it again.
+    for (ScreenElement* other : registered_)
+        if (other->IsComposite()) static_cast<CompositeScreenElement*>(other)->RemoveMember(element);
+}
 
 void ScreenStack::Push(ScreenElement* element, ScreenLayer layer, bool newFlow, bool animated) {
     Push(element, layer, GetFlowIndex(newFlow), animated);
@@ -146,15 +151,18 @@ bool ScreenStack::ComputeVisible(const ScreenElement* element) const {
 
 void ScreenStack::Changed(bool countChanged, bool pendingChanged) {
     // By index: a subscriber may open or close screens (a nested change refreshes everything
-    // again) or make elements.
-    for (size_t i = 0; i < registered_.size(); ++i) {
-        ScreenElement* element = registered_[i];
-        const bool wasInStack = element->isInStack_.Value();
-        element->RefreshFromStack();
-        if (i < registered_.size() && registered_[i] == element &&
-            (countChanged || pendingChanged || wasInStack != element->isInStack_.Value()))
-            element->visibleDirty_ = true;
-    }
+    // again) or make elements. Members first: a composite reads its members' fresh values, also
+    // those of members made after it.
+    for (const bool composites : {false, true})
+        for (size_t i = 0; i < registered_.size(); ++i) {
+            ScreenElement* element = registered_[i];
+            if (element->IsComposite() != composites) continue;
+            const bool wasInStack = element->isInStack_.Value();
+            element->RefreshFromStack();
+            if (i < registered_.size() && registered_[i] == element &&
+                (countChanged || pendingChanged || wasInStack != element->isInStack_.Value()))
+                element->visibleDirty_ = true;
+        }
     if (countChanged) countChanged_.OnNext(Count());
     if (!publishScheduled_) {
         publishScheduled_ = true;

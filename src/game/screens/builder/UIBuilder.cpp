@@ -154,6 +154,8 @@ UIBuilder::UIBuilder(Orvelle::ScreenElement* element, Parts parts)
     : UIWindow(element, ScreenLayer::WindowWithHeader), _parts(parts), _state(std::make_unique<State>()) {
     ShowHeader = false;
     ShowBackground = false;
+    // The builder closes itself (and the container after it): it is not one of the container's windows.
+    JoinsWindowContainer = false;
 }
 
 UIBuilder::~UIBuilder() {

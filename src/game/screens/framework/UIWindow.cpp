@@ -15,6 +15,21 @@ void UIWindow::Display(bool inNewFlow) {
         OpenElement();
 }
 
+void UIWindow::Awake() {
+    UIScreen::Awake();
+    if (!JoinsWindowContainer || !Element()) return;
+    if (UIWindowContainer* container = Container()) {
+        container->AddWindow(Element());
+        joined_ = container;
+    }
+}
+
+void UIWindow::LeaveWindowContainer() {
+    // Only the container still set: one destroyed before the window took its members with it.
+    if (joined_ && Container() == joined_ && Element()) joined_->RemoveWindow(Element());
+    joined_ = nullptr;
+}
+
 void UIWindow::CustomOnEnable() {
     UIWindowContainer* container = Container();
     if (container) container->CurrentWindow().SetValue(this);
@@ -34,6 +49,7 @@ void UIWindow::CustomOnDisable() {
 }
 
 UIWindow::~UIWindow() {
+    LeaveWindowContainer();
     if (registeredAs_) UIManager::UnregisterWindow(*registeredAs_, this);
 }
 
@@ -44,6 +60,7 @@ void UIWindow::RegisterAs(UIWindowId id) {
 }
 
 void UIWindow::OnDestroy() {
+    LeaveWindowContainer();
     if (registeredAs_) UIManager::UnregisterWindow(*registeredAs_, this);
     registeredAs_.reset();
     UIScreen::OnDestroy();

@@ -29,6 +29,10 @@ public:
     std::vector<HeaderButton*> RelatedHeaderButtons;
     bool ShowHeader = true;
     bool ShowBackground = true;
+    // Whether the window's element is one of the window container's (set before it wakes): every
+    // full-screen window is, so that leaving for the homepage closes it; the builder's window,
+    // which the builder closes itself, is not.
+    bool JoinsWindowContainer = true;
 
     void Display(bool inNewFlow) override;
     void Hide() override { CloseElement(); }
@@ -38,12 +42,16 @@ public:
     void RegisterAs(UIWindowId id);
 
 protected:
+    void Awake() override;
     void CustomOnEnable() override;
     void CustomOnDisable() override;
     void OnDestroy() override;
 
 private:
+    void LeaveWindowContainer();
+
     std::optional<UIWindowId> registeredAs_;
+    UIWindowContainer* joined_ = nullptr;
 };
 
 }  // namespace airport

@@ -45,6 +45,11 @@ void UIWindowContainer::OnVisibilityChanged(bool visible) {
     currentWindow_.SetValue(nullptr);
 }
 
+void UIWindowContainer::RemoveWindow(const Orvelle::ScreenElement* element) {
+    windows_->RemoveMember(element);
+    if (currentElement_ == element) currentElement_ = nullptr;
+}
+
 void UIWindowContainer::EnableHeader(bool display, UIWindow* window) {
     headerEnabled_ = display;
     headerWindow_ = window;

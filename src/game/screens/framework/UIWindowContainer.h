@@ -25,7 +25,10 @@ public:
     const rx::IReadOnlyReactiveProperty<bool>& IsScreenOpened() const override { return isScreenOpened_; }
     rx::ReactiveProperty<UIWindow*>& CurrentWindow() { return currentWindow_; }
     Orvelle::CompositeScreenElement& Windows() { return *windows_; }
+    // A full-screen window's element joins when the window is made and leaves when it goes, so
+    // leaving for the homepage closes it and the header follows it.
     void AddWindow(Orvelle::ScreenElement* element) { windows_->AddMember(element); }
+    void RemoveWindow(const Orvelle::ScreenElement* element);
     Orvelle::ScreenElement* CurrentWindowElement() const { return currentElement_; }
 
     void EnableHeader(bool display, UIWindow* window);

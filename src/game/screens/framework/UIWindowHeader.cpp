@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/NavigationButtons.h"
@@ -45,6 +46,14 @@ void UIWindowHeader::UpdateHeaderButtons(HeaderButton* associated, const std::ve
         button->SetEnabled(std::find(toShow.begin(), toShow.end(), button) != toShow.end());
         button->SetSelected(button == associated);
     }
+    // A row laid out by a layout group places the buttons now shown at once, so that they stand
+    // where they are drawn before the next frame's layout pass (taps and tests read them first).
+    if (!_allHeaderButtons.empty() && _allHeaderButtons.front())
+        if (engine::Transform* row = _allHeaderButtons.front()->transform()->Parent())
+            if (auto* layout = row->gameObject()->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>(); layout && layout->Enabled()) {
+                layout->CalculateLayoutInputHorizontal();
+                layout->SetLayoutHorizontal();
+            }
     std::vector<HeaderButton*> shown;
     for (HeaderButton* button : toShow)
         if (button && button->gameObject()->ActiveSelf() && button->Enabled()) shown.push_back(button);

@@ -19,10 +19,17 @@ inline constexpr float kHeight = 44.0f;
 inline constexpr float kMargin = 16.0f;
 inline constexpr float kButtonWidth = 160.0f;
 
+// The strip, the current window's icon and the header's X (back to the homepage), off until a
+// window shows them.
 UIWindowHeader* CreateInScene(engine::Transform* parent);
+inline constexpr const char* kCloseButtonName = "HeaderQuitToHomepageButton";
 // A header button labelled `text` that opens the window (in the current flow), after the ones
 // there; hidden until a window shows it.
 HeaderButton* AddButton(UIWindowHeader& header, const std::string& name, const std::string& text, UIWindowId window);
+// Gives the windows made so far their header: each its icon, and the windows of a group the
+// group's buttons (each window's own selected). Run once every window is made; a window not
+// registered is left as it is.
+void LinkWindows(UIWindowHeader& header);
 }  // namespace WindowHeaderUi
 
 }  // namespace airport

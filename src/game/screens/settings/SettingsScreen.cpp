@@ -44,6 +44,7 @@
 #include "platform/localization/Localization.h"
 #include "platform/signin/GameCenter.h"
 #include "game/screens/kit/UiShapes.h"
+#include "game/screens/settings/CreditsScreen.h"
 
 namespace airport {
 namespace {
@@ -484,6 +485,11 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
         ->AddComponent<SettingsMailtoButton>();
     GameObject* reset = AddButton(box, "DeleteSaveButton", {kRowLeft, rowTop(6)}, Localization::Translate("Menus/Settings/DeleteSave"));
     root->AddComponent<UISettingsItemResetSave>(reset->GetComponent<engine::ui::Button>());
+    // The credits, on the title's line left of the close button: their pages stand over
+    // everything, the window's header too.
+    GameObject* creditsHolder = GameObject::Create("CreditsHolder", parent);
+    CreditsUi::AddOpenButton(box, kPanelWidth - kButtonWidth / 2 - 16 - 12 - kButtonWidth, 12, kButtonWidth, 36, creditsHolder->transform(),
+                             U().settingsElement.get());
 
     // The language details over the rows under the language row.
     GameObject* details = GameObject::Create("LanguageDetails", box);

@@ -155,6 +155,34 @@ TEST(ScreenStackComposite, InStackAndVisibleWhileAnyMemberIs) {
     EXPECT_FALSE(windows.IsVisible().Value());
 }
 
+// Members joining after the composite was made (a window made after its container): the composite
+// follows them at once, once each however often they join, and no longer once removed or destroyed.
+TEST(ScreenStackComposite, MembersAddedLaterRemovedOrDestroyed) {
+    ScreenStack stack;
+    CompositeScreenElement windows(&stack, {});
+    ScreenElement late(&stack);
+    windows.AddMember(&late);
+    windows.AddMember(&late);
+    EXPECT_EQ(windows.Members(), (std::vector<ScreenElement*>{&late}));
+    late.Open(L::WindowWithHeader);
+    EXPECT_TRUE(windows.IsInStack().Value());
+    ASSERT_TRUE(windows.GetOpenScreenElements().has_value());
+    EXPECT_EQ(*windows.GetOpenScreenElements(), (std::vector<ScreenElement*>{&late}));
+    engine::EngineLoop::Step();
+    EXPECT_TRUE(windows.IsVisible().Value());
+    windows.RemoveMember(&late);
+    EXPECT_FALSE(windows.IsInStack().Value());
+    late.Close();
+    {
+        ScreenElement passing(&stack);
+        windows.AddMember(&passing);
+        passing.Open(L::WindowWithHeader);
+        EXPECT_TRUE(windows.IsInStack().Value());
+        passing.Close();
+    }
+    EXPECT_TRUE(windows.Members().empty());
+}
+
 TEST(ScreenStackCount, OpenedScreenCountEmitsAtOnceAndOnEveryChange) {
     ScreenStack stack;
     ScreenElement home(&stack), window(&stack), sub(&stack);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,51 @@ TEST(WindowNavigation, SwitchingTheViewWhileTheCameraStillMovesChangesNothing) {
     EXPECT_FALSE(UIManager::UiElementsEnabled());
     EXPECT_EQ(switchedTo.size(), 1u);
     sub.Dispose();
+}
+
+// A window joins the container's windows when made (so leaving for the homepage closes it and
+// takes its header down), unless it asks not to; a window destroyed leaves, and so does an element.
+TEST(WindowNavigation, WindowsJoinTheContainerWhenMadeAndLeaveWhenDestroyed) {
+    Hud hud;
+    const auto members = [&hud] { return hud.windows->Windows().Members(); };
+    const auto isMember = [&](const Orvelle::ScreenElement* e) {
+        const auto m = members();
+        return std::count(m.begin(), m.end(), e);
+    };
+    EXPECT_EQ(isMember(&hud.planningElement), 1);  // listed at creation and made after: once
+
+    Orvelle::ScreenElement lateElement{&hud.stack, "Late"};
+    auto* late = engine::GameObject::Create("Late")->AddComponent<TestWindow>(&lateElement, &hud.log, "late");
+    EXPECT_EQ(isMember(&lateElement), 1);
+    late->Display(true);
+    engine::EngineLoop::Step();
+    EXPECT_TRUE(hud.windows->IsScreenOpened().Value());
+    EXPECT_TRUE(hud.windows->HeaderEnabled());
+    UIManager::QuitScreenToHomepage();
+    engine::EngineLoop::Step();
+    EXPECT_FALSE(lateElement.IsInStack().Value());
+    EXPECT_FALSE(hud.windows->IsScreenOpened().Value());
+    EXPECT_FALSE(hud.windows->HeaderEnabled());
+    EXPECT_TRUE(UIManager::HomePageElement().IsInStack().Value());
+
+    Orvelle::ScreenElement ownElement{&hud.stack, "Own"};
+    engine::GameObject* ownObject = engine::GameObject::Create("Own");
+    ownObject->SetActive(false);
+    ownObject->AddComponent<TestWindow>(&ownElement, &hud.log, "own")->JoinsWindowContainer = false;
+    ownObject->SetActive(true);
+    EXPECT_EQ(isMember(&ownElement), 0);
+
+    engine::Object::DestroyImmediate(late->gameObject());
+    EXPECT_EQ(isMember(&lateElement), 0);
+    {
+        Orvelle::ScreenElement passing{&hud.stack, "Passing"};
+        hud.windows->AddWindow(&passing);
+        EXPECT_EQ(isMember(&passing), 1);
+    }
+    EXPECT_EQ(members().size(), 2u);  // the planning and shop windows
+    hud.planning->Display(true);
+    engine::EngineLoop::Step();
+    EXPECT_TRUE(hud.windows->IsScreenOpened().Value());
 }
 
 }  // namespace window_navigation_tests

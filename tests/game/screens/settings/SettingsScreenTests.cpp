@@ -28,6 +28,10 @@
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/settings/LanguageDetails.h"
 #include "game/screens/settings/SettingsScreen.h"
+#include "game/screens/settings/CreditsScreen.h"
+#include "game/screens/framework/UIWindowHeader.h"
+#include "game/screens/kit/AutoScroll.h"
+#include "engine/Transform.h"
 #include "game/data/core/Colors.h"
 #include "platform/tweening/Tweening.h"
 #include "game/services/startup/PlayFabClientUtils.h"
@@ -270,6 +274,54 @@ TEST_F(SettingsWindow, TheLanguageDetailsOpenAndCloseWithTheirAnimation) {
     ASSERT_TRUE(arrow->Press());
     platform::Tweening::Update(0.2f);
     expect(closed);
+}
+
+// The settings window offers the credits: each click makes a page ("credits_displayed") that
+// scrolls itself to the end of the game's credits and says so once; its back button takes it
+// down, and a page still up goes with the window.
+TEST_F(SettingsWindow, TheCreditsScrollToTheirEndOnceAndLeaveByTheirButtonOrWithTheWindow) {
+    const auto logged = [](const std::string& name) {
+        int n = 0;
+        for (const auto& event : platform::AnalyticsService::Events()) n += event.name == name ? 1 : 0;
+        return n;
+    };
+    const int displayedBefore = logged("credits_displayed");
+    ASSERT_TRUE(Component<engine::ui::Button>("OpenSettingsButton")->Press());
+    Frames();
+    auto* open = Component<OpenCreditsButton>(CreditsUi::kOpenButtonName);
+    ASSERT_NE(open, nullptr);
+    ASSERT_TRUE(Component<engine::ui::Button>(CreditsUi::kOpenButtonName)->Press());
+    Frames(1);
+    engine::GameObject* page = open->LastCredits();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(logged("credits_displayed"), displayedBefore + 1);
+    engine::Transform* textObject = page->transform()->Find("Page/Viewport/Content/Text");
+    ASSERT_NE(textObject, nullptr);
+    auto* text = textObject->gameObject()->GetComponent<engine::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text().find("SQLite"), std::string::npos) << text->text();
+    auto* scroll = page->GetComponent<AutoScroll>();
+    ASSERT_NE(scroll, nullptr);
+    for (int second = 0; second < 600 && !scroll->ScrolledToBottom().Value(); ++second) engine::EngineLoop::Step(1, 1.0);
+    EXPECT_TRUE(scroll->ScrolledToBottom().Value());
+    engine::EngineLoop::Step(10, 1.0);
+    EXPECT_EQ(logged("credits_scrolled_to_end"), 1);
+
+    engine::Transform* holder = engine::GameObject::Find("CreditsHolder")->transform();
+    EXPECT_EQ(holder->ChildCount(), 1);
+    ASSERT_TRUE(Component<engine::ui::Button>(CreditsUi::kExitButtonName)->Press());
+    Frames(2);
+    EXPECT_EQ(holder->ChildCount(), 0);
+    EXPECT_TRUE(WindowShown());
+
+    ASSERT_TRUE(Component<engine::ui::Button>(CreditsUi::kOpenButtonName)->Press());
+    Frames(1);
+    EXPECT_EQ(logged("credits_displayed"), displayedBefore + 2);
+    EXPECT_EQ(holder->ChildCount(), 1);
+    PressBack();
+    Frames(2);
+    EXPECT_FALSE(WindowShown());
+    EXPECT_EQ(holder->ChildCount(), 0);
 }
 
 }  // namespace
