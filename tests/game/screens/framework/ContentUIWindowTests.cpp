@@ -93,7 +93,7 @@ protected:
 
 TEST_F(ContentUIWindowTest, TheWindowIsMadeWhenShownAndReleasedWhenHidden) {
     ContentUIWindow* host = Host("remote_sample_window");
-    engine::EngineLoop::Step();
+    engine::EngineLoop::RunFrame(0.01);  // in real time: the content system polls on the real-time scheduler
     EXPECT_EQ(made, 0) << "nothing is made before it is needed";
     EXPECT_FALSE(HasBundleFile(cache.Path()));
 
@@ -111,7 +111,7 @@ TEST_F(ContentUIWindowTest, TheWindowIsMadeWhenShownAndReleasedWhenHidden) {
     const engine::Ref<UIWindow> released(first);
     host->HideWindow();
     EXPECT_EQ(host->GetWindow(), nullptr);
-    engine::EngineLoop::Step();
+    engine::EngineLoop::RunFrame(0.01);
     EXPECT_FALSE(released) << "the instance is destroyed";
 
     // Shown again: a new instance; two asks while it is being made share it.
@@ -134,7 +134,7 @@ TEST_F(ContentUIWindowTest, TheWindowIsMadeWhenShownAndReleasedWhenHidden) {
 
 TEST_F(ContentUIWindowTest, AtStartTheWindowIsMadeHiddenOrItsBundleOnlyDownloaded) {
     ContentUIWindow* preloading = Host("remote_sample_window", false, true);
-    engine::EngineLoop::Step();
+    engine::EngineLoop::RunFrame(0.01);
     RunUntil([&] { return HasBundleFile(cache.Path()) && !preloading->IsPreloading(); });
     EXPECT_TRUE(HasBundleFile(cache.Path()));
     EXPECT_EQ(made, 0) << "a preload instantiates nothing";
