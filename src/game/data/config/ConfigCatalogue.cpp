@@ -89,6 +89,7 @@
 #include "game/data/config/AppRatingTriggerSettings.h"
 #include "game/data/config/HygieneHeatMapInfo.h"
 #include "game/data/config/PreloadingConfig.h"
+#include "game/data/config/ContentWindowTemplate.h"
 #include "game/data/config/TruckLineRendererInfo.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/data/config/WearType.h"
@@ -149,6 +150,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<AppRatingTriggerSettings>("AppRatingTriggerSettings");
         Add<HygieneHeatMapInfo>("HygieneHeatMapInfo");
         Add<PreloadingConfig>("PreloadingConfig");
+        Add<ContentWindowTemplate>("ContentWindowTemplate");
         Add<FuelServiceGlobalInfo>("FuelServiceGlobalInfo");
         Add<ContractGenerationConfig>("ContractGenerationConfig");
         Add<ContractSettings>("ContractSettings");

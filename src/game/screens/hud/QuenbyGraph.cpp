@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
 namespace QuenbyGraph {
@@ -54,7 +55,7 @@ engine::GameObject* FromTemplate(const engine::Prefab* prefab, const std::string
     engine::GameObject* made = NewChild(name, parent);
     made->AddComponent<ui::Image>();
     engine::GameObject* label = NewChild("Label", made->transform());
-    label->AddComponent<ui::Text>();
+    label->AddComponent<ui::Text>()->raycastTarget = false;  // a wide label must not take its neighbours' taps
     label->SetActive(false);
     return made;
 }
@@ -323,6 +324,121 @@ void GraphGrid::OnPopulateMesh(ui::VertexHelper& vh) {
     }
 }
 
+// ---- template elements ----
+
+void SeriesValueElement::Init(float value, const ChartStyleData& style, DrawArea* drawArea, const ValueFormatter* formatter) {
+    _value = value;
+    _style = style;
+    _drawArea = drawArea;
+    if (!_label) _label = LabelOf(gameObject());
+    if (!formatter) {
+        engine::Debug::LogWarning("Value formatter not defined, will assign the default one");
+        static const ValueFormatter fallback;
+        formatter = &fallback;
+    }
+    if (_label) {
+        _label->color = style.DataLabelColor;
+        _label->fontSize = static_cast<float>(style.DataLabelFontSize);
+        if (!style.SetDataLabelManually) _label->SetText(formatter->Format(value, style.FormattingType, style.PersonalizedFormat));
+    }
+    ApplyColor();
+    ShowLabel(style.DisplayDataLabel);
+    OnInit();
+}
+
+void SeriesValueElement::ShowLabel(bool shown) {
+    _labelShown = shown;
+    if (!_label) return;
+    // A label on the element's own object is switched alone: hiding the object would hide the element.
+    if (_label->gameObject() == gameObject()) _label->SetEnabled(shown);
+    else _label->gameObject()->SetActive(shown);
+}
+
+void SeriesValueElement::SetLabelContent(const std::string& text) {
+    if (!_style.SetDataLabelManually) {
+        engine::Debug::LogWarning("Set the label content of series data is only allowed in manual mode.");
+        return;
+    }
+    if (_label) _label->SetText(text);
+}
+
+void SeriesValueElement::ApplyColor() {
+    if (auto* image = GetComponent<ui::Image>()) image->color = DisplayColor();
+}
+
+void GraphInteractableElement::Hook() {
+    if (_hooked) return;
+    _hooked = true;
+    auto* trigger = GetComponent<ui::EventTrigger>();
+    if (!trigger) trigger = gameObject()->AddComponent<ui::EventTrigger>();
+    trigger->AddListener(ui::EventTriggerType::PointerClick, [this](const ui::PointerEventData&) { Click(); });
+}
+
+void InteractableSelection::SetSelected(bool selected) {
+    if (selected == _selected) return;
+    _selected = selected;
+    SelectionApplied();
+    SelectionChanged.Invoke(selected);
+}
+
+void InteractableSelection::HookClicks(engine::GameObject& element) {
+    if (_clicksHooked) return;
+    _clicksHooked = true;
+    auto* click = element.GetComponent<GraphInteractableElement>();
+    if (!click) click = element.AddComponent<GraphInteractableElement>();
+    click->Hook();
+    click->OnClick.AddListener([this] { ToggleSelection(); });  // both live on the element: no listener outlives this
+}
+
+engine::Color InteractableSeriesDot::DisplayColor() const {
+    return IsSelected() && _changeColorOnSelection ? _selectedColor : SeriesDot::DisplayColor();
+}
+void InteractableSeriesDot::OnInit() {
+    HookClicks(*gameObject());
+    if (auto* toggler = GetComponent<SeriesDotValueDisplayToggler>()) toggler->Bind(*this);
+}
+void InteractableSeriesDot::SelectionApplied() { ApplyColor(); }
+
+engine::Color InteractableSeriesBar::DisplayColor() const {
+    return IsSelected() && _changeColorOnSelection ? _selectedColor : SeriesBar::DisplayColor();
+}
+void InteractableSeriesBar::OnInit() { HookClicks(*gameObject()); }
+void InteractableSeriesBar::SelectionApplied() { ApplyColor(); }
+
+void SeriesDotValueDisplayToggler::Bind(InteractableSeriesDot& dot) {
+    if (_dot != &dot) {
+        _dot = &dot;
+        dot.SelectionChanged.AddListener([this](bool selected) { _dot->ShowLabel(selected); });
+    }
+    dot.ShowLabel(dot.IsSelected());
+}
+
+engine::Vector2 LegendLayout::CellOrigin(int i) const {
+    if (columns <= 0) return {0, 0};
+    const int column = i % columns, row = i / columns;
+    return {static_cast<float>(column * cellWidth), static_cast<float>((rows - 1 - row) * cellHeight)};
+}
+
+LegendLayout LayOutLegend(int legendWidth, const std::vector<Vector2>& entrySizes) {
+    LegendLayout layout;
+    if (entrySizes.empty()) return layout;
+    const int n = static_cast<int>(entrySizes.size());
+    int widest = 0;
+    for (const Vector2& size : entrySizes) {
+        widest = std::max(widest, static_cast<int>(size.x));
+        layout.cellHeight = std::max(layout.cellHeight, static_cast<int>(size.y));
+    }
+    if (legendWidth <= 0 || widest <= 0) {
+        layout.columns = n;
+        layout.cellWidth = widest;
+    } else {
+        layout.columns = std::clamp(legendWidth / widest, 1, n);
+        layout.cellWidth = static_cast<int>(std::nearbyint(static_cast<double>(legendWidth) / layout.columns));
+    }
+    layout.rows = (n + layout.columns - 1) / layout.columns;
+    return layout;
+}
+
 // ---- series ----
 
 void Series::Init(Graph* graph, DrawArea* drawArea, int index, const ChartStyleData& style, std::string title) {
@@ -383,14 +499,14 @@ float Series::BarThickness(size_t count) const {
     return count == 0 ? 0 : bars.AutoTicknessPrc * static_cast<float>(_drawArea->Width()) / static_cast<float>(count);
 }
 
-void Series::DataLabel(engine::GameObject* element, float value) {
-    ui::Text* label = LabelOf(element);
-    if (!label) return;
-    label->gameObject()->SetActive(_style.DisplayDataLabel);
-    if (!_style.DisplayDataLabel) return;
-    label->color = _style.DataLabelColor;
-    label->fontSize = static_cast<float>(_style.DataLabelFontSize);
-    label->SetText(_graph->Formatter()->Format(value, _style.FormattingType, _style.PersonalizedFormat));
+SeriesValueElement* Series::ValueElement(engine::GameObject* element, bool bar, float value) {
+    auto* valueElement = element->GetComponent<SeriesValueElement>();
+    if (!valueElement) {
+        if (bar) valueElement = element->AddComponent<SeriesBar>();
+        else valueElement = element->AddComponent<SeriesDot>();
+    }
+    valueElement->Init(value, _style, _drawArea, _graph->Formatter());
+    return valueElement;
 }
 
 void Series::DrawLinks(const std::vector<Vector2>& points) {
@@ -413,8 +529,7 @@ void Series::DrawDots(const std::vector<Vector2>& points) {
     for (size_t i = 0; i < points.size(); ++i) {
         engine::GameObject* dot = FromTemplate(line.DotPrefab, "Dot", transform());
         PlaceAt(RectOf(dot), points[i], {static_cast<float>(line.DotSize), static_cast<float>(line.DotSize)}, {0.5f, 0.5f});
-        if (auto* image = dot->GetComponent<ui::Image>()) image->color = _style.Color;
-        DataLabel(dot, _values[i].y);
+        ValueElement(dot, false, _values[i].y);
     }
 }
 
@@ -424,8 +539,7 @@ void Series::DrawBars(const std::vector<Vector2>& points) {
     for (size_t i = 0; i < points.size(); ++i) {
         engine::GameObject* bar = FromTemplate(_style.BarChartStyle.BarPrefab, "Bar", transform());
         PlaceAt(RectOf(bar), {points[i].x, 0}, {thickness, std::nearbyint(points[i].y)}, {0.5f, 0});
-        if (auto* image = bar->GetComponent<ui::Image>()) image->color = _style.Color;
-        DataLabel(bar, _values[i].y);
+        ValueElement(bar, true, _values[i].y);
     }
 }
 
@@ -535,8 +649,14 @@ Graph* Graph::Create(engine::Transform* parent, const GraphStyleData& style, con
         axis->_axisLabel = title->AddComponent<ui::Text>();
         title->SetActive(false);
     }
+    // The legend: a strip as wide as the chart along its top edge, as tall as its rows.
     engine::GameObject* legend = NewChild("Legend", root->transform());
-    PlaceAt(RectOf(legend), {0, 0}, {0, 0}, {0, 0});
+    auto* legendRect = RectOf(legend);
+    legendRect->anchorMin = {0, 1};
+    legendRect->anchorMax = {1, 1};
+    legendRect->pivot = {0, 0};
+    legendRect->anchoredPosition = {0, 0};
+    legendRect->sizeDelta = {0, 0};
     legend->SetActive(false);
     engine::GameObject* title = NewChild("Title", root->transform());
     title->AddComponent<ui::Text>();
@@ -687,20 +807,49 @@ void Graph::RebuildLegend() {
     if (!_legend) return;
     _legend->gameObject()->SetActive(_style.Legend.IsVisible);
     DestroyChildren(_legend);
+    _legendLayout = {};
     if (!_style.Legend.IsVisible || !_drawArea) return;
-    float x = 0;
+    const LegendStyle& style = _style.Legend;
+    const float plainHeight = static_cast<float>(std::max(12, style.FontSize + 2));
+    std::vector<engine::GameObject*> elements;
+    std::vector<Vector2> sizes;
     for (const Series* s : _drawArea->_seriesList) {
-        engine::GameObject* element = FromTemplate(_style.Legend.LegendElementPrefab, "LegendElement", _legend);
-        PlaceAt(RectOf(element), {x, 0}, {12, 12}, {0, 0});
-        if (auto* icon = element->GetComponent<ui::Image>()) icon->color = s->GetStyle().Color;
+        engine::GameObject* element = nullptr;
+        if (style.LegendElementPrefab) {
+            element = FromTemplate(style.LegendElementPrefab, "LegendElement", _legend);
+        } else {
+            // The plain entry: a square icon and the title beside it.
+            element = NewChild("LegendElement", _legend);
+            PlaceAt(RectOf(element), {0, 0}, {124, plainHeight}, {0, 0});
+            engine::GameObject* icon = NewChild("Icon", element->transform());
+            icon->AddComponent<ui::Image>()->raycastTarget = false;
+            engine::GameObject* label = NewChild("Label", element->transform());
+            label->AddComponent<ui::Text>()->raycastTarget = false;
+        }
+        auto* rect = RectOf(element);
+        const ui::Rect bounds = rect->ScreenRect();
+        sizes.push_back({std::trunc(bounds.width), std::trunc(bounds.height)});
+        if (auto* icon = element->GetComponentInChildren<ui::Image>(true)) icon->color = s->GetStyle().Color;
         if (ui::Text* label = LabelOf(element)) {
             label->gameObject()->SetActive(true);
             label->SetText(s->Title);
-            label->fontSize = static_cast<float>(_style.Legend.FontSize);
-            label->color = _style.Legend.Color;
-            PlaceAt(RectOf(label->gameObject()), {16, 0}, {100, 14}, {0, 0});
+            label->fontSize = static_cast<float>(style.FontSize);
+            label->color = style.Color;
         }
-        x += 124;
+        elements.push_back(element);
+    }
+    // The grid's cells across the legend's own width (its rectangle spans the chart's).
+    const auto* legendRect = RectOf(_legend->gameObject());
+    _legendLayout = LayOutLegend(static_cast<int>(legendRect->ScreenRect().width), sizes);
+    RectOf(_legend->gameObject())->sizeDelta.y = static_cast<float>(_legendLayout.rows * _legendLayout.cellHeight);
+    const Vector2 cell{static_cast<float>(_legendLayout.cellWidth), static_cast<float>(_legendLayout.cellHeight)};
+    for (size_t i = 0; i < elements.size(); ++i) {
+        engine::GameObject* element = elements[i];
+        PlaceAt(RectOf(element), _legendLayout.CellOrigin(static_cast<int>(i)), cell, {0, 0});
+        if (style.LegendElementPrefab) continue;
+        const float side = std::min(12.0f, cell.y);
+        PlaceAt(RectOf(element->transform()->GetChild(0)->gameObject()), {0, (cell.y - side) / 2}, {side, side}, {0, 0});
+        PlaceAt(RectOf(element->transform()->GetChild(1)->gameObject()), {16, 0}, {std::max(0.0f, cell.x - 16), cell.y}, {0, 0});
     }
 }
 

@@ -19,6 +19,7 @@
 #include "engine/Prefab.h"
 #include "engine/Vector2.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UIEvent.h"
 
 namespace airport::engine::ui {
 class RectTransform;
@@ -229,6 +230,122 @@ protected:
     void OnPopulateMesh(engine::ui::VertexHelper& vh) override;
 };
 
+// A dot or a bar of a template series: the value it stands for (its point's y), its label and
+// whether the label shows. The series initialises it at each drawing (templates may carry it or
+// one of the kinds below; the plain elements carry SeriesDot or SeriesBar).
+class SeriesValueElement : public engine::MonoBehaviour {
+public:
+    engine::ui::Text* _label = nullptr;  // the first text of the element when the template leaves it empty
+
+    void Init(float value, const ChartStyleData& style, DrawArea* drawArea, const ValueFormatter* formatter);
+    float Value() const { return _value; }
+    const ChartStyleData& Style() const { return _style; }
+    engine::ui::Text* Label() const { return _label; }
+    bool IsLabelShown() const { return _labelShown; }
+    void ShowLabel(bool shown);
+    // The label's text by hand: only when the series style sets data labels manually (otherwise a
+    // warning is logged and the label keeps its text).
+    void SetLabelContent(const std::string& text);
+    std::string TypeName() const override { return "SeriesValueElement"; }
+
+protected:
+    // The colour the element's image shows: the series colour.
+    virtual engine::Color DisplayColor() const { return _style.Color; }
+    void ApplyColor();
+    virtual void OnInit() {}
+
+private:
+    float _value = 0;
+    ChartStyleData _style;
+    DrawArea* _drawArea = nullptr;
+    bool _labelShown = false;
+};
+class SeriesDot : public SeriesValueElement {
+public:
+    std::string TypeName() const override { return "SeriesDot"; }
+};
+class SeriesBar : public SeriesValueElement {
+public:
+    std::string TypeName() const override { return "SeriesBar"; }
+};
+
+// The click of a chart element: a tap on its rectangle (or a child's) raises OnClick.
+class GraphInteractableElement : public engine::MonoBehaviour {
+public:
+    engine::ui::UIEvent<> OnClick;
+    // Listens to the object's taps; once however often it is called.
+    void Hook();
+    void Click() { OnClick.Invoke(); }
+    std::string TypeName() const override { return "GraphInteractableElement"; }
+
+private:
+    bool _hooked = false;
+};
+
+// The selection of a touchable dot or bar: a click toggles it; while selected the element shows
+// `_selectedColor` when `_changeColorOnSelection`. SelectionChanged gives the new state.
+class InteractableSelection {
+public:
+    bool _changeColorOnSelection = true;
+    engine::Color _selectedColor{1, 1, 1, 1};
+    engine::ui::UIEvent<bool> SelectionChanged;
+
+    bool IsSelected() const { return _selected; }
+    void SetSelected(bool selected);
+    void ToggleSelection() { SetSelected(!_selected); }
+
+protected:
+    virtual ~InteractableSelection() = default;
+    virtual void SelectionApplied() = 0;
+    // Hooks the element's clicks to the toggle (a GraphInteractableElement added when missing).
+    void HookClicks(engine::GameObject& element);
+
+private:
+    bool _selected = false;
+    bool _clicksHooked = false;
+};
+class InteractableSeriesDot : public SeriesDot, public InteractableSelection {
+public:
+    std::string TypeName() const override { return "InteractableSeriesDot"; }
+
+protected:
+    engine::Color DisplayColor() const override;
+    void OnInit() override;
+    void SelectionApplied() override;
+};
+class InteractableSeriesBar : public SeriesBar, public InteractableSelection {
+public:
+    std::string TypeName() const override { return "InteractableSeriesBar"; }
+
+protected:
+    engine::Color DisplayColor() const override;
+    void OnInit() override;
+    void SelectionApplied() override;
+};
+// Beside an InteractableSeriesDot: its label shows only while the dot is selected.
+class SeriesDotValueDisplayToggler : public engine::MonoBehaviour {
+public:
+    void Bind(InteractableSeriesDot& dot);
+    std::string TypeName() const override { return "SeriesDotValueDisplayToggler"; }
+
+private:
+    InteractableSeriesDot* _dot = nullptr;
+};
+
+// The legend's grid: as many columns as the widest entry allows across the legend's width (at
+// least one, so an entry wider than the legend has a row of its own), the entries in reading
+// order, rows from the top. Cells are the width over the columns (rounded half to even) by the
+// tallest entry. A legend of no width yet keeps every entry on one row.
+struct LegendLayout {
+    int columns = 0;
+    int rows = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+    // The lower-left corner of entry i from the legend's lower-left corner.
+    engine::Vector2 CellOrigin(int i) const;
+};
+LegendLayout LayOutLegend(int legendWidth, const std::vector<engine::Vector2>& entrySizes);
+
 class Series : public engine::MonoBehaviour {
 public:
     std::string Title;
@@ -258,7 +375,7 @@ private:
     void DrawLinks(const std::vector<engine::Vector2>& points);
     void DrawDots(const std::vector<engine::Vector2>& points);
     void DrawBars(const std::vector<engine::Vector2>& points);
-    void DataLabel(engine::GameObject* element, float value);
+    SeriesValueElement* ValueElement(engine::GameObject* element, bool bar, float value);
     float BarThickness(size_t count) const;
 
     ChartStyleData _style;
@@ -322,6 +439,10 @@ public:
     GraphAxis* VerticalAxis() const { return _verticalAxis; }
     DrawArea* Area() const { return _drawArea; }
     GraphGrid* Grid() const { return _grid; }
+    // The legend's object (a strip along the chart's top edge, as wide as the chart) and the grid
+    // its entries were last laid out in.
+    engine::Transform* Legend() const { return _legend; }
+    const LegendLayout& LegendGrid() const { return _legendLayout; }
     const std::vector<Series*>& SeriesList() const;
     const ValueFormatter* Formatter() const { return _valueFormatter; }
     std::string TypeName() const override { return "Graph"; }
@@ -335,6 +456,7 @@ private:
     GraphAxis* _verticalAxis = nullptr;
     DrawArea* _drawArea = nullptr;
     engine::Transform* _legend = nullptr;
+    LegendLayout _legendLayout;
     GraphGrid* _grid = nullptr;
     engine::ui::Text* _graphTitle = nullptr;
     const ValueFormatter* _valueFormatter = nullptr;

@@ -1,6 +1,7 @@
-// A chart and a stored picture drawn by the window library on SDL's screenless "dummy" video driver:
+// Charts and a stored picture drawn by the window library on SDL's screenless "dummy" video driver:
 // an area under a line mesh with two stacked bars between them, beside a raw-image view that a
-// texture container fills. The pixels show each series where its values put it and the picture.
+// texture container fills; touchable dots and bars with one of each tapped, under a legend of two
+// rows. The pixels show each series where its values put it, the selection and the picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
@@ -16,6 +19,7 @@
 #include "engine/render/WindowBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/hud/QuenbyGraph.h"
 #include "game/services/content/TextureStorage.h"
@@ -49,7 +53,8 @@ void Place(engine::GameObject* go, engine::Vector2 lowerLeft, engine::Vector2 si
     rt->sizeDelta = size;
 }
 
-TEST(ChartSceneScreenshot, SeriesAndAStoredPictureShowWhereTheirValuesPutThem) {
+// The window on the dummy driver; the error text in `opened` ("" when it opened).
+std::unique_ptr<engine::IWindowBackend> OpenDummyWindow(std::string& opened) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string saved = previous ? previous : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -57,9 +62,15 @@ TEST(ChartSceneScreenshot, SeriesAndAStoredPictureShowWhereTheirValuesPutThem) {
     engine::WindowSettings settings;
     settings.width = kWidth;
     settings.height = kHeight;
-    const std::string opened = backend->Open(settings);
+    opened = backend->Open(settings);
     if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
     else unsetenv("SDL_VIDEODRIVER");
+    return backend;
+}
+
+TEST(ChartSceneScreenshot, SeriesAndAStoredPictureShowWhereTheirValuesPutThem) {
+    std::string opened;
+    std::unique_ptr<engine::IWindowBackend> backend = OpenDummyWindow(opened);
     ASSERT_EQ(opened, "");
 
     ui::Screen::SetResolution(kWidth, kHeight);
@@ -133,6 +144,97 @@ TEST(ChartSceneScreenshot, SeriesAndAStoredPictureShowWhereTheirValuesPutThem) {
     container->Dispose();
     engine::Object::DestroyImmediate(canvas);
     Glimmerby::TexturesStorage::Instance().Clear();
+}
+
+TEST(ChartSceneScreenshot, ATappedDotAndBarShowTheirSelectionUnderALegendOfTwoRows) {
+    std::string opened;
+    std::unique_ptr<engine::IWindowBackend> backend = OpenDummyWindow(opened);
+    ASSERT_EQ(opened, "");
+
+    ui::Screen::SetResolution(kWidth, kHeight);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Place(canvas, {0, 0}, {kWidth, kHeight});
+    auto* panel = engine::GameObject::Create("Chart", canvas->transform());
+    Place(panel, {40, 40}, {400, 300});
+
+    const engine::Color background(0.1f, 0.1f, 0.15f, 1), blue(0.2f, 0.4f, 0.9f, 1), red(0.9f, 0.2f, 0.2f, 1), green(0.2f, 0.8f, 0.3f, 1),
+        yellow(0.95f, 0.85f, 0.1f, 1), cyan(0.1f, 0.9f, 0.9f, 1);
+    // Touchable templates: an image, its selection (a dot's value shown while selected), a label.
+    auto touchable = [cyan](bool bar) {
+        return engine::Prefab(bar ? "Bar" : "Dot", [bar, cyan](engine::GameObject& root) {
+            root.AddComponent<ui::RectTransform>();
+            root.AddComponent<ui::Image>();
+            if (bar) {
+                root.AddComponent<QuenbyGraph::InteractableSeriesBar>()->_selectedColor = cyan;
+            } else {
+                root.AddComponent<QuenbyGraph::InteractableSeriesDot>()->_selectedColor = cyan;
+                root.AddComponent<QuenbyGraph::SeriesDotValueDisplayToggler>();
+            }
+            auto* label = engine::GameObject::Create("Label", root.transform());
+            Place(label, {0, 24}, {40, 16});
+            label->AddComponent<ui::Text>()->raycastTarget = false;
+        });
+    };
+    const engine::Prefab dotTemplate = touchable(false), barTemplate = touchable(true);
+
+    QuenbyGraph::GraphStyleData style;
+    style.DrawArea.Color = background;
+    style.Grid.IsHorizontalVisible = false;
+    style.Legend.IsVisible = true;
+    auto* graph = QuenbyGraph::Graph::Create(panel->transform(), style);
+    graph->SetXRange(0, 4);  // 100 units a step
+    graph->SetYRange(0, 10);  // 30 units a step
+    QuenbyGraph::ChartStyleData bars;
+    bars.Type = QuenbyGraph::ChartType::Bar;
+    bars.BarChartStyle.Type = QuenbyGraph::BarChartType::Standard;
+    bars.BarChartStyle.AutoThickness = false;
+    bars.BarChartStyle.Thickness = 40;
+    bars.BarChartStyle.BarPrefab = &barTemplate;
+    bars.Color = green;
+    graph->Draw(std::vector<engine::Vector2>{{1, 5}, {3, 5}}, &bars, -1, "Bars");
+    QuenbyGraph::ChartStyleData dots;
+    dots.Type = QuenbyGraph::ChartType::Line;
+    dots.LineChartStyle.Type = QuenbyGraph::LineChartType::Dot;
+    dots.LineChartStyle.DotPrefab = &dotTemplate;
+    dots.LineChartStyle.DotSize = 16;
+    dots.DisplayDataLabel = true;
+    dots.Color = red;
+    graph->Draw(std::vector<engine::Vector2>{{1, 8}, {2, 8}}, &dots, -1, "Dots");
+    QuenbyGraph::ChartStyleData plain;
+    plain.Color = blue;
+    graph->Draw(std::vector<engine::Vector2>{{0, 0}, {0, 0}}, &plain, -1, "Blue");
+    plain.Color = yellow;
+    graph->Draw(std::vector<engine::Vector2>{{0, 0}, {0, 0}}, &plain, -1, "Yellow");  // the legend's fourth entry: a second row
+    ASSERT_EQ(graph->LegendGrid().rows, 2);
+
+    // Taps from the window's bottom left: the second dot (240, 280) and the first bar (140, 100).
+    for (const engine::Vector2 at : {engine::Vector2{240, 280}, engine::Vector2{140, 100}}) {
+        ui::Input::QueuePointerDown(at);
+        engine::EngineLoop::Step();
+        ui::Input::QueuePointerUp(at);
+        engine::EngineLoop::Step();
+    }
+
+    engine::DrawList drawList;
+    engine::UiDrawCollector::Collect(drawList, kWidth, kHeight);
+    backend->Draw(drawList, engine::DrawView{0, 0, 1, kWidth, kHeight}, true);
+    Pixels pixels;
+    ASSERT_TRUE(backend->KeptPixels(pixels.rgba, pixels.width, pixels.height));
+
+    EXPECT_TRUE(pixels.InPanel(200, 240, cyan)) << "the tapped dot in its selected colour";
+    EXPECT_TRUE(pixels.InPanel(100, 240, red)) << "the other dot in the series colour";
+    EXPECT_TRUE(pixels.InPanel(100, 60, cyan)) << "the tapped bar: 150 units tall at x = 100";
+    EXPECT_TRUE(pixels.InPanel(300, 60, green)) << "the other bar";
+    EXPECT_TRUE(pixels.InPanel(300, 160, background)) << "above the bars";
+    // The legend above the chart: three entries of 133 units a row, 16 units a row; the icons
+    // are 12 units square, 2 units in from the row's bottom.
+    EXPECT_TRUE(pixels.InPanel(6, 324, green)) << "first row: Bars";
+    EXPECT_TRUE(pixels.InPanel(139, 324, red)) << "first row: Dots";
+    EXPECT_TRUE(pixels.InPanel(272, 324, blue)) << "first row: Blue";
+    EXPECT_TRUE(pixels.InPanel(6, 308, yellow)) << "second row: Yellow";
+
+    engine::Object::DestroyImmediate(canvas);
 }
 
 }  // namespace chart_scene_screenshot_tests

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "engine/Prefab.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/hud/UIGraphRenderers.h"
 
@@ -230,6 +233,150 @@ TEST_F(GraphTest, TemplateSeriesPlaceDotsBarsAndLinks) {
     Series* barSeries = barGraph->Draw(std::vector<float>{2.5f}, &bars);
     const auto* bar = barSeries->transform()->GetChild(0)->gameObject()->GetComponent<ui::RectTransform>();
     EXPECT_EQ(bar->sizeDelta, (Vector2{10, 75}));
+}
+
+// ---- touchable dots and bars, the legend's rows ----
+
+// A touchable dot or bar as a designer makes one: an image, the selection (and for a dot the
+// toggler that shows its value while selected), a label child.
+engine::Prefab TouchableTemplate(bool bar, engine::Color selected) {
+    return engine::Prefab(bar ? "Bar" : "Dot", [bar, selected](engine::GameObject& root) {
+        root.AddComponent<ui::RectTransform>();
+        root.AddComponent<ui::Image>();
+        if (bar) {
+            root.AddComponent<InteractableSeriesBar>()->_selectedColor = selected;
+        } else {
+            root.AddComponent<InteractableSeriesDot>()->_selectedColor = selected;
+            root.AddComponent<SeriesDotValueDisplayToggler>();
+        }
+        auto* label = engine::GameObject::Create("Label", root.transform());
+        label->AddComponent<ui::RectTransform>();
+        label->AddComponent<ui::Text>()->raycastTarget = false;
+    });
+}
+
+void Tap(Vector2 at) {
+    ui::Input::QueuePointerDown(at);
+    engine::EngineLoop::Step();
+    ui::Input::QueuePointerUp(at);
+    engine::EngineLoop::Step();
+}
+
+TEST_F(GraphTest, TappedDotsAndBarsToggleTheirSelection) {
+    const engine::Color red(1, 0, 0, 1), cyan(0, 1, 1, 1);
+    const engine::Prefab dotTemplate = TouchableTemplate(false, cyan), barTemplate = TouchableTemplate(true, cyan);
+    Graph* graph = MakeGraph();
+    graph->SetXRange(0, 4);  // 100 units a step
+    graph->SetYRange(0, 10);  // 30 units a step
+    ChartStyleData dotStyle = Style(ChartType::Line, LineChartType::Dot);
+    dotStyle.Color = red;
+    dotStyle.DisplayDataLabel = true;
+    dotStyle.LineChartStyle.DotPrefab = &dotTemplate;
+    dotStyle.LineChartStyle.DotSize = 10;
+    Series* dotSeries = graph->Draw(std::vector<Vector2>{{1, 5}, {2, 8}}, &dotStyle);
+    ChartStyleData barStyle = Style(ChartType::Bar, LineChartType::Line, BarChartType::Standard);
+    barStyle.Color = red;
+    barStyle.BarChartStyle.BarPrefab = &barTemplate;
+    Series* barSeries = graph->Draw(std::vector<Vector2>{{3, 4}}, &barStyle);
+    const auto dots = dotSeries->gameObject()->GetComponentsInChildren<InteractableSeriesDot>();
+    const auto bars = barSeries->gameObject()->GetComponentsInChildren<InteractableSeriesBar>();
+    ASSERT_EQ(dots.size(), 2u);
+    ASSERT_EQ(bars.size(), 1u);
+    std::vector<std::pair<int, bool>> events;
+    for (int i = 0; i < 2; ++i) dots[static_cast<size_t>(i)]->SelectionChanged.AddListener([&events, i](bool on) { events.push_back({i, on}); });
+    EXPECT_FALSE(dots[0]->IsLabelShown()) << "the toggler hides the value until the dot is selected";
+    EXPECT_EQ(dots[0]->Label()->text(), "5");
+
+    // Screen points (the panel's lower-left corner is at 40, 40): the dots at (140, 190) and
+    // (240, 280), 10 units across; the bar from (335, 40) to (345, 160).
+    const struct {
+        const char* name;
+        Vector2 at;
+        bool first, second, bar;
+    } taps[] = {
+        {"the first dot", {140, 190}, true, false, false},
+        {"the second dot: the first stays", {240, 280}, true, true, false},
+        {"the first dot's edge: off again", {144, 194}, false, true, false},
+        {"between the dots", {190, 235}, false, true, false},
+        {"the bar", {340, 100}, false, true, true},
+        {"above the bar", {340, 200}, false, true, true},
+    };
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.name);
+        Tap(t.at);
+        EXPECT_EQ(dots[0]->IsSelected(), t.first);
+        EXPECT_EQ(dots[1]->IsSelected(), t.second);
+        EXPECT_EQ(bars[0]->IsSelected(), t.bar);
+        EXPECT_EQ(dots[0]->GetComponent<ui::Image>()->color, t.first ? cyan : red);
+        EXPECT_EQ(dots[0]->IsLabelShown(), t.first);
+        EXPECT_EQ(bars[0]->GetComponent<ui::Image>()->color, t.bar ? cyan : red);
+    }
+    EXPECT_EQ(events, (std::vector<std::pair<int, bool>>{{0, true}, {1, true}, {0, false}}));
+    EXPECT_EQ(dots[1]->Label()->text(), "8");
+
+    // A label is set by hand only in manual mode; a colour change can be switched off.
+    dots[1]->SetLabelContent("eight");
+    EXPECT_EQ(dots[1]->Label()->text(), "8");
+    dotStyle.SetDataLabelManually = true;
+    bars[0]->_changeColorOnSelection = false;
+    bars[0]->SetSelected(false);
+    bars[0]->SetSelected(true);
+    EXPECT_EQ(bars[0]->GetComponent<ui::Image>()->color, red);
+    Series* manual = graph->Draw(std::vector<Vector2>{{1, 5}}, &dotStyle, 5);
+    auto* manualDot = manual->gameObject()->GetComponentInChildren<InteractableSeriesDot>();
+    manualDot->SetLabelContent("five");
+    EXPECT_EQ(manualDot->Label()->text(), "five");
+}
+
+TEST_F(GraphTest, TheLegendWrapsItsEntriesIntoRowsAcrossItsWidth) {
+    const struct {
+        const char* name;
+        int width;
+        std::vector<Vector2> entries;
+        int columns, rows, cellWidth, cellHeight;
+    } cases[] = {
+        {"three fit one row", 400, {{124, 16}, {124, 16}, {124, 16}}, 3, 1, 133, 16},
+        {"a fourth starts a second row", 400, {{124, 16}, {124, 16}, {124, 16}, {124, 16}}, 3, 2, 133, 16},
+        {"the widest and the tallest decide", 400, {{90, 16}, {150, 20}, {90, 16}}, 2, 2, 200, 20},
+        {"wider than the legend: a row each", 100, {{124, 16}, {60, 16}}, 1, 2, 100, 16},
+        {"fewer entries than would fit", 400, {{50, 16}}, 1, 1, 400, 16},
+        {"halves round to even", 405, {{200, 16}, {200, 16}}, 2, 1, 202, 16},
+        {"no width yet: one row", 0, {{124, 16}, {124, 16}}, 2, 1, 124, 16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LegendLayout layout = LayOutLegend(c.width, c.entries);
+        EXPECT_EQ(layout.columns, c.columns);
+        EXPECT_EQ(layout.rows, c.rows);
+        EXPECT_EQ(layout.cellWidth, c.cellWidth);
+        EXPECT_EQ(layout.cellHeight, c.cellHeight);
+        // Reading order, the first row on top.
+        EXPECT_EQ(layout.CellOrigin(0), (Vector2{0, static_cast<float>((c.rows - 1) * c.cellHeight)}));
+        const int last = static_cast<int>(c.entries.size()) - 1;
+        EXPECT_EQ(layout.CellOrigin(last), (Vector2{static_cast<float>(last % c.columns * c.cellWidth), 0}));
+    }
+
+    // A chart's legend spans the chart's width (400 units): four plain entries take two rows.
+    style_.Legend.IsVisible = true;
+    Graph* graph = MakeGraph();
+    const engine::Color colors[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+    for (const engine::Color& color : colors) {
+        ChartStyleData line = Style(ChartType::Line);
+        line.Color = color;
+        graph->Draw(std::vector<float>{1, 2}, &line, -1, "Series " + std::to_string(graph->SeriesList().size()));
+    }
+    EXPECT_EQ(graph->LegendGrid().columns, 3);
+    EXPECT_EQ(graph->LegendGrid().rows, 2);
+    const auto* legendRect = graph->Legend()->gameObject()->GetComponent<ui::RectTransform>();
+    EXPECT_EQ(legendRect->ScreenRect().y, 340) << "along the chart's top edge";
+    EXPECT_EQ(legendRect->ScreenRect().height, 32);
+    ASSERT_EQ(graph->Legend()->ChildCount(), 4);
+    engine::GameObject* fourth = graph->Legend()->GetChild(3)->gameObject();
+    EXPECT_EQ(fourth->GetComponent<ui::RectTransform>()->ScreenRect().x, 40) << "the second row starts at the left";
+    EXPECT_EQ(fourth->GetComponent<ui::RectTransform>()->ScreenRect().y, 340);
+    EXPECT_EQ(fourth->GetComponentInChildren<ui::Text>()->text(), "Series 3");
+    EXPECT_EQ(fourth->GetComponentInChildren<ui::Image>()->color, colors[3]);
+    EXPECT_EQ(graph->Legend()->GetChild(2)->gameObject()->GetComponent<ui::RectTransform>()->ScreenRect().x, 40 + 266);
 }
 
 // ---- the sample renderers ----

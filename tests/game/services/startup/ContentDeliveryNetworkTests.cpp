@@ -264,7 +264,8 @@ TEST_F(RemoteContentTest, EachFailingStepEndsTheUpdateWithItsErrorAndThePackUnch
              std::vector<testing::ZipEntry> entries;
              for (const char* e : {"airlines/airline_remote_sample.json", "liveries/livery_regional_72_remote_sample.json",
                                    "buildables/decoration_plant_remote_sample.json", "skins/decoration_plant_skin_remote_sample.json",
-                                   "currencies/remote_sample_token.json", "liveops/daily_rewards_remote_sample.json"})
+                                   "currencies/remote_sample_token.json", "liveops/daily_rewards_remote_sample.json",
+                                   "windows/remote_sample_window.json"})
                  entries.push_back({e, R"({"$type": "Airline", "id": "x", "nonsense": 1})"});
              const auto zip = testing::MakeZip(d / "bundles" / "remote_sample.zip", entries);
              const auto info = testing::BundleInfoOf("remote_sample", "bundles/remote_sample.zip", zip);
