@@ -2,10 +2,12 @@
 // ramps, most of which wear, and fuel stations, which do not): BM_MaintenanceWindowOpen times its
 // opening's work (fetching the exterior equipment and binding the pooled rows, the pool made
 // once); BM_MaintenanceWindowFrame one frame of the rows' per-frame updates (wear gauges and
-// repair prices, detail lines: a wear line is formatted again only when its wear or price moved),
-// BM_MaintenanceWindowFrameAllWorn the same after every wear moved; BM_PlainMaintenanceLoop a plain loop over the same equipment that
-// reads each wear and formats its condition and repair cost once. BM_MaintenanceFrameRatio times
-// both in the same run and reports frame / loop as "ratio".
+// repair prices, detail lines: a wear line is formatted again only when its wear or price moved, a
+// fuel station's line when its flight capacity moved, that figure read from what the stations
+// share, worked out once a frame); BM_MaintenanceWindowFrameAllWorn the same after every wear
+// moved; BM_PlainMaintenanceLoop a plain loop over the same equipment that reads each wear and
+// formats its condition and repair cost once. BM_MaintenanceFrameRatio times both in the same run
+// and reports frame / loop as "ratio".
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -37,6 +39,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/buildables/services/FuelStation.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/maintenance/MaintenanceItems.h"
@@ -132,6 +135,8 @@ Airport& Setup() {
 }
 
 void Frame(Airport& a) {
+    // What the fuel stations share is worked out again each frame (a new frame count): so here.
+    FuelStation::ForgetFlightCapacities();
     for (UIAirportItem* row : a.window->ListItems()) row->UpdateFrame();
 }
 

@@ -19,6 +19,7 @@ namespace {
 struct State {
     std::string language{Localization::kDefaultLanguage};
     bool loaded = false;
+    uint64_t revision = 0;
     std::unordered_map<std::string, std::string> table;
     std::map<std::string, std::string, std::less<>> memoryTables;
     std::set<std::string, std::less<>> warned;  // "language\nkey"
@@ -27,7 +28,11 @@ State& S() {
     static State state;
     return state;
 }
-const RuntimeReset kReset("platform.Localization", [] { S() = State{}; });
+const RuntimeReset kReset("platform.Localization", [] {
+    const uint64_t next = S().revision + 1;
+    S() = State{};
+    S().revision = next;
+});
 
 void Flatten(const nlohmann::json& node, const std::string& prefix, std::unordered_map<std::string, std::string>& out,
              const std::string& source) {
@@ -81,6 +86,8 @@ void EnsureLoaded() {
 }  // namespace
 
 const std::string& Localization::CurrentLanguage() { return S().language; }
+// Goes on counting through a reset, so that a text kept before it is never taken as current.
+uint64_t Localization::Revision() { return S().revision; }
 
 namespace {
 bool IsPlainName(std::string_view language) {
@@ -106,12 +113,14 @@ void Localization::SetLanguage(std::string_view language) {
     }
     S().language = std::string(language);
     S().loaded = false;
+    ++S().revision;
     EnsureLoaded();
 }
 
 void Localization::LoadFromJson(std::string_view language, std::string_view json) {
     S().memoryTables[std::string(language)] = std::string(json);
     if (S().language == language) S().loaded = false;
+    ++S().revision;
 }
 
 std::string Localization::Translate(std::string_view key) {

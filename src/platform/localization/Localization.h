@@ -7,6 +7,7 @@
 // shows the key itself and logs one warning per language and key. A missing or unreadable table
 // logs an error and every key of that language is missing. The language is "English" until set.
 // Right-to-left languages are shown as stored (no shaping in this stand-in). Main thread only.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ public:
     static constexpr std::string_view kDefaultLanguage = "English";
 
     static const std::string& CurrentLanguage();
+    // Changes whenever the texts may have changed (a language set, a table served): what keeps a
+    // translated text may keep it while this stays.
+    static uint64_t Revision();
     // Loads the language's table (from the content folder unless one was given with LoadFromJson).
     // The name becomes part of a file name: one that is not ASCII letters only is refused with an
     // error and the language stays.

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/core/Colors.h"
 #include "game/data/core/Utils.h"
 #include "game/screens/kit/Inputs.h"
+#include "game/services/tutorial/FunnelUIComponent.h"
 
 namespace airport {
 
@@ -107,6 +109,10 @@ void UserInterfaceUtils::RefreshVerticalLayout(engine::ui::VerticalLayoutGroup& 
     verticalLayout.CalculateLayoutInputVertical();
     verticalLayout.SetLayoutHorizontal();
     verticalLayout.SetLayoutVertical();
+}
+
+void UserInterfaceUtils::InitializeFunnelInfoIfNeeded(const engine::Component& component, int32_t index) {
+    for (IFunnelUIComponent* hook : component.GetComponentsInChildren<IFunnelUIComponent>(true)) hook->SetPositionInList(index);
 }
 
 void UserInterfaceUtils::RefreshContentSizeFitter(engine::ui::ContentSizeFitter& contentSizeFitter) {

@@ -12,6 +12,9 @@
 #include "engine/Vector2.h"
 #include "game/data/core/SlotTime.h"
 
+namespace airport::engine {
+class Component;
+}
 namespace airport::engine::ui {
 class RectTransform;
 class ScrollRect;
@@ -55,6 +58,9 @@ public:
     static void ScrollToBottom(engine::ui::ScrollRect& scrollRect);
     static void RefreshVerticalLayout(engine::ui::VerticalLayoutGroup& verticalLayout);
     static void RefreshContentSizeFitter(engine::ui::ContentSizeFitter& contentSizeFitter);
+    // Every tutorial hook on the component's object and below it (hidden parts included, so that
+    // a hook shown later knows its item too) takes the index as its position in the list.
+    static void InitializeFunnelInfoIfNeeded(const engine::Component& component, int32_t index);
 
     // A routine that shows the picture of a web address in the image: from the sprites made this
     // run, else from the downloaded-file cache, else downloaded (only a whole 2xx answer is kept

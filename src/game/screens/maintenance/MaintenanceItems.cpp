@@ -245,12 +245,14 @@ UIMaintenanceItem::~UIMaintenanceItem() { _subscriptions.Dispose(); }
 
 void UIMaintenanceItem::OnDestroy() { _subscriptions.Dispose(); }
 
-IEquipment* UIMaintenanceItem::Equipment() const { return _hasEquipment ? AsEquipment(_buildable.Get()) : nullptr; }
+// The equipment found at binding, while its buildable lives (read by every row each frame).
+IEquipment* UIMaintenanceItem::Equipment() const { return _hasEquipment && _buildable.Get() ? _equipment : nullptr; }
 
 void UIMaintenanceItem::Initialize(Buildable* buildable) {
     _subscriptions.Clear();
     if (_constructionLayout) _constructionLayout->Clear();
     _hasEquipment = false;
+    _equipment = nullptr;
     _buildable = buildable;
     if (_equipmentName) _equipmentName->SetText(buildable ? buildable->BuildableName() : std::string());
     if (_constructionLayout) _constructionLayout->SetBuildable(buildable);
@@ -260,6 +262,7 @@ void UIMaintenanceItem::Initialize(Buildable* buildable) {
 
 void UIMaintenanceItem::SetEquipment(IEquipment& equipment) {
     _hasEquipment = true;
+    _equipment = &equipment;
     Buildable* buildable = _buildable.Get();
     engine::Ref<UIMaintenanceItem> self(this);
     _subscriptions.Add(buildable->ObserveCurrentBuilderStatus().Subscribe([self](const BuilderStatus& status) {

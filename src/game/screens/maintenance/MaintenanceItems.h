@@ -189,6 +189,7 @@ protected:
 private:
     engine::Ref<Buildable> _buildable;
     bool _hasEquipment = false;
+    IEquipment* _equipment = nullptr;  // the buildable as equipment, set with _hasEquipment
     rx::CompositeDisposable _subscriptions;
 };
 

@@ -27,9 +27,11 @@
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/RewardedAdButtons.h"
+#include "game/screens/kit/ScrollList.h"
 #include "game/screens/maintenance/MaintenanceItems.h"
 #include "game/screens/maintenance/MaintenanceWindows.h"
 #include "game/screens/progression/StandInShapes.h"
+#include "game/services/tutorial/FunnelUIComponent.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -166,6 +168,9 @@ void FillRow(GameObject& root, UIMaintenanceItem& row, engine::ui::CanvasGroup**
     row._stateButton->_sliderPositionX = 18.0f;
 
     row._locateButton = LocateButton("_locateButton", root.transform(), 948, 48, ">");
+    // The tutorial's hooks: the row and its locate button know the row's place among those shown.
+    root.AddComponent<FunnelUIRectTransform>();
+    row._locateButton->gameObject()->AddComponent<FunnelUIRectTransform>();
     row._equipmentName = stand_in::Label("_equipmentName", root.transform(), 10, 16, 240, 26, {}, 17);
 
     // The construction overlay, off until the buildable leaves normal operation.
@@ -315,11 +320,26 @@ GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::Scre
     stand_in::MakeButton("QuitToHomepageButton", panel->transform(), UI::kRowWidth + 60, 8, 100, 36, "X")
         ->gameObject()
         ->AddComponent<QuitToHomepageButton>();
-    GameObject* viewport = stand_in::Box("Viewport", panel->transform(), 20, UI::kListTop, UI::kRowWidth, 2000);
+    // The list scrolls in the panel's height below the filters, cut at its edges; the viewport's
+    // clear image takes the wheel and drags between rows too.
+    GameObject* viewport = GameObject::Create("Viewport", panel->transform());
+    auto* viewRect = viewport->AddComponent<engine::ui::RectTransform>();
+    viewRect->anchorMin = {0, 0};
+    viewRect->anchorMax = {0, 1};
+    viewRect->pivot = {0, 1};
+    viewRect->anchoredPosition = {20, -UI::kListTop};
+    viewRect->sizeDelta = {UI::kRowWidth, -(UI::kListTop + UI::kPanelMargin)};
+    viewport->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
     viewport->AddComponent<engine::ui::RectMask2D>();
-    GameObject* list = stand_in::Box("_listEntryContainer", viewport->transform(), 0, 0, UI::kRowWidth, 2000);
+    GameObject* list = stand_in::Box("_listEntryContainer", viewport->transform(), 0, 0, UI::kRowWidth, 0);
     auto* layout = list->AddComponent<engine::ui::VerticalLayoutGroup>();
     layout->spacing = UI::kRowSpacing;
+    list->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::FitMode::PreferredSize;
+    auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
+    scroll->content = list->GetComponent<engine::ui::RectTransform>();
+    scroll->viewport = viewRect;
+    scroll->inertia = false;
+    viewport->AddComponent<ScrollList>();
     *panelOut = panel->transform();
     *listOut = list->transform();
     return root;

@@ -23,6 +23,8 @@
 #include "game/screens/buildables/BuildablePopupElements.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/kit/CustomToggle.h"
+#include "game/screens/kit/ScrollList.h"
+#include "game/screens/kit/UserInterfaceUtils.h"
 #include "game/screens/maintenance/MaintenanceItems.h"
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/airlines/UsedFeatureRow.h"
@@ -67,6 +69,20 @@ EngineBuildableKind TwinKind(const UIMaintenanceItem& row) {
     auto* withTwin = dynamic_cast<IBuildableWithEngineEquivalent*>(row.GetBuildable());
     IEngineBuildable* twin = withTwin ? withTwin->GetEngineBuildable() : nullptr;
     return twin ? twin->Kind() : EngineBuildableKind::None;
+}
+
+// Each row active in the hierarchy hands its index among those rows (0, 1, 2... in list order) to
+// the tutorial's hooks under it; hidden rows keep what they had.
+// A list opens, or changes category, at its top.
+void ScrollToTop(engine::Transform* container) {
+    if (ScrollList* list = container ? container->gameObject()->GetComponentInParent<ScrollList>(true) : nullptr) list->ScrollToTop();
+}
+
+template <class Row>
+void HandFunnelPositions(const std::vector<Row*>& rows) {
+    int32_t index = 0;
+    for (Row* row : rows)
+        if (row && row->gameObject()->ActiveInHierarchy()) UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*row, index++);
 }
 
 }  // namespace
@@ -236,6 +252,7 @@ void UIAirport::OpenActions() {
     if (wasSelected) ResetSubTypeFilter();
     ApplyCurrentFilters();
     if (_airportName) _airportName->SetText(PlayerData::AirportName());
+    ScrollToTop(_listEntryContainer);
     MarkFeatureUsed(kFeatureId);
 }
 
@@ -329,6 +346,7 @@ void UIAirport::Navigate(CategoryFilter category) {
     RefreshFiltersEnabled();
     ApplyCurrentSort();
     ResetFunnelInfo();
+    ScrollToTop(_listEntryContainer);
 }
 
 void UIAirport::UpdateSubFilters(CategoryFilter category) {
@@ -351,9 +369,7 @@ void UIAirport::ResetSubTypeFilter() {
         if (auto* filter = _initialFilter->GetComponent<UIAirportItemFilter>()) _subTypeFilter = filter->GetFilter();
 }
 
-// The tutorial's hooks under the rows (their index among the shown rows) come with the tutorial's
-// screen markers; until then there is nothing to hand the indices to.
-void UIAirport::ResetFunnelInfo() {}
+void UIAirport::ResetFunnelInfo() { HandFunnelPositions(_listItems); }
 
 std::vector<UIAirportItem*> UIAirport::ShownItems() const {
     std::vector<UIAirportItem*> shown;
@@ -578,6 +594,7 @@ void UITerminal::OpenActions() {
         ResetToDefaultSubTypeFilter();
         ApplyCurrentFilters();
     }
+    ScrollToTop(_listEntryContainer);
     MarkFeatureUsed(kFeatureId);
 }
 
@@ -605,6 +622,7 @@ void UITerminal::Navigate(BuildableCategory category) {
     RefreshFiltersEnabled();
     ApplyCurrentSort();
     ResetFunnelInfo();
+    ScrollToTop(_listEntryContainer);
 }
 
 void UITerminal::ApplyCurrentFilters() {
@@ -613,6 +631,7 @@ void UITerminal::ApplyCurrentFilters() {
     else
         for (UITerminalItem* row : _visibleItems) Show(row, true);
     if (_subTypeFilter) _subTypeFilter(_visibleItems);
+    ResetFunnelInfo();
 }
 
 void UITerminal::RefreshFiltersEnabled() {
@@ -633,8 +652,7 @@ void UITerminal::ResetToDefaultSubTypeFilter() {
     if (wasSelected) _subTypeFilter = first->GetFilter();
 }
 
-// The tutorial's hooks under the rows come with the tutorial's screen markers (see UIAirport).
-void UITerminal::ResetFunnelInfo() {}
+void UITerminal::ResetFunnelInfo() { HandFunnelPositions(_visibleItems); }
 
 std::vector<UITerminalItem*> UITerminal::ShownItems() const {
     std::vector<UITerminalItem*> shown;

@@ -12,10 +12,13 @@
 #include "base/TimeSpan.h"
 #include "engine/Clock.h"
 #include "engine/EngineLoop.h"
+#include "engine/Input.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/AdConfig.h"
@@ -41,6 +44,7 @@
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/RewardedAdButtons.h"
+#include "game/screens/kit/ScrollList.h"
 #include "game/screens/maintenance/MaintenanceItems.h"
 #include "game/screens/maintenance/MaintenanceScreensUi.h"
 #include "game/screens/maintenance/MaintenanceWindows.h"
@@ -48,6 +52,7 @@
 #include "game/services/shop/AdsManager.h"
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "game/services/tutorial/FunnelManager.h"
+#include "game/services/tutorial/FunnelUIComponent.h"
 #include "platform/ads/RewardedAds.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "game/screens/kit/AutoScroll.h"
@@ -362,6 +367,116 @@ TEST_F(Maintenance, CategoriesAndSubFiltersNarrowTheListAfterEveryRefresh) {
     OpenAirport();
     EXPECT_EQ(airport_->ShownItems().size(), 5u);
     EXPECT_EQ(airport_->ItemPool().size(), pool);
+}
+
+// More rows than the panel holds: the wheel over the list and a drag move them, kept within the
+// list. At the top the first row meets the viewport's top and the last lies below its foot (cut by
+// the mask); scrolled to the end the last row shows whole at the foot, and no further.
+TEST_F(Maintenance, TheListScrollsByWheelAndDragToItsLastRowAndNoFurther) {
+    for (int i = 0; i < 24; ++i) Place<Ramp>("ramp_short_haul", {300.0f + 60.0f * static_cast<float>(i % 6), 0, 470.0f + 60.0f * static_cast<float>(i / 6)});
+    OpenAirport();
+    auto* list = airport_->_listEntryContainer->gameObject()->GetComponentInParent<ScrollList>();
+    ASSERT_NE(list, nullptr);
+    const engine::ui::Rect view = list->Scroll()->ViewRect();
+    const std::vector<UIAirportItem*> rows = airport_->ShownItems();
+    ASSERT_EQ(rows.size(), 28u);
+    auto rect = [](const UIAirportItem* row) { return row->GetComponent<engine::ui::RectTransform>()->ScreenRect(); };
+    EXPECT_NEAR(rect(rows.front()).yMax(), view.yMax(), 0.5f);
+    EXPECT_LT(rect(rows.back()).yMax(), view.y);
+
+    const engine::Vector2 over = view.center();
+    auto wheel = [&](float notches) {
+        engine::Input::SetMousePosition({over.x, over.y, 0});
+        engine::Input::AddMouseScroll({0, notches});
+        Frames(1);
+        engine::Input::NextFrame();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> input;
+        float offset;  // < 0: at the end
+    };
+    const float end = -1;
+    const Case cases[] = {
+        {"a notch towards the player goes down a row", [&] { wheel(-1); }, ScrollList::kPixelsPerNotch},
+        {"many notches stop at the end", [&] { for (int i = 0; i < 40; ++i) wheel(-1); }, end},
+        {"one more stays there", [&] { wheel(-3); }, end},
+        {"notches away from the player stop at the top", [&] { for (int i = 0; i < 40; ++i) wheel(2); }, 0},
+        {"a drag upwards follows the pointer",
+         [&] {
+             engine::ui::Input::QueuePointerDown(over);
+             Frames(1);
+             engine::ui::Input::QueuePointerMove(over + engine::Vector2{0, 200});
+             Frames(1);
+             engine::ui::Input::QueuePointerUp(over + engine::Vector2{0, 200});
+             Frames(1);
+         },
+         200},
+        {"a drag far downwards stops at the top",
+         [&] {
+             engine::ui::Input::QueuePointerDown(over);
+             Frames(1);
+             engine::ui::Input::QueuePointerMove(over - engine::Vector2{0, 2000});
+             Frames(1);
+             engine::ui::Input::QueuePointerUp(over - engine::Vector2{0, 2000});
+             Frames(1);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.input();
+        if (c.offset >= 0) {
+            EXPECT_NEAR(list->Offset(), c.offset, 0.5f);
+        } else {
+            EXPECT_NEAR(rect(rows.back()).y, view.y, 0.5f);
+            EXPECT_GT(rect(rows.back()).yMax(), view.y);
+        }
+    }
+    // Reopened, the list starts at its top again.
+    wheel(-5);
+    Close();
+    OpenAirport();
+    EXPECT_NEAR(list->Offset(), 0, 0.5f);
+}
+
+// Each row shown hands its place among the rows shown to the tutorial's hooks under it, after
+// every filter; the terminal's rows too.
+TEST_F(Maintenance, TutorialHooksUnderTheRowsFollowTheShownRowsThroughTheFilters) {
+    auto positions = [](const engine::Component* row) {
+        std::vector<int32_t> found;
+        for (IFunnelUIComponent* hook : row->GetComponentsInChildren<IFunnelUIComponent>(true)) found.push_back(hook->PositionInList());
+        return found;
+    };
+    auto expectInOrder = [&](const auto& rows) {
+        ASSERT_FALSE(rows.empty());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::vector<int32_t> found = positions(rows[i]);
+            ASSERT_FALSE(found.empty());
+            for (int32_t position : found) EXPECT_EQ(position, static_cast<int32_t>(i)) << rows[i]->GetBuildable()->BuildableId();
+        }
+    };
+    OpenAirport();
+    expectInOrder(airport_->ShownItems());
+    // The ramp, after the runway and the taxiway, comes first once the short-haul filter leaves it alone.
+    UIAirportItem* ramp = RowOf(FirstRamp());
+    EXPECT_GT(positions(ramp).front(), 0);
+    Select(SubFilter(Category::Wearable, UIAirportItemFilter::WearableType::ShortHaulRamp));
+    ASSERT_EQ(airport_->ShownItems(), std::vector<UIAirportItem*>{ramp});
+    expectInOrder(airport_->ShownItems());
+    Close();
+
+    UIManager::IsExteriorView().SetValue(false);
+    UIManager::OpenMaintenanceScreen();
+    Frames();
+    expectInOrder(terminal_->ShownItems());
+    for (UITerminalItemFilter* filter : terminal_->_filters) {
+        if (filter->_category != BuildableCategory::TerminalService || !filter->IsEnabled()) continue;
+        SCOPED_TRACE(filter->_labelText);
+        filter->Select();
+        Frames(1);
+        expectInOrder(terminal_->ShownItems());
+    }
 }
 
 // Wear gauges follow each frame, except while a tutorial funnel runs.

@@ -321,6 +321,7 @@ void GameEngineBuildableManager::Update() {
 
 void GameEngineBuildableManager::AddNewBuildable(Buildable* newBuildable) {
     if (!newBuildable) return;
+    ++placementVersion_;
     if (auto* desk = dynamic_cast<CheckInDesk*>(newBuildable)) {
         _checkInDesks.Add(desk);
     } else if (auto* gate = dynamic_cast<SecurityGate*>(newBuildable)) {
@@ -384,6 +385,7 @@ bool GameEngineBuildableManager::RemoveFrom(Buildable* buildable, List& list) {
 
 void GameEngineBuildableManager::RemoveBuildable(Buildable* ownedBuildable) {
     if (!ownedBuildable || !_buildables.Contains(ownedBuildable)) return;
+    ++placementVersion_;
     const bool removed = RemoveFrom<CheckInDesk>(ownedBuildable, _checkInDesks) ||
                          RemoveFrom<SecurityGate>(ownedBuildable, _securityGates) ||
                          RemoveFrom<PoliceControl>(ownedBuildable, _policeControls) ||
@@ -420,6 +422,7 @@ void GameEngineBuildableManager::RemoveBuildable(Buildable* ownedBuildable) {
 
 void GameEngineBuildableManager::AddInactiveBuildable(Buildable* newInactiveBuildable) {
     if (!newInactiveBuildable) return;
+    ++placementVersion_;
     if (_inactiveBuildables.Contains(newInactiveBuildable)) {
         engine::Debug::LogError(newInactiveBuildable->gameObject()->Name() + kAlreadyInactive);
         return;
@@ -429,6 +432,7 @@ void GameEngineBuildableManager::AddInactiveBuildable(Buildable* newInactiveBuil
 }
 
 void GameEngineBuildableManager::RemoveInactiveBuildable(Buildable* existingInactiveBuildable) {
+    ++placementVersion_;
     if (existingInactiveBuildable && _inactiveBuildables.Remove(existingInactiveBuildable)) OnTerminalChanged(existingInactiveBuildable);
 }
 

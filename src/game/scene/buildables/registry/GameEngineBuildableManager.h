@@ -128,6 +128,9 @@ public:
     void RemoveBuildable(Buildable* ownedBuildable);
     void AddInactiveBuildable(Buildable* newInactiveBuildable);
     void RemoveInactiveBuildable(Buildable* existingInactiveBuildable);
+    // Changes at every registration or removal above: what is worked out over the placed
+    // buildables may be kept while it stays.
+    uint64_t PlacementVersion() const { return placementVersion_; }
     bool IsOwnedByPlayer(const Buildable* buildable) const;
     // The buildable stashes itself (back into the inventory), then dismantles its scene object.
     static void StashBuildable(Buildable* buildable);
@@ -236,6 +239,7 @@ private:
     // Set by a change of the placed terminal buildables; the floor is rebuilt once, next frame.
     bool terminalChanged_ = false;
     uint64_t siteChanges_ = 0;  // the construction sites' obstacle changes seen
+    uint64_t placementVersion_ = 0;
     // While the default buildables are placed or the save restored: the floor waits for the end.
     bool batchPlacing_ = false;
 };

@@ -67,7 +67,9 @@ bool FuelDepot::SuppliesStation(const FuelStation* station) const {
 }
 
 void FuelDepot::RemoveStation(const FuelStation* station) {
-    if (station) Twin().RemoveFuelStation(station->UID());
+    if (!station) return;
+    Twin().RemoveFuelStation(station->UID());
+    FuelStation::ForgetFlightCapacities();
 }
 
 float FuelDepot::AoeRadius() const {
@@ -135,6 +137,7 @@ void FuelDepot::OnCurrentFuelChange(float currentFuel) {
 }
 
 void FuelDepot::OnCapacityChanged() {
+    FuelStation::ForgetFlightCapacities();
     GameEngineBuildableManager* registry = placed_kinds::Registry();
     int32_t total = 0;
     if (registry)

@@ -1,14 +1,18 @@
 #include "game/scene/buildables/services/FuelStation.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 #include "base/NumberFormat.h"
+#include "base/RuntimeRegistry.h"
 #include "base/Rounding.h"
 #include "base/StringUtils.h"
 #include "game/scene/buildables/PlacedKinds.h"
 #include "game/scene/buildables/services/UpgradeRows.h"
 #include "game/scene/buildables/airfield/Ramp.h"
 #include "game/scene/buildables/services/FuelDepot.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Vector3.h"
 #include "game/data/core/GameData.h"
@@ -17,6 +21,7 @@
 #include "game/data/config/ContractGeneration.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/VehicleInfo.h"
+#include "game/simulation/core/GameEngine.h"
 #include "platform/localization/Localization.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/simulation/history/PlayerHistoryData.h"
@@ -45,7 +50,95 @@ std::vector<Ramp*> PlacedRamps() {
     return ramps;
 }
 
+// What every station's flight capacity reads, worked out once for all of them: the ramps (their
+// count and the fuel their flights take) and, for each station, the capacity of the open depots
+// that list it. Made again on the next frame (a depot's level may come into force with time), at
+// another game time, when a buildable is registered or removed, and when the depots' links to the
+// stations are renewed (a depot placed, activated, closed, upgraded, refilled or sold).
+struct FlightCapacityInputs {
+    const GameEngineBuildableManager* registry = nullptr;
+    uint64_t placementVersion = 0;
+    uint64_t linksRevision = 0;
+    int frame = -1;
+    int64_t time = 0;
+    bool made = false;
+    double ramps = 0;
+    double consumption = 0;
+    // Station UID → the capacity of the open depots that list it, and the last depot counted.
+    std::unordered_map<std::string, std::pair<double, const FuelDepot*>> capacity;
+};
+FlightCapacityInputs& Inputs() {
+    static FlightCapacityInputs inputs;
+    return inputs;
+}
+uint64_t& LinksRevision() {
+    static uint64_t revision = 0;
+    return revision;
+}
+const RuntimeReset kReset("scene.FuelStationFlightCapacity", [] { Inputs() = FlightCapacityInputs{}; });
+
+const FlightCapacityInputs& CurrentInputs() {
+    FlightCapacityInputs& in = Inputs();
+    const GameEngineBuildableManager* registry = placed_kinds::Registry();
+    const uint64_t version = registry ? registry->PlacementVersion() : 0;
+    const int frame = engine::Time::FrameCount();
+    const int64_t time = GameEngine::GetTime();
+    if (in.made && in.registry == registry && in.placementVersion == version && in.linksRevision == LinksRevision() && in.frame == frame &&
+        in.time == time)
+        return in;
+    in.registry = registry;
+    in.placementVersion = version;
+    in.linksRevision = LinksRevision();
+    in.frame = frame;
+    in.time = time;
+    in.made = true;
+    in.capacity.clear();
+    // The same sums, in the same order, as the station's own reckoning (CalculateFlightCapacity).
+    for (FuelDepot* depot : PlacedDepots()) {
+        if (depot->Twin().Closed().Value()) continue;
+        const double depotCapacity = depot->Capacity();
+        for (const std::string& uid : depot->Twin().SuppliedFuelStations()) {
+            if (uid.empty()) continue;
+            auto& [sum, last] = in.capacity[uid];
+            if (last == depot) continue;  // listed twice: counted once, as SuppliesStation does
+            sum += depotCapacity;
+            last = depot;
+        }
+    }
+    int rampsOfHaul[3] = {0, 0, 0};
+    int ramps = 0;
+    if (registry)
+        for (Ramp* ramp : const_cast<GameEngineBuildableManager*>(registry)->Ramps()) {
+            if (!ramp) continue;
+            ++ramps;
+            const int h = static_cast<int>(ramp->Twin().HaulType());
+            if (h >= 0 && h < 3) ++rampsOfHaul[h];
+        }
+    in.ramps = static_cast<double>(ramps);
+    in.consumption = FuelStation::AverageRefuelQuantityByHaul(HaulType::ShortHaul) * rampsOfHaul[0] +
+                     FuelStation::AverageRefuelQuantityByHaul(HaulType::MediumHaul) * rampsOfHaul[1] +
+                     FuelStation::AverageRefuelQuantityByHaul(HaulType::LongHaul) * rampsOfHaul[2];
+    return in;
+}
+
+double FlightCapacityOf(double capacity, double ramps, double consumption) {
+    // Without a ramp or a consumption there is no flight to count: 0, never an infinite figure.
+    if (ramps == 0.0 || consumption == 0.0) return 0.0;
+    const double result = capacity / (consumption / ramps);
+    return std::isfinite(result) ? result : 0.0;
+}
+
 }  // namespace
+
+void FuelStation::ForgetFlightCapacities() { ++LinksRevision(); }
+
+double FuelStation::KeptFlightCapacity() const {
+    const FlightCapacityInputs& in = CurrentInputs();
+    double capacity = 0.0;
+    if (!UID().empty())
+        if (auto found = in.capacity.find(UID()); found != in.capacity.end()) capacity = found->second.first;
+    return FlightCapacityOf(capacity, in.ramps, in.consumption);
+}
 
 std::vector<IEquipment*> FuelStation::GetListOfSameEquipments() const {
     GameEngineBuildableManager* registry = placed_kinds::Registry();
@@ -63,6 +156,7 @@ void FuelStation::Activate() {
 }
 
 void FuelStation::UpdateDepotsForStation() {
+    ForgetFlightCapacities();
     const std::vector<FuelDepot*> depots = PlacedDepots();
     for (FuelDepot* depot : depots)
         if (depot->SuppliesStation(this) && !depot->Reaches(*this)) depot->RemoveStation(this);
@@ -111,6 +205,7 @@ bool FuelStation::ToggleClose(bool closed, int64_t closedToggleDate) { return To
 
 bool FuelStation::TrySell() {
     if (!ServiceEquipment::TrySell()) return false;
+    ForgetFlightCapacities();
     for (FuelDepot* depot : PlacedDepots())
         if (depot->SuppliesStation(this)) depot->RemoveStation(this);
     ActivateTrucks(false);
@@ -152,7 +247,16 @@ std::string FuelStation::FormatFlightCapacity(double flights) {
 }
 
 std::string FuelStation::GetFormattedPerformanceDetail() const {
-    return StringUtils::Replace(platform::Localization::Translate(kFlightCapacityKey), "#FLIGHTS", FormatFlightCapacity(CalculateFlightCapacity()));
+    // Read every frame by the maintenance list: formatted again only when the figure or the texts moved.
+    const double flights = KeptFlightCapacity();
+    const uint64_t texts = platform::Localization::Revision();
+    if (!detailShown_ || flights != detailFlights_ || texts != detailTexts_) {
+        detail_ = StringUtils::Replace(platform::Localization::Translate(kFlightCapacityKey), "#FLIGHTS", FormatFlightCapacity(flights));
+        detailFlights_ = flights;
+        detailTexts_ = texts;
+        detailShown_ = true;
+    }
+    return detail_;
 }
 
 std::vector<EquipmentUpgradeRow> FuelStation::SaveUpgrades() const {
@@ -197,10 +301,7 @@ double FuelStation::CalculateFlightCapacity() const {
     const double ramps = static_cast<double>(PlacedRamps().size());
     const double consumption = FlightConsumptionByHaul(HaulType::ShortHaul) + FlightConsumptionByHaul(HaulType::MediumHaul) +
                                FlightConsumptionByHaul(HaulType::LongHaul);
-    // Without a ramp or a consumption there is no flight to count: 0, never an infinite figure.
-    if (ramps == 0.0 || consumption == 0.0) return 0.0;
-    const double result = capacity / (consumption / ramps);
-    return std::isfinite(result) ? result : 0.0;
+    return FlightCapacityOf(capacity, ramps, consumption);
 }
 
 double FuelStation::CalculateFlowCapacity() const {

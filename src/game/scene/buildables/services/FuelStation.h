@@ -54,7 +54,8 @@ public:
 
     // "{n} links" over the placed depots that supply it; empty while closed.
     std::string GetGreyModeBubbleInfoText() const override;
-    // The flight capacity rounded to 2 decimals (halves to even) in the localized text.
+    // The flight capacity rounded to 2 decimals (halves to even) in the localized text; the figure
+    // is KeptFlightCapacity's.
     std::string GetFormattedPerformanceDetail() const override;
     std::vector<EquipmentUpgradeRow> SaveUpgrades() const override;
     int64_t GetRefundValue() const override;
@@ -63,6 +64,12 @@ public:
     static double AverageRefuelQuantityByHaul(HaulType haulType);
     static double FlightConsumptionByHaul(HaulType haulType);
     double CalculateFlightCapacity() const;
+    // CalculateFlightCapacity's figure from what the stations share, worked out once a frame for
+    // all of them and again at once when a buildable is placed or removed or the depots' links to
+    // the stations are renewed (placement, activation, closing, upgrade, refill, sale).
+    double KeptFlightCapacity() const;
+    // What the stations share is worked out again at the next reading.
+    static void ForgetFlightCapacities();
     // Flights served per hour by the assigned trucks shuttling to the supplying depots; 0 without
     // a truck, a supplying depot or a ramp, and 0 wherever a divisor would be 0.
     double CalculateFlowCapacity() const;
@@ -72,6 +79,13 @@ public:
 protected:
     VehicleType KindVehicleType() const override { return VehicleType::FuelTruck; }
     void OnFlightListOrVehiclesChanged() override;
+
+private:
+    // The details line as last formatted, with the figure and the texts' revision it shows.
+    mutable std::string detail_;
+    mutable double detailFlights_ = 0;
+    mutable uint64_t detailTexts_ = 0;
+    mutable bool detailShown_ = false;
 };
 
 }  // namespace airport

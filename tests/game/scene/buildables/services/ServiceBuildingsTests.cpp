@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -480,6 +481,56 @@ TEST_F(ServiceBuildings, TextsRoundTheStocksDownAndTheFlightCapacityHalfToEven) 
     EXPECT_EQ(catering->GetGreyModeBubbleInfoText(), "");
     EXPECT_EQ(FuelStation::FormatFlightCapacity(1.125), "1.12");
     EXPECT_EQ(FuelStation::FormatFlightCapacity(1.375), "1.38");
+}
+
+// The flight capacity the stations share is kept between readings (the maintenance list reads it
+// every frame) and follows at once each change that moves it: the kept figure and the details line
+// are always the station's own reckoning, within one frame and one game time.
+TEST_F(ServiceBuildings, TheKeptFlightCapacityFollowsEachChangeAtOnce) {
+    ContractGeneration::SetConfig(ContentPack::Current()->Get<ContractGenerationConfig>());
+    platform::Localization::LoadFromJson("English", R"({"Menus": {"PopupInfos": {"FuelStation": {"General": {"FlightCapacity": "#FLIGHTS flights"}}}}})");
+    Registry().AddDefaultBuildablesToGame();
+    FuelDepot* first = Place<FuelDepot>("fuel_depot", kFar);
+    FuelStation* station = Place<FuelStation>("fuel_station", kFar + engine::Vector3{10.0f, 0.0f, 0.0f});
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(station, nullptr);
+    FuelDepot* second = nullptr;
+    std::string suffix = " flights";
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int moves;  // +1 the figure rises, -1 it falls, 0 either
+    };
+    const Step steps[] = {
+        {"first reading", [] {}, 0},
+        {"a second depot within reach", [&] { second = Place<FuelDepot>("fuel_depot", kFar + engine::Vector3{15.0f, 0.0f, 5.0f}); }, +1},
+        {"its capacity upgraded", [&] { second->Twin().EngineFuelDepotCapacity()->UpgradeTimes().Add(GameEngine::GetTime()); }, +1},
+        {"the first depot closed", [&] { first->Twin().Closed().SetValue(true); }, -1},
+        {"a ramp placed", [&] { Place<Ramp>("ramp_short_haul", kFar + engine::Vector3{-400.0f, 0.0f, 0.0f}); }, 0},
+        {"the second depot sold", [&] { ASSERT_TRUE(second->TrySell()); }, -1},
+        {"the texts changed",
+         [&] {
+             platform::Localization::LoadFromJson("English", R"({"Menus/PopupInfos/FuelStation/General/FlightCapacity": "#FLIGHTS vols"})");
+             suffix = " vols";
+         },
+         0},
+    };
+    double before = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const double kept = station->KeptFlightCapacity();
+        step.change();
+        const double now = station->CalculateFlightCapacity();
+        EXPECT_EQ(station->KeptFlightCapacity(), now);
+        EXPECT_EQ(station->GetFormattedPerformanceDetail(), FuelStation::FormatFlightCapacity(now) + suffix);
+        if (step.moves > 0) {
+            EXPECT_GT(now, kept);
+        } else if (step.moves < 0) {
+            EXPECT_LT(now, kept);
+        }
+        before = now;
+    }
+    EXPECT_EQ(before, 0.0) << "no open depot is left";
 }
 
 TEST_F(ServiceBuildings, FlightCapacityIsZeroWithoutRampOrAircraftOfTheHaul) {
