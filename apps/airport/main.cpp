@@ -111,6 +111,7 @@
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
 #include "game/simulation/scoring/ScoreComputers.h"
+#include "game/simulation/passengers/TerminalFloor.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/scene/host/AnalyticsInitializer.h"
@@ -861,6 +862,7 @@ int main(int argc, char** argv) {
         return kExitStartFailed;
     }
     engine::Application::SetPersistentDataPath(dataPath.string());
+    TerminalFloor::SetMeshCacheFile((dataPath / "terminal-navmesh.cache").string());
     if (window) window->SetScreenshotFolder(dataPath.string());
     engine::Application::SetContentPath(contentPath.string());
     // Downloaded bundles stay in the data folder's content cache, checked again at their first use.

@@ -246,11 +246,131 @@ RecastNavMesh::BuildResult RecastNavMesh::Build(const std::vector<NavMeshBuildSo
     unsigned char* data = nullptr;
     int dataSize = 0;
     if (!dtCreateNavMeshData(&params, &data, &dataSize)) return Refuse("cannot create the mesh data");
+    std::vector<unsigned char> tile(data, data + dataSize);
+    dtFree(data);
+    return FromCheckedTile(sources, settings, std::move(tile));
+}
+
+namespace {
+
+// Whether `tile` is a whole single Detour tile whose every count, offset and index stays within
+// the bytes, laid out as dtNavMesh::addTile reads it (dtCreateNavMeshData's layout).
+std::string CheckTile(const std::vector<unsigned char>& tile) {
+    if (tile.size() < sizeof(dtMeshHeader)) return "the tile is shorter than its header";
+    if (tile.size() > (1u << 30)) return "the tile is larger than 1 GiB";
+    dtMeshHeader header;
+    std::memcpy(&header, tile.data(), sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC) return "the tile is not a Detour tile";
+    if (header.version != DT_NAVMESH_VERSION) return "the tile is of another Detour version";
+    const int limit = 1 << 24;
+    for (int count : {header.polyCount, header.vertCount, header.maxLinkCount, header.detailMeshCount, header.detailVertCount,
+                      header.detailTriCount, header.bvNodeCount, header.offMeshConCount}) {
+        if (count < 0 || count > limit) return "a count of the tile is out of range";
+    }
+    if (header.x != 0 || header.y != 0 || header.layer != 0) return "the tile is not the mesh's only tile";
+    if (header.polyCount == 0 || header.vertCount == 0 || header.vertCount > 0xffff) return "the tile has no polygons";
+    if (header.offMeshConCount != 0 || header.offMeshBase != header.polyCount) return "the tile has off-mesh connections";
+    if (header.detailMeshCount != header.polyCount) return "the tile's detail meshes do not match its polygons";
+    if (header.bvNodeCount != 0 && header.bvNodeCount != header.polyCount * 2) return "the tile's bounding tree is of another size";
+    const float floats[] = {header.walkableHeight, header.walkableRadius, header.walkableClimb, header.bmin[0], header.bmin[1],
+                            header.bmin[2],        header.bmax[0],        header.bmax[1],        header.bmax[2], header.bvQuantFactor};
+    for (float f : floats)
+        if (!std::isfinite(f)) return "the tile's bounds are not finite";
+    if (!(header.bvQuantFactor > 0.0f)) return "the tile's bounds are not finite";
+
+    const size_t headerSize = static_cast<size_t>(dtAlign4(sizeof(dtMeshHeader)));
+    const size_t vertsSize = static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(float) * 3) * header.vertCount));
+    const size_t polysSize = static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtPoly)) * header.polyCount));
+    const size_t linksSize = static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtLink)) * header.maxLinkCount));
+    const size_t detailMeshesSize = static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtPolyDetail)) * header.detailMeshCount));
+    const size_t detailVertsSize = static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(float) * 3) * header.detailVertCount));
+    const size_t detailTrisSize = static_cast<size_t>(dtAlign4(4 * header.detailTriCount));
+    const size_t bvSize = static_cast<size_t>(dtAlign4(static_cast<int>(sizeof(dtBVNode)) * header.bvNodeCount));
+    const size_t whole = headerSize + vertsSize + polysSize + linksSize + detailMeshesSize + detailVertsSize + detailTrisSize + bvSize;
+    if (whole != tile.size()) return "the tile's size does not match its counts";
+
+    const unsigned char* at = tile.data() + headerSize;
+    auto take = [&at](size_t size) {
+        const unsigned char* start = at;
+        at += size;
+        return start;
+    };
+    const unsigned char* verts = take(vertsSize);
+    const unsigned char* polys = take(polysSize);
+    take(linksSize);  // made again by addTile
+    const unsigned char* detailMeshes = take(detailMeshesSize);
+    const unsigned char* detailVerts = take(detailVertsSize);
+    const unsigned char* detailTris = take(detailTrisSize);
+    const unsigned char* bvNodes = take(bvSize);
+
+    for (int i = 0; i < 3 * header.vertCount; ++i) {
+        float v;
+        std::memcpy(&v, verts + sizeof(float) * static_cast<size_t>(i), sizeof v);
+        if (!std::isfinite(v)) return "a vertex of the tile is not finite";
+    }
+    for (int i = 0; i < 3 * header.detailVertCount; ++i) {
+        float v;
+        std::memcpy(&v, detailVerts + sizeof(float) * static_cast<size_t>(i), sizeof v);
+        if (!std::isfinite(v)) return "a detail vertex of the tile is not finite";
+    }
+    int linksNeeded = 0;
+    for (int i = 0; i < header.polyCount; ++i) {
+        dtPoly poly;
+        std::memcpy(&poly, polys + sizeof(dtPoly) * static_cast<size_t>(i), sizeof poly);
+        if (poly.getType() != DT_POLYTYPE_GROUND) return "a polygon of the tile is not ground";
+        if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON) return "a polygon of the tile has a bad corner count";
+        for (int j = 0; j < poly.vertCount; ++j) {
+            if (poly.verts[j] >= header.vertCount) return "a polygon of the tile names a vertex it does not have";
+            const unsigned short neighbour = poly.neis[j];
+            if (neighbour & DT_EXT_LINK) continue;
+            if (neighbour > header.polyCount) return "a polygon of the tile names a neighbour it does not have";
+            if (neighbour != 0) ++linksNeeded;
+        }
+        dtPolyDetail detail;
+        std::memcpy(&detail, detailMeshes + sizeof(dtPolyDetail) * static_cast<size_t>(i), sizeof detail);
+        if (static_cast<uint64_t>(detail.vertBase) + detail.vertCount > static_cast<uint64_t>(header.detailVertCount) ||
+            static_cast<uint64_t>(detail.triBase) + detail.triCount > static_cast<uint64_t>(header.detailTriCount)) {
+            return "a detail mesh of the tile lies outside its tables";
+        }
+        for (int t = 0; t < detail.triCount; ++t) {
+            const unsigned char* tri = detailTris + 4 * (static_cast<size_t>(detail.triBase) + static_cast<size_t>(t));
+            for (int k = 0; k < 3; ++k)
+                if (tri[k] >= poly.vertCount + detail.vertCount) return "a detail triangle of the tile names a vertex it does not have";
+        }
+    }
+    if (linksNeeded > header.maxLinkCount) return "the tile has room for fewer links than its polygons need";
+    for (int i = 0; i < header.bvNodeCount; ++i) {
+        dtBVNode node;
+        std::memcpy(&node, bvNodes + sizeof(dtBVNode) * static_cast<size_t>(i), sizeof node);
+        if (node.i >= header.polyCount) return "a node of the tile's bounding tree names a polygon it does not have";
+    }
+    return {};
+}
+
+}  // namespace
+
+RecastNavMesh::BuildResult RecastNavMesh::FromTileData(const std::vector<NavMeshBuildSource>& sources,
+                                                       const NavMeshBuildSettings& settings,
+                                                       const std::vector<unsigned char>& tile) {
+    if (std::string fault = CheckTile(tile); !fault.empty()) return Refuse(fault);
+    return FromCheckedTile(sources, settings, tile);
+}
+
+RecastNavMesh::BuildResult RecastNavMesh::FromCheckedTile(const std::vector<NavMeshBuildSource>& sources,
+                                                          const NavMeshBuildSettings& settings, std::vector<unsigned char> tile) {
+    dtMeshHeader header;
+    std::memcpy(&header, tile.data(), sizeof header);
+    // Detour links the polygons in a buffer of its own, which it then owns.
+    const int dataSize = static_cast<int>(tile.size());
+    auto* data = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    if (!data) return Refuse("cannot allocate the mesh data");
+    std::memcpy(data, tile.data(), tile.size());
 
     std::shared_ptr<RecastNavMesh> result(new RecastNavMesh());
     result->settings_ = settings;
     result->sources_ = sources;
-    result->polygonCount_ = polyMesh->npolys;
+    result->tile_ = std::move(tile);
+    result->polygonCount_ = header.polyCount;
     result->mesh_ = dtAllocNavMesh();
     if (!result->mesh_ || dtStatusFailed(result->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
         if (!result->mesh_) dtFree(data);

@@ -50,6 +50,11 @@ public:
     // Builds the mesh; refuses (null and a reason) no floor, non-finite or non-positive sizes, a
     // floor larger than the settings allow and a floor that leaves nothing walkable.
     static BuildResult Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings = {});
+    // The mesh of a tile that Build made before (TileData), for these sources and settings. The
+    // bytes are checked whole first (their counts, sizes and every index within its table), so a
+    // damaged or hostile tile is refused with a reason, never followed.
+    static BuildResult FromTileData(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings,
+                                    const std::vector<unsigned char>& tile);
 
     ~RecastNavMesh() override;
     RecastNavMesh(const RecastNavMesh&) = delete;
@@ -63,13 +68,18 @@ public:
     const NavMeshBuildSettings& Settings() const { return settings_; }
     // The floor pieces and obstacles it was built from (the window draws the floor from them).
     const std::vector<NavMeshBuildSource>& Sources() const { return sources_; }
+    // The Detour tile the mesh was made from, as built (to keep it between starts).
+    const std::vector<unsigned char>& TileData() const { return tile_; }
 
 private:
     RecastNavMesh() = default;
+    static BuildResult FromCheckedTile(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings,
+                                       std::vector<unsigned char> tile);
     bool SampleUncached(Vector3 source, NavMeshHit& hit, float maxDistance) const;
 
     NavMeshBuildSettings settings_;
     std::vector<NavMeshBuildSource> sources_;
+    std::vector<unsigned char> tile_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     std::unique_ptr<dtQueryFilter> filter_;  // walkable polygons; made once, every query reads it

@@ -70,5 +70,44 @@ TEST(StartingAirport, ARunwayPointNamingAMissingTaxiwayLinkStopsStartUp) {
     EXPECT_EQ(run.err.find("Starting airport"), std::string::npos) << run.err;
 }
 
+// The terminal's mesh is kept in the data folder: a start that finds its floor's mesh there reads
+// it back and plays the same game as one that builds it (two new games, their two hours of events
+// compared: a restored save would catch up by the real time away); a broken file is refused in
+// the log and the mesh built again.
+TEST(StartingAirport, AStartReadsTheTerminalMeshBackAndPlaysTheSameGame) {
+    TempFolder folder;
+    fs::copy(SourceContentDir(), folder.Path() / "content", fs::copy_options::recursive);
+    const AirportRun first = RunWithContent(folder);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err.find("read back from the cache"), std::string::npos) << first.err;
+    const fs::path cache = folder.Path() / "data" / "terminal-navmesh.cache";
+    ASSERT_TRUE(fs::exists(cache));
+
+    std::string events[2];
+    for (int withCache = 0; withCache < 2; ++withCache) {
+        const fs::path data = folder.Path() / ("new" + std::to_string(withCache));
+        fs::create_directories(data);
+        if (withCache) fs::copy_file(cache, data / "terminal-navmesh.cache");
+        const fs::path log = folder.Path() / ("events" + std::to_string(withCache) + ".log");
+        const AirportRun run = RunAirport({"--content", (folder.Path() / "content").string(), "--data-dir", data.string(), "--fast-for",
+                                           "7200", "--seed", "1", "--event-log", log.string()},
+                                          120.0);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("(read back from the cache of its last build)") != std::string::npos, withCache == 1) << run.err;
+        events[withCache] = TempFolder::Read(log);
+    }
+    EXPECT_NE(events[0].find("boarded passenger"), std::string::npos) << events[0];
+    EXPECT_EQ(events[0], events[1]);
+
+    TempFolder::Write(cache, "AIRPORT NAVMESH\n cut short");
+    const AirportRun broken = RunWithContent(folder);
+    ASSERT_EQ(broken.exitCode, 0) << broken.err;
+    EXPECT_NE(broken.err.find("[GameEngine] The terminal navigation mesh cache " + cache.string() + " is refused (cut or damaged"),
+              std::string::npos)
+        << broken.err;
+    EXPECT_NE(broken.err.find("[GameEngine] Built the terminal navigation mesh: "), std::string::npos) << broken.err;
+    EXPECT_NE(RunWithContent(folder).err.find("(read back from the cache of its last build)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace airport::testing

@@ -242,9 +242,13 @@ void RenderTone(const SoundLayer& l, float frequency, float start, float held, b
 
 }  // namespace
 
-void SynthesiseEvent(EventDescription& event, int sampleRate) {
+size_t SampleCount(const EventDescription& event, int sampleRate) {
     const size_t total = static_cast<size_t>(std::ceil(event.length * static_cast<float>(sampleRate)));
-    event.samples.assign(std::max<size_t>(total, 1), 0.0f);
+    return std::max<size_t>(total, 1);
+}
+
+void SynthesiseEvent(EventDescription& event, int sampleRate) {
+    event.samples.assign(SampleCount(event, sampleRate), 0.0f);
     uint32_t noise = event.id.words[0] ^ 0x9e3779b9u;
     for (const SoundLayer& layer : event.layers) {
         if (layer.notes.empty()) {

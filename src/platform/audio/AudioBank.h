@@ -57,6 +57,8 @@ struct EventDescription {
     std::vector<Modulation> modulations;
     std::vector<SoundLayer> layers;
     std::vector<float> samples;  // mono, at the layer's rate, filled at load
+    // How many samples the sound has: known once the bank is read, before the samples are made.
+    size_t sampleCount = 0;
 };
 
 struct BankData {
@@ -73,6 +75,8 @@ struct BankData {
 bool ParseBank(const std::string& text, const std::vector<std::string>& knownVcas,
                const std::vector<ParameterDescription>& knownParameters, BankData& out, std::string& error);
 
+// The number of samples of an event's sound at `sampleRate` (at least one).
+size_t SampleCount(const EventDescription& event, int sampleRate);
 // Renders an event's sound into mono samples at `sampleRate` (its period when it loops).
 void SynthesiseEvent(EventDescription& event, int sampleRate);
 

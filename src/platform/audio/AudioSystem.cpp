@@ -1,9 +1,12 @@
 #include "platform/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
@@ -38,13 +41,59 @@ std::string Number(float v) {
 
 }  // namespace
 
+// One bank's samples made on a worker: the worker writes only the events' `samples`, which the
+// main thread reads only after joining it. A stop (unloading, the process's end) is seen between
+// events, so quitting does not wait for sounds nobody will hear.
+struct AudioSystem::Synthesis {
+    std::atomic<bool> stop{false};
+    std::exception_ptr failure;
+    std::thread worker;
+
+    explicit Synthesis(BankData& bank) {
+        worker = std::thread([this, &bank] {
+            try {
+                for (EventDescription& event : bank.events) {
+                    if (stop.load(std::memory_order_relaxed)) return;
+                    SynthesiseEvent(event, kSampleRate);
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    }
+    ~Synthesis() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
 AudioSystem& AudioSystem::Get() { return TheSystem(); }
 
 AudioSystem::AudioSystem() : ring_(kRingFrames) { scratch_.resize(kMixBlock * 2); }
 
-AudioSystem::~AudioSystem() { DetachOutput(); }
+AudioSystem::~AudioSystem() {
+    StopSynthesis();
+    DetachOutput();
+}
+
+void AudioSystem::StopSynthesis() {
+    for (auto& pending : synthesis_) pending->stop = true;
+    synthesis_.clear();  // joins
+}
+
+void AudioSystem::WaitForAllSampleLoading() const {
+    if (synthesis_.empty()) return;
+    std::exception_ptr failure;
+    for (auto& pending : synthesis_) {
+        pending->worker.join();
+        if (pending->failure && !failure) failure = pending->failure;
+    }
+    synthesis_.clear();
+    // Only running out of memory fails a synthesis; it fails the caller as a load did before.
+    if (failure) std::rethrow_exception(failure);
+}
 
 void AudioSystem::Reset() {
+    StopSynthesis();
     DetachOutput();
     instances_.clear();
     events_.clear();
@@ -95,8 +144,7 @@ AudioResult AudioSystem::LoadBank(const std::string& folder, const std::string& 
             error = "the sound bank " + file + " is refused: the event id of " + event.path + " is already loaded";
             return AudioResult::BankNotLoaded;
         }
-    // The sample data, in before the bank counts as loaded.
-    for (EventDescription& event : bank->events) SynthesiseEvent(event, kSampleRate);
+    for (EventDescription& event : bank->events) event.sampleCount = SampleCount(event, kSampleRate);
     for (const std::string& bus : bank->buses) buses_.try_emplace(bus, 1.0f);
     for (const std::string& vca : bank->vcas) vcas_.try_emplace(vca, 1.0f);
     for (const ParameterDescription& p : bank->parameters) {
@@ -106,11 +154,12 @@ AudioResult AudioSystem::LoadBank(const std::string& folder, const std::string& 
     for (const EventDescription& event : bank->events) events_[event.id] = &event;
     Record("load bank " + bank->name);
     size_t bytes = 0;
-    for (const EventDescription& event : bank->events) bytes += event.samples.size() * sizeof(float);
+    for (const EventDescription& event : bank->events) bytes += event.sampleCount * sizeof(float);
     engine::Debug::Log("[Audio] Loaded the bank " + file + ": " + std::to_string(bank->events.size()) + " events, " +
                        std::to_string(bytes / 1024) + " KiB of samples");
     if (bank->name != name) engine::Debug::LogWarning("[Audio] The bank file " + file + " calls itself \"" + bank->name + "\"");
     banks_.push_back(std::move(bank));
+    synthesis_.push_back(std::make_unique<Synthesis>(*banks_.back()));
     return AudioResult::Ok;
 }
 
@@ -121,7 +170,7 @@ bool AudioSystem::IsBankLoaded(const std::string& name) const {
 size_t AudioSystem::SampleBytes() const {
     size_t bytes = 0;
     for (const auto& bank : banks_)
-        for (const EventDescription& e : bank->events) bytes += e.samples.size() * sizeof(float);
+        for (const EventDescription& e : bank->events) bytes += e.sampleCount * sizeof(float);
     return bytes;
 }
 
@@ -325,8 +374,8 @@ float AudioSystem::Pitch(const Instance& instance) const {
 void AudioSystem::Advance(Instance& instance, float* out, size_t frames) {
     if (instance.state == PlaybackState::Stopped) return;
     const EventDescription& event = *instance.event;
-    const std::vector<float>& samples = event.samples;
-    const double size = static_cast<double>(samples.size());
+    const std::vector<float>& samples = event.samples;  // read only when mixing into `out`
+    const double size = static_cast<double>(event.sampleCount);
     const float fadeStart = instance.fade;
     float fadeEnd = fadeStart;
     if (instance.state == PlaybackState::Stopping)
@@ -397,6 +446,7 @@ void AudioSystem::Sweep() {
 }
 
 void AudioSystem::Mix(float* out, size_t frames) {
+    WaitForAllSampleLoading();
     std::fill(out, out + frames * 2, 0.0f);
     for (auto& [handle, instance] : instances_) Advance(instance, out, frames);
     Sweep();

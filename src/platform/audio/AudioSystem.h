@@ -5,7 +5,9 @@
 // parameters by name within their authored range, and the mixer that turns the playing
 // instances into stereo frames.
 //
-// Everything here runs on the main thread. With an output attached (the window's audio device),
+// Everything here runs on the main thread, but for the synthesis of a loaded bank's samples: a
+// worker of its own per bank, which the main thread waits for before the first mix that reads
+// them (headless the mixer only counts samples, so it never waits). With an output attached (the window's audio device),
 // Update mixes ahead of the device and hands the frames over through a single-producer,
 // single-consumer ring (engine/AudioRing.h), which the device's own thread drains. Headless and in
 // tests nothing is opened: Update only moves the instances on in time (fades end, one-shots
@@ -34,13 +36,14 @@ public:
     // The one system of the process (reset between tests).
     static AudioSystem& Get();
 
-    // Banks. Loads "<folder>/<name>.bank.json" with its sample data (synthesised here, before it
-    // returns). Refuses a missing or bad bank with the file and field named; a bank loaded
-    // already is not loaded again.
+    // Banks. Loads "<folder>/<name>.bank.json" and starts the synthesis of its sample data off
+    // the main thread (an event's `sampleCount` is known at once, its `samples` once
+    // WaitForAllSampleLoading returned). Refuses a missing or bad bank with the file and field
+    // named; a bank loaded already is not loaded again.
     AudioResult LoadBank(const std::string& folder, const std::string& name, std::string& error);
     bool IsBankLoaded(const std::string& name) const;
-    // Blocks until every loaded bank's sample data is in: they are once LoadBank returns.
-    void WaitForAllSampleLoading() const {}
+    // Blocks until every loaded bank's sample data is in (Mix does so itself).
+    void WaitForAllSampleLoading() const;
     size_t SampleBytes() const;
 
     const EventDescription* FindEvent(const AudioGuid& id) const;
@@ -129,6 +132,10 @@ private:
     bool outputOpen_ = false;
     std::function<void()> closeOutput_;
     std::vector<float> scratch_;
+    // The banks whose samples a worker is still making (AudioSystem.cpp).
+    struct Synthesis;
+    mutable std::vector<std::unique_ptr<Synthesis>> synthesis_;
+    void StopSynthesis();
 };
 
 }  // namespace airport::audio

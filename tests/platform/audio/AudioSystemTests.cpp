@@ -54,7 +54,9 @@ TEST_F(AudioSystemTest, ABankGivesItsEventsBusesVcasAndParameters) {
     EXPECT_EQ(loop, (AudioGuid{{7, 0, 0, 1}}));
     EXPECT_TRUE(system.Lookup("event:/None").IsNull());
     ASSERT_NE(system.FindEvent(loop), nullptr);
-    EXPECT_EQ(system.FindEvent(loop)->samples.size(), 24000u);  // half a second at 48 kHz
+    EXPECT_EQ(system.FindEvent(loop)->sampleCount, 24000u);  // half a second at 48 kHz
+    system.WaitForAllSampleLoading();
+    EXPECT_EQ(system.FindEvent(loop)->samples.size(), 24000u);
     float v = 0;
     EXPECT_EQ(system.GetVcaVolume("vca:/Music", v), AudioResult::Ok);
     EXPECT_EQ(v, 1.0f);
@@ -69,6 +71,38 @@ TEST_F(AudioSystemTest, ABankGivesItsEventsBusesVcasAndParameters) {
     EXPECT_EQ(v, 1.0f);
     EXPECT_EQ(system.SetParameterByName("", 1), AudioResult::EventNotFound);
     EXPECT_EQ(system.SetParameterByName("Zoom", std::nanf("")), AudioResult::InvalidParam);
+}
+
+// The samples are made off the main thread: the first mix has them whole, as made in place; an
+// unload while they are still being made stops the worker between sounds.
+TEST_F(AudioSystemTest, SamplesMadeOffTheMainThreadAreInForTheFirstMixAndAnUnloadStopsThem) {
+    AudioSystem& system = AudioSystem::Get();
+    std::string error;
+    ASSERT_EQ(Load("Test", error), AudioResult::Ok) << error;
+    InstanceHandle loop = 0;
+    ASSERT_EQ(system.CreateInstance(system.Lookup("event:/Loop"), loop), AudioResult::Ok);
+    system.Start(loop);
+    std::vector<float> out(AudioSystem::kMixBlock * 2);
+    system.Mix(out.data(), AudioSystem::kMixBlock);
+    BankData bank;
+    ASSERT_TRUE(ParseBank(kBank, {}, {}, bank, error)) << error;
+    for (EventDescription& expected : bank.events) {
+        SynthesiseEvent(expected, AudioSystem::kSampleRate);
+        EXPECT_EQ(system.FindEvent(expected.id)->samples, expected.samples) << expected.path;
+    }
+    for (size_t i = 0; i < 16; ++i) EXPECT_EQ(out[2 * i], bank.events[0].samples[i]) << i;  // at full gain, no ramp yet
+
+    // A long bank unloaded at once: no wait for its minute of sound per event.
+    std::string longBank = R"({"bank": "Long", "events": [)";
+    for (int i = 1; i <= 8; ++i)
+        longBank += std::string(i > 1 ? "," : "") + R"({"id": [8, 0, 0, )" + std::to_string(i) + R"(], "path": "event:/Long)" +
+                    std::to_string(i) + R"(", "layers": [{"wave": "sine", "vibrato": 1, "duration": 59}]})";
+    Write("Long", longBank + "]}");
+    ASSERT_EQ(Load("Long", error), AudioResult::Ok) << error;
+    EXPECT_EQ(system.SampleBytes(), (24000u + 2400u + 8u * 48000u * 59u + 8u * 2400u) * sizeof(float));
+    system.Reset();
+    EXPECT_FALSE(system.IsBankLoaded("Long"));
+    EXPECT_EQ(system.SampleBytes(), 0u);
 }
 
 TEST_F(AudioSystemTest, BadBanksAreRefusedNamingFileAndField) {

@@ -185,7 +185,12 @@ void DatabaseUserSave::RemoveOldData(int daysToKeep) {
     // file in one rename: VACUUM in place commits before it shortens the file, so a stop between
     // the two left a file longer than its header counts.
     CommitFrameWrites();
-    db.Compact();
+    // Only when a quarter of the file or more is free pages: SQLite fills free pages again before
+    // it grows the file, so compacting a save with a few free pages (most starts remove nothing)
+    // would rewrite and sync the whole file to give back next to no room.
+    const int64_t pages = std::stoll(db.ReadStrings("PRAGMA page_count;").at(0).at(0));
+    const int64_t freePages = std::stoll(db.ReadStrings("PRAGMA freelist_count;").at(0).at(0));
+    if (freePages > 0 && freePages * 4 >= pages) db.Compact();
 }
 
 void DatabaseUserSave::RemoveOldContracts(int64_t limit) {

@@ -95,12 +95,35 @@ engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<Defaul
     return engine::RecastNavMesh::Build(FromPlacedBuildables(placed, grid), BuildSettings());
 }
 
-engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
-                                                        const std::vector<engine::NavMeshBuildSource>& obstacles) {
-    std::vector<engine::NavMeshBuildSource> sources = FromPlacedBuildables(placed, grid);
+namespace {
+
+std::vector<engine::NavMeshBuildSource> WithObstacles(std::vector<engine::NavMeshBuildSource> sources,
+                                                      const std::vector<engine::NavMeshBuildSource>& obstacles) {
     // No floor: nothing for the obstacles to block.
     if (!sources.empty()) sources.insert(sources.end(), obstacles.begin(), obstacles.end());
-    return engine::RecastNavMesh::Build(sources, BuildSettings());
+    return sources;
 }
+
+std::string& CacheFile() {
+    static std::string path;
+    return path;
+}
+
+}  // namespace
+
+engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
+                                                        const std::vector<engine::NavMeshBuildSource>& obstacles) {
+    return engine::RecastNavMesh::Build(WithObstacles(FromPlacedBuildables(placed, grid), obstacles), BuildSettings());
+}
+
+engine::navmesh_cache::Result TerminalFloor::BuildOrRead(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
+                                                         const std::vector<engine::NavMeshBuildSource>& obstacles) {
+    const auto sources = WithObstacles(FromPlacedBuildables(placed, grid), obstacles);
+    if (CacheFile().empty()) return {engine::RecastNavMesh::Build(sources, BuildSettings()), false, {}};
+    return engine::navmesh_cache::BuildOrRead(CacheFile(), sources, BuildSettings());
+}
+
+void TerminalFloor::SetMeshCacheFile(std::string path) { CacheFile() = std::move(path); }
+const std::string& TerminalFloor::MeshCacheFile() { return CacheFile(); }
 
 }  // namespace airport

@@ -5,8 +5,10 @@
 // entry, gate-area and seat points, the passenger ramps' inside warp points), with a margin.
 // Nothing in the default terminal blocks the floor: passengers walk into the desks up to their
 // action points. The building grid rebuilds the floor from placed buildables when they change.
+#include <string>
 #include <vector>
 
+#include "engine/NavMeshCache.h"
 #include "engine/RecastNavMesh.h"
 
 namespace airport {
@@ -37,6 +39,13 @@ public:
     // The same floor with boxes that block it (the construction sites' obstacles).
     static engine::RecastNavMesh::BuildResult Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
                                                     const std::vector<engine::NavMeshBuildSource>& obstacles);
+    // The same, read from the mesh cache file when it holds this very floor's mesh (built and
+    // kept there otherwise). Without a cache file (SetMeshCacheFile; tests) it is Build.
+    static engine::navmesh_cache::Result BuildOrRead(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
+                                                     const std::vector<engine::NavMeshBuildSource>& obstacles);
+    // The game keeps the terminal's mesh in its data folder between starts; empty: no file.
+    static void SetMeshCacheFile(std::string path);
+    static const std::string& MeshCacheFile();
     // The starting terminal's navigation mesh, or the reason it cannot be built.
     static engine::RecastNavMesh::BuildResult BuildStartingTerminal(const DefaultBuildables& defaults,
                                                                     const GridInfo& grid);

@@ -2,6 +2,7 @@
 // ledger, and that a failure or a crash inside a step leaves that step's tables as they were.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -330,9 +331,10 @@ int64_t TrimInChild(const std::string& path, int64_t killAt) {
 // sum and either the history it had or the trimmed one.
 TEST_F(OldDataCleanup, AKillAtAnyFileOperationOfTheTrimLeavesASaveThatOpensWhole) {
     namespace fs = std::filesystem;
-    // Old history over a few pages, so that the compaction has pages to drop.
-    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30) "
-         "INSERT INTO history SELECT 'h', printf('%0400d', i), " + N(Utc(2024, 1, 2)) + " + i, 0, NULL FROM n;");
+    // Old history over enough pages (a page a row) that the trim frees a quarter of the file, so
+    // that the compaction runs and has pages to drop.
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+         "INSERT INTO history SELECT 'h', printf('%03900d', i), " + N(Utc(2024, 1, 2)) + " + i, 0, NULL FROM n;");
     const std::string path = Save().Path();
     const std::string ledgerSum = Query("SELECT SUM(value) FROM financial_operation;")[0][0];
     const std::string historyBefore = Query("SELECT COUNT(*) FROM history;")[0][0];
@@ -349,6 +351,7 @@ TEST_F(OldDataCleanup, AKillAtAnyFileOperationOfTheTrimLeavesASaveThatOpensWhole
     Open();
     const std::string historyAfter = Query("SELECT COUNT(*) FROM history;")[0][0];
     ASSERT_NE(historyAfter, historyBefore);
+    ASSERT_EQ(Query("PRAGMA freelist_count;")[0][0], "0") << "the whole trim compacts the save";
     UserSaveManager::SetUserSave(nullptr);
 
     for (int64_t killAt = 1; killAt <= operations; ++killAt) {
@@ -367,6 +370,36 @@ TEST_F(OldDataCleanup, AKillAtAnyFileOperationOfTheTrimLeavesASaveThatOpensWhole
         uint64_t headerPages = 0;
         for (int i = 28; i < 32; ++i) headerPages = (headerPages << 8) | static_cast<unsigned char>(bytes[i]);
         EXPECT_EQ(headerPages * pageSize, bytes.size()) << "killed at operation " << killAt << ": the file holds pages past its count";
+    }
+}
+
+// The trim compacts (a new file moved over the save) only when a quarter of the file or more is
+// free pages afterwards; a trim that frees a little leaves the file where it is, free pages kept
+// for the next rows.
+TEST_F(OldDataCleanup, TheTrimCompactsOnlyWhenAQuarterOfTheSaveIsFree) {
+    struct Case {
+        int oldRows;  // history rows of about a page each before the limit
+        bool compacts;
+    };
+    for (const Case c : {Case{0, false}, Case{2, false}, Case{60, true}}) {
+        SCOPED_TRACE(c.oldRows);
+        if (c.oldRows > 0)
+            Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + N(c.oldRows) +
+                 ") INSERT INTO history SELECT 'old', printf('%03900d', i), " + N(Utc(2024, 1, 2)) + " + i, 0, NULL FROM n;");
+        struct stat before {};
+        ASSERT_EQ(::stat(Save().Path().c_str(), &before), 0);
+        Save().RemoveOldData(kDaysToKeep);
+        struct stat after {};
+        ASSERT_EQ(::stat(Save().Path().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.compacts);
+        const int64_t pages = std::stoll(Query("PRAGMA page_count;")[0][0]);
+        const int64_t freePages = std::stoll(Query("PRAGMA freelist_count;")[0][0]);
+        EXPECT_LT(freePages * 4, pages);
+        if (c.compacts) {
+            EXPECT_EQ(freePages, 0);
+        }
+        EXPECT_EQ(Query("SELECT COUNT(*) FROM history WHERE record_id = 'old';"), (Rows{{"0"}}));
+        EXPECT_EQ(Query("PRAGMA integrity_check;"), (Rows{{"ok"}}));
     }
 }
 

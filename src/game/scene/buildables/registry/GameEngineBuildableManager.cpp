@@ -680,12 +680,17 @@ bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
     terminalChanged_ = false;
     if (!_gridInfo) return false;
     const std::vector<DefaultBuildable> placements = TerminalPlacements();
-    auto built = TerminalFloor::Build(placements, *_gridInfo, TerminalObstacles());
+    auto cached = TerminalFloor::BuildOrRead(placements, *_gridInfo, TerminalObstacles());
+    if (!cached.refusal.empty())
+        engine::Debug::LogWarning("[GameEngine] The terminal navigation mesh cache " + TerminalFloor::MeshCacheFile() + " is refused (" +
+                                  cached.refusal + "): the mesh is built again");
+    auto& built = cached.built;
     if (!built.mesh) {
         engine::Debug::LogError("[GameEngine] Cannot build the terminal navigation mesh: " + built.error);
         return false;
     }
-    engine::Debug::Log("[GameEngine] Built the terminal navigation mesh: " + std::to_string(built.mesh->PolygonCount()) + " polygons");
+    engine::Debug::Log("[GameEngine] Built the terminal navigation mesh: " + std::to_string(built.mesh->PolygonCount()) + " polygons" +
+                       (cached.read ? " (read back from the cache of its last build)" : ""));
     engine::NavMesh::SetSurface(std::move(built.mesh));
     // Paths over the old floor may cross what now stands there.
     PathHolder::Instance().ClearPaths();

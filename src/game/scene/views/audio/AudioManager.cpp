@@ -16,7 +16,7 @@ void LoadSoundBanks(const std::vector<std::string>& banks) {
         std::string error;
         if (system.LoadBank(folder, bank, error) != audio::AudioResult::Ok) engine::Debug::LogError("[Audio] " + error);
     }
-    system.WaitForAllSampleLoading();
+    // The samples come in off the main thread; the first mix with a device waits for them.
 }
 
 void PumpAudio() {
