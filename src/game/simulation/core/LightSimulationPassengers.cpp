@@ -79,7 +79,7 @@ void SpawnPassenger(EnginePassenger& passenger) {
 // to the next stage; with no next stage its journey is over and it leaves the world.
 void SpawnPassengerOrAddItToNextList(int64_t now, EnginePassenger& passenger, const Step& step, PassengerList* next) {
     if (step()) {
-        if (passenger.OnDeparture().Value() && now >= passenger.OfflineDeadline())
+        if (passenger.IsOnDeparture() && now >= passenger.OfflineDeadline())
             RemovePassengerAndClearEquipmentsAtDepartureTime(passenger);
         else if (LightSimulation::IsLastSimulation())
             SpawnPassenger(passenger);
