@@ -161,6 +161,8 @@ public:
         keep->items[index] = value;
         keep->replace.Emit({index, old, value});
     }
+    // Room for n items before the list grows again; announces nothing (nothing changes).
+    void Reserve(size_t n) { state_->items.reserve(n); }
     // Empties the list: one reset event, then the count change when it held items.
     void Clear() {
         auto keep = state_;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -210,6 +211,24 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
     return folders;
 }
 
+struct ContentPack::FirstOfTypeCache {
+    std::mutex mutex;
+    std::vector<std::pair<const std::type_info*, void*>> entries;
+};
+
+ContentPack::ContentPack() : firstOfType_(std::make_unique<FirstOfTypeCache>()) {}
+
+void* ContentPack::FirstOfType(const std::type_info& type, void* (*cast)(ServerUpdatableConfig*)) const {
+    const std::lock_guard<std::mutex> lock(firstOfType_->mutex);
+    for (const auto& [known, first] : firstOfType_->entries)
+        if (*known == type) return first;
+    void* first = nullptr;
+    for (const auto& asset : assets_)
+        if ((first = cast(asset.get()))) break;
+    firstOfType_->entries.emplace_back(&type, first);
+    return first;
+}
+
 ContentPack::~ContentPack() {
     for (auto& asset : assets_) {
         if (asset) FreeAsset(asset.get());
@@ -317,6 +336,9 @@ std::vector<ServerUpdatableConfig*> ContentPack::AddAssets(const std::vector<Ass
         added.push_back(asset.get());
         assets_.emplace_back(asset.release());
     }
+    // A type that had no asset may have one now.
+    const std::lock_guard<std::mutex> lock(firstOfType_->mutex);
+    firstOfType_->entries.clear();
     return added;
 }
 

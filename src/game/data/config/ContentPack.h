@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "game/data/config/ServerUpdatableConfig.h"
@@ -51,12 +52,12 @@ public:
     ContentPack(const ContentPack&) = delete;
     ContentPack& operator=(const ContentPack&) = delete;
 
-    // The first asset that is a T, in load order (the fixed files first), or null.
+    // The first asset that is a T, in load order (the fixed files first), or null. Looked up once
+    // per type (callers ask for the same few types thousands of times a game day); adding assets
+    // forgets what was looked up.
     template <class T>
     T* Get() const {
-        for (const auto& asset : assets_)
-            if (auto* t = dynamic_cast<T*>(asset.get())) return t;
-        return nullptr;
+        return static_cast<T*>(FirstOfType(typeid(T), [](ServerUpdatableConfig* asset) -> void* { return dynamic_cast<T*>(asset); }));
     }
     template <class T>
     std::vector<T*> All() const {
@@ -78,8 +79,13 @@ public:
     size_t Count() const { return assets_.size(); }
 
 private:
-    ContentPack() = default;
+    ContentPack();
+    // The first asset `cast` gives a T for (as the T it is), kept by type; thread-safe.
+    void* FirstOfType(const std::type_info& type, void* (*cast)(ServerUpdatableConfig*)) const;
+
     std::vector<std::unique_ptr<ServerUpdatableConfig>> assets_;
+    struct FirstOfTypeCache;
+    std::unique_ptr<FirstOfTypeCache> firstOfType_;
 };
 
 // Start-up: loads the pack from Application::ContentPath() (or the given folder) and makes it the

@@ -107,9 +107,16 @@ int WaitForLock(void* state, int count) {
 }
 
 // A connection whose writes have stopped runs no more statement that writes.
-void RefuseWriteWhenStopped(const detail::Connection& connection, sqlite3_stmt* statement, const std::string& forError) {
+// forError gives the statement's text for the error: made only when there is one (a batch's
+// literal text costs as much as its write).
+template <class ErrorText>
+void RefuseWriteWhenStoppedNamed(const detail::Connection& connection, sqlite3_stmt* statement, const ErrorText& forError) {
     if (!connection.writesStopped || sqlite3_stmt_readonly(statement)) return;
-    throw SqliteException(WithQuery("Nothing more is written to " + connection.path + " after a write to it failed", forError), SQLITE_ABORT);
+    throw SqliteException(WithQuery("Nothing more is written to " + connection.path + " after a write to it failed", forError()), SQLITE_ABORT);
+}
+
+void RefuseWriteWhenStopped(const detail::Connection& connection, sqlite3_stmt* statement, const std::string& forError) {
+    RefuseWriteWhenStoppedNamed(connection, statement, [&forError]() -> const std::string& { return forError; });
 }
 
 // A write that failed on the file stops the connection's writes, when it was asked to; once.
@@ -592,19 +599,24 @@ void Database::ExecuteRead(const std::string& query, const std::function<void(co
 
 namespace {
 
-sqlite3_stmt* CachedStatement(detail::Connection& connection, const std::string& sql, const std::string& forError) {
+template <class ErrorText>
+sqlite3_stmt* CachedStatementNamed(detail::Connection& connection, const std::string& sql, const ErrorText& forError) {
     sqlite3* db = connection.handle;
-    if (!db) throw SqliteException(WithQuery("The database connection is closed", forError), SQLITE_MISUSE);
+    if (!db) throw SqliteException(WithQuery("The database connection is closed", forError()), SQLITE_MISUSE);
     auto found = connection.statements.find(sql);
     if (found != connection.statements.end()) return found->second;
     sqlite3_stmt* statement = nullptr;
     const int prepared = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
     if (prepared != SQLITE_OK) {
         sqlite3_finalize(statement);
-        ThrowSqlite(db, prepared, forError);
+        ThrowSqlite(db, prepared, forError());
     }
     connection.statements.emplace(sql, statement);
     return statement;
+}
+
+sqlite3_stmt* CachedStatement(detail::Connection& connection, const std::string& sql, const std::string& forError) {
+    return CachedStatementNamed(connection, sql, [&forError]() -> const std::string& { return forError; });
 }
 
 constexpr const char* kRealOfDigits = "SELECT CAST(?1 AS REAL);";
@@ -689,8 +701,10 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
     const std::string sql = batch.PlaceholderSql();
     const bool logRows = static_cast<int>(connection_->level) >= static_cast<int>(LoggingLevel::VERBOSE);
     try {
-        sqlite3_stmt* statement = CachedStatement(*connection_, sql, batch.RowCount() ? batch.LiteralSql(0) : sql);
-        RefuseWriteWhenStopped(*connection_, statement, batch.LiteralSql(0));
+        // The first row's literal text names the statement in an error (the batch is not empty).
+        const auto firstRow = [&batch] { return batch.LiteralSql(0); };
+        sqlite3_stmt* statement = CachedStatementNamed(*connection_, sql, firstRow);
+        RefuseWriteWhenStoppedNamed(*connection_, statement, firstRow);
         const std::vector<bool>& numeric = NumericColumns(*connection_, sql, batch);
         sqlite3* db = connection_->handle;
         const sqlite3_int64 before = sqlite3_total_changes64(db);

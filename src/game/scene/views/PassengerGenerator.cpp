@@ -276,7 +276,7 @@ void PassengerGenerator::SyncPassengerViews() {
     for (const EnginePassenger* twin : gone) {
         Passenger* view = views_[twin].passenger;
         views_.erase(twin);
-        if (!twin->OnDeparture().Value() && !twin->FlightMissed()) GameEventLog::PassengerArrived(*twin, GameEngine::GetTime());
+        if (!twin->IsOnDeparture() && !twin->FlightMissed()) GameEventLog::PassengerArrived(*twin, GameEngine::GetTime());
         if (view) view->DestroyPassenger();
     }
     syncedVersion_ = SimulationEngine::PassengersVersion();

@@ -141,7 +141,7 @@ int32_t PassengerThoughtScheduler::GetCurrentAffluence() const {
     int32_t count = 0;
     for (const Passenger* passenger : engine->Passengers()) {
         const EnginePassenger* twin = engine::IsAlive(passenger) ? passenger->GetEnginePassenger() : nullptr;
-        if (twin && twin->OnDeparture().Value() && twin->CheckInProcessStatus() != EquipmentProcessStatus::None) ++count;
+        if (twin && twin->IsOnDeparture() && twin->CheckInProcessStatus() != EquipmentProcessStatus::None) ++count;
     }
     return count;
 }

@@ -333,7 +333,7 @@ void EngineAircraft::InitPassengersToBoardList(const std::function<bool(const En
 }
 
 bool EngineAircraft::PassengerOnDepartureForThisFlight(const EnginePassenger& passenger) const {
-    return passenger.Flight() == _flight && passenger.OnDeparture().Value();
+    return passenger.Flight() == _flight && passenger.IsOnDeparture();
 }
 
 void EngineAircraft::BoardPassengers(int64_t currentDate) {

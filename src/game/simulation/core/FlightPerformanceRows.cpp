@@ -61,7 +61,7 @@ void SetPaxCounts(FlightPerformanceRow& row, const EngineAircraft& engineAircraf
         if (!passenger) continue;
         if (passenger->PassedCheckInDesk()) ++checkIn;
         if (passenger->PassedSecurityGate()) ++security;
-        if (passenger->PassedBoardingDesk().Value()) ++boardingDesk;
+        if (passenger->HasPassedBoardingDesk()) ++boardingDesk;
     }
     row._checkInDeskedPAX = checkIn;
     row._securityGatedPAX = security;
@@ -86,7 +86,7 @@ void SetPaxSatisfaction(FlightPerformanceRow& row, const PAXFlight& flight) {
     std::vector<float> byService(services.size(), 0.0f);
     for (EnginePassenger* passenger : passengers) {
         PAXSatisfaction* satisfaction = passenger ? passenger->Satisfaction() : nullptr;
-        if (!satisfaction || !passenger->PassedBoardingDesk().Value()) continue;
+        if (!satisfaction || !passenger->HasPassedBoardingDesk()) continue;
         pathfinding += satisfaction->GetPathfindingSatisfaction();
         speed += satisfaction->GetSpeedSatisfaction();
         density += satisfaction->GetDensitySatisfaction();

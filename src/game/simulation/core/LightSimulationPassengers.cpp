@@ -79,7 +79,7 @@ void SpawnPassenger(EnginePassenger& passenger) {
 // to the next stage; with no next stage its journey is over and it leaves the world.
 void SpawnPassengerOrAddItToNextList(int64_t now, EnginePassenger& passenger, const Step& step, PassengerList* next) {
     if (step()) {
-        if (passenger.OnDeparture().Value() && now >= passenger.OfflineDeadline())
+        if (passenger.IsOnDeparture() && now >= passenger.OfflineDeadline())
             RemovePassengerAndClearEquipmentsAtDepartureTime(passenger);
         else if (LightSimulation::IsLastSimulation())
             SpawnPassenger(passenger);
@@ -151,9 +151,10 @@ PassengerList GetOnDeparturePassengers(int64_t now, PAXFlight& flight, EngineAir
     if (now < start) return passengers;
     const Pellumbra::PassengerFlowComputerOnDeparture computer = SimulationUtils::GetPassengerFlowComputerOnDeparture(flight);
     const int64_t end = flight.TheoreticalTakeOffEndTime();
-    Pellumbra::PassengerFlow arrived = computer.GetPassengerDepartureFlow(start, std::min(now, end));
+    // The twins are made here from the arrival times alone; the spawner keeps the rest's flow.
+    const std::vector<int64_t> arrived = computer.GetPassengerDepartureTimes(start, std::min(now, end));
     Pellumbra::PassengerFlow rest = computer.GetPassengerDepartureFlow(now, end);
-    const auto count = static_cast<int32_t>(arrived.N());
+    const auto count = static_cast<int32_t>(arrived.size());
     // The spawner brings the rest after the replay; a registration of an earlier chunk is replaced.
     GameEngine::RemovePaxDensity(flight);
     if (PaxDensityProgress* progress = GameEngine::CreatePaxDensityProgress(flight, std::move(rest)))
@@ -163,7 +164,7 @@ PassengerList GetOnDeparturePassengers(int64_t now, PAXFlight& flight, EngineAir
     passengers.reserve(static_cast<size_t>(count));
     for (int32_t k = 0; k < count; ++k) {
         EnginePassenger* passenger =
-            factory->MakeEnginePassenger(&flight, arrived.Values()[static_cast<size_t>(k)]->Time, true, k, engine::Vector3(0, 0, 0));
+            factory->MakeEnginePassenger(&flight, arrived[static_cast<size_t>(k)], true, k, engine::Vector3(0, 0, 0));
         // One that found no open check-in desk left the airport as it was made.
         if (!passenger || passenger->NeedsDestroy()) continue;
         passenger->SetEngineAircraft(&aircraft);

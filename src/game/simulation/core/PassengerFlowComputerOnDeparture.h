@@ -3,6 +3,7 @@
 // StartToArriveBeforeLandingSec before landing and lasting a share of the stay, in an early, a
 // normal and a late segment in which the cumulative count rises linearly.
 #include <cstdint>
+#include <vector>
 
 #include "game/simulation/core/PassengerFlow.h"
 #include "game/simulation/core/PellumbraFlight.h"
@@ -51,10 +52,36 @@ public:
     // The passengers arriving after t1 up to t2 (both seconds evaluated), in ascending time,
     // indices running on from the count at t1.
     PassengerFlow GetPassengerDepartureFlow(int64_t t1, int64_t t2) const;
+    // The same passengers' times only (the flow's times, in its order), for a caller that makes
+    // its own passengers from them.
+    std::vector<int64_t> GetPassengerDepartureTimes(int64_t t1, int64_t t2) const;
 
     const Parameters& GetParameters() const { return _parameters; }
 
 private:
+    // The window's figures, worked out once for a walk over many seconds; each is the value its
+    // public accessor gives.
+    struct Window {
+        int64_t start = 0;
+        int64_t duration = 0;
+        int64_t end = 0;
+        double earlyDuration = 0.0;
+        double lateDuration = 0.0;
+        double normalDuration = 0.0;
+        double earlyLimit = 0.0;
+        double lateLimit = 0.0;
+        double earlyPassengers = 0.0;
+        double latePassengers = 0.0;
+        double normalPassengers = 0.0;
+        int pax = 0;
+    };
+    Window MakeWindow() const;
+    static int ArrivedAt(const Window& window, int64_t t);
+    static PassengerArrivingStatus StatusAt(const Window& window, int64_t t);
+    // Calls arrive(window, t, firstIndex, count) for each second from t1 to t2 that adds passengers.
+    template <class Arrive>
+    void ForEachArrival(int64_t t1, int64_t t2, Arrive&& arrive) const;
+
     Parameters _parameters;
 
 public:

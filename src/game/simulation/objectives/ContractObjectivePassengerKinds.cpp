@@ -182,7 +182,7 @@ class GeneralSatisfactionKind : public KindOf<GeneralPAXSSatisfactionObjectiveDa
         if (passengers.empty()) return 0.0f;
         float total = 0.0f;
         for (const EnginePassenger* pax : passengers)
-            if (pax && pax->PassedBoardingDesk().Value() && pax->Satisfaction()) total += pax->Satisfaction()->GetTotalSatisfaction(false);
+            if (pax && pax->HasPassedBoardingDesk() && pax->Satisfaction()) total += pax->Satisfaction()->GetTotalSatisfaction(false);
         return total / static_cast<float>(passengers.size());
     }
     float Completion(const D& data, const PAXFlight& flight) const override {

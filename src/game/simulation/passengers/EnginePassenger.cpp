@@ -79,7 +79,6 @@ EnginePassenger::EnginePassenger(const PassengerInfo& passengerInfo, PAXFlight* 
     if (!flight) throw std::invalid_argument("EnginePassenger: a passenger needs its flight");
     _flight = flight;
     _spawnTime = spawnTime;
-    _onDeparture.SetValue(onDeparture);
     _departing = onDeparture;
     SetPosition(position);
     if (position.SqrMagnitude() >= 1e-10f) _lastExactDestination = position;
@@ -96,11 +95,37 @@ EnginePassenger::EnginePassenger(const PassengerInfo& passengerInfo, PAXFlight* 
     const Airline* airline = _flight->GetAirline();
     const AirlinePaxSatisfaction* expectations = airline ? airline->PaxSatisfaction() : nullptr;
     if (expectations) {
-        _satisfaction = std::make_unique<PAXSatisfaction>(*expectations, uniqueId, spawnTime, GameEngine::GetTime(), onDeparture);
+        _satisfaction.emplace(*expectations, uniqueId, spawnTime, GameEngine::GetTime(), onDeparture);
     } else {
         Report("Passenger " + std::to_string(_passengerIndex) + " of flight " + _flight->FlightId() +
                " has no satisfaction record: its airline has no passenger satisfaction settings");
     }
+}
+
+const rx::ReactiveProperty<bool>& EnginePassenger::OnDeparture() const {
+    // Set once, at construction: made with that value whenever it is first asked for.
+    if (!_onDeparture) _onDeparture.emplace(_departing);
+    return *_onDeparture;
+}
+
+const rx::ReactiveProperty<bool>& EnginePassenger::PassedBoardingDesk() const {
+    if (!_passedBoardingDesk) _passedBoardingDesk.emplace(_passedBoardingDeskValue);
+    return *_passedBoardingDesk;
+}
+
+rx::ReactiveProperty<bool>& EnginePassenger::PassedBoardingDesk() {
+    if (!_passedBoardingDesk) _passedBoardingDesk.emplace(_passedBoardingDeskValue);
+    return *_passedBoardingDesk;
+}
+
+void EnginePassenger::MarkPassedBoardingDesk() {
+    _passedBoardingDeskValue = true;
+    if (_passedBoardingDesk) _passedBoardingDesk->SetValue(true);
+}
+
+rx::ReactiveDictionary<std::string, int32_t>& EnginePassenger::SpendingsByServiceTag() {
+    if (!_spendingsByServiceTag) _spendingsByServiceTag.emplace();
+    return *_spendingsByServiceTag;
 }
 
 float EnginePassenger::GetExpectationSatisfaction(int32_t best, int32_t worst, float value) {
@@ -260,26 +285,25 @@ template <class T>
 T* EnginePassenger::AffectEquipmentWithQueue(const std::vector<T*>& allEquipments, int64_t dateToCompare, const std::string& randomSeed,
                                              const std::function<bool(const T&)>& additionalCondition) {
     auto eligible = [&](const T* desk) { return desk && !desk->Closed().Value() && (!additionalCondition || additionalCondition(*desk)); };
-    std::vector<T*> usable;
-    std::vector<T*> withRoom;
+    // The first of the least busy (a later desk must have strictly fewer passengers), among the
+    // usable desks with room, else among all usable ones: both kept in one walk, without lists
+    // (every passenger chooses several desks).
+    T* leastBusyUsable = nullptr;
+    T* leastBusyWithRoom = nullptr;
+    auto fewer = [](const T* desk, const T* than) { return !than || desk->CurrentPassengers().size() < than->CurrentPassengers().size(); };
     for (T* desk : allEquipments) {
         if (!eligible(desk) || !(desk->ActivationDate < dateToCompare)) continue;
-        usable.push_back(desk);
-        if (!desk->QueueIsAlreadyFull()) withRoom.push_back(desk);
+        if (fewer(desk, leastBusyUsable)) leastBusyUsable = desk;
+        if (!desk->QueueIsAlreadyFull() && fewer(desk, leastBusyWithRoom)) leastBusyWithRoom = desk;
     }
     UpdateRandomSeed(randomSeed);
-    T* chosen = nullptr;
-    if (usable.empty()) {
+    T* chosen = leastBusyWithRoom ? leastBusyWithRoom : leastBusyUsable;
+    if (!leastBusyUsable)
         for (T* desk : allEquipments)
             if (eligible(desk)) {
                 chosen = desk;
                 break;
             }
-    } else {
-        // The first of the least busy: a later desk must have strictly fewer passengers.
-        for (T* desk : withRoom.empty() ? usable : withRoom)
-            if (!chosen || desk->CurrentPassengers().size() < chosen->CurrentPassengers().size()) chosen = desk;
-    }
     if (!chosen) return nullptr;
     chosen->AddCurrentPassenger(this);
     _currentEquipmentUsed = chosen;

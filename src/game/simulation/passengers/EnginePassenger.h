@@ -324,7 +324,7 @@ public:
 
     // The passenger's satisfaction record; null when its flight's airline has no satisfaction
     // settings (reported at creation) or once the offline run has released it.
-    PAXSatisfaction* Satisfaction() const { return _satisfaction.get(); }
+    PAXSatisfaction* Satisfaction() const { return _satisfaction ? const_cast<PAXSatisfaction*>(&*_satisfaction) : nullptr; }
 
     // ---- The offline journey (EnginePassengerOffline.cpp) and shopping (EnginePassengerOfflineShopping.cpp).
     // Each step replays one stage from the end of the one before, walking straight lines at Speed
@@ -367,9 +367,14 @@ public:
     // Read-only record.
     PAXFlight* Flight() const { return _flight; }
     int64_t SpawnTime() const { return _spawnTime; }
-    const rx::ReactiveProperty<bool>& OnDeparture() const { return _onDeparture; }
-    const rx::ReactiveProperty<bool>& PassedBoardingDesk() const { return _passedBoardingDesk; }
-    rx::ReactiveProperty<bool>& PassedBoardingDesk() { return _passedBoardingDesk; }
+    // The two properties are made when first asked for (a scene object or a mission follows
+    // them): most twins, the replay's all, are never followed, and each property is a block of its
+    // own. The plain readers give the same values without making them.
+    const rx::ReactiveProperty<bool>& OnDeparture() const;
+    bool IsOnDeparture() const { return _departing; }
+    const rx::ReactiveProperty<bool>& PassedBoardingDesk() const;
+    rx::ReactiveProperty<bool>& PassedBoardingDesk();
+    bool HasPassedBoardingDesk() const { return _passedBoardingDesk ? _passedBoardingDesk->Value() : _passedBoardingDeskValue; }
     int32_t PassengerIndex() const { return _passengerIndex; }
     int32_t UniqueId() const { return _uniqueId; }
     int64_t BoardingWaveDelay() const { return _boardingWaveDelay; }
@@ -404,7 +409,11 @@ public:
     int64_t BoardingDeskExitTime() const { return _boardingDeskExitTime; }
     const airport::DestinationQuery& DestinationQuery() const { return _destinationQuery; }
     airport::DestinationQuery& DestinationQuery() { return _destinationQuery; }
-    rx::ReactiveDictionary<std::string, int32_t>& SpendingsByServiceTag() { return _spendingsByServiceTag; }
+    // Made when first asked for; the const form gives null while nothing made it (nothing spent).
+    rx::ReactiveDictionary<std::string, int32_t>& SpendingsByServiceTag();
+    const rx::ReactiveDictionary<std::string, int32_t>* SpendingsByServiceTagIfAny() const {
+        return _spendingsByServiceTag ? &*_spendingsByServiceTag : nullptr;
+    }
 
     bool PassedCheckInDesk() const { return _checkInProcessStatus == EquipmentProcessStatus::Done; }
     bool PassedSecurityGate() const { return _securityGateProcessStatus == EquipmentProcessStatus::Done; }
@@ -487,6 +496,8 @@ private:
     // Step 5 of the construction of a departing passenger: the wave of its position in the
     // flight's boarding list.
     void ComputeBoardingWave();
+    // The boarding desk is behind the passenger: told through the property when it was made.
+    void MarkPassedBoardingDesk();
 
     // The fields of the current desk; all null when no desk is in progress.
     struct CurrentDesk {
@@ -523,8 +534,11 @@ private:
     airport::DestinationQuery _destinationQuery;
     airport::EngineCheckInDesk* _engineCheckInDesk = nullptr;
     airport::EngineSecurityGate* _engineSecurityGate = nullptr;
-    std::unique_ptr<PAXSatisfaction> _satisfaction;
-    rx::ReactiveProperty<bool> _passedBoardingDesk{false};
+    // Held in place: every twin but one of an airline without settings has one.
+    std::optional<PAXSatisfaction> _satisfaction;
+    // Made on first use (see PassedBoardingDesk()); until then the plain value holds the state.
+    mutable std::optional<rx::ReactiveProperty<bool>> _passedBoardingDesk;
+    bool _passedBoardingDeskValue = false;
     int64_t _boardingDeskActionProcessStartTime = 0;
     int64_t _boardingDeskEntryTime = 0;
     int64_t _boardingDeskExitTime = 0;
@@ -538,7 +552,7 @@ private:
     int64_t _checkinDeskExitTime = 0;
     PAXFlight* _flight = nullptr;
     int64_t _spawnTime = 0;
-    rx::ReactiveProperty<bool> _onDeparture{false};
+    mutable std::optional<rx::ReactiveProperty<bool>> _onDeparture;
     int32_t _passengerIndex = 0;
     int32_t _uniqueId = 0;
     IEngineEquipmentWithQueue* _currentEquipmentUsed = nullptr;
@@ -576,7 +590,7 @@ private:
     int64_t _securityGateGoToActionPointStartTime = 0;
     int64_t _securityGateLeaveActionPointTime = 0;
     rx::Disposable _currentServiceDisposable;
-    rx::ReactiveDictionary<std::string, int32_t> _spendingsByServiceTag;
+    std::optional<rx::ReactiveDictionary<std::string, int32_t>> _spendingsByServiceTag;
     // The read-write record.
     airport::EnginePoliceControl* _enginePoliceControl = nullptr;
     airport::EngineBoardingDesk* _engineBoardingDesk = nullptr;

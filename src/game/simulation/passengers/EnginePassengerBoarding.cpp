@@ -116,7 +116,7 @@ void EnginePassenger::CountPassengerAsBoarded() {
     platform::Messenger::Broadcast<EnginePassenger*>(BroadcastEvents::PAXBoarded, this);
     platform::Messenger::Broadcast<PaxStage, int32_t>(BroadcastEvents::PAXChangedStage, PaxStage::Boarded, 1);
     _countAsBoarded = true;
-    _passedBoardingDesk.SetValue(true);
+    MarkPassedBoardingDesk();
     if (!_engineAircraft) {
         Report("Passenger " + std::to_string(_passengerIndex) + " of flight " + _flight->FlightId() +
                " boarded with no aircraft of its flight in the world: it leaves the airport");

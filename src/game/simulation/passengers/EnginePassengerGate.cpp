@@ -667,9 +667,10 @@ void EnginePassenger::ReinitServiceValues() {
 void EnginePassenger::OnShopSpending(const EngineShop& shop) {
     const std::string service = _currentRoll ? ServiceIdOf(_currentRoll->TargetPaxService) : std::string();
     int32_t spent = 0;
-    _spendingsByServiceTag.TryGetValue(service, spent);
+    rx::ReactiveDictionary<std::string, int32_t>& spendings = SpendingsByServiceTag();
+    spendings.TryGetValue(service, spent);
     const int64_t total = static_cast<int64_t>(spent) + static_cast<int64_t>(Rounding::SaturateToInt32(shop.IncomeByPaxAmount()));
-    _spendingsByServiceTag.Set(service, Rounding::SaturateToInt32(total));
+    spendings.Set(service, Rounding::SaturateToInt32(total));
 }
 
 // --- Small steps -----------------------------------------------------------------------------------

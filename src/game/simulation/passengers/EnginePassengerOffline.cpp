@@ -305,7 +305,7 @@ bool EnginePassenger::SimulateBoardingProcess(int64_t now, int64_t countedAfter)
     _flight->IncreaseBoardedPassengerCount();
     if (_engineAircraft) _engineAircraft->SetCurrentPaxInAircraft(_engineAircraft->CurrentPaxInAircraft() + 1);
     _countAsBoarded = true;
-    _passedBoardingDesk.SetValue(true);
+    MarkPassedBoardingDesk();
     if (_boardingDeskExitTime > countedAfter) platform::Messenger::Broadcast<EnginePassenger*>(BroadcastEvents::PAXBoarded, this);
     if (!_engineRamp) return false;
     const EnginePoint* exitPoint = _engineBoardingDesk->ExitPoint();

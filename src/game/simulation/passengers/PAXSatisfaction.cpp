@@ -13,7 +13,7 @@
 namespace airport {
 namespace {
 
-bool IsHygiene(const std::string& serviceId) { return serviceId == PaxServiceConfig::kHygieneServiceId; }
+bool IsHygiene(std::string_view serviceId) { return serviceId == PaxServiceConfig::kHygieneServiceId; }
 
 const std::string& ServiceId(const PaxServiceConfig* service) {
     static const std::string kNone;
@@ -93,6 +93,10 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t u
     _fullMode = onDeparture && spawnTime > currentTime - TimeForSimplePaxSatisfaction;
     const float variance = config.ExpectationsVariance();
     _expectations.reserve(config.Expectations().size());
+    // Room for the results a journey records (a departing passenger: density and speed at each
+    // desk area, its rolls' outcomes; an arriving one: the police control's two), so that the
+    // history does not grow step by step.
+    _eventsHistory.Reserve(onDeparture ? kUsualDepartingEvents : kUsualArrivingEvents);
     if (_fullMode) {
         for (const auto& entry : config.Expectations()) {
             PAXSatisfactionServiceExpectation expectation{entry.PaxService(), entry.Ratio(), entry.MaximumRolls()};
@@ -149,7 +153,11 @@ void PAXSatisfaction::StoreExpectation(const std::string& id, PAXSatisfactionSer
 }
 
 void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
-    std::vector<const PAXSatisfactionServiceExpectation*> candidates;
+    // Two working lists kept from passenger to passenger (game thread only; nothing here calls
+    // back into rolling): every departing passenger rolls, and each list made anew was a block.
+    static thread_local std::vector<const PAXSatisfactionServiceExpectation*> candidates;
+    static thread_local std::vector<const PAXSatisfactionServiceExpectation*> valid;
+    candidates.clear();
     candidates.reserve(_expectations.size());
     int64_t targetCount = 0;
     for (const auto& [id, expectation] : _expectations) {
@@ -159,8 +167,8 @@ void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
     // Room for the usual few rolls; a larger count grows as it rolls.
     _serviceRolls.reserve(static_cast<size_t>(std::clamp<int64_t>(targetCount, 0, 64)));
     const auto n = static_cast<size_t>(std::max(maximumSameRollsInARow, 0));
-    // One list of the valid candidates, refilled for each roll (its room is kept).
-    std::vector<const PAXSatisfactionServiceExpectation*> valid;
+    // The valid candidates, refilled for each roll (its room is kept).
+    valid.clear();
     valid.reserve(candidates.size());
     // The rolls wanted may outnumber what the candidates can give (hygiene counts in the target
     // but is never drawn): the rolling ends when no candidate is left.

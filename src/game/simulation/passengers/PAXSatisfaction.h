@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -162,8 +163,10 @@ public:
     using EventPtr = std::shared_ptr<PAXSatisfactionEvent>;
     using RollPtr = std::shared_ptr<PAXSatisfactionRoll>;
     // Service id to expectation, in the order the airline lists them (a repeated id keeps the
-    // place of its first entry and the values of its last).
-    using ExpectationTable = std::vector<std::pair<std::string, PAXSatisfactionServiceExpectation>>;
+    // place of its first entry and the values of its last). The id is the service's own, which
+    // lives as long as the service the expectation points at (an expectation without service has
+    // the empty id); no copy is made per passenger.
+    using ExpectationTable = std::vector<std::pair<std::string_view, PAXSatisfactionServiceExpectation>>;
 
     PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t uniqueId, int64_t spawnTime, int64_t currentTime,
                     bool onDeparture);
@@ -221,6 +224,9 @@ public:
     float SpeedRatio = 0.0f;
 
 private:
+    static constexpr size_t kUsualDepartingEvents = 8;
+    static constexpr size_t kUsualArrivingEvents = 2;
+
     void StoreExpectation(const std::string& id, PAXSatisfactionServiceExpectation expectation);
     void RollServices(int32_t maximumSameRollsInARow);
     // The weighted draw over the valid expectations; never called with an empty list.

@@ -118,8 +118,9 @@ void FlightPenaltyComputer::AggregatePaxThoughts(PAXFlight& flight, FlightPerfor
 void FlightPenaltyComputer::AggregatePaxSpendings(PAXFlight& flight, FlightPerformanceRow& flightSave) {
     std::vector<std::pair<std::string, int64_t>> totals;
     for (EnginePassenger* passenger : flight.BoardingPassengers()) {
-        if (!passenger) continue;
-        for (const auto& [tag, amount] : passenger->SpendingsByServiceTag()) {
+        const auto* spendings = passenger ? passenger->SpendingsByServiceTagIfAny() : nullptr;
+        if (!spendings) continue;
+        for (const auto& [tag, amount] : *spendings) {
             int64_t& total = Entry(totals, tag);
             if (__builtin_add_overflow(total, static_cast<int64_t>(amount), &total))
                 total = amount < 0 ? INT64_MIN : INT64_MAX;

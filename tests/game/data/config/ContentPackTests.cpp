@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/data/config/ConfigReader.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/CronConfig.h"
+#include "game/data/config/DailyRewardsInfo.h"
 #include "game/data/config/DateInfo.h"
 #include "game/data/config/GameEngineInfo.h"
 #include "game/data/config/Service.h"
@@ -328,6 +330,24 @@ TEST(ConfigContentPack, AFailedReloadKeepsThePackInUse) {
     EXPECT_FALSE(LoadContentPackIntoGameData(broken.Root()).ok);
     EXPECT_EQ(ContentPack::Current(), inUse);
     EXPECT_EQ(GameData::AllServices().size(), 3u);
+}
+
+TEST(ConfigContentPack, AskedAgainATypeGivesItsFirstAssetAndAddedAssetsAreFound) {
+    TestPack pack;
+    pack.Remove("liveops/daily_rewards_info.json");
+    std::unique_ptr<ContentPack> loaded = ContentPack::Load(pack.Root());
+    // A base type and its subclasses are kept apart; each gives the first asset in load order.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(loaded->Get<Service>(), loaded->All<Service>().front());
+        EXPECT_EQ(loaded->Get<CateringService>(), loaded->All<CateringService>().front());
+        EXPECT_EQ(loaded->Get<ServerUpdatableConfig>(), loaded->All<ServerUpdatableConfig>().front());
+        EXPECT_EQ(loaded->Get<DailyRewardsInfo>(), nullptr);
+    }
+    const std::string rewards = engine::testing::TempFolder::Read(testing::DefaultContentRoot() / "config" / "liveops" / "daily_rewards_info.json");
+    const std::vector<ServerUpdatableConfig*> added = loaded->AddAssets({{"daily_rewards_info.json", rewards}});
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(loaded->Get<DailyRewardsInfo>(), added.front());
+    EXPECT_EQ(loaded->Get<Service>(), loaded->All<Service>().front());
 }
 
 TEST(ConfigContentPack, AMissingConfigFolderIsReported) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/crashreport/CrashReporter.h"
@@ -167,6 +168,41 @@ TEST(PassengerFlowDepartureTest, EmptySegmentsAreSkippedWithoutDividingByZero) {
         }
         const PassengerFlow flow = c.GetPassengerDepartureFlow(c.SpawnStartTime() - 1, c.SpawnEndTime() + 1);
         EXPECT_EQ(flow.N(), 180);
+    }
+}
+
+TEST(PassengerFlowDepartureTest, TheTimesAloneAreTheFlowsTimes) {
+    struct Case {
+        const char* name;
+        PassengerFlowComputerOnDeparture::Parameters parameters;
+        Flight flight;
+    };
+    PassengerFlowComputerOnDeparture::Parameters dense;
+    dense.StartToArriveBeforeLandingSec = 0;
+    PassengerFlowComputerOnDeparture::Parameters noSegments;
+    noSegments.EarlyPeriodPrc = 0.0f;
+    noSegments.LatePeriodPrc = 0.0f;
+    const Case cases[] = {
+        {"defaults", {}, Narrowbody()},
+        {"many a second", dense, Narrowbody(1000, 100)},
+        {"no early nor late period", noSegments, Narrowbody()},
+        {"an odd stay", {}, Narrowbody(157, 14403)},
+        {"no seats", {}, Narrowbody(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PassengerFlowComputerOnDeparture computer(c.parameters, c.flight);
+        const int64_t start = computer.SpawnStartTime();
+        const int64_t end = computer.SpawnEndTime();
+        // Whole, cut in the middle of the window, before it, after it, and empty.
+        const std::pair<int64_t, int64_t> windows[] = {
+            {start - 10, end + 10}, {start, (start + end) / 2}, {(start + end) / 2, end + 1}, {0, start - 1}, {end + 2, end + 100}, {end, start}};
+        for (const auto& [t1, t2] : windows) {
+            const PassengerFlow flow = computer.GetPassengerDepartureFlow(t1, t2);
+            std::vector<int64_t> expected;
+            for (const auto& element : flow) expected.push_back(element->Time);
+            EXPECT_EQ(computer.GetPassengerDepartureTimes(t1, t2), expected) << t1 << " to " << t2;
+        }
     }
 }
 

@@ -76,7 +76,8 @@ float GatePaxRevenueEarnedMission::SpendingOfFlight(const std::string& flightId)
         const EngineAircraft* aircraft = passenger ? passenger->EngineAircraft() : nullptr;
         const IFlight* flight = aircraft ? aircraft->GetFlight() : nullptr;
         if (!flight || flight->FlightId() != flightId) continue;
-        for (const auto& [tag, amount] : passenger->SpendingsByServiceTag()) sum += amount;
+        if (const auto* spendings = passenger->SpendingsByServiceTagIfAny())
+            for (const auto& [tag, amount] : *spendings) sum += amount;
     }
     return static_cast<float>(sum);
 }
