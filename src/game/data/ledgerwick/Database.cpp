@@ -305,8 +305,16 @@ void RunRead(Connection& connection, const BoundQuery& query, const std::functio
     RunStatements(connection, query.sql, &onRow, &query);
 }
 
+static bool QueryLinesPass(const Connection& connection) {
+    // The statement's text is built only when its line would be written: the engine's log drops
+    // verbose lines unless it is set to keep them, and building each row's literals costs more
+    // than the write itself.
+    return static_cast<int>(connection.level) >= static_cast<int>(LoggingLevel::VERBOSE) &&
+           Debug::MinimumLevel() == airport::engine::LogType::Verbose;
+}
+
 void LogQueryTo(const Connection& connection, const BoundQuery& query) {
-    if (static_cast<int>(connection.level) < static_cast<int>(LoggingLevel::VERBOSE)) return;
+    if (!QueryLinesPass(connection)) return;
     // As the batch writes log their rows: the statement with its values' literals in place, the
     // form a reader can run by hand (the save holds no secrets).
     Debug::LogVerbose(Database::LogPrefix() + " - Execute Command:\n" + LoggingExtensions::ToColoredQuery(query.LiteralSql()));
@@ -323,7 +331,7 @@ void LogTo(const Connection& connection, const std::string& text, LoggingLevel l
 }
 
 void LogQueryTo(const Connection& connection, const std::string& query) {
-    if (static_cast<int>(connection.level) >= static_cast<int>(LoggingLevel::VERBOSE)) {
+    if (QueryLinesPass(connection)) {
         Debug::LogVerbose(Database::LogPrefix() + " - Execute Command:\n" + LoggingExtensions::ToColoredQuery(query));
     }
 }
@@ -699,7 +707,7 @@ const std::vector<bool>& NumericColumns(detail::Connection& connection, const st
 int Database::ExecuteBatch(const BatchInsert& batch) {
     if (batch.RowCount() == 0) return 0;
     const std::string sql = batch.PlaceholderSql();
-    const bool logRows = static_cast<int>(connection_->level) >= static_cast<int>(LoggingLevel::VERBOSE);
+    const bool logRows = detail::QueryLinesPass(*connection_);
     try {
         // The first row's literal text names the statement in an error (the batch is not empty).
         const auto firstRow = [&batch] { return batch.LiteralSql(0); };
