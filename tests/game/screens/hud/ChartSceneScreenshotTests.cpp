@@ -53,6 +53,21 @@ void Place(engine::GameObject* go, engine::Vector2 lowerLeft, engine::Vector2 si
     rt->sizeDelta = size;
 }
 
+// The window-sized canvas and the chart's panel, its lower-left corner at (40, 40), 400 × 300.
+struct Scene {
+    engine::GameObject* canvas;
+    engine::GameObject* panel;
+};
+Scene ChartScene() {
+    ui::Screen::SetResolution(kWidth, kHeight);
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    Place(canvas, {0, 0}, {kWidth, kHeight});
+    auto* panel = engine::GameObject::Create("Chart", canvas->transform());
+    Place(panel, {40, 40}, {400, 300});
+    return {canvas, panel};
+}
+
 // The window on the dummy driver; the error text in `opened` ("" when it opened).
 std::unique_ptr<engine::IWindowBackend> OpenDummyWindow(std::string& opened) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
@@ -73,12 +88,8 @@ TEST(ChartSceneScreenshot, SeriesAndAStoredPictureShowWhereTheirValuesPutThem) {
     std::unique_ptr<engine::IWindowBackend> backend = OpenDummyWindow(opened);
     ASSERT_EQ(opened, "");
 
-    ui::Screen::SetResolution(kWidth, kHeight);
-    auto* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<ui::Canvas>();
-    Place(canvas, {0, 0}, {kWidth, kHeight});
-    auto* panel = engine::GameObject::Create("Chart", canvas->transform());
-    Place(panel, {40, 40}, {400, 300});
+    const Scene scene = ChartScene();
+    engine::GameObject *canvas = scene.canvas, *panel = scene.panel;
 
     const engine::Color background(0.1f, 0.1f, 0.15f, 1), blue(0.2f, 0.4f, 0.9f, 1), red(0.9f, 0.2f, 0.2f, 1), green(0.2f, 0.8f, 0.3f, 1),
         yellow(0.95f, 0.85f, 0.1f, 1), magenta(0.8f, 0.1f, 0.7f, 1);
@@ -151,12 +162,8 @@ TEST(ChartSceneScreenshot, ATappedDotAndBarShowTheirSelectionUnderALegendOfTwoRo
     std::unique_ptr<engine::IWindowBackend> backend = OpenDummyWindow(opened);
     ASSERT_EQ(opened, "");
 
-    ui::Screen::SetResolution(kWidth, kHeight);
-    auto* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<ui::Canvas>();
-    Place(canvas, {0, 0}, {kWidth, kHeight});
-    auto* panel = engine::GameObject::Create("Chart", canvas->transform());
-    Place(panel, {40, 40}, {400, 300});
+    const Scene scene = ChartScene();
+    engine::GameObject *canvas = scene.canvas, *panel = scene.panel;
 
     const engine::Color background(0.1f, 0.1f, 0.15f, 1), blue(0.2f, 0.4f, 0.9f, 1), red(0.9f, 0.2f, 0.2f, 1), green(0.2f, 0.8f, 0.3f, 1),
         yellow(0.95f, 0.85f, 0.1f, 1), cyan(0.1f, 0.9f, 0.9f, 1);
