@@ -327,6 +327,7 @@ private:
 
     std::unique_ptr<StartingVehicles> startingVehicles_;
     std::string failure_;
+    bool floorToCheck_ = false;  // the terminal's floor was still being built when the buildables were placed
     bool printTerminalMap_ = false;
 };
 
@@ -497,7 +498,10 @@ void StartUp::LoadSave() {
                            buildables->Describe());
         if (printTerminalMap_ && GridManager::TerminalGrid()) std::cout << GridTextMap::Render(*GridManager::TerminalGrid()) << std::flush;
         startingVehicles_ = StartingVehicles::Build(*builder->DefaultBuildables());
-        if (!engine::NavMesh::Surface()) {
+        // A floor still being built aside (while the save is written) is checked before the first
+        // frame, below: waiting for it here would wait with the disk idle.
+        floorToCheck_ = engine::NavMesh::HasPendingSurface();
+        if (!floorToCheck_ && !engine::NavMesh::Surface()) {
             startingVehicles_.reset();
             throw std::runtime_error("cannot build the terminal: no walkable floor");
         }
@@ -656,6 +660,10 @@ std::string StartUp::Run() {
     line.Clear();
     if (!failure_.empty()) return failure_;
     if (GameInitializationStatus::Error().Value()) return ErrorText();
+    if (floorToCheck_ && !engine::NavMesh::Surface()) {
+        startingVehicles_.reset();
+        return "cannot build the terminal: no walkable floor";
+    }
     return {};
 }
 

@@ -13,7 +13,22 @@ std::shared_ptr<const INavMeshSurface>& CurrentSurface() {
     return surface;
 }
 
-const RuntimeReset kReset("engine.NavMesh", [] { CurrentSurface().reset(); });
+std::function<void(bool)>& PendingSurface() {
+    static std::function<void(bool)> finish;
+    return finish;
+}
+
+// Taken out first: the hand-over itself calls SetSurface.
+void RunPending(bool handOver) {
+    std::function<void(bool)> finish = std::move(PendingSurface());
+    PendingSurface() = nullptr;
+    if (finish) finish(handOver);
+}
+
+const RuntimeReset kReset("engine.NavMesh", [] {
+    RunPending(false);  // joins the worker; what it made is dropped with the scene
+    CurrentSurface().reset();
+});
 
 bool Walkable(int areaMask) { return (areaMask & NavMesh::WalkableArea) != 0; }
 
@@ -47,11 +62,29 @@ bool NavMesh::IsOnNavMesh(Vector3 position) {
     return surface && surface->IsOnNavMesh(position);
 }
 
-void NavMesh::SetSurface(std::shared_ptr<const INavMeshSurface> surface) { CurrentSurface() = std::move(surface); }
+void NavMesh::SetSurface(std::shared_ptr<const INavMeshSurface> surface) {
+    FinishPendingSurface();  // an older surface being made never lands over this one
+    CurrentSurface() = std::move(surface);
+}
 
-const INavMeshSurface* NavMesh::Surface() { return CurrentSurface().get(); }
+const INavMeshSurface* NavMesh::Surface() {
+    if (PendingSurface()) FinishPendingSurface();
+    return CurrentSurface().get();
+}
 
-void NavMesh::RemoveAllNavMeshData() { CurrentSurface().reset(); }
+void NavMesh::RemoveAllNavMeshData() {
+    RunPending(false);
+    CurrentSurface().reset();
+}
+
+void NavMesh::SetPendingSurface(std::function<void(bool)> finish) {
+    RunPending(true);
+    PendingSurface() = std::move(finish);
+}
+
+void NavMesh::FinishPendingSurface() { RunPending(true); }
+
+bool NavMesh::HasPendingSurface() { return static_cast<bool>(PendingSurface()); }
 
 bool StraightLineNavMesh::CalculatePath(Vector3 source, Vector3 target, NavMeshPath& path) const {
     if (!std::isfinite(source.x) || !std::isfinite(source.y) || !std::isfinite(source.z) || !std::isfinite(target.x) ||

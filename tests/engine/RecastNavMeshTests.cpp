@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -218,6 +220,47 @@ TEST(RecastNavMeshTests, NavMeshAnswersFromItsSurface) {
 
     NavMesh::RemoveAllNavMeshData();
     EXPECT_EQ(NavMesh::Surface(), nullptr);
+}
+
+// A surface built on a worker lands when it is first needed, whole and in order, and is the very
+// mesh the main thread builds.
+TEST(RecastNavMeshTests, APendingSurfaceBuiltAsideIsHandedOverBeforeAnyQuery) {
+    const auto onMain = BuildOrFail(WalledRoom());
+    ASSERT_TRUE(onMain);
+    std::vector<std::string> handed;
+    auto aside = [&handed](std::string name) {
+        std::shared_future<RecastNavMesh::BuildResult> work =
+            std::async(std::launch::async, [] { return RecastNavMesh::Build(WalledRoom()); }).share();
+        NavMesh::SetPendingSurface([work, name, &handed](bool handOver) {
+            work.wait();
+            handed.push_back(name + (handOver ? " handed over" : " dropped"));
+            if (handOver) NavMesh::SetSurface(work.get().mesh);
+        });
+    };
+
+    aside("first");
+    EXPECT_TRUE(NavMesh::HasPendingSurface());
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath({-5, 0, -5}, {-5, 0, 5}, NavMesh::AllAreas, path));  // waits for it
+    EXPECT_FALSE(NavMesh::HasPendingSurface());
+    const auto* built = dynamic_cast<const RecastNavMesh*>(NavMesh::Surface());
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->TileData(), onMain->TileData());
+    NavMeshPath expected;
+    ASSERT_TRUE(onMain->CalculatePath({-5, 0, -5}, {-5, 0, 5}, expected));
+    ASSERT_EQ(path.Corners().size(), expected.Corners().size());
+    EXPECT_EQ(std::memcmp(path.Corners().data(), expected.Corners().data(), path.Corners().size() * sizeof(Vector3)), 0);
+
+    // A second one aside lands before a third and before a surface set at once; the last set stays.
+    aside("second");
+    aside("third");
+    NavMesh::SetSurface(std::make_shared<StraightLineNavMesh>());
+    EXPECT_NE(dynamic_cast<const StraightLineNavMesh*>(NavMesh::Surface()), nullptr);
+    // Removing the data waits for the work and drops it.
+    aside("fourth");
+    NavMesh::RemoveAllNavMeshData();
+    EXPECT_EQ(NavMesh::Surface(), nullptr);
+    EXPECT_EQ(handed, (std::vector<std::string>{"first handed over", "second handed over", "third handed over", "fourth dropped"}));
 }
 
 }  // namespace

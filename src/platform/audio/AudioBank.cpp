@@ -225,19 +225,32 @@ float Envelope(const SoundLayer& l, float t, float held) {
     return level;
 }
 
-void RenderTone(const SoundLayer& l, float frequency, float start, float held, bool loopTone, std::vector<float>& out, int rate,
-                uint32_t& noise) {
+// How many samples are made between two looks at the stop flag (under a tenth of a second of sound).
+constexpr size_t kStopCheckSamples = 4096;
+
+bool Stopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// False when `stop` rose before the tone was whole.
+bool RenderTone(const SoundLayer& l, float frequency, float start, float held, bool loopTone, std::vector<float>& out, int rate,
+                uint32_t& noise, const std::atomic<bool>* stop) {
     const size_t first = static_cast<size_t>(start * rate);
     const size_t count = static_cast<size_t>((held + (loopTone ? 0 : l.release)) * rate);
+    const size_t end = first < out.size() ? std::min(count, out.size() - first) : 0;
     double phase = 0;
-    for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(rate);
-        const float env = loopTone ? 1.0f : Envelope(l, t, held);
-        double f = frequency;
-        if (l.vibrato > 0) f *= std::pow(2.0, l.vibrato / 12.0 * std::sin(t * 6.283185307 * 5));
-        out[first + i] += Oscillator(l.wave, phase, noise) * env * l.gain;
-        phase += f / rate;
+    // In blocks, the flag looked at before each: the samples are made as in one loop.
+    for (size_t block = 0; block < end; block += kStopCheckSamples) {
+        if (Stopped(stop)) return false;
+        const size_t blockEnd = std::min(end, block + kStopCheckSamples);
+        for (size_t i = block; i < blockEnd; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(rate);
+            const float env = loopTone ? 1.0f : Envelope(l, t, held);
+            double f = frequency;
+            if (l.vibrato > 0) f *= std::pow(2.0, l.vibrato / 12.0 * std::sin(t * 6.283185307 * 5));
+            out[first + i] += Oscillator(l.wave, phase, noise) * env * l.gain;
+            phase += f / rate;
+        }
     }
+    return true;
 }
 
 }  // namespace
@@ -247,7 +260,7 @@ size_t SampleCount(const EventDescription& event, int sampleRate) {
     return std::max<size_t>(total, 1);
 }
 
-void SynthesiseEvent(EventDescription& event, int sampleRate) {
+bool SynthesiseEvent(EventDescription& event, int sampleRate, const std::atomic<bool>* stop) {
     event.samples.assign(SampleCount(event, sampleRate), 0.0f);
     uint32_t noise = event.id.words[0] ^ 0x9e3779b9u;
     for (const SoundLayer& layer : event.layers) {
@@ -258,17 +271,21 @@ void SynthesiseEvent(EventDescription& event, int sampleRate) {
             float frequency = layer.frequency;
             if (loopTone && frequency > 0 && event.length > 0)
                 frequency = std::max(1.0f, std::round(frequency * event.length)) / event.length;
-            RenderTone(layer, frequency, layer.start, loopTone ? event.length : layer.duration, loopTone, event.samples, sampleRate,
-                       noise);
+            if (!RenderTone(layer, frequency, layer.start, loopTone ? event.length : layer.duration, loopTone, event.samples,
+                            sampleRate, noise, stop))
+                return false;
             continue;
         }
         float at = layer.start;
         for (const auto& [frequency, seconds] : layer.notes) {
-            if (frequency > 0) RenderTone(layer, frequency, at, std::max(0.0f, seconds - layer.release), false, event.samples, sampleRate, noise);
+            if (frequency > 0 &&
+                !RenderTone(layer, frequency, at, std::max(0.0f, seconds - layer.release), false, event.samples, sampleRate, noise, stop))
+                return false;
             at += seconds;
         }
     }
     for (float& s : event.samples) s = std::clamp(s, -1.0f, 1.0f);
+    return true;
 }
 
 const char* AudioResultName(AudioResult result) {

@@ -17,6 +17,7 @@
 //                            "sustain": 0.8, "release": 0.2, "vibrato": 0,
 //                            "notes": [[frequency, seconds], ...]}]}]}
 // "length" is the loop's period or the one-shot's length (default: the end of its last layer).
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,9 @@ bool ParseBank(const std::string& text, const std::vector<std::string>& knownVca
 
 // The number of samples of an event's sound at `sampleRate` (at least one).
 size_t SampleCount(const EventDescription& event, int sampleRate);
-// Renders an event's sound into mono samples at `sampleRate` (its period when it loops).
-void SynthesiseEvent(EventDescription& event, int sampleRate);
+// Renders an event's sound into mono samples at `sampleRate` (its period when it loops). With
+// `stop`, a raised flag ends the rendering within a few thousand samples and returns false: the
+// samples are then cut short and must not be played (the caller is discarding the bank).
+bool SynthesiseEvent(EventDescription& event, int sampleRate, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace airport::audio

@@ -42,8 +42,8 @@ std::string Number(float v) {
 }  // namespace
 
 // One bank's samples made on a worker: the worker writes only the events' `samples`, which the
-// main thread reads only after joining it. A stop (unloading, the process's end) is seen between
-// events, so quitting does not wait for sounds nobody will hear.
+// main thread reads only after joining it. A stop (unloading, the process's end) is seen within a
+// few thousand samples, even inside a long sound, so quitting does not wait for sounds nobody will hear.
 struct AudioSystem::Synthesis {
     std::atomic<bool> stop{false};
     std::exception_ptr failure;
@@ -53,8 +53,7 @@ struct AudioSystem::Synthesis {
         worker = std::thread([this, &bank] {
             try {
                 for (EventDescription& event : bank.events) {
-                    if (stop.load(std::memory_order_relaxed)) return;
-                    SynthesiseEvent(event, kSampleRate);
+                    if (stop.load(std::memory_order_relaxed) || !SynthesiseEvent(event, kSampleRate, &stop)) return;
                 }
             } catch (...) {
                 failure = std::current_exception();

@@ -2,6 +2,7 @@
 // mixer, and the ring the device's thread drains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <filesystem>
@@ -103,6 +104,29 @@ TEST_F(AudioSystemTest, SamplesMadeOffTheMainThreadAreInForTheFirstMixAndAnUnloa
     system.Reset();
     EXPECT_FALSE(system.IsBankLoaded("Long"));
     EXPECT_EQ(system.SampleBytes(), 0u);
+}
+
+// The quit stops a sound being made inside it: a minute of notes and one long tone alike.
+TEST_F(AudioSystemTest, ARaisedStopEndsTheSynthesisInsideALongSound) {
+    BankData bank;
+    std::string error;
+    ASSERT_TRUE(ParseBank(R"({"bank": "Long", "events": [
+        {"id": [9, 0, 0, 1], "path": "event:/Tone", "layers": [{"wave": "sine", "vibrato": 1, "duration": 59}]},
+        {"id": [9, 0, 0, 2], "path": "event:/Tune", "layers": [{"wave": "saw", "notes": [[440, 20], [0, 1], [660, 20]]}]}]})",
+                          {}, {}, bank, error))
+        << error;
+    for (EventDescription& event : bank.events) {
+        std::atomic<bool> stop{true};
+        EXPECT_FALSE(SynthesiseEvent(event, AudioSystem::kSampleRate, &stop)) << event.path;
+        // Not a sample made past the first look at the flag.
+        EXPECT_TRUE(std::all_of(event.samples.begin(), event.samples.end(), [](float s) { return s == 0.0f; })) << event.path;
+
+        EventDescription whole = event;
+        stop = false;
+        EXPECT_TRUE(SynthesiseEvent(event, AudioSystem::kSampleRate, &stop)) << event.path;
+        EXPECT_TRUE(SynthesiseEvent(whole, AudioSystem::kSampleRate)) << event.path;
+        EXPECT_EQ(event.samples, whole.samples) << event.path;  // the flag changes nothing while down
+    }
 }
 
 TEST_F(AudioSystemTest, BadBanksAreRefusedNamingFileAndField) {

@@ -118,9 +118,18 @@ engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<Defaul
 
 engine::navmesh_cache::Result TerminalFloor::BuildOrRead(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
                                                          const std::vector<engine::NavMeshBuildSource>& obstacles) {
-    const auto sources = WithObstacles(FromPlacedBuildables(placed, grid), obstacles);
-    if (CacheFile().empty()) return {engine::RecastNavMesh::Build(sources, BuildSettings()), false, {}};
-    return engine::navmesh_cache::BuildOrRead(CacheFile(), sources, BuildSettings());
+    return BuildOrRead(Sources(placed, grid, obstacles), CacheFile());
+}
+
+std::vector<engine::NavMeshBuildSource> TerminalFloor::Sources(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
+                                                               const std::vector<engine::NavMeshBuildSource>& obstacles) {
+    return WithObstacles(FromPlacedBuildables(placed, grid), obstacles);
+}
+
+engine::navmesh_cache::Result TerminalFloor::BuildOrRead(const std::vector<engine::NavMeshBuildSource>& sources,
+                                                         const std::string& cacheFile) {
+    if (cacheFile.empty()) return {engine::RecastNavMesh::Build(sources, BuildSettings()), false, {}};
+    return engine::navmesh_cache::BuildOrRead(cacheFile, sources, BuildSettings());
 }
 
 void TerminalFloor::SetMeshCacheFile(std::string path) { CacheFile() = std::move(path); }

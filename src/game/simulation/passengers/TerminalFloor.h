@@ -43,6 +43,12 @@ public:
     // kept there otherwise). Without a cache file (SetMeshCacheFile; tests) it is Build.
     static engine::navmesh_cache::Result BuildOrRead(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
                                                      const std::vector<engine::NavMeshBuildSource>& obstacles);
+    // The two halves of BuildOrRead: the floor's sources (reads the buildables: main thread), then
+    // the mesh from them and the cache file named (reads no game object: any thread).
+    static std::vector<engine::NavMeshBuildSource> Sources(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
+                                                           const std::vector<engine::NavMeshBuildSource>& obstacles);
+    static engine::navmesh_cache::Result BuildOrRead(const std::vector<engine::NavMeshBuildSource>& sources,
+                                                     const std::string& cacheFile);
     // The game keeps the terminal's mesh in its data folder between starts; empty: no file.
     static void SetMeshCacheFile(std::string path);
     static const std::string& MeshCacheFile();

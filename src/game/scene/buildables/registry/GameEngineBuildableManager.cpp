@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <system_error>
 #include <utility>
 
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
@@ -551,7 +553,7 @@ void GameEngineBuildableManager::AddDefaultBuildablesToGame() {
         Report(kNoRampOrDesk);
     }
     batchPlacing_ = false;
-    RebuildTerminalNavMesh();
+    RebuildTerminalNavMeshAside();
 }
 
 void GameEngineBuildableManager::LoadBuildableFromSave(const BuildableRow& buildableRow) {
@@ -607,7 +609,7 @@ void GameEngineBuildableManager::LoadBuildablesFromSave(DatabaseUserSave& userSa
     equipments.operator()<PAXServiceRow>("FetchPAXServiceRows");
     equipments.operator()<PlaneHangarRow>("FetchPlaneHangarRows");
     batchPlacing_ = false;
-    RebuildTerminalNavMesh();
+    RebuildTerminalNavMeshAside();
     // The restored buildables added their hygiene without totals: counted once for them all.
     if (GamePaxSatisfaction* satisfaction = GamePaxSatisfaction::Instance()) satisfaction->UpdateTotals();
 }
@@ -676,11 +678,10 @@ std::vector<engine::NavMeshBuildSource> GameEngineBuildableManager::TerminalObst
     return obstacles;
 }
 
-bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
-    terminalChanged_ = false;
-    if (!_gridInfo) return false;
-    const std::vector<DefaultBuildable> placements = TerminalPlacements();
-    auto cached = TerminalFloor::BuildOrRead(placements, *_gridInfo, TerminalObstacles());
+namespace {
+
+// Sets a built or read terminal mesh as the scene's floor; false (and the old floor kept) when none.
+bool HandOverTerminalMesh(engine::navmesh_cache::Result cached) {
     if (!cached.refusal.empty())
         engine::Debug::LogWarning("[GameEngine] The terminal navigation mesh cache " + TerminalFloor::MeshCacheFile() + " is refused (" +
                                   cached.refusal + "): the mesh is built again");
@@ -695,6 +696,43 @@ bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
     // Paths over the old floor may cross what now stands there.
     PathHolder::Instance().ClearPaths();
     return true;
+}
+
+}  // namespace
+
+bool GameEngineBuildableManager::RebuildTerminalNavMesh() {
+    terminalChanged_ = false;
+    if (!_gridInfo) return false;
+    // A floor still being built aside lands first, as it would have in order.
+    engine::NavMesh::FinishPendingSurface();
+    return HandOverTerminalMesh(TerminalFloor::BuildOrRead(TerminalPlacements(), *_gridInfo, TerminalObstacles()));
+}
+
+void GameEngineBuildableManager::RebuildTerminalNavMeshAside() {
+    terminalChanged_ = false;
+    if (!_gridInfo) return;
+    std::vector<engine::NavMeshBuildSource> sources = TerminalFloor::Sources(TerminalPlacements(), *_gridInfo, TerminalObstacles());
+    std::shared_future<engine::navmesh_cache::Result> work;
+    try {
+        work = std::async(std::launch::async, [sources = std::move(sources), file = TerminalFloor::MeshCacheFile()] {
+                   return TerminalFloor::BuildOrRead(sources, file);
+               }).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: built here and now.
+        RebuildTerminalNavMesh();
+        return;
+    }
+    engine::NavMesh::SetPendingSurface([work](bool handOver) {
+        work.wait();
+        if (!handOver) return;
+        engine::navmesh_cache::Result cached;
+        try {
+            cached = work.get();
+        } catch (const std::exception& e) {
+            cached.built.error = e.what();
+        }
+        HandOverTerminalMesh(std::move(cached));
+    });
 }
 
 int GameEngineBuildableManager::ActiveBuildableCount(const std::string& buildableId, bool includeClosed) const {

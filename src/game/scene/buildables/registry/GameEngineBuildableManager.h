@@ -179,6 +179,10 @@ public:
     // buildables (active or not), then the path store emptied. A floor that cannot be built is
     // logged as an error and the previous mesh kept; false then.
     bool RebuildTerminalNavMesh();
+    // The same built on a worker thread while the load goes on: the floor's sources are taken now,
+    // and the mesh is handed over (logged, set, the paths emptied) when anything first needs the
+    // navigation mesh (engine::NavMesh's pending surface), so the game plays as with the above.
+    void RebuildTerminalNavMeshAside();
     // One line for the log: the number of registered buildables and their configuration ids, in
     // registration order, and the number of inactive ones.
     std::string Describe() const;

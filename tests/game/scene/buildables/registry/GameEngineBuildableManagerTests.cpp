@@ -40,6 +40,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
+#include "engine/RecastNavMesh.h"
 #include "engine/Time.h"
 #include "game/data/core/GameData.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -47,6 +48,7 @@
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/ContractPrerequisite.h"
+#include "game/data/config/GridInfo.h"
 #include "game/data/config/support/TestPack.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "game/save/usersave/DatabaseUserSave.h"
@@ -59,6 +61,7 @@
 #include "game/simulation/airside/EngineRunway.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/passengers/PathHolder.h"
+#include "game/simulation/passengers/TerminalFloor.h"
 #include "support/TempFolder.h"
 #include "game/scene/views/Entry.h"
 
@@ -175,8 +178,16 @@ TEST_F(BuildableRegistry, ANewGamePlacesTheDefaultAirportRegisteredSavedAndLinke
     EXPECT_EQ(desk->LinkedRamp(), ramp);
     ASSERT_EQ(ramp->BoardingDesks().size(), 1u);
     EXPECT_EQ(ramp->Twin().BoardingDesks, (std::vector<EngineBoardingDesk*>{&desk->Twin()}));
-    // The terminal floor was built from the placed buildables.
-    EXPECT_NE(engine::NavMesh::Surface(), nullptr);
+    // The terminal floor was built from the placed buildables, on a worker: the mesh handed over
+    // at the first query is the one built here and now.
+    EXPECT_TRUE(engine::NavMesh::HasPendingSurface());
+    const auto* aside = dynamic_cast<const engine::RecastNavMesh*>(engine::NavMesh::Surface());
+    ASSERT_NE(aside, nullptr);
+    EXPECT_FALSE(engine::NavMesh::HasPendingSurface());
+    const auto inPlace = TerminalFloor::Build(registry.TerminalPlacements(), *ContentPack::Current()->Get<GridInfo>(),
+                                              registry.TerminalObstacles());
+    ASSERT_TRUE(inPlace.mesh) << inPlace.error;
+    EXPECT_EQ(aside->TileData(), inPlace.mesh->TileData());
 
     // Each kind's row is in its table, the desk's with its ramp.
     EXPECT_EQ(Query("SELECT buildable_uid, builder_status, default_buildable FROM runway;"),
