@@ -70,6 +70,26 @@ TEST(StartingAirport, ARunwayPointNamingAMissingTaxiwayLinkStopsStartUp) {
     EXPECT_EQ(run.err.find("Starting airport"), std::string::npos) << run.err;
 }
 
+// A terminal too large for one navigation tile gives no walkable floor: start-up stops before its
+// first frame, on a new game (whose floor is built on a worker while the save is written) and
+// again on the next start.
+TEST(StartingAirport, ATerminalWithoutAWalkableFloorStopsStartUp) {
+    TempFolder folder;
+    fs::copy(SourceContentDir(), folder.Path() / "content", fs::copy_options::recursive);
+    const fs::path grid = folder.Path() / "content" / "config" / "GridInfo.json";
+    nlohmann::json document = nlohmann::json::parse(TempFolder::Read(grid));
+    document["unitSize"] = 1000.0;
+    TempFolder::Write(grid, document.dump(2));
+    for (const char* start : {"new game", "next start"}) {
+        const AirportRun run = RunWithContent(folder);
+        EXPECT_EQ(run.exitCode, 1) << start << run.err;
+        EXPECT_NE(run.err.find("[GameEngine] Cannot build the terminal navigation mesh: navigation mesh: the floor is "), std::string::npos)
+            << start << run.err;
+        EXPECT_NE(run.err.find("cannot build the terminal: no walkable floor"), std::string::npos) << start << run.err;
+        EXPECT_EQ(run.err.find("[Airport] Started"), std::string::npos) << start << run.err;
+    }
+}
+
 // The terminal's mesh is kept in the data folder: a start that finds its floor's mesh there reads
 // it back and plays the same game as one that builds it (two new games, their two hours of events
 // compared: a restored save would catch up by the real time away); a broken file is refused in
