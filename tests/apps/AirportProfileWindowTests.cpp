@@ -21,9 +21,10 @@ namespace profile_window_app_tests {
 
 using engine::testing::TempFolder;
 
-// The layout (PlayerProfileUi) in a 1280 by 720 window: the panel 1160 by 560, centred 20 below
-// the middle; the player panel 16 in and 52 down; the licences 160 down it, 136 apart.
-constexpr int kPanelLeft = (1280 - 1160) / 2, kPanelTop = 720 / 2 + 20 - 560 / 2;
+// The layout (PlayerProfileUi) in a 1280 by 720 window: the panel 1160 by 560, centred across
+// below the window header (from y 140); the player panel 16 in and 52 down; the licences 160 down
+// it, 136 apart.
+constexpr int kPanelLeft = (1280 - 1160) / 2, kPanelTop = 140;
 constexpr int kPlayerLeft = kPanelLeft + 16, kPlayerTop = kPanelTop + 52;
 constexpr int kLicenceTop = kPlayerTop + 160;
 constexpr int LicenceLeft(int index) { return kPlayerLeft + 16 + 136 * index; }

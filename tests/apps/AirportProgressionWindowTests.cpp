@@ -42,7 +42,8 @@ private:
 constexpr int kPopupLeft = (1280 - 720) / 2, kPopupTop = (720 - 440) / 2;
 constexpr int kPopupButtonLeft = kPopupLeft + (720 - 220) / 2, kPopupButtonTop = kPopupTop + 360;
 const PngImage::Pixel kPopupButton{242, 173, 31, 255};
-constexpr int kWindowLeft = (1280 - 900) / 2, kWindowTop = (720 - 680) / 2;
+// The mission window: 900 by 560, centred across, below the window header (from y 140).
+constexpr int kWindowLeft = (1280 - 900) / 2, kWindowTop = 140;
 // The first item of the main panel: the panel at (20, 20), its list 50 below.
 constexpr int kItemLeft = kWindowLeft + 20, kItemTop = kWindowTop + 20 + 50;
 constexpr int kCollectLeft = kItemLeft + 420 - 120 - 10, kCollectTop = kItemTop + 209 - 10 - 40;
@@ -124,7 +125,7 @@ TEST(AirportProgressionWindow, TheMissionScreenShowsTheCollectButtonAndACollecti
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const PngImage missions = ReadPng(folder / "missions.png", error);
     ASSERT_EQ(error, "");
-    EXPECT_GT(CountNear(missions, kWindowPanel, kWindowLeft, kWindowTop + 660, 900, 16), 900 * 16 / 2);
+    EXPECT_GT(CountNear(missions, kWindowPanel, kWindowLeft, kWindowTop + 540, 900, 16), 900 * 16 / 2);
     EXPECT_GT(CountNear(missions, kCollectButton, kCollectLeft, kCollectTop, 120, 40), 120 * 40 / 3);
 
     // M opens it too; two clicks on the collect button collect the mission once.
@@ -175,9 +176,10 @@ TEST(AirportProgressionWindow, TheFinanceOverviewDrawsItsRows) {
     std::string error;
     const PngImage shot = ReadPng(folder / "finance.png", error);
     ASSERT_EQ(error, "");
-    // FinanceScreensUi: the panel of 1000 by 640 in the middle, its rows from (20, 100) down, 30
-    // apart; the first rows' labels stand on the row colour, a row with none under them.
-    constexpr int kRowsLeft = (1280 - 1000) / 2 + 20, kRowsTop = (720 - 640) / 2 + 100;
+    // FinanceScreensUi: the panel of 1000 by 560 centred across below the window header (from y
+    // 140), its rows from (20, 100) down, 30 apart; the first rows' labels stand on the row colour,
+    // a row with none under them.
+    constexpr int kRowsLeft = (1280 - 1000) / 2 + 20, kRowsTop = 140 + 100;
     const PngImage::Pixel kRow{41, 48, 69, 255};
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(CountNear(shot, kRow, kRowsLeft + 20, kRowsTop + 30 * row + 2, 260, 24), 260 * 24 / 2) << row;

@@ -1,10 +1,12 @@
 // The window header and the credits in the window, on SDL's screenless "dummy" driver with
 // scripted input: the M key opens the missions window under the header (its icon and X drawn),
-// the header's X brings the homepage back; the settings window's credits button lays the credits
-// over everything, and their back button takes them down.
+// the header's X brings the homepage back; every full-screen window lays its content out below
+// the header's band; the settings window's credits button lays the credits over everything, and
+// their back button takes them down.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "apps/support/ReadPng.h"
@@ -23,9 +25,13 @@ const PngImage::Pixel kIcon{230, 191, 51};     // the current window's icon
 const PngImage::Pixel kButton{51, 82, 128};    // stand_in::kButton, the header's X and the bar's buttons
 const PngImage::Pixel kCreditsGround{10, 13, 20};
 const PngImage::Pixel kSettingsPanel{33, 39, 47};  // its ground over the airfield's
-// A bare part of the settings panel (600 by 560, centred), right of its rows.
-constexpr int kPanelSpotLeft = kWidth / 2 + 300 - 18, kPanelSpotTop = 150;
+// A bare part of the settings panel (600 by 560, centred across from y 140), right of its rows and
+// below its Close.
+constexpr int kPanelSpotLeft = kWidth / 2 + 300 - 18, kPanelSpotTop = 200;
 constexpr int kIconLeft = kWidth - 16 - 40, kXLeft = kWidth - 32 - 40 - 40, kHeaderTop = 90;
+// The header's band (the strip's rows, 88 to 132) and the first row a window's content may use.
+constexpr int kBandTop = 88, kContentTop = 140;
+const PngImage::Pixel kStrip{20, 25, 35};  // the strip's (0.06, 0.08, 0.12) at 95 % over the airfield
 // The settings button at the bottom bar's right end.
 constexpr int kSettingsLeft = kWidth - 8 - 160, kSettingsTop = kHeight - 8 - 48;
 
@@ -66,6 +72,75 @@ TEST(WindowHeaderApp, TheHeadersXTakesTheMissionsWindowBackToTheHomepage) {
     EXPECT_LT(CountNear(closed.image, kIcon, kIconLeft + 4, kHeaderTop + 4, 32, 32, 12), 32 * 32 / 10) << "the header is off";
     EXPECT_GT(CountNear(closed.image, kButton, kSettingsLeft + 4, kSettingsTop + 4, 20, 40, 12), 20 * 40 / 2) << "the homepage's bar";
 }
+
+// Each full-screen window as a player opens it.
+struct FullScreenWindow {
+    const char* name;
+    const char* script;
+    int stripButtons;  // the header buttons of its group: the strip spans 2 × 16 + 160 each
+};
+void PrintTo(const FullScreenWindow& window, std::ostream* out) { *out << window.name; }
+
+const FullScreenWindow kWindows[] = {
+    {"missions", "150 key M\n", 2},
+    {"daily", "150 key D\n", 2},
+    {"finances", "150 key F\n", 2},
+    {"activity", "150 key F\n160 click ui:FinanceActivityHeaderButton\n", 2},
+    {"profile", "150 key U\n", 0},
+    {"settings", "150 click ui:OpenSettingsButton\n", 0},
+    {"airlines", "150 key A\n", 2},
+    {"contracts", "150 key C\n", 2},
+    {"airport-maintenance", "150 key N\n", 2},
+    {"terminal-maintenance", "150 key N\n160 click ui:TerminalHeaderButton\n", 2},
+};
+
+class FullScreenWindowLayout : public ::testing::TestWithParam<FullScreenWindow> {};
+
+TEST_P(FullScreenWindowLayout, NothingOfTheWindowLiesUnderTheHeaderAndItsContentBeginsBelowIt) {
+    const FullScreenWindow& window = GetParam();
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const Shot shot = RunWithShot(folder, window.name, window.script, 180);
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    ASSERT_EQ(shot.image.width, kWidth);
+    // The header's X and the window's icon are the header's own colours, whole: nothing is drawn
+    // over them (the X's glyph, 8 to 20 in, left out).
+    EXPECT_EQ(CountNear(shot.image, kButton, kXLeft + 2, kHeaderTop + 2, 6, 36, 1), 6 * 36) << "the header's X, left of its glyph";
+    EXPECT_EQ(CountNear(shot.image, kButton, kXLeft + 22, kHeaderTop + 2, 16, 36, 1), 16 * 36) << "the header's X, right of its glyph";
+    EXPECT_EQ(CountNear(shot.image, kIcon, kIconLeft + 2, kHeaderTop + 2, 36, 36, 1), 36 * 36) << "the window's icon";
+    // The strip's margin left of its buttons: its dark blue, the 5 % it lets through aside.
+    if (window.stripButtons > 0) {
+        EXPECT_EQ(CountNear(shot.image, kStrip, 2, kHeaderTop + 4, 12, 36, 10), 12 * 36) << "the header's strip";
+    }
+    // The window's ground (its panel over the airfield, which the season tints) in the middle of
+    // the first row a window's content may use: a dark blue, not the airfield's.
+    const PngImage::Pixel ground = shot.image.At(kWidth / 2, kContentTop + 3);
+    EXPECT_TRUE(ground.r < 60 && ground.g < 60 && ground.b < 70 && ground.b >= ground.r + 8)
+        << "the window's ground at its top, " << int(ground.r) << " " << int(ground.g) << " " << int(ground.b);
+    // The header's band beside the strip, the X and the icon, and the rows down to the content's
+    // top, show the airfield: neither the window's ground nor a button of its own (its Close clear
+    // of the header's X).
+    const int stripRight = window.stripButtons > 0 ? 2 * 16 + 160 * window.stripButtons : 0;
+    int windowPixels = 0;
+    for (int y = kBandTop; y < kContentTop; ++y)
+        for (int x = stripRight; x < kWidth; ++x) {
+            if ((x >= kXLeft && x < kXLeft + 40) || (x >= kIconLeft && x < kIconLeft + 40)) continue;
+            const PngImage::Pixel p = shot.image.At(x, y);
+            if (PixelNear(p, ground, 4) || PixelNear(p, kButton, 4)) {
+                if (windowPixels++ == 0) ADD_FAILURE() << "the first at (" << x << ", " << y << ")";
+            }
+        }
+    EXPECT_EQ(windowPixels, 0) << "the window's own pixels in the header's band";
+    // Its content's first rows, just below the band, are its ground across the middle.
+    EXPECT_GT(CountNear(shot.image, ground, 400, kContentTop + 1, 480, 6, 6), 480 * 6 * 9 / 10) << "the window's top rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, FullScreenWindowLayout, ::testing::ValuesIn(kWindows), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+});
 
 TEST(WindowHeaderApp, TheSettingsCreditsCoverTheScreenUntilTheirBackButton) {
     DummyVideoDriver driver;

@@ -26,6 +26,7 @@
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/data/tinkerholt/Numbers.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIAirlineUnlockRequirement.h"
 #include "game/screens/kit/recycler/RecyclerLayout.h"
@@ -52,7 +53,7 @@ const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.94f};
 const engine::Color kCell{0.14f, 0.17f, 0.23f, 1};
 const engine::Color kLockedCell{0.2f, 0.16f, 0.16f, 1};
 const engine::Color kButton{0.2f, 0.32f, 0.5f, 1};
-constexpr float kWindowWidth = 900, kWindowHeight = 640;
+constexpr float kWindowWidth = 900, kWindowHeight = window_layout::kContentHeight;
 constexpr float kCellWidth = 860, kCellHeight = 120;
 
 UIAirlineUnlockList*& Live() {
@@ -604,7 +605,7 @@ UIAirlineUnlockList* UIAirlineUnlockList::CreateInScene(engine::Transform* paren
     canvas->sortingOrder = 24;
     canvas->SetEnabled(false);
     GameObject* window = GameObject::Create("Panel", root->transform());
-    Place(window, {0.5f, 0.5f}, {0, 0}, {kWindowWidth, kWindowHeight});
+    window_layout::PlacePanelBelowHeader(window, kWindowWidth, kWindowHeight);
     AddImage(window, kPanel, true);
     AddLabel(window->transform(), "Title", {20, -14}, {400, 28}, "Airlines", 20);
     GameObject* close = AddButton(window->transform(), "CloseAirlineUnlock", {1, 1}, {-16, -12}, {110, 36}, "Close");

@@ -22,6 +22,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/host/ContractPlay.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/progression/FinancialOperation.h"
@@ -273,7 +274,7 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     canvas->sortingOrder = 24;
     canvas->SetEnabled(false);
     GameObject* window = GameObject::Create("Panel", root->transform());
-    Place(window, {0.5f, 0.5f}, {0, 0}, {kWindowWidth, kWindowHeight});
+    window_layout::PlacePanelBelowHeader(window, kWindowWidth, kWindowHeight);
     AddImage(window, kPanel, true);
     auto* sorts = window->AddComponent<ContractShopSortGroupHolder>();
     AddLabel(window->transform(), "Title", {20, -16}, {400, 28}, "Contract offers", 20);

@@ -17,6 +17,7 @@
 #include "game/data/core/FinanceTimeInterval.h"
 #include "game/screens/finances/FinanceReportModel.h"
 #include "game/screens/framework/TypedScreens.h"
+#include "game/screens/framework/WindowLayout.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/SerialDisposable.h"
@@ -193,7 +194,7 @@ private:
 class FinanceScreensUi {
 public:
     static constexpr float kPanelWidth = 1000.0f;
-    static constexpr float kPanelHeight = 640.0f;
+    static constexpr float kPanelHeight = window_layout::kContentHeight;  // below the window header
     static constexpr int kColumns = 4;
     static void CreateInScene(engine::Transform* parent);
     static FinanceOverviewScreen* Overview();

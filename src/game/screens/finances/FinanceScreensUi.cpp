@@ -15,6 +15,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/finances/FinanceScreens.h"
+#include "game/screens/framework/WindowLayout.h"
 #include "game/screens/progression/StandInShapes.h"
 #include "platform/localization/Localization.h"
 
@@ -75,9 +76,7 @@ GameObject* Window(const std::string& name, engine::Transform* parent, Orvelle::
     canvas->SetEnabled(false);
     root->AddComponent<FinanceWindowCanvas>(element, canvas);
     GameObject* panel = GameObject::Create("Panel", root->transform());
-    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = {UI::kPanelWidth, UI::kPanelHeight};
+    window_layout::PlacePanelBelowHeader(panel, UI::kPanelWidth, UI::kPanelHeight);
     auto* image = panel->AddComponent<engine::ui::Image>();
     image->color = {0.09f, 0.11f, 0.16f, 0.97f};
     image->raycastTarget = true;
@@ -85,10 +84,11 @@ GameObject* Window(const std::string& name, engine::Transform* parent, Orvelle::
     stand_in::MakeButton("CloseButton", panel->transform(), UI::kPanelWidth - 48, 8, 40, 36, "X")->onClick.AddListener([] {
         UIManager::QuitScreenToHomepage();
     });
-    // The rows scroll inside the table's area and are cut at its edges.
-    GameObject* viewport = stand_in::Box("Viewport", panel->transform(), 20, 100, UI::kPanelWidth - 40, UI::kPanelHeight - 120);
+    // The rows stand inside the table's area and are cut at its edges; it holds 15 rows of 30, a new
+    // airport's whole table.
+    GameObject* viewport = stand_in::Box("Viewport", panel->transform(), 20, 100, UI::kPanelWidth - 40, UI::kPanelHeight - 110);
     viewport->AddComponent<engine::ui::RectMask2D>();
-    GameObject* rows = stand_in::Box("Rows", viewport->transform(), 0, 0, UI::kPanelWidth - 40, UI::kPanelHeight - 120);
+    GameObject* rows = stand_in::Box("Rows", viewport->transform(), 0, 0, UI::kPanelWidth - 40, UI::kPanelHeight - 110);
     *panelOut = panel;
     *rowsOut = rows->transform();
     return root;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/WindowLayout.h"
 
 namespace airport {
 namespace engine {
@@ -13,9 +14,10 @@ class HeaderButton;
 class UIWindowHeader;
 
 namespace WindowHeaderUi {
-// The strip's layout, in UI pixels: below the HUD's two bars.
-inline constexpr float kTop = 88.0f;
-inline constexpr float kHeight = 44.0f;
+// The strip's layout, in UI pixels: below the HUD's two bars, in the band every full-screen
+// window leaves free above its content (window_layout).
+inline constexpr float kTop = window_layout::kHeaderTop;
+inline constexpr float kHeight = window_layout::kHeaderHeight;
 inline constexpr float kMargin = 16.0f;
 inline constexpr float kButtonWidth = 160.0f;
 

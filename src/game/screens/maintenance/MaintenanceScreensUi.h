@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/MonoBehaviour.h"
+#include "game/screens/framework/WindowLayout.h"
 
 namespace airport {
 namespace engine {
@@ -28,7 +29,7 @@ protected:
 class MaintenanceScreensUi {
 public:
     // Layout, in UI pixels (the window tests read these).
-    static constexpr float kPanelTop = 140.0f;  // below the HUD's bars and the window header
+    static constexpr float kPanelTop = window_layout::kContentTop;  // below the HUD's bars and the window header
     static constexpr float kPanelMargin = 20.0f;
     static constexpr float kRowWidth = 1000.0f;
     static constexpr float kRowHeight = 56.0f;

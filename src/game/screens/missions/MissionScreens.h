@@ -15,6 +15,7 @@
 #include "engine/Prefab.h"
 #include "game/data/core/MissionType.h"
 #include "game/screens/framework/TypedScreens.h"
+#include "game/screens/framework/WindowLayout.h"
 #include "rx/Disposable.h"
 
 namespace airport {
@@ -314,7 +315,7 @@ private:
 class MissionScreensUi {
 public:
     static constexpr float kPanelWidth = 900.0f;
-    static constexpr float kPanelHeight = 680.0f;
+    static constexpr float kPanelHeight = window_layout::kContentHeight;  // below the window header
     static constexpr float kItemWidth = 420.0f;
     static constexpr float kItemGap = 8.0f;
     static constexpr float kListTop = 50.0f;  // the panels' first item, below their title

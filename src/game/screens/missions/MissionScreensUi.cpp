@@ -7,12 +7,15 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/ScreenConfig.h"
 #include "game/data/core/Colors.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/WindowLayout.h"
+#include "game/screens/kit/ScrollList.h"
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/progression/RewardDisplays.h"
 #include "game/screens/progression/StandInShapes.h"
@@ -68,7 +71,7 @@ private:
     rx::Disposable following_;
 };
 
-// A window's root (full screen, its own canvas) and its centred panel.
+// A window's root (full screen, its own canvas) and its panel, centred below the window header.
 GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::ScreenElement* element, GameObject** panelOut) {
     GameObject* root = GameObject::Create(name, parent);
     stand_in::Stretch(root);
@@ -77,9 +80,7 @@ GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::Scre
     canvas->SetEnabled(false);
     root->AddComponent<MissionWindowCanvas>(element, canvas);
     GameObject* panel = GameObject::Create("Panel", root->transform());
-    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = {UI::kPanelWidth, UI::kPanelHeight};
+    window_layout::PlacePanelBelowHeader(panel, UI::kPanelWidth, UI::kPanelHeight);
     auto* image = panel->AddComponent<engine::ui::Image>();
     image->color = UI::kWindowColour;
     image->raycastTarget = true;
@@ -95,7 +96,20 @@ UIMissionPanel* MakePanel(const std::string& name, Transform* parent, float left
     UIMissionPanel::Parts parts;
     parts.missionType = type;
     parts.panelTitle = stand_in::Label("_panelTitle", object->transform(), 0, 4, UI::kItemWidth, 30, {}, 22);
-    parts.missionContainer = stand_in::Box("_missionContainer", object->transform(), 0, UI::kListTop, UI::kItemWidth, 10)->transform();
+    // The items scroll in the panel's height below its title, cut at its edges: the window keeps
+    // below the header, and three main missions are taller than it.
+    GameObject* viewport = stand_in::Box("Viewport", object->transform(), 0, UI::kListTop, UI::kItemWidth, UI::kPanelHeight - top - 10 - UI::kListTop);
+    viewport->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0};
+    viewport->AddComponent<engine::ui::RectMask2D>();
+    GameObject* container = stand_in::Box("_missionContainer", viewport->transform(), 0, 0, UI::kItemWidth, 10);
+    container->AddComponent<engine::ui::VerticalLayoutGroup>()->spacing = UI::kItemGap;
+    container->AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::FitMode::PreferredSize;
+    auto* scroll = viewport->AddComponent<engine::ui::ScrollRect>();
+    scroll->content = container->GetComponent<engine::ui::RectTransform>();
+    scroll->viewport = viewport->GetComponent<engine::ui::RectTransform>();
+    scroll->inertia = false;
+    viewport->AddComponent<ScrollList>();
+    parts.missionContainer = container->transform();
     parts.missionTemplate = UI::ItemTemplate(type);
     parts.enableSorting = true;
     return object->AddComponent<UIMissionPanel>(std::move(parts));

@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/UiShapes.h"
 #include "game/screens/profile/PlayerProfile.h"
 #include "platform/localization/Localization.h"
@@ -36,7 +37,7 @@ const engine::Color kButtonColor{0.2f, 0.32f, 0.5f, 1};
 const engine::Color kBarColor{0.25f, 0.28f, 0.34f, 1};
 const engine::Color kFillColor{0.35f, 0.7f, 0.95f, 1};
 const engine::Color kMarkColor{1, 0.83f, 0, 1};
-constexpr float kPanelWidth = 1160, kPanelHeight = 560, kColumnWidth = 560, kItemSize = 56;
+constexpr float kPanelWidth = 1160, kPanelHeight = window_layout::kContentHeight, kColumnWidth = 560, kItemSize = 56;
 
 struct UiState {
     std::unique_ptr<Orvelle::ScreenElement> element;
@@ -151,7 +152,7 @@ PlayerProfile* PlayerProfileUi::CreateInScene(Transform* parent) {
     canvas->sortingOrder = 25;
     canvas->SetEnabled(false);
     GameObject* panel = GameObject::Create("Panel", root->transform());
-    Place(panel, {0.5f, 0.5f}, {0, -20}, {kPanelWidth, kPanelHeight});
+    window_layout::PlacePanelBelowHeader(panel, kPanelWidth, kPanelHeight);
     AddImage(panel, kPanelColor, true);
     Transform* box = panel->transform();
     Label(box, "Title", 16, -12, 400, Localization::Translate("Menus/Profile/Title"), 22);

@@ -28,6 +28,7 @@
 #include "game/scene/views/audio/AudioSettings.h"
 #include "game/screens/framework/AndroidBackManager.h"
 #include "game/screens/framework/NavigationButtons.h"
+#include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/ApplicationUtils.h"
 #include "game/screens/settings/AppRating.h"
 #include "game/screens/settings/AuthAccountConflict.h"
@@ -403,7 +404,7 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
     canvas->sortingOrder = 25;
     canvas->SetEnabled(false);
     GameObject* panel = GameObject::Create("Panel", root->transform());
-    Place(panel, {0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
+    window_layout::PlacePanelBelowHeader(panel, kPanelWidth, kPanelHeight);
     AddImage(panel, kPanelColor, true);
     engine::Transform* box = panel->transform();
     AddLabel(box, "Title", {kRowLeft, -18}, {400, 28}, Localization::Translate("Menus/Settings/Title"));

@@ -28,6 +28,7 @@
 #include "game/save/support/OpenSave.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/NotificationBadges.h"
+#include "game/screens/kit/ScrollList.h"
 #include "game/screens/missions/LiveEventBanners.h"
 #include "game/screens/missions/MissionBadges.h"
 #include "game/screens/missions/MissionScreens.h"
@@ -140,6 +141,31 @@ TEST_F(MissionScreens, AnEmptyPanelShowsOneEmptyItemAndItemsFollowTheirMissionsS
     ready->OnCollectReward();
     EXPECT_EQ(Dollars(), 100);
 
+}
+
+TEST_F(MissionScreens, ThreeMainMissionsScrollInTheirPanelDownToTheLastOne) {
+    // The window lies below the header: three main missions are taller than their panel.
+    settings_->MainMissions().Set(PoolOrder::Ordered, true, false, 3);
+    Add("A", 2, MissionType::Main);
+    Add("B", 5, MissionType::Main);
+    Add("C", 5, MissionType::Main);
+    MissionManager::OnNewGame();
+    CreateScreens();
+    UIMissionPanel* main = MissionScreensUi::MissionScreen()->MainPanel();
+    main->Refresh();
+    ASSERT_EQ(Titles(*main), (std::vector<std::string>{"A", "B", "C"}));
+    engine::Transform* viewport = main->transform()->Find("Viewport");
+    ASSERT_NE(viewport, nullptr);
+    auto* list = viewport->gameObject()->GetComponent<ScrollList>();
+    ASSERT_NE(list, nullptr);
+    list->Relayout();
+    const float shown = viewport->gameObject()->GetComponent<engine::ui::RectTransform>()->sizeDelta.y;
+    const float items = 3 * UIMission::HeightOf(MissionType::Main) + 2 * MissionScreensUi::kItemGap;
+    EXPECT_FLOAT_EQ(shown, MissionScreensUi::kPanelHeight - 20 - 10 - MissionScreensUi::kListTop);
+    ASSERT_LT(shown, items);
+    EXPECT_FLOAT_EQ(list->Offset(), 0.0f);
+    list->ScrollBy(10000);
+    EXPECT_FLOAT_EQ(list->Offset(), items - shown) << "the last mission's bottom at the panel's, no further";
 }
 
 TEST(MissionPanelSorting, TheEventPanelListsReadyThenInProgressThenCollected) {

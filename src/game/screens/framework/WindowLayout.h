@@ -1,0 +1,36 @@
+#pragma once
+// Where a full-screen window's own content may go. Every full-screen window shows the window
+// header over its top (the strip of header buttons on the left, the header's X and the window's
+// icon on the right, below the HUD's bars), so each window lays its panel out from
+// `kContentTop` down: nothing of it lies under the header, and its own buttons stay reachable.
+namespace airport {
+namespace engine {
+class GameObject;
+namespace ui {
+class RectTransform;
+}
+}  // namespace engine
+
+namespace window_layout {
+
+// The header's band, in UI pixels from the screen's top.
+inline constexpr float kHeaderTop = 88.0f;
+inline constexpr float kHeaderHeight = 44.0f;
+// The first row of a full-screen window's content: a little below the header's band.
+inline constexpr float kContentTop = 140.0f;
+// The room left under a window's panel at the screen's bottom.
+inline constexpr float kContentBottomMargin = 20.0f;
+static_assert(kContentTop >= kHeaderTop + kHeaderHeight, "a window's content begins below the header");
+
+// The tallest panel that fits between the header and the bottom margin of a screen that high
+// (560 in the 720-pixel window).
+constexpr float ContentHeight(float screenHeight) { return screenHeight - kContentTop - kContentBottomMargin; }
+inline constexpr float kReferenceScreenHeight = 720.0f;
+inline constexpr float kContentHeight = ContentHeight(kReferenceScreenHeight);
+
+// Places a window's panel of that size centred across the screen, its top at `kContentTop`
+// (giving it its rectangle when it has none yet).
+engine::ui::RectTransform* PlacePanelBelowHeader(engine::GameObject* panel, float width, float height);
+
+}  // namespace window_layout
+}  // namespace airport
