@@ -704,7 +704,9 @@ void PlaneHangarUi::CreateInScene(const PlaneHangarCameraInfo* cameraInfo) {
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 12;
+    // With the HUD's other openers (airlines, contracts): below the builder's panel (12), which
+    // opens over the homepage and would otherwise have the button drawn over its first card.
+    canvas->sortingOrder = 11;
     GameObject* button = AddButton(root->transform(), "OpenPlaneHangarButton", {0, 0}, {20, 150}, {120, 40}, "Hangar");
     auto* open = root->AddComponent<OpenPlaneHangarButton>();
     open->_button = button->GetComponent<engine::ui::Button>();
