@@ -128,5 +128,26 @@ TEST(PlaneHangarWindow, TheBuilderCoversTheHudsHangarButton) {
     EXPECT_LT(CountNear(shot, {51, 82, 128, 255}, 24, 534, 112, 32, 12), 112 * 32 / 10);
 }
 
+// With a full-screen window open (the daily missions, which leave the button's corner uncovered)
+// the hangar opens neither by its button nor by H, and the button is not drawn.
+TEST(PlaneHangarWindow, AnOpenWindowKeepsTheHangarClosed) {
+    DummyVideoDriver video;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    {
+        std::ofstream script(folder / "window.txt");
+        script << "170 click ui:DailyButton\n200 click 80,550\n230 key H\n";
+    }
+    const AirportRun run = RunAirport({"--window", "--input-script", folder / "window.txt", "--screenshot", folder / "window.png",
+                                       "--screenshot-frame", "300", "--seed", "1", "--data-dir", data},
+                                      180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("plane_hangar_opened"), std::string::npos) << run.err;
+    std::string error;
+    const PngImage shot = ReadPng(folder / "window.png", error);
+    ASSERT_EQ(error, "");
+    EXPECT_LT(CountNear(shot, {51, 82, 128, 255}, 24, 534, 112, 32, 12), 112 * 32 / 10);
+}
+
 }  // namespace plane_hangar_window_tests
 }  // namespace airport::testing

@@ -545,11 +545,13 @@ void OpenPlaneHangarButton::Update() {
         _readyAt = -1;
         if (_button) _button->interactable = true;
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::H) && !PlaneHangarScene::IsLoaded()) {
+    // Not over an open window: the window stays drawn and the hangar would mix with it.
+    const bool windowOpen = UIManager::IsScreenOpened();
+    if (engine::Input::GetKeyDown(engine::KeyCode::H) && !PlaneHangarScene::IsLoaded() && !windowOpen) {
         engine::Debug::Log("[Window] Key H: opening the plane hangar");
         OnClick();
     }
-    const bool shown = UIManager::HomePageElement().IsVisible().Value() && !PlaneHangarScene::IsLoaded();
+    const bool shown = UIManager::HomePageElement().IsVisible().Value() && !PlaneHangarScene::IsLoaded() && !windowOpen;
     if (_canvas && _canvas->Enabled() != shown) _canvas->SetEnabled(shown);
 }
 
