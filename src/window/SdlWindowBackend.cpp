@@ -495,7 +495,7 @@ private:
     }
 
     void DrawText(const engine::DrawUiText& text) {
-        const int size = static_cast<int>(std::lround(text.fontSize));
+        int size = static_cast<int>(std::lround(text.fontSize));
         // The lines (a run marked lineStart begins one), each measured: its width and the height of
         // its tallest glyph, at least the font size.
         struct Line {
@@ -503,16 +503,33 @@ private:
             float width = 0, height = 0;
         };
         std::vector<Line> lines;
-        for (std::size_t i = 0; i < text.runs.size(); ++i) {
-            const auto& run = text.runs[i];
-            if (lines.empty() || run.lineStart) lines.push_back({i, i, 0, static_cast<float>(size)});
-            Line& line = lines.back();
-            line.end = i + 1;
-            if (run.sprite >= 0) {
-                line.width += static_cast<float>(size);
-            } else if (const CachedText* t = Text(run.text, size)) {
-                line.width += static_cast<float>(t->width);
-                line.height = std::max(line.height, static_cast<float>(t->height));
+        const auto measure = [&](int at) {
+            lines.clear();
+            float widest = 0;
+            for (std::size_t i = 0; i < text.runs.size(); ++i) {
+                const auto& run = text.runs[i];
+                if (lines.empty() || run.lineStart) lines.push_back({i, i, 0, static_cast<float>(at)});
+                Line& line = lines.back();
+                line.end = i + 1;
+                if (run.sprite >= 0) {
+                    line.width += static_cast<float>(at);
+                } else if (const CachedText* t = Text(run.text, at)) {
+                    line.width += static_cast<float>(t->width);
+                    line.height = std::max(line.height, static_cast<float>(t->height));
+                }
+                widest = std::max(widest, line.width);
+            }
+            return widest;
+        };
+        // A text wider than its box is drawn smaller until it fits, down to 60 % of its size (and
+        // never under 8 pixels), rather than running over its neighbours; past that it overflows.
+        if (const float widest = measure(size); widest > text.width + 0.5f && text.width > 0) {
+            const int least = std::max(8, static_cast<int>(std::ceil(static_cast<float>(size) * 0.6f)));
+            if (size > least) {
+                // First the size in proportion, then smaller while it still does not fit; the lines
+                // stay measured at the size last tried, the one drawn.
+                size = std::clamp(static_cast<int>(static_cast<float>(size) * text.width / widest), least, size - 1);
+                while (measure(size) > text.width + 0.5f && size > least) --size;
             }
         }
         float total = 0;

@@ -5,8 +5,10 @@
 // driver) the footprint shows red over the existing desk and green on free floor, and the builder's
 // window shows its cards. A script that cannot be read is refused before start-up.
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -206,6 +208,25 @@ TEST(AirportPlacementWindow, TheBuilderKeyOpensTheBuilderWindowWithItsCards) {
     const int cards = Count(open, 41, 56, 81, 10);
     EXPECT_GE(cards, 180 * 100);
     EXPECT_LT(Count(closed, 41, 56, 81, 10), 1000);
+}
+
+// A card's name too long for its card is drawn smaller to fit it: the first airfield card's
+// "General aviation ramp" no longer runs over the gap into the next card's name.
+TEST(AirportPlacementWindow, ALongCardNameStaysOnItsCard) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const PngImage open = Shot(folder, "airfield", "200 key B\n", 260);
+    ASSERT_GT(open.width, 0);
+    // The cards are there (bottom left), then no light text pixel right of the name's box (20 to
+    // 180) across the card's edge (190) and the gap to where the next card's name begins (210).
+    EXPECT_GE(Count(open, 41, 56, 81, 10), 180 * 100);
+    int light = 0;
+    for (int y = 566; y < 579; ++y)
+        for (int x = 181; x < 207; ++x) {
+            const PngImage::Pixel p = open.At(x, y);
+            light += std::min({p.r, p.g, p.b}) > 150 ? 1 : 0;
+        }
+    EXPECT_EQ(light, 0);
 }
 
 }  // namespace placement_app_tests

@@ -104,5 +104,50 @@ TEST(PlaneHangarWindow, KeyHOpensItOnceAndTheBackButtonBringsTheAirportBack) {
     EXPECT_NE(run.err.find("[PlaneHangar] Closed: the airport is back"), std::string::npos) << run.err;
 }
 
+// The HUD's hangar button sits below the windows it opens beside: the builder's panel, opened over
+// the airfield, covers it rather than the other way round.
+TEST(PlaneHangarWindow, TheBuilderCoversTheHudsHangarButton) {
+    DummyVideoDriver video;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    {
+        std::ofstream script(folder / "builder.txt");
+        script << "200 key B\n";
+    }
+    const AirportRun run = RunAirport({"--window", "--input-script", folder / "builder.txt", "--screenshot", folder / "builder.png",
+                                       "--screenshot-frame", "260", "--seed", "1", "--data-dir", data},
+                                      180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage shot = ReadPng(folder / "builder.png", error);
+    ASSERT_EQ(error, "");
+    // The builder's panel is open along the bottom: its tab row's dark strip.
+    EXPECT_GT(CountNear(shot, {14, 15, 15, 255}, 780, 425, 160, 30, 10), 160 * 30 / 2);
+    // Where the hangar button is drawn on the homepage (its blue, 120 by 40 at 20, 530), the
+    // builder's first card and panel show, not the button.
+    EXPECT_LT(CountNear(shot, {51, 82, 128, 255}, 24, 534, 112, 32, 12), 112 * 32 / 10);
+}
+
+// With a full-screen window open (the daily missions, which leave the button's corner uncovered)
+// the hangar opens neither by its button nor by H, and the button is not drawn.
+TEST(PlaneHangarWindow, AnOpenWindowKeepsTheHangarClosed) {
+    DummyVideoDriver video;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    {
+        std::ofstream script(folder / "window.txt");
+        script << "170 click ui:DailyButton\n200 click 80,550\n230 key H\n";
+    }
+    const AirportRun run = RunAirport({"--window", "--input-script", folder / "window.txt", "--screenshot", folder / "window.png",
+                                       "--screenshot-frame", "300", "--seed", "1", "--data-dir", data},
+                                      180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("plane_hangar_opened"), std::string::npos) << run.err;
+    std::string error;
+    const PngImage shot = ReadPng(folder / "window.png", error);
+    ASSERT_EQ(error, "");
+    EXPECT_LT(CountNear(shot, {51, 82, 128, 255}, 24, 534, 112, 32, 12), 112 * 32 / 10);
+}
+
 }  // namespace plane_hangar_window_tests
 }  // namespace airport::testing

@@ -545,11 +545,13 @@ void OpenPlaneHangarButton::Update() {
         _readyAt = -1;
         if (_button) _button->interactable = true;
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::H) && !PlaneHangarScene::IsLoaded()) {
+    // Not over an open window: the window stays drawn and the hangar would mix with it.
+    const bool windowOpen = UIManager::IsScreenOpened();
+    if (engine::Input::GetKeyDown(engine::KeyCode::H) && !PlaneHangarScene::IsLoaded() && !windowOpen) {
         engine::Debug::Log("[Window] Key H: opening the plane hangar");
         OnClick();
     }
-    const bool shown = UIManager::HomePageElement().IsVisible().Value() && !PlaneHangarScene::IsLoaded();
+    const bool shown = UIManager::HomePageElement().IsVisible().Value() && !PlaneHangarScene::IsLoaded() && !windowOpen;
     if (_canvas && _canvas->Enabled() != shown) _canvas->SetEnabled(shown);
 }
 
@@ -704,7 +706,9 @@ void PlaneHangarUi::CreateInScene(const PlaneHangarCameraInfo* cameraInfo) {
     rect->anchorMax = {1, 1};
     rect->sizeDelta = {0, 0};
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 12;
+    // With the HUD's other openers (airlines, contracts): below the builder's panel (12), which
+    // opens over the homepage and would otherwise have the button drawn over its first card.
+    canvas->sortingOrder = 11;
     GameObject* button = AddButton(root->transform(), "OpenPlaneHangarButton", {0, 0}, {20, 150}, {120, 40}, "Hangar");
     auto* open = root->AddComponent<OpenPlaneHangarButton>();
     open->_button = button->GetComponent<engine::ui::Button>();

@@ -120,6 +120,7 @@ void UIMission::SetMission(Mission& mission) {
         parts_.portrait->Initialize(data, completed);
     }
     gameObject()->SetActive(true);
+    SetActive(parts_.rewardContainerBorder, true);
     if (parts_.rewardContainer) SetActive(parts_.rewardContainer->gameObject(), true);
     SetActive(parts_.objective, true);
     SetActive(parts_.noMissionContainer, false);
@@ -190,6 +191,8 @@ void UIMission::SetEmpty() {
         parts_.rewardContainer->Clear();
         SetActive(parts_.rewardContainer->gameObject(), false);
     }
+    // The border is part of the reward area: left alone it would show as an empty grey box.
+    SetActive(parts_.rewardContainerBorder, false);
     SetActive(parts_.objective, false);
     SetActive(parts_.noMissionContainer, true);
     if (parts_.title) parts_.title->SetText(Localization::Translate(kNoMissionKey));

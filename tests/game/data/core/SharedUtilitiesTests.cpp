@@ -1,5 +1,7 @@
 // The shared utilities' exact numerics and texts.
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "base/CultureInfo.h"
@@ -14,6 +16,7 @@
 #include "game/data/core/StringExtensions.h"
 #include "game/data/core/TextFormatUtils.h"
 #include "game/data/core/Utils.h"
+#include "game/data/config/support/TestPack.h"
 #include "engine/ColorUtility.h"
 #include "platform/localization/Localization.h"
 #include "game/services/tutorial/FunnelManager.h"
@@ -100,6 +103,20 @@ TEST_F(UtilsTexts, FormatTimeWritesTheLeadingUnitAndTheLatterPart) {
     EXPECT_EQ(Utils::FormatTime(TimeSpan(0, 7, 3), false, true, true, false), "07m 03s");
     EXPECT_EQ(Utils::ToSmartTimeDisplay(TimeSpan::FromSeconds(0.5), false), "Instant");
     EXPECT_EQ(Utils::ToSmartTimeDisplay(TimeSpan(0, 2, 0), true), "02m 00s");
+}
+
+// The pack's units follow the number directly: they are short marks ("23h 59m"), not words that
+// would run into it.
+TEST_F(UtilsTexts, ThePacksTimeUnitsReadAfterTheirNumbers) {
+    std::ifstream file(testing::DefaultContentRoot() / "localization" / "English.json");
+    const std::string json((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(json.empty());
+    platform::Localization::LoadFromJson("English", json);
+    platform::Localization::SetLanguage("English");
+    EXPECT_EQ(Utils::FormatTime(TimeSpan(23, 59, 0), false, true, true, false), "23h 59m");
+    EXPECT_EQ(Utils::FormatTime(TimeSpan(0, 0, 58), false, true, true, false), "58s");
+    EXPECT_EQ(Utils::FormatTime(TimeSpan(0, 1, 0), false, true, true, true), "01m 00s");
+    EXPECT_EQ(Utils::FormatTime(TimeSpan(2, 3, 0, 0), false, true, true, true), "2d 03h 00m");
 }
 
 TEST_F(UtilsTexts, MoneyAndSpriteTexts) {

@@ -105,6 +105,8 @@ TEST_F(MissionScreens, AnEmptyPanelShowsOneEmptyItemAndItemsFollowTheirMissionsS
     EXPECT_FALSE(empty.arrowButton->gameObject()->ActiveSelf());
     EXPECT_FALSE(empty.collectRewardButton->gameObject()->ActiveSelf());
     EXPECT_TRUE(empty.noMissionContainer->ActiveSelf());
+    // The whole reward area, its border too, is hidden.
+    EXPECT_FALSE(empty.rewardContainerBorder->gameObject()->ActiveInHierarchy());
 
     Add("A", 2, MissionType::Main);
     Add("B", 5, MissionType::Main);
@@ -123,6 +125,7 @@ TEST_F(MissionScreens, AnEmptyPanelShowsOneEmptyItemAndItemsFollowTheirMissionsS
     EXPECT_FALSE(ready->GetParts().arrowButton->gameObject()->ActiveSelf());
     EXPECT_EQ(ready->GetParts().progressSlider->color, Colors::OkGreen);
     EXPECT_EQ(ready->GetParts().rewardContainerBorder->color, Colors::HighlightYellow);
+    EXPECT_TRUE(ready->GetParts().rewardContainerBorder->gameObject()->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(ready->GetParts().progressSlider->fillAmount, 1.0f);
     EXPECT_TRUE(going->GetParts().arrowButton->gameObject()->ActiveSelf());
     EXPECT_FALSE(going->GetParts().collectRewardButton->gameObject()->ActiveSelf());
