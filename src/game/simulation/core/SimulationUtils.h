@@ -39,7 +39,7 @@ public:
     // The hash's state after base + "_", and the reseed that goes on from it with the key: the same
     // seed as UpdateRandomSeed(base, key), the base hashed once. An unusable prefix hashes the whole text.
     static SeedHashPrefix SeedPrefix(std::string_view randomSeedBaseString);
-    static void UpdateRandomSeed(const SeedHashPrefix& prefix, const std::string& randomSeedBaseString, const std::string& seedAdditionalKey);
+    static void UpdateRandomSeed(const SeedHashPrefix& prefix, const std::string& randomSeedBaseString, std::string_view seedAdditionalKey);
 };
 
 }  // namespace airport

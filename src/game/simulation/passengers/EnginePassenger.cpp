@@ -218,7 +218,7 @@ void EnginePassenger::InitRandomSeedBaseString() {
     _randomSeedHashPrefix = SimulationUtils::SeedPrefix(_randomSeedBaseString);
 }
 
-void EnginePassenger::UpdateRandomSeed(const std::string& seedAdditionalKey) const {
+void EnginePassenger::UpdateRandomSeed(std::string_view seedAdditionalKey) const {
     SimulationUtils::UpdateRandomSeed(_randomSeedHashPrefix, _randomSeedBaseString, seedAdditionalKey);
 }
 

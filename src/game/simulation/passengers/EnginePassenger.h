@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vector3.h"
@@ -108,7 +109,7 @@ public:
 
     void SetSpeed(const PassengerInfo& passengerInfo);
     void InitRandomSeedBaseString();
-    void UpdateRandomSeed(const std::string& seedAdditionalKey) const;
+    void UpdateRandomSeed(std::string_view seedAdditionalKey) const;
     const std::string& RandomSeedBaseString() const { return _randomSeedBaseString; }
     // Where the world's passenger list holds this twin: kept by SimulationEngine, which checks it
     // against the list before trusting it (npos: not listed by it).

@@ -94,7 +94,8 @@ TEST(SimulationUtilsTest, AReseedFromAKeptPrefixDrawsAsTheWholeText) {
     // Bases of both parities, empty, non-ASCII or with a NUL (whose prefix is not usable), and
     // keys that are empty, non-ASCII, hold a NUL or are long.
     const std::string bases[] = {"", "B", "BZ12_3", "BZ12_34", "caf\xC3\xA9", std::string("a\0b", 3), std::string(300, 'q')};
-    const std::string keys[] = {"", "Speed", "RandomWalk", "x\xE2\x82\xAC", std::string("k\0ey", 4), std::string(300, 'k'), "\xC3"};
+    const std::string keys[] = {"", "Speed", "RandomWalk", "x\xE2\x82\xAC", std::string("k\0ey", 4), std::string(300, 'k'), "\xC3",
+                                "Walk\xC3\xA9", "Walk7\x80", std::string("RandomWalk12\0", 13)};
     for (const std::string& base : bases) {
         const SeedHashPrefix prefix = SimulationUtils::SeedPrefix(base);
         EXPECT_EQ(prefix.usable, base.find('\0') == std::string::npos && base.find('\xC3') == std::string::npos);
