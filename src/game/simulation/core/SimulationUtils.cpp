@@ -112,19 +112,7 @@ namespace {
 int32_t ContinueStableHash(uint32_t lane1, uint32_t lane2, size_t index, std::string_view utf8Text) {
     // The seeds are ASCII: a byte below 0x80 is one code unit. The rest, from the first other
     // byte, is decoded (its decoding reads only bytes from there on).
-    // Two bytes a turn while both are plain (1 to 0x7F), one to each lane; the loop below takes
-    // the rest one by one.
-    const auto plain = [](unsigned char b) { return static_cast<unsigned char>(b - 1u) < 0x7Fu; };
-    uint32_t& next = index % 2 == 0 ? lane1 : lane2;
-    uint32_t& after = index % 2 == 0 ? lane2 : lane1;
     size_t i = 0;
-    for (; i + 1 < utf8Text.size(); i += 2) {
-        const auto b0 = static_cast<unsigned char>(utf8Text[i]);
-        const auto b1 = static_cast<unsigned char>(utf8Text[i + 1]);
-        if (!plain(b0) || !plain(b1)) break;
-        next = (next * 33u) ^ b0;
-        after = (after * 33u) ^ b1;
-    }
     for (; i < utf8Text.size(); ++i) {
         const auto b = static_cast<unsigned char>(utf8Text[i]);
         if (b >= 0x80) break;
