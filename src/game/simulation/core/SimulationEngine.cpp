@@ -90,7 +90,14 @@ struct Registry {
     std::vector<IFlight*> flights;
     uint64_t flightListVersion = 0;
     std::vector<std::string> waitingForLanding;
+    // The world's passengers in the order listed. A removal leaves a hole (null) at its slot, noted
+    // in passengerHoles, and the list is closed up in order before anyone else reads it, so that
+    // a removal costs no shift of the list.
     std::vector<EnginePassenger*> passengers;
+    std::vector<size_t> passengerHoles;
+    // Each listed twin is listed once and its WorldListSlot() is its slot. Not so once the writable
+    // accessor was taken or a twin was listed twice, until the next removal looks again.
+    bool passengerSlotsKnown = true;
     rx::Subject<EnginePassenger*> passengerAdded;
     rx::Subject<EnginePassenger*> passengerRemoved;
     uint64_t passengersVersion = 0;
@@ -222,11 +229,64 @@ std::vector<IFlight*>& SimulationEngine::FlightList() {
 const std::vector<IFlight*>& SimulationEngine::Flights() { return State()->flights; }
 uint64_t SimulationEngine::FlightListVersion() { return State()->flightListVersion; }
 std::vector<std::string>& SimulationEngine::AircraftWaitingForLanding() { return State()->waitingForLanding; }
-std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() {
-    ++State()->passengersVersion;  // the list may be changed through this reference
-    return State()->passengers;
+namespace {
+
+constexpr size_t kNotListed = static_cast<size_t>(-1);
+
+// Closes the removals' holes up, keeping the order; the twins that move learn their new slot.
+void ClosePassengerHoles(Registry& r) {
+    if (r.passengerHoles.empty()) return;
+    std::vector<size_t>& holes = r.passengerHoles;
+    std::sort(holes.begin(), holes.end());
+    std::vector<EnginePassenger*>& list = r.passengers;
+    size_t write = holes.front();
+    size_t nextHole = 0;
+    for (size_t read = holes.front(); read < list.size(); ++read) {
+        if (nextHole < holes.size() && holes[nextHole] == read) {
+            ++nextHole;
+            continue;
+        }
+        EnginePassenger* passenger = list[read];
+        if (r.passengerSlotsKnown && passenger && passenger->WorldListSlot() == read) passenger->SetWorldListSlot(write);
+        list[write++] = passenger;
+    }
+    list.resize(write);
+    holes.clear();
 }
-const std::vector<EnginePassenger*>& SimulationEngine::Passengers() { return State()->passengers; }
+
+bool IsAtSlot(const Registry& r, const EnginePassenger* passenger, size_t slot) {
+    return slot < r.passengers.size() && r.passengers[slot] == passenger;
+}
+
+// After changes through the writable accessor: every listed twin learns its slot, unless one is
+// listed twice (then the slots stay unknown and a removal searches the list, first listing first).
+void LearnPassengerSlots(Registry& r) {
+    ClosePassengerHoles(r);
+    for (EnginePassenger* passenger : r.passengers)
+        if (passenger) passenger->SetWorldListSlot(kNotListed);
+    for (size_t i = 0; i < r.passengers.size(); ++i) {
+        EnginePassenger* passenger = r.passengers[i];
+        if (!passenger) continue;
+        if (passenger->WorldListSlot() != kNotListed) return;
+        passenger->SetWorldListSlot(i);
+    }
+    r.passengerSlotsKnown = true;
+}
+
+}  // namespace
+
+std::vector<EnginePassenger*>& SimulationEngine::EnginePassengers() {
+    Registry& r = *State();
+    ClosePassengerHoles(r);
+    ++r.passengersVersion;  // the list may be changed through this reference
+    r.passengerSlotsKnown = false;
+    return r.passengers;
+}
+const std::vector<EnginePassenger*>& SimulationEngine::Passengers() {
+    Registry& r = *State();
+    ClosePassengerHoles(r);
+    return r.passengers;
+}
 const std::vector<IEngineBuildable*>& SimulationEngine::EngineBuildables() { return State()->buildables; }
 EngineTerminalGrid& SimulationEngine::EngineTerminalGrid() {
     Registry& r = *State();
@@ -369,8 +429,15 @@ rx::Observable<IEngineAircraft*> SimulationEngine::EngineAircraftRemoved() { ret
 uint64_t SimulationEngine::PassengersVersion() { return State()->passengersVersion; }
 void SimulationEngine::AddPassenger(EnginePassenger* enginePassenger) {
     if (!enginePassenger) return;
-    State()->passengers.push_back(enginePassenger);
-    ++State()->passengersVersion;
+    Registry& r = *State();
+    if (r.passengerSlotsKnown) {
+        if (IsAtSlot(r, enginePassenger, enginePassenger->WorldListSlot()))
+            r.passengerSlotsKnown = false;  // listed twice: its second listing has no slot of its own
+        else
+            enginePassenger->SetWorldListSlot(r.passengers.size());
+    }
+    r.passengers.push_back(enginePassenger);
+    ++r.passengersVersion;
     rx::Subject<EnginePassenger*> added = State()->passengerAdded;
     added.OnNext(enginePassenger);
 }
@@ -383,11 +450,22 @@ void SimulationEngine::RemovePassenger(EnginePassenger* enginePassenger) {
     // Nor is it called for boarding any more: its owner may free it once it is out.
     for (IEngineAircraft* aircraft : State()->aircraft)
         if (aircraft) aircraft->ForgetPassenger(enginePassenger);
-    std::vector<EnginePassenger*>& passengers = State()->passengers;
-    const auto found = std::find(passengers.begin(), passengers.end(), enginePassenger);
-    const bool listed = found != passengers.end();
-    if (listed) passengers.erase(found);
-    ++State()->passengersVersion;
+    Registry& r = *State();
+    if (!r.passengerSlotsKnown) LearnPassengerSlots(r);
+    size_t slot = kNotListed;
+    if (r.passengerSlotsKnown) {
+        if (IsAtSlot(r, enginePassenger, enginePassenger->WorldListSlot())) slot = enginePassenger->WorldListSlot();
+    } else {
+        const auto found = std::find(r.passengers.begin(), r.passengers.end(), enginePassenger);
+        if (found != r.passengers.end()) slot = static_cast<size_t>(found - r.passengers.begin());
+    }
+    const bool listed = slot != kNotListed;
+    if (listed) {
+        r.passengers[slot] = nullptr;
+        r.passengerHoles.push_back(slot);
+        if (r.passengerSlotsKnown) enginePassenger->SetWorldListSlot(kNotListed);
+    }
+    ++r.passengersVersion;
     // Told once, by the removal that took it out of the list.
     if (!listed) return;
     rx::Subject<EnginePassenger*> removed = State()->passengerRemoved;

@@ -106,9 +106,10 @@ Pellumbra::EnginePassengerFlow SimulationUtils::GetPassengerFlowOnArrival(PAXFli
     return flow;
 }
 
-int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
-    uint32_t lane1 = 5381;
-    uint32_t lane2 = 5381;
+namespace {
+
+// The hash from its state after `index` code units (lanes alternate by the unit's index).
+int32_t ContinueStableHash(uint32_t lane1, uint32_t lane2, size_t index, std::string_view utf8Text) {
     // The seeds are ASCII: a byte below 0x80 is one code unit. The rest, from the first other
     // byte, is decoded (its decoding reads only bytes from there on).
     size_t i = 0;
@@ -116,12 +117,12 @@ int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
         const auto b = static_cast<unsigned char>(utf8Text[i]);
         if (b >= 0x80) break;
         if (b == 0) return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
-        if (i % 2 == 0)
+        if ((index + i) % 2 == 0)
             lane1 = (lane1 * 33u) ^ b;
         else
             lane2 = (lane2 * 33u) ^ b;
     }
-    size_t j = i;
+    size_t j = index + i;
     ForEachUtf16Unit(utf8Text.substr(i), [&](uint16_t unit) {
         if (unit == 0) return false;
         if (j % 2 == 0)
@@ -132,6 +133,37 @@ int32_t SimulationUtils::StableHash(std::string_view utf8Text) {
         return true;
     });
     return static_cast<int32_t>(lane1 + lane2 * 1566083941u);
+}
+
+}  // namespace
+
+int32_t SimulationUtils::StableHash(std::string_view utf8Text) { return ContinueStableHash(5381, 5381, 0, utf8Text); }
+
+SeedHashPrefix SimulationUtils::SeedPrefix(std::string_view randomSeedBaseString) {
+    SeedHashPrefix prefix;
+    prefix.lane1 = 5381;
+    prefix.lane2 = 5381;
+    // Only a plain ASCII base without NUL is one code unit a byte that the key's hash can follow.
+    for (size_t i = 0; i <= randomSeedBaseString.size(); ++i) {
+        const auto b = i < randomSeedBaseString.size() ? static_cast<unsigned char>(randomSeedBaseString[i]) : static_cast<unsigned char>('_');
+        if (b == 0 || b >= 0x80) return SeedHashPrefix{};
+        if (i % 2 == 0)
+            prefix.lane1 = (prefix.lane1 * 33u) ^ b;
+        else
+            prefix.lane2 = (prefix.lane2 * 33u) ^ b;
+    }
+    prefix.length = randomSeedBaseString.size() + 1;
+    prefix.usable = true;
+    return prefix;
+}
+
+void SimulationUtils::UpdateRandomSeed(const SeedHashPrefix& prefix, const std::string& randomSeedBaseString,
+                                       std::string_view seedAdditionalKey) {
+    if (!prefix.usable) {
+        UpdateRandomSeed(randomSeedBaseString, std::string(seedAdditionalKey));
+        return;
+    }
+    engine::Random::InitState(ContinueStableHash(prefix.lane1, prefix.lane2, prefix.length, seedAdditionalKey));
 }
 
 void SimulationUtils::UpdateRandomSeed(const std::string& randomSeedBaseString, const std::string& seedAdditionalKey) {

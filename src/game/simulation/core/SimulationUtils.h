@@ -9,6 +9,7 @@
 #include "game/simulation/core/PassengerFlow.h"
 #include "game/simulation/core/PassengerFlowComputerOnArrival.h"
 #include "game/simulation/core/PassengerFlowComputerOnDeparture.h"
+#include "game/simulation/core/SeedHashPrefix.h"
 
 namespace airport {
 
@@ -35,6 +36,10 @@ public:
     static void UpdateRandomSeed(const std::string& randomSeedBaseString, const std::string& seedAdditionalKey);
     // Two-lane djb2 hash over the UTF-16 code units of the text (a NUL ends it), as a signed 32-bit value.
     static int32_t StableHash(std::string_view utf8Text);
+    // The hash's state after base + "_", and the reseed that goes on from it with the key: the same
+    // seed as UpdateRandomSeed(base, key), the base hashed once. An unusable prefix hashes the whole text.
+    static SeedHashPrefix SeedPrefix(std::string_view randomSeedBaseString);
+    static void UpdateRandomSeed(const SeedHashPrefix& prefix, const std::string& randomSeedBaseString, std::string_view seedAdditionalKey);
 };
 
 }  // namespace airport

@@ -215,10 +215,11 @@ void EnginePassenger::SetSpeed(const PassengerInfo& passengerInfo) {
 
 void EnginePassenger::InitRandomSeedBaseString() {
     _randomSeedBaseString = _flight->FlightId() + "_" + std::to_string(_passengerIndex);
+    _randomSeedHashPrefix = SimulationUtils::SeedPrefix(_randomSeedBaseString);
 }
 
-void EnginePassenger::UpdateRandomSeed(const std::string& seedAdditionalKey) const {
-    SimulationUtils::UpdateRandomSeed(_randomSeedBaseString, seedAdditionalKey);
+void EnginePassenger::UpdateRandomSeed(std::string_view seedAdditionalKey) const {
+    SimulationUtils::UpdateRandomSeed(_randomSeedHashPrefix, _randomSeedBaseString, seedAdditionalKey);
 }
 
 void EnginePassenger::SetLastExactDestination(std::optional<engine::Vector3> destination) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vector3.h"
@@ -25,6 +26,7 @@
 #include "rx/Disposable.h"
 #include "rx/ReactiveDictionary.h"
 #include "rx/ReactiveProperty.h"
+#include "game/simulation/core/SeedHashPrefix.h"
 #include "game/simulation/passengers/DestinationQuery.h"
 #include "game/simulation/passengers/EngineObjectWithRotation.h"
 #include "game/simulation/passengers/PAXSatisfaction.h"
@@ -107,8 +109,12 @@ public:
 
     void SetSpeed(const PassengerInfo& passengerInfo);
     void InitRandomSeedBaseString();
-    void UpdateRandomSeed(const std::string& seedAdditionalKey) const;
+    void UpdateRandomSeed(std::string_view seedAdditionalKey) const;
     const std::string& RandomSeedBaseString() const { return _randomSeedBaseString; }
+    // Where the world's passenger list holds this twin: kept by SimulationEngine, which checks it
+    // against the list before trusting it (npos: not listed by it).
+    size_t WorldListSlot() const { return _worldListSlot; }
+    void SetWorldListSlot(size_t slot) { _worldListSlot = slot; }
 
     void SetPassengerState(PassengerState state) { _state = state; }
     void Walk() { SetPassengerState(PassengerState::Walking); }
@@ -583,6 +589,8 @@ private:
     int64_t _policeControlExitTime = 0;
     int64_t _terminalExitTime = 0;
     std::string _randomSeedBaseString;
+    SeedHashPrefix _randomSeedHashPrefix;
+    size_t _worldListSlot = static_cast<size_t>(-1);
     rx::Disposable _densityCheckDisposable;
     int64_t _securityGateActionProcessStartTime = 0;
     int64_t _securityGateEntryTime = 0;

@@ -1,6 +1,7 @@
 // The gate area: between security and the call for boarding a departing passenger works through
 // its wanted services (shops, PAX services, seats) and roams the gate area in between.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -732,7 +733,12 @@ engine::Vector3 EnginePassenger::RandomGateAreaPosition() {
 }
 
 void EnginePassenger::DefineNewWalkDestination() {
-    UpdateRandomSeed(std::string(RandomWalkSeedKey) + std::to_string(_walkingRandomPositionIndex));
+    // "RandomWalk<index>", joined on the stack: a roaming passenger reseeds at every new goal.
+    constexpr std::string_view walkKey = RandomWalkSeedKey;
+    char key[walkKey.size() + 12];
+    walkKey.copy(key, walkKey.size());
+    const auto end = std::to_chars(key + walkKey.size(), key + sizeof(key), _walkingRandomPositionIndex).ptr;
+    UpdateRandomSeed(std::string_view(key, static_cast<size_t>(end - key)));
     ++_walkingRandomPositionIndex;
     ChangeDestination(RandomGateAreaPosition(), false);
 }

@@ -90,6 +90,30 @@ TEST(SimulationUtilsTest, SeedHashReadsTextAsUtf16Units) {
     EXPECT_EQ(engine::Random::value(), shortReseed);
 }
 
+TEST(SimulationUtilsTest, AReseedFromAKeptPrefixDrawsAsTheWholeText) {
+    // Bases of both parities, empty, non-ASCII or with a NUL (whose prefix is not usable), and
+    // keys that are empty, non-ASCII, hold a NUL or are long.
+    const std::string bases[] = {"", "B", "BZ12_3", "BZ12_34", "caf\xC3\xA9", std::string("a\0b", 3), std::string(300, 'q')};
+    const std::string keys[] = {"", "Speed", "RandomWalk", "x\xE2\x82\xAC", std::string("k\0ey", 4), std::string(300, 'k'), "\xC3",
+                                "Walk\xC3\xA9", "Walk7\x80", std::string("RandomWalk12\0", 13)};
+    for (const std::string& base : bases) {
+        const SeedHashPrefix prefix = SimulationUtils::SeedPrefix(base);
+        EXPECT_EQ(prefix.usable, base.find('\0') == std::string::npos && base.find('\xC3') == std::string::npos);
+        for (const std::string& key : keys) {
+            SCOPED_TRACE(base + "|" + key);
+            SimulationUtils::UpdateRandomSeed(base, key);
+            const float whole = engine::Random::value();
+            SimulationUtils::UpdateRandomSeed(prefix, base, key);
+            EXPECT_EQ(engine::Random::value(), whole);
+        }
+    }
+    // A prefix not made yet hashes the whole text.
+    SimulationUtils::UpdateRandomSeed("BZ12_3", "Speed");
+    const float whole = engine::Random::value();
+    SimulationUtils::UpdateRandomSeed(SeedHashPrefix{}, "BZ12_3", "Speed");
+    EXPECT_EQ(engine::Random::value(), whole);
+}
+
 TEST(SimulationUtilsTest, DuplicateKeyComparerNeverCallsKeysEqual) {
     const DuplicateKeyComparer<int64_t> comparer;
     EXPECT_EQ(comparer.Compare(5, 5), 1);

@@ -302,6 +302,67 @@ TEST(EnginePassenger, DestroyLeavesTheWorldAndTheDeskAndFreesTheActionPoint) {
     }
 }
 
+TEST(EnginePassenger, TheWorldListKeepsItsOrderThroughRemovalsAndReAdds) {
+    PassengerWorld world(100, 4);
+    PAXFlight& flight = world.NewFlight("F");
+    std::vector<EnginePassenger*> p;
+    for (int32_t i = 0; i < 6; ++i) p.push_back(&world.NewPassenger(flight, i, true, Vector3(static_cast<float>(i), 0, 0)));
+    std::vector<EnginePassenger*> removed;
+    rx::Disposable told = SimulationEngine::EnginePassengerRemoved().Subscribe([&](EnginePassenger* gone) { removed.push_back(gone); });
+    using List = std::vector<EnginePassenger*>;
+    const auto listed = []() -> const List& { return SimulationEngine::Passengers(); };
+
+    // The only one, then first, last and middle ones, with no read between removals.
+    SimulationEngine::AddPassenger(p[0]);
+    SimulationEngine::RemovePassenger(p[0]);
+    EXPECT_EQ(listed(), List{});
+    for (EnginePassenger* twin : p) SimulationEngine::AddPassenger(twin);
+    SimulationEngine::RemovePassenger(p[0]);
+    SimulationEngine::RemovePassenger(p[5]);
+    SimulationEngine::RemovePassenger(p[2]);
+    // The crowd count reads the list before it is closed up.
+    EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(Vector3(0, 0, 0), 100), 3);
+    EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(Vector3(0, 0, 0), 100), 3) << "by the index of that moment";
+    EXPECT_EQ(listed(), (List{p[1], p[3], p[4]}));
+    // Re-added ones go last; one not listed is not told and does not disturb the others.
+    const uint64_t version = SimulationEngine::PassengersVersion();
+    SimulationEngine::RemovePassenger(p[2]);
+    EXPECT_EQ(SimulationEngine::PassengersVersion(), version + 1);
+    SimulationEngine::AddPassenger(p[0]);
+    SimulationEngine::RemovePassenger(p[3]);
+    SimulationEngine::AddPassenger(p[3]);
+    EXPECT_EQ(listed(), (List{p[1], p[4], p[0], p[3]}));
+    EXPECT_EQ(removed, (List{p[0], p[0], p[5], p[2], p[3]}));
+
+    // A walk over a copy removing as it goes, reading the list between removals.
+    for (EnginePassenger* twin : List(listed())) {
+        SimulationEngine::RemovePassenger(twin);
+        EXPECT_EQ(std::count(listed().begin(), listed().end(), twin), 0);
+    }
+    EXPECT_EQ(listed(), List{});
+
+    // Changes through the writable accessor, and a twin listed twice: the first listing goes first.
+    for (EnginePassenger* twin : {p[0], p[1], p[2]}) SimulationEngine::AddPassenger(twin);
+    std::vector<EnginePassenger*>& writable = SimulationEngine::EnginePassengers();
+    writable.erase(writable.begin());
+    writable.push_back(p[4]);
+    SimulationEngine::RemovePassenger(p[4]);
+    SimulationEngine::RemovePassenger(p[0]);  // no longer listed
+    EXPECT_EQ(listed(), (List{p[1], p[2]}));
+    SimulationEngine::AddPassenger(p[1]);
+    SimulationEngine::AddPassenger(p[3]);
+    SimulationEngine::RemovePassenger(p[1]);
+    EXPECT_EQ(listed(), (List{p[2], p[1], p[3]}));
+    SimulationEngine::RemovePassenger(p[3]);
+    SimulationEngine::RemovePassenger(p[1]);
+    EXPECT_EQ(listed(), (List{p[2]}));
+    SimulationEngine::RemovePassenger(p[2]);
+    SimulationEngine::AddPassenger(p[5]);
+    SimulationEngine::RemovePassenger(p[5]);
+    EXPECT_EQ(listed(), List{});
+    told.Dispose();
+}
+
 TEST(EnginePassenger, RemovingFromADeskThatDoesNotHoldThePassengerChangesNothing) {
     PassengerWorld world(100, 4);
     EnginePassenger& p = world.NewPassenger(world.NewFlight("F"), 0, false);
