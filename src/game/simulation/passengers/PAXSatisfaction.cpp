@@ -170,7 +170,9 @@ void PAXSatisfaction::MakeRolls(const std::vector<PaxServiceConfig*>& targets) {
 void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
     // Working lists kept from passenger to passenger (game thread only; nothing here calls back
     // into rolling): every departing passenger rolls, and each list made anew was a block. The
-    // targets are chosen first and the rolls made together at the end.
+    // targets are chosen first and the rolls made together at the end. Services are told apart by
+    // their pointers: the table holds one entry per id, each with its own service, so within it
+    // the same pointer is the same id.
     static thread_local std::vector<const PAXSatisfactionServiceExpectation*> candidates;
     static thread_local std::vector<const PAXSatisfactionServiceExpectation*> valid;
     static thread_local std::vector<PaxServiceConfig*> rolled;
@@ -192,13 +194,12 @@ void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
         const PaxServiceConfig* last = rolled.empty() ? nullptr : rolled.back();
         valid.assign(candidates.begin(), candidates.end());
         if (candidates.size() >= 2 && rolled.size() >= n) {
-            const std::string& lastId = ServiceId(last);
             const bool allSame = std::all_of(rolled.end() - static_cast<std::ptrdiff_t>(n), rolled.end(),
-                                             [&](const PaxServiceConfig* target) { return ServiceId(target) == lastId; });
+                                             [&](const PaxServiceConfig* target) { return target == last; });
             if (allSame) {
                 valid.clear();
                 for (const auto* candidate : candidates)
-                    if (ServiceId(candidate->PaxService) != lastId) valid.push_back(candidate);
+                    if (candidate->PaxService != last) valid.push_back(candidate);
             }
         }
         // Ids are unique in the table, so leaving out the last service keeps at least one
@@ -207,12 +208,9 @@ void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
         PaxServiceConfig* chosen = MakeRoll(valid);
         rolled.push_back(chosen);
 
-        const std::string& chosenId = ServiceId(chosen);
-        const auto wanted = std::count_if(rolled.begin(), rolled.end(),
-                                          [&](const PaxServiceConfig* target) { return ServiceId(target) == chosenId; });
-        const auto it = std::find_if(candidates.begin(), candidates.end(), [&](const PAXSatisfactionServiceExpectation* c) {
-            return ServiceId(c->PaxService) == chosenId;
-        });
+        const auto wanted = std::count(rolled.begin(), rolled.end(), chosen);
+        const auto it = std::find_if(candidates.begin(), candidates.end(),
+                                     [&](const PAXSatisfactionServiceExpectation* c) { return c->PaxService == chosen; });
         if (it != candidates.end() && wanted >= (*it)->MaximumRolls) candidates.erase(it);
     }
     MakeRolls(rolled);
