@@ -220,6 +220,10 @@ ContentPack::ContentPack() : firstOfType_(std::make_unique<FirstOfTypeCache>()) 
 
 void* ContentPack::FirstOfType(const std::type_info& type, void* (*cast)(ServerUpdatableConfig*)) const {
     const std::lock_guard<std::mutex> lock(firstOfType_->mutex);
+    // The same type object first (a pointer compare, where comparing types may compare their
+    // names); each type has one entry, so either walk finds the same one.
+    for (const auto& [known, first] : firstOfType_->entries)
+        if (known == &type) return first;
     for (const auto& [known, first] : firstOfType_->entries)
         if (*known == type) return first;
     void* first = nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/RuntimeRegistry.h"
@@ -30,7 +31,14 @@ namespace {
 
 // The simulation makes its passenger twins through the generator of the running game.
 struct Twin {
-    std::unique_ptr<EnginePassenger> passenger;
+    Twin(const PassengerInfo& info, PAXFlight* flight, int64_t spawnTime, bool onDeparture, engine::Vector3 position,
+         int32_t passengerIndex, int32_t uniqueId, bool inReplay)
+        : passenger(info, flight, spawnTime, onDeparture, position, passengerIndex, uniqueId),
+          listedByFlight(onDeparture),
+          madeInReplay(inReplay) {}
+    // Held in the registry's own node (one block a twin, where a twin of its own and a node were
+    // two): a node never moves while it is in the map, so the twin's address stays its key.
+    EnginePassenger passenger;
     // A departing twin stays on its flight's boarding list (the flight's scoring reads it after it
     // boarded) until the flight lets go of it.
     bool listedByFlight = false;
@@ -49,9 +57,11 @@ struct Twin {
 // Beyond this many changes heard between two syncs, the next one walks the world instead.
 constexpr size_t kMaxChangesHeld = 1 << 16;
 
+using Twins = std::unordered_map<const EnginePassenger*, Twin>;
+
 struct Statics {
     int32_t nextUniquePassengerId = 0;
-    std::unordered_map<const EnginePassenger*, Twin> twins;
+    Twins twins;
     // Twins that may have become free to go since the last sweep (out of the world, let go by
     // their flight, without a scene object, or waiting their frame); every twin when `sweepAll`.
     std::vector<const EnginePassenger*> candidates;
@@ -165,10 +175,15 @@ EnginePassenger* PassengerGenerator::CreateEnginePassenger(PAXFlight* flight, in
         return nullptr;
     }
     Statics& state = State();
-    auto passenger = std::make_unique<EnginePassenger>(*generator->_passengerInfo, flight, spawnTime, onDeparture, position, passengerIndex,
-                                                       state.nextUniquePassengerId);
-    EnginePassenger* made = passenger.get();
-    state.twins.emplace(made, Twin{std::move(passenger), onDeparture, -1, LightSimulation::SimulationIsRunning().Value(), false, 0});
+    const bool inReplay = LightSimulation::SimulationIsRunning().Value();
+    // Made in its node under the null key (no twin is null), then listed again under its address.
+    const auto placed = state.twins.emplace(std::piecewise_construct, std::forward_as_tuple(nullptr),
+                                            std::forward_as_tuple(*generator->_passengerInfo, flight, spawnTime, onDeparture, position,
+                                                                  passengerIndex, state.nextUniquePassengerId, inReplay));
+    Twins::node_type node = state.twins.extract(placed.first);
+    EnginePassenger* made = &node.mapped().passenger;
+    node.key() = made;
+    state.twins.insert(std::move(node));
     ++state.nextUniquePassengerId;
     return made;
 }

@@ -43,7 +43,11 @@ public:
     virtual std::string TypeName() const = 0;
 
     virtual const std::string& UID() const = 0;
+    // An implementation that changes its uid calls NoteUidChanged, so that a lookup by uid may
+    // keep its answer until then.
     virtual void SetUID(std::string uid) = 0;
+    // How often any buildable's uid changed (only grows; game thread).
+    static uint64_t UidChanges();
     virtual rx::ReactiveProperty<bool>& Closed() = 0;
     virtual const rx::ReactiveProperty<bool>& Closed() const = 0;
     virtual int64_t ClosedToggleDate() const = 0;
@@ -57,6 +61,9 @@ public:
     virtual void SetupForSimulation() = 0;
     // Back to the initial per-run state before a replay run.
     virtual void Reset() = 0;
+
+protected:
+    static void NoteUidChanged();
 };
 
 // A scene object paired with a simulation twin.

@@ -305,12 +305,37 @@ std::vector<EngineTaxiway*> SimulationEngine::EngineTaxiways() {
     return OfKind<EngineTaxiway>(EngineBuildableKind::Taxiway);
 }
 std::vector<EngineRamp*> SimulationEngine::EngineRamps() { return OfKind<EngineRamp>(EngineBuildableKind::Ramp); }
+namespace {
+uint64_t gUidChanges = 0;
+}  // namespace
+uint64_t IEngineBuildable::UidChanges() { return gUidChanges; }
+void IEngineBuildable::NoteUidChanged() { ++gUidChanges; }
+
 EngineRamp* SimulationEngine::FindEngineRamp(const std::string& uid) {
-    // The replay asks for each passenger: the ramps are not listed, and only the match is cast.
+    // The replay asks for each passenger, and a flight's passengers ask for one ramp in a row: the
+    // last answer holds until the ramps' list or any uid changes.
+    struct Last {
+        uint64_t rampChanges = ~uint64_t{0};
+        uint64_t uidChanges = ~uint64_t{0};
+        std::string uid;
+        EngineRamp* ramp = nullptr;
+    };
+    static Last last;
+    const uint64_t rampChanges = KindChanges()[static_cast<size_t>(EngineBuildableKind::Ramp)];
+    if (last.rampChanges == rampChanges && last.uidChanges == gUidChanges && last.uid == uid) return last.ramp;
+    // Only the match is cast.
+    EngineRamp* found = nullptr;
     for (IEngineBuildable* buildable : State()->byKind[static_cast<size_t>(EngineBuildableKind::Ramp)])
         if (buildable && buildable->UID() == uid)
-            if (auto* ramp = dynamic_cast<EngineRamp*>(buildable)) return ramp;
-    return nullptr;
+            if (auto* ramp = dynamic_cast<EngineRamp*>(buildable)) {
+                found = ramp;
+                break;
+            }
+    last.rampChanges = rampChanges;
+    last.uidChanges = gUidChanges;
+    last.uid = uid;
+    last.ramp = found;
+    return found;
 }
 std::vector<EngineGeneralAviationRamp*> SimulationEngine::EngineGeneralAviationRamps() {
     return OfKind<EngineGeneralAviationRamp>(EngineBuildableKind::GeneralAviationRamp);

@@ -25,7 +25,10 @@ public:
     void SetInfo(const T* info) { _engineBuildableInfo = info; }
 
     const std::string& UID() const override { return _uid; }
-    void SetUID(std::string uid) override { _uid = std::move(uid); }
+    void SetUID(std::string uid) override {
+        _uid = std::move(uid);
+        NoteUidChanged();
+    }
     rx::ReactiveProperty<bool>& Closed() override { return _closed; }
     const rx::ReactiveProperty<bool>& Closed() const override { return _closed; }
     int64_t ClosedToggleDate() const override { return _closedToggleDate; }

@@ -521,7 +521,7 @@ rx::Disposable EnginePassenger::SubscribeDelayWarning(Area area) {
     const double minutes = best + static_cast<double>(config->DelaySatisfactionWarningThreshold()) * (worst - best);
     return date->ObserveGameDateIn(TimeSpan::FromMinutes(minutes)).Subscribe([this, area](const rx::Unit&) {
         if (_satisfaction)
-            _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::DelayWarning, area, 0.0f));
+            _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::DelayWarning, area, 0.0f));
     });
 }
 
@@ -623,7 +623,7 @@ void EnginePassenger::SetHygieneSatisfaction() {
             break;
         }
     if (!hygieneExpectation || hygieneExpectation->Ratio() == 0.0f) return;
-    _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(PAXSatisfactionEvent::SatisfactionEvent::HygieneResult,
+    _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(PAXSatisfactionEvent::SatisfactionEvent::HygieneResult,
                                                                          hygieneExpectation->PaxService(), std::string(), hygiene));
     const float points = hygiene * (hygieneExpectation->Ratio() * static_cast<float>(settings->PointsServices()));
     try {

@@ -230,7 +230,7 @@ void EnginePassenger::NotShoppingAnymore() {
             }
         }
         if (best)
-            _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(Event::TimeOutRoll, (*best)->TargetPaxService, std::string(), 0.0f));
+            _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(Event::TimeOutRoll, (*best)->TargetPaxService, std::string(), 0.0f));
     }
     _state = PassengerState::Walking;
 }
@@ -268,7 +268,7 @@ void EnginePassenger::MakeNextServiceRoll(int64_t now) {
         const int64_t lookFor = settings ? settings->SecondsToLookForSuitableBuildable() : 0;
         _timeToGiveUpSearch = std::min(now + lookFor, _boardingTheoreticalStartTime - SecondsBeforeBoardingToGiveUpSearch);
         _satisfaction->CurrentStatus = Status::Searching;
-        _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(Event::LookingForServiceTag, pending->TargetPaxService, std::string(), 0.0f));
+        _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(Event::LookingForServiceTag, pending->TargetPaxService, std::string(), 0.0f));
         if (!LookForSuitableBuildable(now)) WalkAround();
         return;
     }
@@ -342,7 +342,7 @@ bool EnginePassenger::LookForSuitableBuildable(int64_t now) {
         _engineWaitingPoint = seat.point;
         _engineWaitingPointSeatPackage = seat.package;
         _satisfaction->CurrentStatus = Status::Sitting;
-        _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(Event::GoingToServiceBuildable, target, seat.point->SeatPackageId(), 0.0f));
+        _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(Event::GoingToServiceBuildable, target, seat.point->SeatPackageId(), 0.0f));
         seat.point->Occupied.SetValue(true);
         ChangeDestination(seat.point->Position(), true);
         _state = PassengerState::Walking;
@@ -411,7 +411,7 @@ void EnginePassenger::BeginServiceProcess(IPAXServiceEngineEquipment* equipment)
         return;
     }
     _satisfaction->CurrentStatus = Status::UsingService;
-    _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(Event::GoingToServiceBuildable, _currentRoll ? _currentRoll->TargetPaxService : nullptr,
+    _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(Event::GoingToServiceBuildable, _currentRoll ? _currentRoll->TargetPaxService : nullptr,
                                                                          TypeId(*service.equipment), 0.0f));
     GoToShop(equipment);
 }
@@ -564,7 +564,7 @@ void EnginePassenger::ServiceEquipmentIsFull(IPAXServiceEngineEquipment* equipme
     const ServiceFaces service(equipment);
     const std::string uid = service.equipment ? service.equipment->UID() : std::string();
     if (_satisfaction)
-        _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(Event::ServiceBuildableIsFull, _currentRoll ? _currentRoll->TargetPaxService : nullptr,
+        _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(Event::ServiceBuildableIsFull, _currentRoll ? _currentRoll->TargetPaxService : nullptr,
                                                                              service.equipment ? TypeId(*service.equipment) : std::string(), 0.0f));
     _currentServiceDisposable.Dispose();
     _currentServiceEquipment = nullptr;
@@ -624,13 +624,13 @@ void EnginePassenger::SucceedCurrentServiceRoll(const std::string& buildableId) 
     const float factor = service ? service->DiminishingReturnFor(earlier) : 1.0f;
     const float score = bonus * factor;
     _satisfaction->UpdateRoll(*_currentRoll, Roll::RollState::Success, score, buildableId);
-    _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(Event::RollSatisfied, service, buildableId, score));
+    _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(Event::RollSatisfied, service, buildableId, score));
 }
 
 void EnginePassenger::FailCurrentServiceRoll() {
     if (!_satisfaction || !_currentRoll) return;
     _satisfaction->UpdateRoll(*_currentRoll, Roll::RollState::Failed, 0.0f, std::string());
-    _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(Event::RollFailed, _currentRoll->TargetPaxService, std::string(), 0.0f));
+    _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(Event::RollFailed, _currentRoll->TargetPaxService, std::string(), 0.0f));
 }
 
 void EnginePassenger::AfterServiceRoll(bool success, int64_t now) {

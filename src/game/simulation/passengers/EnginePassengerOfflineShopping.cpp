@@ -126,7 +126,7 @@ std::optional<int64_t> EnginePassenger::LightSimulateNextShopping(int64_t now, i
     _currentRoll = roll;
     _timeToGiveUpSearch = now + (settings ? settings->SecondsToLookForSuitableBuildable() : 0);
     const int64_t timeToGiveUpSearchForShop = _timeToGiveUpSearch + kExtraSecondsToLookForShop;
-    _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(ShoppingEvent::LookingForServiceTag, roll->TargetPaxService,
+    _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(ShoppingEvent::LookingForServiceTag, roll->TargetPaxService,
                                                                          std::string(), 0.0f));
     std::vector<std::string> preferred;
     if (settings)
@@ -206,7 +206,7 @@ std::optional<int64_t> EnginePassenger::LightSimulateNextShopping(int64_t now, i
             }
         }
         _satisfaction->AddEvent(
-            std::make_shared<PAXSatisfactionEventService>(ShoppingEvent::GoingToServiceBuildable, roll->TargetPaxService, typeId, 0.0f));
+            MakeSatisfactionEvent<PAXSatisfactionEventService>(ShoppingEvent::GoingToServiceBuildable, roll->TargetPaxService, typeId, 0.0f));
         const int64_t wait = std::max<int64_t>(0, equipment.GetLastFreedTime() - now);
         const int64_t process =
             RoundEven(static_cast<double>((config ? config->SimulationShopProcessDelta() : 1.0f) * static_cast<float>(equipment.AverageFullProcessTime())));
@@ -221,7 +221,7 @@ std::optional<int64_t> EnginePassenger::LightSimulateNextShopping(int64_t now, i
         useEquipment(*service);
     } else if (seat) {
         _engineWaitingPoint = seat;
-        _satisfaction->AddEvent(std::make_shared<PAXSatisfactionEventService>(ShoppingEvent::GoingToServiceBuildable, roll->TargetPaxService,
+        _satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventService>(ShoppingEvent::GoingToServiceBuildable, roll->TargetPaxService,
                                                                              seat->SeatPackageId(), 0.0f));
         const int64_t start = std::max(seat->OccupiedUntil(), now);
         seat->SetOccupiedUntil(start + seat->SecondsToWait() + (config ? config->SimulationAverageSecondsToMoveToSeat() : 0));

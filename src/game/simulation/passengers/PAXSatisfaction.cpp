@@ -132,11 +132,13 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t u
         _pointsServices = config.PointsServices();
         _pointsTerminal = config.PointsTerminal();
         if (onDeparture) {
+            static thread_local std::vector<PaxServiceConfig*> targets;
+            targets.clear();
             for (const auto& [id, expectation] : _expectations) {
                 if (IsHygiene(id)) continue;
-                for (int32_t i = 0; i < expectation.MaximumRolls; ++i)
-                    _serviceRolls.push_back(std::make_shared<PAXSatisfactionRoll>(expectation.PaxService));
+                for (int32_t i = 0; i < expectation.MaximumRolls; ++i) targets.push_back(expectation.PaxService);
             }
+            MakeRolls(targets);
             Tinkerholt::Extensions::Lists::Shuffle(_serviceRolls);
         }
     }
@@ -152,54 +154,66 @@ void PAXSatisfaction::StoreExpectation(const std::string& id, PAXSatisfactionSer
     _expectations.emplace_back(id, expectation);
 }
 
+void PAXSatisfaction::MakeRolls(const std::vector<PaxServiceConfig*>& targets) {
+    _serviceRolls.clear();
+    if (targets.empty()) return;
+    // One block for all of a passenger's rolls instead of one each: the replay makes thousands of
+    // passengers a day, and a roll lives as long as its passenger's record anyway.
+    const std::shared_ptr<PAXSatisfactionRoll[]> block = std::make_shared<PAXSatisfactionRoll[]>(targets.size());
+    _serviceRolls.reserve(targets.size());
+    for (size_t i = 0; i < targets.size(); ++i) {
+        block[i].TargetPaxService = targets[i];
+        _serviceRolls.emplace_back(block, &block[i]);
+    }
+}
+
 void PAXSatisfaction::RollServices(int32_t maximumSameRollsInARow) {
-    // Two working lists kept from passenger to passenger (game thread only; nothing here calls
-    // back into rolling): every departing passenger rolls, and each list made anew was a block.
+    // Working lists kept from passenger to passenger (game thread only; nothing here calls back
+    // into rolling): every departing passenger rolls, and each list made anew was a block. The
+    // targets are chosen first and the rolls made together at the end. Services are told apart by
+    // their pointers: the table holds one entry per id, each with its own service, so within it
+    // the same pointer is the same id.
     static thread_local std::vector<const PAXSatisfactionServiceExpectation*> candidates;
     static thread_local std::vector<const PAXSatisfactionServiceExpectation*> valid;
+    static thread_local std::vector<PaxServiceConfig*> rolled;
     candidates.clear();
     candidates.reserve(_expectations.size());
+    rolled.clear();
     int64_t targetCount = 0;
     for (const auto& [id, expectation] : _expectations) {
         targetCount += expectation.MaximumRolls;
         if (!IsHygiene(id)) candidates.push_back(&expectation);
     }
-    // Room for the usual few rolls; a larger count grows as it rolls.
-    _serviceRolls.reserve(static_cast<size_t>(std::clamp<int64_t>(targetCount, 0, 64)));
     const auto n = static_cast<size_t>(std::max(maximumSameRollsInARow, 0));
     // The valid candidates, refilled for each roll (its room is kept).
     valid.clear();
     valid.reserve(candidates.size());
     // The rolls wanted may outnumber what the candidates can give (hygiene counts in the target
     // but is never drawn): the rolling ends when no candidate is left.
-    while (static_cast<int64_t>(_serviceRolls.size()) < targetCount && !candidates.empty()) {
-        const PaxServiceConfig* last = _serviceRolls.empty() ? nullptr : _serviceRolls.back()->TargetPaxService;
+    while (static_cast<int64_t>(rolled.size()) < targetCount && !candidates.empty()) {
+        const PaxServiceConfig* last = rolled.empty() ? nullptr : rolled.back();
         valid.assign(candidates.begin(), candidates.end());
-        if (candidates.size() >= 2 && _serviceRolls.size() >= n) {
-            const std::string& lastId = ServiceId(last);
-            const bool allSame = std::all_of(_serviceRolls.end() - static_cast<std::ptrdiff_t>(n), _serviceRolls.end(),
-                                             [&](const RollPtr& roll) { return ServiceId(roll->TargetPaxService) == lastId; });
+        if (candidates.size() >= 2 && rolled.size() >= n) {
+            const bool allSame = std::all_of(rolled.end() - static_cast<std::ptrdiff_t>(n), rolled.end(),
+                                             [&](const PaxServiceConfig* target) { return target == last; });
             if (allSame) {
                 valid.clear();
                 for (const auto* candidate : candidates)
-                    if (ServiceId(candidate->PaxService) != lastId) valid.push_back(candidate);
+                    if (candidate->PaxService != last) valid.push_back(candidate);
             }
         }
         // Ids are unique in the table, so leaving out the last service keeps at least one
         // candidate; the guard keeps the draw off an empty list all the same.
         if (valid.empty()) valid.assign(candidates.begin(), candidates.end());
         PaxServiceConfig* chosen = MakeRoll(valid);
-        _serviceRolls.push_back(std::make_shared<PAXSatisfactionRoll>(chosen));
+        rolled.push_back(chosen);
 
-        const std::string& chosenId = ServiceId(chosen);
-        const auto wanted = std::count_if(_serviceRolls.begin(), _serviceRolls.end(), [&](const RollPtr& roll) {
-            return ServiceId(roll->TargetPaxService) == chosenId;
-        });
-        const auto it = std::find_if(candidates.begin(), candidates.end(), [&](const PAXSatisfactionServiceExpectation* c) {
-            return ServiceId(c->PaxService) == chosenId;
-        });
+        const auto wanted = std::count(rolled.begin(), rolled.end(), chosen);
+        const auto it = std::find_if(candidates.begin(), candidates.end(),
+                                     [&](const PAXSatisfactionServiceExpectation* c) { return c->PaxService == chosen; });
         if (it != candidates.end() && wanted >= (*it)->MaximumRolls) candidates.erase(it);
     }
+    MakeRolls(rolled);
 }
 
 PaxServiceConfig* PAXSatisfaction::MakeRoll(const std::vector<const PAXSatisfactionServiceExpectation*>& valid) const {
@@ -302,19 +316,19 @@ void PAXSatisfaction::UpdateRoll(PAXSatisfactionRoll& roll, PAXSatisfactionRoll:
 
 void PAXSatisfaction::SetDensitySatisfaction(Area area, int32_t density, float satisfaction) {
     _areaDensitySatisfaction.Set(area, {density, satisfaction});
-    AddEvent(std::make_shared<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::DensityResult, area,
+    AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::DensityResult, area,
                                                             satisfaction));
 }
 
 void PAXSatisfaction::SetSpeedSatisfaction(Area area, int64_t waitingTime, float satisfaction) {
     _areaSpeedSatisfaction.Set(area, {waitingTime, satisfaction});
-    AddEvent(std::make_shared<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::SpeedResult, area,
+    AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::SpeedResult, area,
                                                             satisfaction));
 }
 
 void PAXSatisfaction::SetPathfindingSatisfaction(Area area, int32_t pathfinding, float satisfaction) {
     _areaPathfindingSatisfaction.Set(area, {pathfinding, satisfaction});
-    AddEvent(std::make_shared<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::PathfindingResult,
+    AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventTerminal>(PAXSatisfactionEvent::SatisfactionEvent::PathfindingResult,
                                                             area, satisfaction));
 }
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/BlockPool.h"
 #include "game/data/core/Area.h"
 #include "game/data/core/PaxThoughtState.h"
 #include "game/data/core/PaxThoughtTarget.h"
@@ -42,6 +43,8 @@ class PAXSatisfactionRoll {
 public:
     enum class RollState { NotTriggered = 0, Success = 1, Failed = 2 };
 
+    // No target yet: a passenger's rolls are made side by side in one block, then aimed.
+    PAXSatisfactionRoll() = default;
     explicit PAXSatisfactionRoll(PaxServiceConfig* targetPaxService) : TargetPaxService(targetPaxService) {}
 
     RollState CurrentState() const { return _rollState; }
@@ -153,6 +156,14 @@ public:
     std::optional<airport::Area> Area;
 };
 
+// A new satisfaction event (E: PAXSatisfactionEventService or PAXSatisfactionEventTerminal), its
+// shared state and itself in one pooled block: passengers record several events each, and the
+// offline replay makes and drops them by the hundred thousand.
+template <class E, class... Args>
+std::shared_ptr<PAXSatisfactionEvent> MakeSatisfactionEvent(Args&&... args) {
+    return std::allocate_shared<E>(PooledAllocator<E>(), std::forward<Args>(args)...);
+}
+
 class PAXSatisfaction {
 public:
     enum class TerminalStatus { NotApplicable = 0, Roaming = 1, Searching = 2, UsingService = 3, Sitting = 4, Done = 5 };
@@ -229,6 +240,8 @@ private:
 
     void StoreExpectation(const std::string& id, PAXSatisfactionServiceExpectation expectation);
     void RollServices(int32_t maximumSameRollsInARow);
+    // The rolls of these targets, in this order, sharing one block (each pointer keeps it alive).
+    void MakeRolls(const std::vector<PaxServiceConfig*>& targets);
     // The weighted draw over the valid expectations; never called with an empty list.
     PaxServiceConfig* MakeRoll(const std::vector<const PAXSatisfactionServiceExpectation*>& valid) const;
 

@@ -14,6 +14,7 @@
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/core/SimulationResult.h"
+#include "game/simulation/aircraft/EngineRamp.h"
 #include "game/simulation/airside/EngineRunway.h"
 #include "game/simulation/equipment/EnginePAXService.h"
 #include "game/simulation/equipment/EngineSeatPackage.h"
@@ -103,6 +104,29 @@ TEST(WorldRegistry, ShopsServicesAndSeatPackagesAreKnownWithTheirFacesWhileRegis
     SimulationEngine::RemoveEquipment(&package);
     EXPECT_EQ(SimulationEngine::FindRegisteredPAXService(&service), nullptr);
     EXPECT_FALSE(SimulationEngine::IsRegisteredSeatPackage(&package));
+}
+
+TEST(WorldRegistry, ARampIsFoundByItsUidWhileRampsAndUidsChange) {
+    EngineRamp a;
+    EngineRamp b;
+    a.SetUID("ramp_a");
+    b.SetUID("ramp_b");
+    SimulationEngine::AddNewEngineBuildable(&a);
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_b"), nullptr);  // not listed yet
+    SimulationEngine::AddNewEngineBuildable(&b);
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_b"), &b);
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_b"), &b);  // asked again in a row
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_a"), &a);
+    b.SetUID("ramp_c");
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_c"), &b);
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_b"), nullptr);
+    a.SetUID("ramp_b");  // another ramp takes the old uid
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_b"), &a);
+    SimulationEngine::RemoveEquipment(&a);
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_b"), nullptr);
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_c"), &b);
+    SimulationEngine::RemoveEquipment(&b);
+    EXPECT_EQ(SimulationEngine::FindEngineRamp("ramp_c"), nullptr);
 }
 
 TEST(WorldRegistry, DailyCostsSkipFreeEquipmentAndClosedOnesAfterTheNextDay) {

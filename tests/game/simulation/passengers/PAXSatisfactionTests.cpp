@@ -242,6 +242,29 @@ TEST(PAXSatisfaction, RollUpdatesSetStateScoreAndBuildableAndCountUses) {
     EXPECT_FALSE(record.HasAlreadyUsedBuildableId(""));
 }
 
+TEST(PAXSatisfaction, ARollKeptByItsPassengerOutlivesTheRecordsOtherRolls) {
+    // A record's rolls share one block: a passenger's current roll must stay whole after the
+    // record let go of all of them (a finished replay, a record made again).
+    Services services;
+    auto config = NewConfig();
+    SatisfactionAccess::AddExpectation(*config, services.a.get(), 0.5f, 2);
+    SatisfactionAccess::AddExpectation(*config, services.b.get(), 0.5f, 1);
+    SatisfactionAccess::Set(*config, 100, 50, 0.0f, 2, 1.0f, 1.0f, 1.0f);
+    PAXSatisfaction::RollPtr kept;
+    {
+        PAXSatisfaction record(*config, 1, kNow, kNow, true);
+        ASSERT_EQ(record.ServiceRolls().size(), 3u);
+        kept = record.ServiceRolls()[2];
+        record.UpdateRoll(*kept, PAXSatisfactionRoll::RollState::Success, 0.5f, "cafe");
+        record.SimulationFlightProcessed();
+        EXPECT_TRUE(record.ServiceRolls().empty());
+    }
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->CurrentState(), PAXSatisfactionRoll::RollState::Success);
+    EXPECT_EQ(kept->BuildableId(), "cafe");
+    EXPECT_TRUE(kept->TargetPaxService == services.a.get() || kept->TargetPaxService == services.b.get());
+}
+
 TEST(PAXSatisfaction, AreaResultsKeepTheOrderTheirAreasWereFirstSetAndRefuseWhatIsNoArea) {
     PAXAreaTable<std::pair<int32_t, float>> table;
     table.Set(Area::Security, {3, 0.5f});
