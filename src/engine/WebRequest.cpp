@@ -218,11 +218,14 @@ void WebRequest::DeliverCompleted() {
         }
     }
     // Completions run after the list is settled: they may start new requests.
+    // A completion runs once and is let go of at once: one that holds whoever holds the request
+    // (its owner's state, or the request itself) would otherwise keep both alive for good.
     for (const std::shared_ptr<WebRequest>& request : ended) {
         if (request->shared_->thread.joinable()) request->shared_->thread.join();
         request->response_ = std::move(request->shared_->result);
         request->delivered_ = true;
-        if (request->done_) request->done_(request->response_);
+        const Completion done = std::exchange(request->done_, nullptr);
+        if (done) done(request->response_);
     }
 }
 
@@ -231,8 +234,12 @@ size_t WebRequest::InFlight() { return InFlightList().size(); }
 void WebRequest::CancelAllAndWait() {
     std::vector<std::shared_ptr<WebRequest>> list = std::exchange(InFlightList(), {});
     for (const std::shared_ptr<WebRequest>& request : list) request->Cancel();
-    for (const std::shared_ptr<WebRequest>& request : list)
+    // Never delivered now: the completions go here, or one holding its request's holder would
+    // keep both for good.
+    for (const std::shared_ptr<WebRequest>& request : list) {
         if (request->shared_->thread.joinable()) request->shared_->thread.join();
+        request->done_ = nullptr;
+    }
 }
 
 }  // namespace airport::engine

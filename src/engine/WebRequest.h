@@ -38,7 +38,9 @@ public:
     using Completion = std::function<void(const WebResponse&)>;
 
     // Starts the request at once; `done` (may be empty) runs on the main thread at the start of
-    // the frame after it ends, also when it failed or was cancelled.
+    // the frame after it ends, also when it failed or was cancelled. The request lets go of `done`
+    // once it has run, or when the run ends with the request undelivered (CancelAllAndWait), so
+    // `done` may hold the request's holder without keeping it alive.
     static std::shared_ptr<WebRequest> Get(const std::string& url, Completion done = {}, WebRequestOptions options = {});
     static std::shared_ptr<WebRequest> Put(const std::string& url, std::string body, std::string contentType, Completion done = {},
                                            WebRequestOptions options = {});

@@ -109,5 +109,41 @@ TEST(WebRequestTest, PutSendsAndACancelledRequestEndsCancelled) {
     EXPECT_TRUE(request->Response().body.empty());
 }
 
+// A completion that holds its request's holder (here the holder keeps the request): the request
+// lets go of it once delivered, also as cancelled, and when the run ends with it undelivered, so
+// the holder is freed in each case.
+TEST(WebRequestTest, ACompletionHoldingItsRequestsHolderIsLetGoOfAndTheHolderFreed) {
+    TestHttpServer server;
+    server.Set("/a.png", TestHttpServer::Ok("picture"));
+    server.Set("/never", {"", true});
+    enum class End { Delivered, CancelledAndDelivered, RunEndedUndelivered };
+    struct Holder {
+        std::shared_ptr<WebRequest> request;
+    };
+    for (const End end : {End::Delivered, End::CancelledAndDelivered, End::RunEndedUndelivered}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        int completions = 0;
+        auto holder = std::make_shared<Holder>();
+        holder->request = WebRequest::Get(server.Url(end == End::Delivered ? "/a.png" : "/never"),
+                                          [holder, &completions](const WebResponse&) { ++completions; });
+        const std::weak_ptr<Holder> weak = holder;
+        const std::shared_ptr<WebRequest> request = holder->request;
+        holder.reset();
+        ASSERT_FALSE(weak.expired()) << "the request keeps its completion while it is under way";
+        if (end == End::CancelledAndDelivered) request->Cancel();
+        if (end == End::RunEndedUndelivered) {
+            WebRequest::CancelAllAndWait();
+            EXPECT_FALSE(request->IsDone());
+        } else {
+            RunUntilDone(request);
+        }
+        EXPECT_TRUE(weak.expired()) << "the completion still holds its holder";
+        EXPECT_EQ(completions, end == End::RunEndedUndelivered ? 0 : 1);
+        EXPECT_EQ(request->Response().status,
+                  end == End::Delivered ? WebRequestStatus::Succeeded
+                                        : (end == End::RunEndedUndelivered ? WebRequestStatus::InProgress : WebRequestStatus::Cancelled));
+    }
+}
+
 }  // namespace web_request_tests
 }  // namespace airport::engine

@@ -22,9 +22,12 @@ second. A last run then plays a few game minutes on what the others left. The ru
     - take-off charges: each flight that took off has one take-off charge (an "AircraftCharges"
       row at its take-off time), and there is no other.
 
-Usage: SaveKillHarness.py --airport PATH [--trials N] [--jobs N] [--money] [--content DIR]
+Usage: SaveKillHarness.py --airport PATH [--trials N] [--jobs N] [--money] [--content DIR] [--keep DIR]
 The number of trials comes from --trials, else AIRPORT_KILL_TRIALS, else 30. Timings are
-reported, never asserted. Exit status 1 when a rule enforced failed.
+reported, never asserted. Exit status 1 when a rule enforced failed. The data folder and every
+run's stderr of a failed trial are kept (under --keep, else in a temporary folder the report
+names), and a run that ended wrongly has its sanitizer report printed, so a failure in CI shows
+its stacks in CI's output.
 """
 
 import argparse
@@ -82,7 +85,7 @@ def parse_args():
     parser.add_argument("--money", action="store_true", default=os.environ.get("AIRPORT_KILL_MONEY") == "1",
                         help="enforce the money rules too (default: report them only)")
     parser.add_argument("--max-delay", type=float, default=4.0, help="the longest wait, in seconds, before a run is killed or signalled")
-    parser.add_argument("--keep", help="keep the data folders of failed trials under this folder")
+    parser.add_argument("--keep", help="keep the data folders of failed trials under this folder (default: a new temporary folder)")
     return parser.parse_args()
 
 
@@ -301,15 +304,33 @@ def trial(index, args, base_seed, root, balances):
                 break
             lines = [line for line in run.text.strip().splitlines() if not line.lstrip().startswith("at ")]
             result["save"].append("run %d (%s after %.2f s, %s) ended %s: %s" % (number, action, delay, extra or "alone", code, " | ".join(lines[-2:])))
+            result["report"] = sanitizer_report(run.text)
             break
     if not result["save"] and not result.get("locked out by a take-off"):
         result["save"] += check_save(folder, result["leftovers"])
         if not result["save"]:
             result["money"] = check_money(folder, balances)
-    if args.keep and (result["save"] or result["money"]):
+    if result["save"] or result["money"]:
         shutil.copytree(os.path.dirname(folder), os.path.join(args.keep, "trial%04d" % index), dirs_exist_ok=True)
+        result["kept"] = True
     shutil.rmtree(os.path.dirname(folder), ignore_errors=True)
     return result
+
+
+# The longest part of a sanitizer's report printed for a failed run (its stacks); the whole is in
+# the kept folder.
+REPORT_LINES = 400
+
+
+def sanitizer_report(text):
+    """The sanitizer's report in a run's stderr (from its first "==PID==ERROR" line on), else ""."""
+    lines = text.splitlines()
+    for number, line in enumerate(lines):
+        if line.startswith("==") and "ERROR:" in line:
+            report = lines[number:]
+            cut = len(report) - REPORT_LINES
+            return "\n".join(report[:REPORT_LINES] + (["... (%d more lines)" % cut] if cut > 0 else []))
+    return ""
 
 
 def _read(path):
@@ -337,6 +358,9 @@ def main():
           % (args.trials, args.jobs, seed, seed, "enforced" if args.money else "reported only"), flush=True)
     started = time.monotonic()
     root = tempfile.mkdtemp(prefix="airport-kill-")
+    kept_by_default = not args.keep
+    if kept_by_default:
+        args.keep = tempfile.mkdtemp(prefix="airport-kill-failed-")
     results = []
     try:
         with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
@@ -358,6 +382,12 @@ def main():
             money_failed[rule].append((result["index"], problems))
     for result in save_failed:
         print("SAVE FAILURE trial %d: %s" % (result["index"], "; ".join(result["save"])))
+        if result.get("report"):
+            print("the sanitizer's report of trial %d:\n%s" % (result["index"], result["report"]))
+    if any(result.get("kept") for result in results):
+        print("the failed trials' data folders and runs' stderr are kept in %s" % args.keep)
+    elif kept_by_default:
+        shutil.rmtree(args.keep, ignore_errors=True)
     enforced = {"balance", "day costs", "take-off charges"} if args.money else set()
     for rule in sorted(money_failed):
         for index, problems in money_failed[rule][:5]:

@@ -269,4 +269,9 @@ void GameDataInitializer::OnContentLoadingError(std::exception_ptr error) {
 
 void GameDataInitializer::OnDestroy() { _chain.Dispose(); }
 
+// A stage still waiting holds its source's subscription and the source holds the stage's observer
+// (the content update's run does, until it is answered): only disposing the chain parts them. The
+// process reset destroys the object without OnDestroy, so a run stopped mid-chain disposes it here.
+GameDataInitializer::~GameDataInitializer() { _chain.Dispose(); }
+
 }  // namespace airport

@@ -17,7 +17,8 @@
 // stage time-out (GameDataInitializerInfo) of real time. A stage that fails, times out or
 // completes without a value ends the chain: the error (GameDataInitializationError, naming the
 // stage) is logged and stored in GameInitializationStatus::Error, and ContentLoaded stays false.
-// Destroying the initializer's object cancels what is left.
+// Destroying the initializer's object cancels what is left, and so does the process reset at the
+// end of a run (which destroys objects without OnDestroy): a run stopped mid-chain keeps nothing.
 //
 // The four id lists live as long as the process (a runtime reset empties them); Configure sets
 // them to the designed values, and the remote configuration may overwrite them later.
@@ -111,6 +112,8 @@ public:
     static StringListVariable& UnlockableAirlinesVariable();
     static StringListVariable& AvailableFunnelsVariable();
     static StringListVariable& RemoteAirlinesVariable();
+
+    ~GameDataInitializer() override;
 
 protected:
     void OnDestroy() override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -206,6 +207,32 @@ TEST_F(GameDataInitializerTest, DestroyingTheInitializerCancelsWhatIsLeft) {
     engine::EngineLoop::Step(80, 0.5);
     EXPECT_FALSE(GameInitializationStatus::ContentLoaded().Value());
     EXPECT_EQ(GameInitializationStatus::Error().Value(), nullptr);
+}
+
+// A run stopped while the remote update is unanswered ends with the process reset, which destroys
+// the initializer without OnDestroy. The update holds the stage's observer until it is answered or
+// disposed (as the content update's run does) and the stage holds the update's subscription: the
+// chain must be disposed there too, or the two keep each other for good.
+TEST_F(GameDataInitializerTest, AResetWithTheRemoteUpdateUnansweredFreesTheChain) {
+    struct Unanswered {
+        rx::ObserverPtr<rx::Unit> down;
+    };
+    std::weak_ptr<Unanswered> pending;
+    initializer->SetContentSources({[this] { return rx::Observable<bool>(contentReady); },
+                                    [&pending](std::vector<std::string>) {
+                                        return rx::Observable<rx::Unit>::Create([&pending](const rx::ObserverPtr<rx::Unit>& down) {
+                                            auto state = std::make_shared<Unanswered>();
+                                            state->down = down;
+                                            pending = state;
+                                            return rx::Disposable::Create([state] { state->down = nullptr; });
+                                        });
+                                    },
+                                    {}});
+    initializer->Initialize();
+    contentReady.SetValue(true);
+    ASSERT_FALSE(pending.expired()) << "the remote update is under way";
+    RuntimeRegistry::ResetAll();
+    EXPECT_TRUE(pending.expired()) << "the unanswered update and the stage waiting for it keep each other";
 }
 
 // The game's own sources: the content system of the pack, the asset cache's routines over frames.
