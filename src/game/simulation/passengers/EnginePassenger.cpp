@@ -328,13 +328,16 @@ template EngineBoardingDesk* EnginePassenger::AffectEquipmentWithQueue(const std
 namespace {
 
 template <class T>
+bool AcceptsHaul(const T& desk, HaulType haul) {
+    const auto& hauls = desk.AuthorizedHauls();
+    return std::find(hauls.begin(), hauls.end(), haul) != hauls.end();
+}
+
+template <class T>
 std::vector<T*> AcceptingHaul(const std::vector<T*>& desks, HaulType haul) {
     std::vector<T*> accepted;
-    for (T* desk : desks) {
-        if (!desk) continue;
-        const auto& hauls = desk->AuthorizedHauls();
-        if (std::find(hauls.begin(), hauls.end(), haul) != hauls.end()) accepted.push_back(desk);
-    }
+    for (T* desk : desks)
+        if (desk && AcceptsHaul(*desk, haul)) accepted.push_back(desk);
     return accepted;
 }
 
@@ -367,7 +370,12 @@ void EnginePassenger::InitCheckInProcess() {
     }
     // The choice reseeds with its key and draws nothing, so the draws that follow it (the
     // satisfaction's) start from this reseed.
-    _engineCheckInDesk = AffectEquipmentWithQueue(AuthorizedCheckInDesks(), _spawnTime, CheckinDeskSeedKey);
+    // Chosen among the desks that accept the flight's haul as they stand in the world's list, without
+    // a copy of the list per passenger.
+    const HaulType haul = _flight->GetHaulType();
+    _engineCheckInDesk = AffectEquipmentWithQueue<airport::EngineCheckInDesk>(
+        SimulationEngine::EngineCheckInDesks(), _spawnTime, CheckinDeskSeedKey,
+        [haul](const airport::EngineCheckInDesk& desk) { return AcceptsHaul(desk, haul); });
     if (!_engineCheckInDesk) DestroyForMissingDesk("check-in desk");
 }
 
@@ -377,7 +385,10 @@ void EnginePassenger::InitSecurityGateProcess() {
 }
 
 void EnginePassenger::InitEnginePoliceControlProcess() {
-    _enginePoliceControl = AffectEquipmentWithQueue(AuthorizedPoliceControls(), _rampExitTime, PoliceControlSeedKey);
+    const HaulType haul = _flight->GetHaulType();
+    _enginePoliceControl = AffectEquipmentWithQueue<airport::EnginePoliceControl>(
+        SimulationEngine::EnginePoliceControls(), _rampExitTime, PoliceControlSeedKey,
+        [haul](const airport::EnginePoliceControl& desk) { return AcceptsHaul(desk, haul); });
     if (!_enginePoliceControl) DestroyForMissingDesk("police control");
 }
 

@@ -93,10 +93,6 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t u
     _fullMode = onDeparture && spawnTime > currentTime - TimeForSimplePaxSatisfaction;
     const float variance = config.ExpectationsVariance();
     _expectations.reserve(config.Expectations().size());
-    // Room for the results a journey records (a departing passenger: density and speed at each
-    // desk area, its rolls' outcomes; an arriving one: the police control's two), so that the
-    // history does not grow step by step.
-    _eventsHistory.Reserve(onDeparture ? kUsualDepartingEvents : kUsualArrivingEvents);
     if (_fullMode) {
         for (const auto& entry : config.Expectations()) {
             PAXSatisfactionServiceExpectation expectation{entry.PaxService(), entry.Ratio(), entry.MaximumRolls()};
@@ -138,8 +134,9 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t u
                 if (IsHygiene(id)) continue;
                 for (int32_t i = 0; i < expectation.MaximumRolls; ++i) targets.push_back(expectation.PaxService);
             }
+            // Shuffled before the rolls are made of them: the same order as shuffling the rolls.
+            Tinkerholt::Extensions::Lists::Shuffle(targets);
             MakeRolls(targets);
-            Tinkerholt::Extensions::Lists::Shuffle(_serviceRolls);
         }
     }
 }
