@@ -1,6 +1,7 @@
 #include "game/simulation/passengers/EnginePassenger.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -214,7 +215,13 @@ void EnginePassenger::SetSpeed(const PassengerInfo& passengerInfo) {
 }
 
 void EnginePassenger::InitRandomSeedBaseString() {
-    _randomSeedBaseString = _flight->FlightId() + "_" + std::to_string(_passengerIndex);
+    // "<flight id>_<index>", written in place: every twin makes it.
+    char index[12];
+    const std::to_chars_result digits = std::to_chars(index, index + sizeof index, _passengerIndex);
+    const std::string& flightId = _flight->FlightId();
+    _randomSeedBaseString.clear();
+    _randomSeedBaseString.reserve(flightId.size() + 1 + static_cast<size_t>(digits.ptr - index));
+    _randomSeedBaseString.append(flightId).append(1, '_').append(index, digits.ptr);
     _randomSeedHashPrefix = SimulationUtils::SeedPrefix(_randomSeedBaseString);
 }
 
@@ -374,20 +381,20 @@ void EnginePassenger::InitCheckInProcess() {
     // a copy of the list per passenger.
     const HaulType haul = _flight->GetHaulType();
     _engineCheckInDesk = AffectEquipmentWithQueue<airport::EngineCheckInDesk>(
-        SimulationEngine::EngineCheckInDesks(), _spawnTime, CheckinDeskSeedKey,
+        SimulationEngine::CheckInDeskList(), _spawnTime, CheckinDeskSeedKey,
         [haul](const airport::EngineCheckInDesk& desk) { return AcceptsHaul(desk, haul); });
     if (!_engineCheckInDesk) DestroyForMissingDesk("check-in desk");
 }
 
 void EnginePassenger::InitSecurityGateProcess() {
-    _engineSecurityGate = AffectEquipmentWithQueue(SimulationEngine::EngineSecurityGates(), _checkinDeskExitTime, SecurityGateSeedKey);
+    _engineSecurityGate = AffectEquipmentWithQueue(SimulationEngine::SecurityGateList(), _checkinDeskExitTime, SecurityGateSeedKey);
     if (!_engineSecurityGate) DestroyForMissingDesk("security gate");
 }
 
 void EnginePassenger::InitEnginePoliceControlProcess() {
     const HaulType haul = _flight->GetHaulType();
     _enginePoliceControl = AffectEquipmentWithQueue<airport::EnginePoliceControl>(
-        SimulationEngine::EnginePoliceControls(), _rampExitTime, PoliceControlSeedKey,
+        SimulationEngine::PoliceControlList(), _rampExitTime, PoliceControlSeedKey,
         [haul](const airport::EnginePoliceControl& desk) { return AcceptsHaul(desk, haul); });
     if (!_enginePoliceControl) DestroyForMissingDesk("police control");
 }

@@ -110,6 +110,8 @@ private:
     size_t _count = 0;
 };
 
+class PAXSatisfactionEventService;
+
 class PAXSatisfactionEvent {
 public:
     enum class SatisfactionEvent {
@@ -135,6 +137,9 @@ public:
     // boarding. A terminal kind on a service event or a service kind on a terminal event throws
     // std::bad_cast; a kind outside 0..10 throws std::invalid_argument.
     std::optional<PaxThoughtTarget> GetThoughtTarget() const;
+    // This event as a service event, or null: cheaper than a cast, and asked of every event of
+    // every passenger when a flight is scored.
+    virtual const PAXSatisfactionEventService* AsServiceEvent() const { return nullptr; }
 
     SatisfactionEvent Event;
     float Value;
@@ -144,6 +149,7 @@ class PAXSatisfactionEventService : public PAXSatisfactionEvent {
 public:
     PAXSatisfactionEventService(SatisfactionEvent event, PaxServiceConfig* paxService, std::string buildableId, float value)
         : PAXSatisfactionEvent(event, value), PaxService(paxService), BuildableId(std::move(buildableId)) {}
+    const PAXSatisfactionEventService* AsServiceEvent() const override { return this; }
 
     PaxServiceConfig* PaxService;
     std::string BuildableId;
@@ -214,8 +220,10 @@ public:
     // lives as long as the service the expectation points at (an expectation without service has
     // the empty id); no copy is made per passenger.
     using ExpectationTable = InlineList<std::pair<std::string_view, PAXSatisfactionServiceExpectation>, 4>;
+    // The rolls a pooled block holds; a passenger wanting more takes a block of its own.
+    static constexpr size_t kPooledRolls = 4;
     // In the order drawn; the rolls share one block, which each pointer keeps alive.
-    using RollList = InlineList<RollPtr, 4>;
+    using RollList = InlineList<RollPtr, kPooledRolls>;
 
     PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t uniqueId, int64_t spawnTime, int64_t currentTime,
                     bool onDeparture);
