@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -347,11 +346,21 @@ void PassengerGenerator::FreeTwinsGoneForGood() {
 
 void PassengerGenerator::FreeTwinsTheReplayLeft(const std::vector<const EnginePassenger*>& stillHeld) {
     Statics& state = State();
+    // Sorted lists, looked up by halves: a chunk ends with thousands of twins to judge, and a hash
+    // set's node for each was a block of its own.
+    const auto sorted = [](auto begin, auto end) {
+        std::vector<const EnginePassenger*> list(begin, end);
+        std::sort(list.begin(), list.end());
+        return list;
+    };
     const std::vector<EnginePassenger*>& world = SimulationEngine::EnginePassengers();
-    const std::unordered_set<const EnginePassenger*> inWorld(world.begin(), world.end());
-    const std::unordered_set<const EnginePassenger*> held(stillHeld.begin(), stillHeld.end());
+    const std::vector<const EnginePassenger*> inWorld = sorted(world.begin(), world.end());
+    const std::vector<const EnginePassenger*> held = sorted(stillHeld.begin(), stillHeld.end());
+    const auto listed = [](const std::vector<const EnginePassenger*>& list, const EnginePassenger* passenger) {
+        return std::binary_search(list.begin(), list.end(), passenger);
+    };
     const PassengerGenerator* generator = Instance();
-    std::unordered_set<const EnginePassenger*> freed;
+    std::vector<const EnginePassenger*> freed;
     // The replay's twins now follow play's rules: the next sweep looks at every twin.
     state.sweepAll = true;
     state.candidates.clear();
@@ -359,14 +368,15 @@ void PassengerGenerator::FreeTwinsTheReplayLeft(const std::vector<const EnginePa
         if (!twin.madeInReplay) continue;
         twin.madeInReplay = false;
         // Handed to play (in the world, or still aboard an aircraft handed over): play's rules.
-        if (inWorld.count(passenger) || held.count(passenger)) continue;
+        if (listed(inWorld, passenger) || listed(held, passenger)) continue;
         twin.over = true;
         // Its flight's scoring still reads it (an aircraft handed over while boarding): freed once
         // the flight lets go of it, as in play.
         if (twin.listedByFlight || (generator && generator->views_.count(passenger))) continue;
-        freed.insert(passenger);
+        freed.push_back(passenger);
     }
     if (freed.empty()) return;
+    std::sort(freed.begin(), freed.end());
     // Nothing may point at a freed twin: the desks' lists and the boarding calls forget them.
     SimulationEngine::ForgetPassengers(freed);
     for (const EnginePassenger* passenger : freed) state.twins.erase(passenger);

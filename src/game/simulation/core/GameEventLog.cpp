@@ -73,6 +73,14 @@ void Write(int64_t time, const std::string& text) {
     if (std::fwrite(line.data(), 1, line.size(), state.file) != line.size()) state.writeFailed = true;
 }
 
+// The same, the line's text made only when a log file takes it: the replay tells thousands of
+// passengers' events a chunk, with no file open in most runs.
+template <class MakeText>
+void WriteMade(int64_t time, MakeText&& makeText) {
+    if (!Get().file) return;
+    Write(time, makeText());
+}
+
 // By contract and planned landing: a flight id holds its ramp's unique id, which differs between
 // new games.
 std::string FlightText(const IFlight& flight) {
@@ -277,26 +285,33 @@ void GameEventLog::FlightScored(const IFlight& flight, FlightCompletionStatus st
     const auto index = static_cast<size_t>(status);
     if (index < Get().totals.flightsScored.size()) ++Get().totals.flightsScored[index];
     const bool broke = status == FlightCompletionStatus::Break || status == FlightCompletionStatus::CancelledAndBreak;
-    Write(time, "scored " + FlightText(flight) + ": " + std::string(Tinkerholt::Extensions::EnumNames<FlightCompletionStatus>::Name(status)) +
-                    (broke ? ", penalty " + std::to_string(penalty) : std::string()));
+    WriteMade(time, [&] {
+        return "scored " + FlightText(flight) + ": " + std::string(Tinkerholt::Extensions::EnumNames<FlightCompletionStatus>::Name(status)) +
+               (broke ? ", penalty " + std::to_string(penalty) : std::string());
+    });
 }
 
 void GameEventLog::PassengerBoarded(const EnginePassenger& passenger, int64_t time) {
     ++Get().totals.passengersBoarded;
-    Write(time, "boarded passenger " + std::to_string(passenger.PassengerIndex()) + " of " +
-                    (passenger.Flight() ? FlightText(*passenger.Flight()) : std::string("no flight")));
+    WriteMade(time, [&] {
+        return "boarded passenger " + std::to_string(passenger.PassengerIndex()) + " of " +
+               (passenger.Flight() ? FlightText(*passenger.Flight()) : std::string("no flight"));
+    });
 }
 
 void GameEventLog::PassengerArrived(const EnginePassenger& passenger, int64_t time) {
     ++Get().totals.passengersArrived;
-    Write(time, "arrived passenger " + std::to_string(passenger.PassengerIndex()) + " of " +
-                    (passenger.Flight() ? FlightText(*passenger.Flight()) : std::string("no flight")));
+    WriteMade(time, [&] {
+        return "arrived passenger " + std::to_string(passenger.PassengerIndex()) + " of " +
+               (passenger.Flight() ? FlightText(*passenger.Flight()) : std::string("no flight"));
+    });
 }
 
 void GameEventLog::MoneyBooked(const FinancialOperationRow& operation) {
-    Write(operation._date, (operation._value >= 0 ? "earned " : "paid ") +
-                               std::to_string(operation._value >= 0 ? operation._value : -operation._value) + " " +
-                               operation._currencyId + " " + operation._operationId + " " + operation._category);
+    WriteMade(operation._date, [&] {
+        return (operation._value >= 0 ? "earned " : "paid ") + std::to_string(operation._value >= 0 ? operation._value : -operation._value) +
+               " " + operation._currencyId + " " + operation._operationId + " " + operation._category;
+    });
 }
 
 std::string GameEventLog::TotalsText() {

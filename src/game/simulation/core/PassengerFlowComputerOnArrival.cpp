@@ -1,5 +1,9 @@
 #include "game/simulation/core/PassengerFlowComputerOnArrival.h"
 
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
 #include "base/Rounding.h"
 #include "engine/Random.h"
 #include "game/data/core/CustomException.h"
@@ -10,13 +14,23 @@ namespace airport::Pellumbra {
 
 PassengerFlowComputerOnArrival::PassengerFlowComputerOnArrival(const Parameters& parameters, const Pellumbra::Flight& flight,
                                                                bool precomputeFlow)
-    : _parameters(parameters), _randomSeedBaseString(flight.Id()), Flight(flight) {
+    : _parameters(parameters),
+      _randomSeedBaseString(flight.Id()),
+      _randomSeedHashPrefix(SimulationUtils::SeedPrefix(_randomSeedBaseString)),
+      Flight(flight) {
     if (precomputeFlow) _flowTimes = GetArrivalSpawnTimes(Flight.LandingTime);
 }
 
 void PassengerFlowComputerOnArrival::UpdateRandomSeed(int disembarkationPaxIndex) const {
-    SimulationUtils::UpdateRandomSeed(_randomSeedBaseString,
-                                      std::string(DisembarkationSpeedKey) + "_" + std::to_string(disembarkationPaxIndex));
+    // The key "<DisembarkationSpeedKey>_<index>" joined on the stack, hashed on from the base's
+    // hash: a flight reseeds once for each of its passengers.
+    constexpr size_t kKeyLength = std::char_traits<char>::length(DisembarkationSpeedKey);
+    char key[kKeyLength + 1 + 12];
+    std::memcpy(key, DisembarkationSpeedKey, kKeyLength);
+    key[kKeyLength] = '_';
+    const std::to_chars_result digits = std::to_chars(key + kKeyLength + 1, key + sizeof key, disembarkationPaxIndex);
+    SimulationUtils::UpdateRandomSeed(_randomSeedHashPrefix, _randomSeedBaseString,
+                                      std::string_view(key, static_cast<size_t>(digits.ptr - key)));
 }
 
 std::vector<int64_t> PassengerFlowComputerOnArrival::GetArrivalSpawnTimes(int64_t disembarkationStartTime) const {

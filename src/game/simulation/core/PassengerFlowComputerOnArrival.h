@@ -9,6 +9,7 @@
 
 #include "game/simulation/core/PassengerFlow.h"
 #include "game/simulation/core/PellumbraFlight.h"
+#include "game/simulation/core/SeedHashPrefix.h"
 
 namespace airport::Pellumbra {
 
@@ -39,6 +40,7 @@ public:
 private:
     Parameters _parameters;
     std::string _randomSeedBaseString;
+    SeedHashPrefix _randomSeedHashPrefix;
     std::optional<std::vector<int64_t>> _flowTimes;
 
 public:

@@ -196,7 +196,7 @@ void KindChanged(EngineBuildableKind kind) { ++KindChanges()[static_cast<size_t>
 // The typed list of a kind, cast once per change of the kind's list: the passengers' steps ask for
 // the desks, gates, shops and seats thousands of times a frame.
 template <class T>
-std::vector<T*> OfKind(EngineBuildableKind kind) {
+const std::vector<T*>& OfKindList(EngineBuildableKind kind) {
     struct Cast {
         uint64_t changes = ~uint64_t{0};
         std::vector<T*> list;
@@ -211,6 +211,11 @@ std::vector<T*> OfKind(EngineBuildableKind kind) {
         cast.changes = changes;
     }
     return cast.list;
+}
+
+template <class T>
+std::vector<T*> OfKind(EngineBuildableKind kind) {
+    return OfKindList<T>(kind);
 }
 
 template <class T>
@@ -360,6 +365,15 @@ std::vector<EngineSecurityGate*> SimulationEngine::EngineSecurityGates() {
 }
 std::vector<EnginePoliceControl*> SimulationEngine::EnginePoliceControls() {
     return OfKind<EnginePoliceControl>(EngineBuildableKind::PoliceControl);
+}
+const std::vector<EngineCheckInDesk*>& SimulationEngine::CheckInDeskList() {
+    return OfKindList<EngineCheckInDesk>(EngineBuildableKind::CheckInDesk);
+}
+const std::vector<EngineSecurityGate*>& SimulationEngine::SecurityGateList() {
+    return OfKindList<EngineSecurityGate>(EngineBuildableKind::SecurityGate);
+}
+const std::vector<EnginePoliceControl*>& SimulationEngine::PoliceControlList() {
+    return OfKindList<EnginePoliceControl>(EngineBuildableKind::PoliceControl);
 }
 std::vector<EngineBoardingDesk*> SimulationEngine::EngineBoardingDesks() {
     return OfKind<EngineBoardingDesk>(EngineBuildableKind::BoardingDesk);
@@ -748,21 +762,21 @@ void SimulationEngine::ResetGame() {
 
 namespace airport {
 
-void SimulationEngine::ForgetPassengers(const std::unordered_set<const EnginePassenger*>& passengers) {
+void SimulationEngine::ForgetPassengers(const std::vector<const EnginePassenger*>& sortedPassengers) {
+    const std::vector<const EnginePassenger*>& passengers = sortedPassengers;
     if (passengers.empty()) return;
-    const auto held = [&passengers](const PassengerList& list) {
-        return std::any_of(list.begin(), list.end(), [&passengers](const EnginePassenger* p) { return passengers.count(p) != 0; });
-    };
+    const auto listed = [&passengers](const EnginePassenger* p) { return std::binary_search(passengers.begin(), passengers.end(), p); };
+    const auto held = [&listed](const PassengerList& list) { return std::any_of(list.begin(), list.end(), listed); };
     for (IEngineBuildable* buildable : State()->buildables) {
         auto* desk = dynamic_cast<IEngineEquipmentWithQueue*>(buildable);
         if (!desk) continue;
         // Copied: the removal edits the list being read.
         if (held(desk->CurrentPassengers()))
             for (EnginePassenger* p : PassengerList(desk->CurrentPassengers()))
-                if (passengers.count(p)) desk->RemoveCurrentPassenger(p);
+                if (listed(p)) desk->RemoveCurrentPassenger(p);
         if (held(desk->WaitingPassengers()))
             for (EnginePassenger* p : PassengerList(desk->WaitingPassengers()))
-                if (passengers.count(p)) desk->RemoveWaitingPassenger(p);
+                if (listed(p)) desk->RemoveWaitingPassenger(p);
     }
     for (IEngineAircraft* aircraft : State()->aircraft)
         if (aircraft)

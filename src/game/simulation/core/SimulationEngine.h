@@ -113,6 +113,11 @@ public:
     static std::vector<EngineCheckInDesk*> EngineCheckInDesks();
     static std::vector<EngineSecurityGate*> EngineSecurityGates();
     static std::vector<EnginePoliceControl*> EnginePoliceControls();
+    // The same three lists without a copy, for a reader that changes no buildable while it reads
+    // (a passenger's desk choice): valid until the next change of that kind's list.
+    static const std::vector<EngineCheckInDesk*>& CheckInDeskList();
+    static const std::vector<EngineSecurityGate*>& SecurityGateList();
+    static const std::vector<EnginePoliceControl*>& PoliceControlList();
     static std::vector<EngineBoardingDesk*> EngineBoardingDesks();
     static std::vector<EnginePAXService*> EnginePAXServices();
     static std::vector<EngineSeatPackage*> EngineSeatPackages();
@@ -148,7 +153,8 @@ public:
     static void RemovePassenger(EnginePassenger* enginePassenger);
     // Passengers about to be freed that are out of the world: out of every desk's current and
     // waiting passengers and every registered aircraft's boarding calls, so that none points at them.
-    static void ForgetPassengers(const std::unordered_set<const EnginePassenger*>& passengers);
+    // The list is sorted by address.
+    static void ForgetPassengers(const std::vector<const EnginePassenger*>& sortedPassengers);
     // The engine passengers at most radius away from position, horizontally (heights ignored); a
     // passenger asking about its own position counts itself when it is in the list.
     static int32_t PassengersCountAroundPosition(engine::Vector3 position, int32_t radius);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BlockPool.h"
 #include "game/data/tinkerholt/Times.h"
 
 namespace airport::Pellumbra {
@@ -26,7 +27,11 @@ public:
     const std::vector<ElementPtr>& Values() const { return _values; }
     int N() const { return static_cast<int>(_values.size()); }
 
-    void Add(int64_t t, T element) { _values.push_back(std::make_shared<Element>(Element{t, std::move(element)})); }
+    // Each element and its shared state in one pooled block: the replay makes a flow element for
+    // every arriving passenger.
+    void Add(int64_t t, T element) {
+        _values.push_back(std::allocate_shared<Element>(PooledAllocator<Element>(), Element{t, std::move(element)}));
+    }
     const Element& Get(int index) const { return *_values.at(static_cast<size_t>(index)); }
     void AddFlow(const TemporalFlow& flow) { _values.insert(_values.end(), flow._values.begin(), flow._values.end()); }
     void Sort() {

@@ -1,6 +1,7 @@
 #include "game/simulation/passengers/EnginePassenger.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <set>
 #include <stdexcept>
@@ -214,7 +215,13 @@ void EnginePassenger::SetSpeed(const PassengerInfo& passengerInfo) {
 }
 
 void EnginePassenger::InitRandomSeedBaseString() {
-    _randomSeedBaseString = _flight->FlightId() + "_" + std::to_string(_passengerIndex);
+    // "<flight id>_<index>", written in place: every twin makes it.
+    char index[12];
+    const std::to_chars_result digits = std::to_chars(index, index + sizeof index, _passengerIndex);
+    const std::string& flightId = _flight->FlightId();
+    _randomSeedBaseString.clear();
+    _randomSeedBaseString.reserve(flightId.size() + 1 + static_cast<size_t>(digits.ptr - index));
+    _randomSeedBaseString.append(flightId).append(1, '_').append(index, digits.ptr);
     _randomSeedHashPrefix = SimulationUtils::SeedPrefix(_randomSeedBaseString);
 }
 
@@ -328,13 +335,16 @@ template EngineBoardingDesk* EnginePassenger::AffectEquipmentWithQueue(const std
 namespace {
 
 template <class T>
+bool AcceptsHaul(const T& desk, HaulType haul) {
+    const auto& hauls = desk.AuthorizedHauls();
+    return std::find(hauls.begin(), hauls.end(), haul) != hauls.end();
+}
+
+template <class T>
 std::vector<T*> AcceptingHaul(const std::vector<T*>& desks, HaulType haul) {
     std::vector<T*> accepted;
-    for (T* desk : desks) {
-        if (!desk) continue;
-        const auto& hauls = desk->AuthorizedHauls();
-        if (std::find(hauls.begin(), hauls.end(), haul) != hauls.end()) accepted.push_back(desk);
-    }
+    for (T* desk : desks)
+        if (desk && AcceptsHaul(*desk, haul)) accepted.push_back(desk);
     return accepted;
 }
 
@@ -367,17 +377,25 @@ void EnginePassenger::InitCheckInProcess() {
     }
     // The choice reseeds with its key and draws nothing, so the draws that follow it (the
     // satisfaction's) start from this reseed.
-    _engineCheckInDesk = AffectEquipmentWithQueue(AuthorizedCheckInDesks(), _spawnTime, CheckinDeskSeedKey);
+    // Chosen among the desks that accept the flight's haul as they stand in the world's list, without
+    // a copy of the list per passenger.
+    const HaulType haul = _flight->GetHaulType();
+    _engineCheckInDesk = AffectEquipmentWithQueue<airport::EngineCheckInDesk>(
+        SimulationEngine::CheckInDeskList(), _spawnTime, CheckinDeskSeedKey,
+        [haul](const airport::EngineCheckInDesk& desk) { return AcceptsHaul(desk, haul); });
     if (!_engineCheckInDesk) DestroyForMissingDesk("check-in desk");
 }
 
 void EnginePassenger::InitSecurityGateProcess() {
-    _engineSecurityGate = AffectEquipmentWithQueue(SimulationEngine::EngineSecurityGates(), _checkinDeskExitTime, SecurityGateSeedKey);
+    _engineSecurityGate = AffectEquipmentWithQueue(SimulationEngine::SecurityGateList(), _checkinDeskExitTime, SecurityGateSeedKey);
     if (!_engineSecurityGate) DestroyForMissingDesk("security gate");
 }
 
 void EnginePassenger::InitEnginePoliceControlProcess() {
-    _enginePoliceControl = AffectEquipmentWithQueue(AuthorizedPoliceControls(), _rampExitTime, PoliceControlSeedKey);
+    const HaulType haul = _flight->GetHaulType();
+    _enginePoliceControl = AffectEquipmentWithQueue<airport::EnginePoliceControl>(
+        SimulationEngine::PoliceControlList(), _rampExitTime, PoliceControlSeedKey,
+        [haul](const airport::EnginePoliceControl& desk) { return AcceptsHaul(desk, haul); });
     if (!_enginePoliceControl) DestroyForMissingDesk("police control");
 }
 

@@ -93,10 +93,6 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t u
     _fullMode = onDeparture && spawnTime > currentTime - TimeForSimplePaxSatisfaction;
     const float variance = config.ExpectationsVariance();
     _expectations.reserve(config.Expectations().size());
-    // Room for the results a journey records (a departing passenger: density and speed at each
-    // desk area, its rolls' outcomes; an arriving one: the police control's two), so that the
-    // history does not grow step by step.
-    _eventsHistory.Reserve(onDeparture ? kUsualDepartingEvents : kUsualArrivingEvents);
     if (_fullMode) {
         for (const auto& entry : config.Expectations()) {
             PAXSatisfactionServiceExpectation expectation{entry.PaxService(), entry.Ratio(), entry.MaximumRolls()};
@@ -138,8 +134,9 @@ PAXSatisfaction::PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t u
                 if (IsHygiene(id)) continue;
                 for (int32_t i = 0; i < expectation.MaximumRolls; ++i) targets.push_back(expectation.PaxService);
             }
+            // Shuffled before the rolls are made of them: the same order as shuffling the rolls.
+            Tinkerholt::Extensions::Lists::Shuffle(targets);
             MakeRolls(targets);
-            Tinkerholt::Extensions::Lists::Shuffle(_serviceRolls);
         }
     }
 }
@@ -158,9 +155,19 @@ void PAXSatisfaction::MakeRolls(const std::vector<PaxServiceConfig*>& targets) {
     _serviceRolls.clear();
     if (targets.empty()) return;
     // One block for all of a passenger's rolls instead of one each: the replay makes thousands of
-    // passengers a day, and a roll lives as long as its passenger's record anyway.
-    const std::shared_ptr<PAXSatisfactionRoll[]> block = std::make_shared<PAXSatisfactionRoll[]>(targets.size());
+    // passengers a day, and a roll lives as long as its passenger's record anyway. The usual few
+    // share a pooled block of kPooledRolls places.
     _serviceRolls.reserve(targets.size());
+    if (targets.size() <= kPooledRolls) {
+        using Block = std::array<PAXSatisfactionRoll, kPooledRolls>;
+        const std::shared_ptr<Block> block = std::allocate_shared<Block>(PooledAllocator<Block>());
+        for (size_t i = 0; i < targets.size(); ++i) {
+            (*block)[i].TargetPaxService = targets[i];
+            _serviceRolls.emplace_back(block, &(*block)[i]);
+        }
+        return;
+    }
+    const std::shared_ptr<PAXSatisfactionRoll[]> block = std::make_shared<PAXSatisfactionRoll[]>(targets.size());
     for (size_t i = 0; i < targets.size(); ++i) {
         block[i].TargetPaxService = targets[i];
         _serviceRolls.emplace_back(block, &block[i]);
@@ -238,8 +245,9 @@ float PAXSatisfaction::GetSatisfactionForEvent(const PaxServiceConfig& service) 
     if (!expectation || expectation->MaximumRolls == 0) return 0.0f;
     float total = 0.0f;
     for (const EventPtr& event : _eventsHistory) {
-        const auto* serviceEvent = dynamic_cast<const PAXSatisfactionEventService*>(event.get());
-        if (serviceEvent && ServiceId(serviceEvent->PaxService) == service.Id()) total += serviceEvent->Value;
+        const PAXSatisfactionEventService* serviceEvent = event ? event->AsServiceEvent() : nullptr;
+        if (serviceEvent && (serviceEvent->PaxService == &service || ServiceId(serviceEvent->PaxService) == service.Id()))
+            total += serviceEvent->Value;
     }
     return ((total / static_cast<float>(expectation->MaximumRolls)) * expectation->Ratio) *
            static_cast<float>(_pointsServices);

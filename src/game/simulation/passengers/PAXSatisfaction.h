@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "base/BlockPool.h"
+#include "base/InlineList.h"
 #include "game/data/core/Area.h"
 #include "game/data/core/PaxThoughtState.h"
 #include "game/data/core/PaxThoughtTarget.h"
@@ -109,6 +110,8 @@ private:
     size_t _count = 0;
 };
 
+class PAXSatisfactionEventService;
+
 class PAXSatisfactionEvent {
 public:
     enum class SatisfactionEvent {
@@ -134,6 +137,9 @@ public:
     // boarding. A terminal kind on a service event or a service kind on a terminal event throws
     // std::bad_cast; a kind outside 0..10 throws std::invalid_argument.
     std::optional<PaxThoughtTarget> GetThoughtTarget() const;
+    // This event as a service event, or null: cheaper than a cast, and asked of every event of
+    // every passenger when a flight is scored.
+    virtual const PAXSatisfactionEventService* AsServiceEvent() const { return nullptr; }
 
     SatisfactionEvent Event;
     float Value;
@@ -143,6 +149,7 @@ class PAXSatisfactionEventService : public PAXSatisfactionEvent {
 public:
     PAXSatisfactionEventService(SatisfactionEvent event, PaxServiceConfig* paxService, std::string buildableId, float value)
         : PAXSatisfactionEvent(event, value), PaxService(paxService), BuildableId(std::move(buildableId)) {}
+    const PAXSatisfactionEventService* AsServiceEvent() const override { return this; }
 
     PaxServiceConfig* PaxService;
     std::string BuildableId;
@@ -164,6 +171,41 @@ std::shared_ptr<PAXSatisfactionEvent> MakeSatisfactionEvent(Args&&... args) {
     return std::allocate_shared<E>(PooledAllocator<E>(), std::forward<Args>(args)...);
 }
 
+// A passenger's satisfaction events in the order recorded. Each one added is told to the
+// observers of ObserveAdd once it is in the list. Held in the record itself, and its stream made
+// only when first observed: most passengers (all of the offline replay's) are never watched.
+class PAXEventHistory {
+public:
+    using EventPtr = std::shared_ptr<PAXSatisfactionEvent>;
+    using const_iterator = const EventPtr*;
+
+    int Count() const { return static_cast<int>(_events.size()); }
+    // std::out_of_range for an index outside the list.
+    const EventPtr& Get(int index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _events.size()) throw std::out_of_range("PAXEventHistory: no such event");
+        return _events[static_cast<size_t>(index)];
+    }
+    const EventPtr& operator[](int index) const { return Get(index); }
+    const_iterator begin() const { return _events.begin(); }
+    const_iterator end() const { return _events.end(); }
+    rx::Observable<rx::CollectionAddEvent<EventPtr>> ObserveAdd() const { return _added.Observe(); }
+
+    void Add(EventPtr event) {
+        rx::CollectionAddEvent<EventPtr> added{Count(), event};
+        _events.push_back(std::move(event));
+        // Last: an observer may drop the passenger that holds this history.
+        _added.Emit(added);
+    }
+    // Forgets the events (nothing is told).
+    void Clear() { _events.clear(); }
+
+private:
+    // A departing passenger's usual journey: density and speed at the desks, the search and the
+    // outcome of each of its rolls.
+    InlineList<EventPtr, 12> _events;
+    mutable rx::detail::EventStream<rx::CollectionAddEvent<EventPtr>> _added;
+};
+
 class PAXSatisfaction {
 public:
     enum class TerminalStatus { NotApplicable = 0, Roaming = 1, Searching = 2, UsingService = 3, Sitting = 4, Done = 5 };
@@ -177,7 +219,11 @@ public:
     // place of its first entry and the values of its last). The id is the service's own, which
     // lives as long as the service the expectation points at (an expectation without service has
     // the empty id); no copy is made per passenger.
-    using ExpectationTable = std::vector<std::pair<std::string_view, PAXSatisfactionServiceExpectation>>;
+    using ExpectationTable = InlineList<std::pair<std::string_view, PAXSatisfactionServiceExpectation>, 4>;
+    // The rolls a pooled block holds; a passenger wanting more takes a block of its own.
+    static constexpr size_t kPooledRolls = 4;
+    // In the order drawn; the rolls share one block, which each pointer keeps alive.
+    using RollList = InlineList<RollPtr, kPooledRolls>;
 
     PAXSatisfaction(const AirlinePaxSatisfaction& config, int32_t uniqueId, int64_t spawnTime, int64_t currentTime,
                     bool onDeparture);
@@ -217,8 +263,8 @@ public:
     int32_t PointsTerminal() const { return _pointsTerminal; }
     bool IsFullMode() const { return _fullMode; }
     const ExpectationTable& Expectations() const { return _expectations; }
-    const std::vector<RollPtr>& ServiceRolls() const { return _serviceRolls; }
-    const rx::ReactiveCollection<EventPtr>& EventsHistory() const { return _eventsHistory; }
+    const RollList& ServiceRolls() const { return _serviceRolls; }
+    const PAXEventHistory& EventsHistory() const { return _eventsHistory; }
     const PAXAreaTable<std::pair<int32_t, float>>& AreaDensitySatisfaction() const {
         return _areaDensitySatisfaction;
     }
@@ -235,9 +281,6 @@ public:
     float SpeedRatio = 0.0f;
 
 private:
-    static constexpr size_t kUsualDepartingEvents = 8;
-    static constexpr size_t kUsualArrivingEvents = 2;
-
     void StoreExpectation(const std::string& id, PAXSatisfactionServiceExpectation expectation);
     void RollServices(int32_t maximumSameRollsInARow);
     // The rolls of these targets, in this order, sharing one block (each pointer keeps it alive).
@@ -252,9 +295,9 @@ private:
     std::optional<float> _totalSatisfaction;
     std::optional<int32_t> _hygieneScore;
     ExpectationTable _expectations;
-    std::vector<RollPtr> _serviceRolls;
+    RollList _serviceRolls;
     std::vector<std::pair<std::string, int32_t>> _buildablesUsedCount;
-    rx::ReactiveCollection<EventPtr> _eventsHistory;
+    PAXEventHistory _eventsHistory;
     PAXAreaTable<std::pair<int32_t, float>> _areaDensitySatisfaction;
     PAXAreaTable<std::pair<int32_t, float>> _areaPathfindingSatisfaction;
     PAXAreaTable<std::pair<int64_t, float>> _areaSpeedSatisfaction;

@@ -37,6 +37,16 @@ V& Entry(std::vector<std::pair<K, V>>& entries, const K& key) {
     return entries.back().second;
 }
 
+// The place of the key's entry, added at the end when there is none (entries are only added, so
+// a place holds).
+template <class K, class V>
+size_t EntryPlace(std::vector<std::pair<K, V>>& entries, const K& key) {
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].first == key) return i;
+    entries.emplace_back(key, V{});
+    return entries.size() - 1;
+}
+
 // A mean of floats as the passengers' figures are averaged: summed and divided in double
 // precision, given in single; 0 for none.
 float Mean(const std::vector<float>& values) {
@@ -99,12 +109,24 @@ void FlightPenaltyComputer::AggregatePaxThoughts(PAXFlight& flight, FlightPerfor
             if (!target) continue;
             Count(counts, *target, *terminal->Area, GetThoughtBand(bands, terminal->Value));
         }
-        std::vector<std::pair<const PaxServiceConfig*, std::vector<float>>> scoresByService;
-        for (const PAXSatisfaction::RollPtr& roll : satisfaction->ServiceRolls())
-            if (roll && roll->TargetPaxService) Entry(scoresByService, static_cast<const PaxServiceConfig*>(roll->TargetPaxService))
-                                                    .push_back(roll->Score());
-        for (const auto& [service, scores] : scoresByService)
-            Count(counts, service->ThoughtTargetType(), Area::Gate, GetThoughtBand(bands, Mean(scores)));
+        // Each service its rolls aim at, in the order first met, with the mean of those rolls'
+        // scores (a passenger holds a few rolls: no list is made for them).
+        const PAXSatisfaction::RollList& rolls = satisfaction->ServiceRolls();
+        for (size_t i = 0; i < rolls.size(); ++i) {
+            const PaxServiceConfig* service = rolls[i] ? rolls[i]->TargetPaxService : nullptr;
+            if (!service) continue;
+            const auto sameService = [service](const PAXSatisfaction::RollPtr& roll) { return roll && roll->TargetPaxService == service; };
+            if (std::any_of(rolls.begin(), rolls.begin() + static_cast<std::ptrdiff_t>(i), sameService)) continue;
+            double sum = 0.0;
+            size_t count = 0;
+            for (size_t j = i; j < rolls.size(); ++j)
+                if (sameService(rolls[j])) {
+                    sum += rolls[j]->Score();
+                    ++count;
+                }
+            const auto mean = static_cast<float>(sum / static_cast<double>(count));
+            Count(counts, service->ThoughtTargetType(), Area::Gate, GetThoughtBand(bands, mean));
+        }
     }
     std::vector<FlightPerformancePaxThoughtRow> rows;
     for (const auto& [target, areas] : counts)
@@ -142,12 +164,27 @@ void FlightPenaltyComputer::AggregatePaxNeeds(PAXFlight& flight, FlightPerforman
     const float hygiene = holder ? holder->GetOverallHygiene() : 1.0f;
 
     std::vector<std::pair<std::string, std::vector<float>>> scores;
+    // Each service's entry is found once by its id, then by the service itself: a flight's
+    // passengers name the same few services hundreds of times.
+    std::vector<std::pair<const PaxServiceConfig*, size_t>> places;
+    const auto scoresOf = [&scores, &places](const PaxServiceConfig& service) -> std::vector<float>& {
+        for (const auto& [known, place] : places)
+            if (known == &service) return scores[place].second;
+        const size_t place = EntryPlace(scores, service.Id());
+        places.emplace_back(&service, place);
+        return scores[place].second;
+    };
+    const std::string hygieneId(kHygienePaxService);
+    std::optional<size_t> hygienePlace;
     for (EnginePassenger* passenger : flight.BoardingPassengers()) {
         if (!passenger) continue;
         if (PAXSatisfaction* satisfaction = passenger->Satisfaction())
             for (const PAXSatisfaction::RollPtr& roll : satisfaction->ServiceRolls())
-                if (roll && roll->TargetPaxService) Entry(scores, roll->TargetPaxService->Id()).push_back(roll->Score());
-        if (expectsHygiene) Entry(scores, std::string(kHygienePaxService)).push_back(hygiene);
+                if (roll && roll->TargetPaxService) scoresOf(*roll->TargetPaxService).push_back(roll->Score());
+        if (expectsHygiene) {
+            if (!hygienePlace) hygienePlace = EntryPlace(scores, hygieneId);
+            scores[*hygienePlace].second.push_back(hygiene);
+        }
     }
     std::vector<FlightPerformancePaxNeedsRow> rows;
     for (const auto& [service, values] : scores) rows.emplace_back(flight.FlightId(), service, Mean(values));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -240,10 +241,12 @@ TEST(PassengerFlowArrivalTest, PassengersLeaveOneDrawnIntervalAfterAnother) {
     ASSERT_EQ(later.size(), times.size());
     for (size_t i = 0; i < times.size(); ++i) EXPECT_EQ(later[i] - 9000, times[i] - 5000) << i;
 
-    // Each draw is reseeded from "{flight id}_Disembarkation_{index}".
-    SimulationUtils::UpdateRandomSeed(flight.Id(), "Disembarkation_0");
-    const auto expectedFirst = static_cast<int64_t>(engine::Random::Range(3.0f, 5.0f));
-    EXPECT_EQ(times[0], 5000 + expectedFirst);
+    // Each draw is reseeded from "{flight id}_Disembarkation_{index}", whatever the index's digits.
+    for (const size_t index : {size_t{0}, size_t{9}, size_t{10}, size_t{123}, size_t{199}}) {
+        SimulationUtils::UpdateRandomSeed(flight.Id(), "Disembarkation_" + std::to_string(index));
+        const auto expected = static_cast<int64_t>(engine::Random::Range(3.0f, 5.0f));
+        EXPECT_EQ(times[index] - (index == 0 ? 5000 : times[index - 1]), expected) << index;
+    }
 }
 
 TEST(PassengerFlowArrivalTest, PrecomputedTimesGiveTheFlowBetweenTwoTimes) {

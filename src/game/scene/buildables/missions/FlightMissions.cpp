@@ -117,7 +117,7 @@ void FollowSimulationPassengers(M& mission, const rx::CompositeDisposable& into,
         if (!passenger || mission.IsCompleted().Value()) return;
         const PAXSatisfaction* satisfaction = passenger->Satisfaction();
         if (!satisfaction) return;
-        const rx::ReactiveCollection<PAXSatisfaction::EventPtr>& history = satisfaction->EventsHistory();
+        const PAXEventHistory& history = satisfaction->EventsHistory();
         // Every held event counts, even past the goal, as the later ones would.
         const int held = history.Count();
         for (int i = 0; i < held && i < history.Count(); ++i)
