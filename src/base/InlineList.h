@@ -21,6 +21,26 @@ public:
     using iterator = T*;
     using const_iterator = const T*;
 
+    InlineList() = default;
+    InlineList(const InlineList&) = default;
+    InlineList& operator=(const InlineList&) = default;
+    // A moved-from list is empty (the default move would keep its count over a moved-away heap).
+    InlineList(InlineList&& other) noexcept
+        : inline_(std::move(other.inline_)), heap_(std::move(other.heap_)), count_(other.count_), onHeap_(other.onHeap_) {
+        other.Reset();
+    }
+    InlineList& operator=(InlineList&& other) noexcept {
+        if (this != &other) {
+            inline_ = std::move(other.inline_);
+            heap_ = std::move(other.heap_);
+            count_ = other.count_;
+            onHeap_ = other.onHeap_;
+            other.Reset();
+        }
+        return *this;
+    }
+    ~InlineList() = default;
+
     size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
     T* data() { return onHeap_ ? heap_.data() : inline_.data(); }
@@ -73,6 +93,12 @@ public:
     }
 
 private:
+    void Reset() noexcept {
+        heap_.clear();
+        for (T& place : inline_) place = T{};
+        count_ = 0;
+        onHeap_ = false;
+    }
     void MoveToHeap(size_t room) {
         heap_.reserve(room < count_ ? count_ : room);
         for (size_t i = 0; i < count_; ++i) {

@@ -53,5 +53,23 @@ TEST(InlineListTest, ReserveBeyondItsRoomMovesOnceAndAtRefusesAPlaceBeyondTheIte
     EXPECT_THROW(list.at(10), std::out_of_range);
 }
 
+// A move takes the items, in place or on the heap, and leaves an empty list that can be filled again.
+TEST(InlineListTest, AMoveLeavesTheSourceEmptyAndUsable) {
+    for (const int count : {1, 3}) {
+        InlineList<std::shared_ptr<int>, 2> source;
+        for (int i = 0; i < count; ++i) source.push_back(std::make_shared<int>(i));
+        InlineList<std::shared_ptr<int>, 2> moved(std::move(source));
+        EXPECT_EQ(moved.size(), static_cast<size_t>(count));
+        EXPECT_TRUE(source.empty());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+        EXPECT_EQ(source.begin(), source.end());
+        source.push_back(std::make_shared<int>(9));
+        EXPECT_EQ(Values(source), (std::vector<int>{9}));
+        InlineList<std::shared_ptr<int>, 2> assigned;
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned.size(), static_cast<size_t>(count));
+        EXPECT_TRUE(moved.empty());  // NOLINT(bugprone-use-after-move)
+    }
+}
+
 }  // namespace
 }  // namespace airport
