@@ -160,7 +160,22 @@ DateTime GameEngine::GameStartOriginalDate() {
 
 int64_t GameEngine::GetTime() {
     GameDate* date = GetGameDate();
-    return Utils::DateTimeToTimestamp(date ? date->Date.Value() : DateTime());
+    if (!date) return Utils::DateTimeToTimestamp(DateTime());
+    // Asked several times by every passenger's step: the seconds of a UTC date after the floor
+    // year (a function of its ticks alone) are worked out once a date.
+    static const int64_t afterFloorYear = DateTime(1981, 1, 1, 0, 0, 0, DateTimeKind::Utc).Ticks();
+    const DateTime& now = date->Date.Value();
+    if (now.Kind() != DateTimeKind::Utc || now.Ticks() < afterFloorYear) return Utils::DateTimeToTimestamp(now);
+    struct Last {
+        int64_t ticks = -1;
+        int64_t seconds = 0;
+    };
+    thread_local Last last;
+    if (now.Ticks() != last.ticks) {
+        last.seconds = Utils::DateTimeToTimestamp(now);
+        last.ticks = now.Ticks();
+    }
+    return last.seconds;
 }
 
 int GameEngine::GetActiveBuildableCount(const std::string& buildableId, bool includeClosed) {

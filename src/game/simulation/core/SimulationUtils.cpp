@@ -113,6 +113,20 @@ int32_t ContinueStableHash(uint32_t lane1, uint32_t lane2, size_t index, std::st
     // The seeds are ASCII: a byte below 0x80 is one code unit. The rest, from the first other
     // byte, is decoded (its decoding reads only bytes from there on).
     size_t i = 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8Text.data());
+    // Two plain bytes at a time, one to each lane, once the next byte is the first lane's (a
+    // roaming passenger reseeds at every goal); anything else goes by the byte loop below.
+    if (index % 2 == 1 && !utf8Text.empty() && bytes[0] != 0 && bytes[0] < 0x80) {
+        lane2 = (lane2 * 33u) ^ bytes[0];
+        i = 1;
+    }
+    if ((index + i) % 2 == 0)
+        for (; i + 1 < utf8Text.size(); i += 2) {
+            const unsigned char first = bytes[i], second = bytes[i + 1];
+            if ((first | second) >= 0x80 || first == 0 || second == 0) break;
+            lane1 = (lane1 * 33u) ^ first;
+            lane2 = (lane2 * 33u) ^ second;
+        }
     for (; i < utf8Text.size(); ++i) {
         const auto b = static_cast<unsigned char>(utf8Text[i]);
         if (b >= 0x80) break;

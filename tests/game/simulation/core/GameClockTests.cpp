@@ -326,6 +326,28 @@ TEST(GameClock, ObserveGameDateInSignalsOnceAtOrAfterTheTarget) {
     EXPECT_TRUE(completed);
 }
 
+TEST(GameClock, TheGameTimeIsTheDatesUnixSecondsWhateverDatesCameBefore) {
+    // Kept by the date's ticks: a date seen again, one within the same second, the floor year and
+    // the other kinds (whose seconds depend on the zone) all give what the conversion gives.
+    EngineRig rig(60);
+    const DateTime utc(2025, 6, 2, 8, 0, 1, DateTimeKind::Utc);
+    const DateTime dates[] = {utc,
+                              utc.AddSeconds(0.25),
+                              utc.AddSeconds(1.0),
+                              utc,
+                              DateTime(1980, 6, 1, 12, 0, 0, DateTimeKind::Utc),
+                              DateTime(1981, 1, 1, 0, 0, 0, DateTimeKind::Utc),
+                              DateTime(2025, 6, 2, 8, 0, 1, DateTimeKind::Unspecified),
+                              DateTime(2025, 6, 2, 8, 0, 1, DateTimeKind::Local),
+                              utc};
+    for (const DateTime& date : dates) {
+        SCOPED_TRACE(date.ToString());
+        rig.Date().Date.SetValueAndForceNotify(date);
+        EXPECT_EQ(GameEngine::GetTime(), Utils::DateTimeToTimestamp(date));
+        EXPECT_EQ(GameEngine::GetTime(), Utils::DateTimeToTimestamp(date));
+    }
+}
+
 TEST(GameClock, TheTimeManagersAwakeWaitsInTheHistoryUntilTheSaveIsLoaded) {
     EngineRig rig;
     ASSERT_EQ(PlayerHistoryData::RecordsToSaveAfterLoading().size(), 1u);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "game/services/airlines/ContractInfo.h"
@@ -361,6 +362,51 @@ TEST(EnginePassenger, TheWorldListKeepsItsOrderThroughRemovalsAndReAdds) {
     SimulationEngine::RemovePassenger(p[5]);
     EXPECT_EQ(listed(), List{});
     told.Dispose();
+}
+
+TEST(EnginePassenger, TheCrowdCountIsEveryListedPassengerWithinTheRadius) {
+    // A crowd on one floor (its index counts the passengers into cells), then the same with one
+    // far away (the index sorts them) and one beyond any cell (always tested): each count, by the
+    // scan of a lone question and by the index of later ones, is the plain count.
+    PassengerWorld world(400, 4);
+    PAXFlight& flight = world.NewFlight("F");
+    std::vector<EnginePassenger*> crowd;
+    uint32_t state = 12345;
+    auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int32_t i = 0; i < 300; ++i)
+        crowd.push_back(&world.NewPassenger(flight, i, true, Vector3(next() * 60.0f - 20.0f, 0, next() * 40.0f - 30.0f)));
+    for (EnginePassenger* twin : crowd) SimulationEngine::AddPassenger(twin);
+    auto plain = [&](Vector3 at, int32_t radius) {
+        int32_t count = 0;
+        for (const EnginePassenger* twin : SimulationEngine::Passengers()) {
+            const float dx = twin->Position().x - at.x, dz = twin->Position().z - at.z;
+            if (dx * dx + dz * dz <= static_cast<float>(radius) * static_cast<float>(radius)) ++count;
+        }
+        return count;
+    };
+    auto checkAll = [&](const char* spread) {
+        for (const int32_t radius : {0, 1, 3, 8}) {
+            for (int q = 0; q < 40; ++q) {
+                const Vector3 at(next() * 70.0f - 25.0f, 0, next() * 50.0f - 35.0f);
+                SCOPED_TRACE(std::string(spread) + " radius " + std::to_string(radius) + " query " + std::to_string(q));
+                EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(at, radius), plain(at, radius));
+            }
+        }
+    };
+    checkAll("one floor");
+    EnginePassenger& far = world.NewPassenger(flight, 300, true, Vector3(4.0e6f, 0, -3.0e6f));
+    EnginePassenger& beyond = world.NewPassenger(flight, 301, true, Vector3(2.0e12f, 0, 0));
+    SimulationEngine::AddPassenger(&far);
+    SimulationEngine::AddPassenger(&beyond);
+    checkAll("far apart");
+    EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(Vector3(4.0e6f, 0, -3.0e6f), 2), 1);
+    EXPECT_EQ(SimulationEngine::PassengersCountAroundPosition(Vector3(4.0e6f, 0, -3.0e6f), 2), 1);
+    for (EnginePassenger* twin : crowd) SimulationEngine::RemovePassenger(twin);
+    SimulationEngine::RemovePassenger(&far);
+    SimulationEngine::RemovePassenger(&beyond);
 }
 
 TEST(EnginePassenger, RemovingFromADeskThatDoesNotHoldThePassengerChangesNothing) {
