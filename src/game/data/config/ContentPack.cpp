@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -148,6 +151,51 @@ OwnedAsset ReadAssetDocument(const json& document, const std::string& name, cons
     return asset;
 }
 
+// One file of the pack in its place in the reading order, read and parsed ahead of its asset. A
+// failure met while listing the files stands at its place too: whatever comes first in the order
+// is the refusal reported, as when each file was read just before its asset was made.
+struct PackFile {
+    fs::path path;
+    std::string name;
+    const std::string* fixedType = nullptr;
+    std::exception_ptr listingError;  // set: this place is that refusal, and the list ends here
+    json document;
+    std::exception_ptr readError;  // from reading or parsing the file
+};
+
+constexpr unsigned kMaxReaders = 4;
+constexpr size_t kFilesPerReader = 16;
+
+// Reads and parses the files side by side (the pack's JSON was the largest part of the start-up's
+// first work, a file at a time). Each file's outcome stays with it; nothing else is shared but the
+// next index. Without a spare thread the calling thread reads them all.
+void ReadFilesAhead(std::vector<PackFile>& files) {
+    std::atomic<size_t> next{0};
+    auto work = [&files, &next] {
+        for (size_t i = next.fetch_add(1); i < files.size(); i = next.fetch_add(1)) {
+            PackFile& file = files[i];
+            if (file.listingError) continue;
+            try {
+                file.document = ReadJsonFile(file.path, file.name);
+            } catch (...) {
+                file.readError = std::current_exception();
+            }
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t wanted = std::min<size_t>({kMaxReaders, cores, files.size() / kFilesPerReader + 1});
+    std::vector<std::thread> readers;
+    for (size_t i = 1; i < wanted; ++i) {
+        try {
+            readers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no thread to be had: fewer readers
+        }
+    }
+    work();
+    for (std::thread& reader : readers) reader.join();
+}
+
 }  // namespace
 
 const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
@@ -256,35 +304,44 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
     std::vector<std::string> fileOf;
     std::vector<PendingReference> references;
 
-    auto readAssetOrThrow = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
-        loaded.push_back(ReadAssetDocument(ReadJsonFile(path, name), name, path.stem().string(), fixedType, references));
-        fileOf.push_back(name);
-    };
-    // Whatever else goes wrong with a file (memory, an asset's own callbacks) is still its refusal.
-    auto readAsset = [&](const fs::path& path, const std::string& name, const std::string* fixedType) {
+    // The files in their reading order, up to the first that cannot be listed.
+    std::vector<PackFile> files;
+    try {
+        for (const RequiredFile& required : RequiredFiles()) {
+            const fs::path path = root / required.file;
+            const std::string name = RelativeName(required.file);
+            if (KindOf(path, name) == fs::file_type::not_found) throw ContentPackError(name, "", "missing file");
+            files.push_back({path, name, &required.typeName, {}, {}, {}});
+        }
+        for (const std::string& folder : AssetFolders()) {
+            const fs::path dir = root / folder;
+            const std::string folderName = RelativeName(folder);
+            const fs::file_type kind = KindOf(dir, folderName);
+            if (kind == fs::file_type::not_found) continue;  // a folder with no assets may be left out
+            if (kind != fs::file_type::directory) throw ContentPackError(folderName, "", "not a folder");
+            for (const fs::path& path : AssetFiles(root, dir, folderName))
+                files.push_back({path, RelativeName(path.lexically_relative(root).generic_string()), nullptr, {}, {}, {}});
+        }
+    } catch (...) {
+        PackFile refusal;
+        refusal.listingError = std::current_exception();
+        files.push_back(std::move(refusal));
+    }
+    ReadFilesAhead(files);
+
+    for (PackFile& file : files) {
+        if (file.listingError) std::rethrow_exception(file.listingError);
+        // Whatever else goes wrong with a file (memory, an asset's own callbacks) is still its refusal.
         try {
-            readAssetOrThrow(path, name, fixedType);
+            if (file.readError) std::rethrow_exception(file.readError);
+            loaded.push_back(ReadAssetDocument(file.document, file.name, file.path.stem().string(), file.fixedType, references));
+            fileOf.push_back(file.name);
         } catch (const ContentPackError&) {
             throw;
         } catch (const std::exception& e) {
-            throw ContentPackError(name, "", std::string("cannot be read: ") + e.what());
+            throw ContentPackError(file.name, "", std::string("cannot be read: ") + e.what());
         }
-    };
-
-    for (const RequiredFile& required : RequiredFiles()) {
-        const fs::path path = root / required.file;
-        const std::string name = RelativeName(required.file);
-        if (KindOf(path, name) == fs::file_type::not_found) throw ContentPackError(name, "", "missing file");
-        readAsset(path, name, &required.typeName);
-    }
-    for (const std::string& folder : AssetFolders()) {
-        const fs::path dir = root / folder;
-        const std::string folderName = RelativeName(folder);
-        const fs::file_type kind = KindOf(dir, folderName);
-        if (kind == fs::file_type::not_found) continue;  // a folder with no assets may be left out
-        if (kind != fs::file_type::directory) throw ContentPackError(folderName, "", "not a folder");
-        for (const fs::path& path : AssetFiles(root, dir, folderName))
-            readAsset(path, RelativeName(path.lexically_relative(root).generic_string()), nullptr);
+        file.document = json();  // its asset holds what it needs
     }
 
     std::map<std::string, size_t, std::less<>> byId;

@@ -36,6 +36,17 @@ bool AnyCornerInside(const CellRectangle& r, int32_t cx, int32_t cz, int32_t t) 
     return inside(r.minX, r.minZ) || inside(r.maxX, r.maxZ) || inside(r.minX, r.maxZ) || inside(r.maxX, r.minZ);
 }
 
+// std::lround of a lattice offset: halves away from zero. Offsets below 2^22 in size are rounded
+// here (the library call was a fifth of the airfield grid's build, some 180,000 points); the rest,
+// and what is not a number, go to the library. Below 2^22 the truncation and the remainder are
+// exact, so both give the same index.
+int32_t RoundHalfAwayFromZero(float value) {
+    if (!(std::fabs(value) < 4194304.0f)) return static_cast<int32_t>(std::lround(value));
+    const int32_t whole = static_cast<int32_t>(value);
+    const float rest = value - static_cast<float>(whole);
+    return whole + (rest >= 0.5f ? 1 : rest <= -0.5f ? -1 : 0);
+}
+
 int32_t Floor32(float value) {
     if (!std::isfinite(value) || std::fabs(value) > 2.0e9f) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(std::floor(value));
@@ -82,14 +93,14 @@ void Grid<T, U>::AddGridCells() {
     // Each point goes to the cell of its own lattice index, so that one stray or repeated point
     // only loses itself; a cell that no point names belongs to no zone.
     std::vector<AreaType> types(static_cast<size_t>(_gridWidth) * static_cast<size_t>(_gridHeight), AreaType::None);
-    std::vector<bool> named(types.size(), false);
+    std::vector<unsigned char> named(types.size(), 0);
     int32_t stray = 0;
     int32_t repeated = 0;
     for (const auto& [point, type] : _points) {
         const float fx = (point.x - _originPosition.x) / static_cast<float>(_cellSize);
         const float fz = (point.z - _originPosition.z) / static_cast<float>(_cellSize);
-        const int32_t x = static_cast<int32_t>(std::lround(fx));
-        const int32_t z = static_cast<int32_t>(std::lround(fz));
+        const int32_t x = RoundHalfAwayFromZero(fx);
+        const int32_t z = RoundHalfAwayFromZero(fz);
         const engine::Vector3 cell = GetWorldPosition(x, z);
         if (x < 0 || x >= _gridWidth || z < 0 || z >= _gridHeight || std::fabs(cell.x - point.x) >= kFlatTolerance ||
             std::fabs(cell.z - point.z) >= kFlatTolerance) {
@@ -101,7 +112,7 @@ void Grid<T, U>::AddGridCells() {
             ++repeated;
             continue;
         }
-        named[index] = true;
+        named[index] = 1;
         types[index] = type;
     }
     if (stray > 0 || repeated > 0)

@@ -340,7 +340,11 @@ rx::Observable<rx::Unit> ImageStorage::Init(const std::string& path, int maxConc
         return rx::Defer([state] {
                    try {
                        state->WithDatabase([](Ledgerwick::Database& db) {
+                           // One commit for the three tables (each its own was four syncs of the
+                           // disk before the first frame), and never an index with only some.
+                           Ledgerwick::Database::Transaction tables(db);
                            for (const char* sql : kCreateTables) db.ExecuteWrite(std::string(sql));
+                           tables.Commit();
                            return 0;
                        });
                    } catch (...) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/Rounding.h"
 #include "engine/Debug.h"
@@ -81,12 +82,25 @@ void GamePaxSatisfaction::VisitCells(engine::Vector3 position, bool perpendicula
     const int64_t z0 = bound(position.z - ez / 2.0f);
     const int64_t z1 = bound(position.z + ez / 2.0f);
     if (x1 - x0 > kMaxExtent || z1 - z0 > kMaxExtent) return;
+    if (z1 <= z0) return;
+    // A point's cell index along x follows from its x alone, and along z from its z alone: each
+    // is worked out once per column and once per row rather than at every point (a taxiway's
+    // footprint holds some 300,000 points, nearly all of them off the terminal's grid).
+    std::vector<int32_t> rows;
+    rows.reserve(static_cast<size_t>(z1 - z0));
+    for (int64_t z = z0; z < z1; ++z) {
+        int32_t unusedX = 0;
+        int32_t row = 0;
+        grid->GetXZ(engine::Vector3(0.0f, 0.0f, static_cast<float>(z)), unusedX, row);
+        rows.push_back(row);
+    }
     for (int64_t x = x0; x <= x1; ++x) {
-        for (int64_t z = z0; z < z1; ++z) {
-            EngineTerminalGridCell* cell =
-                grid->GetCell(engine::Vector3(static_cast<float>(x), 0.0f, static_cast<float>(z)));
-            if (cell) visit(cell->Hygiene);
-        }
+        int32_t column = 0;
+        int32_t unusedZ = 0;
+        grid->GetXZ(engine::Vector3(static_cast<float>(x), 0.0f, 0.0f), column, unusedZ);
+        if (column < 0 || column >= grid->Width()) continue;
+        for (const int32_t row : rows)
+            if (EngineTerminalGridCell* cell = grid->Cell(column, row)) visit(cell->Hygiene);
     }
 }
 

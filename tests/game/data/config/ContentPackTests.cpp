@@ -267,6 +267,59 @@ INSTANTIATE_TEST_SUITE_P(
                    "config/airlines", "", "not a folder"}),
     [](const ::testing::TestParamInfo<TamperCase>& info) { return std::string(info.param.name); });
 
+// The files are read side by side, ahead of their assets: with several faults the one reported is
+// still the first in the reading order (required files, then the folders in order), whichever
+// file's reading failed first.
+TEST(ConfigContentPack, WithSeveralFaultsTheFirstInReadingOrderIsReported) {
+    const auto airlinesIsAFile = [](const TestPack& p) {
+        std::filesystem::remove_all(p.File("airlines"));
+        p.WriteText("airlines", "{}");
+    };
+    const struct {
+        const char* name;
+        std::function<void(const TestPack&)> tamper;
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"TwoRequiredFiles",
+         [](const TestPack& p) {
+             p.WriteText("CronConfig.json", "{");
+             p.WriteText("GameAirlines.json", "{");
+         },
+         "config/CronConfig.json", "not valid JSON"},
+        {"AFileBeforeAFolderThatIsNone",
+         [&](const TestPack& p) {
+             p.WriteText("services/zz_broken.json", "{");
+             airlinesIsAFile(p);
+         },
+         "config/services/zz_broken.json", "not valid JSON"},
+        {"AFolderThatIsNoneBeforeAFile",
+         [&](const TestPack& p) {
+             airlinesIsAFile(p);
+             p.WriteText("missions/zz_broken.json", "{");
+         },
+         "config/airlines", "not a folder"},
+        {"AnAssetFaultBeforeAParseFault",
+         [](const TestPack& p) {
+             p.Edit("GameEngineInfo.json", [](json& j) { j["gameSpeed"] = 0; });
+             p.WriteText("services/zz_broken.json", "{");
+         },
+         "config/GameEngineInfo.json", "above 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPack pack;
+        c.tamper(pack);
+        try {
+            ContentPack::Load(pack.Root());
+            ADD_FAILURE() << "the pack loaded";
+        } catch (const ContentPackError& e) {
+            EXPECT_EQ(e.File(), c.file);
+            EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(ConfigContentPack, LinksToFoldersAreNotWalkedSoALoopOfThemLoads) {
     TestPack pack;
     std::filesystem::create_symlink("..", pack.File("services/up"));
