@@ -512,6 +512,11 @@ protected:
         }
         const bool shown = UIManager::HomePageElement().IsVisible().Value() && !open;
         if (hudButton_ && hudButton_->Enabled() != shown) hudButton_->SetEnabled(shown);
+        // It stands above the homepage's bar: it slides down and back with the bar's buttons, out
+        // of the way of a buildable's selection panel.
+        if (hudButton_)
+            if (auto* rect = hudButton_->gameObject()->GetComponent<RectTransform>())
+                rect->anchoredPosition.y = -UIManager::BottomHomepageButtonsOffset() * static_cast<float>(engine::ui::Screen::height());
     }
 
 private:
