@@ -124,9 +124,7 @@ GameObject* Window(const std::string& name, engine::Transform* parent, Orvelle::
     image->color = {0.09f, 0.11f, 0.16f, 0.97f};
     image->raycastTarget = true;
     stand_in::Label("Title", panel->transform(), 20, 12, 400, 30, title, 24);
-    stand_in::MakeButton("CloseButton", panel->transform(), UI::kPanelWidth - 48, 8, 40, 36, "X")->onClick.AddListener([] {
-        UIManager::QuitScreenToHomepage();
-    });
+    // No close of its own: the window header's X leaves for the airport.
     // The rows stand inside the table's area and are cut at its edges; it holds 15 rows of 30, a new
     // airport's whole table.
     GameObject* viewport = stand_in::Box("Viewport", panel->transform(), 20, 100, UI::kPanelWidth - 40, UI::kPanelHeight - 110);

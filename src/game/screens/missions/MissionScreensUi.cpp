@@ -84,9 +84,7 @@ GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::Scre
     auto* image = panel->AddComponent<engine::ui::Image>();
     image->color = UI::kWindowColour;
     image->raycastTarget = true;
-    // The close button leaves for the airport, as the back key does.
-    engine::ui::Button* close = stand_in::MakeButton("CloseButton", panel->transform(), UI::kPanelWidth - 48, 8, 40, 36, "X");
-    close->onClick.AddListener([] { UIManager::QuitScreenToHomepage(); });
+    // No close of its own: the window header's X leaves for the airport, as the back key does.
     *panelOut = panel;
     return root;
 }
