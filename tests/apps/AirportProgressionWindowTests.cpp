@@ -174,6 +174,8 @@ TEST(AirportProgressionWindow, TheFinanceOverviewDrawsItsRows) {
     TempFolder folder;
     const AirportRun run = RunGame(folder, "finance", {"--open-screen", "finance"}, 40);
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The sprites its rows ask for (the services' icons, the no-icon one) are in the pack.
+    EXPECT_EQ((run.out + run.err).find("Tried to load"), std::string::npos) << run.err;
     std::string error;
     const PngImage shot = ReadPng(folder / "finance.png", error);
     ASSERT_EQ(error, "");
