@@ -238,7 +238,8 @@ TEST(AirportProgressionWindow, TheFinanceActivityTitlesItsColumnsAndItsAverageFi
     EXPECT_EQ(light(kColumnsLeft + 600, 1120 - kColumnsLeft - 600), 0) << "no fifth title";
     const PngImage::Pixel kPositive{51, 153, 77, 255};
     const PngImage::Pixel kRow{41, 48, 69, 255};
-    EXPECT_EQ(CountNear(shot, kPositive, kColumnsLeft + 450 + 2, kBenefitTop + 6, 140, 16), 140 * 16) << "the average's cell";
+    // The average's cell right of its figure, up to its end.
+    EXPECT_EQ(CountNear(shot, kPositive, kColumnsLeft + 450 + 84, kBenefitTop + 6, 60, 16), 60 * 16) << "the average's cell";
     EXPECT_EQ(CountNear(shot, kRow, kColumnsLeft + 600 + 2, kBenefitTop + 6, 1120 - kColumnsLeft - 600 - 4, 16),
               (1120 - kColumnsLeft - 600 - 4) * 16)
         << "the row beyond the last column";

@@ -12,6 +12,7 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
+#include "engine/Transform.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Graphic.h"
