@@ -44,10 +44,10 @@ TEST(AirlineScreensApp, TheShopsSpeedUpAndRefreshAndTheAirlineScreenReachTheSave
                                      "100 key C\n"
                                      "130 click ui:SpeedUp\n"
                                      "160 click ui:Refresh\n"
-                                     "190 click ui:CloseContractShop\n"
+                                     "190 click ui:HeaderQuitToHomepageButton\n"
                                      "# the airline-unlock screen, opened and closed\n"
                                      "220 key A\n"
-                                     "260 click ui:CloseAirlineUnlock\n");
+                                     "260 click ui:HeaderQuitToHomepageButton\n");
     const AirportRun run = RunAirport({"--fast-for", "86400", "--seed", "1", "--data-dir", data, "--input-script", script}, 240.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[Window] Key C: opening the contract shop"), std::string::npos) << run.err;

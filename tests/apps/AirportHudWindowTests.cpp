@@ -1,6 +1,6 @@
 // The homepage's bottom bar in the window: switched to the interior view, a click on the
 // hygiene-mode button shows the hygiene overlay, its gauge and percentage in the band's colour
-// where the overlay puts them; Escape closes it again. Clicks are queued with --test-input on
+// where the overlay puts them, below the HUD's rows; Escape closes it again. Clicks are queued with --test-input on
 // SDL's screenless "dummy" driver.
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ using engine::testing::TempFolder;
 // The layout of the bar and the overlay (RunningGameUi's), in a 1280 by 720 window.
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSwitchX = 8 + 80, kHygieneX = 8 + 160 + 8 + 80, kButtonsY = kHeight - 8 - 24;
-constexpr int kOverlayLeft = kWidth / 2 - 220, kOverlayTop = 56;
+constexpr int kOverlayLeft = kWidth / 2 - 220, kOverlayTop = 88;
 constexpr int kGaugeLeft = kOverlayLeft + 20, kGaugeTop = kOverlayTop + 56, kGaugeWidth = 400, kGaugeHeight = 28;
 constexpr int kPercentLeft = kOverlayLeft + 20, kPercentTop = kOverlayTop + 96;
 
@@ -87,6 +87,9 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     EXPECT_LT(glyphs, 200 * 30 / 3);
     // Elsewhere the band's colour is not drawn (the ground, the status bar).
     EXPECT_EQ(CountNear(image, colour, 0, 300, 300, 300), 0);
+    // The overlay stands below the HUD's rows: the progression strip's hard-currency mark (440 to
+    // 464, 52 to 76) shows whole above it.
+    EXPECT_EQ(CountNear(image, {179, 115, 242, 255}, 434, 54, 20, 20), 20 * 20) << "the strip's currency mark";
 
     // Escape closes it: the same new game with the back key after the click.
     const std::string closed = folder / "closed.png";

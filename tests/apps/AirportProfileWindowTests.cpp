@@ -57,6 +57,8 @@ TEST(AirportProfileWindow, TheUKeyOpensItTheTypedAirportNameIsStoredAndAnUnknown
                                       120.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[Window] Key U: opening the player profile"), std::string::npos) << run.err;
+    // The services' icons the pack names are in the pack.
+    EXPECT_EQ((run.out + run.err).find("Tried to load"), std::string::npos) << run.err;
     const nlohmann::json prefs = nlohmann::json::parse(Read((std::filesystem::path(data) / "prefs.json").string()), nullptr, false);
     ASSERT_TRUE(prefs.is_object()) << Read((std::filesystem::path(data) / "prefs.json").string());
     EXPECT_EQ(prefs.dump().find("Harbour Field") != std::string::npos, true) << prefs.dump();

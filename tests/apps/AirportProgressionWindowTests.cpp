@@ -1,7 +1,8 @@
 // The progression screens in the window (SDL's screenless "dummy" driver): the start-up's level
 // paid without the popup, the mission screen opened from the command line with the first
 // mission's collect button, and clicks on that button collecting the mission once; the level-up
-// popup that collection opens near a level's threshold, and the rating popup after it at level 5.
+// popup that collection opens near a level's threshold, and the rating popup after it at level 5;
+// the daily cards' layout and the finance activity's column titles.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -173,6 +174,8 @@ TEST(AirportProgressionWindow, TheFinanceOverviewDrawsItsRows) {
     TempFolder folder;
     const AirportRun run = RunGame(folder, "finance", {"--open-screen", "finance"}, 40);
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The sprites its rows ask for (the services' icons, the no-icon one) are in the pack.
+    EXPECT_EQ((run.out + run.err).find("Tried to load"), std::string::npos) << run.err;
     std::string error;
     const PngImage shot = ReadPng(folder / "finance.png", error);
     ASSERT_EQ(error, "");
@@ -183,6 +186,63 @@ TEST(AirportProgressionWindow, TheFinanceOverviewDrawsItsRows) {
     const PngImage::Pixel kRow{41, 48, 69, 255};
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(CountNear(shot, kRow, kRowsLeft + 20, kRowsTop + 30 * row + 2, 260, 24), 260 * 24 / 2) << row;
+}
+
+// The daily window's first card (the panel below its header, from (210, 350)): the rewards' box
+// ends above the progress bar and left of the Go button, with the card's own colour between them.
+TEST(AirportProgressionWindow, TheDailyCardsDrawTheirRewardsClearOfTheProgressBarAndButton) {
+    DummyVideo video;
+    TempFolder folder;
+    const AirportRun run = RunGame(folder, "daily", {"--open-screen", "daily"}, 40);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage shot = ReadPng(folder / "daily.png", error);
+    ASSERT_EQ(error, "");
+    constexpr int kCardLeft = 210, kCardTop = 350;
+    const PngImage::Pixel kCard{41, 48, 69, 255};
+    const PngImage::Pixel kBorder{83, 89, 106, 255};  // white at 20 % over the card
+    // The box: its border's left edge down its height.
+    EXPECT_EQ(CountNear(shot, kBorder, kCardLeft + 82, kCardTop + 58, 2, 54), 2 * 54) << "the rewards' box";
+    // The rows between the box and the bar, and the column between the box and the button.
+    EXPECT_EQ(CountNear(shot, kCard, kCardLeft + 12, kCardTop + 114, 168, 8), 168 * 8) << "above the progress bar";
+    EXPECT_EQ(CountNear(shot, kCard, kCardLeft + 282, kCardTop + 90, 8, 24), 8 * 24) << "left of the button";
+    // The bar whole: one colour along it (the mission not started), the box's nowhere on it.
+    const PngImage::Pixel bar = shot.At(kCardLeft + 12, kCardTop + 128);
+    EXPECT_FALSE(Near(bar, kCard, 4));
+    EXPECT_EQ(CountNear(shot, bar, kCardLeft + 12, kCardTop + 124, 166, 10), 166 * 10) << "the progress bar";
+}
+
+// The finance activity window titles its four value columns above the table (light text in each
+// column's band) and its average column lies whole inside the table: the benefit row's average
+// cell ends before the table's edge, the row's own colour beyond it.
+TEST(AirportProgressionWindow, TheFinanceActivityTitlesItsColumnsAndItsAverageFitsTheTable) {
+    DummyVideo video;
+    TempFolder folder;
+    const AirportRun run = RunGame(folder, "activity", {"--open-screen", "finance-activity"}, 40);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage shot = ReadPng(folder / "activity.png", error);
+    ASSERT_EQ(error, "");
+    // The panel from (140, 140); the label 300 wide from x 20, then columns of 150.
+    constexpr int kColumnsLeft = 140 + 20 + 300, kTitlesTop = 140 + 64, kBenefitTop = 140 + 100;
+    auto light = [&](int left, int width) {
+        int n = 0;
+        for (int y = kTitlesTop; y < kTitlesTop + 30; ++y)
+            for (int x = left; x < left + width; ++x) {
+                const PngImage::Pixel p = shot.At(x, y);
+                n += p.r > 150 && p.g > 150 && p.b > 150 ? 1 : 0;
+            }
+        return n;
+    };
+    for (int c = 0; c < 4; ++c) EXPECT_GT(light(kColumnsLeft + 150 * c + 4, 140), 30) << "the title of column " << c;
+    EXPECT_EQ(light(kColumnsLeft + 600, 1120 - kColumnsLeft - 600), 0) << "no fifth title";
+    const PngImage::Pixel kPositive{51, 153, 77, 255};
+    const PngImage::Pixel kRow{41, 48, 69, 255};
+    // The average's cell right of its figure, up to its end.
+    EXPECT_EQ(CountNear(shot, kPositive, kColumnsLeft + 450 + 84, kBenefitTop + 6, 60, 16), 60 * 16) << "the average's cell";
+    EXPECT_EQ(CountNear(shot, kRow, kColumnsLeft + 600 + 2, kBenefitTop + 6, 1120 - kColumnsLeft - 600 - 4, 16),
+              (1120 - kColumnsLeft - 600 - 4) * 16)
+        << "the row beyond the last column";
 }
 
 TEST(AirportProgressionWindow, AnUnknownScreenNameIsRefusedWithTheNames) {

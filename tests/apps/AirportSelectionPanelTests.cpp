@@ -1,8 +1,9 @@
 // The selection panel as a player reaches it, through --input-script: a click on the shop in the
 // terminal opens its panel, "Stash" stashes it (its row stashed, the buildable inventory holding
 // one shop), the builder's Stash filter of its category lists it and placing it again keeps its
-// uid. In the window (SDL's dummy driver) the panel shows over the terminal, and "Skins" on the
-// check-in desk's panel opens the skin popup with the selected tile's yellow frame.
+// uid. In the window (SDL's dummy driver) the panel shows over the terminal, the HUD's contract
+// button gone with the bar, and "Skins" on the check-in desk's panel opens the skin popup with the
+// selected tile's yellow frame.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -137,6 +138,19 @@ TEST(AirportSelectionPanelWindow, ThePanelShowsOverTheTerminalAndTheSkinPopupFra
     const PngImage before = Shot(folder, "before", "150 key V\n", 330);
     const PngImage panel = Shot(folder, "panel", kSelectShop, 330);
     EXPECT_GE(CountChanged(before, panel, 320, 572, 640, 132), 400 * 80);
+    // The contract button, right of the panel's spot on the homepage, slides away with the bar
+    // (the airline button beside it too) rather than standing over the panel's edge.
+    auto buttonPixels = [](const PngImage& image) {
+        int n = 0;
+        for (int y = 590; y < 642; ++y)
+            for (int x = 962; x < 1104; ++x) {
+                const PngImage::Pixel p = image.At(x, y);
+                n += std::abs(p.r - 51) <= 12 && std::abs(p.g - 82) <= 12 && std::abs(p.b - 128) <= 12 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(buttonPixels(before), 142 * 52 / 2) << "the contract button on the homepage";
+    EXPECT_EQ(buttonPixels(panel), 0) << "the contract button while the panel shows";
 
     // The check-in desk's panel, "Skins": the tiles, the default one framed in the highlight yellow.
     const PngImage skins = Shot(folder, "skins", "150 key V\n300 click world:50,650\n330 click ui:Skins\n", 360);

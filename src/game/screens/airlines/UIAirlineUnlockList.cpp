@@ -512,6 +512,11 @@ protected:
         }
         const bool shown = UIManager::HomePageElement().IsVisible().Value() && !open;
         if (hudButton_ && hudButton_->Enabled() != shown) hudButton_->SetEnabled(shown);
+        // It stands above the homepage's bar: it slides down and back with the bar's buttons, out
+        // of the way of a buildable's selection panel.
+        if (hudButton_)
+            if (auto* rect = hudButton_->gameObject()->GetComponent<RectTransform>())
+                rect->anchoredPosition.y = -UIManager::BottomHomepageButtonsOffset() * static_cast<float>(engine::ui::Screen::height());
     }
 
 private:
@@ -608,7 +613,7 @@ UIAirlineUnlockList* UIAirlineUnlockList::CreateInScene(engine::Transform* paren
     window_layout::PlacePanelBelowHeader(window, kWindowWidth, kWindowHeight);
     AddImage(window, kPanel, true);
     AddLabel(window->transform(), "Title", {20, -14}, {400, 28}, "Airlines", 20);
-    GameObject* close = AddButton(window->transform(), "CloseAirlineUnlock", {1, 1}, {-16, -12}, {110, 36}, "Close");
+    // No close of its own: the window header's X leaves for the airport.
     Parts parts;
     parts.favoriteToggle = AddToggle(window->transform(), "FavoritesFilter", 20, "Favourites");
     parts.allToggle = AddToggle(window->transform(), "AllFilter", 180, "All");
@@ -669,9 +674,6 @@ UIAirlineUnlockList* UIAirlineUnlockList::CreateInScene(engine::Transform* paren
     auto* screen = root->AddComponent<UIAirlineUnlockList>(element, config, parts);
     screen->RegisterAs(UIWindowId::AirlineUnlock);
     Live() = screen;
-    close->GetComponent<engine::ui::Button>()->onClick.AddListener([] {
-        if (UIAirlineUnlockList* live = Live()) live->Hide();
-    });
 
     // The HUD's airline button, bottom right beside the contract shop's.
     GameObject* buttonRoot = GameObject::Create("OpenAirlineUnlockButtonCanvas", parent);

@@ -101,6 +101,11 @@ protected:
         }
         const bool shown = UIManager::HomePageElement().IsVisible().Value() && !open;
         if (hudButton_ && hudButton_->Enabled() != shown) hudButton_->SetEnabled(shown);
+        // It stands above the homepage's bar: it slides down and back with the bar's buttons, out
+        // of the way of a buildable's selection panel.
+        if (hudButton_)
+            if (auto* rect = hudButton_->gameObject()->GetComponent<RectTransform>())
+                rect->anchoredPosition.y = -UIManager::BottomHomepageButtonsOffset() * static_cast<float>(engine::ui::Screen::height());
     }
 
 private:
@@ -279,7 +284,7 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     auto* sorts = window->AddComponent<ContractShopSortGroupHolder>();
     AddLabel(window->transform(), "Title", {20, -16}, {400, 28}, "Contract offers", 20);
     engine::ui::Text* offers = AddLabel(window->transform(), "Offers", {20, -56}, {400, 26}, "");
-    GameObject* close = AddButton(window->transform(), "CloseContractShop", {1, 1}, {-16, -12}, {110, 36}, "Close");
+    // No close of its own: the window header's X leaves for the airport.
 
     // The refresh panel at the window's bottom edge; shown by the window's open actions.
     GameObject* panelObject = GameObject::Create("RefreshPanel", window->transform());
@@ -308,9 +313,6 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     auto* shop = root->AddComponent<UIContractShop>(element, config, panel, sorts, offers);
     shop->RegisterAs(UIWindowId::ContractShop);
     Live() = shop;
-    close->GetComponent<engine::ui::Button>()->onClick.AddListener([] {
-        if (UIContractShop* live = Live()) live->Hide();
-    });
 
     // The HUD's contract button, bottom right beside the builder's.
     GameObject* buttonRoot = GameObject::Create("OpenContractShopButtonCanvas", parent);

@@ -33,8 +33,8 @@ using engine::GameObject;
 using platform::Localization;
 
 constexpr float kRowHeight = 30.0f;
-constexpr float kLabelWidth = 300.0f;
-constexpr float kColumnWidth = 150.0f;
+constexpr float kLabelWidth = FinanceScreensUi::kLabelWidth;
+constexpr float kColumnWidth = FinanceScreensUi::kColumnWidth;
 
 std::vector<std::string> Texts(const FinanceTotals& values) {
     std::vector<std::string> texts;

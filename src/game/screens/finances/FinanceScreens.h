@@ -195,7 +195,16 @@ class FinanceScreensUi {
 public:
     static constexpr float kPanelWidth = 1000.0f;
     static constexpr float kPanelHeight = window_layout::kContentHeight;  // below the window header
+    // The overview's month columns; the activity's periods, to which it adds its average (the
+    // table's label and every value column fit the panel).
     static constexpr int kColumns = 4;
+    static constexpr int kActivityColumns = 3;
+    // A row: its label's width, then each value column's.
+    static constexpr float kLabelWidth = 300.0f;
+    static constexpr float kColumnWidth = 150.0f;
+    // The title over value column `column` (0: the current period, 1: the one before, ...; the
+    // average when `average` is set) in the interval's words.
+    static std::string ColumnTitle(FinanceTimeInterval interval, int column, bool average = false);
     static void CreateInScene(engine::Transform* parent);
     static FinanceOverviewScreen* Overview();
     static FinanceActivityScreen* Activity();

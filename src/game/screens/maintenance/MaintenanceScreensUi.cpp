@@ -17,7 +17,6 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
-#include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/screens/framework/UIWindowHeader.h"
@@ -317,9 +316,7 @@ GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::Scre
     image->color = stand_in::kPanel;
     image->raycastTarget = true;
     stand_in::Label("Title", panel->transform(), 20, 10, 400, 30, title, 22);
-    stand_in::MakeButton("QuitToHomepageButton", panel->transform(), UI::kRowWidth + 60, 8, 100, 36, "X")
-        ->gameObject()
-        ->AddComponent<QuitToHomepageButton>();
+    // No close of its own: the window header's X leaves for the airport.
     // The list scrolls in the panel's height below the filters, cut at its edges; the viewport's
     // clear image takes the wheel and drags between rows too.
     GameObject* viewport = GameObject::Create("Viewport", panel->transform());

@@ -84,9 +84,7 @@ GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::Scre
     auto* image = panel->AddComponent<engine::ui::Image>();
     image->color = UI::kWindowColour;
     image->raycastTarget = true;
-    // The close button leaves for the airport, as the back key does.
-    engine::ui::Button* close = stand_in::MakeButton("CloseButton", panel->transform(), UI::kPanelWidth - 48, 8, 40, 36, "X");
-    close->onClick.AddListener([] { UIManager::QuitScreenToHomepage(); });
+    // No close of its own: the window header's X leaves for the airport, as the back key does.
     *panelOut = panel;
     return root;
 }
@@ -148,19 +146,21 @@ engine::Prefab MissionScreensUi::ItemTemplate(MissionType type) {
 
         parts.title = stand_in::Label("_title", root.transform(), 84, 8, kItemWidth - 94, 24, {}, 18);
         parts.objective = stand_in::Label("_objective", root.transform(), 84, 34, kItemWidth - 94, 22, {}, 15);
-        // The rewards under the texts, in a yellow border while they wait to be collected.
-        parts.rewardContainerBorder = stand_in::Fill("_rewardContainerBorder", root.transform(), 82, 60, 232, 64, UIMission::kNeutralBorder);
+        // The rewards under the texts, in a yellow border while they wait to be collected. In the
+        // shortest item (150) the box ends above the progress row and left of the button: two
+        // rewards of 70 fit, each 6 to 54 down inside it.
+        parts.rewardContainerBorder = stand_in::Fill("_rewardContainerBorder", root.transform(), 82, 56, 200, 58, UIMission::kNeutralBorder);
         engine::ui::Image* rewardsBackground =
-            stand_in::Fill("_rewardContainer", parts.rewardContainerBorder->transform(), 2, 2, 228, 60, {0.16f, 0.19f, 0.27f, 1});
+            stand_in::Fill("_rewardContainer", parts.rewardContainerBorder->transform(), 2, 2, 196, 54, {0.16f, 0.19f, 0.27f, 1});
         UIRewardBackground::Materials materials;
         materials.background = rewardsBackground;
         parts.rewardContainer = rewardsBackground->gameObject()->AddComponent<UIRewardBackground>(materials);
         parts.rewardTemplate = RewardUI::Template(true, 70, 48);
 
         const float bottom = height - 10;
-        parts.progressContainer = stand_in::Box("_progressContainer", root.transform(), 10, bottom - 30, 260, 30);
+        parts.progressContainer = stand_in::Box("_progressContainer", root.transform(), 10, bottom - 26, 260, 26);
         parts.progressSlider = stand_in::FilledBar("_progressSlider", parts.progressContainer->transform(), 0, 8, 170, 14, Colors::HighlightYellow);
-        parts.progressText = stand_in::Label("_progressText", parts.progressContainer->transform(), 180, 2, 80, 26, {}, 16);
+        parts.progressText = stand_in::Label("_progressText", parts.progressContainer->transform(), 180, 2, 80, 24, {}, 16);
         parts.noMissionContainer = stand_in::Box("_noMissionContainer", root.transform(), 10, 40, kItemWidth - 20, 40);
         parts.noMissionContainer->SetActive(false);
 

@@ -156,10 +156,7 @@ PlayerProfile* PlayerProfileUi::CreateInScene(Transform* parent) {
     AddImage(panel, kPanelColor, true);
     Transform* box = panel->transform();
     Label(box, "Title", 16, -12, 400, Localization::Translate("Menus/Profile/Title"), 22);
-    GameObject* close = Box("CloseButton", box, kPanelWidth - 116, -10, 100, 34, kButtonColor);
-    close->GetComponent<engine::ui::Image>()->raycastTarget = true;
-    auto* closeButton = close->AddComponent<engine::ui::Button>();
-    Label(close->transform(), "Label", 10, -6, 80, Localization::Translate("BaseTranslation/Close"));
+    // No close of its own: the window header's X leaves for the airport.
 
     PlayerProfile::Parts parts;
     // The player panel.
@@ -225,9 +222,6 @@ PlayerProfile* PlayerProfileUi::CreateInScene(Transform* parent) {
     root->AddComponent<ProfileCanvas>(U().element.get(), canvas);
     U().window = root->AddComponent<PlayerProfile>(U().element.get(), &U().config, parts);
     U().window->RegisterAs(UIWindowId::Profile);
-    closeButton->onClick.AddListener([] {
-        if (U().window) U().window->Hide();
-    });
     root->AddComponent<ProfileKey>();
     return U().window;
 }

@@ -408,8 +408,7 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
     AddImage(panel, kPanelColor, true);
     engine::Transform* box = panel->transform();
     AddLabel(box, "Title", {kRowLeft, -18}, {400, 28}, Localization::Translate("Menus/Settings/Title"));
-    GameObject* close = AddButton(box, "CloseButton", {kPanelWidth - kButtonWidth / 2 - 16, -12}, Localization::Translate("BaseTranslation/Close"));
-    if (auto* rect = close->GetComponent<RectTransform>()) rect->sizeDelta = {kButtonWidth / 2, 36};
+    // No close of its own: the window header's X leaves for the airport.
     const auto rowTop = [](int row) { return -(kFirstRowTop + kRowHeight * static_cast<float>(row)); };
     const float buttonLeft = kRowLeft + 200;
 
@@ -486,10 +485,10 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
         ->AddComponent<SettingsMailtoButton>();
     GameObject* reset = AddButton(box, "DeleteSaveButton", {kRowLeft, rowTop(6)}, Localization::Translate("Menus/Settings/DeleteSave"));
     root->AddComponent<UISettingsItemResetSave>(reset->GetComponent<engine::ui::Button>());
-    // The credits, on the title's line left of the close button: their pages stand over
+    // The credits, on the title's line at its right end: their pages stand over
     // everything, the window's header too.
     GameObject* creditsHolder = GameObject::Create("CreditsHolder", parent);
-    CreditsUi::AddOpenButton(box, kPanelWidth - kButtonWidth / 2 - 16 - 12 - kButtonWidth, 12, kButtonWidth, 36, creditsHolder->transform(),
+    CreditsUi::AddOpenButton(box, kPanelWidth - 16 - kButtonWidth, 12, kButtonWidth, 36, creditsHolder->transform(),
                              U().settingsElement.get());
 
     // The language details over the rows under the language row.
@@ -520,9 +519,6 @@ void SettingsUi::CreateInScene(engine::Transform* parent) {
     root->AddComponent<ElementVisibilityCanvas>(U().settingsElement.get(), canvas);
     U().window = root->AddComponent<UISettingsScreen>(U().settingsElement.get(), &U().config);
     U().window->RegisterAs(UIWindowId::Settings);
-    close->GetComponent<engine::ui::Button>()->onClick.AddListener([] {
-        if (U().window) U().window->Hide();
-    });
 
     // The quit confirmation.
     GameObject* quit = GameObject::Create("AppQuitPopup", parent);

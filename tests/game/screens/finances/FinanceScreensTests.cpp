@@ -2,6 +2,8 @@
 // stable ids over a model made by hand, a category collapsed, and the activity window's interval.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +12,10 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
+#include "engine/Transform.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/support/TestPack.h"
 #include "game/save/support/OpenSave.h"
@@ -21,6 +25,7 @@
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/services/airlines/PlayerData.h"
+#include "platform/localization/Localization.h"
 
 namespace airport {
 namespace finance_screens_tests {
@@ -213,6 +218,59 @@ TEST_F(FinanceWindowInTheScene, OpeningTheOverviewMakesItsRowsInsideTheTable) {
     EXPECT_GE(row.x, viewport.x);
     EXPECT_LE(row.yMax(), viewport.yMax());
     EXPECT_GE(row.y, viewport.y);
+    engine::Object::DestroyImmediate(ui);
+}
+
+// Each window titles its value columns in its interval's words (the activity's follow its filter,
+// its average last), and every value column, the average's too, lies inside the table's area.
+TEST_F(FinanceWindowInTheScene, TheColumnsAreTitledAndEveryColumnFitsTheTable) {
+    ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
+    std::ifstream file(testing::DefaultContentRoot() / "localization" / "English.json");
+    platform::Localization::LoadFromJson("English", std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+    engine::GameObject* ui = engine::GameObject::Create("UI");
+    ui->AddComponent<UIWindowContainer>();
+    ui->AddComponent<UIPopupContainer>();
+    FinanceScreensUi::CreateInScene(ui->transform());
+    UIManager::Start();
+    engine::EngineLoop::Step();
+    auto titles = [](const UIWindow* window) {
+        std::vector<std::string> texts;
+        engine::Transform* row = window->transform()->Find("Panel/ColumnTitles");
+        for (int c = 0; row && c < row->ChildCount(); ++c) texts.push_back(row->GetChild(c)->gameObject()->GetComponent<engine::ui::Text>()->text());
+        return texts;
+    };
+    // The benefit row's value cells inside the window's viewport, and as many as titles.
+    auto cellsFit = [](const UIWindow* window, FinanceOverviewAdapter* adapter, size_t columns) {
+        const engine::ui::Rect viewport = window->transform()->Find("Panel/Viewport")->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        engine::GameObject* benefit = adapter->ViewOf("BenefitLossViewModel");
+        if (!benefit) return std::string("no benefit row");
+        for (size_t c = 0; c < columns; ++c) {
+            engine::Transform* value = benefit->transform()->Find("Value" + std::to_string(c));
+            if (!value) return "no value cell " + std::to_string(c);
+            const engine::ui::Rect cell = value->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+            if (cell.x < viewport.x || cell.xMax() > viewport.xMax()) return "value cell " + std::to_string(c) + " cut by the table's edge";
+        }
+        return benefit->transform()->Find("Value" + std::to_string(columns)) ? std::string("a cell without a title") : std::string();
+    };
+
+    ASSERT_TRUE(UIManager::OpenWindow(UIWindowId::FinanceOverview, true));
+    engine::EngineLoop::Step(2);
+    EXPECT_EQ(titles(FinanceScreensUi::Overview()), (std::vector<std::string>{"This month", "Last month", "2 months ago", "3 months ago"}));
+    EXPECT_EQ(cellsFit(FinanceScreensUi::Overview(), FinanceScreensUi::Overview()->Adapter(), 4), "");
+
+    ASSERT_TRUE(UIManager::OpenWindow(UIWindowId::FinanceActivity, false));
+    engine::EngineLoop::Step(2);
+    FinanceActivityScreen* activity = FinanceScreensUi::Activity();
+    ASSERT_TRUE(activity->IsVisible());
+    EXPECT_EQ(titles(activity), (std::vector<std::string>{"This month", "Last month", "2 months ago", "Average"}));
+    EXPECT_EQ(cellsFit(activity, activity->Adapter(), 4), "");
+    activity->Holder()->SetTimeInterval(FinanceTimeInterval::Day);
+    engine::EngineLoop::Step();
+    EXPECT_EQ(titles(activity), (std::vector<std::string>{"Today", "Yesterday", "2 days ago", "Average"}));
+    activity->Holder()->SetTimeInterval(FinanceTimeInterval::Week);
+    engine::EngineLoop::Step();
+    EXPECT_EQ(titles(activity), (std::vector<std::string>{"This week", "Last week", "2 weeks ago", "Average"}));
+    EXPECT_EQ(cellsFit(activity, activity->Adapter(), 4), "");
     engine::Object::DestroyImmediate(ui);
 }
 

@@ -1,7 +1,7 @@
 // Every full-screen window the UI manager opens is one of the window container's: opened by name
 // it shows the header (its icon, its group's buttons with its own selected) and the header's X
-// closes it, the header going with it. Over the starting airport of the default pack, frame by
-// frame.
+// closes it, the header going with it (the window has no close of its own beside it). Over the
+// starting airport of the default pack, frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
@@ -79,6 +81,22 @@ protected:
         return names;
     }
 
+    // The window's own shown buttons that read "X" or "Close": the header's X is its only way out.
+    static std::vector<std::string> OwnCloseButtons(const engine::Transform* at) {
+        std::vector<std::string> found;
+        const std::string close = platform::Localization::Translate("BaseTranslation/Close");
+        for (int i = 0; i < at->ChildCount(); ++i) {
+            const engine::Transform* child = at->GetChild(i);
+            if (!child->gameObject()->ActiveInHierarchy()) continue;
+            if (child->gameObject()->GetComponent<engine::ui::Button>())
+                for (int j = 0; j < child->ChildCount(); ++j)
+                    if (const auto* label = child->GetChild(j)->gameObject()->GetComponent<engine::ui::Text>())
+                        if (label->text() == "X" || label->text() == close) found.push_back(child->gameObject()->Name());
+            for (const std::string& name : OwnCloseButtons(child)) found.push_back(name);
+        }
+        return found;
+    }
+
     CurrencySettings currencies_;
     RunningGameUi* ui_ = nullptr;
     UIWindowContainer* container_ = nullptr;
@@ -114,6 +132,7 @@ TEST_F(FullScreenWindows, EachWindowShowsItsHeaderAndTheHeadersXClosesIt) {
         EXPECT_TRUE(header.Enabled());
         EXPECT_EQ(window->IconName, c.icon);
         EXPECT_EQ(ShownHeaderButtons(header), c.headerButtons);
+        EXPECT_EQ(OwnCloseButtons(window->transform()), std::vector<std::string>{});
 
         engine::ui::Button* x = HeaderX();
         ASSERT_NE(x, nullptr);
@@ -124,6 +143,25 @@ TEST_F(FullScreenWindows, EachWindowShowsItsHeaderAndTheHeadersXClosesIt) {
         EXPECT_FALSE(UIManager::IsScreenOpened());
         EXPECT_FALSE(header.Enabled());
         EXPECT_TRUE(UIManager::HomePageElement().IsInStack().Value());
+    }
+}
+
+// The HUD's airline and contract buttons stand above the homepage's bar: while a buildable's
+// selection panel is open they slide off the screen's bottom with the bar, and come back with it.
+TEST_F(FullScreenWindows, TheAirlineAndContractButtonsSlideAwayWithTheBottomButtons) {
+    for (const char* name : {"OpenAirlineUnlockButton", "OpenContractShopButton"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* button = engine::GameObject::Find(name);
+        ASSERT_NE(button, nullptr);
+        auto* rect = button->GetComponent<engine::ui::RectTransform>();
+        const engine::ui::Rect home = rect->ScreenRect();
+        ASSERT_GT(home.y, 0.0f) << "on the screen at first";
+        UIManager::HideBottomHomepageButtons();
+        Frames(60);
+        EXPECT_LE(rect->ScreenRect().yMax(), 0.0f) << "below the screen's bottom";
+        UIManager::ShowBottomHomepageButtons();
+        Frames(60);
+        EXPECT_EQ(rect->ScreenRect(), home);
     }
 }
 

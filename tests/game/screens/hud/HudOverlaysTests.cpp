@@ -24,6 +24,7 @@
 #include "game/screens/hud/DownloadProgress.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/hud/UIHygieneMode.h"
+#include "game/screens/missions/ProgressionHud.h"
 #include "game/services/startup/InGameLoading.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "engine/Transform.h"
@@ -96,6 +97,10 @@ TEST_F(RunningUi, TheHygieneOverlayOpensFromTheInteriorViewAndClosesByItsButtonO
         EXPECT_TRUE(ui->HygieneOverlayCanvas()->Enabled());
         EXPECT_EQ(ui->HygienePercentText()->text(), "100 %");  // no dirt in an empty terminal
         EXPECT_FALSE(ui->BottomBarCanvas()->Enabled());        // the homepage left the stack
+        // The panel stands below the HUD's top bar and the progression strip under it.
+        const engine::ui::Rect panel =
+            ui->HygieneOverlayCanvas()->gameObject()->transform()->GetChild(0)->gameObject()->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        EXPECT_LE(panel.yMax(), static_cast<float>(engine::ui::Screen::height()) - (ProgressionHud::kStripTop + ProgressionHud::kStripHeight));
 
         if (byTheBackKey) {
             PressBack();

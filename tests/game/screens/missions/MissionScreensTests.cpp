@@ -171,6 +171,43 @@ TEST_F(MissionScreens, ThreeMainMissionsScrollInTheirPanelDownToTheLastOne) {
     EXPECT_FLOAT_EQ(list->Offset(), items - shown) << "the last mission's bottom at the panel's, no further";
 }
 
+// In the main item and in the shorter daily one, the two rewards sit inside their box, and the box
+// clears the progress row and the button below and beside it, ready or not.
+TEST_F(MissionScreens, AnItemsRewardBoxClearsItsProgressRowAndButtonInEitherHeight) {
+    for (const MissionType type : {MissionType::Main, MissionType::Daily}) {
+        CountedMissionData* done = Add(type == MissionType::Main ? "main_done" : "daily_done", 1, type);
+        CountedMissionData* going = Add(type == MissionType::Main ? "main_going" : "daily_going", 5, type);
+        done->Rewards().SetExperience(std::make_shared<ExperienceReward>(40));
+        going->Rewards().SetExperience(std::make_shared<ExperienceReward>(40));
+    }
+    MissionManager::OnNewGame();
+    Events().OnNext(1);
+    CreateScreens();
+    MissionScreensUi::MissionScreen()->Display(false);
+    engine::EngineLoop::Step();
+    for (UIMissionPanel* panel : {MissionScreensUi::MissionScreen()->MainPanel(), MissionScreensUi::DailyScreen()->Panel()}) {
+        panel->Refresh();
+        ASSERT_EQ(panel->ShownItems().size(), 2u);
+        for (UIMission* item : panel->ShownItems()) {
+            SCOPED_TRACE(item->GetMission()->Id());
+            const UIMission::Parts& parts = item->GetParts();
+            auto rect = [](const engine::Component* c) { return c->gameObject()->GetComponent<engine::ui::RectTransform>()->ScreenRect(); };
+            const engine::ui::Rect box = rect(parts.rewardContainerBorder);
+            const engine::ui::Rect whole = rect(item);
+            ASSERT_EQ(item->Rewards().size(), 2u);
+            for (const RewardUI* reward : item->Rewards()) {
+                const engine::ui::Rect shown = rect(reward);
+                EXPECT_TRUE(shown.x >= box.x && shown.xMax() <= box.xMax() && shown.y >= box.y && shown.yMax() <= box.yMax()) << "a reward outside its box";
+            }
+            EXPECT_TRUE(box.y >= whole.y && box.yMax() <= whole.yMax()) << "the box inside its item";
+            EXPECT_FALSE(box.Overlaps(rect(parts.progressSlider))) << "the progress bar";
+            EXPECT_FALSE(box.Overlaps(rect(parts.progressText))) << "the progress figure";
+            EXPECT_FALSE(box.Overlaps(rect(parts.collectRewardButton))) << "the collect button";
+            EXPECT_FALSE(box.Overlaps(rect(parts.arrowButton))) << "the go button";
+        }
+    }
+}
+
 TEST(MissionPanelSorting, TheEventPanelListsReadyThenInProgressThenCollected) {
     InstallCountedKind();
     std::vector<std::unique_ptr<CountedMissionData>> data;
