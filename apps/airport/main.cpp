@@ -613,6 +613,8 @@ std::string StartUp::Run() {
         if (GameEngine* gameEngine = GameEngine::Instance()) gameEngine->ActionsManager().ClearAlreadyDoneGameEngineActions();
     };
     steps.saveAfterLoadingRecords = [] { PlayerHistoryData::SaveAfterLoadingRecords(); };
+    steps.holdHistoryWrites = [] { PlayerHistoryData::HoldSaveWrites(); };
+    steps.writeHeldHistory = [] { PlayerHistoryData::WriteHeldRecords(); };
     steps.recordHistoryItem = [](const std::string& description) {
         PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FinancialReportAvailable, description);
     };

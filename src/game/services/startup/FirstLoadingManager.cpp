@@ -241,6 +241,14 @@ rx::Disposable FirstLoadingManager::SubscribeOnceToSaveLoadingCompleted(std::fun
 
 void FirstLoadingManager::OnSaveLoaded() {
     const GameSteps& steps = Steps();
+    // The records of this step (the held-back ones, "Game loaded", the catch-up's) share one commit.
+    if (steps.holdHistoryWrites) steps.holdHistoryWrites();
+    struct WriteHeld {
+        const GameSteps& steps;
+        ~WriteHeld() {
+            if (steps.writeHeldHistory) steps.writeHeldHistory();
+        }
+    } writeHeld{steps};
     // Missing: the daily rewards start here (DailyRewardsManager.Init) once live operations have them.
     if (steps.saveAfterLoadingRecords) steps.saveAfterLoadingRecords();
     if (steps.recordHistoryItem) steps.recordHistoryItem(kGameLoadedHistory);
@@ -256,9 +264,10 @@ void FirstLoadingManager::OnSaveLoaded() {
     auto completed = [self] {
         if (FirstLoadingManager* manager = self.Get()) manager->OnSimulationCompleted();
     };
-    if (ShouldNotRunSimulation())
+    if (ShouldNotRunSimulation()) {
+        if (steps.writeHeldHistory) steps.writeHeldHistory();
         completed();
-    else
+    } else
         RunSimulationAfterLoading(completed);
 }
 
@@ -278,6 +287,8 @@ void FirstLoadingManager::RunSimulationAfterLoading(std::function<void()> onSimu
         });
     if (steps.catchUpGameDate) steps.catchUpGameDate();
     if (steps.recordHistoryItem) steps.recordHistoryItem(kRunSimulationHistory);
+    // Ahead of the replay's own records.
+    if (steps.writeHeldHistory) steps.writeHeldHistory();
     if (steps.runSimulation)
         steps.runSimulation(std::move(onSimulationCompleted));
     else if (onSimulationCompleted)

@@ -85,6 +85,10 @@ public:
         std::function<void()> clearAlreadyDoneGameEngineActions;
         // The history records kept before the save existed are written to it.
         std::function<void()> saveAfterLoadingRecords;
+        // From hold to write, the history records bound for the save wait and land in one commit
+        // (written before the offline simulation starts, and on every way out of the step).
+        std::function<void()> holdHistoryWrites;
+        std::function<void()> writeHeldHistory;
         // A "financial report available" history item with this description.
         std::function<void(const std::string& description)> recordHistoryItem;
         // The engine releases what nothing references any more.

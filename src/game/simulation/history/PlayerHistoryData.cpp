@@ -1,5 +1,6 @@
 #include "game/simulation/history/PlayerHistoryData.h"
 
+#include <iterator>
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
@@ -18,6 +19,8 @@ namespace {
 struct Lists {
     std::vector<HistoryRecord> waiting;
     std::vector<HistoryRecord> records;
+    std::vector<HistoryRecord> held;  // bound for the save, waiting for WriteHeldRecords
+    bool holding = false;
     bool toldNoSaveWrite = false;
 };
 std::unique_ptr<Lists>& State() {
@@ -52,12 +55,32 @@ void PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId id, const std::st
 void PlayerHistoryData::SaveAfterLoadingRecords() {
     std::vector<HistoryRecord> waiting = std::move(State()->waiting);
     State()->waiting.clear();
+    if (State()->holding) {
+        std::vector<HistoryRecord>& held = State()->held;
+        held.insert(held.end(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+        return;
+    }
     // The records the load held back land in one batch, one commit for all of them.
     if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed() && !waiting.empty()) {
         save->AddHistoryItems(waiting);
         return;
     }
     for (const HistoryRecord& record : waiting) AddHistoryItemToSave(record);
+}
+
+void PlayerHistoryData::HoldSaveWrites() { State()->holding = true; }
+
+void PlayerHistoryData::WriteHeldRecords() {
+    Lists& state = *State();
+    state.holding = false;
+    std::vector<HistoryRecord> held = std::move(state.held);
+    state.held.clear();
+    if (held.empty()) return;
+    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) {
+        save->AddHistoryItems(held);
+        return;
+    }
+    for (const HistoryRecord& record : held) AddHistoryItemToSave(record);
 }
 
 void PlayerHistoryData::DeleteRecord(const HistoryRecord&) {}
@@ -73,6 +96,10 @@ void PlayerHistoryData::Restore(const std::vector<HistoryRecordRow>& rows) {
 }
 
 void PlayerHistoryData::AddHistoryItemToSave(const HistoryRecord& record) {
+    if (State()->holding) {
+        State()->held.push_back(record);
+        return;
+    }
     // A failed write is reported by the save layer; the lists stay as they are.
     if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) {
         save->AddHistoryItem(record);

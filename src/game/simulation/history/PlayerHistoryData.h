@@ -6,6 +6,8 @@
 //   - during the offline replay: to HistoryRecords and to the replay's result, written with its
 //     batch at the end.
 // Only RecordHistoryItemDebug records; RecordHistoryItem is kept for its callers and does nothing.
+// Between HoldSaveWrites and WriteHeldRecords the writes to the save wait, in order, and land in one
+// commit: the load's few diagnostic records then cost one sync instead of one commit each.
 // Main thread only.
 #include <cstdint>
 #include <string>
@@ -29,6 +31,11 @@ public:
                                        bool isWarning = false);
     // Writes the waiting records to the save and empties their list.
     static void SaveAfterLoadingRecords();
+    // From now on the records bound for the save (SaveAfterLoadingRecords' and each new one) wait.
+    static void HoldSaveWrites();
+    // Writes the waiting records in one batch, in the order they were made, and ends the hold;
+    // nothing when none is held.
+    static void WriteHeldRecords();
     static void DeleteRecord(const HistoryRecord& record);
     // One save row per record of HistoryRecords, in order.
     static std::vector<HistoryRecordRow> Save();

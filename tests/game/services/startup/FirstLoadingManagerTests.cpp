@@ -124,6 +124,13 @@ protected:
         };
         steps.clearAlreadyDoneGameEngineActions = [this] { order.push_back("clear actions"); };
         steps.saveAfterLoadingRecords = [this] { order.push_back("history saved"); };
+        steps.holdHistoryWrites = [this] {
+            holdingHistory = true;
+            order.push_back("history held");
+        };
+        steps.writeHeldHistory = [this] {
+            if (std::exchange(holdingHistory, false)) order.push_back("history written");
+        };
         steps.recordHistoryItem = [this](const std::string& text) { order.push_back("history: " + text); };
         FirstLoadingManager::SetGameSteps(steps);
         FirstLoadingMethods::SetSaveLoader([this] {
@@ -204,6 +211,7 @@ protected:
     rx::ReactiveProperty<bool> simulationIsRunning{false};
     rx::ReactiveProperty<std::string> simulationState{std::string()};
     std::function<void()> finishSimulation;
+    bool holdingHistory = false;
     TimeSpan start;
     std::vector<std::string> flags, texts, order;
     std::vector<float> progress;
@@ -239,9 +247,13 @@ TEST_P(FirstLoadingSequence, RunsItsScenario) {
     ASSERT_TRUE(saveLoadedAt);
     EXPECT_GT(*saveLoadedAt, *loginDoneAt);
 
-    const std::vector<std::string> common{"history saved", "history: Game loaded"};
+    // The step's history records are held and written once, before the offline simulation starts.
+    const std::vector<std::string> common{"history held", "history saved", "history: Game loaded"};
     std::vector<std::string> expected = common;
-    if (s.simulationRuns) expected.insert(expected.end(), {"catch-up", "history: Run simulation after loading", "simulation"});
+    if (s.simulationRuns)
+        expected.insert(expected.end(), {"catch-up", "history: Run simulation after loading", "history written", "simulation"});
+    else
+        expected.push_back("history written");
     expected.push_back("clear actions");
     EXPECT_EQ(order, expected);
     EXPECT_EQ(FirstLoading::LoadingTexts().Items(),

@@ -68,6 +68,31 @@ TEST_F(HistoryLog, RecordsReachTheSaveAtOnceInPlayAndAfterLoadingButNotDuringThe
     EXPECT_EQ(descriptions(), (std::vector<std::string>{"Save created", "Game loaded"}));
 }
 
+// The load's records wait while held and land together, once, in the order made; closing and
+// reopening the save (a normal stop and the next start) finds each of them exactly once.
+TEST_F(HistoryLog, HeldRecordsLandOnceInOrderAndOutlastTheSavesClose) {
+    testing::TempFolder folder;
+    engine::Application::SetPersistentDataPath(folder.Path().string());
+    auto descriptions = [] {
+        return UserSaveManager::UserSave()->Database().Read<std::string>("SELECT description FROM history ORDER BY rowid;");
+    };
+    UserSaveManager::OpenUserSave();
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightLanded, "Save created", 0, false);
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    PlayerHistoryData::HoldSaveWrites();
+    PlayerHistoryData::SaveAfterLoadingRecords();
+    for (const char* text : {"Game loaded", "Init game date", "Run simulation after loading"})
+        PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FinancialReportAvailable, text, 0, false);
+    EXPECT_TRUE(descriptions().empty());
+    PlayerHistoryData::WriteHeldRecords();
+    PlayerHistoryData::WriteHeldRecords();  // nothing more held
+    PlayerHistoryData::RecordHistoryItemDebug(HistoryRecordId::FlightTookOff, "In play", 0, false);
+    const std::vector<std::string> expected{"Save created", "Game loaded", "Init game date", "Run simulation after loading", "In play"};
+    EXPECT_EQ(descriptions(), expected);
+    UserSaveManager::OpenUserSave();  // closes the save, then opens the same file again
+    EXPECT_EQ(descriptions(), expected);
+}
+
 TEST_F(HistoryLog, TheExpirationArgumentHasNoEffectAndTheEmptyEntryPointRecordsNothing) {
     GameInitializationStatus::SaveFileLoaded().Raise();
     PlayerHistoryData::RecordHistoryItem(HistoryRecordId::NoFuel, "nothing", 600, true);
