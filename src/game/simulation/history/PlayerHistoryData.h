@@ -42,8 +42,9 @@ public:
     // Appends a record restored from each row.
     static void Restore(const std::vector<HistoryRecordRow>& rows);
 
-    // The one write of a record to the table "history". The save layer has no history write yet,
-    // so this writes nothing (and says so once in the log); the record stays in the lists.
+    // The one write of a record to the table "history" of the open save (held while
+    // HoldSaveWrites is on). With no save open it writes nothing (and says so once in the log);
+    // the record stays in the lists.
     static void AddHistoryItemToSave(const HistoryRecord& record);
 };
 
