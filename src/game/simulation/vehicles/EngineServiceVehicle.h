@@ -67,12 +67,17 @@ public:
     rx::ReactiveProperty<IEngineServiceEquipment*>& AssociatedServiceEquipment() override { return _associatedServiceEquipment; }
     void SetBuildingFlow(ServiceFlow outflow) override { _buildingFlow = outflow; }
     bool VehicleIsAvailableForSimulation(IEngineAircraft* aircraft, int64_t requestTime, int64_t maximumTime) override {
-        if (!this->HasRequiredAgents()) return false;
+        return SimulationFirstStart(aircraft, requestTime, maximumTime).has_value();
+    }
+    std::optional<int64_t> SimulationFirstStart(IEngineAircraft* aircraft, int64_t requestTime, int64_t maximumTime) override {
+        if (!this->HasRequiredAgents()) return std::nullopt;
         const int64_t firstStart =
             Utils::FindFirstAvailabilityInReservations(this->_simulationReservations, requestTime, this->TimeForTheoreticalFullProcess(aircraft));
-        if (firstStart >= maximumTime - AbortRefillXSecondsBeforeTaxiwayOut()) return false;
-        return this->CreationTime() < requestTime;
+        if (firstStart >= maximumTime - AbortRefillXSecondsBeforeTaxiwayOut()) return std::nullopt;
+        if (!(this->CreationTime() < requestTime)) return std::nullopt;
+        return firstStart;
     }
+    IEngineServiceVehicle* AsServiceVehicle() override { return this; }
 
     // ---- overrides of the vehicle ----
     // Operational while the agents are there and the vehicle has a building.

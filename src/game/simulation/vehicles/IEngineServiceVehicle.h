@@ -4,6 +4,7 @@
 // IEngineVehicle.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
@@ -32,6 +33,9 @@ public:
     // Starts serving the queue: drive to the service building or to the ramp, ServingAircraft true.
     virtual void StartProcess() = 0;
     virtual bool VehicleIsAvailableForSimulation(IEngineAircraft* aircraft, int64_t requestTime, int64_t maximumTime) = 0;
+    // When available (as above), the earliest start at or after the request between the vehicle's
+    // reservations; none when not. One pass of the full process's time for both answers.
+    virtual std::optional<int64_t> SimulationFirstStart(IEngineAircraft* aircraft, int64_t requestTime, int64_t maximumTime) = 0;
     // The offline service of one aircraft, placed by time.
     virtual void LightSimulate(int64_t saveTime, int64_t now, int64_t theoreticalRequestTime, IEngineAircraft* aircraft,
                                float quantityToDeliver) = 0;

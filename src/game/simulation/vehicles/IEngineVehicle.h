@@ -14,6 +14,7 @@ namespace engine {
 class Transform;
 }
 class IEngineAircraft;
+class IEngineServiceVehicle;
 class VehicleInfo;
 
 class IEngineVehicle {
@@ -41,6 +42,9 @@ public:
     virtual int64_t TimeForTheoreticalFullProcess(IEngineAircraft* engineAircraft) = 0;
     virtual void SetFinalPositionAfterSimulation() = 0;
     virtual engine::Vector3 Position() const = 0;
+    // The same vehicle as a service vehicle (fuel, catering, inspection); none for the others. The
+    // offline choice asks it of every vehicle at every booking: no cross-cast.
+    virtual IEngineServiceVehicle* AsServiceVehicle() { return nullptr; }
 };
 
 }  // namespace airport

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -276,7 +277,16 @@ TEST_F(ServiceVehicleTest, TimesAbortAndOfflineAvailability) {
     EXPECT_TRUE(vehicle->VehicleIsAvailableForSimulation(aircraft, 600, latest));
     EXPECT_FALSE(vehicle->VehicleIsAvailableForSimulation(aircraft, 500, latest)) << "created at the request time";
     EXPECT_FALSE(vehicle->VehicleIsAvailableForSimulation(aircraft, 600, 600 + info->AbortRefillXSecondsBeforeTaxiwayOut()));
+    // The first start answers with the availability, pushed past a booked slot.
+    EXPECT_EQ(vehicle->SimulationFirstStart(aircraft, 600, latest), std::optional<int64_t>(600));
+    EXPECT_EQ(vehicle->SimulationFirstStart(aircraft, 500, latest), std::nullopt);
+    vehicle->AddReservation(550, 200, "F1", ReservationReason::CateringTruck);
+    EXPECT_EQ(vehicle->SimulationFirstStart(aircraft, 600, latest), std::optional<int64_t>(750));
+    EXPECT_EQ(vehicle->SimulationFirstStart(aircraft, 600, 750 + info->AbortRefillXSecondsBeforeTaxiwayOut()), std::nullopt);
+    IEngineVehicle& asVehicle = *vehicle;
+    EXPECT_EQ(asVehicle.AsServiceVehicle(), static_cast<IEngineServiceVehicle*>(&*vehicle));
     vehicle->AssignAgents(-1);
+    EXPECT_EQ(vehicle->SimulationFirstStart(aircraft, 600, latest), std::nullopt);
     EXPECT_FALSE(vehicle->VehicleIsAvailableForSimulation(aircraft, 600, latest)) << "without its agents";
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
-#include "game/data/core/Utils.h"
 #include "rx/Observable.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/aircraft/AircraftStatus.h"
@@ -18,11 +18,10 @@ std::vector<ServiceVehicleCandidate> ServiceVehicleCandidates(const IEngineServi
                                                               int64_t requestTime, int64_t maximumTime) {
     std::vector<ServiceVehicleCandidate> candidates;
     for (IEngineVehicle* vehicle : building.GetEngineVehicles()) {
-        auto* service = dynamic_cast<IEngineServiceVehicle*>(vehicle);
-        if (!vehicle || !service || !service->VehicleIsAvailableForSimulation(aircraft, requestTime, maximumTime)) continue;
-        const int64_t first = Utils::FindFirstAvailabilityInReservations(vehicle->SimulationReservations(), requestTime,
-                                                                         vehicle->TimeForTheoreticalFullProcess(aircraft));
-        candidates.push_back({vehicle, service, first});
+        IEngineServiceVehicle* service = vehicle ? vehicle->AsServiceVehicle() : nullptr;
+        if (!service) continue;
+        const std::optional<int64_t> first = service->SimulationFirstStart(aircraft, requestTime, maximumTime);
+        if (first) candidates.push_back({vehicle, service, *first});
     }
     return candidates;
 }
