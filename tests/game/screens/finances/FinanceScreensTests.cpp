@@ -193,16 +193,23 @@ TEST(FinanceOverview, TheFirstOpeningMarksTheFeatureAMissionFollows) {
 
 // The overview as the window opens it, over the pack's table and a new save: its rows are made
 // under the table's area, inside the viewport that cuts them.
-class FinanceWindowInTheScene : public testing::OpenSave {};
+class FinanceWindowInTheScene : public testing::OpenSave {
+protected:
+    // The pack's game data and the finance windows under a UI root with its containers, started.
+    engine::GameObject* CreateFinanceWindows() {
+        EXPECT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
+        engine::GameObject* ui = engine::GameObject::Create("UI");
+        ui->AddComponent<UIWindowContainer>();
+        ui->AddComponent<UIPopupContainer>();
+        FinanceScreensUi::CreateInScene(ui->transform());
+        UIManager::Start();
+        engine::EngineLoop::Step();
+        return ui;
+    }
+};
 
 TEST_F(FinanceWindowInTheScene, OpeningTheOverviewMakesItsRowsInsideTheTable) {
-    ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
-    engine::GameObject* ui = engine::GameObject::Create("UI");
-    ui->AddComponent<UIWindowContainer>();
-    ui->AddComponent<UIPopupContainer>();
-    FinanceScreensUi::CreateInScene(ui->transform());
-    UIManager::Start();
-    engine::EngineLoop::Step();
+    engine::GameObject* ui = CreateFinanceWindows();
     ASSERT_TRUE(UIManager::OpenWindow(UIWindowId::FinanceOverview, true));
     engine::EngineLoop::Step(2);
     ASSERT_TRUE(FinanceScreensUi::Overview()->IsVisible());
@@ -224,15 +231,9 @@ TEST_F(FinanceWindowInTheScene, OpeningTheOverviewMakesItsRowsInsideTheTable) {
 // Each window titles its value columns in its interval's words (the activity's follow its filter,
 // its average last), and every value column, the average's too, lies inside the table's area.
 TEST_F(FinanceWindowInTheScene, TheColumnsAreTitledAndEveryColumnFitsTheTable) {
-    ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
     std::ifstream file(testing::DefaultContentRoot() / "localization" / "English.json");
     platform::Localization::LoadFromJson("English", std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
-    engine::GameObject* ui = engine::GameObject::Create("UI");
-    ui->AddComponent<UIWindowContainer>();
-    ui->AddComponent<UIPopupContainer>();
-    FinanceScreensUi::CreateInScene(ui->transform());
-    UIManager::Start();
-    engine::EngineLoop::Step();
+    engine::GameObject* ui = CreateFinanceWindows();
     auto titles = [](const UIWindow* window) {
         std::vector<std::string> texts;
         engine::Transform* row = window->transform()->Find("Panel/ColumnTitles");
