@@ -762,8 +762,7 @@ void SimulationEngine::ResetGame() {
 
 namespace airport {
 
-void SimulationEngine::ForgetPassengers(const std::vector<const EnginePassenger*>& sortedPassengers) {
-    const std::vector<const EnginePassenger*>& passengers = sortedPassengers;
+void SimulationEngine::ForgetPassengers(const std::vector<const EnginePassenger*>& passengers) {
     if (passengers.empty()) return;
     const auto listed = [&passengers](const EnginePassenger* p) { return std::binary_search(passengers.begin(), passengers.end(), p); };
     const auto held = [&listed](const PassengerList& list) { return std::any_of(list.begin(), list.end(), listed); };

@@ -29,6 +29,17 @@ std::unique_ptr<Lists>& State() {
 }
 const RuntimeReset kReset("foundation.PlayerHistoryData", [] { State() = std::make_unique<Lists>(); });
 
+// Records to the open save in one batch (one commit); with no save open, each as AddHistoryItemToSave
+// tells it. Nothing for none.
+void WriteBatch(const std::vector<HistoryRecord>& records) {
+    if (records.empty()) return;
+    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) {
+        save->AddHistoryItems(records);
+        return;
+    }
+    for (const HistoryRecord& record : records) PlayerHistoryData::AddHistoryItemToSave(record);
+}
+
 }  // namespace
 
 std::vector<HistoryRecord>& PlayerHistoryData::RecordsToSaveAfterLoading() { return State()->waiting; }
@@ -61,11 +72,7 @@ void PlayerHistoryData::SaveAfterLoadingRecords() {
         return;
     }
     // The records the load held back land in one batch, one commit for all of them.
-    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed() && !waiting.empty()) {
-        save->AddHistoryItems(waiting);
-        return;
-    }
-    for (const HistoryRecord& record : waiting) AddHistoryItemToSave(record);
+    WriteBatch(waiting);
 }
 
 void PlayerHistoryData::HoldSaveWrites() { State()->holding = true; }
@@ -75,12 +82,7 @@ void PlayerHistoryData::WriteHeldRecords() {
     state.holding = false;
     std::vector<HistoryRecord> held = std::move(state.held);
     state.held.clear();
-    if (held.empty()) return;
-    if (DatabaseUserSave* save = UserSaveManager::UserSave(); save && !save->IsDisposed()) {
-        save->AddHistoryItems(held);
-        return;
-    }
-    for (const HistoryRecord& record : held) AddHistoryItemToSave(record);
+    WriteBatch(held);
 }
 
 void PlayerHistoryData::DeleteRecord(const HistoryRecord&) {}
