@@ -12,11 +12,16 @@
 // or the state dump could not be written, 2 for a bad command line.
 #include <CLI/CLI.hpp>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <memory>
 #include <cctype>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -46,6 +51,7 @@
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/PlayerLevelSettings.h"
+#include "game/services/content/ImageStorage.h"
 #include "game/services/content/ImageStorageInitializer.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/data/config/GridInfo.h"
@@ -173,6 +179,7 @@
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/ui/RectTransform.h"
 #include "game/screens/kit/ApplicationUtils.h"
+#include "game/screens/kit/NotificationBadges.h"
 #include "game/scene/ui/UIManager.h"
 #include "platform/localization/Localization.h"
 #include "TestInput.h"
@@ -675,13 +682,34 @@ void StartUp::TearDown() {
     UserSaveManager::SetUserSave(nullptr);
 }
 
+// The end of a run that played. By now the save, the event log and the log file are written and
+// closed; the two small stores still open (the image index and the badge store) are closed here and
+// the standard streams flushed. What is left only holds memory, which the process's end gives back
+// at once: destroying the scene's few thousand objects one by one took about a tenth of a start's
+// wall time. (The folder lock goes with the process, after every file above.) A game torn down
+// inside a process that goes on, as in the tests, still takes the ordered reset.
+[[noreturn]] void EndProcess(int code) {
+    Glimmerby::ImageStorage::Instance().Dispose();
+    Pipwhistle::DatabaseManager::Instance().Close();
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check the sanitizer runs at exit, which _Exit skips. What the scene still holds is
+    // reachable, so only memory that was lost shows.
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ApplyAllocatorPolicy();
     // Scene objects outlive main as statics; their teardown reaches registries that are statics
     // too. Resetting the process state on the way out (as every test does) tears the scene down
-    // while everything it reaches still exists, whichever way main returns.
+    // while everything it reaches still exists, whichever way main returns (a run that played ends
+    // through EndProcess instead, with nothing left to write).
     struct ResetProcessStateOnExit {
         ~ResetProcessStateOnExit() { RuntimeRegistry::ResetAll(); }
     } resetOnExit;
@@ -1051,5 +1079,5 @@ int main(int argc, char** argv) {
     startUp.TearDown();
     engine::Debug::CloseLogFile();
     if (!scriptFailure.empty()) std::cerr << "airport: --input-script: " << scriptFailure << "\n";
-    return eventsWritten && screenshotWritten && dumpWritten && saveFailure.empty() && scriptFailure.empty() ? 0 : kExitStartFailed;
+    EndProcess(eventsWritten && screenshotWritten && dumpWritten && saveFailure.empty() && scriptFailure.empty() ? 0 : kExitStartFailed);
 }
