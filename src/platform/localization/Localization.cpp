@@ -21,6 +21,8 @@ struct State {
     bool loaded = false;
     uint64_t revision = 0;
     std::unordered_map<std::string, std::string> table;
+    // Where the table in use was read from (its file, or kFromMemory), once read whole.
+    std::string source;
     std::map<std::string, std::string, std::less<>> memoryTables;
     std::set<std::string, std::less<>> warned;  // "language\nkey"
 };
@@ -62,25 +64,32 @@ bool Parse(std::string_view text, const std::string& source, std::unordered_map<
     }
 }
 
+constexpr const char* kFromMemory = "\n(memory)";
+
+std::string SourceOf(const State& s, const std::string& language) {
+    if (s.memoryTables.count(language) != 0) return kFromMemory;
+    return (std::filesystem::path(engine::Application::ContentPath()) / Localization::kFolder / (language + ".json")).string();
+}
+
 void EnsureLoaded() {
     State& s = S();
     if (s.loaded) return;
     s.loaded = true;
     s.table.clear();
+    s.source.clear();
     if (auto memory = s.memoryTables.find(s.language); memory != s.memoryTables.end()) {
-        Parse(memory->second, s.language, s.table);
+        if (Parse(memory->second, s.language, s.table)) s.source = kFromMemory;
         return;
     }
-    const std::filesystem::path path =
-        std::filesystem::path(engine::Application::ContentPath()) / Localization::kFolder / (s.language + ".json");
+    const std::string path = SourceOf(s, s.language);
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        engine::Debug::LogError("[Localization] No table for " + s.language + " at " + path.string());
+        engine::Debug::LogError("[Localization] No table for " + s.language + " at " + path);
         return;
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    Parse(buffer.str(), path.string(), s.table);
+    if (Parse(buffer.str(), path, s.table)) s.source = path;
 }
 
 }  // namespace
@@ -111,9 +120,13 @@ void Localization::SetLanguage(std::string_view language) {
         engine::Debug::LogError("[Localization] Refused a language name that is not a plain name");
         return;
     }
-    S().language = std::string(language);
-    S().loaded = false;
-    ++S().revision;
+    State& s = S();
+    // The language in use again, its table read whole from where it would be read now: nothing
+    // changes (start-up applies the stored language after the first text has loaded it).
+    if (s.loaded && s.language == language && !s.source.empty() && s.source == SourceOf(s, s.language)) return;
+    s.language = std::string(language);
+    s.loaded = false;
+    ++s.revision;
     EnsureLoaded();
 }
 

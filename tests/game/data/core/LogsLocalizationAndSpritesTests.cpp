@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -13,6 +14,7 @@
 #include "game/data/kilnor/LogBuilder.h"
 #include "game/data/lingwell/LocalizedString.h"
 #include "platform/localization/Localization.h"
+#include "support/TempFolder.h"
 
 namespace airport {
 namespace {
@@ -101,6 +103,31 @@ TEST(LocalizationTest, ReadsTheDefaultTableFromTheContentPack) {
     Localization::SetLanguage("Klingon");
     EXPECT_EQ(log.Messages(LogType::Error).size(), 1u);
     EXPECT_EQ(Localization::Translate("Time/Days"), "Time/Days");
+}
+
+// Setting the language in use again keeps its table only when it would read the same one: a table
+// first missed (no content path yet), read from another content folder, or given in memory since,
+// is read again.
+TEST(LocalizationTest, SettingTheLanguageInUseAgainReadsItsTableWhereItNowLies) {
+    enum class Before { NoContentPath, OtherFolder, MemoryTable };
+    for (const Before before : {Before::NoContentPath, Before::OtherFolder, Before::MemoryTable}) {
+        SCOPED_TRACE(static_cast<int>(before));
+        RuntimeRegistry::ResetAll();
+        engine::testing::TempFolder first, second;
+        engine::testing::TempFolder::Write(first.Path() / "localization" / "English.json", R"({"Menus": {"Play": "Play A"}})");
+        engine::testing::TempFolder::Write(second.Path() / "localization" / "English.json", R"({"Menus": {"Play": "Play B"}})");
+        LogCapture log;
+        engine::Application::SetContentPath(before == Before::NoContentPath ? (first.Path() / "none").string() : first.Path().string());
+        const std::string firstText = Localization::Translate("Menus/Play");
+        EXPECT_EQ(firstText, before == Before::NoContentPath ? "Menus/Play" : "Play A");
+        engine::Application::SetContentPath(before == Before::OtherFolder ? second.Path().string() : first.Path().string());
+        if (before == Before::MemoryTable) Localization::LoadFromJson("English", R"({"Menus/Play": "Play M"})");
+        Localization::SetLanguage("English");
+        const char* expected = before == Before::NoContentPath ? "Play A" : before == Before::OtherFolder ? "Play B" : "Play M";
+        EXPECT_EQ(Localization::Translate("Menus/Play"), expected);
+        Localization::SetLanguage("English");
+        EXPECT_EQ(Localization::Translate("Menus/Play"), expected);
+    }
 }
 
 TEST(SpriteTest, FetchByIdCachesAndFallsBackWithAWarningEachTime) {
