@@ -2,11 +2,12 @@
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <sqlite3.h>
+#include <sys/random.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -54,9 +55,18 @@ std::string Sha256(const std::string& text) {
     return Hex(digest, size);
 }
 
+// Ids and tickets straight from the kernel's random source: OpenSSL's generator would first seed
+// itself (a few million instructions at every start of the game, whose in-process backend makes
+// its player at once) from that same source.
 std::string RandomHex(size_t bytes) {
     std::vector<unsigned char> buffer(bytes);
-    if (RAND_bytes(buffer.data(), static_cast<int>(buffer.size())) != 1) throw BackendServerError("no random source");
+    size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t got = ::getrandom(buffer.data() + filled, buffer.size() - filled, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) throw BackendServerError("no random source");
+        filled += static_cast<size_t>(got);
+    }
     return Hex(buffer.data(), buffer.size());
 }
 
