@@ -59,12 +59,6 @@ void Snapshot(const std::string& source, const std::string& destination) {
     if (rc != SQLITE_DONE) throw CloudSaveArchiveError("the snapshot of the save failed: " + error);
 }
 
-std::string ReadWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw CloudSaveArchiveError("cannot read the archive " + path.string());
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
@@ -175,15 +169,32 @@ std::string CloudSaveArchive::Create(const std::string& dataFolder) {
     const fs::path copy = working.folder / EntryName;
     Snapshot((root / EntryName).string(), copy.string());
 
-    int zipError = 0;
-    zip_t* archive = zip_open(working.archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &zipError);
-    if (!archive) throw CloudSaveArchiveError("cannot create the archive " + working.archive.string());
+    // The archive is built in memory: no file of its own to write and read back, and no randomly
+    // named temporary file beside it (whose name alone set up OpenSSL's generator at start-up).
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &zipError);
+    if (!buffer) {
+        zip_error_fini(&zipError);
+        throw CloudSaveArchiveError("cannot create the archive in memory");
+    }
+    // Kept past the archive's close, which writes into it.
+    zip_source_keep(buffer);
+    const auto freeBuffer = [&] { zip_source_free(buffer); };
+    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &zipError);
+    zip_error_fini(&zipError);
+    if (!archive) {
+        zip_source_free(buffer);
+        freeBuffer();
+        throw CloudSaveArchiveError("cannot create the archive in memory");
+    }
     zip_source_t* source = zip_source_file(archive, copy.c_str(), 0, -1);
     const zip_int64_t index = source ? zip_file_add(archive, EntryName, source, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
         if (source) zip_source_free(source);
         const std::string why = zip_strerror(archive);
         zip_discard(archive);
+        freeBuffer();
         throw CloudSaveArchiveError("cannot add the save to the archive: " + why);
     }
     // Deflate at zlib's default level (libzip's own default is the slowest, level 9).
@@ -191,9 +202,21 @@ std::string CloudSaveArchive::Create(const std::string& dataFolder) {
     if (zip_close(archive) != 0) {
         const std::string why = zip_strerror(archive);
         zip_discard(archive);
+        freeBuffer();
         throw CloudSaveArchiveError("cannot write the archive: " + why);
     }
-    return ReadWhole(working.archive);
+    std::string bytes;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    bool whole = zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) && zip_source_open(buffer) == 0;
+    if (whole) {
+        bytes.resize(static_cast<size_t>(stat.size));
+        whole = zip_source_read(buffer, bytes.data(), stat.size) == static_cast<zip_int64_t>(stat.size);
+        zip_source_close(buffer);
+    }
+    freeBuffer();
+    if (!whole) throw CloudSaveArchiveError("cannot read the archive back from memory");
+    return bytes;
 }
 
 std::string CloudSaveArchive::Replace(const std::string& dataFolder, const std::string& archive,

@@ -21,7 +21,8 @@ struct CloudSaveArchive {
     static constexpr std::size_t kMaxEntryBytes = 256u * 1024 * 1024;
 
     // The zipped snapshot of dataFolder/UserSave.db, taken with SQLite's online backup into the
-    // folder "Temp" and zipped as "UserSave.zip"; both are removed before it returns or throws.
+    // folder "Temp" and zipped in memory; the folder (and a "UserSave.zip" an older build left) is
+    // removed before it returns or throws.
     // Throws CloudSaveArchiveError (no save, a copy or zip that fails).
     static std::string Create(const std::string& dataFolder);
 
