@@ -778,8 +778,7 @@ void SimulationEngine::ForgetPassengers(const std::vector<const EnginePassenger*
                 if (listed(p)) desk->RemoveWaitingPassenger(p);
     }
     for (IEngineAircraft* aircraft : State()->aircraft)
-        if (aircraft)
-            for (const EnginePassenger* p : passengers) aircraft->ForgetPassenger(p);
+        if (aircraft) aircraft->ForgetPassengers(passengers);
 }
 
 }  // namespace airport
