@@ -135,8 +135,9 @@ public:
     // Runs a built statement with its values bound; an ignorable statement without rows sends
     // nothing and gives 0.
     int ExecuteWrite(const IQueryElement& statement);
-    // Writes every row of the batch with the connection's prepared statement of its table and
-    // columns, bound once per row, inside one transaction (a savepoint inside an open one). The
+    // Writes every row of the batch with the connection's prepared statements of its table and
+    // columns (many rows to a statement, the rest one by one), each row bound once, inside one
+    // transaction (a savepoint inside an open one). The
     // literal text of each row is logged at VERBOSE only. A failure rolls the batch back, is
     // logged at ERROR and thrown with the literal SQL of the failing row. Gives the rows changed.
     int ExecuteBatch(const BatchInsert& batch);
