@@ -164,6 +164,7 @@ TEST_F(BatchInsertTest, MappedFloatsStoreWhatTheirLiteralsStoreInEveryAffinity) 
         float f = std::bit_cast<float>(static_cast<uint32_t>(random()));
         if (!std::isfinite(f)) f = static_cast<float>(i) * 0.37f;
         if (i % 3 == 0) f = static_cast<float>(static_cast<int>(random() % 20001) - 10000) / 64.0f;
+        if (i % 100 == 1) f = i % 200 == 1 ? 0.0f : -0.0f;
         rows.push_back({f, f, f, f, f, texts[i % 9]});
     }
     db->ExecuteWrite(InsertInto("fl").Entities(rows));
