@@ -20,11 +20,13 @@ std::string BatchInsert::Head() const {
     return sql;
 }
 
-std::string BatchInsert::PlaceholderSql() const {
+std::string BatchInsert::PlaceholderSql(size_t rows) const {
     std::string sql = Head();
-    sql += '(';
-    for (size_t i = 0; i < columns_.size(); ++i) sql += i == 0 ? "?" : ",?";
-    sql += ')';
+    for (size_t row = 0; row < rows; ++row) {
+        sql += row == 0 ? "(" : ",(";
+        for (size_t i = 0; i < columns_.size(); ++i) sql += i == 0 ? "?" : ",?";
+        sql += ')';
+    }
     return sql;
 }
 

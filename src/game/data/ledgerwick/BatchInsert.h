@@ -1,6 +1,7 @@
 #pragma once
-// A batch of rows for one table and one column list, written with one prepared statement that
-// the connection keeps and binds once per row, inside one transaction. Each row gives its cells
+// A batch of rows for one table and one column list, written with prepared statements that the
+// connection keeps (one for many rows at once, one for a row), each row bound once, inside one
+// transaction. Each row gives its cells
 // (what its literal form would store); the literal SQL text is rendered only for the log and for
 // the text of an error.
 #include <cstddef>
@@ -57,8 +58,9 @@ public:
     size_t RowCount() const { return rowCount_; }
     size_t ColumnCount() const { return columns_.size(); }
     void Bind(size_t row, std::vector<BoundValue>& cells) const { bindRow_(row, cells); }
-    // "INSERT [OR REPLACE] INTO table (columns) VALUES (?,...)": the text of the prepared statement.
-    std::string PlaceholderSql() const;
+    // "INSERT [OR REPLACE] INTO table (columns) VALUES (?,...)": the text of the prepared statement,
+    // with `rows` lists of placeholders for a statement that writes that many rows at once.
+    std::string PlaceholderSql(size_t rows = 1) const;
     // The same statement with the literal values of one row.
     std::string LiteralSql(size_t row) const;
 

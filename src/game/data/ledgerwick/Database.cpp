@@ -704,6 +704,16 @@ const std::vector<bool>& NumericColumns(detail::Connection& connection, const st
 
 }  // namespace
 
+namespace {
+
+// Rows a batch writes with one statement: SQLite's own work for each statement it runs (opening
+// and closing its statement journal, the halt) is paid once for them. No more placeholders than
+// the smallest limit SQLite is built with.
+constexpr size_t kRowsPerStatement = 16;
+constexpr size_t kMostPlaceholders = 999;
+
+}  // namespace
+
 int Database::ExecuteBatch(const BatchInsert& batch) {
     if (batch.RowCount() == 0) return 0;
     const std::string sql = batch.PlaceholderSql();
@@ -711,29 +721,64 @@ int Database::ExecuteBatch(const BatchInsert& batch) {
     try {
         // The first row's literal text names the statement in an error (the batch is not empty).
         const auto firstRow = [&batch] { return batch.LiteralSql(0); };
-        sqlite3_stmt* statement = CachedStatementNamed(*connection_, sql, firstRow);
-        RefuseWriteWhenStoppedNamed(*connection_, statement, firstRow);
+        sqlite3_stmt* single = CachedStatementNamed(*connection_, sql, firstRow);
+        RefuseWriteWhenStoppedNamed(*connection_, single, firstRow);
         const std::vector<bool>& numeric = NumericColumns(*connection_, sql, batch);
         sqlite3* db = connection_->handle;
         const sqlite3_int64 before = sqlite3_total_changes64(db);
         Transaction scope(*this);
-        std::vector<BoundValue> cells(batch.ColumnCount());
-        for (size_t row = 0; row < batch.RowCount(); ++row) {
-            if (logRows) LogQuery(batch.LiteralSql(row));
-            batch.Bind(row, cells);
-            int code = SQLITE_OK;
-            for (size_t c = 0; c < cells.size() && code == SQLITE_OK; ++c)
-                code = BindCell(*connection_, statement, static_cast<int>(c) + 1, cells[c], numeric[c]);
-            if (code == SQLITE_OK) code = sqlite3_step(statement);
-            if (code != SQLITE_DONE && code != SQLITE_OK && code != SQLITE_ROW) {
-                const std::string message = sqlite3_errmsg(db);
-                sqlite3_reset(statement);
-                sqlite3_clear_bindings(statement);
-                throw SqliteException(WithQuery(message, batch.LiteralSql(row)), code & 0xFF);
+        const size_t columns = batch.ColumnCount();
+        const size_t perGroup = columns == 0 ? 1 : std::max<size_t>(1, std::min(kRowsPerStatement, kMostPlaceholders / columns));
+        // A bound text is read where it lies (SQLITE_STATIC): each row of a statement has its cells.
+        std::vector<std::vector<BoundValue>> cells(perGroup, std::vector<BoundValue>(columns));
+        size_t logged = 0;
+        // Binds the row into the statement's `slot`-th list of placeholders.
+        const auto bindRow = [&](sqlite3_stmt* statement, size_t row, size_t slot) {
+            if (logRows && row >= logged) {
+                LogQuery(batch.LiteralSql(row));
+                logged = row + 1;
             }
+            std::vector<BoundValue>& rowCells = cells[slot];
+            batch.Bind(row, rowCells);
+            int code = SQLITE_OK;
+            for (size_t c = 0; c < columns && code == SQLITE_OK; ++c)
+                code = BindCell(*connection_, statement, static_cast<int>(slot * columns + c) + 1, rowCells[c], numeric[c]);
+            return code;
+        };
+        const auto fail = [&](sqlite3_stmt* statement, size_t row, int code) {
+            const std::string message = sqlite3_errmsg(db);
             sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+            throw SqliteException(WithQuery(message, batch.LiteralSql(row)), code & 0xFF);
+        };
+        const auto done = [](int code) { return code == SQLITE_DONE || code == SQLITE_OK || code == SQLITE_ROW; };
+        size_t row = 0;
+        if (perGroup > 1 && batch.RowCount() >= perGroup) {
+            sqlite3_stmt* group = CachedStatementNamed(*connection_, batch.PlaceholderSql(perGroup), firstRow);
+            for (; row + perGroup <= batch.RowCount(); row += perGroup) {
+                int code = SQLITE_OK;
+                for (size_t slot = 0; slot < perGroup; ++slot)
+                    if ((code = bindRow(group, row + slot, slot)) != SQLITE_OK) fail(group, row + slot, code);
+                code = sqlite3_step(group);
+                if (done(code)) {
+                    sqlite3_reset(group);
+                    continue;
+                }
+                // A row broke a constraint: the statement wrote none of them. They go one by one
+                // below, so that the error names the row that fails.
+                if ((code & 0xFF) != SQLITE_CONSTRAINT) fail(group, row, code);
+                sqlite3_reset(group);
+                break;
+            }
+            sqlite3_clear_bindings(group);
         }
-        sqlite3_clear_bindings(statement);
+        for (; row < batch.RowCount(); ++row) {
+            int code = bindRow(single, row, 0);
+            if (code == SQLITE_OK) code = sqlite3_step(single);
+            if (!done(code)) fail(single, row, code);
+            sqlite3_reset(single);
+        }
+        sqlite3_clear_bindings(single);
         scope.Commit();
         const int changed = static_cast<int>(sqlite3_total_changes64(db) - before);
         LogModifications(changed);

@@ -135,10 +135,11 @@ public:
     // Runs a built statement with its values bound; an ignorable statement without rows sends
     // nothing and gives 0.
     int ExecuteWrite(const IQueryElement& statement);
-    // Writes every row of the batch with the connection's prepared statement of its table and
-    // columns, bound once per row, inside one transaction (a savepoint inside an open one). The
-    // literal text of each row is logged at VERBOSE only. A failure rolls the batch back, is
-    // logged at ERROR and thrown with the literal SQL of the failing row. Gives the rows changed.
+    // Writes every row of the batch with the connection's prepared statements of its table and
+    // columns (many rows to a statement, the rest one by one), each row bound once, inside one
+    // transaction (a savepoint inside an open one). The literal text of each row is logged at
+    // VERBOSE only. A failure rolls the batch back, is logged at ERROR and thrown with the literal
+    // SQL of the failing row. Gives the rows changed.
     int ExecuteBatch(const BatchInsert& batch);
     // Runs one statement with the values bound to its ? placeholders in order, prepared once and
     // kept on the connection; onRow sees each result row. Logged like the other runs (the SQL with

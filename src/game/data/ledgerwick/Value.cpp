@@ -271,8 +271,16 @@ void AppendGeneral(std::string& out, const FloatDigits& number, bool negative) {
 }  // namespace
 
 void BindFloatCell(float value, BoundValue& cell) {
-    if (!std::isfinite(value) || value == 0.0f) {
-        // Rare: the general formatter's own path (zero is the literal 0, whatever its sign).
+    if (value == 0.0f) {
+        // The literal 0, whatever its sign (common: a score or a need nobody had).
+        cell.kind = BoundValue::Kind::Integer;
+        cell.integer = 0;
+        cell.real = 0;
+        cell.text.clear();
+        return;
+    }
+    if (!std::isfinite(value)) {
+        // Rare: the general formatter's own path.
         cell = GetBoundValue(Value(airport::NumberFormat::ParseDouble(airport::NumberFormat::Format(value, "R"))));
         return;
     }

@@ -363,6 +363,14 @@ void EngineAircraft::ForgetPassenger(const EnginePassenger* passenger) {
     std::erase(_passengersToBoard, passenger);
 }
 
+void EngineAircraft::ForgetPassengers(const std::vector<const EnginePassenger*>& sortedPassengers) {
+    // Walks the few still to call rather than the many leaving (a chunk's end frees thousands).
+    std::erase_if(_passengersToBoard, [this, &sortedPassengers](const EnginePassenger* passenger) {
+        return passenger && passenger->Flight() == _flight &&
+               std::binary_search(sortedPassengers.begin(), sortedPassengers.end(), passenger);
+    });
+}
+
 void EngineAircraft::ManageInGameBoarding(int64_t currentDate) {
     if (ShouldStartPushback(currentDate)) {
         EarnFlightPaxMoney(currentDate, true);

@@ -152,6 +152,7 @@ public:
     void BoardPassengers(int64_t currentDate);
     // A passenger leaving the world is not called by a later wave.
     void ForgetPassenger(const EnginePassenger* passenger) override;
+    void ForgetPassengers(const std::vector<const EnginePassenger*>& sortedPassengers) override;
     void ManageInGameBoarding(int64_t currentDate);
     // Pushback truck waiting at this aircraft, planned end of boarding passed (strictly), and the
     // AircraftFlux expansion unlocked or no aircraft moving inwards on the taxilane.

@@ -93,6 +93,8 @@ public:
     // The passenger is leaving the world (the registry tells every aircraft): an aircraft that
     // still means to call it drops it, as its owner may free it once it is out.
     virtual void ForgetPassenger(const EnginePassenger*) {}
+    // The same for many at once (sorted by address): each passenger as ForgetPassenger would.
+    virtual void ForgetPassengers(const std::vector<const EnginePassenger*>&) {}
 
 private:
     std::shared_ptr<const void> _liveness = std::make_shared<char>();

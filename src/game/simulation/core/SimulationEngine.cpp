@@ -765,21 +765,20 @@ namespace airport {
 void SimulationEngine::ForgetPassengers(const std::vector<const EnginePassenger*>& passengers) {
     if (passengers.empty()) return;
     const auto listed = [&passengers](const EnginePassenger* p) { return std::binary_search(passengers.begin(), passengers.end(), p); };
-    const auto held = [&listed](const PassengerList& list) { return std::any_of(list.begin(), list.end(), listed); };
+    const auto held = [&listed](const auto& list) { return std::any_of(list.begin(), list.end(), listed); };
     for (IEngineBuildable* buildable : State()->buildables) {
         auto* desk = dynamic_cast<IEngineEquipmentWithQueue*>(buildable);
         if (!desk) continue;
         // Copied: the removal edits the list being read.
         if (held(desk->CurrentPassengers()))
-            for (EnginePassenger* p : PassengerList(desk->CurrentPassengers()))
+            for (EnginePassenger* p : PassengerList(desk->CurrentPassengers().begin(), desk->CurrentPassengers().end()))
                 if (listed(p)) desk->RemoveCurrentPassenger(p);
         if (held(desk->WaitingPassengers()))
             for (EnginePassenger* p : PassengerList(desk->WaitingPassengers()))
                 if (listed(p)) desk->RemoveWaitingPassenger(p);
     }
     for (IEngineAircraft* aircraft : State()->aircraft)
-        if (aircraft)
-            for (const EnginePassenger* p : passengers) aircraft->ForgetPassenger(p);
+        if (aircraft) aircraft->ForgetPassengers(passengers);
 }
 
 }  // namespace airport

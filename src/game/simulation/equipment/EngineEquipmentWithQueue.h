@@ -57,7 +57,7 @@ public:
     const EnginePoint& WaitingPoint() const override { return _waitingPoint; }
     const EnginePoint* ExitPoint() const override { return _exitPoint ? &*_exitPoint : nullptr; }
     bool WarpToActionPoint() const override { return _warpToActionPoint; }
-    const PassengerList& CurrentPassengers() const override { return _currentPassengers; }
+    const AssignedPassengers& CurrentPassengers() const override { return _currentPassengers; }
     const PassengerList& WaitingPassengers() const override { return _waitingPassengers; }
     float AverageDistanceFromWaitingPointToActionPoint() const override { return _averageDistanceFromWaitingPointToActionPoint; }
     float AverageDistanceFromActionPointToExitPoint() const override { return _averageDistanceFromActionPointToExitPoint; }
@@ -69,7 +69,7 @@ public:
 
     // Passengers assigned: from the choice of this equipment until they leave it.
     void AddCurrentPassenger(EnginePassenger* passenger) override { _currentPassengers.push_back(passenger); }
-    void RemoveCurrentPassenger(EnginePassenger* passenger) override { RemoveFirst(_currentPassengers, passenger); }
+    void RemoveCurrentPassenger(EnginePassenger* passenger) override { _currentPassengers.erase(passenger); }
     // The queue, in order of arrival.
     void AddWaitingPassenger(EnginePassenger* passenger) override { _waitingPassengers.push_back(passenger); }
     void RemoveWaitingPassenger(EnginePassenger* passenger) override { RemoveFirst(_waitingPassengers, passenger); }
@@ -184,7 +184,7 @@ private:
     int32_t _averageProcessWithoutEntryPointTime = 0;
     int32_t _averageFullProcessTime = 0;
     std::optional<DensityCoefficients> _otherEquipmentsDensityCoefficient;
-    PassengerList _currentPassengers;
+    AssignedPassengers _currentPassengers;
     PassengerList _waitingPassengers;
 };
 

@@ -4,11 +4,11 @@
 // and (IPAXEngineEquipment) the passenger speed that sets its service time.
 // EngineEquipmentWithQueue<T> implements both.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/simulation/equipment/AssignedPassengers.h"
 
 namespace airport {
 
@@ -21,9 +21,6 @@ class IEngineEquipmentWithQueue;
 // Nearby desks and their weight in the density estimate, in the registry's order (so that the
 // weighted sum is added up the same way on every run).
 using DensityCoefficients = std::vector<std::pair<IEngineEquipmentWithQueue*, float>>;
-// A desk's passengers in order of arrival. Who leaves is mostly near the front (served first, or
-// the oldest missing their flight), so removal moves the shorter side, not the whole list.
-using PassengerList = std::deque<EnginePassenger*>;
 
 class IEngineEquipmentWithQueue {
 public:
@@ -34,7 +31,7 @@ public:
     // Null when the equipment has no exit point.
     virtual const EnginePoint* ExitPoint() const = 0;
     virtual bool WarpToActionPoint() const = 0;
-    virtual const PassengerList& CurrentPassengers() const = 0;
+    virtual const AssignedPassengers& CurrentPassengers() const = 0;
     virtual const PassengerList& WaitingPassengers() const = 0;
     virtual float AverageDistanceFromWaitingPointToActionPoint() const = 0;
     virtual float AverageDistanceFromActionPointToExitPoint() const = 0;

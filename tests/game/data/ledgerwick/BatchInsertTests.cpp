@@ -164,6 +164,7 @@ TEST_F(BatchInsertTest, MappedFloatsStoreWhatTheirLiteralsStoreInEveryAffinity) 
         float f = std::bit_cast<float>(static_cast<uint32_t>(random()));
         if (!std::isfinite(f)) f = static_cast<float>(i) * 0.37f;
         if (i % 3 == 0) f = static_cast<float>(static_cast<int>(random() % 20001) - 10000) / 64.0f;
+        if (i % 100 == 1) f = i % 200 == 1 ? 0.0f : -0.0f;
         rows.push_back({f, f, f, f, f, texts[i % 9]});
     }
     db->ExecuteWrite(InsertInto("fl").Entities(rows));
@@ -193,6 +194,21 @@ TEST_F(BatchInsertTest, AFailingRowRollsTheBatchBackAndNamesItsLiteralSql) {
         EXPECT_NE(std::string(error.what()).find("INSERT INTO k (\"id\",\"v\")\nVALUES ('a',3)"), std::string::npos) << error.what();
     }
     EXPECT_EQ(db->Read<int64_t>("SELECT COUNT(*) FROM k;").front(), 0);
+    // Among rows written many to a statement, the error still names the failing row.
+    std::vector<KeyRow> many;
+    for (int64_t i = 0; i < 40; ++i) many.push_back({"m" + std::to_string(i), i});
+    many[21]._id = "m3";
+    try {
+        db->ExecuteBatch(BatchInsert::Of("k", many));
+        FAIL() << "the duplicate key should fail";
+    } catch (const SqliteException& error) {
+        EXPECT_NE(std::string(error.what()).find("VALUES ('m3',21)"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(db->Read<int64_t>("SELECT COUNT(*) FROM k;").front(), 0);
+    many[21]._id = "m21";
+    EXPECT_EQ(db->ExecuteBatch(BatchInsert::Of("k", many)), 40);
+    EXPECT_EQ(db->Read<int64_t>("SELECT SUM(v) FROM k WHERE id = 'm' || v;").front(), 780);
+    db->ExecuteWrite("DELETE FROM k;");
     // The kept statement runs again once the rows are sound, and or-replace has its own.
     EXPECT_EQ(db->ExecuteBatch(BatchInsert::Of("k", std::vector<KeyRow>{{"a", 1}, {"b", 2}})), 2);
     EXPECT_EQ(db->ExecuteBatch(BatchInsert::Of("k", std::vector<KeyRow>{{"a", 9}}, true)), 1);

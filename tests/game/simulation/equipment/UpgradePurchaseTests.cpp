@@ -66,18 +66,18 @@ protected:
     engine::testing::TempFolder folder_;
 };
 
-struct PurchaseCase {
+struct UpgradePurchaseCase {
     const char* name;
     int64_t dollars;
     bool bought;
 };
 
-void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const UpgradePurchaseCase& c, std::ostream* out) { *out << c.name; }
 
-class UpgradePurchase : public UpgradePurchaseTest, public ::testing::WithParamInterface<PurchaseCase> {};
+class UpgradePurchase : public UpgradePurchaseTest, public ::testing::WithParamInterface<UpgradePurchaseCase> {};
 
 TEST_P(UpgradePurchase, PaysTheNextLevelOrRecordsNothing) {
-    const PurchaseCase& c = GetParam();
+    const UpgradePurchaseCase& c = GetParam();
     Money money(c.dollars);
     auto info = Asphalt(money.dollar.get());
     EngineEquipmentAsphalt upgrade(info.get(), Times({kCreated}), "runway_1");
@@ -115,9 +115,9 @@ TEST_P(UpgradePurchase, PaysTheNextLevelOrRecordsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpgradePurchase,
-                         ::testing::Values(PurchaseCase{"MoreThanThePrice", 100000, true}, PurchaseCase{"ExactlyThePrice", 40000, true},
-                                           PurchaseCase{"OneDollarShort", 39999, false}, PurchaseCase{"Nothing", 0, false}),
-                         [](const ::testing::TestParamInfo<PurchaseCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(UpgradePurchaseCase{"MoreThanThePrice", 100000, true}, UpgradePurchaseCase{"ExactlyThePrice", 40000, true},
+                                           UpgradePurchaseCase{"OneDollarShort", 39999, false}, UpgradePurchaseCase{"Nothing", 0, false}),
+                         [](const ::testing::TestParamInfo<UpgradePurchaseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UpgradePurchaseTest, ALevelPricedInAnotherCurrencyIsPaidInThatCurrency) {
     Money money(1'000'000, 30);

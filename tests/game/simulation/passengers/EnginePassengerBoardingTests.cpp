@@ -179,6 +179,23 @@ TEST(PassengerBoardingWaves, ALateWaveCallsOnlyPassengersStillInTheWorldWithMany
     for (auto& aircraft : others) SimulationEngine::RemoveAircraft(aircraft.get());
 }
 
+// The replay's chunk end forgets many twins at once: the aircraft drops from its calls those
+// listed, in order, and keeps the rest.
+TEST(PassengerBoardingWaves, ForgettingManyAtOnceDropsOnlyThoseListedFromTheCalls) {
+    Gate gate(EditHundredSeatsThreeWaves);
+    for (int32_t i = 0; i < 100; ++i) gate.Passenger(i);
+    gate.aircraft->StartBoarding(GameEngine::GetTime());
+    std::vector<EnginePassenger*> expected = gate.aircraft->DebugAccessPassengersToBoard();
+    ASSERT_GE(expected.size(), 10u);
+    // With one already called (in no list) among them.
+    std::vector<const EnginePassenger*> forgotten = {expected[0], expected[5], expected.back(), gate.owned[0].get()};
+    ASSERT_EQ(std::find(expected.begin(), expected.end(), gate.owned[0].get()), expected.end());
+    std::sort(forgotten.begin(), forgotten.end());
+    SimulationEngine::ForgetPassengers(forgotten);
+    std::erase_if(expected, [&](const EnginePassenger* p) { return std::binary_search(forgotten.begin(), forgotten.end(), p); });
+    EXPECT_EQ(gate.aircraft->DebugAccessPassengersToBoard(), expected);
+}
+
 TEST(PassengerBoardingCall, APassengerInTheGateAreaGetsItsDeskAtOnceButLeavesOnlyWhenReleased) {
     Gate gate;
     EnginePassenger& shopping = gate.Passenger(0);
