@@ -132,7 +132,9 @@ TEST_F(TerminalFloorTest, AFloorStartedAheadIsTakenOnlyForExactlyItsSources) {
         ASSERT_TRUE(result.built.mesh) << result.built.error;
         EXPECT_FALSE(result.read);
         EXPECT_EQ(result.built.mesh->Sources()[0].size.x, placed[0].size.x);
-        if (same) EXPECT_EQ(result.built.mesh->TileData(), direct.mesh->TileData());
+        if (same) {
+            EXPECT_EQ(result.built.mesh->TileData(), direct.mesh->TileData());
+        }
         EXPECT_EQ(log.Contains(engine::LogType::Log, dropped), !same);
         // The cache holds the floor placed, whichever build ended last.
         EXPECT_TRUE(engine::navmesh_cache::Decode(engine::testing::TempFolder::Read(file), placed, TerminalFloor::BuildSettings()).mesh);
