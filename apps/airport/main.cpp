@@ -926,6 +926,15 @@ int main(int argc, char** argv) {
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }
+    // With no save yet this is a new game, whose terminal floor is the default buildables' own:
+    // its mesh is built while the main scene loads and the save is set up, and taken when the
+    // buildables stand there (only if they give exactly this floor).
+    if (!UserSaveManager::SaveExists()) {
+        const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>();
+        const GridInfo* grid = ContentPack::Current()->Get<GridInfo>();
+        if (builder && builder->DefaultBuildables() && grid)
+            TerminalFloor::StartAhead(TerminalFloor::Sources(builder->DefaultBuildables()->Items(), *grid, {}), TerminalFloor::MeshCacheFile());
+    }
     // The start-up sequence: the loading scene's driver runs the main scene, the backend login,
     // the game services and remote configuration and the game data side by side, then the save,
     // the catch-up and GameReady (StartUp below).

@@ -65,17 +65,33 @@ template <class T>
 void AirportArea<T>::GenerateGridPoints() {
     _positionsAndAreas.clear();
     const float step = static_cast<float>(CellSize());
+    struct Span {
+        float minX, maxX, minZ, maxZ;
+    };
+    auto spanOf = [](const GridArea& area) {
+        const engine::Vector3 centre = area.transform()->Position();
+        const engine::Vector3 scale = area.transform()->LocalScale();
+        return Span{centre.x - scale.x * 0.5f, centre.x + scale.x * 0.5f, centre.z - scale.z * 0.5f, centre.z + scale.z * 0.5f};
+    };
+    // Counted first by the same steps, so that the airfield's some hundred thousand points are
+    // written once into memory of their own, not copied through every doubling of the list.
+    size_t count = 0;
+    for (const GridArea* area : _areas) {
+        if (!engine::IsAlive(area)) continue;
+        const Span span = spanOf(*area);
+        size_t columns = 0, rows = 0;
+        for (float x = static_cast<float>(Truncate(span.minX)); x < span.maxX; x += step) ++columns;
+        for (float z = static_cast<float>(Truncate(span.minZ)); z < span.maxZ; z += step) ++rows;
+        count += columns * rows;
+    }
+    _positionsAndAreas.reserve(count);
     for (const GridArea* area : _areas) {
         if (!engine::IsAlive(area)) continue;
         const AreaType type = area->AreaType();
-        const engine::Vector3 centre = area->transform()->Position();
-        const engine::Vector3 scale = area->transform()->LocalScale();
-        const float minX = centre.x - scale.x * 0.5f;
-        const float maxX = centre.x + scale.x * 0.5f;
-        const float minZ = centre.z - scale.z * 0.5f;
-        const float maxZ = centre.z + scale.z * 0.5f;
-        for (float x = static_cast<float>(Truncate(minX)); x < maxX; x += step)
-            for (float z = static_cast<float>(Truncate(minZ)); z < maxZ; z += step) _positionsAndAreas.emplace_back(engine::Vector3(x, 0.0f, z), type);
+        const Span span = spanOf(*area);
+        for (float x = static_cast<float>(Truncate(span.minX)); x < span.maxX; x += step)
+            for (float z = static_cast<float>(Truncate(span.minZ)); z < span.maxZ; z += step)
+                _positionsAndAreas.emplace_back(engine::Vector3(x, 0.0f, z), type);
     }
     _grid = CreateGrid();
     AddGridToGridManager();

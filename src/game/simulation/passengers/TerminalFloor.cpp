@@ -1,7 +1,14 @@
 #include "game/simulation/passengers/TerminalFloor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "base/RuntimeRegistry.h"
+#include "engine/Debug.h"
 
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/DefaultBuildables.h"
@@ -109,6 +116,41 @@ std::string& CacheFile() {
     return path;
 }
 
+struct AheadBuild {
+    std::vector<engine::NavMeshBuildSource> sources;
+    std::string cacheFile;
+    std::shared_future<engine::navmesh_cache::Result> work;
+};
+
+std::optional<AheadBuild>& Ahead() {
+    static std::optional<AheadBuild> ahead;
+    return ahead;
+}
+
+// The held ahead build, no longer held (invalid when none).
+std::shared_future<engine::navmesh_cache::Result> DropAhead() {
+    std::shared_future<engine::navmesh_cache::Result> work;
+    if (Ahead()) work = std::move(Ahead()->work);
+    Ahead().reset();
+    return work;
+}
+
+const RuntimeReset kReset("simulation.TerminalFloor", [] {
+    // Joins the worker: what it made is dropped.
+    if (auto work = DropAhead(); work.valid()) work.wait();
+});
+
+// Bit for bit, as the mesh cache keys its meshes.
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool SameSources(const std::vector<engine::NavMeshBuildSource>& a, const std::vector<engine::NavMeshBuildSource>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const engine::NavMeshBuildSource& x, const engine::NavMeshBuildSource& y) {
+        return x.shape == y.shape && SameBits(x.center.x, y.center.x) && SameBits(x.center.y, y.center.y) &&
+               SameBits(x.center.z, y.center.z) && SameBits(x.size.x, y.size.x) && SameBits(x.size.y, y.size.y) &&
+               SameBits(x.yawDegrees, y.yawDegrees) && SameBits(x.height, y.height);
+    });
+}
+
 }  // namespace
 
 engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
@@ -118,6 +160,8 @@ engine::RecastNavMesh::BuildResult TerminalFloor::Build(const std::vector<Defaul
 
 engine::navmesh_cache::Result TerminalFloor::BuildOrRead(const std::vector<DefaultBuildable>& placed, const GridInfo& grid,
                                                          const std::vector<engine::NavMeshBuildSource>& obstacles) {
+    // An ahead build never taken must not write the cache file beside this one.
+    if (auto dropped = DropAhead(); dropped.valid()) dropped.wait();
     return BuildOrRead(Sources(placed, grid, obstacles), CacheFile());
 }
 
@@ -130,6 +174,36 @@ engine::navmesh_cache::Result TerminalFloor::BuildOrRead(const std::vector<engin
                                                          const std::string& cacheFile) {
     if (cacheFile.empty()) return {engine::RecastNavMesh::Build(sources, BuildSettings()), false, {}};
     return engine::navmesh_cache::BuildOrRead(cacheFile, sources, BuildSettings());
+}
+
+void TerminalFloor::StartAhead(std::vector<engine::NavMeshBuildSource> sources, std::string cacheFile) {
+    std::shared_future<engine::navmesh_cache::Result> dropped = DropAhead();
+    try {
+        auto work = std::async(std::launch::async, [sources, cacheFile, dropped] {
+                        if (dropped.valid()) dropped.wait();
+                        return BuildOrRead(sources, cacheFile);
+                    }).share();
+        Ahead() = AheadBuild{std::move(sources), std::move(cacheFile), std::move(work)};
+    } catch (const std::system_error&) {
+        // No thread to be had: the floor is built when its buildables stand.
+        if (dropped.valid()) dropped.wait();
+    }
+}
+
+std::shared_future<engine::navmesh_cache::Result> TerminalFloor::BuildOrReadAside(std::vector<engine::NavMeshBuildSource> sources,
+                                                                                  std::string cacheFile) {
+    if (Ahead() && Ahead()->cacheFile == cacheFile && SameSources(Ahead()->sources, sources)) return DropAhead();
+    if (Ahead()) engine::Debug::Log("[TerminalFloor] The floor built ahead is not the one placed: it is built again");
+    std::shared_future<engine::navmesh_cache::Result> dropped = DropAhead();
+    try {
+        return std::async(std::launch::async, [sources = std::move(sources), cacheFile = std::move(cacheFile), dropped] {
+                   if (dropped.valid()) dropped.wait();
+                   return BuildOrRead(sources, cacheFile);
+               }).share();
+    } catch (const std::system_error&) {
+        if (dropped.valid()) dropped.wait();
+        throw;
+    }
 }
 
 void TerminalFloor::SetMeshCacheFile(std::string path) { CacheFile() = std::move(path); }

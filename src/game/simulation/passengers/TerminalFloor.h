@@ -5,6 +5,7 @@
 // entry, gate-area and seat points, the passenger ramps' inside warp points), with a margin.
 // Nothing in the default terminal blocks the floor: passengers walk into the desks up to their
 // action points. The building grid rebuilds the floor from placed buildables when they change.
+#include <future>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ public:
                                                            const std::vector<engine::NavMeshBuildSource>& obstacles);
     static engine::navmesh_cache::Result BuildOrRead(const std::vector<engine::NavMeshBuildSource>& sources,
                                                      const std::string& cacheFile);
+    // The mesh of a floor started on a worker before its buildables stand anywhere (a new game's
+    // default terminal, while the main scene loads and the save is set up). Nothing is started
+    // when no thread can be had. A later start drops the one before.
+    static void StartAhead(std::vector<engine::NavMeshBuildSource> sources, std::string cacheFile);
+    // The second half of BuildOrRead on a worker: the ahead build when it was started for exactly
+    // these sources and file, else a new one (which first lets a dropped ahead build finish, so
+    // that two builds never write the cache file at once). Throws std::system_error when no thread
+    // can be had (nothing held then).
+    static std::shared_future<engine::navmesh_cache::Result> BuildOrReadAside(std::vector<engine::NavMeshBuildSource> sources,
+                                                                             std::string cacheFile);
     // The game keeps the terminal's mesh in its data folder between starts; empty: no file.
     static void SetMeshCacheFile(std::string path);
     static const std::string& MeshCacheFile();

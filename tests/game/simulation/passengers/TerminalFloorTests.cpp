@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/Debug.h"
+#include "engine/NavMeshCache.h"
 
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/DefaultBuildables.h"
 #include "game/data/config/GridInfo.h"
+#include "support/TempFolder.h"
 
 namespace airport {
 namespace {
@@ -101,6 +107,42 @@ TEST_F(TerminalFloorTest, TheFloorsCellsAnswerEveryQueryOverTheHallAsTheDefaultC
             for (size_t c = 0; c < finePath.Corners().size(); ++c) EXPECT_TRUE(Same(finePath.Corners()[c], coarsePath.Corners()[c]));
         }
     }
+}
+
+// A floor started ahead is the one handed over only for exactly its sources (a hall one float
+// step wider is another floor); the one dropped never writes the cache file after the floor that
+// replaced it.
+TEST_F(TerminalFloorTest, AFloorStartedAheadIsTakenOnlyForExactlyItsSources) {
+    const std::vector<engine::NavMeshBuildSource> floor = TerminalFloor::FromDefaultBuildables(*set_, *grid_);
+    ASSERT_EQ(floor.size(), 1u);
+    std::vector<engine::NavMeshBuildSource> wider = floor;
+    wider[0].size.x = std::nextafter(wider[0].size.x, 1e9f);
+    const auto direct = engine::RecastNavMesh::Build(floor, TerminalFloor::BuildSettings());
+    ASSERT_TRUE(direct.mesh) << direct.error;
+    const std::string dropped = "[TerminalFloor] The floor built ahead is not the one placed: it is built again";
+
+    for (const bool same : {true, false}) {
+        SCOPED_TRACE(same ? "the same floor" : "a wider floor");
+        engine::testing::TempFolder folder;
+        const std::string file = (folder.Path() / "terminal-navmesh.cache").string();
+        const std::vector<engine::NavMeshBuildSource>& placed = same ? floor : wider;
+        engine::LogCapture log;
+        TerminalFloor::StartAhead(floor, file);
+        const engine::navmesh_cache::Result result = TerminalFloor::BuildOrReadAside(placed, file).get();
+        ASSERT_TRUE(result.built.mesh) << result.built.error;
+        EXPECT_FALSE(result.read);
+        EXPECT_EQ(result.built.mesh->Sources()[0].size.x, placed[0].size.x);
+        if (same) {
+            EXPECT_EQ(result.built.mesh->TileData(), direct.mesh->TileData());
+        }
+        EXPECT_EQ(log.Contains(engine::LogType::Log, dropped), !same);
+        // The cache holds the floor placed, whichever build ended last.
+        EXPECT_TRUE(engine::navmesh_cache::Decode(engine::testing::TempFolder::Read(file), placed, TerminalFloor::BuildSettings()).mesh);
+    }
+    // Nothing is held after a hand-over: the next floor is built for itself.
+    engine::LogCapture log;
+    EXPECT_TRUE(TerminalFloor::BuildOrReadAside(floor, {}).get().built.mesh);
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, dropped));
 }
 
 TEST_F(TerminalFloorTest, NoInteriorBuildableGivesNoFloor) {

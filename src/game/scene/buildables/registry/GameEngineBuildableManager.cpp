@@ -714,9 +714,8 @@ void GameEngineBuildableManager::RebuildTerminalNavMeshAside() {
     std::vector<engine::NavMeshBuildSource> sources = TerminalFloor::Sources(TerminalPlacements(), *_gridInfo, TerminalObstacles());
     std::shared_future<engine::navmesh_cache::Result> work;
     try {
-        work = std::async(std::launch::async, [sources = std::move(sources), file = TerminalFloor::MeshCacheFile()] {
-                   return TerminalFloor::BuildOrRead(sources, file);
-               }).share();
+        // A new game's floor may be on its way already, started before the scene loaded.
+        work = TerminalFloor::BuildOrReadAside(std::move(sources), TerminalFloor::MeshCacheFile());
     } catch (const std::system_error&) {
         // No thread to be had: built here and now.
         RebuildTerminalNavMesh();

@@ -198,6 +198,22 @@ TEST_F(BuildableRegistry, ANewGamePlacesTheDefaultAirportRegisteredSavedAndLinke
     EXPECT_EQ(Query("SELECT COUNT(*) FROM catering_building;"), (Rows{{"1"}}));
 }
 
+// A new game starts its floor from the default set before the scene places anything: the
+// buildables placed give exactly that floor, so its mesh is the one handed over.
+TEST_F(BuildableRegistry, ANewGamesFloorStartedAheadIsTheOneItsDefaultBuildablesGive) {
+    const BuilderConfigInfo* builder = ContentPack::Current()->Get<BuilderConfigInfo>();
+    const GridInfo& grid = *ContentPack::Current()->Get<GridInfo>();
+    engine::LogCapture log;
+    TerminalFloor::StartAhead(TerminalFloor::Sources(builder->DefaultBuildables()->Items(), grid, {}), TerminalFloor::MeshCacheFile());
+    Registry().AddDefaultBuildablesToGame();
+    const auto* handed = dynamic_cast<const engine::RecastNavMesh*>(engine::NavMesh::Surface());
+    ASSERT_NE(handed, nullptr);
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, "[TerminalFloor] The floor built ahead is not the one placed: it is built again"));
+    const auto inPlace = TerminalFloor::Build(Registry().TerminalPlacements(), grid, Registry().TerminalObstacles());
+    ASSERT_TRUE(inPlace.mesh) << inPlace.error;
+    EXPECT_EQ(handed->TileData(), inPlace.mesh->TileData());
+}
+
 TEST_F(BuildableRegistry, ASavedAirportIsRestoredKindByKindWithRampsBeforeTheirDesks) {
     Registry().AddDefaultBuildablesToGame();
     const std::string rampUid = At(Registry().Ramps(), 0)->UID();
