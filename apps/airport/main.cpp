@@ -690,6 +690,8 @@ void StartUp::TearDown() {
 // inside a process that goes on, as in the tests, still takes the ordered reset.
 [[noreturn]] void EndProcess(int code) {
     Glimmerby::ImageStorage::Instance().Dispose();
+    // The badges seen since the store's last timed flush: a quit is the run's last loss of focus.
+    Pipwhistle::DatabaseManager::Instance().WritingPendingChanges();
     Pipwhistle::DatabaseManager::Instance().Close();
     std::cout.flush();
     std::cerr.flush();
