@@ -171,6 +171,21 @@ SeedHashPrefix SimulationUtils::SeedPrefix(std::string_view randomSeedBaseString
     return prefix;
 }
 
+SeedHashPrefix SimulationUtils::ExtendSeedPrefix(const SeedHashPrefix& prefix, std::string_view more) {
+    if (!prefix.usable) return SeedHashPrefix{};
+    SeedHashPrefix extended = prefix;
+    for (size_t i = 0; i <= more.size(); ++i) {
+        const auto b = i < more.size() ? static_cast<unsigned char>(more[i]) : static_cast<unsigned char>('_');
+        if (b == 0 || b >= 0x80) return SeedHashPrefix{};
+        if ((prefix.length + i) % 2 == 0)
+            extended.lane1 = (extended.lane1 * 33u) ^ b;
+        else
+            extended.lane2 = (extended.lane2 * 33u) ^ b;
+    }
+    extended.length = prefix.length + more.size() + 1;
+    return extended;
+}
+
 void SimulationUtils::UpdateRandomSeed(const SeedHashPrefix& prefix, const std::string& randomSeedBaseString,
                                        std::string_view seedAdditionalKey) {
     if (!prefix.usable) {

@@ -107,6 +107,21 @@ TEST(SimulationUtilsTest, AReseedFromAKeptPrefixDrawsAsTheWholeText) {
             EXPECT_EQ(engine::Random::value(), whole);
         }
     }
+    // A prefix extended by a part hashes as the one of the joined base, from either parity; a part
+    // that is not plain ASCII, or an unusable start, gives an unusable prefix.
+    const std::string parts[] = {"", "7", "42", "123", "x\xC3", std::string("1\0", 2)};
+    for (const std::string& base : bases) {
+        for (const std::string& part : parts) {
+            SCOPED_TRACE(base + "|" + part);
+            const SeedHashPrefix joined = SimulationUtils::SeedPrefix(base + "_" + part);
+            const SeedHashPrefix extended = SimulationUtils::ExtendSeedPrefix(SimulationUtils::SeedPrefix(base), part);
+            EXPECT_EQ(extended.usable, joined.usable);
+            if (!joined.usable) continue;
+            EXPECT_EQ(extended.lane1, joined.lane1);
+            EXPECT_EQ(extended.lane2, joined.lane2);
+            EXPECT_EQ(extended.length, joined.length);
+        }
+    }
     // A prefix not made yet hashes the whole text.
     SimulationUtils::UpdateRandomSeed("BZ12_3", "Speed");
     const float whole = engine::Random::value();
