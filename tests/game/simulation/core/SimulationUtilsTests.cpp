@@ -78,6 +78,16 @@ TEST(SimulationUtilsTest, SeedHashReadsTextAsUtf16Units) {
         SCOPED_TRACE(text);
         EXPECT_EQ(SimulationUtils::StableHash(text), StableHashOfUtf16Units(text));
     }
+    // A NUL or a non-ASCII character at each place of a long plain text, read from either lane.
+    for (size_t at = 0; at < 20; ++at) {
+        for (const std::string& odd : {std::string(1, '\0'), std::string("\xC3\xA9")}) {
+            std::string text = "PlainSeedTextOfTwentyFourB";
+            text.replace(at, 1, odd);
+            SCOPED_TRACE(at);
+            EXPECT_EQ(SimulationUtils::StableHash(text), StableHashOfUtf16Units(text));
+            EXPECT_EQ(SimulationUtils::StableHash(text.substr(1)), StableHashOfUtf16Units(text.substr(1)));
+        }
+    }
     // The reseed hashes "<base>_<key>", however long.
     const std::string longBase(400, 'b');
     SimulationUtils::UpdateRandomSeed(longBase, "Key");
