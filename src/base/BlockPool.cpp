@@ -1,7 +1,9 @@
 #include "base/BlockPool.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -17,6 +19,13 @@ namespace {
 constexpr size_t kFirstSlabBlocks = 64;
 constexpr size_t kMaxSlabBlocks = 4096;
 }  // namespace
+
+void BlockPool::SpinLock::lock() noexcept {
+    while (taken_.exchange(true, std::memory_order_acquire))
+        while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
+}
+
+void BlockPool::SpinLock::unlock() noexcept { taken_.store(false, std::memory_order_release); }
 
 BlockPool::BlockPool(size_t blockSize, size_t alignment) : nextSlabBlocks_(kFirstSlabBlocks) {
     if (blockSize == 0) throw std::invalid_argument("BlockPool: blocks of no size");
@@ -45,7 +54,7 @@ void BlockPool::Grow() {
 }
 
 void* BlockPool::Allocate() {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<SpinLock> lock(lock_);
     if (free_.empty()) Grow();
     void* block = free_.back();
     free_.pop_back();
@@ -55,22 +64,22 @@ void* BlockPool::Allocate() {
 
 void BlockPool::Deallocate(void* block) noexcept {
     if (!block) return;
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<SpinLock> lock(lock_);
     AIRPORT_POOL_POISON(block, blockSize_);
     // Never beyond the capacity: the room was reserved when the block's slab was added.
     free_.push_back(block);
 }
 
 size_t BlockPool::SlabCount() const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<SpinLock> lock(lock_);
     return slabs_.size();
 }
 size_t BlockPool::Capacity() const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<SpinLock> lock(lock_);
     return capacity_;
 }
 size_t BlockPool::FreeCount() const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<SpinLock> lock(lock_);
     return free_.size();
 }
 

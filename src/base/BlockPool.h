@@ -5,8 +5,8 @@
 // bins. Freed blocks are handed out again, last freed first; slabs are added as needed (each twice
 // the last, up to a cap) and kept for the pool's life. Thread-safe. Under AddressSanitizer a free
 // block is poisoned, so a use after free is still caught.
+#include <atomic>
 #include <cstddef>
-#include <mutex>
 #include <new>
 #include <utility>
 #include <vector>
@@ -32,11 +32,23 @@ public:
     size_t FreeCount() const;
 
 private:
+    // The pool's lock: a hand-out or return is a few instructions, where a mutex's lock and
+    // unlock cost more than the work (the replay takes hundreds of thousands of blocks a day). A
+    // thread that finds it taken yields between tries.
+    class SpinLock {
+    public:
+        void lock() noexcept;
+        void unlock() noexcept;
+
+    private:
+        std::atomic<bool> taken_{false};
+    };
+
     void Grow();
 
     size_t blockSize_;
     size_t alignment_;
-    mutable std::mutex mutex_;
+    mutable SpinLock lock_;
     std::vector<void*> free_;
     std::vector<std::pair<void*, size_t>> slabs_;  // start and bytes
     size_t capacity_ = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "base/BlockPool.h"
@@ -57,6 +58,36 @@ TEST(BlockPool, SizesAreRoundedToTheAlignmentAndBadShapesRefused) {
     EXPECT_THROW(BlockPool(0, 8), std::invalid_argument);
     EXPECT_THROW(BlockPool(8, 0), std::invalid_argument);
     EXPECT_THROW(BlockPool(8, 12), std::invalid_argument);
+}
+
+TEST(BlockPool, ThreadsTakingAndGivingBackNeverShareABlock) {
+    // Each thread marks the blocks it holds with its own number and checks the mark before giving
+    // them back: a block handed to two threads at once would show the other's.
+    BlockPool pool(sizeof(uint64_t), alignof(uint64_t));
+    constexpr int kThreads = 4;
+    constexpr int kRounds = 2000;
+    std::vector<int> faults(kThreads, 0);
+    std::vector<std::thread> threads;
+    for (int id = 0; id < kThreads; ++id) {
+        threads.emplace_back([&pool, &faults, id] {
+            std::vector<uint64_t*> held;
+            for (int round = 0; round < kRounds; ++round) {
+                for (int i = 0; i < 8; ++i) {
+                    auto* block = static_cast<uint64_t*>(pool.Allocate());
+                    *block = static_cast<uint64_t>(id);
+                    held.push_back(block);
+                }
+                for (uint64_t* block : held) {
+                    if (*block != static_cast<uint64_t>(id)) ++faults[static_cast<size_t>(id)];
+                    pool.Deallocate(block);
+                }
+                held.clear();
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(faults, std::vector<int>(kThreads, 0));
+    EXPECT_EQ(pool.FreeCount(), pool.Capacity());
 }
 
 struct Tracked {

@@ -1,6 +1,7 @@
 #include "game/simulation/core/PassengerFlowComputerOnDeparture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -11,7 +12,11 @@
 namespace airport::Pellumbra {
 namespace {
 
-int FloorToInt(double value) { return Rounding::SaturateToInt32(std::floor(value)); }
+int FloorToInt(double value) {
+    // Inside the range the cast is the saturated value; outside it (and NaN) the full rule.
+    if (value > -2147483648.0 && value < 2147483647.0) return static_cast<int>(std::floor(value));
+    return Rounding::SaturateToInt32(std::floor(value));
+}
 
 }  // namespace
 
@@ -118,6 +123,35 @@ int PassengerFlowComputerOnDeparture::GetPassengersInAirportOrPlane(int64_t t) c
     return FlightDeparture() > static_cast<double>(t) ? GetPassengersArrived(t) : 0;
 }
 
+namespace {
+
+// The window's seconds fall in pieces, in this order as time runs: early, normal, late, past the end.
+int PieceAt(double earlyLimit, double lateLimit, int64_t end, int64_t t) {
+    if (t > end) return 3;
+    const double time = static_cast<double>(t);
+    if (earlyLimit > time) return 0;
+    if (time > lateLimit) return 2;
+    return 1;
+}
+
+// A piece's count as a line over the seconds since the window's start: flat (a constant), or of
+// a finite, non-negative slope. In either, each rounding step keeps the order, so the count never
+// falls as time runs; only there can a search replace the walk.
+struct Line {
+    bool rises = false;
+    double offset = 0.0;
+    double slope = 0.0;  // 0: flat
+};
+
+Line LineOf(double passengers, double duration, double offsetPerSlope, double offsetBase) {
+    if (duration <= 0.0) return {true, 0.0, 0.0};
+    const double rate = passengers / duration;
+    if (!std::isfinite(rate) || rate < 0.0) return {};
+    return {true, offsetBase - rate * offsetPerSlope, rate};
+}
+
+}  // namespace
+
 template <class Arrive>
 void PassengerFlowComputerOnDeparture::ForEachArrival(int64_t t1, int64_t t2, Arrive&& arrive) const {
     // The window once: a walk over thousands of seconds would otherwise work it out (and round
@@ -128,12 +162,91 @@ void PassengerFlowComputerOnDeparture::ForEachArrival(int64_t t1, int64_t t2, Ar
     // seconds up to one past the end can add passengers: a long window costs no more.
     const int64_t first = std::max(t1, w.start);
     const int64_t last = std::min(t2, w.end + 1);
-    for (int64_t t = first; t <= last; ++t) {
+    if (first > last) return;
+    // Where each piece starts within [first, last] (one past last when it does not), by bisection
+    // on the piece, which never goes back as time runs.
+    int64_t pieceStart[5];
+    pieceStart[0] = first;
+    pieceStart[4] = last + 1;
+    for (int piece = 1; piece < 4; ++piece) {
+        int64_t lo = pieceStart[piece - 1], hi = last + 1;  // the first second of a later piece is in [lo, hi]
+        while (lo < hi) {
+            const int64_t mid = lo + (hi - lo) / 2;
+            if (PieceAt(w.earlyLimit, w.lateLimit, w.end, mid) >= piece)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        pieceStart[piece] = lo;
+    }
+    const Line lines[4] = {LineOf(w.earlyPassengers, w.earlyDuration, 0.0, 0.0),
+                           LineOf(w.normalPassengers, w.normalDuration, w.earlyDuration, w.earlyPassengers),
+                           LineOf(w.latePassengers, w.lateDuration, static_cast<double>(w.duration), static_cast<double>(w.pax)),
+                           {true, 0.0, 0.0}};
+    int piece = 0;
+    for (int64_t t = first; t <= last;) {
+        while (t >= pieceStart[piece + 1]) ++piece;
         const int arrived = ArrivedAt(w, t);
-        const int n = arrived - count;
-        if (n < 1) continue;
-        arrive(w, t, count, n);
-        count = arrived;
+        if (arrived - count >= 1) {
+            arrive(w, t, count, arrived - count);
+            count = arrived;
+            ++t;
+            continue;
+        }
+        // Nobody new at t. Within a rising piece the next second that adds someone is the first
+        // whose count reaches count + 1: found by doubling steps, then bisection, instead of
+        // walking every second to it; elsewhere the walk goes on a second at a time.
+        const int64_t pieceEnd = pieceStart[piece + 1] - 1;
+        const Line& line = lines[piece];
+        if (!line.rises || count == INT_MAX || t >= pieceEnd) {
+            ++t;
+            continue;
+        }
+        if (line.slope == 0.0) {  // flat: the rest of the piece adds nobody either
+            t = pieceEnd + 1;
+            continue;
+        }
+        const int wanted = count + 1;
+        int64_t below = t;  // a second whose count is short of wanted
+        int64_t above = pieceEnd + 1;  // past the piece: none there reaches it
+        // First the second where the line reaches wanted, and the one before it: the rounding
+        // seldom moves the answer further, and the search below finds it whatever the guess.
+        const double reach = std::ceil((static_cast<double>(wanted) - line.offset) / line.slope);
+        if (reach > static_cast<double>(below - w.start) && reach <= static_cast<double>(pieceEnd - w.start)) {
+            const int64_t guess = w.start + static_cast<int64_t>(reach);
+            if (ArrivedAt(w, guess) >= wanted) {
+                above = guess;
+                if (guess - 1 > below && ArrivedAt(w, guess - 1) < wanted) below = guess - 1;
+            } else {
+                below = guess;
+            }
+        }
+        int64_t step = 1;
+        while (above > pieceEnd) {
+            const int64_t probe = below + step;
+            if (probe > pieceEnd) break;
+            if (ArrivedAt(w, probe) >= wanted) {
+                above = probe;
+                break;
+            }
+            below = probe;
+            step *= 2;
+        }
+        if (above > pieceEnd) {
+            if (ArrivedAt(w, pieceEnd) < wanted) {
+                t = pieceEnd + 1;
+                continue;
+            }
+            above = pieceEnd;
+        }
+        while (above - below > 1) {
+            const int64_t mid = below + (above - below) / 2;
+            if (ArrivedAt(w, mid) >= wanted)
+                above = mid;
+            else
+                below = mid;
+        }
+        t = above;
     }
 }
 

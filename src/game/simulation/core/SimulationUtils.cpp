@@ -120,13 +120,30 @@ int32_t ContinueStableHash(uint32_t lane1, uint32_t lane2, size_t index, std::st
         lane2 = (lane2 * 33u) ^ bytes[0];
         i = 1;
     }
-    if ((index + i) % 2 == 0)
+    if ((index + i) % 2 == 0) {
+        // Eight bytes at a time while all eight are plain (none 0, none 0x80 or above): no test per byte.
+        constexpr uint64_t kOnes = 0x0101010101010101ull;
+        constexpr uint64_t kHighs = 0x8080808080808080ull;
+        for (; i + 8 <= utf8Text.size(); i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if ((word & kHighs) != 0 || ((word - kOnes) & ~word & kHighs) != 0) break;
+            lane1 = (lane1 * 33u) ^ bytes[i];
+            lane2 = (lane2 * 33u) ^ bytes[i + 1];
+            lane1 = (lane1 * 33u) ^ bytes[i + 2];
+            lane2 = (lane2 * 33u) ^ bytes[i + 3];
+            lane1 = (lane1 * 33u) ^ bytes[i + 4];
+            lane2 = (lane2 * 33u) ^ bytes[i + 5];
+            lane1 = (lane1 * 33u) ^ bytes[i + 6];
+            lane2 = (lane2 * 33u) ^ bytes[i + 7];
+        }
         for (; i + 1 < utf8Text.size(); i += 2) {
             const unsigned char first = bytes[i], second = bytes[i + 1];
             if ((first | second) >= 0x80 || first == 0 || second == 0) break;
             lane1 = (lane1 * 33u) ^ first;
             lane2 = (lane2 * 33u) ^ second;
         }
+    }
     for (; i < utf8Text.size(); ++i) {
         const auto b = static_cast<unsigned char>(utf8Text[i]);
         if (b >= 0x80) break;
@@ -169,6 +186,21 @@ SeedHashPrefix SimulationUtils::SeedPrefix(std::string_view randomSeedBaseString
     prefix.length = randomSeedBaseString.size() + 1;
     prefix.usable = true;
     return prefix;
+}
+
+SeedHashPrefix SimulationUtils::ExtendSeedPrefix(const SeedHashPrefix& prefix, std::string_view more) {
+    if (!prefix.usable) return SeedHashPrefix{};
+    SeedHashPrefix extended = prefix;
+    for (size_t i = 0; i <= more.size(); ++i) {
+        const auto b = i < more.size() ? static_cast<unsigned char>(more[i]) : static_cast<unsigned char>('_');
+        if (b == 0 || b >= 0x80) return SeedHashPrefix{};
+        if ((prefix.length + i) % 2 == 0)
+            extended.lane1 = (extended.lane1 * 33u) ^ b;
+        else
+            extended.lane2 = (extended.lane2 * 33u) ^ b;
+    }
+    extended.length = prefix.length + more.size() + 1;
+    return extended;
 }
 
 void SimulationUtils::UpdateRandomSeed(const SeedHashPrefix& prefix, const std::string& randomSeedBaseString,

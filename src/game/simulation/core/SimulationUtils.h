@@ -39,6 +39,8 @@ public:
     // The hash's state after base + "_", and the reseed that goes on from it with the key: the same
     // seed as UpdateRandomSeed(base, key), the base hashed once. An unusable prefix hashes the whole text.
     static SeedHashPrefix SeedPrefix(std::string_view randomSeedBaseString);
+    // The state after base + "_" + more + "_" from the one after base + "_" (unusable when either is).
+    static SeedHashPrefix ExtendSeedPrefix(const SeedHashPrefix& prefix, std::string_view more);
     static void UpdateRandomSeed(const SeedHashPrefix& prefix, const std::string& randomSeedBaseString, std::string_view seedAdditionalKey);
 };
 

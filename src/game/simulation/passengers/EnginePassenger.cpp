@@ -214,15 +214,51 @@ void EnginePassenger::SetSpeed(const PassengerInfo& passengerInfo) {
     _acceleration = passengerInfo.Acceleration();
 }
 
+namespace {
+
+// The hash state after "<flight id>_", kept for the last flight asked: a flight's twins come one
+// after another, and the id is compared rather than trusted by address.
+const SeedHashPrefix& FlightSeedPrefix(const std::string& flightId) {
+    struct Last {
+        std::string id;
+        SeedHashPrefix prefix;
+        bool made = false;
+    };
+    static thread_local Last last;
+    if (!last.made || last.id != flightId) {
+        last.id = flightId;
+        last.prefix = SimulationUtils::SeedPrefix(flightId);
+        last.made = true;
+    }
+    return last.prefix;
+}
+
+void WriteSeedBase(std::string& base, const std::string& flightId, int32_t passengerIndex) {
+    char index[12];
+    const std::to_chars_result digits = std::to_chars(index, index + sizeof index, passengerIndex);
+    base.clear();
+    base.reserve(flightId.size() + 1 + static_cast<size_t>(digits.ptr - index));
+    base.append(flightId).append(1, '_').append(index, digits.ptr);
+}
+
+}  // namespace
+
 void EnginePassenger::InitRandomSeedBaseString() {
-    // "<flight id>_<index>", written in place: every twin makes it.
+    // "<flight id>_<index>": its hash goes on from the flight's, and the text itself is kept only
+    // for a base the hash cannot follow (every twin makes one, and most ids need a block of their own).
     char index[12];
     const std::to_chars_result digits = std::to_chars(index, index + sizeof index, _passengerIndex);
     const std::string& flightId = _flight->FlightId();
+    _randomSeedHashPrefix = SimulationUtils::ExtendSeedPrefix(FlightSeedPrefix(flightId), std::string_view(index, digits.ptr));
     _randomSeedBaseString.clear();
-    _randomSeedBaseString.reserve(flightId.size() + 1 + static_cast<size_t>(digits.ptr - index));
-    _randomSeedBaseString.append(flightId).append(1, '_').append(index, digits.ptr);
-    _randomSeedHashPrefix = SimulationUtils::SeedPrefix(_randomSeedBaseString);
+    if (!_randomSeedHashPrefix.usable) WriteSeedBase(_randomSeedBaseString, flightId, _passengerIndex);
+}
+
+std::string EnginePassenger::RandomSeedBaseString() const {
+    if (!_randomSeedHashPrefix.usable) return _randomSeedBaseString;
+    std::string base;
+    WriteSeedBase(base, _flight->FlightId(), _passengerIndex);
+    return base;
 }
 
 void EnginePassenger::UpdateRandomSeed(std::string_view seedAdditionalKey) const {

@@ -110,7 +110,8 @@ public:
     void SetSpeed(const PassengerInfo& passengerInfo);
     void InitRandomSeedBaseString();
     void UpdateRandomSeed(std::string_view seedAdditionalKey) const;
-    const std::string& RandomSeedBaseString() const { return _randomSeedBaseString; }
+    // "<flight id>_<index>", the text the reseeds hash with their key.
+    std::string RandomSeedBaseString() const;
     // Where the world's passenger list holds this twin: kept by SimulationEngine, which checks it
     // against the list before trusting it (npos: not listed by it).
     size_t WorldListSlot() const { return _worldListSlot; }
@@ -588,7 +589,7 @@ private:
     int64_t _policeControlLeaveActionPointTime = 0;
     int64_t _policeControlExitTime = 0;
     int64_t _terminalExitTime = 0;
-    std::string _randomSeedBaseString;
+    std::string _randomSeedBaseString;  // only when _randomSeedHashPrefix is unusable
     SeedHashPrefix _randomSeedHashPrefix;
     size_t _worldListSlot = static_cast<size_t>(-1);
     rx::Disposable _densityCheckDisposable;

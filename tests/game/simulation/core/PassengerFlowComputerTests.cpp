@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -203,6 +204,53 @@ TEST(PassengerFlowDepartureTest, TheTimesAloneAreTheFlowsTimes) {
             std::vector<int64_t> expected;
             for (const auto& element : flow) expected.push_back(element->Time);
             EXPECT_EQ(computer.GetPassengerDepartureTimes(t1, t2), expected) << t1 << " to " << t2;
+        }
+    }
+}
+
+TEST(PassengerFlowDepartureTest, TheTimesAreThoseOfTheCountSecondBySecond) {
+    // Each second whose count passes the highest count so far brings the passengers between, as
+    // walking every second finds them; also with shares that make a segment fall or the counts jump.
+    struct Case {
+        const char* name;
+        float earlyPassengers, latePassengers, earlyPeriod, latePeriod;
+        int pax;
+        int64_t stay;
+    };
+    const Case cases[] = {
+        {"defaults", 0.2f, 0.1f, 0.2f, 0.2f, 180, 14400},
+        {"sparse", 0.2f, 0.1f, 0.2f, 0.2f, 7, 86400},
+        {"dense", 0.3f, 0.3f, 0.1f, 0.1f, 5000, 600},
+        {"odd shares", 0.37f, 0.11f, 0.13f, 0.29f, 157, 14403},
+        {"early and late above the seats", 0.7f, 0.6f, 0.2f, 0.2f, 180, 14400},
+        {"a falling early segment", -0.2f, 0.1f, 0.2f, 0.2f, 180, 14400},
+        {"a falling late segment", 0.2f, -0.3f, 0.2f, 0.2f, 180, 14400},
+        {"segments overlapping", 0.2f, 0.1f, 0.7f, 0.6f, 180, 14400},
+        {"no early nor late period", 0.2f, 0.1f, 0.0f, 0.0f, 180, 14400},
+        {"no normal period", 0.2f, 0.1f, 0.5f, 0.5f, 180, 14400},
+        {"no stay", 0.2f, 0.1f, 0.2f, 0.2f, 180, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PassengerFlowComputerOnDeparture::Parameters p;
+        p.EarlyPassengersPrc = c.earlyPassengers;
+        p.LatePassengersPrc = c.latePassengers;
+        p.EarlyPeriodPrc = c.earlyPeriod;
+        p.LatePeriodPrc = c.latePeriod;
+        const PassengerFlowComputerOnDeparture computer(p, Narrowbody(c.pax, c.stay));
+        const int64_t start = computer.SpawnStartTime();
+        const int64_t end = computer.SpawnEndTime();
+        const std::pair<int64_t, int64_t> windows[] = {{start - 10, end + 10}, {start + 333, end - 777}, {end - 1, end + 1}};
+        for (const auto& [t1, t2] : windows) {
+            std::vector<int64_t> walked;
+            int count = computer.GetPassengersArrived(t1);
+            for (int64_t t = std::max(t1, start); t <= std::min(t2, end + 1); ++t) {
+                const int arrived = computer.GetPassengersArrived(t);
+                if (arrived - count < 1) continue;
+                walked.insert(walked.end(), static_cast<size_t>(arrived - count), t);
+                count = arrived;
+            }
+            EXPECT_EQ(computer.GetPassengerDepartureTimes(t1, t2), walked) << t1 << " to " << t2;
         }
     }
 }

@@ -78,6 +78,16 @@ TEST(SimulationUtilsTest, SeedHashReadsTextAsUtf16Units) {
         SCOPED_TRACE(text);
         EXPECT_EQ(SimulationUtils::StableHash(text), StableHashOfUtf16Units(text));
     }
+    // A NUL or a non-ASCII character at each place of a long plain text, read from either lane.
+    for (size_t at = 0; at < 20; ++at) {
+        for (const std::string& odd : {std::string(1, '\0'), std::string("\xC3\xA9")}) {
+            std::string text = "PlainSeedTextOfTwentyFourB";
+            text.replace(at, 1, odd);
+            SCOPED_TRACE(at);
+            EXPECT_EQ(SimulationUtils::StableHash(text), StableHashOfUtf16Units(text));
+            EXPECT_EQ(SimulationUtils::StableHash(text.substr(1)), StableHashOfUtf16Units(text.substr(1)));
+        }
+    }
     // The reseed hashes "<base>_<key>", however long.
     const std::string longBase(400, 'b');
     SimulationUtils::UpdateRandomSeed(longBase, "Key");
@@ -105,6 +115,21 @@ TEST(SimulationUtilsTest, AReseedFromAKeptPrefixDrawsAsTheWholeText) {
             const float whole = engine::Random::value();
             SimulationUtils::UpdateRandomSeed(prefix, base, key);
             EXPECT_EQ(engine::Random::value(), whole);
+        }
+    }
+    // A prefix extended by a part hashes as the one of the joined base, from either parity; a part
+    // that is not plain ASCII, or an unusable start, gives an unusable prefix.
+    const std::string parts[] = {"", "7", "42", "123", "x\xC3", std::string("1\0", 2)};
+    for (const std::string& base : bases) {
+        for (const std::string& part : parts) {
+            SCOPED_TRACE(base + "|" + part);
+            const SeedHashPrefix joined = SimulationUtils::SeedPrefix(base + "_" + part);
+            const SeedHashPrefix extended = SimulationUtils::ExtendSeedPrefix(SimulationUtils::SeedPrefix(base), part);
+            EXPECT_EQ(extended.usable, joined.usable);
+            if (!joined.usable) continue;
+            EXPECT_EQ(extended.lane1, joined.lane1);
+            EXPECT_EQ(extended.lane2, joined.lane2);
+            EXPECT_EQ(extended.length, joined.length);
         }
     }
     // A prefix not made yet hashes the whole text.

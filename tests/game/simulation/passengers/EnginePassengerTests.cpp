@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/services/airlines/ContractInfo.h"
@@ -128,6 +129,18 @@ TEST(EnginePassenger, SpeedIsDrawnFromTheFlightAndIndexSeedWithinTheRange) {
     EXPECT_LE(p.Speed(), world.Info().MaximumSpeed());
     EXPECT_EQ(p.AngularSpeed(), world.Info().AngularSpeed());
     EXPECT_EQ(p.Acceleration(), world.Info().Acceleration());
+    // Twins of flights made in turn, and of one whose id is not plain ASCII, draw from their own seeds.
+    PAXFlight& other = world.NewFlight("G22");
+    PAXFlight& accented = world.NewFlight("Caf\xC3\xA9");
+    const std::pair<PAXFlight*, int> twins[] = {{&other, 3}, {&flight, 12}, {&accented, 5}, {&other, 4}, {&flight, 7}};
+    for (const auto& [of, index] : twins) {
+        EnginePassenger& twin = world.NewPassenger(*of, index, false);
+        const std::string base = of->FlightId() + "_" + std::to_string(index);
+        SCOPED_TRACE(base);
+        EXPECT_EQ(twin.RandomSeedBaseString(), base);
+        SimulationUtils::UpdateRandomSeed(base, "Speed");
+        EXPECT_EQ(twin.Speed(), engine::Random::Range(world.Info().MinimumSpeed(), world.Info().MaximumSpeed()));
+    }
 }
 
 TEST(EnginePassenger, TwoRunsOfTheSameFlightsGiveTheSamePassengersWhateverTheGeneratorBefore) {
