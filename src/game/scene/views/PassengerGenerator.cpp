@@ -1,11 +1,14 @@
 #include "game/scene/views/PassengerGenerator.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
+#include "base/BlockPool.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -56,7 +59,9 @@ struct Twin {
 // Beyond this many changes heard between two syncs, the next one walks the world instead.
 constexpr size_t kMaxChangesHeld = 1 << 16;
 
-using Twins = std::unordered_map<const EnginePassenger*, Twin>;
+// Nodes from a pool of their own: the replay makes and frees tens of thousands of twins a day.
+using Twins = std::unordered_map<const EnginePassenger*, Twin, std::hash<const EnginePassenger*>, std::equal_to<const EnginePassenger*>,
+                                 PooledAllocator<std::pair<const EnginePassenger* const, Twin>>>;
 
 struct Statics {
     int32_t nextUniquePassengerId = 0;
@@ -244,7 +249,7 @@ void PassengerGenerator::SyncPassengerViews() {
     const uint64_t round = ++syncRound_;
     syncedFrame_ = engine::Time::FrameCount();
     Statics& state = State();
-    const std::unordered_map<const EnginePassenger*, Twin>& owned = state.twins;
+    const Twins& owned = state.twins;
     WorldChanges heard{{}, {}, 0, false};
     std::swap(heard, changes_);
     const uint64_t version = SimulationEngine::PassengersVersion();
