@@ -75,6 +75,15 @@ TEST(PassengerGenerator, ATwinIsFreedAFrameAfterItLeftForGoodAndADepartingOneOnl
     EXPECT_EQ(PassengerGenerator::LiveTwinCount(), before + 1) << "only the twin that never came out is left";
     EXPECT_FALSE(notYetOut->NeedsDestroy());
     EXPECT_EQ(notYetOut->UniqueId() + 1, PassengerGenerator::NextUniquePassengerId()) << "the running ids go on";
+
+    // Twins made after others were freed (in blocks handed out again) are listed under their own addresses.
+    EnginePassenger* next = GeneratorTerminal::Make(flight, 3, false);
+    EnginePassenger* another = GeneratorTerminal::Make(flight, 4, true);
+    ASSERT_TRUE(next && another && next != another && next != notYetOut && another != notYetOut);
+    EXPECT_EQ(PassengerGenerator::LiveTwinCount(), before + 3);
+    SimulationEngine::AddPassenger(next);
+    GeneratorTerminal::Frames(1);
+    EXPECT_NE(t.generator->FindView(next), nullptr);
 }
 
 // The scene objects follow the world's list however it changed: listed and taken out through the
