@@ -35,7 +35,9 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MissionManager.h"
+#include "game/save/rows/InventoryItemSaves.h"
 #include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/MissionTables.h"
 #include "game/save/usersave/FlightFilter.h"
 #include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/PlayerContractData.h"
@@ -366,12 +368,12 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { Call(steps.restoreGlobalUpgrades, userSave); },
         [&] { Call(steps.loadBuildablesFromSave, userSave); },
         [&] { UserSaveManager::RestoreGameFromSave(); },
-        [&] { MissionManager::OnGameLoaded(userSave); },
+        [&] { MissionManager::OnGameLoaded([&] { RestoreMissions(userSave); }); },
         // The store's event history has no model yet.
         [] {},
         [&] { RestorePlayerOrder(userSave); },
         [&] { RestorePlayerContracts(userSave); },
-        [&] { Player::Restore(userSave); },
+        [&] { RestorePlayerInventory(userSave); },
     };
     const std::vector<std::string>& names = RestoreStepNames();
     for (size_t i = 0; i < restores.size(); ++i) {

@@ -34,8 +34,13 @@
 #include "game/services/progression/ProgressRecording.h"
 #include "game/services/airlines/AirlineObjective.h"
 #include "game/services/airlines/AirlineRecording.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/services/startup/PlayFabClientUtils.h"
+#include "game/data/config/RewardCollections.h"
+#include "game/data/config/Rewards.h"
+#include "game/save/rows/RewardRow.h"
+#include "game/services/progression/missions/Mission.h"
+#include "game/services/progression/missions/MissionRecording.h"
 
 namespace airport {
 namespace {
@@ -111,6 +116,44 @@ const bool kAirlineRecording = [] {
             return;
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAirlineObjectiveProgress(objective.Save());
     };
+    return true;
+}();
+
+// The missions, their pools and the mission manager write the open save.
+std::vector<RewardRow> RowsOf(const RewardCollection& collection) {
+    std::vector<RewardRow> rows;
+    for (const auto& currency : collection.Currencies())
+        if (currency) rows.push_back(currency->Save());
+    if (collection.Experience()) rows.push_back(collection.Experience()->Save());
+    return rows;
+}
+
+const bool kMissionRecording = [] {
+    MissionRecording& hooks = MissionRecording::Hooks();
+    hooks.writeProgress = [](const Mission& mission) {
+        const SaveGameHooks& save = SaveGameHooks::Hooks();
+        if (SaveGameHooks::SimulationRunning() && save.queueMission && save.queueMission(std::make_shared<MissionRow>(mission.Save()))) return;
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->UpdateActiveMissionProgress(mission.Save());
+    };
+    hooks.addActive = [](const Mission& mission) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->AddActiveMission(mission.Save());
+    };
+    hooks.removeActive = [](const std::vector<std::string>& ids) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->RemoveActiveMissions(ids);
+    };
+    hooks.addCompleted = [](const std::vector<std::string>& ids) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->AddCompletedMissions(ids);
+    };
+    hooks.removeCompleted = [](const std::vector<std::string>& ids) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->RemoveCompletedMissions(ids);
+    };
+    hooks.writeDailyRefresh = [](const DateTime& time) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->UpdateDailyMissionRefreshDate(time);
+    };
+    hooks.writeRewards = [](const RewardCollection& collection) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->UpdateRewards(collection.Id(), RowsOf(collection));
+    };
+    hooks.saveOpen = [] { return UserSaveManager::UserSaveIfOpen() != nullptr; };
     return true;
 }();
 
