@@ -100,6 +100,7 @@
 #include "game/simulation/core/StateDump.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/history/PlayerHistoryData.h"
+#include "game/screens/loading/LoadingSceneTexts.h"
 #include "game/screens/loading/LoadingScreen.h"
 #include "game/screens/hud/HudDisplays.h"
 #include "game/services/content/PreloadingManager.h"
@@ -383,6 +384,8 @@ void StartUp::BuildLoadingScene(engine::Scene) {
     bar->AddComponent<LoadingSlider>();
     // The support mail's button, shown once the backend player id is known, and its confirmation.
     LoadingSupportMailUi::CreateInScene();
+    // The running steps' texts, the start-up error's message and the offline simulation's progress.
+    LoadingSceneTexts::CreateInScene();
 }
 
 void StartUp::LoadMainSceneContent() {

@@ -33,10 +33,10 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 bool Toggle::Press() {
-    if (!IsInteractable()) return false;
-    if (isOn_ && group_ && !group_->allowSwitchOff) return true;
-    Set(!isOn_, true);
-    return true;
+    const bool interactable = IsInteractable();
+    if (interactable && !(isOn_ && group_ && !group_->allowSwitchOff)) Set(!isOn_, true);
+    onPointerClick.Invoke();
+    return interactable;
 }
 
 void Toggle::SetGraphic(Graphic* graphic) {

@@ -32,6 +32,9 @@ class Toggle : public Selectable {
 public:
     ~Toggle() override;
     UIEvent<bool> onValueChanged;
+    // Each tap delivered to the toggle, after the flip it made (none when it stays on in its
+    // group, or is not interactable): a click is heard even when the value does not change.
+    UIEvent<> onPointerClick;
     // The mark shown while on (its renderer alpha follows the state); null for none.
     Graphic* graphic() const { return graphic_.Get(); }
     void SetGraphic(Graphic* graphic);
@@ -41,7 +44,7 @@ public:
     void SetIsOn(bool value) { Set(value, true); }
     void SetIsOnWithoutNotify(bool value) { Set(value, false); }
     // A tap: flips the state when interactable (a toggle of a group that does not allow all off
-    // stays on).
+    // stays on), then tells onPointerClick. True when interactable.
     bool Press();
     ToggleGroup* group() const { return group_; }
     void SetGroup(ToggleGroup* group);

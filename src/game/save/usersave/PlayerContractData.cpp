@@ -169,6 +169,7 @@ void PlayerContractData::SetContractsToSignLimit(int32_t limit) { Get().signedCo
 void PlayerContractData::Initialize(int32_t startingPlanningSlots, int32_t initialSignedContractLimit) {
     if (Get().unlockedPlanningSlots == 0) SetUnlockedPlanningSlots(startingPlanningSlots);
     if (Get().signedContractsLimit == 0) Get().signedContractsLimit = initialSignedContractLimit;
+    UpdateAveragePaxSatisfaction();
 }
 
 void PlayerContractData::Initialize() {
@@ -201,7 +202,10 @@ void PlayerContractData::Restore(DatabaseUserSave& userSave) {
     }
 }
 
-void PlayerContractData::FinalizeLoad(int32_t signedContractsLimit) { Get().signedContractsLimit = signedContractsLimit; }
+void PlayerContractData::FinalizeLoad(int32_t signedContractsLimit) {
+    Get().signedContractsLimit = signedContractsLimit;
+    UpdateAveragePaxSatisfaction();
+}
 
 void PlayerContractData::FinalizeLoad() {
     const std::optional<int32_t> building = SignLimitSource() ? SignLimitSource()() : std::nullopt;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "rx/ReactiveDictionary.h"
+#include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
 #include "rx/Unit.h"
 
@@ -107,6 +108,12 @@ public:
     // Each new flight-performance record, once its flight is scored or cancelled (also during the
     // offline replay), with its objective entries.
     static rx::Subject<std::shared_ptr<FlightPerformanceRow>>& OnNewFlightPerformance();
+    // The airport's average passenger satisfaction, 0 to 1: over the player's airline records
+    // with a scored flight, each record's average over its airline's satisfaction points weighted
+    // by its flights; 0.5 before any. Kept at Initialize, at FinalizeLoad and after each new
+    // flight performance (the airline record counts the flight before it is published).
+    static const rx::IReadOnlyReactiveProperty<float>& AveragePaxSatisfaction();
+    static void UpdateAveragePaxSatisfaction();
     // The record of a finished flight: times and delays, wear, passenger counts, satisfaction
     // averages, service values and earnings; status Incomplete. It reads the simulation, so it is
     // defined with it (simulation/FlightPerformanceRows.cpp): the simulation tier and above call it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
@@ -558,7 +559,8 @@ void UIElementVehicleBubbleInfo::Follow() {
 // ---- Aircraft delay tag ----
 
 std::string UIScreenAircraftDelay::DelayText(int64_t delaySeconds) {
-    return NumberFormat::Format(static_cast<float>(delaySeconds) / 60.0f, "F1") + "min";
+    // The player's own decimal separator ("2,5min" in French).
+    return NumberFormat::Format(static_cast<float>(delaySeconds) / 60.0f, "F1", CultureInfo::CurrentCulture()) + "min";
 }
 
 void UIScreenAircraftDelay::Initialize() {

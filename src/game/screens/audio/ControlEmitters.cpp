@@ -44,13 +44,20 @@ void ToggleEventEmitter::Start() {
     switch (_triggerEvent) {
     // The toggle's listeners hear changes only, so its initial value plays nothing.
     case TriggerEvent::OnValueChanged: listener_ = _toggle->onValueChanged.AddListener([this](bool value) { PlayFor(value); }); break;
-    // The engine's toggle tells a click only by the change it makes: the value after the click.
-    case TriggerEvent::OnClick: listener_ = _toggle->onValueChanged.AddListener([this](bool) { PlayFor(_toggle->isOn()); }); break;
+    // Every tap, the value it left: a toggle that stays on in its group still sounds its click.
+    case TriggerEvent::OnClick:
+        listener_ = _toggle->onPointerClick.AddListener([this] { PlayFor(_toggle->isOn()); });
+        listensToClicks_ = true;
+        break;
     }
 }
 
 void ToggleEventEmitter::OnDestroy() {
-    if (_toggle && listener_) _toggle->onValueChanged.RemoveListener(listener_);
+    if (!_toggle || !listener_) return;
+    if (listensToClicks_)
+        _toggle->onPointerClick.RemoveListener(listener_);
+    else
+        _toggle->onValueChanged.RemoveListener(listener_);
 }
 
 void UIElementAudio::Awake() {

@@ -65,6 +65,7 @@ private:
     engine::ui::Toggle* _toggle = nullptr;
     StudioEventEmitter* _emitter = nullptr;
     int listener_ = 0;
+    bool listensToClicks_ = false;
 };
 
 // A world-anchored element's sounds: becoming visible plays _onShow (hiding plays nothing); each

@@ -16,7 +16,12 @@
 
 namespace airport {
 
-BuildableSpeedUpPopup::~BuildableSpeedUpPopup() { Dispose(); }
+// A scene freed without OnDestroy (the process's reset) frees the buildables too, whose
+// destructors ask the UI manager about this popup: it must not be listed there once gone.
+BuildableSpeedUpPopup::~BuildableSpeedUpPopup() {
+    Dispose();
+    if (UIManager::BuildableSpeedUpPopup() == this) UIManager::SetBuildableSpeedUpPopup(nullptr);
+}
 
 void BuildableSpeedUpPopup::Awake() {
     UIPopup::Awake();

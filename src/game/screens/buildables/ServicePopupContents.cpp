@@ -375,15 +375,14 @@ void FuelStationPopupInfo::OnUpgradeTruckCount() {
 void InspectionBuildingPopupInfo::Initialize(InspectionBuilding& building) {
     // General page.
     if (_dailyCost) _dailyCost->DisplayCostPerDay(building);
-    InitializeHaulTypes();
+    if (_inspectionByHaulType) _inspectionByHaulType->Initialize(building);
     SetText(_vehicleAssignTitle, WithVariable("Menus/PopupInfos/Inspection/AssignInspectionCar", "#VEHICLETYPE",
                                               Localization::Translate("BaseTranslation/InspectionTruck")));
     IUpgrade* flow = building.Twin().Flow();
     EngineVehicleLevel* level = GlobalUpgradesManager::InspectionCarLevel();
+    // A new flow purchase or car level can open a haul type or change its time.
     auto rebuild = [this] {
-        _haulTypeDisposables.Dispose();
-        _haulTypeDisposables = rx::CompositeDisposable();
-        InitializeHaulTypes();
+        if (_inspectionByHaulType) _inspectionByHaulType->Refresh();
     };
     if (flow) _compositDisposable.Add(flow->UpgradeTimes().ObserveCountChanged().Subscribe([rebuild](const int&) { rebuild(); }));
     if (_cars) _cars->Bind(TruckSectionBuilding::Of(building), [this] { SetAvailabilityText(); });
@@ -403,18 +402,75 @@ void InspectionBuildingPopupInfo::Initialize(InspectionBuilding& building) {
 
 void InspectionBuildingPopupInfo::Dispose() {
     DetailPopupInfo<InspectionBuilding>::Dispose();
-    _haulTypeDisposables.Dispose();
-    _haulTypeDisposables = rx::CompositeDisposable();
+    if (_inspectionByHaulType) _inspectionByHaulType->Dispose();
     if (_cars) _cars->Unbind();
 }
 
-const PAXAircraftType* InspectionBuildingPopupInfo::AircraftTypeOf(HaulType haulType) const {
+// ---- the haul-type display ----
+
+void InspectionByHaulTypeDisplay::Initialize(InspectionBuilding& building) {
+    Dispose();
+    _building = engine::Ref<InspectionBuilding>(&building);
+    _serviceInfo.clear();
+    const ServiceInfo* info = building.Twin().GetServiceInfo();
+    // The pack refuses such a building; one made otherwise shows every haul type locked.
+    const auto* service = info ? dynamic_cast<const InspectionService*>(info->Service()) : nullptr;
+    if (!service) ReportIssue(kNotAnInspectionService);
+    if (service) _serviceInfo = service->AircraftTypes();
+    _selectedHaultype.SetValue(HaulType::ShortHaul);
+    _disposables.Add(_selectedHaultype.Subscribe([this](const HaulType& haul) { OnHaulTypeChanged(haul); }));
+    InitializeToggleGroup();
+}
+
+void InspectionByHaulTypeDisplay::Refresh() {
+    if (InspectionBuilding* building = _building.Get())
+        Initialize(*building);
+    else
+        Dispose();
+}
+
+void InspectionByHaulTypeDisplay::Dispose() {
+    _disposables.Dispose();
+    _disposables = rx::CompositeDisposable();
+}
+
+void InspectionByHaulTypeDisplay::InitializeToggleGroup() {
+    for (HaulTypeToggle& toggle : _toggles) {
+        if (!toggle._toggle) continue;
+        const HaulType haul = toggle._haulType;
+        const int id = toggle._toggle->onValueChanged.AddListener([this, haul](bool on) {
+            if (on) _selectedHaultype.SetValue(haul);
+        });
+        engine::Ref<engine::ui::Toggle> ref(toggle._toggle);
+        _disposables.Add(rx::Disposable::Create([ref, id] {
+            if (engine::ui::Toggle* alive = ref.Get()) alive->onValueChanged.RemoveListener(id);
+        }));
+        if (toggle._toggle->isOn()) _selectedHaultype.SetValue(haul);
+    }
+    UpdateToggleIcons();
+}
+
+void InspectionByHaulTypeDisplay::SetSprite(const std::string& sprite) {
+    if (_lockImage) _lockImage->sprite = sprite;
+}
+
+void InspectionByHaulTypeDisplay::ShowHaulTypeInfoDetails() {
+    if (_haulTypeDetailsLayout) _haulTypeDetailsLayout->SetActive(true);
+    if (_haulTypelockedLayout) _haulTypelockedLayout->SetActive(false);
+}
+
+void InspectionByHaulTypeDisplay::HideHaulTypeInfoDetails() {
+    if (_haulTypeDetailsLayout) _haulTypeDetailsLayout->SetActive(false);
+    if (_haulTypelockedLayout) _haulTypelockedLayout->SetActive(true);
+}
+
+const PAXAircraftType* InspectionByHaulTypeDisplay::AircraftTypeOf(HaulType haulType) const {
     for (const PAXAircraftType* type : _serviceInfo)
         if (type && type->GetHaulType() == haulType) return type;
     return nullptr;
 }
 
-InspectionBuildingPopupInfo::HaulState InspectionBuildingPopupInfo::StateOf(HaulType haulType) const {
+InspectionByHaulTypeDisplay::HaulState InspectionByHaulTypeDisplay::StateOf(HaulType haulType) const {
     const PAXAircraftType* type = AircraftTypeOf(haulType);
     // A haul type the service lists no aircraft type of (the pack refuses it) shows locked.
     if (!AirportUtils::IsEligible(haulType) || !type) return HaulState::Locked;
@@ -424,32 +480,12 @@ InspectionBuildingPopupInfo::HaulState InspectionBuildingPopupInfo::StateOf(Haul
     return HaulState::Warning;
 }
 
-void InspectionBuildingPopupInfo::InitializeHaulTypes() {
-    InspectionBuilding* building = Buildable();
-    _serviceInfo.clear();
-    const ServiceInfo* info = building ? building->Twin().GetServiceInfo() : nullptr;
-    // The pack refuses such a building; one made otherwise shows every haul type locked.
-    const auto* service = info ? dynamic_cast<const InspectionService*>(info->Service()) : nullptr;
-    if (building && !service) ReportIssue(kNotAnInspectionService);
-    if (service) _serviceInfo = service->AircraftTypes();
-    _selectedHaultype.SetValue(HaulType::ShortHaul);
-    _haulTypeDisposables.Add(_selectedHaultype.Subscribe([this](const HaulType& haul) { OnHaulTypeChanged(haul); }));
-    for (HaulTypeToggle& toggle : _toggles) {
-        if (!toggle._toggle) continue;
-        const HaulType haul = toggle._haulType;
-        const int id = toggle._toggle->onValueChanged.AddListener([this, haul](bool on) {
-            if (on) _selectedHaultype.SetValue(haul);
-        });
-        engine::Ref<engine::ui::Toggle> ref(toggle._toggle);
-        _haulTypeDisposables.Add(rx::Disposable::Create([ref, id] {
-            if (engine::ui::Toggle* alive = ref.Get()) alive->onValueChanged.RemoveListener(id);
-        }));
-        if (toggle._toggle->isOn()) _selectedHaultype.SetValue(haul);
-    }
-    UpdateToggleIcons();
+std::optional<int64_t> InspectionByHaulTypeDisplay::GetInspectionTimeForAircraft(const PAXAircraftType& aircraftType) {
+    const ServiceVehicleInfo* car = VehicleNow(GlobalUpgradesManager::InspectionCarLevel());
+    return ServicePopupTexts::InspectionMinutes(aircraftType.InspectionDataAmount(), car ? car->FlowSpeed() : 0.0f);
 }
 
-void InspectionBuildingPopupInfo::UpdateToggleIcons() {
+void InspectionByHaulTypeDisplay::UpdateToggleIcons() {
     for (HaulTypeToggle& toggle : _toggles) {
         const HaulState state = StateOf(toggle._haulType);
         if (toggle._lockIcon) toggle._lockIcon->SetActive(state == HaulState::Locked);
@@ -457,19 +493,15 @@ void InspectionBuildingPopupInfo::UpdateToggleIcons() {
     }
 }
 
-void InspectionBuildingPopupInfo::OnHaulTypeChanged(HaulType haulType) {
-    auto showDetails = [this](bool details) {
-        if (_haulTypeDetailsLayout) _haulTypeDetailsLayout->SetActive(details);
-        if (_haulTypelockedLayout) _haulTypelockedLayout->SetActive(!details);
-    };
+void InspectionByHaulTypeDisplay::OnHaulTypeChanged(HaulType haulType) {
     const HaulState state = StateOf(haulType);
     if (state != HaulState::Available) {
-        if (_lockImage) _lockImage->sprite = state == HaulState::Locked ? _lockSprite : _warningSprite;
+        SetSprite(state == HaulState::Locked ? _lockSprite : _warningSprite);
         const char* key = state == HaulState::Locked ? "Menus/PopupInfo/Inspection/AirportNotCertified" : "Menus/PopupInfo/Inspection/VehicleLevelInsufficient";
         if (!AircraftTypeOf(haulType) && !_serviceInfo.empty())
             ReportIssue(std::string(kNoAircraftType) + std::to_string(static_cast<int>(haulType)));
         SetText(_lockedHaulType, WithVariable(key, "#HAULTYPE", ShortHaulName(haulType)));
-        showDetails(false);
+        HideHaulTypeInfoDetails();
         return;
     }
     const PAXAircraftType* type = AircraftTypeOf(haulType);
@@ -477,10 +509,9 @@ void InspectionBuildingPopupInfo::OnHaulTypeChanged(HaulType haulType) {
     SetText(_inspectionTimeTitle, WithVariable("Menus/PopupInfos/Inspection/InspectionTimePerHaulType", "#HAULTYPE", LongHaulName(haulType)));
     const std::string unit = ServicePopupTexts::TintedTag(16);
     SetText(_inspectionPrice, "+" + N0(type->InspectionPrice()) + ServicePopupTexts::kDollarTag + "/" + unit);
-    const ServiceVehicleInfo* car = VehicleNow(GlobalUpgradesManager::InspectionCarLevel());
-    const std::optional<int64_t> minutes = ServicePopupTexts::InspectionMinutes(type->InspectionDataAmount(), car ? car->FlowSpeed() : 0.0f);
+    const std::optional<int64_t> minutes = GetInspectionTimeForAircraft(*type);
     SetText(_inspectionTime, minutes ? std::to_string(*minutes) + " min/" + unit : std::string(ServicePopupTexts::kNoTime));
-    showDetails(true);
+    ShowHaulTypeInfoDetails();
 }
 
 void InspectionBuildingPopupInfo::SetAvailabilityText() {

@@ -12,8 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/MonoBehaviour.h"
+#include "engine/Object.h"
 #include "game/data/core/HaulType.h"
 #include "game/screens/buildables/EquipmentPopupInfoContainer.h"
+#include "rx/CompositeDisposable.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport {
@@ -145,13 +148,16 @@ struct HaulTypeToggle {
     HaulType _haulType = HaulType::ShortHaul;
 };
 
-class InspectionBuildingPopupInfo : public DetailPopupInfo<InspectionBuilding> {
+// The inspection page's price and time of an inspection per haul type, behind a row of haul-type
+// toggles: the selected type's price and time when the airport is certified for it and the car
+// level is enough, else the locked layout with the reason. Each toggle's icons say the same of
+// its own type. Initialize starts a new set of subscriptions (the selected type back at short
+// haul, unless a toggle that is on selects another); Dispose ends them.
+class InspectionByHaulTypeDisplay : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kNotAnInspectionService = "[InspectionBuildingPopupInfo] The building's service is not an inspection service";
-    static constexpr const char* kNoAircraftType = "[InspectionBuildingPopupInfo] The inspection service lists no aircraft type of the haul type ";
-    // General page.
-    EquipmentCostDisplay* _dailyCost = nullptr;
-    std::vector<HaulTypeToggle> _toggles;
+    static constexpr const char* kNotAnInspectionService = "[InspectionByHaulTypeDisplay] The building's service is not an inspection service";
+    static constexpr const char* kNoAircraftType = "[InspectionByHaulTypeDisplay] The inspection service lists no aircraft type of the haul type ";
+
     engine::GameObject* _haulTypeDetailsLayout = nullptr;
     engine::GameObject* _haulTypelockedLayout = nullptr;
     engine::ui::Image* _lockImage = nullptr;
@@ -162,6 +168,47 @@ public:
     engine::ui::Text* _inspectionPrice = nullptr;
     engine::ui::Text* _inspectionTime = nullptr;
     engine::ui::Text* _lockedHaulType = nullptr;
+    std::vector<HaulTypeToggle> _toggles;
+
+    ~InspectionByHaulTypeDisplay() override { Dispose(); }
+    void Initialize(InspectionBuilding& building);
+    // Ends the subscriptions and initialises again for the same building.
+    void Refresh();
+    void Dispose();
+    // Every toggle followed again (its icons refreshed; one that is on selects its type).
+    void InitializeToggleGroup();
+    void SetSprite(const std::string& sprite);
+    void ShowHaulTypeInfoDetails();
+    void HideHaulTypeInfoDetails();
+
+    const rx::IReadOnlyReactiveProperty<HaulType>& SelectedHaulType() const { return _selectedHaultype; }
+    // Locked (not eligible), warning (car level too low) or available, as the page shows it.
+    enum class HaulState { Locked, Warning, Available };
+    HaulState StateOf(HaulType haulType) const;
+    // Minutes an inspection of the type takes with the inspection cars in force now (single
+    // precision, halves to even); none without a car level.
+    static std::optional<int64_t> GetInspectionTimeForAircraft(const PAXAircraftType& aircraftType);
+    std::string TypeName() const override { return "InspectionByHaulTypeDisplay"; }
+
+protected:
+    void OnDestroy() override { Dispose(); }
+
+private:
+    void OnHaulTypeChanged(HaulType haulType);
+    void UpdateToggleIcons();
+    const PAXAircraftType* AircraftTypeOf(HaulType haulType) const;
+
+    engine::Ref<InspectionBuilding> _building;
+    std::vector<PAXAircraftType*> _serviceInfo;
+    rx::CompositeDisposable _disposables;
+    rx::ReactiveProperty<HaulType> _selectedHaultype{HaulType::ShortHaul};
+};
+
+class InspectionBuildingPopupInfo : public DetailPopupInfo<InspectionBuilding> {
+public:
+    // General page.
+    EquipmentCostDisplay* _dailyCost = nullptr;
+    InspectionByHaulTypeDisplay* _inspectionByHaulType = nullptr;
     TruckAssignmentSection* _cars = nullptr;  // holds _vehicleAssignCounter
     engine::ui::Text* _vehicleAssignAvailability = nullptr;
     engine::ui::Text* _vehicleAssignTitle = nullptr;
@@ -172,27 +219,15 @@ public:
     PopupInfoUpgrade* _vehicleLevelUpgrade = nullptr;
 
     void Dispose() override;
-    const rx::IReadOnlyReactiveProperty<HaulType>& SelectedHaulType() const { return _selectedHaultype; }
-    // Locked (not eligible), warning (car level too low) or available, as the page shows it.
-    enum class HaulState { Locked, Warning, Available };
-    HaulState StateOf(HaulType haulType) const;
     std::string TypeName() const override { return "InspectionBuildingPopupInfo"; }
 
 protected:
     void Initialize(InspectionBuilding& building) override;
 
 private:
-    void InitializeHaulTypes();
-    void OnHaulTypeChanged(HaulType haulType);
-    void UpdateToggleIcons();
     void SetAvailabilityText();
     void SetBuildingFlow();
     void SetVehicleInfo();
-    const PAXAircraftType* AircraftTypeOf(HaulType haulType) const;
-
-    std::vector<PAXAircraftType*> _serviceInfo;
-    rx::ReactiveProperty<HaulType> _selectedHaultype{HaulType::ShortHaul};
-    rx::CompositeDisposable _haulTypeDisposables;
 };
 
 }  // namespace airport

@@ -145,6 +145,9 @@ void FillFuelStation(FuelStationPopupInfo* c, const ServicePopupsUi::UpgradeRowM
 void FillInspection(InspectionBuildingPopupInfo* c, const ServicePopupsUi::UpgradeRowMaker& upgradeRow) {
     engine::ui::Canvas* g = c->_generalCanvas;
     c->_dailyCost = CostLine("_dailyCost", g, 0);
+    // The haul types' row and what it shows below it, drawn by the display on its own holder.
+    auto* haulTypes = Box("_inspectionByHaulType", g->transform(), 0, 0, 0, 0)->AddComponent<InspectionByHaulTypeDisplay>();
+    c->_inspectionByHaulType = haulTypes;
     GameObject* toggles = Box("_toggles", g->transform(), 16, 38, 360, 28);
     auto* group = toggles->AddComponent<engine::ui::ToggleGroup>();
     const std::pair<HaulType, const char*> hauls[] = {
@@ -163,20 +166,20 @@ void FillInspection(InspectionBuildingPopupInfo* c, const ServicePopupsUi::Upgra
         ui_shapes::AddImage(toggle._lockIcon, {0.85f, 0.3f, 0.25f, 1});
         toggle._warningIcon = Box("_warningIcon", object->transform(), 4, 4, 20, 20);
         ui_shapes::AddImage(toggle._warningIcon, {0.95f, 0.75f, 0.2f, 1});
-        c->_toggles.push_back(toggle);
+        haulTypes->_toggles.push_back(toggle);
         x += 118;
     }
-    c->_haulTypeDetailsLayout = Box("_haulTypeDetailsLayout", g->transform(), 16, 68, 720, 60);
-    Transform* details = c->_haulTypeDetailsLayout->transform();
-    c->_inspectionPriceTitle = Label("_inspectionPriceTitle", details, 0, 0, 340, 28);
-    c->_inspectionPrice = Label("_inspectionPrice", details, 368, 0, 340, 28);
-    c->_inspectionTimeTitle = Label("_inspectionTimeTitle", details, 0, 30, 340, 28);
-    c->_inspectionTime = Label("_inspectionTime", details, 368, 30, 340, 28);
-    c->_haulTypelockedLayout = Box("_haulTypelockedLayout", g->transform(), 16, 68, 720, 60);
-    GameObject* lockImage = Box("_lockImage", c->_haulTypelockedLayout->transform(), 0, 4, 24, 24);
-    c->_lockImage = ui_shapes::AddImage(lockImage, {0.85f, 0.3f, 0.25f, 1});
-    c->_lockedHaulType = Label("_lockedHaulType", c->_haulTypelockedLayout->transform(), 32, 0, 680, 28);
-    c->_haulTypelockedLayout->SetActive(false);
+    haulTypes->_haulTypeDetailsLayout = Box("_haulTypeDetailsLayout", g->transform(), 16, 68, 720, 60);
+    Transform* details = haulTypes->_haulTypeDetailsLayout->transform();
+    haulTypes->_inspectionPriceTitle = Label("_inspectionPriceTitle", details, 0, 0, 340, 28);
+    haulTypes->_inspectionPrice = Label("_inspectionPrice", details, 368, 0, 340, 28);
+    haulTypes->_inspectionTimeTitle = Label("_inspectionTimeTitle", details, 0, 30, 340, 28);
+    haulTypes->_inspectionTime = Label("_inspectionTime", details, 368, 30, 340, 28);
+    haulTypes->_haulTypelockedLayout = Box("_haulTypelockedLayout", g->transform(), 16, 68, 720, 60);
+    GameObject* lockImage = Box("_lockImage", haulTypes->_haulTypelockedLayout->transform(), 0, 4, 24, 24);
+    haulTypes->_lockImage = ui_shapes::AddImage(lockImage, {0.85f, 0.3f, 0.25f, 1});
+    haulTypes->_lockedHaulType = Label("_lockedHaulType", haulTypes->_haulTypelockedLayout->transform(), 32, 0, 680, 28);
+    haulTypes->_haulTypelockedLayout->SetActive(false);
     c->_vehicleAssignTitle = Line("_vehicleAssignTitle", g, 5);
     c->_vehicleAssignAvailability = Line("_vehicleAssignAvailability", g, 5, true);
     c->_cars = Section("_cars", g, 6);

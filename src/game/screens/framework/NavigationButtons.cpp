@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/buildables/airfield/Ramp.h"
+#include "game/screens/framework/UICanvasesHandler.h"
 #include "game/screens/framework/UIWindow.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
 
@@ -40,9 +41,7 @@ void CloseUiWindow::OnClick() {
     if (window_) window_->Hide();
 }
 
-void CloseCanvasButton::OnClick() {
-    if (canvas_) canvas_->SetEnabled(false);
-}
+void CloseCanvasButton::OnClick() { UICanvasesHandler::HideCanvas(canvas_); }
 
 void ExternalLinkButton::OnClick() {
     if (!link_.empty()) engine::Application::OpenURL(link_);

@@ -118,8 +118,7 @@ private:
     UIWindow* window_;
 };
 
-// Hide a canvas. The canvases' handler (the registered windows' and popups' canvases) is not
-// built yet: until it is, the canvas is disabled directly.
+// Hides a canvas through the canvases' handler.
 class CloseCanvasButton : public Orvelle::BaseButton {
 public:
     explicit CloseCanvasButton(engine::ui::Canvas* canvas) : canvas_(canvas) {}

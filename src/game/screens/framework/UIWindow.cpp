@@ -1,9 +1,13 @@
 #include "game/screens/framework/UIWindow.h"
 
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/UIWindowContainer.h"
 
 namespace airport {
+
+engine::ui::Canvas* UIWindow::WindowCanvas() const { return windowCanvas ? windowCanvas : GetComponent<engine::ui::Canvas>(); }
 
 UIWindowContainer* UIWindow::Container() { return dynamic_cast<UIWindowContainer*>(UIManager::UIWindowContainer()); }
 

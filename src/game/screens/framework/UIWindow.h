@@ -13,6 +13,9 @@
 #include "game/screens/framework/UIScreen.h"
 
 namespace airport {
+namespace engine::ui {
+class Canvas;
+}
 
 class HeaderButton;
 class UIWindowContainer;
@@ -33,6 +36,10 @@ public:
     // full-screen window is, so that leaving for the homepage closes it; the builder's window,
     // which the builder closes itself, is not.
     bool JoinsWindowContainer = true;
+    // The window's canvas: the one set here, else the canvas on its own object (none for a window
+    // drawn by its children's canvases).
+    engine::ui::Canvas* windowCanvas = nullptr;
+    engine::ui::Canvas* WindowCanvas() const;
 
     void Display(bool inNewFlow) override;
     void Hide() override { CloseElement(); }

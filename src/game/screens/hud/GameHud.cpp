@@ -14,8 +14,6 @@
 #include "game/data/core/SpriteAtlas.h"
 #include "game/screens/hud/HudDisplays.h"
 #include "game/screens/hud/MicroMessages.h"
-#include "game/services/airlines/PlayerAirlinesData.h"
-#include "game/services/airlines/PlayerData.h"
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/PlayerLevelManager.h"
@@ -97,11 +95,14 @@ GameHud* GameHud::CreateInScene(const MicroUIConfig* config) {
     hud->time_ = Label(bar->transform(), "Time", kTimeLeft, kTextTop, kTimeWidth);
     auto* time = hud->time_->gameObject()->AddComponent<TimeDisplay>();
     time->text = hud->time_;
-    hud->passengers_ = Label(bar->transform(), "Passengers", kPassengersLeft, kTextTop, 200);
-    Follow(hud->passengers_, PlayerData::TotalPaxCount(), [](const int64_t& count) { return "PAX " + HudDisplayTexts::PaxCount(count); });
-    hud->satisfaction_ = Label(bar->transform(), "Satisfaction", kSatisfactionLeft, kTextTop, 200);
-    Follow(hud->satisfaction_, PlayerAirlinesData::GlobalSatisfaction(),
-           [](const float& value) { return "Satisfaction " + HudDisplayTexts::Percentage(value); });
+    // The passengers and the satisfaction: a caption, then the display's own label.
+    Label(bar->transform(), "PassengersCaption", kPassengersLeft, kTextTop, kPassengersCaptionWidth)->SetText("PAX");
+    hud->passengers_ = Label(bar->transform(), "Passengers", kPassengersLeft + kPassengersCaptionWidth, kTextTop, 200 - kPassengersCaptionWidth);
+    hud->passengers_->gameObject()->AddComponent<PAXDisplay>();
+    Label(bar->transform(), "SatisfactionCaption", kSatisfactionLeft, kTextTop, kSatisfactionCaptionWidth)->SetText("Satisfaction");
+    hud->satisfaction_ =
+        Label(bar->transform(), "Satisfaction", kSatisfactionLeft + kSatisfactionCaptionWidth, kTextTop, 200 - kSatisfactionCaptionWidth);
+    hud->satisfaction_->gameObject()->AddComponent<SatisfactionDisplay>();
 
     // The dollars' micro information, under the balance.
     GameObject* panel = GameObject::Create("DollarMicroInformation", root->transform());

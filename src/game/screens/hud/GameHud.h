@@ -25,7 +25,9 @@ public:
     static constexpr float kTimeLeft = 340.0f;
     static constexpr float kTimeWidth = 330.0f;
     static constexpr float kPassengersLeft = 690.0f;
+    static constexpr float kPassengersCaptionWidth = 48.0f;
     static constexpr float kSatisfactionLeft = 900.0f;
+    static constexpr float kSatisfactionCaptionWidth = 112.0f;
     static constexpr float kTextTop = 8.0f;
     static constexpr float kFontSize = 18.0f;
     // The micro-information rows, under the progression strip (top 44, 40 high) that holds the
@@ -39,6 +41,7 @@ public:
     engine::ui::Text* Balance() const { return balance_; }
     engine::ui::Text* Level() const { return level_; }
     engine::ui::Text* Time() const { return time_; }
+    // The labels of the passengers' and the satisfaction's displays (beside their captions).
     engine::ui::Text* Passengers() const { return passengers_; }
     engine::ui::Text* Satisfaction() const { return satisfaction_; }
     MicroInformationUI* DollarPanel() const { return dollarPanel_; }

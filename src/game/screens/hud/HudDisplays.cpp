@@ -7,16 +7,25 @@
 #include "base/TimeSpan.h"
 #include "engine/Debug.h"
 #include "engine/ui/Graphic.h"
+#include "engine/Time.h"
+#include "game/data/core/ApplicationInfo.h"
 #include "game/data/core/CustomException.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/data/tinkerholt/Lists.h"
 #include "game/data/tinkerholt/Numbers.h"
 #include "game/data/tinkerholt/Strings.h"
+#include "game/save/usersave/PlayerContractData.h"
 #include "game/screens/kit/UserInterfaceUtils.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/services/airlines/PlayerData.h"
+#include "game/services/startup/FirstLoading.h"
+#include "game/services/startup/PlayFabManager.h"
 #include "game/simulation/core/GameDate.h"
 #include "game/simulation/core/GameEngine.h"
+#include "game/simulation/core/LightSimulation.h"
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
 
@@ -128,6 +137,118 @@ std::string HudDisplayTexts::Time(DateTime date) {
 std::string HudDisplayTexts::RelationshipTotal(int64_t total) { return NumberFormat::Format(total, "n0"); }
 
 // ---- Components ----
+
+rx::Observable<int32_t> AircraftSimulatedCountDisplay::PropertyToObserve() {
+    return rx::Observable<int32_t>(LightSimulation::AircraftSimulatedCount());
+}
+std::string AircraftSimulatedCountDisplay::FormatValue(const int32_t& count) {
+    return HudDisplayTexts::AircraftSimulatedCount(count, LightSimulation::AircraftToSimulateCount());
+}
+
+rx::Observable<int64_t> BoardingRateDisplay::PropertyToObserve() { return rx::Observable<int64_t>(PlayerData::BoardedPaxCount()); }
+std::string BoardingRateDisplay::FormatValue(const int64_t& boarded) {
+    return HudDisplayTexts::BoardingRate(boarded, PlayerData::TheoreticalBoardedPaxCount());
+}
+
+rx::Observable<int64_t> PAXDisplay::PropertyToObserve() { return rx::Observable<int64_t>(PlayerData::TotalPaxCount()); }
+
+rx::Observable<float> PAXSatisfactionDisplay::PropertyToObserve() {
+    return rx::Observable<float>(PlayerContractData::AveragePaxSatisfaction());
+}
+
+rx::Observable<float> SatisfactionDisplay::PropertyToObserve() { return rx::Observable<float>(PlayerAirlinesData::GlobalSatisfaction()); }
+
+RateDisplay::~RateDisplay() { StopListeningToTotal(); }
+
+void RateDisplay::StopListeningToTotal() {
+    if (IntVariable* total = listenedTotal_.Get(); total && totalListener_) total->UnregisterListener(totalListener_);
+    listenedTotal_ = nullptr;
+    totalListener_.reset();
+}
+
+void RateDisplay::Awake() {
+    TextDisplayWithVariable<IntVariable, int>::Awake();
+    if (_total) {
+        totalListener_ = IntVariable::MakeListener([this](const int&) { Refresh(); });
+        _total->RegisterListener(totalListener_);
+        listenedTotal_ = engine::Ref<IntVariable>(_total);
+    }
+    Refresh();
+}
+
+void RateDisplay::OnDestroy() {
+    StopListeningToTotal();
+    TextDisplayWithVariable<IntVariable, int>::OnDestroy();
+}
+
+void RateDisplay::OnVariableChanged(const int&) { Refresh(); }
+
+void RateDisplay::Refresh() {
+    Write(HudDisplayTexts::Rate(variable ? variable->Value() : 0, _total ? _total->Value() : 0));
+}
+
+void FramerateDisplay::Step(float frameTime) {
+    _deltaTime += (frameTime - _deltaTime) * 0.1f;
+    if (!variable || !(_deltaTime > 0.0f)) return;
+    const float fps = std::ceil(1.0f / _deltaTime);
+    if (std::abs(fps - variable->Value()) > 0.5f) variable->SetValue(fps);
+}
+
+// Real frames: the game's clock stands still on the loading screen and in pauses.
+void FramerateDisplay::Update() { Step(engine::Time::UnscaledDeltaTime()); }
+
+void FramerateDisplay::OnVariableChanged(const float& fps) { Write(HudDisplayTexts::Framerate(fps, std::string(ApplicationInfo::Version))); }
+
+rx::Observable<bool> SimulationIsRunningDisplay::PropertyToObserve() { return rx::Observable<bool>(LightSimulation::SimulationIsRunning()); }
+
+rx::Observable<std::string> SimulationStateDisplay::PropertyToObserve() {
+    return rx::Observable<std::string>(LightSimulation::SimulationState());
+}
+
+rx::Observable<std::string> UIPlayerIdText::PropertyToObserve() {
+    if (const PlayFabManager* backend = PlayFabManager::Instance()) return rx::Observable<std::string>(backend->PlayerPlayFabId());
+    return rx::Return(std::string());
+}
+
+void UIFirstLoadingText::Awake() {
+    text_ = GetComponent<engine::ui::Text>();
+    // Steps start and end from other threads' completions too: the label is written on the main
+    // thread.
+    const rx::ReactiveCollection<std::string>& texts = FirstLoading::LoadingTexts();
+    subscriptions_.Add(texts.ObserveAdd().ObserveOnMainThread().Subscribe([this](const auto&) { Refresh(); }));
+    subscriptions_.Add(texts.ObserveRemove().ObserveOnMainThread().Subscribe([this](const auto&) { Refresh(); }));
+    subscriptions_.Add(texts.ObserveReset().ObserveOnMainThread().Subscribe([this](const auto&) { Refresh(); }));
+    Refresh();
+}
+
+void UIFirstLoadingText::Refresh() {
+    if (!text_ || GameInitializationStatus::Error().Value()) return;
+    const auto& texts = FirstLoading::LoadingTexts();
+    const std::string value = HudDisplayTexts::FirstLoading(std::vector<std::string>(texts.begin(), texts.end()));
+    if (text_->text() != value) text_->SetText(value);
+}
+
+rx::Observable<std::exception_ptr> GameInitializationErrorText::PropertyToObserve() {
+    return rx::Observable<std::exception_ptr>(GameInitializationStatus::Error());
+}
+
+std::string GameInitializationErrorText::FormatValue(const std::exception_ptr& error) { return HudDisplayTexts::InitializationError(error); }
+
+void GameInitializationErrorText::UpdateComponent(const std::exception_ptr& error) {
+    if (!error) return;
+    if (engine::ui::Text* label = Text()) label->color = kErrorColor;
+    Orvelle::Text2DDisplayWithReactiveProperty<std::exception_ptr>::UpdateComponent(error);
+}
+
+void LoadingTipsText::Awake() {
+    if (!_text) _text = GetComponent<engine::ui::Text>();
+    try {
+        const std::string& key = Tinkerholt::Extensions::Lists::Random(_tips);
+        if (_text) _text->SetText(Localization::Translate(key));
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("[LoadingTipsText] No tip to show: ") + e.what());
+    }
+}
 
 bool TimeDisplay::Show(DateTime date) {
     const int64_t seconds = (date.Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;

@@ -22,6 +22,7 @@
 #include "game/screens/framework/GenericFeedbackPopup.h"
 #include "game/screens/framework/UIGenericPopups.h"
 #include "game/scene/ui/PostInformationTriggers.h"
+#include "game/screens/framework/UICanvasesHandler.h"
 #include "game/screens/framework/UIManagerStarter.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/framework/UIWindowContainer.h"
@@ -325,6 +326,7 @@ RunningGameUi* RunningGameUi::CreateInScene() {
 
     // Last: the manager follows the containers made above once the game is ready.
     ui->AddComponent<UIManagerStarter>();
+    ui->AddComponent<UICanvasesHandlerDriver>();
     // The post-information queue runs from the game's readiness on.
     ui->AddComponent<PostInformationTriggers>();
     return self;

@@ -526,6 +526,9 @@ void CreateRepairAllPopup(Transform* parent) {
 class RepairAllOpener : public engine::MonoBehaviour, public IRepairAllPopup {
 public:
     explicit RepairAllOpener(UIRepairAllPopup* popup) : popup_(popup) {}
+    ~RepairAllOpener() override {
+        if (UIManager::RepairAllPopup() == this) UIManager::SetRepairAllPopup(nullptr);
+    }
     void SetInfo(int64_t total, std::function<void()> accept) override {
         if (UIRepairAllPopup* p = popup_.Get()) p->SetInfo(total, std::move(accept));
     }

@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include "base/CultureInfo.h"
 #include "engine/EngineLoop.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -257,6 +258,11 @@ TEST(WorldBubbles, TextsOfTheDelayTheEarningAndTheGainAndCostBubbles) {
     EXPECT_EQ(UIScreenAircraftDelay::DelayText(150), "2.5min");
     EXPECT_EQ(UIScreenAircraftDelay::DelayText(0), "0.0min");
     EXPECT_EQ(UIScreenAircraftDelay::DelayText(-90), "-1.5min");
+    // In the player's culture.
+    CultureInfo::SetCurrentCulture("fr-FR");
+    EXPECT_EQ(UIScreenAircraftDelay::DelayText(150), "2,5min");
+    CultureInfo::SetCurrentCulture("en-US");
+    EXPECT_EQ(UIScreenAircraftDelay::DelayText(150), "2.5min");
 
     BuildableRig rig;
     ReadyDisplayer ready;

@@ -54,11 +54,42 @@ TEST(ControlEmitters, AToggleSoundsItsChangesNotItsInitialValue) {
         sounds->_toggleOffEvent = kNo;
         engine::EngineLoop::Step();
         EXPECT_TRUE(emitter->Played().empty());
-        toggle->SetIsOn(false);
-        toggle->SetIsOn(true);
+        // The player's taps (a tap flips the value, and is a click).
+        toggle->Press();
+        toggle->Press();
         EXPECT_EQ(emitter->Played(), (std::vector<EventReference>{kNo, kYes}));
         engine::Object::DestroyImmediate(object);
     }
+}
+
+// In OnClick mode every tap sounds, with the value it left: a toggle kept on by its group (the
+// tab bar's) sounds its click each time, though its value does not change.
+TEST(ControlEmitters, AToggleInClickModeSoundsEveryTapWithItsValueThen) {
+    engine::GameObject* groupObject = engine::GameObject::Create("Tabs");
+    auto* group = groupObject->AddComponent<engine::ui::ToggleGroup>();
+    engine::GameObject* object = engine::GameObject::Create("Toggle");
+    auto* toggle = object->AddComponent<engine::ui::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);
+    toggle->SetGroup(group);
+    auto* emitter = object->AddComponent<StudioEventEmitter>();
+    auto* sounds = object->AddComponent<ToggleEventEmitter>();
+    sounds->_triggerEvent = ToggleEventEmitter::TriggerEvent::OnClick;
+    sounds->_toggleOnEvent = kYes;
+    sounds->_toggleOffEvent = kNo;
+    engine::EngineLoop::Step();
+    toggle->Press();
+    toggle->Press();
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(emitter->Played(), (std::vector<EventReference>{kYes, kYes}));
+    // Free to switch off: the tap's value is the one it left.
+    group->allowSwitchOff = true;
+    toggle->Press();
+    EXPECT_EQ(emitter->Played(), (std::vector<EventReference>{kYes, kYes, kNo}));
+    // A change made by code is no click.
+    toggle->SetIsOn(true);
+    EXPECT_EQ(emitter->Played().size(), 3u);
+    engine::Object::DestroyImmediate(object);
+    engine::Object::DestroyImmediate(groupObject);
 }
 
 }  // namespace control_emitter_tests

@@ -366,25 +366,50 @@ TEST_F(ServicePopups, ThePagesFillTheirLinesFromTheBuildings) {
     // The starting airport serves short haul only: the other haul types show locked.
     Open(First<InspectionBuilding>());
     InspectionBuildingPopupInfo* inspection = Inspection();
-    ASSERT_EQ(inspection->_toggles.size(), 3u);
-    for (const HaulTypeToggle& toggle : inspection->_toggles) {
-        const auto state = inspection->StateOf(toggle._haulType);
-        EXPECT_EQ(toggle._lockIcon->ActiveSelf(), state == InspectionBuildingPopupInfo::HaulState::Locked);
-        EXPECT_EQ(toggle._warningIcon->ActiveSelf(), state == InspectionBuildingPopupInfo::HaulState::Warning);
+    InspectionByHaulTypeDisplay* haul = inspection->_inspectionByHaulType;
+    ASSERT_NE(haul, nullptr);
+    ASSERT_EQ(haul->_toggles.size(), 3u);
+    for (const HaulTypeToggle& toggle : haul->_toggles) {
+        const auto state = haul->StateOf(toggle._haulType);
+        EXPECT_EQ(toggle._lockIcon->ActiveSelf(), state == InspectionByHaulTypeDisplay::HaulState::Locked);
+        EXPECT_EQ(toggle._warningIcon->ActiveSelf(), state == InspectionByHaulTypeDisplay::HaulState::Warning);
     }
-    inspection->_toggles[2]._toggle->Press();
-    EXPECT_EQ(inspection->SelectedHaulType().Value(), HaulType::LongHaul);
-    if (inspection->StateOf(HaulType::LongHaul) == InspectionBuildingPopupInfo::HaulState::Locked) {
-        EXPECT_FALSE(inspection->_haulTypeDetailsLayout->ActiveSelf());
-        EXPECT_EQ(inspection->_lockedHaulType->text(), "The airport is not certified for LH aircraft yet.");
+    haul->_toggles[2]._toggle->Press();
+    EXPECT_EQ(haul->SelectedHaulType().Value(), HaulType::LongHaul);
+    if (haul->StateOf(HaulType::LongHaul) == InspectionByHaulTypeDisplay::HaulState::Locked) {
+        EXPECT_FALSE(haul->_haulTypeDetailsLayout->ActiveSelf());
+        EXPECT_EQ(haul->_lockedHaulType->text(), "The airport is not certified for LH aircraft yet.");
     }
-    inspection->_toggles[0]._toggle->Press();
-    if (inspection->StateOf(HaulType::ShortHaul) == InspectionBuildingPopupInfo::HaulState::Available) {
-        EXPECT_TRUE(inspection->_haulTypeDetailsLayout->ActiveSelf());
-        EXPECT_NE(inspection->_inspectionTime->text().find(" min/<sprite=16 tint=1>"), std::string::npos) << inspection->_inspectionTime->text();
-        EXPECT_EQ(inspection->_inspectionPrice->text().substr(0, 1), "+");
+    haul->_toggles[0]._toggle->Press();
+    if (haul->StateOf(HaulType::ShortHaul) == InspectionByHaulTypeDisplay::HaulState::Available) {
+        EXPECT_TRUE(haul->_haulTypeDetailsLayout->ActiveSelf());
+        EXPECT_NE(haul->_inspectionTime->text().find(" min/<sprite=16 tint=1>"), std::string::npos) << haul->_inspectionTime->text();
+        EXPECT_EQ(haul->_inspectionPrice->text().substr(0, 1), "+");
     }
     EXPECT_EQ(inspection->_vehicleAssignTitle->text(), "Inspection car assigned");
+}
+
+// The haul-type display follows its toggles while shown, keeps the type of the toggle that is on
+// when built again, and follows nothing once the popup is hidden.
+TEST_F(ServicePopups, TheHaulTypeDisplayFollowsItsTogglesOnlyWhileShown) {
+    Open(First<InspectionBuilding>());
+    InspectionByHaulTypeDisplay* haul = Inspection()->_inspectionByHaulType;
+    ASSERT_NE(haul, nullptr);
+    ASSERT_EQ(haul->_toggles.size(), 3u);
+    EXPECT_EQ(haul->SelectedHaulType().Value(), HaulType::ShortHaul);
+    haul->_toggles[1]._toggle->Press();
+    EXPECT_EQ(haul->SelectedHaulType().Value(), HaulType::MediumHaul);
+    const bool medium = haul->StateOf(HaulType::MediumHaul) == InspectionByHaulTypeDisplay::HaulState::Available;
+    EXPECT_EQ(haul->_haulTypeDetailsLayout->ActiveSelf(), medium);
+    EXPECT_EQ(haul->_haulTypelockedLayout->ActiveSelf(), !medium);
+    haul->Refresh();
+    EXPECT_EQ(haul->SelectedHaulType().Value(), HaulType::MediumHaul) << "the toggle that is on selects its type again";
+    UIManager::CloseBuildableInformationPopup();
+    engine::EngineLoop::Step();
+    haul->_toggles[2]._toggle->Press();
+    EXPECT_EQ(haul->SelectedHaulType().Value(), HaulType::MediumHaul) << "hidden: the toggles are not followed";
+    Open(First<InspectionBuilding>());
+    EXPECT_EQ(haul->SelectedHaulType().Value(), HaulType::LongHaul);
 }
 
 }  // namespace service_popup_tests

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/CultureInfo.h"
+#include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/detail/Lifecycle.h"
 #include "engine/GameObject.h"
@@ -11,10 +12,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/config/Airline.h"
+#include "game/data/config/AirlinePaxSatisfaction.h"
+#include "game/data/config/ContentPack.h"
 #include "game/data/config/CurrencyInfo.h"
+#include "game/data/config/support/TestPack.h"
 #include "game/data/config/MicroUIConfig.h"
 #include "game/data/core/CustomExceptions.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/data/core/Variable.h"
 #include "game/screens/hud/GameHud.h"
+#include "game/save/usersave/PlayerContractData.h"
+#include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/screens/hud/MicroMessages.h"
 #include "game/data/config/CurrencySettings.h"
@@ -25,6 +34,10 @@
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MicroInfo.h"
+#include "game/screens/loading/LoadingSceneTexts.h"
+#include "game/services/startup/FirstLoading.h"
+#include "game/simulation/core/LightSimulation.h"
+#include "platform/messenger/Messenger.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -88,6 +101,186 @@ TEST(TimeDisplay, TheLabelChangesAtMostOncePerSecondWithWeekDayAndTime) {
     EXPECT_EQ(HudDisplayTexts::WeekOfYear(DateTime(2026, 1, 4, DateTimeKind::Utc)), 2) << "Sunday starts a week";
     const std::string text = display->text->text();
     EXPECT_EQ(text, "Week 2 Thu 14:05:10");
+}
+
+// A label with a display on it.
+template <class Display>
+Display* Labelled(const std::string& name, engine::ui::Text** label = nullptr) {
+    auto* object = engine::GameObject::Create(name);
+    auto* text = object->AddComponent<engine::ui::Text>();
+    if (label) *label = text;
+    return object->AddComponent<Display>();
+}
+
+TEST(HudDisplays, EachDisplayFollowsItsSource) {
+    CultureInfo::SetCurrentCulture(CultureInfo::GetCultureInfo("en-US"));
+    engine::ui::Text *pax, *boarding, *satisfaction, *simulated, *state, *running, *playerId;
+    Labelled<PAXDisplay>("Pax", &pax);
+    Labelled<BoardingRateDisplay>("Boarding", &boarding);
+    Labelled<SatisfactionDisplay>("Satisfaction", &satisfaction);
+    Labelled<AircraftSimulatedCountDisplay>("Simulated", &simulated);
+    Labelled<SimulationStateDisplay>("State", &state);
+    Labelled<SimulationIsRunningDisplay>("Running", &running);
+    Labelled<UIPlayerIdText>("PlayerId", &playerId);
+    EXPECT_EQ(boarding->text(), "-");
+    EXPECT_EQ(simulated->text(), "");
+    EXPECT_EQ(playerId->text(), "") << "no backend manager";
+
+    PlayerData::TotalPaxCount().SetValue(1234567);
+    PlayerData::SetOnDepartureTotalPaxCount(60);
+    PlayerData::BoardedPaxCount().SetValue(45);
+    PlayerAirlinesData::GlobalSatisfaction().SetValue(87.4f);
+    LightSimulation::SetAircraftToSimulateCount(1250);
+    LightSimulation::AircraftSimulatedCount().SetValue(3);
+    LightSimulation::SimulationState().SetValue("Replaying flights");
+    LightSimulation::SimulationIsRunning().SetValue(true);
+    EXPECT_EQ(pax->text(), "1,234,567");
+    EXPECT_EQ(boarding->text(), "75 %");
+    EXPECT_EQ(satisfaction->text(), "87 %");
+    EXPECT_EQ(simulated->text(), "Aircraft simulated: 3 / 1,250");
+    EXPECT_EQ(state->text(), "Replaying flights");
+    EXPECT_EQ(running->text(), Localization::Translate("Simulation/SimulationIsRunning"));
+    LightSimulation::SimulationIsRunning().SetValue(false);
+    LightSimulation::SimulationState().SetValue("");
+    EXPECT_EQ(running->text(), "");
+    EXPECT_EQ(state->text(), "");
+}
+
+// Over the records with a flight: each record's average over its airline's satisfaction points,
+// weighted by its flights; 0.5 before any flight; capped at 100 percent on the label.
+TEST(HudDisplays, TheAveragePassengerSatisfactionIsWeightedByFlightsAndShownCapped) {
+    ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
+    std::vector<const Airline*> scaled;
+    for (const Airline* airline : ContentPack::Current()->All<Airline>())
+        if (airline->PaxSatisfaction() && airline->PaxSatisfaction()->TotalPoints() > 0) scaled.push_back(airline);
+    ASSERT_GE(scaled.size(), 2u);
+    engine::ui::Text* label = nullptr;
+    Labelled<PAXSatisfactionDisplay>("PaxSatisfaction", &label);
+    PlayerContractData::UpdateAveragePaxSatisfaction();
+    EXPECT_FLOAT_EQ(PlayerContractData::AveragePaxSatisfaction().Value(), 0.5f);
+    EXPECT_EQ(label->text(), "50 %");
+
+    auto record = [](const Airline* airline, float points, int32_t flights) {
+        auto row = std::make_shared<PlayerAirlineRow>(*airline);
+        row->_averagePaxSatisfaction = points * static_cast<float>(airline->PaxSatisfaction()->TotalPoints());
+        row->_airlineTotalFlights = flights;
+        PlayerAirlinesData::Airlines().push_back(row);
+    };
+    record(scaled[0], 0.9f, 3);  // 90 % of its points over 3 flights
+    record(scaled[1], 0.5f, 1);
+    record(scaled[1], 0.0f, 0);  // no flight: not counted
+    PlayerContractData::OnNewFlightPerformance().OnNext(nullptr);
+    EXPECT_NEAR(PlayerContractData::AveragePaxSatisfaction().Value(), (0.9f * 3 + 0.5f) / 4, 1e-5f);
+    EXPECT_EQ(label->text(), "80 %");
+    PlayerAirlinesData::Airlines().front()->_averagePaxSatisfaction = 2.0f * static_cast<float>(scaled[0]->PaxSatisfaction()->TotalPoints());
+    PlayerAirlinesData::Airlines()[1]->_averagePaxSatisfaction = 2.0f * static_cast<float>(scaled[1]->PaxSatisfaction()->TotalPoints());
+    PlayerContractData::UpdateAveragePaxSatisfaction();
+    EXPECT_EQ(label->text(), "100 %");
+}
+
+TEST(HudDisplays, ARateFollowsItsValueAndItsTotalAndLetsGoOfBothWhenDestroyed) {
+    auto value = engine::ScriptableObject::CreateInstance<IntVariable>();
+    auto total = engine::ScriptableObject::CreateInstance<IntVariable>();
+    auto* object = engine::GameObject::Create("Rate");
+    auto* label = object->AddComponent<engine::ui::Text>();
+    object->SetActive(false);  // its variables are set before it wakes, as in the scene
+    auto* rate = object->AddComponent<RateDisplay>();
+    rate->variable = value.get();
+    rate->_total = total.get();
+    value->SetValue(3);
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "-") << "a total below 1";
+    total->SetValue(4);
+    EXPECT_EQ(label->text(), "75 %");
+    value->SetValue(6);
+    EXPECT_EQ(label->text(), "150 %") << "not capped";
+    engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(value->ListenerCount(), 0);
+    EXPECT_EQ(total->ListenerCount(), 0);
+    value->SetValue(1);
+}
+
+TEST(HudDisplays, TheFrameRateIsSmoothedAndRewrittenOnlyWhenItMovesByMoreThanHalf) {
+    auto fps = engine::ScriptableObject::CreateInstance<FloatVariable>();
+    auto* object = engine::GameObject::Create("Framerate");
+    auto* label = object->AddComponent<engine::ui::Text>();
+    object->SetActive(false);
+    auto* display = object->AddComponent<FramerateDisplay>();
+    display->variable = fps.get();
+    object->SetActive(true);
+    int sets = 0;
+    const auto counted = FloatVariable::MakeListener([&sets](const float&) { ++sets; });
+    fps->RegisterListener(counted);
+    display->Step(0.1f);  // smoothed 0.01 s: 100 fps
+    EXPECT_FLOAT_EQ(display->SmoothedFrameTime(), 0.01f);
+    EXPECT_EQ(fps->Value(), 100.0f);
+    EXPECT_EQ(label->text(), "100fps (v1.0.0)");
+    display->Step(0.0105f);  // 99.5 fps, 100 rounded up
+    EXPECT_EQ(sets, 1);
+    display->Step(0.05f);  // 0.01395 s: 72 fps
+    EXPECT_EQ(fps->Value(), 72.0f);
+    EXPECT_EQ(sets, 2);
+    fps->UnregisterListener(counted);
+    // The asset freed before the display (a pack replaced under a live scene): the display lets go
+    // of nothing it cannot reach.
+    fps.reset();
+    engine::Object::DestroyImmediate(object);
+}
+
+TEST(HudDisplays, TheLoadingStepsShowJoinedOnTheMainThreadUntilAStartUpErrorIsSet) {
+    const LoadingSceneTexts::Labels labels = LoadingSceneTexts::CreateInScene();
+    EXPECT_EQ(labels.steps->text(), "...");
+    FirstLoading::StartLoadingAirport();
+    FirstLoading::StartConnectionToServer();
+    engine::EngineLoop::Step();
+    EXPECT_EQ(labels.steps->text(), "Loading airport & Connection to game server...");
+    FirstLoading::EndLoadingAirport();
+    engine::EngineLoop::Step();
+    EXPECT_EQ(labels.steps->text(), "Connection to game server...");
+
+    EXPECT_EQ(labels.error->text(), "") << "nothing before an error";
+    const engine::Color before = labels.error->color;
+    EXPECT_NE(before, GameInitializationErrorText::kErrorColor);
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(CDNCatalogFetchFailedException(
+        std::make_exception_ptr(std::runtime_error("Cannot resolve destination host")))));
+    EXPECT_EQ(labels.error->text(), Localization::Translate("Error/NoInternet"));
+    EXPECT_EQ(labels.error->color, GameInitializationErrorText::kErrorColor);
+    FirstLoading::StartLoadingSave();
+    engine::EngineLoop::Step();
+    EXPECT_EQ(labels.steps->text(), "Connection to game server...") << "left as it was";
+}
+
+TEST(HudDisplays, ALoadingTipIsOneOfItsListAndAnEmptyListShowsNoneWithAnError) {
+    Localization::LoadFromJson("English", R"({"Tips": {"One": "Build a second runway"}})");
+    auto* object = engine::GameObject::Create("Tip");
+    auto* label = object->AddComponent<engine::ui::Text>();
+    object->SetActive(false);
+    object->AddComponent<LoadingTipsText>()->_tips = {"Tips/One"};
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "Build a second runway");
+
+    engine::LogCapture log;
+    auto* none = engine::GameObject::Create("NoTip");
+    auto* empty = none->AddComponent<engine::ui::Text>();
+    empty->SetText("designed");
+    none->AddComponent<LoadingTipsText>();
+    EXPECT_EQ(empty->text(), "designed");
+    EXPECT_EQ(log.Messages(engine::LogType::Error).size(), 1u);
+}
+
+class CountDisplay : public TextDisplayWithMessenger<int> {
+protected:
+    std::string GetEventName() const override { return "Test/Count"; }
+    void UpdateText(const int& value) override { Text()->SetText(std::to_string(value)); }
+};
+
+TEST(HudDisplays, AMessengerDisplayWritesEachMessageWhileItLives) {
+    engine::ui::Text* label = nullptr;
+    CountDisplay* display = Labelled<CountDisplay>("Count", &label);
+    platform::Messenger::Broadcast("Test/Count", 7);
+    EXPECT_EQ(label->text(), "7");
+    engine::Object::DestroyImmediate(display->gameObject());
+    platform::Messenger::Broadcast("Test/Count", 8);
 }
 
 class MicroInformation : public ::testing::Test {
@@ -205,7 +398,7 @@ TEST(GameHud, TheTopBarFollowsTheBalanceAndTheDollarRowsShowUnderIt) {
     EXPECT_NE(hud->Balance()->text().find("25,300"), std::string::npos) << hud->Balance()->text();
     EXPECT_EQ(hud->Level()->text(), "Lv " + std::to_string(PlayerLevelManager::CurrentLevel().Value()));
     PlayerData::TotalPaxCount().SetValue(1234);
-    EXPECT_EQ(hud->Passengers()->text(), "PAX 1,234");
+    EXPECT_EQ(hud->Passengers()->text(), "1,234");
 
     engine::EngineLoop::Step(1);
     MicroInfoManager::Notify(dollar.get(), 420, "SP_Icon_Landing");
