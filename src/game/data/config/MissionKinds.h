@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/config/MissionData.h"
 #include "game/data/core/HaulType.h"
 
