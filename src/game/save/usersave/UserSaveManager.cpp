@@ -299,6 +299,33 @@ struct InspectedSave {
     std::vector<std::vector<std::string>> columns;  // table, column of every table
 };
 
+// What the integrity check found, its first few findings joined: the check's first answer may be
+// only the heading "*** in database main ***", with the finding on the line after it.
+std::string CheckFindings(const std::vector<std::vector<std::string>>& check) {
+    constexpr size_t kShownFindings = 5;
+    std::vector<std::string> findings;
+    size_t more = 0;
+    for (const auto& row : check) {
+        if (row.empty()) continue;
+        size_t start = 0;
+        while (start <= row.front().size()) {
+            const size_t end = std::min(row.front().find('\n', start), row.front().size());
+            const std::string line = row.front().substr(start, end - start);
+            start = end + 1;
+            if (line.empty() || line.rfind("*** in database ", 0) == 0) continue;
+            if (findings.size() < kShownFindings)
+                findings.push_back(line);
+            else
+                ++more;
+        }
+    }
+    if (findings.empty()) return "no answer to its check";
+    std::string text;
+    for (const std::string& finding : findings) text += (text.empty() ? "" : "; ") + finding;
+    if (more > 0) text += " (and " + std::to_string(more) + " more)";
+    return text;
+}
+
 InspectedSave InspectSave(const std::string& path, bool withColumns) {
     InspectedSave seen;
     try {
@@ -316,8 +343,7 @@ InspectedSave InspectSave(const std::string& path, bool withColumns) {
         throw Refusal(path, std::string("could not be read: ") + failure.what());
     }
     if (seen.check.empty() || seen.check.front().empty() || seen.check.front().front() != "ok") {
-        throw Refusal(path, "is damaged: " + (seen.check.empty() || seen.check.front().empty() ? std::string("no answer to its check")
-                                                                                             : seen.check.front().front()));
+        throw Refusal(path, "is damaged: " + CheckFindings(seen.check));
     }
     // The save's schema has neither: one would run or show SQL of its own on the game's reads and writes.
     for (const auto& object : seen.objects) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/screens/framework/UIWindow.h"
 
 namespace airport {

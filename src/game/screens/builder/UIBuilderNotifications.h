@@ -18,7 +18,7 @@
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/config/UIButtonStyle.h"
 #include "game/data/core/GameReadyComponent.h"
 #include "game/screens/kit/NotificationBadgeViews.h"

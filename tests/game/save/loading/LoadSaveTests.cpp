@@ -304,8 +304,25 @@ TEST_F(LoadSaveOnFile, MissingMigrationsRunOnACopyThatReplacesTheSaveWithTheirNa
     EXPECT_EQ(save->Path(), path);
     EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), std::to_string(UpgradeScripts::kUpgradeCount));
     EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".before-migrations"));
     // Nothing left to run: the save is not copied again.
     EXPECT_TRUE(SaveMigrationStep::Run(*save).ran.empty());
+}
+
+// A run stopped during its migration left its working copy and the backup of the save beside the
+// save (whole, old or migrated): the next start, the migrated save in place, removes them.
+TEST_F(LoadSaveOnFile, TheWorkingFilesOfAStoppedMigrationAreRemovedOnceTheSaveIsInPlace) {
+    SaveMigrationStep::RecordAllAsDone(*save);
+    const std::string path = save->Path();
+    const std::vector<std::string> leftovers{".migrating", ".migrating-journal", ".before-migrations", ".before-migrations-journal"};
+    for (const std::string& suffix : leftovers) TempFolder::WriteBytes(path + suffix, "left by a stopped run");
+    const std::string before = TempFolder::ReadBytes(path);
+    const SaveMigrationOutcome outcome = SaveMigrationStep::Run(*save);
+    EXPECT_EQ(outcome.outcome, SaveMigrationOutcome::Outcome::Done) << outcome.error;
+    EXPECT_TRUE(outcome.ran.empty());
+    for (const std::string& suffix : leftovers) EXPECT_FALSE(std::filesystem::exists(path + suffix)) << suffix;
+    EXPECT_TRUE(TempFolder::ReadBytes(path) == before) << "the save itself is not written";
+    EXPECT_EQ(UserSaveManager::UserSave(), save);
 }
 
 // A save that another program holds locked past the wait is a save that cannot be read, never one
