@@ -221,7 +221,8 @@ TEST(AnalyticsDailyReports, SentOnceARealDayInOrderWithTheTablesAndEquipment) {
     Analytics::DailySources().equipment = [](bool interior) {
         return interior ? std::vector<BuildableAnalyticsInfo>{{"checkin", 2, 1}} : std::vector<BuildableAnalyticsInfo>{};
     };
-    Analytics::DailySources().availableServices = [] { return std::vector<std::string>{"fuel", "catering"}; };
+    // The game data list the inspection among their services: it is named once, first.
+    Analytics::DailySources().availableServices = [] { return std::vector<std::string>{"fuel", "catering", "inspection", "fuel"}; };
     engine::Clock::SetManual(DateTime(2026, 3, 1, 23, 59, 0, DateTimeKind::Utc));
     Analytics::LogDailyAnalyticsEventsIfNeeded();
     const std::vector<std::string> expected{"airport_finance",
