@@ -131,13 +131,14 @@ TEST(AnalyticsTexts, EachKindOfValueHasItsServiceTextAndBackendForm) {
 }
 
 TEST(AnalyticsTexts, TheFirebaseInitializerReleasesTheServiceOnTheNextFrame) {
+    engine::Debug::SetMinimumLevel(engine::LogType::Verbose);  // its start-up line is verbose
     engine::LogCapture log;
     Analytics::LogEvent("early", false, false, {});
     engine::GameObject::Create("Firebase")->AddComponent<FirebaseInitializer>();
     EXPECT_FALSE(GameInitializationStatus::FirebaseInitialized().Value());
     engine::EngineLoop::Step(2);
     EXPECT_TRUE(GameInitializationStatus::FirebaseInitialized().Value());
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[Firebase] Firebase was initialized correctly"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Verbose, "[Firebase] Firebase was initialized correctly"));
     EXPECT_EQ(ServiceNames(), std::vector<std::string>{"early"});
 }
 
