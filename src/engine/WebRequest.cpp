@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -163,22 +164,25 @@ WebResponse Run(WebRequest::Shared& shared, const std::string& method, std::stri
 // The worker's whole run: the request under its deadline, then the result handed over.
 void RunWithDeadline(const std::shared_ptr<WebRequest::Shared>& shared, const std::string& method, const std::string& url,
                      const std::string& body, const std::string& contentType, const WebRequestOptions& options,
-                     DeadlineWatch::Clock::time_point deadline) {
-    const DeadlineWatch::Id watched = DeadlineWatch::Process().Watch(deadline, [shared] {
-        std::lock_guard lock(shared->mutex);
-        if (!shared->cancelled) shared->timedOut = true;  // a cancellation first stays one
-        shared->cancelled = true;
-        if (shared->client) shared->client->stop();
-    });
+                     std::optional<DeadlineWatch::Clock::time_point> deadline) {
+    DeadlineWatch::Id watched = 0;
+    if (deadline)
+        watched = DeadlineWatch::Process().Watch(*deadline, [shared] {
+            std::lock_guard lock(shared->mutex);
+            if (!shared->cancelled) shared->timedOut = true;  // a cancellation first stays one
+            shared->cancelled = true;
+            if (shared->client) shared->client->stop();
+        });
     WebResponse response = Run(*shared, method, url, body, contentType, options);
-    DeadlineWatch::Process().Forget(watched);
+    if (deadline) DeadlineWatch::Process().Forget(watched);
     std::lock_guard lock(shared->mutex);
     shared->result = std::move(response);
     shared->finished = true;
 }
 
-DeadlineWatch::Clock::time_point DeadlineOf(const WebRequestOptions& options) {
-    const double seconds = std::clamp(options.deadlineSeconds, 0.0, 86400.0);
+std::optional<DeadlineWatch::Clock::time_point> DeadlineOf(const WebRequestOptions& options) {
+    if (!(options.deadlineSeconds > 0.0)) return std::nullopt;
+    const double seconds = std::min(options.deadlineSeconds, 86400.0);
     return DeadlineWatch::Clock::now() + std::chrono::duration_cast<DeadlineWatch::Clock::duration>(std::chrono::duration<double>(seconds));
 }
 

@@ -21,7 +21,9 @@ struct WebRequestOptions {
     size_t maxBodyBytes = 8u * 1024u * 1024u;
     double connectTimeoutSeconds = 5.0;
     double readTimeoutSeconds = 15.0;  // without any data arriving
-    double deadlineSeconds = 15.0;     // the whole request, from its start to its last byte
+    // The whole request, from its start to its last byte; 0: none (a long download whose caller
+    // watches its progress instead).
+    double deadlineSeconds = 15.0;
     int maxRedirects = 3;
 };
 
