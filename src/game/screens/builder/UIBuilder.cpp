@@ -217,6 +217,11 @@ void UIBuilder::Start() {
     engine::Ref<UIBuilder> self(this);
     _state->subscriptions.Add(GameInitializationStatus::ObserveGameReady().Take(1).Subscribe([self](const rx::Unit&) {
         if (!self) return;
+        // The blueprint toggle is left alone while a tutorial funnel runs.
+        if (FunnelManager* funnels = FunnelManager::Instance(); funnels && self->_parts.blueprintFilter)
+            self->_state->subscriptions.Add(funnels->AFunnelIsInProgress().Subscribe([self](const bool& inProgress) {
+                if (self && self->_parts.blueprintFilter) self->_parts.blueprintFilter->interactable = !inProgress;
+            }));
         if (self->_parts.blueprintFilter)
             self->_parts.blueprintFilter->onValueChanged.AddListener([self](bool) {
                 if (self) self->UpdateViewList();
