@@ -60,6 +60,14 @@ std::string LedgerDisagreements(const std::string& save) {
     if (charges != flown || marked != flown)
         out += std::to_string(charges) + " take-off charges and " + std::to_string(marked) + " flights marked charged for " +
                std::to_string(flown) + " flights flown\n";
+    // One passenger charge a flight marked as paid for its passengers, and every flown one is.
+    const int64_t paxCharges = Number(save, "SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'PaxCharges';");
+    const int64_t paxMarked = Number(save, "SELECT COUNT(*) FROM flight WHERE pax_charged = 1;");
+    const int64_t flownUnpaid = Number(save, "SELECT COUNT(*) FROM flight WHERE IFNULL(real_end_time, 0) > 0 AND IFNULL(pax_charged, 0) != 1 "
+                                             "AND flight_id NOT LIKE '%general_aviation%';");
+    if (paxCharges != paxMarked || flownUnpaid != 0)
+        out += std::to_string(paxCharges) + " passenger charges for " + std::to_string(paxMarked) + " flights marked paid (" +
+               std::to_string(flownUnpaid) + " flown unpaid)\n";
     return out;
 }
 
@@ -123,6 +131,40 @@ TEST(LedgerAtAStop, ATakeOffUnderWayAtAStopIsChargedOnceOnTheRestart) {
     ASSERT_EQ(RunAirport({"--data-dir", data, "--run-for", "1", "--seed", "1"}, 600.0).exitCode, 0);
     EXPECT_EQ(Number(save, "SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'AircraftCharges';"), 1);
     EXPECT_EQ(LedgerDisagreements(save), "");
+}
+
+// The first flight of a new game (seed 1) has its passengers charged as its pushback starts (the
+// reference run's first "PaxCharges" row). Stopped just before that and just after, the game is
+// restarted a real minute later and the replay flies the flight to its take-off: its passengers
+// are charged once either way, neither lost (play had not booked them and the replay reckoned their
+// time before the save) nor booked again (play had, and the replay reckoned it after the save).
+TEST(LedgerAtAStop, AFlightsPassengersAreChargedOnceWhetherTheStopCameBeforeOrAfterTheirBooking) {
+    engine::testing::TempFolder folder;
+    const std::string reference = folder / "reference";
+    ASSERT_EQ(RunAirport({"--data-dir", reference, "--fast-for", "3300", "--seed", "1"}, 600.0).exitCode, 0);
+    const int64_t booked = Number(reference + "/UserSave.db", "SELECT MIN(date) FROM financial_operation WHERE operation_id = 'PaxCharges';");
+    ASSERT_GT(booked, 0) << "the first flight's passengers were charged by 3300 s";
+    // --fast-for counts from the new game's start, the ledger's dates from the epoch.
+    const int64_t start = Number(reference + "/UserSave.db", "SELECT game_date FROM date;") - 3300;
+    for (const int64_t offset : {-60, 60}) {
+        SCOPED_TRACE(offset);
+        const std::string data = folder / ("stopped" + std::to_string(offset + 100));
+        const std::string save = data + "/UserSave.db";
+        const int64_t played = booked + offset - start;
+        ASSERT_GT(played, 0);
+        ASSERT_EQ(RunAirport({"--data-dir", data, "--fast-for", std::to_string(played), "--seed", "1"}, 600.0).exitCode, 0);
+        RunSql(save, "UPDATE date SET irl_date = " + std::to_string(Now() - 60) + ";");
+        const auto restart = RunAirport({"--data-dir", data, "--run-for", "1", "--seed", "1"}, 600.0);
+        ASSERT_EQ(restart.exitCode, 0) << restart.err.substr(0, 4000);
+        const int64_t firstTakeOff = Number(save, "SELECT MIN(real_end_time) FROM flight WHERE IFNULL(real_end_time, 0) > 0 AND "
+                                                  "flight_id NOT LIKE '%general_aviation%';");
+        ASSERT_GT(firstTakeOff, 0) << "the replay flew the first flight";
+        // The game's next flight lands the next day: every passenger charge of the first half day is the first flight's.
+        EXPECT_EQ(Number(save, "SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'PaxCharges' AND date < " +
+                                   std::to_string(start + 43200) + ";"),
+                  1);
+        EXPECT_EQ(LedgerDisagreements(save), "");
+    }
 }
 
 // A save of an older build whose balance and ledger were written apart: the start-up says so once

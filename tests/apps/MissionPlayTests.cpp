@@ -57,8 +57,13 @@ TEST(MissionPlay, TheFirstDayCollectsAMissionAndASecondStartGoesOnWithTheSavedOn
         const std::string at = TimeOf(log, std::string("collected mission ") + daily);
         ASSERT_FALSE(at.empty()) << log.substr(0, 3000);
         EXPECT_NE(log.find(at + " gained "), std::string::npos);
-        EXPECT_NE(log.find(std::string("completed mission ") + daily), std::string::npos);
+        // Collected as a player would: once its completion is announced, never before.
+        const size_t completed = log.find(std::string("completed mission ") + daily);
+        ASSERT_NE(completed, std::string::npos);
+        EXPECT_LT(completed, log.find(std::string("collected mission ") + daily));
+        EXPECT_LE(TimeOf(log, std::string("completed mission ") + daily), at);
     }
+    EXPECT_LT(log.find("completed mission main_own_checkin"), log.find("collected mission main_own_checkin"));
     EXPECT_EQ(TimeOf(log, "gained 20 experience"), TimeOf(log, "collected mission daily_land_short_haul"));
     EXPECT_NE(log.find("reached level 3"), std::string::npos);
     EXPECT_NE(first.err.find(", missions completed 4, collected 4"), std::string::npos);

@@ -20,7 +20,9 @@ second. A last run then plays a few game minutes on what the others left. The ru
     - day costs: every day's costs (the rows of the daily cost kinds booked in its 23:59 minute)
       are booked once, no more and no less than on the other days;
     - take-off charges: each flight that took off has one take-off charge (an "AircraftCharges"
-      row at its take-off time), and there is no other.
+      row at its take-off time), and there is no other;
+    - passenger charges: one "PaxCharges" row for each passenger flight marked as paid for its
+      passengers ("pax_charged" 1), and every passenger flight that took off is marked so.
 
 Usage: SaveKillHarness.py --airport PATH [--trials N] [--jobs N] [--money] [--content DIR] [--keep DIR]
 The number of trials comes from --trials, else AIRPORT_KILL_TRIALS, else 30. Timings are
@@ -59,6 +61,7 @@ DAY_COST_IDS = {
     "AdministrativeBuildingExpenses", "VehicleDepotCosts", "PlaneHangarExpenses", "ShopRent",
 }
 TAKE_OFF_CHARGE_ID = "AircraftCharges"
+PAX_CHARGE_ID = "PaxCharges"
 # A run refused at start-up with this in its log met a take-off that the save holds in part (its
 # charge and flight performance written, its flight not yet marked flown): the replay flies it
 # again and its second performance is refused, at every start. A money failure (the take-off is
@@ -231,6 +234,19 @@ def check_money(folder, balances):
             broken["take-off charges"].append("%d charges without their take-off (or a second one), at %s" % (sum(twice.values()), sorted(twice)[:3]))
         if never:
             broken["take-off charges"].append("%d take-offs without their charge, at %s" % (sum(never.values()), sorted(never)[:3]))
+
+        # Each passenger flight's passengers paid for once: the rows against the flights marked paid
+        # (a flight archived away with its rows is counted on neither side).
+        pax_rows = db.execute("SELECT COUNT(*) FROM financial_operation WHERE operation_id = ? AND date >= ?", (PAX_CHARGE_ID, archived)).fetchone()[0]
+        not_ga = "flight_id NOT LIKE 'general_aviation_ramp%' AND flight_id NOT LIKE 'ramp_general_aviation%'"
+        marked = db.execute("SELECT COUNT(*) FROM flight WHERE pax_charged = 1 AND IFNULL(real_start_time, 0) >= ? AND " + not_ga,
+                            (archived,)).fetchone()[0]
+        unpaid = db.execute("SELECT COUNT(*) FROM flight WHERE real_end_time > 0 AND IFNULL(pax_charged, 0) != 1 AND " + not_ga +
+                            " AND cancelled NOT IN ('true', 'True', '1')").fetchone()[0]
+        if pax_rows != marked:
+            broken["passenger charges"].append("%d passenger charges for %d flights marked paid" % (pax_rows, marked))
+        if unpaid:
+            broken["passenger charges"].append("%d flights took off without their passengers' charges marked" % unpaid)
     finally:
         db.close()
     return broken
@@ -388,7 +404,7 @@ def main():
         print("the failed trials' data folders and runs' stderr are kept in %s" % args.keep)
     elif kept_by_default:
         shutil.rmtree(args.keep, ignore_errors=True)
-    enforced = {"balance", "day costs", "take-off charges"} if args.money else set()
+    enforced = {"balance", "day costs", "take-off charges", "passenger charges"} if args.money else set()
     for rule in sorted(money_failed):
         for index, problems in money_failed[rule][:5]:
             print("money%s trial %d, %s: %s" % (" FAILURE" if rule in enforced else " (reported)", index, rule, "; ".join(problems[:2])))
@@ -408,7 +424,7 @@ def main():
     locked_out = sum(1 for r in results if r.get("locked out by a take-off"))
     if locked_out:
         print("locked out by a take-off held in part (counted under the take-off charges rule): %d trials" % locked_out)
-    for rule in ["balance", "day costs", "take-off charges"]:
+    for rule in ["balance", "day costs", "take-off charges", "passenger charges"]:
         failed = len(money_failed.get(rule, []))
         print("money rule %s: %d of %d trials passed%s" % (rule, len(results) - len(save_failed) - failed, len(results) - len(save_failed),
                                                             "" if rule in enforced else " (not enforced)"))

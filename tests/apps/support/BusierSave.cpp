@@ -18,7 +18,7 @@ std::string AddContractFlights(const std::string& save, const std::string& idPre
     for (int i = 1; i <= flights; ++i)
         if (i * kApart != 86400)
             sql += "INSERT INTO flight VALUES ('" + idPrefix + std::to_string(i) + "', '" + contract + "', '" + ramp + "', " +
-                   std::to_string(first + i * kApart) + ", 0, 0, 'False', 'Geneva', 'Amsterdam', 0, 0, 0, 'False');";
+                   std::to_string(first + i * kApart) + ", 0, 0, 'False', 'Geneva', 'Amsterdam', 0, 0, 0, 'False', 0);";
     RunSql(save, sql);
     return {};
 }

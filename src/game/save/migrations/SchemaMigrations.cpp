@@ -10,6 +10,7 @@
 #include "game/data/ledgerwick/Database.h"
 #include "game/save/migrations/MigrationSql.h"
 #include "game/save/migrations/MigrationSteps.h"
+#include "game/save/rows/FlightRow.h"
 #include "game/save/rows/UpgradeRow.h"
 
 namespace airport::migrations {
@@ -138,6 +139,17 @@ void AddTakeOffChargedColumn(Database& db) {
         "IFNULL((SELECT game_date FROM \"date\" LIMIT 1), 0) THEN 'True' ELSE 'False' END WHERE \"take_off_charged\" IS NULL;");
 }
 
+// The mark of a passenger flight whose passengers' charges are booked. In an older save a flight
+// that took off was charged before its take-off, and one not landed was not; for one in progress
+// at the save the replay decided by the save time, as it still does for those (unknown).
+void AddPaxChargedColumn(Database& db) {
+    AddColumnUnlessPresent(db, NameOf(Upgrade::AddPaxChargedColumn), DatabaseUserSave::FlightTable, "pax_charged", "INTEGER");
+    Run(db, "UPDATE \"flight\" SET \"pax_charged\" = CASE WHEN IFNULL(real_end_time, 0) > 0 THEN " +
+                std::to_string(FlightRow::kPaxChargesBooked) + " WHEN IFNULL(real_start_time, 0) = 0 THEN " +
+                std::to_string(FlightRow::kPaxChargesNotBooked) + " ELSE " + std::to_string(FlightRow::kPaxChargesUnknown) +
+                " END WHERE \"pax_charged\" IS NULL;");
+}
+
 void RemoveForeignKeys(DatabaseUserSave& save) {
     Database& db = save.Database();
     const std::string& name = NameOf(Upgrade::RemoveForeignKeys);
@@ -261,6 +273,7 @@ bool RunSchemaMigration(DatabaseUserSave& save, Upgrade upgrade) {
         case Upgrade::RemoveForeignKeys: RemoveForeignKeys(save); return true;
         case Upgrade::AddDailyProcessingDayColumn: AddDailyProcessingDayColumn(db); return true;
         case Upgrade::AddTakeOffChargedColumn: AddTakeOffChargedColumn(db); return true;
+        case Upgrade::AddPaxChargedColumn: AddPaxChargedColumn(db); return true;
         default: return false;
     }
 }

@@ -67,6 +67,7 @@ constexpr std::array<const char*, UpgradeScripts::kUpgradeCount> kNames{
     "SavesCleaning",
     "AddDailyProcessingDayColumn",
     "AddTakeOffChargedColumn",
+    "AddPaxChargedColumn",
 };
 
 const std::vector<std::string>& NameTexts() {

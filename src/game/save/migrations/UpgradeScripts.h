@@ -85,8 +85,9 @@ public:
         SavesCleaning = 46,
         AddDailyProcessingDayColumn = 47,
         AddTakeOffChargedColumn = 48,
+        AddPaxChargedColumn = 49,
     };
-    static constexpr int kUpgradeCount = 49;
+    static constexpr int kUpgradeCount = 50;
 
     static constexpr const char* RunwayWearResistanceUpgradeId = "runway_wear_reduction_info";
     static constexpr const char* TaxiwayWearResistanceUpgradeId = "taxiway_wear_reduction_info";

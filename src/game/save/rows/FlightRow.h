@@ -24,6 +24,13 @@ struct FlightRow {
     float _rampWear = 0.0f;
     // The take-off's charge is booked (in play, on restore or in the replay): never again.
     bool _takeOffCharged = false;
+    // The passengers' charges of a passenger flight: kPaxChargesBooked once booked (in play when
+    // its pushback starts, or in the replay), never again; kPaxChargesUnknown for a flight that a
+    // save from before the mark held in progress (whether they were booked goes by the save time).
+    static constexpr int32_t kPaxChargesUnknown = -1;
+    static constexpr int32_t kPaxChargesNotBooked = 0;
+    static constexpr int32_t kPaxChargesBooked = 1;
+    int32_t _paxCharged = kPaxChargesNotBooked;
 
     const std::string& FlightId() const { return _flightId; }
     const std::string& RampId() const { return _rampId; }
@@ -38,6 +45,7 @@ struct FlightRow {
     float TaxiwayWear() const { return _taxiwayWear; }
     float RampWear() const { return _rampWear; }
     bool TakeOffCharged() const { return _takeOffCharged; }
+    int32_t PaxCharged() const { return _paxCharged; }
 
     static void DescribeColumns(Ledgerwick::RowMap<FlightRow>& map) {
         map.Field("_flightId", &FlightRow::_flightId).Rename("flight_id");
@@ -53,6 +61,7 @@ struct FlightRow {
         map.Field("_taxiwayWear", &FlightRow::_taxiwayWear).Rename("taxiway_wear");
         map.Field("_rampWear", &FlightRow::_rampWear).Rename("ramp_wear");
         map.Field("_takeOffCharged", &FlightRow::_takeOffCharged).Rename("take_off_charged");
+        map.Field("_paxCharged", &FlightRow::_paxCharged).Rename("pax_charged");
     }
 };
 

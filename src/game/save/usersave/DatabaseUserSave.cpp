@@ -651,6 +651,13 @@ bool DatabaseUserSave::UpdateRealEndTime(const FlightRowSource& flight) {
                                     .Where(Ledgerwick::Where::Compare("flight_id", "=", row.FlightId(), TypeAffinity::Text)));
 }
 
+bool DatabaseUserSave::UpdatePaxCharged(const FlightRowSource& flight) {
+    const FlightRow row = flight.CreateFlightSave();
+    return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)
+                                    .Set("pax_charged", int64_t{row.PaxCharged()}, TypeAffinity::Integer)
+                                    .Where(Ledgerwick::Where::Compare("flight_id", "=", row.FlightId(), TypeAffinity::Text)));
+}
+
 bool DatabaseUserSave::UpdateWears(const FlightRowSource& flight) {
     const FlightRow row = flight.CreateFlightSave();
     return TriggerUpdateRequest(Ledgerwick::Update(FlightTable)

@@ -355,6 +355,8 @@ public:
     bool UpdateRealStartTime(const FlightRowSource& flight);
     bool UpdateRealEndTime(const FlightRowSource& flight);
     bool UpdateWears(const FlightRowSource& flight);
+    // Its passengers' charges mark ("pax_charged"), by flight id.
+    bool UpdatePaxCharged(const FlightRowSource& flight);
     // For each simulation catering building whose meal stock changed since it was last written:
     // its "currrent_meals" in "catering_building" (by "buildable_uid"), through the write path, and
     // the building marked clean once written (a failed write leaves it dirty for the next try).

@@ -102,7 +102,7 @@ const std::vector<std::pair<std::string, Factory>>& Catalogue() {
         add("flight", [] {
             return Make("flight", {{"flight_id", T, "PK NN UQ"}, {"contract_id", T}, {"ramp_uid", T}, {"start_datetime", I},
                                    {"real_start_time", I}, {"real_end_time", I}, {"cancelled", T}, {"from", T}, {"to", T},
-                                   {"runway_wear", R}, {"taxiway_wear", R}, {"ramp_wear", R}, {"take_off_charged", T}});
+                                   {"runway_wear", R}, {"taxiway_wear", R}, {"ramp_wear", R}, {"take_off_charged", T}, {"pax_charged", I}});
         });
         add("satisfaction", [] { return Make("satisfaction", {{"global_satisfaction", R, "NN"}}); });
         add("player_airline", [] {

@@ -373,7 +373,7 @@ void EngineAircraft::ForgetPassengers(const std::vector<const EnginePassenger*>&
 
 void EngineAircraft::ManageInGameBoarding(int64_t currentDate) {
     if (ShouldStartPushback(currentDate)) {
-        EarnFlightPaxMoney(currentDate, true);
+        BookPaxCharges(currentDate, true);
         RemovedMissedFlightsPassengers(currentDate);
         ReleaseStairTruck();
         TryStartPushback(currentDate);
@@ -409,6 +409,34 @@ void EngineAircraft::EarnFlightPaxMoney(int64_t date, bool notify) {
     CurrencyManager::Earn(DollarOperation(FinancialOperationId::PaxCharges, _flight->GetPaxChargesPayment(),
                                           FinancialOperationCategory::Default, date, notify),
                           "none");
+}
+
+void EngineAircraft::BookPaxCharges(int64_t date, bool notify) {
+    if (_flight->PaxCharged() == FlightRow::kPaxChargesBooked) return;
+    DatabaseUserSave* save = LightSimulation::SimulationIsRunning().Value() ? nullptr : UserSaveManager::UserSaveIfOpen();
+    const int32_t before = _flight->PaxCharged();
+    auto book = [this, date, notify, save] {
+        EarnFlightPaxMoney(date, notify);
+        _flight->SetPaxCharged(FlightRow::kPaxChargesBooked);
+        if (save) save->UpdatePaxCharged(*_flight);
+    };
+    if (!save) {
+        book();
+        return;
+    }
+    // Rolled back, the charges are not in the save (nor, read back, in the balance): nor is the mark.
+    if (!save->WriteTogether(book)) _flight->SetPaxCharged(before);
+}
+
+bool EngineAircraft::PaxChargesDueOffline(int64_t userSaveTime, int64_t chargesTime) {
+    switch (_flight->PaxCharged()) {
+        case FlightRow::kPaxChargesBooked: return false;
+        case FlightRow::kPaxChargesUnknown:
+            if (userSaveTime < chargesTime) return true;
+            _flight->SetPaxCharged(FlightRow::kPaxChargesBooked);
+            return false;
+        default: return true;
+    }
 }
 
 void EngineAircraft::EarnTakeOffMoney(int64_t time, bool notify) {

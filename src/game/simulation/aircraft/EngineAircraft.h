@@ -163,6 +163,15 @@ public:
     // The passenger charges (PaxCharges, Default) and the take-off payment (AircraftCharges, the
     // haul type's category), in dollars through the currency manager.
     void EarnFlightPaxMoney(int64_t date, bool notify);
+    // The passenger charges, booked once whichever way the boarding ends (play's pushback, the
+    // replay): a flight whose charges are booked (PaxCharged) is never charged again. In play the
+    // charges and the flight row's mark land in one transaction of the save; offline the flight's
+    // queued row carries the mark into the batch save.
+    void BookPaxCharges(int64_t date, bool notify);
+    // Whether the replay books the charges of a boarding that ended by `now`: not when booked; when
+    // not booked; for a flight a save from before the mark left in progress, when they fell due
+    // after the save (as the replay decided then), else they were booked before and it is marked so.
+    bool PaxChargesDueOffline(int64_t userSaveTime, int64_t chargesTime);
     void EarnTakeOffMoney(int64_t time, bool notify) override;
     // The base operations, the commercial flights total, the history line, the flight's
     // performance, the analytics, and last the flight's reset (the steps before read its boarded

@@ -384,10 +384,12 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
                 if (landing > userSaveTime && landing <= now) GameEventLog::FlightLanded(*flight, landing);
                 const int64_t takeOff = flight->RealTakeOffEndTime();
                 if (takeOff > userSaveTime && takeOff <= now) GameEventLog::FlightTookOff(*flight, takeOff);
-                // The passenger charges of a boarding that ended in this chunk (play books them when
-                // the pushback starts, so an aircraft still boarding at now pays there, once).
+                // The passenger charges of a boarding that ended by now and that nothing booked yet
+                // (play books them when the pushback starts, so an aircraft still boarding at now
+                // pays there, once): the flight's mark says, not the save time, which play's
+                // reckoning and the replay's place differently around the pushback.
                 if (pax && static_cast<int>(pax->Status().Value()) >= static_cast<int>(AircraftStatus::WaitingForPushback) &&
-                    userSaveTime < PaxChargesTime(*pax))
+                    pax->PaxChargesDueOffline(userSaveTime, PaxChargesTime(*pax)))
                     s.withPaxMoneyToPay.push_back(pax);
             }
             if (stillOnAirport && LightSimulation::IsLastSimulation()) {
@@ -411,7 +413,7 @@ engine::Routine SimulateAircraft(int64_t userSaveTime, int64_t now) {
 engine::Routine EarnFlightPaxMoney() {
     LightSimulation::UpdateSimulationText(Localized("Loading/Simulation/EarningPaxFlightMoney"), true);
     co_yield engine::NextFrame{};
-    for (EngineAircraft* aircraft : Get()->withPaxMoneyToPay) aircraft->EarnFlightPaxMoney(aircraft->EndOfBoarding(), false);
+    for (EngineAircraft* aircraft : Get()->withPaxMoneyToPay) aircraft->BookPaxCharges(aircraft->EndOfBoarding(), false);
 }
 
 engine::Routine PayEquipmentsDailyCosts(int64_t userSaveTime, int64_t now) {

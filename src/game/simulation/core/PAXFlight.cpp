@@ -45,9 +45,16 @@ PAXFlight::PAXFlight(const std::string& flightId, std::string rampUID, ContractI
     }
 }
 
-PAXFlight::PAXFlight(const FlightRow& row) : GenericFlight(row), _contractInfo(ContractManager::GetContract(row._contractId)) {
+PAXFlight::PAXFlight(const FlightRow& row)
+    : GenericFlight(row), _contractInfo(ContractManager::GetContract(row._contractId)), _paxCharged(row._paxCharged) {
     InitFlightId(row._flightId);
     UpdateTimes(row._startTime);
+}
+
+FlightRow PAXFlight::CreateFlightSave() const {
+    FlightRow row = GenericFlight::CreateFlightSave();
+    row._paxCharged = _paxCharged;
+    return row;
 }
 
 airport::AircraftModel* PAXFlight::AircraftModel() const { return _contractInfo ? _contractInfo->GetAircraftModel() : nullptr; }

@@ -7,6 +7,7 @@
 
 #include "game/data/core/HaulType.h"
 #include "rx/ReactiveProperty.h"
+#include "game/save/rows/FlightRow.h"
 #include "game/simulation/core/GenericFlight.h"
 
 namespace airport {
@@ -78,6 +79,12 @@ public:
     static constexpr int64_t StillAtRamp = INT64_MAX;
     int64_t ReplayRampLeaveTime() const { return _replayRampLeaveTime; }
     void SetReplayRampLeaveTime(int64_t time) { _replayRampLeaveTime = time; }
+    // Whether the passengers' charges are booked (FlightRow::kPaxCharges...): set with the booking,
+    // saved with the flight and kept by the replay's resets, so that play, a restart and the replay
+    // book them once.
+    int32_t PaxCharged() const { return _paxCharged; }
+    void SetPaxCharged(int32_t mark) { _paxCharged = mark; }
+    FlightRow CreateFlightSave() const override;
 
 private:
     ContractInfo* _contractInfo = nullptr;
@@ -90,6 +97,7 @@ private:
     rx::ReactiveProperty<int32_t> _boardedPassengersCount{0};
     int32_t _boardedAtTakeOff = 0;
     int64_t _replayRampLeaveTime = 0;
+    int32_t _paxCharged = FlightRow::kPaxChargesNotBooked;
 };
 
 }  // namespace airport

@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         SchemaCase{Upgrade::SavesCleaning,
                    {{"totals", ""}, {"date", "financial_operations_archiving_month"}, {"player_airline", "total_flights"}}},
         SchemaCase{Upgrade::AddDailyProcessingDayColumn, {{"date", "daily_processing_day"}}},
-        SchemaCase{Upgrade::AddTakeOffChargedColumn, {{"flight", "take_off_charged"}}}));
+        SchemaCase{Upgrade::AddTakeOffChargedColumn, {{"flight", "take_off_charged"}}},
+        SchemaCase{Upgrade::AddPaxChargedColumn, {{"flight", "pax_charged"}}}));
 
 TEST_F(Migrations, TheHiddenColumnBecomesTextOnlyWhenItIsAnInteger) {
     Legacy(std::nullopt);
@@ -395,6 +396,17 @@ TEST_F(Migrations, AddTakeOffChargedColumnMarksTheFlightsThatTookOffByTheSavedDa
               (Rows{{"flown", "True"}, {"at_the_save", "True"}, {"under_way", "False"}, {"planned", "False"}, {"unset", "False"}}));
 }
 
+// A flight that took off had its passengers charged before; one not landed had not; for one in
+// progress at the save the replay goes on deciding by the save time (-1).
+TEST_F(Migrations, AddPaxChargedColumnMarksTheFlightsFlownAndLeavesThoseInProgressToTheSaveTime) {
+    Legacy(Upgrade::AddTakeOffChargedColumn);
+    Sql("INSERT INTO flight (flight_id, contract_id, real_start_time, real_end_time) VALUES ('flown', 'c1', 800, 900), "
+        "('in_progress', 'c1', 950, 0), ('planned', 'c1', 0, 0), ('unset', 'c1', NULL, NULL);");
+    UpgradeScripts::DoUpgrade(*save, Upgrade::AddPaxChargedColumn);
+    EXPECT_EQ(Query("SELECT flight_id, pax_charged FROM flight ORDER BY rowid;"),
+              (Rows{{"flown", "1"}, {"in_progress", "-1"}, {"planned", "0"}, {"unset", "0"}}));
+}
+
 TEST_F(Migrations, AFailedMigrationLeavesNothingOfItselfBehind) {
     Legacy(Upgrade::FixWearResistanceUpgradeBis);
     Sql("CREATE TABLE flight_old (x INTEGER);");  // the last rebuild then cannot rename "flight"
@@ -427,7 +439,7 @@ TEST_F(LegacyOpen, TheOldestLayoutOpensMigratesToTheWholeSchemaAndPassesTheFullC
     auto [done, unknown] = old->GetDatabaseUpgradesDone();
     ASSERT_FALSE(unknown);
     const auto ran = UpgradeScripts::PerformMissingUpgrades(*old, done, [&old](Upgrade upgrade) { old->AddUpgradeDone(upgrade); });
-    EXPECT_EQ(ran.size(), 49u);
+    EXPECT_EQ(ran.size(), 50u);
     EXPECT_NO_THROW(UserSaveManager::CheckWholeSchema(path));
     EXPECT_EQ(old->Database().ReadStrings("SELECT value FROM currency WHERE id = 'experience';").at(0).at(0), "4200");
     EXPECT_EQ(old->Database().ReadStrings("SELECT upgrade_id FROM global_upgrade;").at(0).at(0), "fuel_truck_level");

@@ -15,7 +15,7 @@ using Upgrade = UpgradeScripts::Upgrade;
 
 TEST(UpgradeScriptsNames, AreTheStoredVocabularyInValueOrder) {
     const auto& all = UpgradeScripts::AllUpgrades();
-    ASSERT_EQ(all.size(), 49u);
+    ASSERT_EQ(all.size(), 50u);
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(static_cast<size_t>(all[i]), i);
         EXPECT_EQ(UpgradeScripts::Parse(UpgradeScripts::Name(all[i])), all[i]);
@@ -24,6 +24,7 @@ TEST(UpgradeScriptsNames, AreTheStoredVocabularyInValueOrder) {
     EXPECT_EQ(UpgradeScripts::Name(Upgrade::SavesCleaning), "SavesCleaning");
     EXPECT_EQ(UpgradeScripts::Name(Upgrade::AddDailyProcessingDayColumn), "AddDailyProcessingDayColumn");
     EXPECT_EQ(UpgradeScripts::Name(Upgrade::AddTakeOffChargedColumn), "AddTakeOffChargedColumn");
+    EXPECT_EQ(UpgradeScripts::Name(Upgrade::AddPaxChargedColumn), "AddPaxChargedColumn");
     EXPECT_FALSE(UpgradeScripts::Parse("BuildableStashedStatus"));
     EXPECT_FALSE(UpgradeScripts::Parse("flightWear"));  // letter case counts
     EXPECT_FALSE(UpgradeScripts::Parse(" FlightWear"));
@@ -46,11 +47,11 @@ protected:
 
 TEST_F(UpgradesDone, AValueOutsideTheListIsRefusedNamingTheParameter) {
     try {
-        UpgradeScripts::DoUpgrade(*save, static_cast<Upgrade>(49));
+        UpgradeScripts::DoUpgrade(*save, static_cast<Upgrade>(50));
         FAIL() << "no error";
     } catch (const std::out_of_range& error) {
         EXPECT_NE(std::string(error.what()).find("upgrade"), std::string::npos);
-        EXPECT_NE(std::string(error.what()).find("49"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("50"), std::string::npos);
     }
     EXPECT_THROW(UpgradeScripts::Name(static_cast<Upgrade>(-1)), std::out_of_range);
 }
@@ -80,7 +81,7 @@ TEST_F(UpgradesDone, TheLegacyVersionBecomesNames) {
                                              Upgrade::FixDefaultBuildableIndexes};
     ASSERT_GE(missing.size(), expectedStart.size());
     EXPECT_EQ(std::vector<Upgrade>(missing.begin(), missing.begin() + 7), expectedStart);
-    EXPECT_EQ(missing.size(), 6u + 27u);
+    EXPECT_EQ(missing.size(), 6u + 28u);
 
     MakeLegacy(20);
     save->UpdateUpgradesDoneTableWithVersionSystem();

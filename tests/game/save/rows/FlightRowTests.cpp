@@ -24,6 +24,7 @@ TEST_F(FlightRowTest, AFlightsRowComesBackFieldByField) {
     flight.SetTaxiwayWear(1.0000001f);
     flight.SetRampWear(0.0f);
     flight.SetTakeOffCharged(true);  // flown: its end time is saved with its charge
+    flight.SetPaxCharged(FlightRow::kPaxChargesBooked);
     PAXFlight cancelled("F-2", "ramp_1", &contract, 172'800, 0, 0);
     cancelled.SetIsCancelled(true);
 
@@ -45,7 +46,11 @@ TEST_F(FlightRowTest, AFlightsRowComesBackFieldByField) {
         EXPECT_EQ(read[i].RunwayWear(), written[i].RunwayWear());
         EXPECT_EQ(read[i].TaxiwayWear(), written[i].TaxiwayWear());
         EXPECT_EQ(read[i].RampWear(), written[i].RampWear());
+        EXPECT_EQ(read[i].TakeOffCharged(), written[i].TakeOffCharged());
+        EXPECT_EQ(read[i].PaxCharged(), written[i].PaxCharged());
     }
+    EXPECT_EQ(read[0].PaxCharged(), FlightRow::kPaxChargesBooked);
+    EXPECT_EQ(read[1].PaxCharged(), FlightRow::kPaxChargesNotBooked);
     EXPECT_EQ(read[0].StartTime(), 86'400);
     EXPECT_EQ(read[0].RealStartTime(), 86'460);
     EXPECT_EQ(read[0].RealEndTime(), 90'000);

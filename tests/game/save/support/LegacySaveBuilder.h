@@ -81,6 +81,7 @@ private:
     static void Undo(DatabaseUserSave& save, Upgrade upgrade, const LegacySaveOptions& options) {
         Ledgerwick::Database& db = save.Database();
         switch (upgrade) {
+            case Upgrade::AddPaxChargedColumn: DropColumns(db, "flight", {"pax_charged"}); break;
             case Upgrade::AddTakeOffChargedColumn: DropColumns(db, "flight", {"take_off_charged"}); break;
             case Upgrade::AddDailyProcessingDayColumn: DropColumns(db, "date", {"daily_processing_day"}); break;
             case Upgrade::SavesCleaning:
