@@ -90,6 +90,7 @@ TEST(FirebaseStartUp, AvailableRaisesTheFlagAndAFailureLeavesEverythingWaiting) 
     };
     for (const Case c : {Case{platform::DependencyStatus::Available, true}, Case{platform::DependencyStatus::UnavailableMissing, false}}) {
         RuntimeRegistry::ResetAll();
+        engine::Debug::SetMinimumLevel(LogType::Verbose);  // the start-up line is verbose
         engine::LogCapture log;
         platform::AnalyticsService::SetDependencyAnswer(c.answer);
         auto* initializer = engine::GameObject::Create("FirebaseInitializer")->AddComponent<FirebaseInitializer>();
