@@ -48,6 +48,11 @@ function(airport_layer name dirs)
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    if(AIRPORT_LAYER_KIND STREQUAL "SHARED")
+      # A shared layer resolves every symbol it uses in itself and the layers below it, so that a
+      # definition placed in a higher layer fails here rather than resolving at run time.
+      target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}/src")

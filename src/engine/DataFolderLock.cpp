@@ -28,9 +28,15 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Take(const std::string& folder, 
     // Never inherited: a program the game starts must not keep the folder locked after it. A lock
     // file left by another user's run locks as well read-only (it then records no id).
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int openFailure = fd < 0 ? errno : 0;
+    if (fd < 0 && openFailure == EACCES) {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // No lock file to read: the folder refused to have it made, which is the reason to give
+        // (a read-only folder), not the read's "No such file or directory".
+        if (fd < 0 && errno != ENOENT) openFailure = errno;
+    }
     if (fd < 0) {
-        error = "cannot open the lock file " + path + " of the data folder: " + std::strerror(errno);
+        error = "cannot open the lock file " + path + " of the data folder: " + std::strerror(openFailure);
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Transform.h"
+#include "engine/detail/LayerChanges.h"
 #include "engine/detail/Lifecycle.h"
 
 namespace airport::engine {
@@ -57,7 +58,9 @@ void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31)
         throw std::out_of_range("A game object can only be in one layer. The layer needs to be in the range [0...31], got " +
                                 std::to_string(layer));
+    if (layer_ == layer) return;
     layer_ = layer;
+    detail::NoteLayerChange();
 }
 
 bool GameObject::ActiveInHierarchy() const {

@@ -15,6 +15,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     vertices_ = std::move(vertices);
     if (!triangles_.empty() && Highest(triangles_) >= vertices_.size()) triangles_.clear();
     if (uvs_.size() != vertices_.size()) uvs_.assign(vertices_.size(), Vector2{});
+    if (!normals_.empty() && normals_.size() != vertices_.size()) normals_.clear();
     ++revision_;
 }
 
@@ -28,6 +29,12 @@ void Mesh::SetUVs(const std::vector<Vector2>& uvs, std::size_t start, std::size_
     if (uvs.size() != vertices_.size() || start > uvs.size() || count > uvs.size() - start)
         throw std::invalid_argument("Mesh::SetUVs: the span lies outside the vertices");
     std::copy_n(uvs.begin() + static_cast<std::ptrdiff_t>(start), count, uvs_.begin() + static_cast<std::ptrdiff_t>(start));
+    ++revision_;
+}
+
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+    if (normals.size() != vertices_.size()) throw std::invalid_argument("Mesh::SetNormals: one normal a vertex");
+    normals_ = std::move(normals);
     ++revision_;
 }
 
@@ -51,6 +58,7 @@ void Mesh::SetIndexFormat(IndexFormat format) {
 void Mesh::Clear() {
     vertices_.clear();
     uvs_.clear();
+    normals_.clear();
     triangles_.clear();
     ++revision_;
 }

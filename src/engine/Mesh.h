@@ -20,6 +20,8 @@ class Mesh {
 public:
     const std::vector<Vector3>& Vertices() const { return vertices_; }
     const std::vector<Vector2>& UVs() const { return uvs_; }
+    // One normal a vertex once set (the window's flat drawing does not read them); empty before.
+    const std::vector<Vector3>& Normals() const { return normals_; }
     const std::vector<uint32_t>& Triangles() const { return triangles_; }
     IndexFormat GetIndexFormat() const { return indexFormat_; }
     uint64_t Revision() const { return revision_; }
@@ -32,6 +34,8 @@ public:
     // kept): a local change costs its own span only. A span outside the vertices or an array of
     // another length is std::invalid_argument and changes nothing.
     void SetUVs(const std::vector<Vector2>& uvs, std::size_t start, std::size_t count);
+    // One normal a vertex; another count is std::invalid_argument and changes nothing.
+    void SetNormals(std::vector<Vector3> normals);
     // A count not a multiple of 3, an index outside the vertices, or one beyond 65535 with 16-bit
     // indices is std::invalid_argument and changes nothing.
     void SetTriangles(std::vector<uint32_t> triangles);
@@ -42,6 +46,7 @@ public:
 private:
     std::vector<Vector3> vertices_;
     std::vector<Vector2> uvs_;
+    std::vector<Vector3> normals_;
     std::vector<uint32_t> triangles_;
     IndexFormat indexFormat_ = IndexFormat::UInt16;
     uint64_t revision_ = 0;

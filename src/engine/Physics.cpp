@@ -9,14 +9,86 @@
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
+#include "engine/detail/LayerChanges.h"
 
 namespace airport::engine {
+
+namespace detail {
+namespace {
+uint64_t g_layerChanges = 0;
+}  // namespace
+void NoteLayerChange() { ++g_layerChanges; }
+uint64_t LayerChangeCount() { return g_layerChanges; }
+}  // namespace detail
 
 namespace {
 
 std::vector<Collider*>& Registry() {
     static std::vector<Collider*> colliders;
     return colliders;
+}
+
+// Bumped whenever a collider is made or destroyed (the registry's positions move).
+uint64_t g_registryVersion = 0;
+
+// The registry's positions of each layer's colliders, ascending, so that a query walks only the
+// layers of its mask (a ground ray need not pass every passenger). Rebuilt on first use after a
+// collider is made or destroyed or any object changes layer.
+struct LayerIndex {
+    std::array<std::vector<uint32_t>, LayerMask::kLayerCount> byLayer;
+    uint32_t occupied = 0;  // the layers holding colliders
+    uint64_t registryVersion = ~uint64_t{0};
+    uint64_t layerChanges = ~uint64_t{0};
+};
+
+const LayerIndex& Index() {
+    static LayerIndex index;
+    if (index.registryVersion == g_registryVersion && index.layerChanges == detail::LayerChangeCount()) return index;
+    for (auto& list : index.byLayer) list.clear();
+    index.occupied = 0;
+    const std::vector<Collider*>& all = Registry();
+    for (uint32_t i = 0; i < all.size(); ++i) {
+        const GameObject* object = all[i]->gameObject();
+        const int layer = object ? object->Layer() : 0;
+        if (layer < 0 || layer >= LayerMask::kLayerCount) continue;
+        index.byLayer[layer].push_back(i);
+        index.occupied |= 1u << layer;
+    }
+    index.registryVersion = g_registryVersion;
+    index.layerChanges = detail::LayerChangeCount();
+    return index;
+}
+
+// Calls `visit` with the colliders on the mask's layers in the order they were made (as a walk of
+// the whole registry would), until it returns false.
+template <class Visit>
+void ForEachOnLayers(int32_t layerMask, Visit&& visit) {
+    const LayerIndex& index = Index();
+    const std::vector<Collider*>& all = Registry();
+    const uint32_t wanted = static_cast<uint32_t>(layerMask) & index.occupied;
+    if (wanted == index.occupied) {
+        for (Collider* c : all)
+            if (!visit(c)) return;
+        return;
+    }
+    std::array<const std::vector<uint32_t>*, LayerMask::kLayerCount> lists{};
+    std::array<size_t, LayerMask::kLayerCount> at{};
+    int count = 0;
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        if ((wanted >> layer) & 1u) lists[count++] = &index.byLayer[layer];
+    if (count == 1) {
+        for (uint32_t i : *lists[0])
+            if (!visit(all[i])) return;
+        return;
+    }
+    // Few layers a mask: the lowest next position of each, in turn.
+    while (true) {
+        int best = -1;
+        for (int k = 0; k < count; ++k)
+            if (at[k] < lists[k]->size() && (best < 0 || (*lists[k])[at[k]] < (*lists[best])[at[best]])) best = k;
+        if (best < 0) return;
+        if (!visit(all[(*lists[best])[at[best]++]])) return;
+    }
 }
 
 std::array<std::string, LayerMask::kLayerCount>& LayerNames() {
@@ -168,11 +240,15 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     LayerNames()[static_cast<size_t>(layer)] = std::move(name);
 }
 
-Collider::Collider() { Registry().push_back(this); }
+Collider::Collider() {
+    Registry().push_back(this);
+    ++g_registryVersion;
+}
 
 Collider::~Collider() {
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    ++g_registryVersion;
 }
 
 const std::vector<Collider*>& Collider::All() { return Registry(); }
@@ -294,51 +370,56 @@ void Physics::SetQueriesHitTriggers(bool value) { g_queriesHitTriggers = value; 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
     bool found = false;
     RaycastHit candidate;
-    for (Collider* c : Registry()) {
-        if (!Takes(c, layerMask, triggers)) continue;
+    ForEachOnLayers(layerMask, [&](Collider* c) {
+        if (!Takes(c, layerMask, triggers)) return true;
         if (c->Raycast(ray, found ? hit.distance : maxDistance, candidate) && (!found || candidate.distance < hit.distance)) {
             hit = candidate;
             found = true;
         }
-    }
+        return true;
+    });
     return found;
 }
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int32_t layerMask,
                              QueryTriggerInteraction triggers) {
     size_t count = 0;
-    for (Collider* c : Registry()) {
-        if (count == results.size()) break;
-        if (!Takes(c, layerMask, triggers)) continue;
-        if (c->Raycast(ray, maxDistance, results[count])) ++count;
-    }
+    ForEachOnLayers(layerMask, [&](Collider* c) {
+        if (count == results.size()) return false;
+        if (Takes(c, layerMask, triggers) && c->Raycast(ray, maxDistance, results[count])) ++count;
+        return true;
+    });
     return static_cast<int>(count);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
     RaycastHit hit;
-    for (Collider* c : Registry())
+    ForEachOnLayers(layerMask, [&](Collider* c) {
         if (Takes(c, layerMask, triggers) && c->Raycast(ray, maxDistance, hit)) hits.push_back(hit);
+        return true;
+    });
     return hits;
 }
 
 int Physics::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results, int32_t layerMask,
                                    QueryTriggerInteraction triggers) {
     size_t count = 0;
-    for (Collider* c : Registry()) {
-        if (count == results.size()) break;
+    ForEachOnLayers(layerMask, [&](Collider* c) {
+        if (count == results.size()) return false;
         if (Takes(c, layerMask, triggers) && c->OverlapsSphere(center, radius)) results[count++] = c;
-    }
+        return true;
+    });
     return static_cast<int>(count);
 }
 
 int Physics::OverlapBoundsNonAlloc(const Bounds& box, std::span<Collider*> results, int32_t layerMask, QueryTriggerInteraction triggers) {
     size_t count = 0;
-    for (Collider* c : Registry()) {
-        if (count == results.size()) break;
+    ForEachOnLayers(layerMask, [&](Collider* c) {
+        if (count == results.size()) return false;
         if (Takes(c, layerMask, triggers) && c->WorldBounds().Intersects(box)) results[count++] = c;
-    }
+        return true;
+    });
     return static_cast<int>(count);
 }
 

@@ -1,7 +1,11 @@
 #include "engine/TriggerContacts.h"
 
+#include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/RuntimeRegistry.h"
@@ -30,6 +34,77 @@ int& LiveListeners() {
 }
 
 bool Takes(const Collider* collider) { return collider && collider->IsActiveAndEnabled() && collider->gameObject()->ActiveInHierarchy(); }
+
+// The frame's boxes bucketed by the ground cells (x, z) they cover, so that a trigger is tested
+// against the boxes near it rather than every box. A box over more cells than a bucket is worth
+// (a runway), or not at a finite place, is tested against every trigger.
+class BoxGrid {
+public:
+    static constexpr float kCell = 8.0f;
+    static constexpr int64_t kMostCells = 64;
+
+    explicit BoxGrid(const std::vector<std::pair<Collider*, Bounds>>& boxes) : boxes_(boxes), seen_(boxes.size(), 0) {
+        for (uint32_t i = 0; i < boxes.size(); ++i) {
+            CellRange range;
+            if (!RangeOf(boxes[i].second, range) || range.Count() > kMostCells) {
+                wide_.push_back(i);
+                continue;
+            }
+            for (int64_t x = range.x0; x <= range.x1; ++x)
+                for (int64_t z = range.z0; z <= range.z1; ++z) cells_[Key(x, z)].push_back(i);
+        }
+    }
+
+    // Calls `visit` once with each box that may meet `box` (a superset of those that do).
+    template <class Visit>
+    void ForEachNear(const Bounds& box, Visit&& visit) {
+        ++stamp_;
+        const auto once = [&](uint32_t i) {
+            if (seen_[i] == stamp_) return;
+            seen_[i] = stamp_;
+            visit(boxes_[i]);
+        };
+        for (uint32_t i : wide_) once(i);
+        CellRange range;
+        if (!RangeOf(box, range) || range.Count() > static_cast<int64_t>(cells_.size())) {
+            for (const auto& [key, list] : cells_)
+                for (uint32_t i : list) once(i);
+            return;
+        }
+        for (int64_t x = range.x0; x <= range.x1; ++x)
+            for (int64_t z = range.z0; z <= range.z1; ++z) {
+                const auto found = cells_.find(Key(x, z));
+                if (found == cells_.end()) continue;
+                for (uint32_t i : found->second) once(i);
+            }
+    }
+
+private:
+    struct CellRange {
+        int64_t x0 = 0, x1 = 0, z0 = 0, z1 = 0;
+        int64_t Count() const { return (x1 - x0 + 1) * (z1 - z0 + 1); }
+    };
+    // False for a box whose cells cannot be counted (not finite, or beyond 32-bit cell numbers).
+    static bool RangeOf(const Bounds& box, CellRange& range) {
+        const Vector3 min = box.Min();
+        const Vector3 max = box.Max();
+        constexpr float kLimit = 1.0e9f;
+        for (float v : {min.x, min.z, max.x, max.z})
+            if (!std::isfinite(v) || std::fabs(v / kCell) > kLimit) return false;
+        range.x0 = static_cast<int64_t>(std::floor(min.x / kCell));
+        range.x1 = static_cast<int64_t>(std::floor(max.x / kCell));
+        range.z0 = static_cast<int64_t>(std::floor(min.z / kCell));
+        range.z1 = static_cast<int64_t>(std::floor(max.z / kCell));
+        return true;
+    }
+    static uint64_t Key(int64_t x, int64_t z) { return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(z); }
+
+    const std::vector<std::pair<Collider*, Bounds>>& boxes_;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
+    std::vector<uint32_t> wide_;
+    std::vector<uint32_t> seen_;
+    uint32_t stamp_ = 0;
+};
 
 // The listening components of the trigger's object; with `enabledOnly` false, whether it has any.
 std::vector<ITriggerContactListener*> Listeners(Collider& trigger, bool enabledOnly = true) {
@@ -60,13 +135,16 @@ void TriggerContacts::Step() {
         boxes.reserve(all.size());
         for (Collider* collider : all)
             if (Takes(collider)) boxes.emplace_back(collider, collider->WorldBounds());
+        BoxGrid grid(boxes);
         for (Collider* trigger : triggers) {
             Contact& contact = now[trigger->GetInstanceID()];
             contact.trigger = Ref<Collider>(trigger);
             const Bounds box = trigger->WorldBounds();
-            for (const auto& [other, bounds] : boxes)
-                if (other != trigger && other->gameObject() != trigger->gameObject() && box.Intersects(bounds))
+            grid.ForEachNear(box, [&](const std::pair<Collider*, Bounds>& near) {
+                Collider* other = near.first;
+                if (other != trigger && other->gameObject() != trigger->gameObject() && box.Intersects(near.second))
                     contact.others.emplace(other->GetInstanceID(), Ref<Collider>(other));
+            });
         }
     }
     // The ends first (of triggers gone quiet too), then the beginnings and the stays.

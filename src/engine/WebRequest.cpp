@@ -7,16 +7,19 @@
 #include <charconv>
 #include <cmath>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "base/RuntimeRegistry.h"
+#include "engine/DeadlineWatch.h"
 
 namespace airport::engine {
 
 struct WebRequest::Shared {
     std::mutex mutex;
     std::atomic<bool> cancelled{false};
+    std::atomic<bool> timedOut{false};  // the whole-request deadline passed (then `cancelled` too)
     std::atomic<uint64_t> received{0};
     bool finished = false;      // guarded by mutex
     WebResponse result;         // written by the worker before `finished`
@@ -150,10 +153,37 @@ WebResponse Run(WebRequest::Shared& shared, const std::string& method, std::stri
         response.body = std::move(received);
         return response;
     }
+    if (shared.timedOut)
+        return Fail(0, "no whole answer from " + url + " within " + std::to_string(options.deadlineSeconds) + " s: timed out");
     WebResponse cancelled;
     cancelled.status = WebRequestStatus::Cancelled;
     cancelled.error = "cancelled: " + url;
     return cancelled;
+}
+
+// The worker's whole run: the request under its deadline, then the result handed over.
+void RunWithDeadline(const std::shared_ptr<WebRequest::Shared>& shared, const std::string& method, const std::string& url,
+                     const std::string& body, const std::string& contentType, const WebRequestOptions& options,
+                     std::optional<DeadlineWatch::Clock::time_point> deadline) {
+    DeadlineWatch::Id watched = 0;
+    if (deadline)
+        watched = DeadlineWatch::Process().Watch(*deadline, [shared] {
+            std::lock_guard lock(shared->mutex);
+            if (!shared->cancelled) shared->timedOut = true;  // a cancellation first stays one
+            shared->cancelled = true;
+            if (shared->client) shared->client->stop();
+        });
+    WebResponse response = Run(*shared, method, url, body, contentType, options);
+    if (deadline) DeadlineWatch::Process().Forget(watched);
+    std::lock_guard lock(shared->mutex);
+    shared->result = std::move(response);
+    shared->finished = true;
+}
+
+std::optional<DeadlineWatch::Clock::time_point> DeadlineOf(const WebRequestOptions& options) {
+    if (!(options.deadlineSeconds > 0.0)) return std::nullopt;
+    const double seconds = std::min(options.deadlineSeconds, 86400.0);
+    return DeadlineWatch::Clock::now() + std::chrono::duration_cast<DeadlineWatch::Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 std::shared_ptr<WebRequest> Start(const std::string& url, WebRequest::Completion done) {
@@ -171,11 +201,8 @@ WebRequest::WebRequest(std::string url, Completion done) : url_(std::move(url)),
 std::shared_ptr<WebRequest> WebRequest::Get(const std::string& url, Completion done, WebRequestOptions options) {
     auto request = Start(url, std::move(done));
     std::shared_ptr<Shared> shared = request->shared_;
-    shared->thread = std::thread([shared, url, options] {
-        WebResponse response = Run(*shared, "GET", url, {}, {}, options);
-        std::lock_guard lock(shared->mutex);
-        shared->result = std::move(response);
-        shared->finished = true;
+    shared->thread = std::thread([shared, url, options, deadline = DeadlineOf(options)] {
+        RunWithDeadline(shared, "GET", url, {}, {}, options, deadline);
     });
     return request;
 }
@@ -184,11 +211,8 @@ std::shared_ptr<WebRequest> WebRequest::Put(const std::string& url, std::string 
                                             WebRequestOptions options) {
     auto request = Start(url, std::move(done));
     std::shared_ptr<Shared> shared = request->shared_;
-    shared->thread = std::thread([shared, url, body = std::move(body), contentType = std::move(contentType), options] {
-        WebResponse response = Run(*shared, "PUT", url, body, contentType, options);
-        std::lock_guard lock(shared->mutex);
-        shared->result = std::move(response);
-        shared->finished = true;
+    shared->thread = std::thread([shared, url, body = std::move(body), contentType = std::move(contentType), options, deadline = DeadlineOf(options)] {
+        RunWithDeadline(shared, "PUT", url, body, contentType, options, deadline);
     });
     return request;
 }

@@ -6,7 +6,8 @@
 // Only a whole answer succeeds: a 2xx status with every byte its Content-Length declared. An error
 // status, a connection cut short, a body over the caller's cap, an address that is not http(s), a
 // fourth redirect or a redirect elsewhere than http(s), a time-out (5 s to connect, 15 s without
-// data by default) and a cancellation all fail with a clear error and an empty body.
+// data, 15 s for the whole request, redirects included, by default: an answer dripped a byte at a
+// time ends at the last) and a cancellation all fail with a clear error and an empty body.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,9 @@ struct WebRequestOptions {
     size_t maxBodyBytes = 8u * 1024u * 1024u;
     double connectTimeoutSeconds = 5.0;
     double readTimeoutSeconds = 15.0;  // without any data arriving
+    // The whole request, from its start to its last byte; 0: none (a long download whose caller
+    // watches its progress instead).
+    double deadlineSeconds = 15.0;
     int maxRedirects = 3;
 };
 

@@ -34,9 +34,12 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
     const std::string file = TempFolder::Read(dir / "data/airport.log");
     // A game line is information, a warning or an error and starts with its component's tag, or is
     // one of the design's fixed untagged texts (the passenger arrival of the first planned flight,
-    // the touch camera's creation, the image store's opening).
+    // the touch camera's creation).
     const std::regex kGameLine(
-        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n|A Device Camera has been created\.$|ImageStorage initialized$)[\s\S]*)");
+        R"(^\[[^\]]+\] \[(info|warning|error)\] (\[[A-Za-z][A-Za-z0-9 ._-]*\] |Start Passengers Arrival\n|A Device Camera has been created\.$)[\s\S]*)");
+    // A service that only says it started says so in the verbose log: the start's lines stay as
+    // few however many services come.
+    const std::regex kInitializedLine(R"(initiali[sz]ed)", std::regex::icase);
     for (const std::string* output : {&run.err, &file}) {
         const auto entries = Entries(*output);
         EXPECT_GE(entries.size(), 3u) << *output;
@@ -44,9 +47,14 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
         // daily report lines among them), never the statements or the frames.
         EXPECT_LT(entries.size(), 60u);
         std::vector<std::string> others;
-        for (const auto& entry : entries)
+        std::vector<std::string> initialized;
+        for (const auto& entry : entries) {
             if (!std::regex_match(entry, kGameLine)) others.push_back(entry);
+            if (std::regex_search(entry, kInitializedLine)) initialized.push_back(entry);
+        }
         EXPECT_TRUE(others.empty()) << others.size() << " other lines, the first:\n" << (others.empty() ? "" : others.front());
+        EXPECT_TRUE(initialized.empty()) << initialized.size() << " start-up lines at the default level, the first:\n"
+                                         << (initialized.empty() ? "" : initialized.front());
         EXPECT_EQ(output->find("Execute Command"), std::string::npos);
         EXPECT_EQ(output->find("CREATE TABLE"), std::string::npos);
     }

@@ -115,8 +115,10 @@ TEST(BackendServerApp, AnOfflineReplayUploadsTheSaveAndAStartWithoutALocalSaveRe
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.err.find("(reason, File not found)"), std::string::npos) << "a new player has no cloud copy";
     // The replay's end asks for the backup, which uploads the normal copy first (the backup copy
-    // may still be on its way when the run stops right after the replay).
-    const AirportRun replay = RunAirport({"--data-dir", dir, "--skip-time", "3600", "--fast-for", "3600", "--seed", "1", "--backend", url});
+    // may still be on its way when the run stops right after the replay). A game day of play after
+    // it leaves the upload its time even where the optimised game plays the day in a fraction of a
+    // second.
+    const AirportRun replay = RunAirport({"--data-dir", dir, "--skip-time", "3600", "--fast-for", "86400", "--seed", "1", "--backend", url});
     ASSERT_EQ(replay.exitCode, 0) << replay.err;
     const size_t uploaded = replay.err.find("[PlayFab] Save uploaded successfully");
     ASSERT_NE(uploaded, std::string::npos) << replay.err;

@@ -53,7 +53,8 @@ TEST(PeripheryStartUp, TheVerboseLogShowsTheOutsideServicesStartingUp) {
     const AirportRun run = RunAirport({"--data-dir", folder / "data", "--fast-for", "600", "--seed", "1", "--log-level", "verbose"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* line : {"[Firebase] Firebase was initialized correctly", "[Crashlytics] Setting Crashlytics key ", "[FacebookSDK] Init successful",
-                             "[FacebookSDK] Ads initialized: ", "[IAP] IAP Manager successfully initialized"})
+                             "[FacebookSDK] Ads initialized: ", "[IAP] IAP Manager successfully initialized", "ImageStorage initialized",
+                             "[Ads] Initialized; consent "})
         EXPECT_NE(run.err.find(line), std::string::npos) << line;
 }
 

@@ -1,8 +1,10 @@
 // One run at a time in a data folder: the lock file, held while its owner lives.
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/DataFolderLock.h"
@@ -33,6 +35,32 @@ TEST(DataFolderLock, AFolderThatCannotHoldTheLockFileIsRefusedWithTheReason) {
     std::string error;
     EXPECT_EQ(DataFolderLock::Take((folder.Path() / "missing").string(), error), nullptr);
     EXPECT_NE(error.find("cannot open the lock file"), std::string::npos) << error;
+}
+
+// A folder the run may not write, without a lock file in it: the reason is the folder's refusal to
+// have the file made, not the "No such file or directory" of the read-only try that follows. Root
+// writes whatever a folder's mode says: its file-system rights are those of an unprivileged user
+// for the take.
+TEST(DataFolderLock, AReadOnlyFolderIsRefusedWithItsRefusalToHaveTheLockFileMade) {
+    testing::TempFolder folder;
+    const std::filesystem::path readOnly = folder.Path() / "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                               std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                                               std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    std::string error;
+    std::unique_ptr<DataFolderLock> lock;
+    {
+        const bool root = ::geteuid() == 0;
+        if (root) ::setfsuid(65534);
+        lock = DataFolderLock::Take(readOnly.string(), error);
+        if (root) ::setfsuid(0);
+    }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+    if (lock) GTEST_SKIP() << "this process can write a read-only folder, so the case cannot be made";
+    EXPECT_NE(error.find("cannot open the lock file"), std::string::npos) << error;
+    EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+    EXPECT_EQ(error.find("No such file or directory"), std::string::npos) << error;
 }
 
 }  // namespace

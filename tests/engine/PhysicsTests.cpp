@@ -4,12 +4,16 @@
 
 #include <array>
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/MonoBehaviour.h"
 #include "engine/Physics.h"
 #include "engine/Quaternion.h"
 #include "engine/Transform.h"
+#include "engine/TriggerContacts.h"
 #include "engine/ui/RectTransform.h"
 
 namespace airport::engine {
@@ -129,6 +133,61 @@ TEST(EnginePhysics, BuffersAreFilledUpToTheirSizeAndOverlapsFindShapes) {
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 2.0f, found), 1);   // the box's face at x = 2
     EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 1.9f, found), 0);
     EXPECT_EQ(Physics::OverlapBoundsNonAlloc(Bounds({0, 0, 30}, {1, 1, 30}), found), 3);
+}
+
+TEST(EnginePhysics, QueriesFollowLayerChangesAndKeepTheOrderOfMakingAcrossLayers) {
+    // Two boxes at the same distance on two layers: the one made first is the hit, whatever the
+    // layers' order; a third on a layer outside the mask is never walked.
+    BoxCollider* second = Box({0, 0, 5}, {2, 2, 2}, 12);
+    BoxCollider* first = Box({0, 0, 5}, {2, 2, 2}, 11);
+    Box({0, 0, 3}, {2, 2, 2}, 13);
+    const Ray ray({0, 0, 0}, {0, 0, 1});
+    const int32_t mask = (1 << 11) | (1 << 12);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::kInfinity, mask));
+    EXPECT_EQ(hit.collider, second);
+    std::array<RaycastHit, 1> one;
+    ASSERT_EQ(Physics::RaycastNonAlloc(ray, one, Physics::kInfinity, mask), 1);
+    EXPECT_EQ(one[0].collider, second);
+
+    // A layer changed after the last query is seen by the next one.
+    first->gameObject()->SetLayer(14);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::kInfinity, 1 << 14));
+    EXPECT_EQ(hit.collider, first);
+    EXPECT_FALSE(Physics::Raycast(ray, hit, Physics::kInfinity, 1 << 11));
+    std::array<Collider*, 4> found;
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 5}, 0.5f, found, mask | (1 << 14)), 2);
+    // Destroyed colliders leave the lists.
+    GameObject::DestroyImmediate(second->gameObject());
+    ASSERT_TRUE(Physics::Raycast(ray, hit, Physics::kInfinity, mask | (1 << 14)));
+    EXPECT_EQ(hit.collider, first);
+}
+
+class ContactLog : public MonoBehaviour, public ITriggerContactListener {
+public:
+    std::string TypeName() const override { return "ContactLog"; }
+    void OnTriggerEnter(Collider& other) override { inside.insert(other.gameObject()->Name()); }
+    void OnTriggerStay(Collider&) override {}
+    void OnTriggerExit(Collider& other) override { inside.erase(other.gameObject()->Name()); }
+    std::set<std::string> inside;
+};
+
+TEST(EnginePhysics, TriggersMeetTheBoxesNearThemAcrossCellsAndTheWideOnes) {
+    BoxCollider* trigger = Box({7, 0, 7}, {2, 2, 2});
+    trigger->SetIsTrigger(true);
+    auto* log = trigger->gameObject()->AddComponent<ContactLog>();
+    const auto named = [](Collider* c, const char* name) { c->gameObject()->SetName(name); };
+    named(Box({9, 0, 7}, {2, 2, 2}), "touching across a cell edge");   // faces meet at x = 8
+    named(Box({7, 0, 7.5f}, {0.5f, 0.5f, 0.5f}), "inside");
+    named(Box({0, 0, 0}, {3000, 1, 60}), "runway");                      // over many cells
+    named(Box({40, 0, 40}, {2, 2, 2}), "far");
+    named(Sphere({7, 0, 5.6f}, 0.5f), "sphere near");
+    TriggerContacts::Step();
+    EXPECT_EQ(log->inside, (std::set<std::string>{"touching across a cell edge", "inside", "runway", "sphere near"}));
+
+    trigger->gameObject()->transform()->SetPosition({40, 0, 41.5f});
+    TriggerContacts::Step();
+    EXPECT_EQ(log->inside, (std::set<std::string>{"far"}));
 }
 
 TEST(EnginePhysics, PlanesAndBoundsAnswerAsBoxesDo) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/DeadlineWatch.h"
 #include "engine/EngineLoop.h"
 #include "support/TestHttpServer.h"
 
@@ -143,6 +144,45 @@ TEST(WebRequestTest, ACompletionHoldingItsRequestsHolderIsLetGoOfAndTheHolderFre
                   end == End::Delivered ? WebRequestStatus::Succeeded
                                         : (end == End::RunEndedUndelivered ? WebRequestStatus::InProgress : WebRequestStatus::Cancelled));
     }
+}
+
+// An answer dripped a byte at a time never lets a read time out: the whole-request deadline ends
+// it, and a request started behind it is answered meanwhile.
+TEST(WebRequestTest, ADrippedAnswerEndsAtTheWholeRequestDeadline) {
+    TestHttpServer server;
+    const std::string body(200, 'x');
+    TestHttpServer::Answer drip = TestHttpServer::Ok(body);
+    drip.dripMs = 20;  // about 4 s for the whole answer
+    server.Set("/drip", drip);
+    server.Set("/quick", TestHttpServer::Ok("quick"));
+    WebRequestOptions options;
+    options.deadlineSeconds = 0.4;
+    const auto started = std::chrono::steady_clock::now();
+    auto slow = WebRequest::Get(server.Url("/drip"), {}, options);
+    auto quick = WebRequest::Get(server.Url("/quick"), {}, options);
+    RunUntilDone(quick);
+    EXPECT_TRUE(quick->Response().Succeeded()) << quick->Response().error;
+    RunUntilDone(slow);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(slow->Response().status, WebRequestStatus::Failed);
+    EXPECT_EQ(slow->Response().httpStatus, 0) << "a time-out, not an error status";
+    EXPECT_NE(slow->Response().error.find("timed out"), std::string::npos) << slow->Response().error;
+    EXPECT_TRUE(slow->Response().body.empty());
+    EXPECT_LT(took, std::chrono::seconds(2)) << "the deadline did not end the dripped answer";
+    EXPECT_EQ(DeadlineWatch::Process().Watched(), 0u) << "a finished request left its deadline watched";
+}
+
+// A cancellation stays a cancellation when the deadline passes after it.
+TEST(WebRequestTest, ACancelledRequestIsNotReportedAsTimedOut) {
+    TestHttpServer server;
+    server.Set("/never", {"", true});
+    WebRequestOptions options;
+    options.deadlineSeconds = 0.2;
+    auto request = WebRequest::Get(server.Url("/never"), {}, options);
+    request->Cancel();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    RunUntilDone(request);
+    EXPECT_EQ(request->Response().status, WebRequestStatus::Cancelled);
 }
 
 }  // namespace web_request_tests

@@ -1,7 +1,8 @@
 #pragma once
 // A web server on a free local port for the web-request tests: each path answers with raw bytes
 // set by the test (a status line, headers and a body, which may lie about its length), optionally
-// then holding the connection open without a word until the server stops. Anything else: 404.
+// then holding the connection open without a word until the server stops, or dripped a byte at a
+// time (a slow backend that never lets a read time out). Anything else: 404.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,6 +23,7 @@ public:
     struct Answer {
         std::string raw;     // written as it is
         bool hold = false;   // then keep the connection open, sending nothing
+        int dripMs = 0;      // > 0: one byte, then this pause, and so on (until the client leaves)
     };
 
     TestHttpServer() {
@@ -96,10 +98,12 @@ private:
             if (const auto found = answers_.find(path); found != answers_.end()) answer = found->second;
         }
         size_t sent = 0;
-        while (sent < answer.raw.size()) {
-            const ssize_t n = ::send(client, answer.raw.data() + sent, answer.raw.size() - sent, MSG_NOSIGNAL);
+        while (sent < answer.raw.size() && !stop_) {
+            const size_t chunk = answer.dripMs > 0 ? 1 : answer.raw.size() - sent;
+            const ssize_t n = ::send(client, answer.raw.data() + sent, chunk, MSG_NOSIGNAL);
             if (n <= 0) break;
             sent += static_cast<size_t>(n);
+            if (answer.dripMs > 0) ::usleep(static_cast<useconds_t>(answer.dripMs) * 1000);
         }
         while (answer.hold && !stop_) ::usleep(10'000);
         ::shutdown(client, SHUT_RDWR);

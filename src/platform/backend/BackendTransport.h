@@ -49,10 +49,12 @@ private:
     std::shared_ptr<BackendServer> server_;
 };
 
-// HTTP (or HTTPS) to a backend server at baseUrl ("http://host:port"), one worker thread taking the
-// requests in order. Each request waits at most `timeout` to connect and for each read; an answer
-// over 1 MiB (a transfer's over BackendServer::kMaxFileBytes) is cut off and refused. Destroying the transport stops the worker: a request then in
-// flight is abandoned and its callback not called.
+// HTTP (or HTTPS) to a backend server at baseUrl ("http://host:port"), each request on a thread of
+// its own, so a slow one holds no other: their answers come as each ends, not in request order.
+// `timeout` bounds each request whole, from Send to its last byte (an answer dripped slowly fails
+// as "Timeout" then); an answer over 1 MiB (a transfer's over BackendServer::kMaxFileBytes) is cut
+// off and refused. Destroying the transport stops every request then in flight: each is abandoned
+// and its callback not called.
 class HttpTransport : public IBackendTransport {
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{15000};

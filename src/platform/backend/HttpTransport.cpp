@@ -3,16 +3,21 @@
 #include <httplib.h>
 
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <regex>
+#include <set>
 #include <thread>
+
+#include "engine/DeadlineWatch.h"
 
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTransport.h"
 
 namespace airport::platform {
 
+// Each request runs on a thread of its own under a whole-request deadline, so a slow answer holds
+// only itself: the connect and read time-outs alone would let an answer dripped a byte at a time
+// run on for ever.
 struct HttpTransport::Worker {
     struct Job {
         std::string path;
@@ -21,17 +26,41 @@ struct HttpTransport::Worker {
         std::function<void(BackendTransportAnswer)> onAnswer;
         std::string method = "POST";  // PUT and GET: a file transfer
     };
+    // One request in flight; `client` is set while its connection may be open (guarded by mutex).
+    struct Flight {
+        httplib::Client* client = nullptr;
+        bool timedOut = false;
+    };
 
     std::string baseUrl;
     std::chrono::milliseconds timeout;
+    engine::DeadlineWatch deadlines;
     std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;
-    bool stopping = false;
-    httplib::Client* client = nullptr;  // the one in use, for stop(); guarded by mutex
-    std::thread thread;
+    std::condition_variable idle;         // a request ended
+    std::set<std::shared_ptr<Flight>> flights;  // guarded by mutex
+    bool stopping = false;                // guarded by mutex
 
-    void Run() {
+    void Start(std::shared_ptr<Worker> self, Job job) {
+        auto flight = std::make_shared<Flight>();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (stopping) return;
+            flights.insert(flight);
+        }
+        const auto deadline = engine::DeadlineWatch::Clock::now() + timeout;
+        // Detached: the destructor waits for every flight to leave the set, and the thread keeps
+        // the worker alive for its last steps after that.
+        std::thread([self = std::move(self), flight, job = std::move(job), deadline]() mutable {
+            self->Fly(*flight, job, deadline);
+            {
+                std::lock_guard<std::mutex> lock(self->mutex);
+                self->flights.erase(flight);
+            }
+            self->idle.notify_all();
+        }).detach();
+    }
+
+    void Fly(Flight& flight, Job& job, engine::DeadlineWatch::Clock::time_point deadline) {
         httplib::Client http(baseUrl);
         http.set_connection_timeout(timeout);
         http.set_read_timeout(timeout);
@@ -39,29 +68,25 @@ struct HttpTransport::Worker {
         http.set_keep_alive(false);
         {
             std::lock_guard<std::mutex> lock(mutex);
-            client = &http;
+            if (stopping) return;
+            flight.client = &http;
         }
-        for (;;) {
-            Job job;
-            {
-                std::unique_lock<std::mutex> lock(mutex);
-                wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-                if (stopping) break;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-            }
-            BackendTransportAnswer answer = Exchange(http, job);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (stopping) break;
-            }
-            if (job.onAnswer) job.onAnswer(std::move(answer));
+        const engine::DeadlineWatch::Id watched = deadlines.Watch(deadline, [this, &flight] {
+            std::lock_guard<std::mutex> lock(mutex);
+            flight.timedOut = true;
+            if (flight.client) flight.client->stop();
+        });
+        BackendTransportAnswer answer = Exchange(http, job, flight);
+        deadlines.Forget(watched);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            flight.client = nullptr;
+            if (stopping) return;  // abandoned: the callback is not called
         }
-        std::lock_guard<std::mutex> lock(mutex);
-        client = nullptr;
+        if (job.onAnswer) job.onAnswer(std::move(answer));
     }
 
-    BackendTransportAnswer Exchange(httplib::Client& http, const Job& job) {
+    BackendTransportAnswer Exchange(httplib::Client& http, const Job& job, Flight& flight) {
         BackendTransportAnswer answer;
         httplib::Request request;
         const bool transfer = job.method != "POST";
@@ -85,14 +110,24 @@ struct HttpTransport::Worker {
         httplib::Error error = httplib::Error::Success;
         const auto started = std::chrono::steady_clock::now();
         const bool sent = http.send(request, response, error);
+        bool timedOut = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            timedOut = flight.timedOut;
+        }
         if (tooLarge) {
             answer.failureName = "ResponseTooLarge";
             answer.failure = transfer ? "The file is over 256 MiB" : "The answer is over 1 MiB";
             return answer;
         }
+        if (timedOut) {
+            answer.failureName = "Timeout";
+            answer.failure = "No answer from the backend within " + std::to_string(timeout.count()) + " ms";
+            return answer;
+        }
         if (!sent) {
             // The library names a read that timed out like any failed read: the time tells them apart.
-            const bool timedOut = std::chrono::steady_clock::now() - started >= timeout;
+            timedOut = std::chrono::steady_clock::now() - started >= timeout;
             answer.failureName = timedOut ? "Timeout" : "ConnectionError";
             answer.failure = "No answer from the backend: " + httplib::to_string(error);
             return answer;
@@ -113,35 +148,25 @@ HttpTransport::HttpTransport(std::string baseUrl, std::chrono::milliseconds time
     while (!baseUrl.empty() && baseUrl.back() == '/') baseUrl.pop_back();
     worker_->baseUrl = std::move(baseUrl);
     worker_->timeout = timeout;
-    worker_->thread = std::thread([worker = worker_] { worker->Run(); });
 }
 
 HttpTransport::~HttpTransport() {
-    {
-        std::lock_guard<std::mutex> lock(worker_->mutex);
-        worker_->stopping = true;
-        if (worker_->client) worker_->client->stop();
-    }
-    worker_->wake.notify_all();
-    if (worker_->thread.joinable()) worker_->thread.join();
+    std::unique_lock<std::mutex> lock(worker_->mutex);
+    worker_->stopping = true;
+    for (const auto& flight : worker_->flights)
+        if (flight->client) flight->client->stop();
+    // Stopped connections end at once; one still connecting ends within the connect time-out.
+    worker_->idle.wait(lock, [this] { return worker_->flights.empty(); });
 }
 
 void HttpTransport::Send(const std::string& path, const std::string& body, const std::string& ticket,
                          std::function<void(BackendTransportAnswer)> onAnswer) {
-    {
-        std::lock_guard<std::mutex> lock(worker_->mutex);
-        worker_->jobs.push_back({path, body, ticket, std::move(onAnswer)});
-    }
-    worker_->wake.notify_one();
+    worker_->Start(worker_, {path, body, ticket, std::move(onAnswer)});
 }
 
 void HttpTransport::Transfer(const std::string& method, const std::string& address, std::string body,
                              std::function<void(BackendTransportAnswer)> onAnswer) {
-    {
-        std::lock_guard<std::mutex> lock(worker_->mutex);
-        worker_->jobs.push_back({address, std::move(body), {}, std::move(onAnswer), method});
-    }
-    worker_->wake.notify_one();
+    worker_->Start(worker_, {address, std::move(body), {}, std::move(onAnswer), method});
 }
 
 }  // namespace airport::platform

@@ -147,6 +147,9 @@ std::shared_ptr<ContentFetch> HttpContentSource::Fetch(const std::string& relati
     options.maxBodyBytes = static_cast<size_t>(maxBytes);
     options.readTimeoutSeconds = stallTimeoutSeconds;
     options.connectTimeoutSeconds = std::min(5.0, stallTimeoutSeconds);
+    // A bundle may take longer than any fixed time on a slow line: the stall time-out bounds it,
+    // and the updater watches its progress.
+    options.deadlineSeconds = 0.0;
     fetch->request = engine::WebRequest::Get(
         baseUrl_ + "/" + relativePath,
         [done = std::move(done)](const engine::WebResponse& response) {

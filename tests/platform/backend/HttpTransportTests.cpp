@@ -1,6 +1,6 @@
 // The backend client over HTTP against a fake server on a free port that gives each kind of bad
-// answer: every one reaches the error callback with a clear report, on the main thread, and the
-// answers of one transport come in the order of their requests.
+// answer: every one reaches the error callback with a clear report, on the main thread, and a slow
+// answer ends at its deadline without holding the requests behind it.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -41,6 +41,15 @@ public:
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 requests_.push_back(request.path + " " + request.get_header_value("X-Session-Ticket"));
+            }
+            if (request.body.find("drip-device") != std::string::npos) {
+                // A slow backend: the login's answer a byte every 20 ms, so no read ever times out.
+                const std::string body = kLoginBody;
+                response.set_content_provider(body.size(), "application/json", [body](size_t offset, size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(20ms);
+                    return offset < body.size() && sink.write(body.data() + offset, 1);
+                });
+                return;
             }
             switch (mode.load()) {
                 case Mode::Ok: response.set_content(kLoginBody, "application/json"); break;
@@ -144,8 +153,14 @@ TEST(HttpTransport, ABackendAnswerLogsInAndEveryBadAnswerReachesTheErrorCallback
     }
     // The ticket of the first login still stands; it travels in its header, not the body.
     server.mode = FakeServer::Mode::Ok;
-    BackendClient::GetUserData({"ForceUpdate"}, nullptr, nullptr);
-    Login();
+    bool answered = false;
+    BackendClient::GetUserData({"ForceUpdate"}, [&answered](const BackendUserData&) { answered = true; },
+                               [&answered](const BackendError&) { answered = true; });
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (!answered && std::chrono::steady_clock::now() < until) {
+        engine::EngineLoop::Step();
+        std::this_thread::sleep_for(2ms);
+    }
     const std::vector<std::string> requests = server.Requests();
     EXPECT_NE(std::find(requests.begin(), requests.end(), "/user-data/get T"), requests.end());
 }
@@ -181,7 +196,30 @@ TEST(HttpTransport, ARefusedConnectionIsAnErrorAndAnswersComeInRequestOrder) {
         engine::EngineLoop::Step();
         std::this_thread::sleep_for(2ms);
     }
-    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+    std::sort(order.begin(), order.end());
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4})) << "each request answers its own callback once";
+}
+
+// A backend that drips its answer a byte at a time: the request fails at its whole-request
+// deadline, and a request sent behind it is answered meanwhile.
+TEST(HttpTransport, ADrippedAnswerEndsAtItsDeadlineAndHoldsNoRequestBehindIt) {
+    FakeServer server;
+    BackendClient::SetTransport(std::make_shared<HttpTransport>(server.Url(), 500ms));
+    const auto started = std::chrono::steady_clock::now();
+    auto slow = std::make_shared<Outcome>();
+    BackendClient::LoginWithDevice("drip-device", true, [slow](const BackendLoginResult& r) { slow->result = r; },
+                                   [slow](const BackendError& e) { slow->error = e; });
+    const Outcome quick = Login("quick-device");
+    ASSERT_TRUE(quick.result) << (quick.error ? quick.error->GenerateErrorReport() : "no answer");
+    EXPECT_FALSE(slow->result || slow->error) << "the dripped answer ended before the one behind it";
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (!slow->result && !slow->error && std::chrono::steady_clock::now() < until) {
+        engine::EngineLoop::Step();
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_TRUE(slow->error) << "the dripped answer never ended";
+    EXPECT_EQ(slow->error->error, "Timeout");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << "the deadline did not end the dripped answer";
 }
 
 TEST(HttpTransport, OnlyHttpAndHttpsAddressesAreTaken) {

@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/config/BuildableTemplate.h"
 #include "game/data/config/ServerUpdatableConfig.h"
 #include "game/data/config/CurrencyOperationInfo.h"

@@ -231,6 +231,8 @@ const std::vector<ContentPack::RequiredFile>& ContentPack::RequiredFiles() {
         {"PlayerCameraInfo.json", "PlayerCameraInfo"},
         {"PaxSatisfactionConfig.json", "PaxSatisfactionConfig"},
         {"GameDataInitializerInfo.json", "GameDataInitializerInfo"},
+        // The experience bar's animation (the level punch, the gain's duration, the bar's colours).
+        {"PlayerExperienceAnimationConfig.json", "PlayerExperienceAnimationConfig"},
     };
     return files;
 }
@@ -363,6 +365,7 @@ std::unique_ptr<ContentPack> ContentPack::Load(const std::string& contentRoot) {
 
     std::unique_ptr<ContentPack> pack(new ContentPack());
     for (auto& asset : loaded) pack->assets_.emplace_back(asset.release());
+    pack->files_ = std::move(fileOf);
     return pack;
 }
 

@@ -77,6 +77,8 @@ public:
     };
     std::vector<ServerUpdatableConfig*> AddAssets(const std::vector<AssetDocument>& documents);
     size_t Count() const { return assets_.size(); }
+    // The files Load read, as named in its errors ("config/GameEngineInfo.json"), in reading order.
+    const std::vector<std::string>& Files() const { return files_; }
 
 private:
     ContentPack();
@@ -84,6 +86,7 @@ private:
     void* FirstOfType(const std::type_info& type, void* (*cast)(ServerUpdatableConfig*)) const;
 
     std::vector<std::unique_ptr<ServerUpdatableConfig>> assets_;
+    std::vector<std::string> files_;
     struct FirstOfTypeCache;
     std::unique_ptr<FirstOfTypeCache> firstOfType_;
 };

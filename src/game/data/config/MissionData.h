@@ -26,7 +26,6 @@ namespace airport {
 
 class Mission;
 class MissionData;
-class MissionRow;
 
 // What one kind of mission counts; one instance a kind, registered for the definition class it
 // serves and living for the whole process.
@@ -66,8 +65,6 @@ public:
     // A new run-time mission of the kind (progress from GetStartingProgress, not listening);
     // none for a definition without a registered kind.
     std::shared_ptr<Mission> CreateRuntimeObject() const;
-    // The same, then restored from its row (defined with the save's rows).
-    std::shared_ptr<Mission> CreateRuntimeObject(const MissionRow& row) const;
 
     // The behaviour of the definitions of exactly that class (a later one replaces it).
     static void RegisterKind(const std::type_info& definitionClass, const MissionKind* kind);

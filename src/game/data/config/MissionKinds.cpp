@@ -2,8 +2,10 @@
 
 #include "base/NumberFormat.h"
 #include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/BuildableViewInfo.h"
 #include "game/data/config/ConfigReader.h"
 #include "game/data/core/EnumHelper.h"
+#include "game/data/core/GameData.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -44,6 +46,23 @@ bool AcceptedBuildablesMissionData::Accepts(const std::string& buildableId) cons
 
 void BuildElementMissionData::CheckReferences() const { RequireBuildables(*this); }
 void PlaceBuildableMissionData::CheckReferences() const { RequireBuildables(*this); }
+
+std::string AcceptedBuildablesMissionData::FirstBuildableName() const {
+    const BuildableConfiguration* first = _acceptedBuildables.empty() ? nullptr : _acceptedBuildables.front();
+    if (!first) return {};
+    // The loaded template of that id (what the builder places); the pack's own when none is loaded.
+    const BuildableConfiguration* loaded = GameData::GetBuildableTemplate(first->Id());
+    const BuildableViewInfo* view = (loaded ? loaded : first)->Template().ViewInfo();
+    return view ? platform::Localization::Translate(view->NameKey()) : std::string();
+}
+
+std::optional<std::string> BuildElementMissionData::Description(const std::string& variableReplacement) const {
+    return ReplaceIn(MissionData::Description(variableReplacement), "#BUILDABLE", FirstBuildableName());
+}
+
+std::optional<std::string> PlaceBuildableMissionData::Description(const std::string& variableReplacement) const {
+    return ReplaceIn(MissionData::Description(variableReplacement), "#BUILDABLE", FirstBuildableName());
+}
 
 void CategoryMissionData::Read(ConfigReader& reader) {
     MissionData::Read(reader);

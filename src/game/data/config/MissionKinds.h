@@ -9,9 +9,11 @@
 // name or number: Buildable 0, BuildableSkin 1, Blueprint 2, AircraftSkin 3) and "haulType"
 // (HaulType).
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/config/MissionData.h"
 #include "game/data/core/HaulType.h"
 
@@ -29,18 +31,24 @@ public:
     void SetAcceptedBuildables(std::vector<BuildableConfiguration*> buildables) { _acceptedBuildables = std::move(buildables); }
 
 protected:
+    // The display name of the first accepted buildable ("" without one or without a look).
+    std::string FirstBuildableName() const;
+
     std::vector<BuildableConfiguration*> _acceptedBuildables;
 };
 
 // Lists that must name at least one buildable (its first names it in the description); an empty
-// or unresolved list is refused by the pack, naming the definition.
+// or unresolved list is refused by the pack, naming the definition. The description's "#BUILDABLE"
+// is the display name of the loaded template of the first accepted buildable.
 class BuildElementMissionData : public AcceptedBuildablesMissionData {
 public:
     void CheckReferences() const override;
+    std::optional<std::string> Description(const std::string& variableReplacement) const override;
 };
 class PlaceBuildableMissionData : public AcceptedBuildablesMissionData {
 public:
     void CheckReferences() const override;
+    std::optional<std::string> Description(const std::string& variableReplacement) const override;
 };
 class OwnElementMissionData : public AcceptedBuildablesMissionData {};
 

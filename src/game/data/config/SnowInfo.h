@@ -9,13 +9,9 @@
 #include <cstdint>
 
 #include "game/data/config/ServerUpdatableConfig.h"
+#include "game/data/core/DayMonthDate.h"
 
 namespace airport {
-
-struct DayMonthDate {
-    int32_t day = 1;
-    int32_t month = 1;
-};
 
 class SnowInfo : public ServerUpdatableConfig {
 public:

@@ -2,7 +2,7 @@
 // Buildable categories: interior or exterior, and their translated names.
 #include <string>
 
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 
 namespace airport {
 

@@ -8,6 +8,7 @@
 //
 // The pack has no taxiway-block templates of their own yet (the taxiway is one buildable): that
 // routine ends in its first frame with none. The truck templates are the vehicle configurations.
+// Defined in data/config/GameAssetCache.cpp, beside the pack's types it reads.
 #include <functional>
 #include <string>
 #include <string_view>

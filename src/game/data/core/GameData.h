@@ -7,6 +7,8 @@
 //
 // Lookups are linear searches in list order with ordinal id comparison; the first match wins.
 // Main thread only. A runtime reset empties everything (the lists, not the assets they point to).
+// Declared here with the pack's types only named, so that the foundation may ask it; defined in
+// data/config/GameData.cpp, beside the types it reads.
 #include <map>
 #include <string>
 #include <string_view>

@@ -68,7 +68,8 @@ void LanguageMethods::ChangeLanguage(Language language) {
 std::string LanguageMethods::GetDeviceLocale() { return engine::Application::SystemLanguage(); }
 
 std::string LanguageMethods::GetCurrentIsoLanguageCode() {
-    const std::string name = CurrentLanguageName();
+    // The language the texts are shown in: a stored choice without a table shows English.
+    const std::string& name = platform::Localization::CurrentLanguage();
     for (const LanguageRow& row : kLanguages)
         if (name == row.name) return row.iso;
     return "";

@@ -27,7 +27,8 @@ public:
     static void ChangeLanguage(Language language);
     // The device's language name as the engine reports it ("French", "Italian", ...).
     static std::string GetDeviceLocale();
-    // "en-US", "fr-FR", "es", "de", "nl", "pt-BR", "jv" of the language in use; "" for another name.
+    // "en-US", "fr-FR", "es", "de", "nl", "pt-BR", "jv" of the localization's current language (so
+    // "en-US" while a stored choice without a table shows the English texts); "" for another name.
     static std::string GetCurrentIsoLanguageCode();
     // The stored choice ("English" when none or not one of the seven).
     static std::string CurrentLanguageName();

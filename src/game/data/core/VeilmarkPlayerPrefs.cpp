@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "base/RuntimeRegistry.h"
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "engine/PlayerPrefs.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "rx/Subject.h"

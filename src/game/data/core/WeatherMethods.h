@@ -4,7 +4,7 @@
 // are placed around the day asked (a season may cross the new year).
 #include <cstdint>
 
-#include "game/data/config/SnowInfo.h"
+#include "game/data/core/DayMonthDate.h"
 
 namespace airport {
 

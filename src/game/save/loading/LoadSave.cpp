@@ -35,7 +35,9 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MissionManager.h"
+#include "game/save/rows/InventoryItemSaves.h"
 #include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/MissionTables.h"
 #include "game/save/usersave/FlightFilter.h"
 #include "game/data/ledgerwick/Database.h"
 #include "game/save/usersave/PlayerContractData.h"
@@ -205,7 +207,21 @@ void LoadSave::Initialize() {
         engine::Debug::LogError(std::string("[CacheManager] Cannot open the file cache: ") + error.what());
     }
     if (UserSaveManager::SaveExists()) {
-        LoadLocalSave();
+        if (!PlayFabClientUtils::UploadsHeldUntilCloudSaveRead()) {
+            LoadLocalSave();
+            return;
+        }
+        // The local game was made while the cloud copy could not be read: the copy is read first
+        // now. One found is the player's game and takes the place of the stand-in game, as it
+        // would have at that first start; none lets the local game upload from now on.
+        Log("The cloud save could not be read when this game was made: trying to load it first");
+        PlayFabClientUtils::Service().DownloadAndReplaceUserSave(PlayFabSaveType::Normal, [](const SaveDownloadResult& result) {
+            if (result.outcome == SaveDownloadOutcome::Downloaded || (result.outcome == SaveDownloadOutcome::NoFile && result.reached))
+                PlayFabClientUtils::CloudSaveRead();
+            else
+                Log("The cloud save is still unread (" + result.error + "): the local game loads and uploads nothing");
+            LoadLocalSave();
+        });
         return;
     }
     engine::Debug::Log(std::string(kLogPrefix) + kNoLocalSaveLog);
@@ -214,15 +230,21 @@ void LoadSave::Initialize() {
         PlayFabClientUtils::Service().DownloadAndReplaceUserSave(PlayFabSaveType::Normal, [](const SaveDownloadResult& result) {
             switch (result.outcome) {
                 case SaveDownloadOutcome::Downloaded:
+                    PlayFabClientUtils::CloudSaveRead();
                     LoadLocalSave();
                     return;
                 case SaveDownloadOutcome::NoFile:
                     Log("No cloud save: " + result.error);
+                    if (result.reached) PlayFabClientUtils::CloudSaveRead();
                     CreateNewSave();
                     return;
                 case SaveDownloadOutcome::Failed:
-                    // A new game here would later overwrite the cloud copy that could not be read.
-                    Fail("LoadSave.DownloadUserSave", result.error);
+                    // A new game, which must not overwrite the cloud copy that could not be read:
+                    // its uploads wait for a later start whose download answers. The hold is
+                    // stored before the game is, so no stop between them leaves an unheld game.
+                    Log("The cloud save could not be read (" + result.error + "): a new game starts and uploads nothing until it is read");
+                    PlayFabClientUtils::HoldUploadsUntilCloudSaveRead();
+                    CreateNewSave();
                     return;
             }
         });
@@ -366,12 +388,12 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { Call(steps.restoreGlobalUpgrades, userSave); },
         [&] { Call(steps.loadBuildablesFromSave, userSave); },
         [&] { UserSaveManager::RestoreGameFromSave(); },
-        [&] { MissionManager::OnGameLoaded(userSave); },
+        [&] { MissionManager::OnGameLoaded([&] { RestoreMissions(userSave); }); },
         // The store's event history has no model yet.
         [] {},
         [&] { RestorePlayerOrder(userSave); },
         [&] { RestorePlayerContracts(userSave); },
-        [&] { Player::Restore(userSave); },
+        [&] { RestorePlayerInventory(userSave); },
     };
     const std::vector<std::string>& names = RestoreStepNames();
     for (size_t i = 0; i < restores.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up load of the save: one of three roads (the local file; no local file, so any
-// pending cloud upload is aborted and the cloud copy downloaded; a new game), then the checks,
+// pending cloud upload is aborted and the cloud copy downloaded; a new game, also when that
+// download failed, whose uploads then wait until a later start reads the cloud copy), then the checks,
 // migrations, repair and trim of an existing save, the restore of every game model in a fixed
 // order and SaveFileLoaded.
 //

@@ -56,7 +56,12 @@ SaveMigrationOutcome Failed(std::string step, std::string error) {
 }  // namespace
 
 SaveMigrationOutcome SaveMigrationStep::Run(DatabaseUserSave& userSave) {
-    // First read the save as it lies: a save of a newer build, or one with nothing to migrate, is
+    // The save opened whole at its path: a working copy or a backup beside it is what a run stopped
+    // during its migration left (the save in place is the old one or the migrated one, never
+    // neither), of no use now.
+    RemoveWithSideFiles(userSave.Path() + kWorkingCopySuffix);
+    RemoveWithSideFiles(userSave.Path() + kBackupSuffix);
+    // Then read the save as it lies: a save of a newer build, or one with nothing to migrate, is
     // never copied or written.
     try {
         if (userSave.UpgradesDoneTableExists()) {

@@ -17,7 +17,7 @@
 #include "game/services/airlines/objectives/Objective.h"
 #include "game/data/config/ContractObjectiveData.h"
 #include "rx/CompositeDisposable.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 
 namespace airport {
 

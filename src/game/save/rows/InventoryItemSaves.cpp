@@ -1,6 +1,4 @@
-// The inventories' items as save rows and back, their restore from the save and the player's
-// restore of all four (declared in progression/inventory/InventoryItems.h and PlayerInventory.h
-// and in airlines/Player.h; defined with the rows so that the services never include the save).
+// The inventories' items as save rows and back, and the inventories' restore from the save.
 #include "game/save/rows/InventoryItemSaves.h"
 
 #include <vector>
@@ -65,17 +63,19 @@ std::vector<std::shared_ptr<Item>> Content(DatabaseUserSave& save) {
 
 }  // namespace
 
-void BuildableInventory::Restore(DatabaseUserSave& save) { SetContent(Content<BuildableItem, BuildableItemSave>(save)); }
-void BlueprintInventory::Restore(DatabaseUserSave& save) { SetContent(Content<BlueprintItem, BlueprintItemSave>(save)); }
-void BuildableSkinInventory::Restore(DatabaseUserSave& save) { SetContent(Content<BuildableSkinItem, BuildableSkinItemSave>(save)); }
-void AircraftInventory::Restore(DatabaseUserSave& save) { SetContent(Content<AircraftItem, AircraftItemSave>(save)); }
+void RestoreInventory(BuildableInventory& inventory, DatabaseUserSave& save) { inventory.SetContent(Content<BuildableItem, BuildableItemSave>(save)); }
+void RestoreInventory(BlueprintInventory& inventory, DatabaseUserSave& save) { inventory.SetContent(Content<BlueprintItem, BlueprintItemSave>(save)); }
+void RestoreInventory(BuildableSkinInventory& inventory, DatabaseUserSave& save) {
+    inventory.SetContent(Content<BuildableSkinItem, BuildableSkinItemSave>(save));
+}
+void RestoreInventory(AircraftInventory& inventory, DatabaseUserSave& save) { inventory.SetContent(Content<AircraftItem, AircraftItemSave>(save)); }
 
-void Player::Restore(DatabaseUserSave& save) {
-    PlayerInventory& inventory = Inventory();
-    inventory.Buildables().Restore(save);
-    inventory.Blueprints().Restore(save);
-    inventory.BuildableSkins().Restore(save);
-    inventory.Aircraft().Restore(save);
+void RestorePlayerInventory(DatabaseUserSave& save) {
+    PlayerInventory& inventory = Player::Inventory();
+    RestoreInventory(inventory.Buildables(), save);
+    RestoreInventory(inventory.Blueprints(), save);
+    RestoreInventory(inventory.BuildableSkins(), save);
+    RestoreInventory(inventory.Aircraft(), save);
 }
 
 // The save's listeners of the inventories ------------------------------------------------------

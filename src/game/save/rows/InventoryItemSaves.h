@@ -80,4 +80,19 @@ private:
     std::string _aircraftModelId;
 };
 
+class AircraftInventory;
+class BlueprintInventory;
+class BuildableInventory;
+class BuildableSkinInventory;
+class DatabaseUserSave;
+
+// An inventory's content from its save table (the items replace what it holds; nothing is pushed).
+void RestoreInventory(BuildableInventory& inventory, DatabaseUserSave& save);
+void RestoreInventory(BlueprintInventory& inventory, DatabaseUserSave& save);
+void RestoreInventory(BuildableSkinInventory& inventory, DatabaseUserSave& save);
+void RestoreInventory(AircraftInventory& inventory, DatabaseUserSave& save);
+// The player's buildable, blueprint, buildable-skin and aircraft inventories, in that order (the
+// save loader restores them last of the models).
+void RestorePlayerInventory(DatabaseUserSave& save);
+
 }  // namespace airport

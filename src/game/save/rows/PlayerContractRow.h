@@ -16,7 +16,7 @@
 #include "rx/ReactiveProperty.h"
 #include "game/data/ledgerwick/RowMapping.h"
 #include "game/save/rows/ContractDelayRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 
 namespace airport {
 

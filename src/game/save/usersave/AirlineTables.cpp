@@ -35,7 +35,7 @@
 #include "game/data/ledgerwick/Update.h"
 #include "game/save/rows/AirlinePassRewardRow.h"
 #include "game/save/rows/FlightPerformanceRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MicroInfo.h"
@@ -110,30 +110,6 @@ void PlayerAirlineRow::Restore(DatabaseUserSave& save) {
         UpdateUnlockableStatus();
     }
     UpdateUnlockableStatus();
-}
-
-// ---- The unlock objectives' rows ----
-
-template class Objective<AirlineObjectiveData, AirlineObjectiveRow>;
-
-AirlineObjectiveRow AirlineObjective::Save() const {
-    return AirlineObjectiveRow(ObjectiveId(), Progress().Value(), IsCompleted().Value(), AirlineId());
-}
-
-void AirlineObjective::BindToAirline(const AirlineObjectiveRow& row) {
-    const Airline* airline = GameData::GetAirline(row.AirlineId());
-    if (!airline) throw std::invalid_argument("The airline " + row.AirlineId() + " of an unlock objective is not configured");
-    const std::string id = ObjectiveId();
-    const auto& conditions = airline->UnlockConditions();
-    const auto found = std::find_if(conditions.begin(), conditions.end(), [&id](const AirlineObjectiveData* c) { return c && c->Id() == id; });
-    if (found == conditions.end()) throw std::invalid_argument("The airline " + row.AirlineId() + " has no unlock condition " + id);
-    _airline = airline;
-    SetData(*found);
-}
-
-void AirlineObjective::Restore(const AirlineObjectiveRow& row) {
-    BindToAirline(row);
-    Objective::Restore(row);
 }
 
 int32_t PlayerAirlineRow::CalculateExperienceReward(const PlayerContractRow& contract) {

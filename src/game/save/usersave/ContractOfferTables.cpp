@@ -15,7 +15,7 @@
 #include "game/data/ledgerwick/Update.h"
 #include "game/save/rows/ContractDelayRow.h"
 #include "game/save/rows/ContractInfoRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/save/rows/WearValueRow.h"
 

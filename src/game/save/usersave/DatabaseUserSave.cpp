@@ -36,7 +36,7 @@
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/save/rows/FlightRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/FlightPerformanceRow.h"
 
 namespace airport {

@@ -16,7 +16,7 @@
 #include "game/save/rows/FunnelRow.h"
 #include "game/save/rows/HistoryRecordRow.h"
 #include "game/save/rows/NotificationsRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 
 namespace airport {
 namespace {

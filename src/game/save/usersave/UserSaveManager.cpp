@@ -34,8 +34,13 @@
 #include "game/services/progression/ProgressRecording.h"
 #include "game/services/airlines/AirlineObjective.h"
 #include "game/services/airlines/AirlineRecording.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/services/startup/PlayFabClientUtils.h"
+#include "game/data/config/RewardCollections.h"
+#include "game/data/config/Rewards.h"
+#include "game/save/rows/RewardRow.h"
+#include "game/services/progression/missions/Mission.h"
+#include "game/services/progression/missions/MissionRecording.h"
 
 namespace airport {
 namespace {
@@ -111,6 +116,44 @@ const bool kAirlineRecording = [] {
             return;
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateAirlineObjectiveProgress(objective.Save());
     };
+    return true;
+}();
+
+// The missions, their pools and the mission manager write the open save.
+std::vector<RewardRow> RowsOf(const RewardCollection& collection) {
+    std::vector<RewardRow> rows;
+    for (const auto& currency : collection.Currencies())
+        if (currency) rows.push_back(currency->Save());
+    if (collection.Experience()) rows.push_back(collection.Experience()->Save());
+    return rows;
+}
+
+const bool kMissionRecording = [] {
+    MissionRecording& hooks = MissionRecording::Hooks();
+    hooks.writeProgress = [](const Mission& mission) {
+        const SaveGameHooks& save = SaveGameHooks::Hooks();
+        if (SaveGameHooks::SimulationRunning() && save.queueMission && save.queueMission(std::make_shared<MissionRow>(mission.Save()))) return;
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->UpdateActiveMissionProgress(mission.Save());
+    };
+    hooks.addActive = [](const Mission& mission) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->AddActiveMission(mission.Save());
+    };
+    hooks.removeActive = [](const std::vector<std::string>& ids) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->RemoveActiveMissions(ids);
+    };
+    hooks.addCompleted = [](const std::vector<std::string>& ids) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->AddCompletedMissions(ids);
+    };
+    hooks.removeCompleted = [](const std::vector<std::string>& ids) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->RemoveCompletedMissions(ids);
+    };
+    hooks.writeDailyRefresh = [](const DateTime& time) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->UpdateDailyMissionRefreshDate(time);
+    };
+    hooks.writeRewards = [](const RewardCollection& collection) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->UpdateRewards(collection.Id(), RowsOf(collection));
+    };
+    hooks.saveOpen = [] { return UserSaveManager::UserSaveIfOpen() != nullptr; };
     return true;
 }();
 
@@ -256,6 +299,33 @@ struct InspectedSave {
     std::vector<std::vector<std::string>> columns;  // table, column of every table
 };
 
+// What the integrity check found, its first few findings joined: the check's first answer may be
+// only the heading "*** in database main ***", with the finding on the line after it.
+std::string CheckFindings(const std::vector<std::vector<std::string>>& check) {
+    constexpr size_t kShownFindings = 5;
+    std::vector<std::string> findings;
+    size_t more = 0;
+    for (const auto& row : check) {
+        if (row.empty()) continue;
+        size_t start = 0;
+        while (start <= row.front().size()) {
+            const size_t end = std::min(row.front().find('\n', start), row.front().size());
+            const std::string line = row.front().substr(start, end - start);
+            start = end + 1;
+            if (line.empty() || line.rfind("*** in database ", 0) == 0) continue;
+            if (findings.size() < kShownFindings)
+                findings.push_back(line);
+            else
+                ++more;
+        }
+    }
+    if (findings.empty()) return "no answer to its check";
+    std::string text;
+    for (const std::string& finding : findings) text += (text.empty() ? "" : "; ") + finding;
+    if (more > 0) text += " (and " + std::to_string(more) + " more)";
+    return text;
+}
+
 InspectedSave InspectSave(const std::string& path, bool withColumns) {
     InspectedSave seen;
     try {
@@ -273,8 +343,7 @@ InspectedSave InspectSave(const std::string& path, bool withColumns) {
         throw Refusal(path, std::string("could not be read: ") + failure.what());
     }
     if (seen.check.empty() || seen.check.front().empty() || seen.check.front().front() != "ok") {
-        throw Refusal(path, "is damaged: " + (seen.check.empty() || seen.check.front().empty() ? std::string("no answer to its check")
-                                                                                             : seen.check.front().front()));
+        throw Refusal(path, "is damaged: " + CheckFindings(seen.check));
     }
     // The save's schema has neither: one would run or show SQL of its own on the game's reads and writes.
     for (const auto& object : seen.objects) {

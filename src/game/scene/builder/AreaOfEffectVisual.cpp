@@ -3,6 +3,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Quaternion.h"
+#include "engine/Renderer.h"
 #include "engine/Transform.h"
 
 namespace airport {
@@ -13,6 +15,10 @@ AreaOfEffectVisual::AreaOfEffectVisual(engine::Vector2 radius, engine::Transform
     if (parent) quad->transform()->SetParent(parent, false);
     quad->transform()->SetLocalPosition(engine::Vector3(0.0f, kHeight, 0.0f));
     quad->transform()->SetLocalScale(engine::Vector3(radius.x, radius.y, 1.0f));
+    // Laid flat in its parent's frame, drawn with the named material.
+    quad->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    quad->AddComponent<engine::MeshFilter>("Quad");
+    quad->AddComponent<engine::MeshRenderer>()->AddMaterial(_materialName);
     _quad = quad;
 }
 

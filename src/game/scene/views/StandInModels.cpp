@@ -4,12 +4,14 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/Animator.h"
 #include "engine/GameObject.h"
 #include "engine/Quaternion.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableTemplate.h"
+#include "game/scene/views/passengers/AirportAgentAnimator.h"
 
 namespace airport {
 namespace {
@@ -117,6 +119,14 @@ void StandInModels::ForBuildable(engine::GameObject& buildable, const BuildableC
     const Look look = LookOf(kind);
     const float width = static_cast<float>(configuration.Width()), depth = static_cast<float>(configuration.Depth());
     AddBox(buildable, configuration.Id(), {0.0f, look.height * 0.5f, 0.0f}, {width, look.height, depth}, look.color);
+    // The desk's agent types at a computer, the security and police agents check; the figure has
+    // no body of its own yet: its animator records the animation it starts.
+    if (kind == BuildableTemplateKind::CheckInDesk || kind == BuildableTemplateKind::SecurityGate || kind == BuildableTemplateKind::PoliceControl) {
+        engine::GameObject* agent = engine::GameObject::Create("Agent", buildable.transform());
+        auto* animator = agent->AddComponent<engine::Animator>();
+        agent->AddComponent<AirportAgentAnimator>(animator, kind == BuildableTemplateKind::CheckInDesk ? AirportAgentAction::WorkingOnComputer
+                                                                                                       : AirportAgentAction::SecurityControl);
+    }
     // A building of a storey or more has a band of windows, emissive: lit at night.
     if (look.height >= kWindowMinHeight) {
         engine::GameObject* windows = AddBox(buildable, "", {0.0f, look.height * 0.6f, 0.0f}, {width + 0.2f, 0.8f, depth + 0.2f}, kWindowGlass);

@@ -1,15 +1,19 @@
 #include "game/screens/builder/UIBuilder.h"
 
 #include <algorithm>
+#include <any>
+#include <charconv>
 #include <cmath>
 
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ScriptableObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -26,9 +30,17 @@
 #include "game/scene/buildables/airfield/GeneralAviationRamp.h"
 #include "game/scene/buildables/airfield/Ramp.h"
 #include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/buildables/services/CateringBuilding.h"
+#include "game/scene/buildables/services/FuelDepot.h"
+#include "game/scene/buildables/terminal/BoardingDesk.h"
+#include "game/scene/buildables/terminal/CheckInDesk.h"
+#include "game/scene/buildables/terminal/PoliceControl.h"
+#include "game/scene/buildables/terminal/SecurityGate.h"
+#include "game/scene/buildables/terminal/Shop.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/scene/builder/BuildableExtensions.h"
 #include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/BuildableReactiveVariable.h"
 #include "game/scene/builder/BuilderContentManager.h"
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/hud/WorldElements.h"
@@ -44,6 +56,11 @@
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
 #include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/UserInterfaceUtils.h"
+#include "game/screens/kit/recycler/RecyclerLayout.h"
+#include "game/screens/kit/recycler/RecyclerView.h"
+#include "game/screens/kit/recycler/TypedAdapter.h"
+#include "game/screens/kit/recycler/ZelReactiveViewHolder.h"
 
 namespace airport {
 namespace {
@@ -56,9 +73,16 @@ bool& ResetOnOpen() {
     static bool reset = false;
     return reset;
 }
+// The catalogue model last chosen on a card, shared by the window and every card (kept for the
+// process, as a designer asset would be).
+BuildableReactiveVariable& LastSelected() {
+    static BuildableReactiveVariable* kept = engine::ScriptableObject::CreateInstance<BuildableReactiveVariable>().release();
+    return *kept;
+}
 const RuntimeReset kReset("screens.UIBuilder", [] {
     Live() = nullptr;
     ResetOnOpen() = false;
+    LastSelected().SetValue(nullptr);
 });
 
 using engine::GameObject;
@@ -73,6 +97,11 @@ const engine::Color kDisabled{0.3f, 0.3f, 0.32f, 1};
 const engine::Color kText{0.92f, 0.94f, 0.96f, 1};
 constexpr float kPanelHeight = 300;
 constexpr float kCardWidth = 180, kCardHeight = 150;
+constexpr float kCardSpacing = 10;
+// The list's one cell template.
+constexpr uint32_t kCardViewType = 0;
+
+UIBuilderItem* BuildCard(GameObject& root, float x, float y, Orvelle::ScreenElement* viewedOn);
 
 using ui_shapes::AddImage;
 using ui_shapes::Place;
@@ -132,9 +161,25 @@ std::string Replace(std::string text, std::string_view key, const std::string& v
 
 std::string SpriteTag(int index) { return "<sprite=" + std::to_string(index) + " tint=1>"; }
 
+// A number in its shortest form, no fixed decimals ("{0}").
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string Line(const char* key, const std::string& value, int icon) {
     return Replace(Replace(platform::Localization::Translate(key), UIBuilder::ValueLocalizationKey, value), UIBuilder::SpriteLocalizationKey,
                    SpriteTag(icon));
+}
+
+// The passengers a minute of the placed equipment of a kind at the time.
+template <class List>
+float SummedPaxSpeed(const List& list, int64_t time) {
+    float perMinute = 0;
+    for (auto* equipment : list)
+        if (equipment) perMinute += equipment->Twin().PAXSpeed(time);
+    return perMinute;
 }
 
 // A category or sub-category the builder has no filters or line for.
@@ -172,6 +217,11 @@ void UIBuilder::Start() {
     engine::Ref<UIBuilder> self(this);
     _state->subscriptions.Add(GameInitializationStatus::ObserveGameReady().Take(1).Subscribe([self](const rx::Unit&) {
         if (!self) return;
+        // The blueprint toggle is left alone while a tutorial funnel runs.
+        if (FunnelManager* funnels = FunnelManager::Instance(); funnels && self->_parts.blueprintFilter)
+            self->_state->subscriptions.Add(funnels->AFunnelIsInProgress().Subscribe([self](const bool& inProgress) {
+                if (self && self->_parts.blueprintFilter) self->_parts.blueprintFilter->interactable = !inProgress;
+            }));
         if (self->_parts.blueprintFilter)
             self->_parts.blueprintFilter->onValueChanged.AddListener([self](bool) {
                 if (self) self->UpdateViewList();
@@ -213,7 +263,19 @@ void UIBuilder::OnDestroy() {
     UIWindow::OnDestroy();
 }
 
-void UIBuilder::InitializeActions() { UIWindow::InitializeActions(); }
+void UIBuilder::InitializeActions() {
+    UIWindow::InitializeActions();
+    LastSelected().SetValue(nullptr);
+}
+
+BuildableReactiveVariable& UIBuilder::LastSelectedBuildable() { return LastSelected(); }
+
+void UIBuilder::ScrollToLastSelected() {
+    Buildable* last = LastSelected().Value();
+    if (!last || !last->Configuration()) return;
+    if (_parts.adapter) _parts.adapter->ScrollTo(last);
+    SelectCategory(last->Configuration()->Category(), true);
+}
 
 void UIBuilder::OpenActions() {
     UIWindow::OpenActions();
@@ -291,6 +353,9 @@ void UIBuilder::SelectCategory(BuildableCategory category, bool resetSubCategory
         }
     SetSubCategoryButtons();
     SelectSubCategory(resetSubCategory ? BuildableSubCategory::None : _currentSubCategory);
+    // Back to the top of the list.
+    if (_parts.builderItemsHolder)
+        if (auto* rect = _parts.builderItemsHolder->gameObject()->GetComponent<RectTransform>()) rect->anchoredPosition = {0, 0};
 }
 
 void UIBuilder::SetSubCategoryButtons() {
@@ -362,7 +427,14 @@ int32_t UIBuilder::GeneralAviationFlightsPerDay() {
 
 std::string UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory sub) {
     GameEngineBuildableManager* manager = Manager();
+    const int64_t now = GameEngine::GetTime();
+    // Passengers an hour: 60 x the summed speeds (passengers a minute).
+    auto paxPerHour = [](float perMinute) { return Line("UI/BuilderUI/BuildableSubCategory/Details/PaxPerHour", FloatText(60.0f * perMinute), 11); };
     switch (sub) {
+    case BuildableSubCategory::CheckIn: return paxPerHour(manager ? SummedPaxSpeed(manager->CheckInDesks(), now) : 0.0f);
+    case BuildableSubCategory::Boarding: return paxPerHour(manager ? SummedPaxSpeed(manager->BoardingDesks(), now) : 0.0f);
+    case BuildableSubCategory::Security:
+        return paxPerHour(manager ? SummedPaxSpeed(manager->SecurityGates(), now) + SummedPaxSpeed(manager->PoliceControls(), now) : 0.0f);
     case BuildableSubCategory::Ramp: {
         float total = 0;
         if (manager) {
@@ -375,12 +447,45 @@ std::string UIBuilder::ComputeSubCategoryDetails(BuildableSubCategory sub) {
         }
         return Line("UI/BuilderUI/BuildableSubCategory/Details/AircraftPerDay", std::to_string(static_cast<int64_t>(total)), 2);
     }
+    case BuildableSubCategory::Fuel: {
+        int64_t capacity = 0;
+        if (manager)
+            for (FuelDepot* depot : std::as_const(manager->FuelDepots()))
+                if (depot) capacity += depot->Twin().Capacity(now);
+        return Line("UI/BuilderUI/BuildableSubCategory/Details/Capacity", std::to_string(capacity), 3);
+    }
+    case BuildableSubCategory::Catering: {
+        int64_t capacity = 0;
+        if (manager)
+            for (CateringBuilding* building : std::as_const(manager->CateringBuildings()))
+                if (building) capacity += building->Twin().Capacity(now);
+        return Line("UI/BuilderUI/BuildableSubCategory/Details/Capacity", std::to_string(capacity), 8);
+    }
+    case BuildableSubCategory::Shop:
+    case BuildableSubCategory::Restaurant:
+    case BuildableSubCategory::Fashion:
+    case BuildableSubCategory::Luxury: return GetLocalizedShopRevenueDetails(sub);
     case BuildableSubCategory::Worksite:
     case BuildableSubCategory::WorksiteExterior:
         DebugUtils::ReportIssue(SubCategoryOutOfRange(DebugUtils::CreateDebugMessage("subCategorySelected has no details: " + EnumName(sub))));
         return {};
-    default: return {};
+    default:
+        // A value outside the enumeration is out of range like the worksites.
+        if (static_cast<int>(sub) < 0 || static_cast<int>(sub) > static_cast<int>(BuildableSubCategory::Stash)) {
+            DebugUtils::ReportIssue(SubCategoryOutOfRange(DebugUtils::CreateDebugMessage("subCategorySelected is out of range: " +
+                                                                                        std::to_string(static_cast<int>(sub)))));
+        }
+        return {};
     }
+}
+
+std::string UIBuilder::GetLocalizedShopRevenueDetails(BuildableSubCategory sub) {
+    int64_t income = 0;
+    if (GameEngineBuildableManager* manager = Manager())
+        for (Shop* shop : std::as_const(manager->Shops()))
+            if (shop && shop->Configuration() && shop->Configuration()->SubCategory() == sub) income += shop->Twin().IncomeByPaxAmount();
+    std::string text = Line("UI/BuilderUI/BuildableSubCategory/Details/RevenuePerPax", std::to_string(income), 0);
+    return Replace(text, SecondSpriteLocalizationKey, SpriteTag(11));
 }
 
 bool UIBuilder::ApplyCategory(Buildable* buildable) const {
@@ -414,20 +519,82 @@ void UIBuilder::UpdateViewList() {
 }
 
 void UIBuilder::Rebuild() {
-    DestroyChildren(_parts.builderItemsHolder);
-    _cards.clear();
-    int index = 0;
-    for (Buildable* buildable : _viewList) {
-        UIBuilderItem* item = MakeCard(_parts.builderItemsHolder, 10.0f + (kCardWidth + 10) * static_cast<float>(index), -130, Element());
-        item->SetBuildable(buildable);
-        if (auto* path = item->gameObject()->GetComponent<BuilderItemPathHolder>()) path->SetBuildable(buildable);
-        _cards.push_back(item);
-        ++index;
-    }
+    if (_parts.adapter) _parts.adapter->SetContent(_viewList);
+}
+
+std::vector<UIBuilderItem*> UIBuilder::Cards() const {
+    std::vector<std::pair<int, UIBuilderItem*>> shown;
+    if (_parts.builderItemsHolder)
+        for (int i = 0; i < _parts.builderItemsHolder->ChildCount(); ++i) {
+            GameObject* child = _parts.builderItemsHolder->GetChild(i)->gameObject();
+            auto* cell = child->GetComponent<QuenbyRV::ViewHolder>();
+            auto* card = child->GetComponent<UIBuilderItem>();
+            if (child->ActiveSelf() && cell && card && card->GetBuildable() && cell->AdapterPosition() != QuenbyRV::NoPosition)
+                shown.emplace_back(cell->AdapterPosition(), card);
+        }
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<UIBuilderItem*> cards;
+    for (const auto& [position, card] : shown) cards.push_back(card);
+    return cards;
+}
+
+// ---- the list ----
+
+void UIBuilderAdapter::SetContent(const std::vector<Buildable*>& content) {
+    _viewList.Clear();
+    for (Buildable* buildable : content) _viewList.Add(buildable);
+}
+
+void UIBuilderAdapter::Refresh() { NotifyItemRangeChanged(0, Count()); }
+
+void UIBuilderAdapter::ScrollTo(Buildable* item) {
+    auto* list = GetComponent<QuenbyRV::RecyclerView>();
+    if (!list) return;
+    engine::Ref<UIBuilderAdapter> self(this);
+    engine::Ref<QuenbyRV::RecyclerView> view(list);
+    list->AddPostUpdateViewsCall([self, view, item] {
+        if (!self || !view) return;
+        const int index = self->_viewList.IndexOf(item);
+        if (index >= 0) view->ScrollToPosition(index);
+    });
+    list->SetViewsDirty();
+}
+
+uint32_t UIBuilderAdapter::GetItemViewType(int /*position*/) { return kCardViewType; }
+
+const engine::Prefab& UIBuilderAdapter::GetPrefabForType(uint32_t /*viewType*/) { return _itemPrefab; }
+
+void UIBuilderAdapter::OnBindViewHolder(QuenbyRV::ViewHolder& holder, int position) {
+    UserInterfaceUtils::InitializeFunnelInfoIfNeeded(holder, position);
+    holder.Bind(std::any(_viewList.Get(position)));
+}
+
+std::any UIBuilderAdapter::GetItemAt(int position) { return std::any(_viewList.Get(position)); }
+
+void UIBuilderAdapter::DelayedStart() {
+    Adapter::DelayedStart();
+    _attached.Dispose();
+    _attached = QuenbyRV::RecyclerViewReactiveExtensions::AttachToAdapter(_viewList, *this);
+    // Kinds set before the list followed them reached no card.
+    NotifyDataSetChanged();
+}
+
+engine::Prefab UIBuilder::CardTemplate(Orvelle::ScreenElement* viewedOn) {
+    return engine::Prefab("Card", [viewedOn](GameObject& root) {
+        // The list sets the cell's place; the card brings its size.
+        BuildCard(root, 0, 0, viewedOn);
+        root.AddComponent<QuenbyRV::MultiViewReactiveViewHolder>()->_viewType._value = kCardViewType;
+    });
 }
 
 UIBuilderItem* UIBuilder::MakeCard(engine::Transform* parent, float x, float y, Orvelle::ScreenElement* viewedOn) {
-    GameObject* card = GameObject::Create("Card", parent);
+    return BuildCard(*GameObject::Create("Card", parent), x, y, viewedOn);
+}
+
+namespace {
+
+UIBuilderItem* BuildCard(GameObject& root, float x, float y, Orvelle::ScreenElement* viewedOn) {
+    GameObject* card = &root;
     Place(card, {0, 1}, {x, y}, {kCardWidth, kCardHeight});
     UIBuilderItem::Parts parts;
     parts.background = AddImage(card, {0.16f, 0.22f, 0.32f, 0.95f}, true);
@@ -452,13 +619,16 @@ UIBuilderItem* UIBuilder::MakeCard(engine::Transform* parent, float x, float y, 
     }
     card->AddComponent<BuilderItemPathHolder>();
     AddBuilderBadge(card, viewedOn);
-    return card->AddComponent<UIBuilderItem>(parts);
+    auto* item = card->AddComponent<UIBuilderItem>(parts);
+    card->AddComponent<UIBuilderItemSelectable>(&LastSelected());
+    return item;
 }
+
+}  // namespace
 
 void UIBuilder::Refresh() {
     UpdateWorkersCount();
-    for (UIBuilderItem* card : _cards)
-        if (card) card->Refresh();
+    if (_parts.adapter) _parts.adapter->Refresh();
 }
 
 void UIBuilder::UpdateWorkersCount() {
@@ -559,9 +729,24 @@ UIBuilder* UIBuilder::CreateInScene() {
         parts.moveToRamp = toRamp->gameObject()->AddComponent<OpenBuilderAndMoveToRampButton>();
         toRamp->gameObject()->SetActive(false);
     }
-    GameObject* items = GameObject::Create("Items", panel->transform());
-    engine::ui::RectTransform* itemsRect = Place(items, {0, 1}, {0, 0}, {2000, kPanelHeight});
+    // The recycled list of cards below the filters, built inactive so that its parts are set
+    // before they wake.
+    GameObject* list = GameObject::Create("ItemList", panel->transform());
+    list->SetActive(false);
+    engine::ui::RectTransform* itemsRect = Place(list, {0, 1}, {kCardSpacing, -130}, {2000, kCardHeight});
+    list->AddComponent<engine::ui::RectMask2D>();
+    GameObject* items = GameObject::Create("Items", list->transform());
+    auto* scroll = list->AddComponent<engine::ui::ScrollRect>();
+    scroll->content = items->AddComponent<RectTransform>();
+    scroll->inertia = false;
     parts.builderItemsHolder = items->transform();
+    parts.adapter = list->AddComponent<UIBuilderAdapter>(CardTemplate(element));
+    auto* layout = list->AddComponent<QuenbyRV::LinearLayout>();
+    layout->_spacing = kCardSpacing;
+    layout->_orientation = QuenbyRV::Axis::Horizontal;
+    layout->_expandingDirection = QuenbyRV::Direction::End;
+    list->AddComponent<QuenbyRV::RecyclerView>();
+    list->SetActive(true);
     UIBuilderAnimations::Parts animation;
     animation.backgroundFade = background;
     animation.scrollRectTransform = itemsRect;

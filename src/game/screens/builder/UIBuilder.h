@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config/BuildableCategory.h"
+#include "engine/Prefab.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/screens/framework/UIWindow.h"
+#include "game/screens/kit/recycler/Adapter.h"
+#include "rx/Disposable.h"
+#include "rx/ReactiveCollection.h"
 
 namespace airport {
 
 class Buildable;
+class BuildableReactiveVariable;
 class OpenBuilderAndMoveToRampButton;
 class Ramp;
 class UIBuilderItem;
@@ -26,6 +31,39 @@ class Toggle;
 class Button;
 }  // namespace engine::ui
 
+// The catalogue's recycled list: one card a kind, in the window's order. The cards are copies of
+// one template; a card scrolled out of view is bound again to the kind that comes in.
+class UIBuilderAdapter : public QuenbyRV::Adapter {
+public:
+    explicit UIBuilderAdapter(engine::Prefab itemPrefab) : _itemPrefab(std::move(itemPrefab)) {}
+    ~UIBuilderAdapter() override { _attached.Dispose(); }
+
+    // Empties the list, then appends the kinds in order.
+    void SetContent(const std::vector<Buildable*>& content);
+    // Every visible card is bound again.
+    void Refresh();
+    // After the list's next view update, it scrolls to the first position holding this very kind
+    // (nowhere for a kind not listed).
+    void ScrollTo(Buildable* item);
+    const rx::ReactiveCollection<Buildable*>& ViewList() const { return _viewList; }
+
+    int Count() const override { return _viewList.Count(); }
+    uint32_t GetItemViewType(int position) override;
+    const engine::Prefab& GetPrefabForType(uint32_t viewType) override;
+    void OnBindViewHolder(QuenbyRV::ViewHolder& holder, int position) override;
+    std::any GetItemAt(int position) override;
+
+protected:
+    // The list follows the kinds' collection for the adapter's life.
+    void DelayedStart() override;
+    void OnDestroy() override { _attached.Dispose(); }
+
+private:
+    engine::Prefab _itemPrefab;
+    rx::ReactiveCollection<Buildable*> _viewList;
+    rx::Disposable _attached;
+};
+
 class UIBuilder : public UIWindow {
 public:
     static constexpr const char* ValueLocalizationKey = "#VALUE";
@@ -36,7 +74,9 @@ public:
         engine::ui::Canvas* canvas = nullptr;
         engine::Transform* categoryButtonsHolder = nullptr;
         engine::Transform* subCategoryButtonsHolder = nullptr;
+        // The content of the recycled list of cards, and its adapter.
         engine::Transform* builderItemsHolder = nullptr;
+        UIBuilderAdapter* adapter = nullptr;
         engine::ui::Text* subCategoryText = nullptr;
         engine::ui::Text* subCategoryDetailsText = nullptr;
         engine::ui::Text* totalCurrentWorkersCount = nullptr;
@@ -56,19 +96,28 @@ public:
     // details, limit, lock text, the skin button and the skin panel's close button. With a screen,
     // its badge is marked seen once shown there.
     static UIBuilderItem* MakeCard(engine::Transform* parent, float x, float y, Orvelle::ScreenElement* viewedOn = nullptr);
+    // The same card as the list's template: a recycled cell that shows the kind bound to it.
+    static engine::Prefab CardTemplate(Orvelle::ScreenElement* viewedOn);
 
     void SelectCategory(BuildableCategory category, bool resetSubCategory);
     void SelectSubCategory(BuildableSubCategory subCategorySelected);
     void Refresh();
     void UpdateWorkersCount();
     static void ResetBuilderCategoriesOnNextOpen();
+    // The catalogue model a card last asked to place (emptied the first time the window shows).
+    static BuildableReactiveVariable& LastSelectedBuildable();
+    // With a last selected kind: the list scrolls to it and its category is selected.
+    void ScrollToLastSelected();
 
     static bool IsActiveCategory(BuildableCategory category);
     bool ApplyCategory(Buildable* buildable) const;
     bool ApplyFilters(Buildable* buildable) const;
-    // The capacity line of a sub-category; empty for one without a line. An out-of-range value
-    // is reported and gives the empty text.
+    // The capacity line of a sub-category over the placed airport at the current game time;
+    // empty for one without a line. The worksites and a value outside the enumeration are
+    // reported and give the empty text.
     static std::string ComputeSubCategoryDetails(BuildableSubCategory subCategory);
+    // The summed income a passenger of the placed shops of that sub-category.
+    static std::string GetLocalizedShopRevenueDetails(BuildableSubCategory subCategory);
     // The general-aviation flights a ramp receives a day (0 for a mean delay of 0 or below).
     static int32_t GeneralAviationFlightsPerDay();
     // The first active ramp without a boarding desk; none when every ramp has one.
@@ -79,7 +128,8 @@ public:
     const std::vector<Buildable*>& ViewList() const { return _viewList; }
     const std::vector<BuildableSubCategory>& SubCategoryButtons() const { return _subCategoryButtons; }
     const std::vector<BuildableCategory>& CategoryButtons() const { return _categoryButtons; }
-    const std::vector<UIBuilderItem*>& Cards() const { return _cards; }
+    // The cards the list shows now, in list order.
+    std::vector<UIBuilderItem*> Cards() const;
 
 protected:
     void Start() override;
@@ -101,7 +151,6 @@ private:
     std::vector<BuildableCategory> _categoryButtons;
     std::vector<BuildableSubCategory> _subCategoryButtons;
     std::vector<Buildable*> _viewList;
-    std::vector<UIBuilderItem*> _cards;
     struct State;
     std::unique_ptr<State> _state;
 };

@@ -47,10 +47,14 @@
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/builder/BuildableExtensions.h"
 #include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/BuildableReactiveVariable.h"
 #include "game/scene/builder/BuilderContentManager.h"
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/builder/UIBuildableSkinSelection.h"
+#include "game/screens/builder/UIBuilderNotifications.h"
+#include "game/screens/kit/UserInterfaceUtils.h"
+#include "game/screens/kit/recycler/ZelReactiveViewHolder.h"
 #include "game/services/airlines/AirlineExtensions.h"
 #include "game/services/airlines/Player.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
@@ -229,9 +233,11 @@ void UIBuilderItem::SetInformationShown(bool shown) {
 
 void UIBuilderItem::Awake() {
     engine::Ref<UIBuilderItem> self(this);
-    if (_parts.button)
-        _parts.button->onClick.AddListener([self] {
-            if (self && self->_state != State::SkinSelection) self->OnSelected();
+    if (auto* cell = GetComponent<QuenbyRV::ZelReactiveViewHolder>())
+        _binding = cell->ObserveBindData<Buildable*>().Subscribe([self](Buildable* const& buildable) {
+            if (!self) return;
+            self->SetBuildable(buildable);
+            if (auto* path = self->GetComponent<BuilderItemPathHolder>()) path->SetBuildable(buildable);
         });
     if (_parts.skinButton)
         _parts.skinButton->onClick.AddListener([self] {
@@ -243,6 +249,11 @@ void UIBuilderItem::Awake() {
         _parts.infoToggle->onClick.AddListener([self] {
             if (self) self->SetInformationShown(!self->InformationShown());
         });
+}
+
+void UIBuilderItem::OnDisable() {
+    // A card put back in its list's pool is at no position for the tutorial.
+    UserInterfaceUtils::InitializeFunnelInfoIfNeeded(*this, -1);
 }
 
 void UIBuilderItem::SetSelectedSkin(BuildableSkin* skin) {
@@ -340,11 +351,23 @@ void UIBuilderItem::RefreshLayout() {
         if (front) front->gameObject()->SetActive(!verso);
 }
 
-void UIBuilderItem::OnSelected() {
-    Buildable* buildable = _buildable;
+void UIBuilderItemSelectable::Awake() {
+    _selectable = GetComponent<engine::ui::Button>();
+    _builderItem = GetComponent<UIBuilderItem>();
+    if (!_selectable) return;
+    engine::Ref<UIBuilderItemSelectable> self(this);
+    _selectable->onClick.AddListener([self] {
+        UIBuilderItem* item = self ? self->_builderItem : nullptr;
+        // The skin panel's copy of a card shows the kind; it starts nothing.
+        if (item && item->CurrentState() != UIBuilderItem::State::SkinSelection) self->OnSelected(item->GetBuildable());
+    });
+}
+
+void UIBuilderItemSelectable::OnSelected(Buildable* buildable) {
     if (!buildable) return;
+    BuildableSkin* skin = _builderItem ? _builderItem->SelectedSkin() : nullptr;
     if (FunnelInProgress()) {
-        SendConstructionRequest(buildable, _selectedSkin);
+        SendConstructionRequest(buildable, skin);
         return;
     }
     if (BuildableExtensions::HasReachedConstructionLimit(*buildable)) {
@@ -352,25 +375,26 @@ void UIBuilderItem::OnSelected() {
         return;
     }
     if (BuildableExtensions::ExistInInventory(*buildable)) {
-        SendConstructionRequest(buildable, _selectedSkin);
+        SendConstructionRequest(buildable, skin);
         return;
     }
     if (BuildableExtensions::IsBlueprintReadyToUnlock(*buildable)) {
-        ActivateBlueprint();
+        if (_builderItem) _builderItem->ActivateBlueprint();
         return;
     }
     BuilderContentManager* content = BuilderContentManager::Instance();
     if (!content || !content->IsConstructable(buildable)) return;
     if (!BuilderEngine::CanAddBuildableInConstruction(*buildable)) return;
-    SendConstructionRequest(buildable, _selectedSkin);
+    SendConstructionRequest(buildable, skin);
 }
 
-void UIBuilderItem::SendConstructionRequest(Buildable* buildable, BuildableSkin* skin) {
+void UIBuilderItemSelectable::SendConstructionRequest(Buildable* buildable, BuildableSkin* skin) {
+    if (_lastSelectedBuildable) _lastSelectedBuildable->SetValue(buildable);
     engine::Debug::Log("[Builder] Placement asked for " + (buildable ? buildable->BuildableId() : std::string()));
     platform::Messenger::Broadcast<Buildable*, BuildableSkin*>(BroadcastEvents::BuildableSelectedInBuilder, buildable, skin);
 }
 
-void UIBuilderItem::SendLimitReachedFeedback(const Buildable& buildable) {
+void UIBuilderItemSelectable::SendLimitReachedFeedback(const Buildable& buildable) {
     const BuildableLevelingData* leveling = BuildableExtensions::LevelingData(buildable);
     const std::string text = Replace(platform::Localization::Translate(BuildablePlacer::OverBuildableLimitLocKey), "#COUNT",
                                      std::to_string(leveling ? leveling->GetCurrentBuildLimit() : 0));

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/MonoBehaviour.h"
+#include "rx/Disposable.h"
 
 namespace airport {
 
 class Buildable;
+class BuildableReactiveVariable;
 class BuildableSkin;
 namespace engine::ui {
 class Text;
@@ -42,6 +44,7 @@ public:
         std::vector<engine::ui::Text*> infoLines;
     };
     explicit UIBuilderItem(Parts parts) : _parts(parts) {}
+    ~UIBuilderItem() override { _binding.Dispose(); }
 
     void SetBuildable(Buildable* buildable);
     void Refresh();
@@ -73,22 +76,45 @@ public:
     void SwitchToSkinSelectionState();
     engine::ui::Button* CloseSkinButton() const { return _parts.closeSkinButton; }
 
-    // The tap.
-    void OnSelected();
-    static void SendConstructionRequest(Buildable* buildable, BuildableSkin* skin);
-    static void SendLimitReachedFeedback(const Buildable& buildable);
     void ActivateBlueprint();
 
 protected:
+    // On a list cell: each kind bound to the cell is shown, and given to the card's badge path.
     void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override { _binding.Dispose(); }
 
 private:
     void RefreshLayout();
+    rx::Disposable _binding;
 
     Parts _parts;
     Buildable* _buildable = nullptr;
     BuildableSkin* _selectedSkin = nullptr;
     State _state = State::Available;
+};
+
+// On a card: turns a tap into a placement request for the card's kind, the blueprint's activation,
+// or the reason it cannot be built; a request is remembered as the last selected buildable.
+class UIBuilderItemSelectable : public engine::MonoBehaviour {
+public:
+    explicit UIBuilderItemSelectable(BuildableReactiveVariable* lastSelectedBuildable) : _lastSelectedBuildable(lastSelectedBuildable) {}
+
+    // During a tutorial funnel: the request, no test. Else the first that applies: the build
+    // limit reached (its popup); held in the inventory (the request); a held blueprint (activated,
+    // no placement); not constructable (nothing); no free workers (the worker check's feedback);
+    // the request.
+    void OnSelected(Buildable* buildable);
+    void SendConstructionRequest(Buildable* buildable, BuildableSkin* skin);
+    static void SendLimitReachedFeedback(const Buildable& buildable);
+
+protected:
+    void Awake() override;
+
+private:
+    BuildableReactiveVariable* _lastSelectedBuildable;
+    engine::ui::Button* _selectable = nullptr;
+    UIBuilderItem* _builderItem = nullptr;
 };
 
 }  // namespace airport

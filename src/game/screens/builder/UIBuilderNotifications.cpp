@@ -86,10 +86,26 @@ void HomepageBuilderNotificationPathHolder::Awake() {
 }
 
 void BuilderItemPathHolder::SetBuildable(const Buildable* buildable) {
-    if (buildable)
-        Path().SetValue(UIBuilderNotificationManager::GetBuildableNotificationPath(*buildable));
-    else
-        Path().SetValue(std::nullopt);
+    if (!buildable) Path().SetValue(std::nullopt);
+    _buildable.SetValue(buildable);
+}
+
+std::string BuilderItemPathHolder::GetBuildableSubPath(const Buildable& buildable) {
+    const BuildableConfiguration* configuration = buildable.Configuration();
+    return Pipwhistle::ReactiveTreeInt::GetPath({CategoryName(configuration ? configuration->Category() : BuildableCategory::None), buildable.BuildableId()});
+}
+
+void BuilderItemPathHolder::UpdatePath(const std::vector<std::string>& keys) { Path().SetValue(Pipwhistle::ReactiveTreeInt::GetPath(keys)); }
+
+void BuilderItemPathHolder::OnEnable() {
+    _subscription.Dispose();
+    engine::Ref<BuilderItemPathHolder> self(this);
+    _subscription = rx::CombineLatest(rx::Observable<bool>(UIManager::IsExteriorView()), rx::Observable<const Buildable*>(_buildable))
+                        .Subscribe([self](const std::tuple<bool, const Buildable*>& latest) {
+                            const auto& [exterior, buildable] = latest;
+                            if (!self || !buildable) return;
+                            self->UpdatePath({UIBuilderNotificationManager::GetInteriorExteriorName(exterior), GetBuildableSubPath(*buildable)});
+                        });
 }
 
 void BuilderCategoryNotificationPathHolder::Start() {

@@ -13,12 +13,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Object.h"
 #include "engine/Vector2.h"
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/config/UIButtonStyle.h"
 #include "game/data/core/GameReadyComponent.h"
 #include "game/screens/kit/NotificationBadgeViews.h"
@@ -73,10 +74,25 @@ private:
     rx::Disposable _subscription;
 };
 
-// A card: its kind's leaf.
+// A card: "side/category/id" from the view shown and the kind bound to the card, so that a card
+// left bound while the view switches follows the view (none until a kind is bound).
 class BuilderItemPathHolder : public Pipwhistle::NotificationBadgePathHolderBase {
 public:
+    ~BuilderItemPathHolder() override { _subscription.Dispose(); }
     void SetBuildable(const Buildable* buildable);
+    // The category's name and the configuration id, joined by "/".
+    static std::string GetBuildableSubPath(const Buildable& buildable);
+    void UpdatePath(const std::vector<std::string>& keys);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _subscription.Dispose(); }
+    void OnDestroy() override { _subscription.Dispose(); }
+
+private:
+    // The catalogue model bound: a template the content manager keeps for the game.
+    rx::ReactiveProperty<const Buildable*> _buildable{nullptr};
+    rx::Disposable _subscription;
 };
 
 class BuilderUICategoryButton : public engine::MonoBehaviour {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/MonoBehaviour.h"
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 
 namespace airport {
 namespace engine::ui {

@@ -13,7 +13,7 @@
 
 #include "engine/MonoBehaviour.h"
 #include "engine/Prefab.h"
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/config/ScreenConfig.h"
 #include "game/data/orvelle/BaseButton.h"
 #include "game/screens/framework/TypedScreens.h"

@@ -1,6 +1,11 @@
 #include "game/services/airlines/AirlineObjective.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "game/data/config/Airline.h"
+#include "game/data/core/GameData.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/core/ObservableExtensions.h"
 #include "game/services/airlines/AirlineRecording.h"
@@ -9,6 +14,28 @@ namespace airport {
 
 AirlineObjective::AirlineObjective(const AirlineObjectiveData* objective, const Airline* airline, float progress)
     : Objective(objective, progress), _airline(airline) {}
+
+template class Objective<AirlineObjectiveData, AirlineObjectiveRow>;
+
+AirlineObjectiveRow AirlineObjective::Save() const {
+    return AirlineObjectiveRow(ObjectiveId(), Progress().Value(), IsCompleted().Value(), AirlineId());
+}
+
+void AirlineObjective::BindToAirline(const AirlineObjectiveRow& row) {
+    const Airline* airline = GameData::GetAirline(row.AirlineId());
+    if (!airline) throw std::invalid_argument("The airline " + row.AirlineId() + " of an unlock objective is not configured");
+    const std::string id = ObjectiveId();
+    const auto& conditions = airline->UnlockConditions();
+    const auto found = std::find_if(conditions.begin(), conditions.end(), [&id](const AirlineObjectiveData* c) { return c && c->Id() == id; });
+    if (found == conditions.end()) throw std::invalid_argument("The airline " + row.AirlineId() + " has no unlock condition " + id);
+    _airline = airline;
+    SetData(*found);
+}
+
+void AirlineObjective::Restore(const AirlineObjectiveRow& row) {
+    BindToAirline(row);
+    Objective::Restore(row);
+}
 
 void AirlineObjective::FollowWhenLoaded() {
     _followUp = ObservableExtensions::WhereTrueOnceSubscribe(GameInitializationStatus::SaveFileLoaded(), [this] {

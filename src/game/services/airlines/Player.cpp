@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
 #include "game/data/config/AirportWorthInfo.h"
@@ -28,14 +29,22 @@ Player* Player::CreateInScene(const Settings& settings) {
 }
 
 Player::Settings Player::SettingsFrom(const ContentPack& content) {
-    static auto* kept = new std::vector<std::unique_ptr<CurrencySettings>>();
-    kept->push_back(std::make_unique<CurrencySettings>());
-    kept->back()->Set(content.All<CurrencyInfo>(), {});
+    // The pack's currency set-up (currencies/currency_settings.json): the currencies and what each
+    // is worth in dollars, which every refund goes by. A pack without one gets its currencies and
+    // no conversion: nothing it sells is refunded, and the log says why.
+    CurrencySettings* currencies = content.Get<CurrencySettings>();
+    if (!currencies) {
+        static auto* kept = new std::vector<std::unique_ptr<CurrencySettings>>();
+        kept->push_back(std::make_unique<CurrencySettings>());
+        kept->back()->Set(content.All<CurrencyInfo>(), {});
+        currencies = kept->back().get();
+        engine::Debug::LogWarning("[Player] The content pack has no CurrencySettings: no currency converts to dollars, so sales refund nothing");
+    }
     Settings settings;
     settings.playerInfo = content.Get<PlayerInfo>();
     settings.relationshipInfo = content.Get<AirlineRelationshipInfo>();
     settings.playerLevelSettings = content.Get<PlayerLevelSettings>();
-    settings.currencySettings = kept->back().get();
+    settings.currencySettings = currencies;
     settings.missionSettings = content.Get<MissionSettings>();
     settings.contractSettings = content.Get<ContractSettings>();
     settings.planningSlotsConfig = content.Get<PlanningSlotsConfig>();

@@ -15,7 +15,6 @@ class BuildablePlacer;
 class ContentPack;
 class ContractSettings;
 class CurrencySettings;
-class DatabaseUserSave;
 class MissionSettings;
 class PlanningSlotsConfig;
 class PlayerCamera;
@@ -57,9 +56,6 @@ public:
     static const AirportWorthInfo* AirportWorth();
     // The game's one inventory (it outlives the scene object: the save listens to it).
     static PlayerInventory& Inventory();
-    // The buildable, blueprint, buildable-skin and aircraft inventories from their save tables, in
-    // that order (defined with the save's rows; the save loader calls it last of the models).
-    static void Restore(DatabaseUserSave& save);
 
     PlayerCamera* GetPlayerCamera() const { return _settings.playerCamera; }
     BuildablePlacer* GetBuildablePlacer() const { return _settings.buildablePlacer; }

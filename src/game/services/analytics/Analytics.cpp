@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -355,9 +356,16 @@ void Analytics::LogDailyAnalyticsEventsIfNeeded() {
     const std::vector<BuildableAnalyticsInfo> interior = sources.equipment ? sources.equipment(true) : std::vector<BuildableAnalyticsInfo>{};
     const std::vector<BuildableAnalyticsInfo> exterior = sources.equipment ? sources.equipment(false) : std::vector<BuildableAnalyticsInfo>{};
 
+    // "inspection" first, then each other available service once: the inspection is a service of
+    // the game data too, and a list may name one twice.
     std::string services = "inspection";
+    std::vector<std::string> listed{"inspection"};
     if (sources.availableServices)
-        for (const std::string& id : sources.availableServices()) services += ", " + id;
+        for (const std::string& id : sources.availableServices()) {
+            if (std::find(listed.begin(), listed.end(), id) != listed.end()) continue;
+            listed.push_back(id);
+            services += ", " + id;
+        }
     LogEvent("player_profile", true, false,
              {{"commercial_flights", sources.commercialFlights ? sources.commercialFlights() : int32_t{0}},
               {"ga_flight", sources.generalAviationFlights ? sources.generalAviationFlights() : int32_t{0}},

@@ -20,7 +20,7 @@ void FirebaseInitializer::Awake() {
             engine::Debug::LogError(std::string(kUnresolved) + platform::DependencyStatusName(status));
             return;
         }
-        engine::Debug::Log(kInitialized);
+        engine::Debug::LogVerbose(kInitialized);  // a start-up detail: the log stays quiet as services come
         GameInitializationStatus::FirebaseInitialized().Raise();
     });
 }

@@ -39,7 +39,7 @@ void ImageStorageInitializer::Awake() {
     // The purge waits for the index's tables, which the init stream's completion stands for.
     subscriptions_.Add(store.Init(engine::Application::PersistentDataPath() + "/Images.db", _maxConcurrentDownload, 1)
                            .ObserveOnMainThread()
-                           .Subscribe([](const rx::Unit&) { engine::Debug::Log(kInitialized); },
+                           .Subscribe([](const rx::Unit&) { engine::Debug::LogVerbose(kInitialized); },
                                       [](std::exception_ptr e) { engine::Debug::LogException(e); },
                                       [this] {
                                           subscriptions_.Add(Glimmerby::ImageStorage::Instance()

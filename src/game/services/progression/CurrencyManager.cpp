@@ -80,10 +80,18 @@ CurrencyType TypeOf(const FinancialOperation& operation) {
     return operation.Currency() ? operation.Currency()->Type() : CurrencyType::None;
 }
 
-// A copy of the operation valued -|value|: what a debit records.
-FinancialOperation NegatedCopy(const FinancialOperation& operation) {
+// What a booking of `value` moved once the balance was set to `desired`: the value less the part
+// that the currency's limits (a floor, a ceiling, the 64-bit range) kept out of the balance. The
+// ledger books this, so that a balance stays its start plus its ledger. No currency: the value.
+int64_t Moved(const Currency* currency, int64_t value, int64_t desired) {
+    if (!currency) return value;
+    return SaturatingMath::Subtract(value, SaturatingMath::Subtract(desired, currency->Value()));
+}
+
+// A copy of the operation valued `value`.
+FinancialOperation ValuedCopy(const FinancialOperation& operation, int64_t value) {
     FinancialOperation copy = operation;
-    copy.SetValue(NegatedMagnitude(operation.Value()));
+    copy.SetValue(value);
     return copy;
 }
 
@@ -121,10 +129,14 @@ int64_t ExecuteBehaviour(const CurrencyBehaviour& behaviour, FinancialOperation&
             CurrencyManager::Pay(operation, error, true);
             return operation.Value();
         }
-        case CurrencyBehaviourKind::AddEventTokenBehaviour:
+        case CurrencyBehaviourKind::AddEventTokenBehaviour: {
             if (!LiveEventManager::MainEventInProgress()) return 0;
-            CurrencyManager::SaveOperation(operation, "none");
-            return CurrencyManager::AddAmount(CurrencyManager::GetCurrency(TypeOf(operation)), operation.Value());
+            Currency* currency = CurrencyManager::GetCurrency(TypeOf(operation));
+            const int64_t desired = SaturatingMath::Add(currency ? currency->Value() : 0, operation.Value());
+            const int64_t change = CurrencyManager::AddAmount(currency, operation.Value());
+            CurrencyManager::SaveOperation(ValuedCopy(operation, Moved(currency, operation.Value(), desired)), "none");
+            return change;
+        }
         case CurrencyBehaviourKind::RemoveEventTokenBehaviour: return CurrencyManager::RemoveAmount(operation);
         case CurrencyBehaviourKind::None: break;
     }
@@ -291,9 +303,12 @@ int64_t CurrencyManager::AddAmount(const FinancialOperation& operation) {
             FinancialOperation credited = operation;
             return ExecuteBehaviour(operation.Currency()->CustomAdd(), credited);
         }
-        SaveOperation(operation, "none");
         // The sum is taken on the operation's own currency and written to the one its type resolves to.
-        return SetAmount(GetCurrency(TypeOf(operation)), SaturatingMath::Add(GetAmount(operation.Currency()), operation.Value()));
+        Currency* target = GetCurrency(TypeOf(operation));
+        const int64_t desired = SaturatingMath::Add(GetAmount(operation.Currency()), operation.Value());
+        const int64_t change = SetAmount(target, desired);
+        SaveOperation(ValuedCopy(operation, Moved(target, operation.Value(), desired)), "none");
+        return change;
     });
 }
 
@@ -301,8 +316,10 @@ int64_t CurrencyManager::AddAmount(FinancialOperationId id, CurrencyType currenc
     Currency* currency = GetCurrency(currencyType);
     const FinancialOperation operation(id, currency ? currency->Info() : nullptr, amount, category, true);
     return AsOneBooking([&] {
-        SaveOperation(operation, "none");
-        return AddAmount(currency, amount);
+        const int64_t desired = SaturatingMath::Add(currency ? currency->Value() : 0, amount);
+        const int64_t change = AddAmount(currency, amount);
+        SaveOperation(ValuedCopy(operation, Moved(currency, amount, desired)), "none");
+        return change;
     });
 }
 
@@ -310,15 +327,21 @@ int64_t CurrencyManager::AddHardCurrency(FinancialOperationId id, int64_t amount
     Currency* currency = GetCurrency(CurrencyType::HardCurrency);
     const FinancialOperation operation(id, currency ? currency->Info() : nullptr, amount, FinancialOperationCategory::Default, true);
     return AsOneBooking([&] {
-        SaveOperation(operation, packName);
-        return AddAmount(currency, amount);
+        const int64_t desired = SaturatingMath::Add(currency ? currency->Value() : 0, amount);
+        const int64_t change = AddAmount(currency, amount);
+        SaveOperation(ValuedCopy(operation, Moved(currency, amount, desired)), packName);
+        return change;
     });
 }
 
 int64_t CurrencyManager::RemoveAmount(const FinancialOperation& operation) {
     return AsOneBooking([&operation] {
-        SaveOperation(NegatedCopy(operation), "none");
-        return RemoveAmount(GetCurrency(operation.Currency()), Absolute(operation.Value()));
+        Currency* currency = GetCurrency(operation.Currency());
+        const int64_t debit = NegatedMagnitude(operation.Value());
+        const int64_t desired = SaturatingMath::Subtract(currency ? currency->Value() : 0, Absolute(operation.Value()));
+        const int64_t change = RemoveAmount(currency, Absolute(operation.Value()));
+        SaveOperation(ValuedCopy(operation, Moved(currency, debit, desired)), "none");
+        return change;
     });
 }
 
@@ -332,8 +355,10 @@ int64_t CurrencyManager::Remove(FinancialOperation& operation) {
     return AsOneBooking([&operation, newBalance] {
         if (operation.Currency() && operation.Currency()->CustomRemove())
             return ExecuteBehaviour(operation.Currency()->CustomRemove(), operation);
-        SaveOperation(NegatedCopy(operation), "none");
-        return SetAmount(GetCurrency(TypeOf(operation)), newBalance);
+        Currency* target = GetCurrency(TypeOf(operation));
+        const int64_t change = SetAmount(target, newBalance);
+        SaveOperation(ValuedCopy(operation, Moved(target, NegatedMagnitude(operation.Value()), newBalance)), "none");
+        return change;
     });
 }
 
@@ -351,12 +376,15 @@ bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notE
     }
     if (SaturatingMath::Subtract(currency->Value(), operation.Value()) < 0) SendExpenseOverflow(operation);
     AsOneBooking([currency, &operation] {
+        const int64_t before = currency->Value();
         RemoveAmount(currency, operation.Value());
+        // What left the balance: the amount, less what a floor kept in it.
+        const int64_t moved = SaturatingMath::Subtract(currency->Value(), before);
         if (Offline()) {
             if (int64_t* loss = ProgressRecording::Hooks().offlineLoss ? ProgressRecording::Hooks().offlineLoss() : nullptr)
-                *loss = SaturatingMath::Add(*loss, operation.Value());
+                *loss = SaturatingMath::Subtract(*loss, moved);
         }
-        operation.SetValue(NegatedMagnitude(operation.Value()));
+        operation.SetValue(moved);
         SaveOperation(operation, "none");
     });
     return true;
@@ -364,14 +392,18 @@ bool CurrencyManager::Pay(FinancialOperation& operation, const std::string& notE
 
 void CurrencyManager::Earn(const FinancialOperation& operation, const std::string& packName) {
     AsOneBooking([&operation, &packName] {
-        if (Currency* dollar = GetCurrency(CurrencyType::Dollar))
+        int64_t moved = operation.Value();
+        if (Currency* dollar = GetCurrency(CurrencyType::Dollar)) {
+            const int64_t desired = SaturatingMath::Add(dollar->Value(), operation.Value());
             AddAmount(dollar, operation.Value());
-        else
+            moved = Moved(dollar, operation.Value(), desired);
+        } else {
             engine::Debug::LogError("[CurrencyManager] Earning without a dollar currency: " + std::to_string(operation.Value()));
-        SaveOperation(operation, packName);
+        }
+        SaveOperation(moved == operation.Value() ? operation : ValuedCopy(operation, moved), packName);
         if (Offline()) {
             if (int64_t* income = ProgressRecording::Hooks().offlineIncome ? ProgressRecording::Hooks().offlineIncome() : nullptr)
-                *income = SaturatingMath::Add(*income, operation.Value());
+                *income = SaturatingMath::Add(*income, moved);
         }
     });
 }

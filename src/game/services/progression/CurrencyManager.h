@@ -4,8 +4,10 @@
 // as a micro information and reported to analytics (or, while the offline simulation runs, queued
 // in its result, with the balances changed in memory only). A booking (Earn, Pay, Remove, the
 // AddAmount and RemoveAmount of an operation) writes its balances and its ledger rows in one
-// transaction of the save, so that a stop never leaves one without the other. Static; main thread
-// only.
+// transaction of the save, so that a stop never leaves one without the other. A booking's ledger
+// row holds what the balance took: an amount that a currency's limits clamp (the hard currency's
+// floor of 0) is booked clamped, so that each balance is its start plus its ledger. Static; main
+// thread only.
 //
 // The results of AddAmount, RemoveAmount, Remove and SetAmount are the absolute change of the
 // balance (| |old| - |new| |), or a custom behaviour's result; callers mostly ignore them.
@@ -122,7 +124,8 @@ public:
     // An expense. With fundsNeededToPay, an unaffordable one is refused: notEnoughFundsError goes
     // to the log, nothing changes, false. Otherwise "funnel_expense" when it goes beyond the
     // balance, the amount leaves the operation's currency (offline it also counts as the replay's
-    // loss), the operation's value becomes -|value| in place and it is recorded; true. An
+    // loss), the operation's value becomes what left the balance (-|value|, less what a floor kept)
+    // in place and it is recorded; true. An
     // operation in a currency that is not registered is refused.
     static bool Pay(FinancialOperation& operation, const std::string& notEnoughFundsError, bool fundsNeededToPay);
     // A dollar income (flight charges, service and shop revenues): the value goes to the dollar

@@ -110,9 +110,9 @@ void MissionManager::Initialize() {
     });
 }
 
-void MissionManager::OnGameLoaded(DatabaseUserSave& save) {
+void MissionManager::OnGameLoaded(const std::function<void()>& restore) {
     Initialize();
-    Restore(save);
+    if (restore) restore();
     State().nextMissionsAtGameReady.Dispose();
     State().nextMissionsAtGameReady =
         ObservableExtensions::WhereTrueOnceSubscribe(rx::Observable<bool>(GameInitializationStatus::GameReady()), [] { StartNextMissions(); });

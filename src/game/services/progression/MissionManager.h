@@ -28,11 +28,9 @@
 
 namespace airport {
 
-class DatabaseUserSave;
 class FinancialOperation;
 class Mission;
 class MissionData;
-class MissionRow;
 class MissionSettings;
 
 struct MissionTableItem {
@@ -61,12 +59,9 @@ public:
     // ---- Life cycle ----
     // New tables, then the auto-start pools drawn and the daily missions started.
     static void OnNewGame();
-    // New tables, then the saved state (defined with the save's mission tables); the next
-    // missions once the game is ready.
-    static void OnGameLoaded(DatabaseUserSave& save);
-    static void Restore(DatabaseUserSave& save);
-    // The rows of missions of known definitions, each restored into its definition's table.
-    static void RestoreCurrentMissions(const std::vector<MissionRow>& rows);
+    // New tables, then `restore` (the save tier's read of the saved missions: RestoreMissions in
+    // save/usersave/MissionTables.h); the next missions once the game is ready.
+    static void OnGameLoaded(const std::function<void()>& restore);
 
     // ---- Tables ----
     static const rx::ReactiveCollection<std::shared_ptr<Mission>>& GetActiveMissions(MissionType type);
@@ -77,6 +72,8 @@ public:
     // Every mission of the tables, Main, Secondary, Daily, Event.
     static std::vector<std::shared_ptr<Mission>> GetActiveMissions();
     static MissionTableItem& GetTable(MissionType type);
+    // Whether the definition is one of the game data's missions (else reported).
+    static bool CheckMissionValidity(const MissionData* definition);
 
     static DateTime LastDailyMissionRefreshTime();
     // The saved renewal, Unix seconds read as UTC, not saved again.
@@ -130,7 +127,6 @@ private:
     static void Initialize();
     static bool StartMission(MissionData* definition);
     static void StartMissions(const std::vector<MissionData*>& definitions);
-    static bool CheckMissionValidity(const MissionData* definition);
     static bool IsInProgress(const MissionData& definition);
     static void RerollDailyRewards();
     static void ShowRewardMessage(const RewardCollection& rewards, int operationId);

@@ -22,7 +22,7 @@ const RuntimeReset kReset("shop.Pelkin.AdsManager", [] { InitializedFlag().SetVa
 void AdsManager::Initialize() {
     if (InitializedFlag().Value()) return;
     InitializedFlag().SetValue(true);
-    engine::Debug::Log(std::string("[Ads] Initialized; consent ") + (HasConsent() ? "given" : "refused"));
+    engine::Debug::LogVerbose(std::string("[Ads] Initialized; consent ") + (HasConsent() ? "given" : "refused"));
 }
 
 const rx::ReactiveProperty<bool>& AdsManager::Initialized() { return InitializedFlag(); }

@@ -63,7 +63,7 @@ void IAPInitializer::OnDestroy() {
 }
 
 void IAPInitializer::OnInitSuccess() {
-    engine::Debug::Log(kInitialized);
+    engine::Debug::LogVerbose(kInitialized);  // a start-up detail: the log stays quiet as services come
     std::vector<std::string> known;
     for (const platform::ProductDefinition& product : platform::Billing::Products()) known.push_back(product.id);
     BundlesList::RemoveIncorrectIAPBundles(known);

@@ -28,6 +28,8 @@ enum class SaveDownloadOutcome { Downloaded, NoFile, Failed };
 struct SaveDownloadResult {
     SaveDownloadOutcome outcome = SaveDownloadOutcome::NoFile;
     std::string error;  // why not Downloaded
+    // False when no backend was asked (no login): a NoFile then says nothing of the cloud copy.
+    bool reached = true;
 };
 
 class ISaveBackendService {
@@ -128,6 +130,14 @@ public:
     // would overwrite the other account's copy or bring back the deleted one); reset with the runtime.
     static void StopUploadsUntilQuit();
     static bool UploadsStopped();
+    // A game made while the cloud copy could not be read (its download failed) uploads nothing
+    // until a later download answers: it would overwrite the player's copy unseen. Kept in the
+    // preference kCloudSaveUnreadKey, so the hold outlives the run that set it.
+    static constexpr const char* kCloudSaveUnreadKey = "CloudSaveUnread";
+    static constexpr const char* kUploadsHeld = "No upload: the cloud save could not be read yet";
+    static void HoldUploadsUntilCloudSaveRead();
+    static void CloudSaveRead();
+    static bool UploadsHeldUntilCloudSaveRead();
     // The throttles' clock, in Unix seconds (tests set a fake one; empty: the system clock).
     static void SetUnixClock(std::function<int64_t()> clock);
     // The save tier's check of a downloaded save (throws to refuse it); set once by the save tier.

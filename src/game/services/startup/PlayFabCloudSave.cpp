@@ -75,6 +75,17 @@ std::string PlayFabClientUtils::GetFilename(PlayFabSaveType type, PlayFabSaveFil
 
 void PlayFabClientUtils::StopUploadsUntilQuit() { Cloud().uploadsStopped = true; }
 bool PlayFabClientUtils::UploadsStopped() { return Cloud().uploadsStopped; }
+
+void PlayFabClientUtils::HoldUploadsUntilCloudSaveRead() {
+    engine::PlayerPrefs::SetInt(kCloudSaveUnreadKey, 1);
+    engine::PlayerPrefs::Save();
+}
+void PlayFabClientUtils::CloudSaveRead() {
+    if (!engine::PlayerPrefs::HasKey(kCloudSaveUnreadKey)) return;
+    engine::PlayerPrefs::DeleteKey(kCloudSaveUnreadKey);
+    engine::PlayerPrefs::Save();
+}
+bool PlayFabClientUtils::UploadsHeldUntilCloudSaveRead() { return engine::PlayerPrefs::HasKey(kCloudSaveUnreadKey); }
 void PlayFabClientUtils::SetUnixClock(std::function<int64_t()> clock) { Cloud().clock = std::move(clock); }
 std::function<void(const std::string&)>& PlayFabClientUtils::DownloadedSaveCheck() {
     static std::function<void(const std::string&)> check;
@@ -85,6 +96,10 @@ std::string PlayFabClientUtils::CreateZipFile() { return CloudSaveArchive::Creat
 
 void PlayFabClientUtils::UploadUserSave(PlayFabSaveType type) {
     if (UploadsStopped()) return;
+    if (UploadsHeldUntilCloudSaveRead()) {
+        engine::Debug::LogVerbose(std::string(PlayFabManager::kTag) + kUploadsHeld);
+        return;
+    }
     if (type == PlayFabSaveType::Normal && WithinGap(PlayerPrefLastUploadTimestamp, kNormalUploadGapSeconds)) return;
     if (type == PlayFabSaveType::Backup && WithinGap(PlayerPrefLastBackupUploadTimestamp, kBackupUploadGapSeconds)) return;
     if (type != PlayFabSaveType::Backup) {
@@ -104,6 +119,11 @@ void PlayFabClientUtils::UploadUserSave(std::function<void()> callbackSuccess, s
     if (UploadsStopped()) {
         Log("No upload: the local save was replaced or reset and the game quits");
         fail("Uploads are stopped until the game quits");
+        return;
+    }
+    if (UploadsHeldUntilCloudSaveRead()) {
+        Log(kUploadsHeld);
+        fail(kUploadsHeld);
         return;
     }
     if (!platform::BackendClient::IsClientLoggedIn()) {
@@ -226,7 +246,10 @@ void PlayFabClientUtils::DownloadAndReplaceUserSave(std::function<void()> callba
         [=](const platform::BackendError& error) {
             LogRed(error.GenerateErrorReport());
             // No login: there is no cloud copy this run can reach.
-            fail(error.error == "NotLoggedIn" ? SaveDownloadOutcome::NoFile : SaveDownloadOutcome::Failed, Reason(error));
+            const bool loggedOut = error.error == "NotLoggedIn";
+            Analytics::LogEvent(PlayfabSaveDownloadFailedEvent(ElapsedMilliseconds(started), Reason(error)));
+            if (callbackFailure)
+                callbackFailure(SaveDownloadResult{loggedOut ? SaveDownloadOutcome::NoFile : SaveDownloadOutcome::Failed, Reason(error), !loggedOut});
         });
 }
 

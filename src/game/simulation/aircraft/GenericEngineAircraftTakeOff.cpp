@@ -228,11 +228,14 @@ bool GenericEngineAircraft<TFlight, TAircraftModel>::LightSimulateTakeOffProcess
     const int64_t duration = TakeOffDuration();
     _takeOffStartTime = _atcClearanceTime;
     _endOfTakeOff = _takeOffStartTime + duration;
-    _flight->SetRealTakeOffEndTime(_endOfTakeOff);
     if (_endOfTakeOff >= now) {
+        // Still under way: the flight is not flown yet (its end time is set with its charge, in play
+        // or by a later replay), so that a stop before play ends it leaves it for the next start to
+        // take up again rather than a flown flight that nothing charged.
         SetAircraftAsCurrentlyTakingOff(now, duration);
         return true;
     }
+    _flight->SetRealTakeOffEndTime(_endOfTakeOff);
     _status.SetValue(AircraftStatus::Gone);
     // Ended before the save by the replay's reckoning or not, a take-off play did not end (its
     // charge unbooked) ends here; one whose charge is booked is over.

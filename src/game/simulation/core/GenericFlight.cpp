@@ -83,7 +83,10 @@ FlightRow GenericFlight<TModel>::CreateFlightSave() const {
     row._contractId = GetContractId();
     row._startTime = TheoreticalLandingStartTime();
     row._realStartTime = RealLandingStartTime();
-    row._realEndTime = RealTakeOffEndTime();
+    // The end time goes to the save only with the take-off's charge: a flight saved as flown but
+    // unpaid would be passed over by every later start, its charge never booked; saved unflown,
+    // the next start takes its take-off up again and books it.
+    row._realEndTime = _takeOffCharged ? RealTakeOffEndTime() : 0;
     row._isCancelled = IsCancelled();
     row._from = From();
     row._to = To();

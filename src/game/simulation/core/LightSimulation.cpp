@@ -42,7 +42,7 @@
 #include "game/save/rows/CurrentFlightStateRow.h"
 #include "game/save/rows/FinancialOperationRow.h"
 #include "game/save/rows/FlightPerformanceRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/save/rows/PlayerProgressRow.h"

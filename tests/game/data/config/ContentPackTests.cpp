@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/DateTime.h"
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameInitializationStatus.h"
+#include "game/data/core/ResourcesFolderLoader.h"
 #include "game/data/config/CateringService.h"
 #include "game/data/config/ConfigReader.h"
 #include "game/data/config/ContentPack.h"
@@ -21,11 +23,13 @@
 #include "game/data/config/DailyRewardsInfo.h"
 #include "game/data/config/DateInfo.h"
 #include "game/data/config/GameEngineInfo.h"
+#include "game/data/config/PlayerExperienceAnimationConfig.h"
 #include "game/data/config/Service.h"
 #include "game/data/config/SimulationEngineInfo.h"
 #include "game/data/config/SunConfig.h"
 #include "game/data/config/VehicleInfo.h"
 #include "game/data/config/support/TestPack.h"
+#include "game/data/kilnor/LogsSettings.h"
 
 namespace airport {
 namespace {
@@ -73,6 +77,26 @@ TEST(ConfigContentPack, DefaultPackFillsGameDataAndRaisesConfigurationLoaded) {
     ASSERT_NE(GameData::AllDestinationTablesByHaulType(), nullptr);
     EXPECT_EQ(GameData::AllDestinationTablesByHaulType()->size(), 4u);
     EXPECT_FALSE(GameData::AllFeatureIds().empty());
+}
+
+// Every file of the default pack's folder is read by the game: by the pack (the fixed files and
+// the asset folders) or, by name, as a built-in resource (the sprites and the log settings). A
+// file none of them reads is listed: the game would run on defaults in code where it stands.
+TEST(ConfigContentPack, EveryFileOfTheDefaultPackIsReadByTheGame) {
+    const auto pack = ContentPack::Load(testing::DefaultContentRoot().string());
+    const std::set<std::string> read(pack->Files().begin(), pack->Files().end());
+    const std::filesystem::path config = testing::DefaultContentRoot() / ContentPack::kConfigFolder;
+    std::string ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(config)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string inConfig = entry.path().lexically_relative(config).generic_string();
+        if (read.count(std::string(ContentPack::kConfigFolder) + "/" + inConfig) != 0) continue;
+        if (inConfig.rfind(ResourcesFolderLoader::SpritesPath, 0) == 0) continue;
+        if (inConfig == std::string(Kilnor::LogsSettings::kAssetName) + ".json") continue;
+        ignored += "  " + inConfig + "\n";
+    }
+    EXPECT_EQ(ignored, "") << "files of data/config that the game never reads";
+    EXPECT_NE(pack->Get<PlayerExperienceAnimationConfig>(), nullptr);
 }
 
 TEST(ConfigContentPack, BeforeLoadingTheListsAreEmptyAndTheTablesAbsent) {

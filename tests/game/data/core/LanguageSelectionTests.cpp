@@ -73,6 +73,9 @@ TEST(LanguageSelection, TheFirstStartStoresTheDeviceLanguageAndLaterStartsKeepTh
                           // A stored text that names no language (it would name a table file) counts as absent.
                           Case{"../../etc/passwd", "de_DE.UTF-8", "German", "de"}, Case{"french", "C", "English", "en-US"}}) {
         engine::PlayerPrefs::DeleteAll();
+        // Every language has a table here, so the language shown is the one chosen.
+        for (const char* name : {"French", "Spanish", "German", "Portuguese", "Javanese"})
+            platform::Localization::LoadFromJson(name, R"({"Menus/Play": "Play"})");
         if (c.stored) engine::PlayerPrefs::SetString(LanguageMethods::kLanguageKey, c.stored);
         LocaleVariables locale(nullptr, nullptr, c.lang);
         LanguageMethods::SetDefaultLanguage();
@@ -91,7 +94,20 @@ TEST(LanguageSelection, ALanguageWithoutATableShowsTheEnglishTextsWithOneWarning
     EXPECT_EQ(engine::PlayerPrefs::GetString(LanguageMethods::kLanguageKey, ""), "Dutch");
     EXPECT_EQ(platform::Localization::Translate("Menus/Play"), "Play");  // never the raw key
     EXPECT_EQ(log.Messages(engine::LogType::Warning).size(), 1u);
-    EXPECT_EQ(LanguageMethods::GetCurrentIsoLanguageCode(), "nl");
+    // The code follows the texts shown, not the stored choice.
+    EXPECT_EQ(LanguageMethods::GetCurrentIsoLanguageCode(), "en-US");
+}
+
+TEST(LanguageSelection, TheIsoCodeIsTheLocalizationsCurrentLanguageAndEmptyForAnotherName) {
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::SetString(LanguageMethods::kLanguageKey, "French");
+    platform::Localization::LoadFromJson("German", R"({"Menus/Play": "Spielen"})");
+    platform::Localization::LoadFromJson("Italian", R"({"Menus/Play": "Gioca"})");
+    platform::Localization::SetLanguage("German");
+    EXPECT_EQ(LanguageMethods::GetCurrentIsoLanguageCode(), "de");
+    platform::Localization::SetLanguage("Italian");
+    EXPECT_EQ(LanguageMethods::GetCurrentIsoLanguageCode(), "");
+    platform::Localization::SetLanguage("English");
 }
 
 TEST(LanguageSelection, AnUnknownMemberFailsAndTheLocalizationRefusesANameThatIsNotPlain) {

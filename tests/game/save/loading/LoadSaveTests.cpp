@@ -15,6 +15,7 @@
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/PlayerData.h"
 #include "engine/EngineLoop.h"
+#include "rx/Scheduler.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "game/data/core/CurrentGameTime.h"
@@ -304,8 +305,25 @@ TEST_F(LoadSaveOnFile, MissingMigrationsRunOnACopyThatReplacesTheSaveWithTheirNa
     EXPECT_EQ(save->Path(), path);
     EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), std::to_string(UpgradeScripts::kUpgradeCount));
     EXPECT_FALSE(std::filesystem::exists(path + ".migrating"));
+    EXPECT_FALSE(std::filesystem::exists(path + ".before-migrations"));
     // Nothing left to run: the save is not copied again.
     EXPECT_TRUE(SaveMigrationStep::Run(*save).ran.empty());
+}
+
+// A run stopped during its migration left its working copy and the backup of the save beside the
+// save (whole, old or migrated): the next start, the migrated save in place, removes them.
+TEST_F(LoadSaveOnFile, TheWorkingFilesOfAStoppedMigrationAreRemovedOnceTheSaveIsInPlace) {
+    SaveMigrationStep::RecordAllAsDone(*save);
+    const std::string path = save->Path();
+    const std::vector<std::string> leftovers{".migrating", ".migrating-journal", ".before-migrations", ".before-migrations-journal"};
+    for (const std::string& suffix : leftovers) TempFolder::WriteBytes(path + suffix, "left by a stopped run");
+    const std::string before = TempFolder::ReadBytes(path);
+    const SaveMigrationOutcome outcome = SaveMigrationStep::Run(*save);
+    EXPECT_EQ(outcome.outcome, SaveMigrationOutcome::Outcome::Done) << outcome.error;
+    EXPECT_TRUE(outcome.ran.empty());
+    for (const std::string& suffix : leftovers) EXPECT_FALSE(std::filesystem::exists(path + suffix)) << suffix;
+    EXPECT_TRUE(TempFolder::ReadBytes(path) == before) << "the save itself is not written";
+    EXPECT_EQ(UserSaveManager::UserSave(), save);
 }
 
 // A save that another program holds locked past the wait is a save that cannot be read, never one
@@ -332,29 +350,77 @@ TEST_F(LoadSaveOnFile, ALockedSaveIsNeverTakenForOneWithoutItsMigrations) {
     EXPECT_EQ(One("SELECT COUNT(*) FROM upgrades_done;"), std::to_string(UpgradeScripts::kUpgradeCount));
 }
 
-// A cloud download that fails for another reason than "no file" makes no new game: a new local
-// save would later be uploaded over the cloud copy that could not be read.
-class FailingDownload : public LocalSaveBackendService {
+// A cloud service whose download answers as the test says (on a later frame, as the backend's).
+class ScriptedDownload : public LocalSaveBackendService {
 public:
+    explicit ScriptedDownload(SaveDownloadResult result) : result_(std::move(result)) {}
     void DownloadAndReplaceUserSave(PlayFabSaveType, std::function<void(const SaveDownloadResult&)> onDone) override {
-        onDone(SaveDownloadResult{SaveDownloadOutcome::Failed, "the network is down"});
+        ++downloads;
+        rx::Scheduler::MainThread().Schedule([onDone, result = result_] { onDone(result); });
     }
+    int downloads = 0;
+
+private:
+    SaveDownloadResult result_;
 };
 
-TEST_F(LoadSaveOnFile, AFailedCloudDownloadStopsStartUpWithoutMakingANewGame) {
-    UserSaveManager::DeleteUserSave();
-    PlayFabClientUtils::SetService(std::make_shared<FailingDownload>());
-    LoadSave::Initialize();
-    for (int frame = 0; frame < 5 && !GameInitializationStatus::Error().Value(); ++frame) engine::EngineLoop::Step();
-    ASSERT_TRUE(GameInitializationStatus::Error().Value());
-    try {
-        std::rethrow_exception(GameInitializationStatus::Error().Value());
-    } catch (const SaveLoadException& error) {
-        EXPECT_NE(std::string(error.what()).find("LoadSave.DownloadUserSave failed: the network is down"), std::string::npos) << error.what();
-    }
-    EXPECT_FALSE(UserSaveManager::SaveExists());
-    EXPECT_FALSE(GameInitializationStatus::SaveFileLoaded().Value());
+void StepUntilLoadedOrFailed() {
+    for (int frame = 0; frame < 5 && !GameInitializationStatus::SaveFileLoaded().Value() && !GameInitializationStatus::Error().Value(); ++frame)
+        engine::EngineLoop::Step();
 }
+
+// A new player whose cloud download fails (the login worked) plays a new game, which uploads
+// nothing over the cloud copy it could not read: not the timer's throttled uploads, not an
+// immediate one (whose failure says why).
+TEST_F(LoadSaveOnFile, AFailedCloudDownloadStartsANewGameThatUploadsNothing) {
+    UserSaveManager::DeleteUserSave();
+    PlayFabClientUtils::SetService(std::make_shared<ScriptedDownload>(SaveDownloadResult{SaveDownloadOutcome::Failed, "the network is down"}));
+    LoadSave::Initialize();
+    StepUntilLoadedOrFailed();
+    ASSERT_FALSE(GameInitializationStatus::Error().Value());
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value());
+    EXPECT_TRUE(UserSaveManager::SaveExists());
+    EXPECT_TRUE(PlayFabClientUtils::UploadsHeldUntilCloudSaveRead());
+
+    engine::PlayerPrefs::DeleteKey(PlayFabClientUtils::PlayerPrefLastUploadTimestamp);
+    PlayFabClientUtils::UploadUserSave(PlayFabSaveType::Backup);
+    std::string failure = "<none>";
+    bool succeeded = false;
+    PlayFabClientUtils::UploadUserSave([&] { succeeded = true; }, [&](const std::string& reason) { failure = reason; }, PlayFabSaveType::Normal);
+    EXPECT_FALSE(succeeded);
+    EXPECT_EQ(failure, PlayFabClientUtils::kUploadsHeld);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PlayFabClientUtils::PlayerPrefLastUploadTimestamp)) << "an upload was started";
+}
+
+// A later start of that game reads the cloud copy before the local save: the hold ends only when
+// the backend answered (a copy, or none); a failure or no login keeps it, and the local game loads.
+struct HeldStartCase {
+    const char* id;
+    SaveDownloadResult answer;
+    bool stillHeld;
+};
+class HeldStart : public LoadSaveOnFile, public ::testing::WithParamInterface<HeldStartCase> {};
+
+TEST_P(HeldStart, ReadsTheCloudSaveFirstAndEndsTheHoldOnlyOnAnAnswer) {
+    const HeldStartCase& c = GetParam();
+    // The fixture's save is at the path (a set-up never finished: the local road sets it up again).
+    PlayFabClientUtils::HoldUploadsUntilCloudSaveRead();
+    auto service = std::make_shared<ScriptedDownload>(c.answer);
+    PlayFabClientUtils::SetService(service);
+    LoadSave::Initialize();
+    StepUntilLoadedOrFailed();
+    EXPECT_EQ(service->downloads, 1);
+    ASSERT_TRUE(GameInitializationStatus::SaveFileLoaded().Value());
+    EXPECT_EQ(PlayFabClientUtils::UploadsHeldUntilCloudSaveRead(), c.stillHeld);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldStart,
+    ::testing::Values(HeldStartCase{"DownloadFailsAgain", {SaveDownloadOutcome::Failed, "HTTP 500"}, true},
+                      HeldStartCase{"NoLogin", {SaveDownloadOutcome::NoFile, "Not logged in", false}, true},
+                      HeldStartCase{"NoCloudCopy", {SaveDownloadOutcome::NoFile, PlayFabClientUtils::kFileNotFound}, false},
+                      HeldStartCase{"CloudCopyLoaded", {SaveDownloadOutcome::Downloaded, ""}, false}),
+    [](const ::testing::TestParamInfo<HeldStartCase>& info) { return std::string(info.param.id); });
 
 // The new game's set-up is all or nothing: it is made beside the save's path and reaches it only
 // whole. A set-up that fails leaves no save there (and no working file), so the next start sets up

@@ -12,7 +12,7 @@
 #include "game/data/core/BroadcastEvents.h"
 #include "game/data/core/GameData.h"
 #include "game/save/objectives/AirlineContractObjectives.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/support/OpenSave.h"
 #include "game/services/airlines/AirlineObjectiveKinds.h"
 #include "game/services/airlines/ContractInfo.h"

@@ -11,7 +11,7 @@
 #include "game/data/core/Utils.h"
 #include "game/data/ledgerwick/Select.h"
 #include "game/data/ledgerwick/Update.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/BuildableKindRows.h"
 #include "game/save/rows/support/FakeEquipment.h"
 #include "game/save/rows/support/RowRoundTrip.h"

@@ -23,6 +23,7 @@ TEST_F(FlightRowTest, AFlightsRowComesBackFieldByField) {
     flight.SetRunwayWear(0.1f);
     flight.SetTaxiwayWear(1.0000001f);
     flight.SetRampWear(0.0f);
+    flight.SetTakeOffCharged(true);  // flown: its end time is saved with its charge
     PAXFlight cancelled("F-2", "ramp_1", &contract, 172'800, 0, 0);
     cancelled.SetIsCancelled(true);
 
@@ -62,6 +63,7 @@ TEST_F(FlightRowTest, TheAircraftWriteTheRealTimesAndTheWearsOfTheirFlightsRowOn
     ASSERT_TRUE(Write(DatabaseUserSave::FlightTable, std::vector<FlightRow>{flight.CreateFlightSave(), other.CreateFlightSave()}));
     flight.SetRealLandingStartTime(86'430);
     flight.SetRealTakeOffEndTime(99'000);
+    flight.SetTakeOffCharged(true);  // the end time is written with the charge
     flight.SetRunwayWear(0.25f);
     flight.SetTaxiwayWear(0.5f);
     flight.SetRampWear(0.75f);

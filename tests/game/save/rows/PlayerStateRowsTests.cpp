@@ -8,7 +8,7 @@
 #include "game/save/rows/FunnelRow.h"
 #include "game/save/rows/HistoryRecordRow.h"
 #include "game/save/rows/NotificationsRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/PaxRow.h"
 #include "game/save/rows/UsedFeatureRow.h"
 #include "game/save/rows/support/RowRoundTrip.h"

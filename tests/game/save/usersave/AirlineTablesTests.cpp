@@ -30,7 +30,7 @@
 #include "game/save/rows/FlightPerformanceRow.h"
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/save/usersave/DatabaseUserSave.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/support/OpenSave.h"
 
 namespace airport::airline_tables_tests {

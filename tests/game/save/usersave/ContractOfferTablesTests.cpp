@@ -19,7 +19,7 @@
 #include "game/save/usersave/SaveWriteException.h"
 #include "game/save/rows/ContractDelayRow.h"
 #include "game/save/rows/ContractInfoRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/save/rows/support/RowRoundTrip.h"
 

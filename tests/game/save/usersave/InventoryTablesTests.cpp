@@ -19,6 +19,7 @@
 #include "game/save/rows/RewardRow.h"
 #include "game/data/config/Livery.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
+#include "game/save/rows/InventoryItemSaves.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/support/OpenSave.h"
 
@@ -77,7 +78,7 @@ TEST_F(InventoryTables, ThePlayersRestoreReadsTheFourTablesAndWritesNothing) {
     PlayerInventory& inventory = Player::Inventory();
     save->RegisterInventoryListeners(inventory);
     const int64_t before = Changes();
-    Player::Restore(*save);
+    RestorePlayerInventory(*save);
     EXPECT_EQ(Changes(), before);
 
     EXPECT_EQ(inventory.Buildables().Count(*Named<BuildableConfiguration>::Make("bench")), 3);
@@ -125,10 +126,10 @@ TEST_F(InventoryTables, DailyRewardsOfTheInventoryKindsAreSavedAtOnceAndBackAfte
     EXPECT_EQ(Query("SELECT id, airline_id, aircraft_model_id FROM aircraft_inventory"), (Rows{{"zephyr_jet", "zephyr", "jet"}}));
 
     PlayerInventory restored;
-    restored.Buildables().Restore(*save);
-    restored.Blueprints().Restore(*save);
-    restored.BuildableSkins().Restore(*save);
-    restored.Aircraft().Restore(*save);
+    RestoreInventory(restored.Buildables(), *save);
+    RestoreInventory(restored.Blueprints(), *save);
+    RestoreInventory(restored.BuildableSkins(), *save);
+    RestoreInventory(restored.Aircraft(), *save);
     EXPECT_EQ(restored.Buildables().Count(*bench), 2);
     EXPECT_TRUE(restored.Blueprints().Contains(*blueprint));
     EXPECT_TRUE(restored.BuildableSkins().Contains(*skin));

@@ -11,7 +11,7 @@
 #include "game/data/ledgerwick/InsertInto.h"
 #include "game/save/rows/FinancialOperationRow.h"
 #include "game/save/rows/FuelOrderRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/PlayerProgressRow.h"
 #include "game/save/rows/RewardRow.h"
 #include "game/save/rows/StoreEventRow.h"

@@ -103,6 +103,16 @@ TEST_F(SaveFileRefusal, WhatIsNoWholeSaveOfThisGameIsRefusedAndLeftAsItIs) {
              TempFolder::WriteBytes(path, bytes);
          },
          "is damaged"},
+        // The check's answer is the heading "*** in database main ***" and the finding below it.
+        {"a save whose header counts free pages it does not have",
+         [](const std::string& path) {
+             MakeGameSave();
+             std::string bytes = testing::ReadBytes(path);
+             bytes[36] = bytes[37] = bytes[38] = 0;
+             bytes[39] = 3;
+             TempFolder::WriteBytes(path, bytes);
+         },
+         "is damaged: Main freelist: size is "},
         {"a save whose contract index no longer matches its table (one bit flipped)",
          [](const std::string& path) {
              MakeGameSave();

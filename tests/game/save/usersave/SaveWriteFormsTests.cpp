@@ -14,7 +14,7 @@
 #include "game/save/rows/BuildableKindRows.h"
 #include "game/save/rows/RewardRow.h"
 #include "game/save/rows/UpgradeRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/TemporaryWorkerRow.h"
 #include "game/save/rows/VehicleRow.h"
 #include "game/save/rows/FinancialOperationRow.h"

@@ -32,6 +32,7 @@
 #include "game/scene/buildables/services/VehicleDepot.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
 #include "game/scene/buildables/terminal/Shop.h"
+#include "game/scene/builder/BuildablePlacer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/builder/BuildableActions.h"
 #include "game/screens/builder/UIBuildableSelection.h"
@@ -157,6 +158,30 @@ TEST_F(BuilderPanels, SellRunsTheSaleThenClosesThePanelAndTheBottomButtonsComeBa
         << "sold";
     // Sliding back towards 0 (0.5 s, linear).
     EXPECT_LT(UIManager::BottomHomepageButtonsOffset(), 1.0f);
+}
+
+TEST_F(BuilderPanels, StashTakesTheBuildableOutOfTheWorldIntoTheInventoryThenClosesThePanel) {
+    BuildablePlacer* placer = BuildablePlacer::CreateInScene();
+    engine::EngineLoop::Step();
+    Buildable* service = First<Buildable>("pax_service");
+    ASSERT_NE(service, nullptr);
+    const std::string uid = service->UID();
+    const std::string table = service->GetTableName();
+    const BuildableConfiguration& kind = *service->Configuration();
+    const int held = Player::Inventory().Buildables().Count(kind);
+    service->Select();
+    ASSERT_TRUE(selection_->IsOpen());
+    ASSERT_NE(ButtonNamed("Stash"), nullptr);
+    engine::Ref<Buildable> watched(service);
+    ButtonNamed("Stash")->Button()->onClick.Invoke();
+    EXPECT_FALSE(selection_->IsOpen()) << "the panel closed after the stash";
+    EXPECT_FALSE(Registry().Buildables().Contains(service)) << "out of the airport at once";
+    engine::EngineLoop::Step(static_cast<int>(Buildable::DismantleDelay / 0.02f) + 5, 0.02);
+    EXPECT_FALSE(watched) << "out of the world once dismantled";
+    EXPECT_EQ(Player::Inventory().Buildables().Count(kind), held + 1);
+    EXPECT_EQ(Query("SELECT stashed FROM " + table + " WHERE buildable_uid = '" + uid + "';"), (testing::Rows{{"True"}})) << "its row kept, stashed";
+    EXPECT_LT(UIManager::BottomHomepageButtonsOffset(), 1.0f) << "the bottom buttons come back";
+    engine::Object::DestroyImmediate(placer->gameObject());
 }
 
 struct ModeCase {
@@ -465,6 +490,14 @@ TEST_F(BuilderPanels, PathHoldersFollowTheViewAndTheirCategoryButton) {
     auto* category = badge->AddComponent<BuilderCategoryNotificationPathHolder>();
     engine::GameObject* lonely = engine::GameObject::Create("Lonely");
     auto* orphan = lonely->AddComponent<BuilderCategoryNotificationPathHolder>();
+    // A card follows the view too, not the side it was first shown on; nothing before a kind.
+    CheckInDesk* desk = First<CheckInDesk>();
+    ASSERT_NE(desk, nullptr);
+    engine::GameObject* cardObject = engine::GameObject::Create("Card");
+    auto* card = cardObject->AddComponent<BuilderItemPathHolder>();
+    EXPECT_EQ(card->Path().Value(), std::nullopt);
+    card->SetBuildable(desk);
+    EXPECT_EQ(card->Path().Value(), std::optional<std::string>("interior/TerminalService/" + desk->BuildableId()));
     engine::LogCapture log;
     engine::EngineLoop::Step();
     EXPECT_EQ(category->Path().Value(), std::optional<std::string>("interior/PaxManagement"));
@@ -474,7 +507,16 @@ TEST_F(BuilderPanels, PathHoldersFollowTheViewAndTheirCategoryButton) {
     UIManager::IsExteriorView().SetValue(true);
     EXPECT_EQ(homepage->Path().Value(), std::optional<std::string>("exterior"));
     EXPECT_EQ(category->Path().Value(), std::optional<std::string>("exterior/PaxManagement"));
-    for (engine::GameObject* object : {home, buttonObject, lonely}) engine::Object::DestroyImmediate(object);
+    EXPECT_EQ(card->Path().Value(), std::optional<std::string>("exterior/TerminalService/" + desk->BuildableId()));
+    // Disabled, it stops following; enabled again, it catches up with the view and its kind.
+    cardObject->SetActive(false);
+    UIManager::IsExteriorView().SetValue(false);
+    EXPECT_EQ(card->Path().Value(), std::optional<std::string>("exterior/TerminalService/" + desk->BuildableId()));
+    cardObject->SetActive(true);
+    EXPECT_EQ(card->Path().Value(), std::optional<std::string>("interior/TerminalService/" + desk->BuildableId()));
+    card->SetBuildable(nullptr);
+    EXPECT_EQ(card->Path().Value(), std::nullopt);
+    for (engine::GameObject* object : {home, buttonObject, lonely, cardObject}) engine::Object::DestroyImmediate(object);
 }
 
 // ---- buttons ----

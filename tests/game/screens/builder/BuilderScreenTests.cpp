@@ -4,6 +4,7 @@
 // boarding desk.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -27,6 +28,14 @@
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/scene/buildables/airfield/Ramp.h"
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/buildables/services/FuelDepot.h"
+#include "game/scene/buildables/terminal/CheckInDesk.h"
+#include "game/scene/buildables/terminal/PoliceControl.h"
+#include "game/scene/buildables/terminal/SecurityGate.h"
+#include "game/scene/buildables/terminal/Shop.h"
+#include "game/simulation/core/GameEngine.h"
+#include "platform/crashreport/CrashReporter.h"
 #include "game/scene/builder/BuilderContentManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/camera/PlayerCamera.h"
@@ -45,6 +54,9 @@
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "platform/localization/Localization.h"
+#include "platform/messenger/Messenger.h"
+#include "game/data/core/BroadcastEvents.h"
+#include "game/scene/builder/BuildableReactiveVariable.h"
 
 namespace airport {
 namespace builder_screen_tests {
@@ -72,6 +84,12 @@ protected:
         ASSERT_TRUE(UIManager::IsBuilderScreenOpened());
     }
 
+    // The cards the recycled list shows once it has laid them out (a frame).
+    std::vector<UIBuilderItem*> ShownCards() {
+        engine::EngineLoop::Step();
+        return builder_->Cards();
+    }
+
     // The catalogue's model of a kind, as the builder lists it.
     static Buildable* Model(const std::string& id) {
         for (Buildable* buildable : BuilderContentManager::Instance()->Available())
@@ -96,7 +114,7 @@ TEST_F(BuilderScreen, ACardShownInTheBuilderMarksItsBadgeSeenAndTheMarkIsWritten
     const int before = tree.CurrentCount("interior");
     Open();
     UIBuilderItem* desk = nullptr;
-    for (UIBuilderItem* card : builder_->Cards())
+    for (UIBuilderItem* card : ShownCards())
         if (card->GetBuildable() && card->GetBuildable()->BuildableId() == "checkin_desk") desk = card;
     ASSERT_NE(desk, nullptr);
     EXPECT_TRUE(tree.ContainsLeaf(leaf)) << "seen only once its fade ends";
@@ -120,7 +138,7 @@ TEST_F(BuilderScreen, ACardShownInTheBuilderMarksItsBadgeSeenAndTheMarkIsWritten
     for (BuildableCategory category : builder_->CategoryButtons()) {
         builder_->SelectCategory(category, true);
         engine::EngineLoop::Step();
-        for (UIBuilderItem* card : builder_->Cards())
+        for (UIBuilderItem* card : ShownCards())
             if (card->GetBuildable())
                 if (const std::string path = UIBuilderNotificationManager::GetBuildableNotificationPath(*card->GetBuildable()); tree.ContainsLeaf(path))
                     counted.push_back(path);
@@ -208,6 +226,49 @@ TEST_F(BuilderScreen, TheRampButtonShowsForARampWithoutDeskAndTakesThePlayerTher
     button->Button()->onClick.Invoke();
 }
 
+// ---- the capacity line ----
+
+TEST_F(BuilderScreen, TheCapacityLineSumsThePlacedAirportAndReportsTheValuesWithoutOne) {
+    GameEngineBuildableManager& registry = Registry();
+    const int64_t now = GameEngine::GetTime();
+    float gates = 0, police = 0, desks = 0;
+    for (SecurityGate* gate : registry.SecurityGates()) gates += gate->Twin().PAXSpeed(now);
+    for (PoliceControl* control : registry.PoliceControls()) police += control->Twin().PAXSpeed(now);
+    for (CheckInDesk* desk : std::as_const(registry.CheckInDesks())) desks += desk->Twin().PAXSpeed(now);
+    ASSERT_GT(police, 0) << "the starting airport has a police control";
+    auto number = [](float value) {
+        char buffer[32];
+        return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    };
+    int64_t shopIncome = 0;
+    for (Shop* shop : std::as_const(registry.Shops()))
+        if (shop->Configuration()->SubCategory() == BuildableSubCategory::Shop) shopIncome += shop->Twin().IncomeByPaxAmount();
+    ASSERT_GT(shopIncome, 0);
+    int64_t fuel = 0;
+    for (FuelDepot* depot : std::as_const(registry.FuelDepots())) fuel += depot->Twin().Capacity(now);
+    ASSERT_GT(fuel, 0);
+    const std::vector<std::pair<BuildableSubCategory, std::string>> lines{
+        {BuildableSubCategory::CheckIn, "<sprite=11 tint=1> " + number(60.0f * desks) + " passengers an hour"},
+        {BuildableSubCategory::Security, "<sprite=11 tint=1> " + number(60.0f * (gates + police)) + " passengers an hour"},
+        {BuildableSubCategory::Fuel, "<sprite=3 tint=1> " + std::to_string(fuel) + " capacity"},
+        {BuildableSubCategory::Shop, "<sprite=0 tint=1> " + std::to_string(shopIncome) + " <sprite=11 tint=1> a passenger"},
+        {BuildableSubCategory::Luxury, "<sprite=0 tint=1> 0 <sprite=11 tint=1> a passenger"},
+    };
+    for (const auto& [sub, line] : lines) EXPECT_EQ(UIBuilder::ComputeSubCategoryDetails(sub), line) << static_cast<int>(sub);
+
+    // The worksites and any value past Stash have no line and are reported; the others without
+    // a line give the empty text quietly.
+    struct Case {
+        int value;
+        bool reported;
+    };
+    for (const Case c : {Case{31, true}, Case{32, true}, Case{38, true}, Case{200, true}, Case{0, false}, Case{37, false}, Case{4, false}}) {
+        const size_t reports = platform::CrashReporter::Reports().size();
+        EXPECT_EQ(UIBuilder::ComputeSubCategoryDetails(static_cast<BuildableSubCategory>(c.value)), "") << c.value;
+        EXPECT_EQ(platform::CrashReporter::Reports().size(), reports + (c.reported ? 1 : 0)) << c.value;
+    }
+}
+
 // ---- filters, sort and cards ----
 
 TEST_F(BuilderScreen, EachFilterListsItsKindsInTheFourKeyOrderWithAllFirstAndStashLast) {
@@ -248,7 +309,11 @@ TEST_F(BuilderScreen, EachFilterListsItsKindsInTheFourKeyOrderWithAllFirstAndSta
                     EXPECT_FALSE(key < last) << kind->BuildableId() << " out of order";
                     last = key;
                 }
-                ASSERT_EQ(builder_->Cards().size(), builder_->ViewList().size());
+                // The list shows the first kinds, a card each, in order, as many as it has room for.
+                const std::vector<UIBuilderItem*> cards = ShownCards();
+                ASSERT_EQ(cards.empty(), builder_->ViewList().empty());
+                ASSERT_LE(cards.size(), builder_->ViewList().size());
+                for (size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->GetBuildable(), builder_->ViewList()[i]) << i;
             }
         }
     }
@@ -260,6 +325,46 @@ TEST_F(BuilderScreen, EachFilterListsItsKindsInTheFourKeyOrderWithAllFirstAndSta
     builder_->SelectSubCategory(BuildableSubCategory::Stash);
     ASSERT_EQ(builder_->ViewList().size(), 1u);
     EXPECT_EQ(builder_->ViewList()[0]->BuildableId(), "checkin_desk");
+}
+
+TEST_F(BuilderScreen, ATapAsksThePlacerForTheKindAndTheWindowScrollsBackToTheLastOneAsked) {
+    Buildable* desk = Model("checkin_desk");
+    ASSERT_NE(desk, nullptr);
+    UIBuilder::LastSelectedBuildable().SetValue(desk);
+    Open();
+    EXPECT_EQ(UIBuilder::LastSelectedBuildable().Value(), nullptr) << "emptied the first time the window shows";
+    std::vector<std::pair<Buildable*, BuildableSkin*>> asked;
+    const auto listener = platform::Messenger::AddListener<Buildable*, BuildableSkin*>(
+        BroadcastEvents::BuildableSelectedInBuilder, [&asked](Buildable* b, BuildableSkin* skin) { asked.emplace_back(b, skin); });
+    UIBuilderItem* card = nullptr;
+    for (UIBuilderItem* each : ShownCards())
+        if (each->GetBuildable() == desk) card = each;
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->GetComponent<UIBuilderItemSelectable>(), nullptr);
+    card->GetComponent<engine::ui::Button>()->onClick.Invoke();
+    platform::Messenger::RemoveListener(BroadcastEvents::BuildableSelectedInBuilder, listener);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, desk);
+    EXPECT_EQ(asked[0].second, card->SelectedSkin());
+    EXPECT_EQ(UIBuilder::LastSelectedBuildable().Value(), desk);
+
+    // Elsewhere in the catalogue, the window comes back to the last kind's category, its card in view.
+    UIManager::CloseBuilderScreen();
+    engine::EngineLoop::Step();
+    Open();
+    EXPECT_EQ(UIBuilder::LastSelectedBuildable().Value(), desk) << "kept on later openings";
+    builder_->SelectCategory(BuildableCategory::TerminalService, true);
+    ASSERT_FALSE(builder_->ViewList().empty());
+    Buildable* lastKind = builder_->ViewList().back();
+    UIBuilder::LastSelectedBuildable().SetValue(lastKind);
+    builder_->SelectCategory(BuildableCategory::Decoration, true);
+    ShownCards();
+    builder_->ScrollToLastSelected();
+    EXPECT_EQ(builder_->CurrentCategory(), BuildableCategory::TerminalService);
+    EXPECT_EQ(builder_->CurrentSubCategory(), BuildableSubCategory::None);
+    const std::vector<UIBuilderItem*> cards = ShownCards();
+    EXPECT_TRUE(std::any_of(cards.begin(), cards.end(), [lastKind](UIBuilderItem* c) { return c->GetBuildable() == lastKind; }))
+        << "the last kind of " << builder_->ViewList().size() << " is in view";
 }
 
 TEST_F(BuilderScreen, TheCardsBackListsTheKindsFiguresInOrder) {
@@ -296,7 +401,7 @@ TEST_F(BuilderScreen, TheCardsBackListsTheKindsFiguresInOrder) {
     Open();
     builder_->SelectCategory(BuildableCategory::DutyFree, true);
     UIBuilderItem* shop = nullptr;
-    for (UIBuilderItem* card : builder_->Cards())
+    for (UIBuilderItem* card : ShownCards())
         if (card->GetBuildable()->BuildableId() == "shop") shop = card;
     ASSERT_NE(shop, nullptr);
     ASSERT_EQ(shop->CurrentState(), UIBuilderItem::State::Locked) << "the shop comes at level 2";

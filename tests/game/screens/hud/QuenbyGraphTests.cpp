@@ -174,21 +174,22 @@ TEST_F(GraphTest, SeriesAreRedrawnOnlyWhenTheRangeMovesOrBarsStack) {
     const ChartStyleData line = Style(ChartType::Line);
     Series* first = graph->Draw(std::vector<float>{0, 10});
     EXPECT_EQ(first->Index, 0);
-    auto* firstDrawer = Drawer<SeriesLineMeshDrawer>(first);
+    // By instance id, not address: a redrawn series' new drawer may take its freed one's place.
+    const int firstDrawer = Drawer<SeriesLineMeshDrawer>(first)->GetInstanceID();
     Series* inside = graph->Draw(std::vector<float>{5, 6}, &line);
     EXPECT_EQ(inside->Index, 1);
-    EXPECT_EQ(Drawer<SeriesLineMeshDrawer>(first), firstDrawer) << "inside the range: untouched";
+    EXPECT_EQ(Drawer<SeriesLineMeshDrawer>(first)->GetInstanceID(), firstDrawer) << "inside the range: untouched";
     graph->Draw(std::vector<float>{0, 20}, &line);
-    EXPECT_NE(Drawer<SeriesLineMeshDrawer>(first), firstDrawer) << "the range widened: redrawn";
+    EXPECT_NE(Drawer<SeriesLineMeshDrawer>(first)->GetInstanceID(), firstDrawer) << "the range widened: redrawn";
     EXPECT_FLOAT_EQ(Drawer<SeriesLineMeshDrawer>(first)->_localPoints[1].y, 150);
 
     Graph* bars = MakeGraph();
     const ChartStyleData stacked = Style(ChartType::Bar, LineChartType::Line, BarChartType::Stacked_Mesh);
     bars->SetYRange(0, 100);
     Series* low = bars->Draw(std::vector<float>{1, 1}, &stacked);
-    auto* lowDrawer = Drawer<SeriesBarMeshDrawer>(low);
+    const int lowDrawer = Drawer<SeriesBarMeshDrawer>(low)->GetInstanceID();
     bars->Draw(std::vector<float>{1, 1}, &stacked);
-    EXPECT_NE(Drawer<SeriesBarMeshDrawer>(low), lowDrawer) << "stacked bars: all redrawn";
+    EXPECT_NE(Drawer<SeriesBarMeshDrawer>(low)->GetInstanceID(), lowDrawer) << "stacked bars: all redrawn";
 
     // A fixed range set after drawing changes the labels at once and the bars at the next draw.
     Graph* later = MakeGraph();

@@ -131,13 +131,14 @@ TEST(AnalyticsTexts, EachKindOfValueHasItsServiceTextAndBackendForm) {
 }
 
 TEST(AnalyticsTexts, TheFirebaseInitializerReleasesTheServiceOnTheNextFrame) {
+    engine::Debug::SetMinimumLevel(engine::LogType::Verbose);  // its start-up line is verbose
     engine::LogCapture log;
     Analytics::LogEvent("early", false, false, {});
     engine::GameObject::Create("Firebase")->AddComponent<FirebaseInitializer>();
     EXPECT_FALSE(GameInitializationStatus::FirebaseInitialized().Value());
     engine::EngineLoop::Step(2);
     EXPECT_TRUE(GameInitializationStatus::FirebaseInitialized().Value());
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[Firebase] Firebase was initialized correctly"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Verbose, "[Firebase] Firebase was initialized correctly"));
     EXPECT_EQ(ServiceNames(), std::vector<std::string>{"early"});
 }
 
@@ -221,7 +222,8 @@ TEST(AnalyticsDailyReports, SentOnceARealDayInOrderWithTheTablesAndEquipment) {
     Analytics::DailySources().equipment = [](bool interior) {
         return interior ? std::vector<BuildableAnalyticsInfo>{{"checkin", 2, 1}} : std::vector<BuildableAnalyticsInfo>{};
     };
-    Analytics::DailySources().availableServices = [] { return std::vector<std::string>{"fuel", "catering"}; };
+    // The game data list the inspection among their services: it is named once, first.
+    Analytics::DailySources().availableServices = [] { return std::vector<std::string>{"fuel", "catering", "inspection", "fuel"}; };
     engine::Clock::SetManual(DateTime(2026, 3, 1, 23, 59, 0, DateTimeKind::Utc));
     Analytics::LogDailyAnalyticsEventsIfNeeded();
     const std::vector<std::string> expected{"airport_finance",

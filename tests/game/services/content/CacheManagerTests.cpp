@@ -136,6 +136,33 @@ TEST_F(CacheManagerTest, AFailedDownloadStoresNothing) {
     EXPECT_FALSE(fs::exists(CacheManager::FilePath()) && !fs::is_empty(CacheManager::FilePath()));
 }
 
+// A holder that keeps the download's request and whose completion holds the holder: once the
+// holder lets go, nothing is left, whether the download was delivered or the run ended first.
+TEST_F(CacheManagerTest, ADownloadWhoseCompletionHoldsItsHolderLeavesNothingOnceTheHolderLetsGo) {
+    test::TestHttpServer server;
+    server.Set("/a.png", test::TestHttpServer::Ok("picture"));
+    server.Set("/never.png", {"", true});
+    CacheManager::OpenCache();
+    struct Holder {
+        std::shared_ptr<engine::WebRequest> request;
+    };
+    for (const bool delivered : {true, false}) {
+        SCOPED_TRACE(delivered ? "delivered" : "the run ended first");
+        auto holder = std::make_shared<Holder>();
+        holder->request = CacheManager::DownloadAndAddToCacheIfNeeded(server.Url(delivered ? "/a.png" : "/never.png"), [holder](bool) {});
+        ASSERT_NE(holder->request, nullptr);
+        const std::weak_ptr<Holder> weak = holder;
+        const std::weak_ptr<engine::WebRequest> request = holder->request;
+        holder.reset();
+        if (delivered)
+            RunUntil([&] { return request.expired() || request.lock()->IsDone(); });
+        else
+            engine::WebRequest::CancelAllAndWait();
+        EXPECT_TRUE(weak.expired()) << "the completion still holds its holder";
+        EXPECT_TRUE(request.expired()) << "the request outlived its holder";
+    }
+}
+
 TEST_F(CacheManagerTest, NamesThatAreNoPlainFileAreRefusedAndTouchNothingOutside) {
     CacheManager::OpenCache();
     EXPECT_FALSE(CacheManager::CacheExists()) << "opening alone adds nothing to the data folder";

@@ -167,6 +167,39 @@ TEST_F(ImageStorageTest, ALoadLeftBeforeItsDownloadEndsWritesNothingAndCanStartA
     EXPECT_EQ(server_.Hits("/images/slow.png"), 2);
 }
 
+// A holder that keeps its load's subscription, whose observer holds the holder: once the load
+// has ended, or once the holder has disposed it under way (its teardown), the holder is freed with
+// its last outside reference, and the store keeps nothing of the load.
+TEST_F(ImageStorageTest, ALoadWhoseObserverHoldsItsHolderLeavesNothingOnceTheHolderLetsGo) {
+    InitStore();
+    server_.Set("/images/never.png", {"", true});
+    struct Holder {
+        airport::rx::Disposable subscription;
+        bool ended = false;
+    };
+    for (const bool loadEnds : {true, false}) {
+        SCOPED_TRACE(loadEnds ? "the load ended" : "the holder left the load under way");
+        const std::string url = server_.Url(loadEnds ? "/images/banner.png" : "/images/never.png");
+        auto holder = std::make_shared<Holder>();
+        Holder* raw = holder.get();
+        holder->subscription = Store().LoadImageInfo(url).Subscribe([holder](const SavedImageInfo&) {},
+                                                                    [holder](std::exception_ptr) { holder->ended = true; },
+                                                                    [holder] { holder->ended = true; });
+        const std::weak_ptr<Holder> weak = holder;
+        if (loadEnds) {
+            RunUntil([raw] { return raw->ended; });
+        } else {
+            RunUntil([&] { return server_.Hits("/images/never.png") == 1; });
+            holder->subscription.Dispose();
+        }
+        holder.reset();
+        for (int i = 0; i < 3; ++i) airport::engine::EngineLoop::RunFrame(0.01);
+        airport::rx::Scheduler::WaitForThreadPoolIdle();
+        EXPECT_TRUE(weak.expired()) << "the load still holds its holder";
+        EXPECT_EQ(airport::engine::WebRequest::InFlight(), 0u) << "the download outlived its load";
+    }
+}
+
 TEST_F(ImageStorageTest, TheQueueRunsAtMostItsWidthOfDownloadsAtOnce) {
     InitStore(1);
     server_.Set("/images/slow.png", {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\npart", true});

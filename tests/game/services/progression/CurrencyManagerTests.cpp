@@ -126,6 +126,61 @@ TEST_F(CurrencyManagerTest, ChangesAndLimits) {
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), 150);
 }
 
+// Each booking path's ledger row holds what the balance took: at the gems' floor of 0 and their
+// ceiling of 150 (and a dollar ceiling for the earnings) the clamped amount is booked, so that the
+// balance stays its start plus its ledger.
+TEST_F(CurrencyManagerTest, ABookingThatALimitClampsBooksTheClampedAmount) {
+    gem_->SetLimits(true, 0, true, 150);
+    dollar_->SetLimits(false, 0, true, 1200);
+    struct Case {
+        const char* name;
+        CurrencyType type;
+        int64_t start;
+        void (*run)(CurrencyInfo* gem, CurrencyInfo* dollar);
+        int64_t balance;
+    };
+    const Case cases[] = {
+        {"Pay without the check, past the floor", CurrencyType::HardCurrency, 40,
+         [](CurrencyInfo* gem, CurrencyInfo*) {
+             FinancialOperation operation(Id::SpeedUp, gem, 100, Category::Default, 100, true);
+             ASSERT_TRUE(CurrencyManager::Pay(operation, "no", false));
+             EXPECT_EQ(operation.Value(), -40) << "the caller's operation holds what was paid";
+         },
+         0},
+        {"RemoveAmount of an operation, past the floor", CurrencyType::HardCurrency, 40,
+         [](CurrencyInfo* gem, CurrencyInfo*) { CurrencyManager::RemoveAmount(FinancialOperation(Id::SpeedUp, gem, 90, Category::Default, 100, true)); },
+         0},
+        {"Remove, past the floor", CurrencyType::HardCurrency, 40,
+         [](CurrencyInfo* gem, CurrencyInfo*) { CurrencyManager::Remove(FinancialOperation(Id::SpeedUp, gem, 70, Category::Default, 100, true)); },
+         0},
+        {"AddAmount of an operation, past the ceiling", CurrencyType::HardCurrency, 100,
+         [](CurrencyInfo* gem, CurrencyInfo*) { CurrencyManager::AddAmount(FinancialOperation(Id::MissionReward, gem, 80, Category::Default, 100, true)); },
+         150},
+        {"AddHardCurrency, past the ceiling", CurrencyType::HardCurrency, 100,
+         [](CurrencyInfo*, CurrencyInfo*) { CurrencyManager::AddHardCurrency(Id::MissionReward, 500, "pack"); }, 150},
+        {"AddAmount of an amount, past the ceiling", CurrencyType::HardCurrency, 100,
+         [](CurrencyInfo*, CurrencyInfo*) { CurrencyManager::AddAmount(Id::MissionReward, CurrencyType::HardCurrency, 60, Category::Default); }, 150},
+        {"Earn, past the dollar ceiling", CurrencyType::Dollar, 1000,
+         [](CurrencyInfo*, CurrencyInfo* dollar) { CurrencyManager::Earn(FinancialOperation(Id::ShopSales, dollar, 700, Category::Default, 100, true), "none"); },
+         1200},
+        {"Pay within the limits: the whole amount", CurrencyType::HardCurrency, 40,
+         [](CurrencyInfo* gem, CurrencyInfo*) {
+             FinancialOperation operation(Id::SpeedUp, gem, 30, Category::Default, 100, true);
+             ASSERT_TRUE(CurrencyManager::Pay(operation, "no", true));
+         },
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurrencyManager::SetAmount(c.type, c.start);
+        recorded_.clear();
+        c.run(gem_.get(), dollar_.get());
+        EXPECT_EQ(CurrencyManager::GetAmount(c.type), c.balance);
+        ASSERT_EQ(recorded_.size(), 1u);
+        EXPECT_EQ(c.start + recorded_[0], c.balance) << "the balance is its start plus its ledger";
+    }
+}
+
 TEST_F(CurrencyManagerTest, AffordabilityAndTheRefusalFeedback) {
     CurrencyManager::SetAmount(CurrencyType::Dollar, -5);
     EXPECT_TRUE(CurrencyManager::CanAfford(CurrencyType::Dollar, 0));

@@ -45,6 +45,7 @@ TEST(PurchaseCatalogue, ProductTypesByTheirExactNamesAndOnlyRealMoneyBundles) {
 }
 
 TEST(PurchaseStartUp, StartsOnceTheStoreIsInAndQueuesPendingPurchases) {
+    engine::Debug::SetMinimumLevel(engine::LogType::Verbose);  // its start-up line is verbose
     engine::LogCapture log;
     platform::Billing::AddPending({"gems_1", "T-1"});
     engine::GameObject::Create("IAPInitializer")->AddComponent<IAPInitializer>();
@@ -53,7 +54,7 @@ TEST(PurchaseStartUp, StartsOnceTheStoreIsInAndQueuesPendingPurchases) {
     BundlesList::MarkStoreUpdated();
     engine::EngineLoop::Step(2);
     EXPECT_TRUE(GameInitializationStatus::IAPInitialized().Value());
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[IAP] IAP Manager successfully initialized"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Verbose, "[IAP] IAP Manager successfully initialized"));
     EXPECT_TRUE(platform::Billing::Products().empty());  // no real-money bundle yet
     PostInformationScheduler& queue = PostInformationScheduler::Instance();
     ASSERT_EQ(queue.Count(), 1u);

@@ -99,7 +99,7 @@ TEST(FirebaseStartUp, AvailableRaisesTheFlagAndAFailureLeavesEverythingWaiting) 
         EXPECT_EQ(GameInitializationStatus::FirebaseInitialized().Value(), c.raised);
         EXPECT_EQ(initializer->IsFirebaseReady(), c.raised);
         EXPECT_EQ(platform::CrashReporter::CustomKeys().count("Funnel"), c.raised ? 1u : 0u);
-        EXPECT_EQ(log.Contains(LogType::Log, FirebaseInitializer::kInitialized), c.raised);
+        EXPECT_EQ(log.Contains(LogType::Verbose, FirebaseInitializer::kInitialized), c.raised);
         EXPECT_EQ(log.Contains(LogType::Error, "[Firebase] Could not resolve all Firebase dependencies: UnavailableMissing"), !c.raised);
     }
 }

@@ -120,7 +120,8 @@ TEST_F(OfflineChainTest, EachStepStartsWhereTheOneBeforeEndedAndTheStepUnderWayA
         const AircraftStatus status = replay.Status().Value();
         EXPECT_TRUE(status == c.status || (c.status == AircraftStatus::TakingOff && status == AircraftStatus::TakingOffOnRunway))
             << c.name << ": " << static_cast<int>(status);
-        EXPECT_EQ(replayed.RealTakeOffEndTime() != 0, c.status == AircraftStatus::TakingOff) << c.name;
+        // Not flown while under way, the take-off too: its end time comes with its charge.
+        EXPECT_EQ(replayed.RealTakeOffEndTime(), 0) << c.name;
         const bool pushedBack = static_cast<int>(c.status) >= static_cast<int>(AircraftStatus::Pushback);
         EXPECT_EQ(replayed.ReplayRampLeaveTime(), pushedBack ? leave : PAXFlight::StillAtRamp) << c.name;
         SimulationEngine::SetDefaultPushbackTruck(nullptr);

@@ -388,7 +388,9 @@ TEST_P(TakeOffOfflinePlacement, PlacesTheAircraftAlongRunwayAndClimbAtConstantSp
     EXPECT_EQ(aircraft.Status().Value(), c.status) << c.name;
     EXPECT_EQ(aircraft.TakeOffStartTime(), t.Clearance());
     EXPECT_EQ(aircraft.EndOfTakeOff(), t.End());
-    EXPECT_EQ(t.airside.flight->RealTakeOffEndTime(), t.End());
+    // Not flown while under way: saved now and the run stopped, the next start takes it up again.
+    EXPECT_EQ(t.airside.flight->RealTakeOffEndTime(), 0) << c.name;
+    EXPECT_FALSE(t.airside.flight->IsFlown()) << c.name;
     EXPECT_FALSE(aircraft.WaitingForAtcClearance()) << "the placement sets no wait";
     // The path runway start → end → departure end (1600 units) covered in proportion to the time.
     const float covered = 1600.0f * static_cast<float>(elapsed) / static_cast<float>(duration);

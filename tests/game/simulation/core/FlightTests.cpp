@@ -125,6 +125,19 @@ TEST_F(FlightTest, SaveRowCarriesTheFlightAndAPassengerFlightRebuildsFromIt) {
     EXPECT_FLOAT_EQ(rebuilt.RunwayWear(), 0.25f);
 }
 
+// A flight counts as flown in the save only with its take-off's charge: one whose end time is set
+// but whose charge is not booked (the replay's take-off under way, a charge rolled back) is saved
+// unflown, so that the next start takes its take-off up again rather than passing it over unpaid.
+TEST_F(FlightTest, TheSaveRowCarriesTheTakeOffEndOnlyWithItsCharge) {
+    ContractInfo contract = Contract("C6");
+    PAXFlight flight("", "R2", &contract, 7200, 7300, 9000);
+    EXPECT_EQ(flight.CreateFlightSave()._realEndTime, 0);
+    EXPECT_FALSE(flight.CreateFlightSave()._takeOffCharged);
+    flight.SetTakeOffCharged(true);
+    EXPECT_EQ(flight.CreateFlightSave()._realEndTime, 9000);
+    EXPECT_TRUE(flight.CreateFlightSave()._takeOffCharged);
+}
+
 TEST_F(FlightTest, ARowWhoseContractIsUnknownIsReportedAndGivesNoScheduleNorPayments) {
     FlightRow row;
     row._flightId = "R9_gone_100";

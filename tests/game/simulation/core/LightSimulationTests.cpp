@@ -46,7 +46,7 @@
 #include "game/save/rows/CurrentFlightStateRow.h"
 #include "game/save/rows/ContractDelayRow.h"
 #include "game/save/rows/FlightPerformanceRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/simulation/core/EngineShop.h"
 #include "game/simulation/equipment/EngineFuelDepot.h"

@@ -285,6 +285,7 @@ template class Equipment<EngineTaxiway>;
 void Taxiway::DisplayGeneralAviationBuildableZones(bool display) {
     if (display == generalAviationZonesShown_) return;
     generalAviationZonesShown_ = display;
+    generalAviationSnapPointVisuals_.clear();
     if (generalAviationZonesHolder_) {
         engine::Object::Destroy(generalAviationZonesHolder_.Get());
         generalAviationZonesHolder_.Reset();
@@ -292,14 +293,10 @@ void Taxiway::DisplayGeneralAviationBuildableZones(bool display) {
     if (!display) return;
     engine::GameObject* holder = engine::GameObject::Create("GA slot visuals", transform());
     generalAviationZonesHolder_ = holder;
-    for (const SnapPoint& point : generalAviationSnapPoints_) {
-        engine::GameObject* quad = engine::GameObject::Create("# GA slot visual Renderer", holder->transform());
-        quad->transform()->SetPosition(point.first.first + engine::Vector3(0.0f, 0.02f, 0.0f));
-        quad->transform()->SetLocalRotation(engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
-        quad->transform()->SetLocalScale(engine::Vector3(kGeneralAviationMarkerSize, kGeneralAviationMarkerSize, 1.0f));
-        quad->AddComponent<engine::MeshFilter>("Quad");
-        quad->AddComponent<engine::MeshRenderer>()->AddMaterial("M_GeneralAviationSlot")->SetColor("_Color", engine::Color(1.0f, 1.0f, 1.0f, 0.4f));
-    }
+    const GeneralAviationSnapPointVisual::Look look{kGeneralAviationMaterial, engine::Color(1.0f, 1.0f, 1.0f, 0.4f)};
+    for (const SnapPoint& point : generalAviationSnapPoints_)
+        generalAviationSnapPointVisuals_.push_back(std::make_unique<GeneralAviationSnapPointVisual>(
+            point.first.first, engine::Vector2(kGeneralAviationMarkerSize, kGeneralAviationMarkerSize), holder->transform(), look));
 }
 
 }  // namespace airport

@@ -12,8 +12,7 @@
 // Once its blocks are laid (after a load, an expansion or the medium-haul upgrade) and its skin is
 // ready, its wear views are collected again and show its wear.
 //
-// Missing here: the general-aviation ramps' re-snap after the blocks are built, the snap-point
-// markers.
+// Missing here: the general-aviation ramps' re-snap after the blocks are built.
 #include "engine/Object.h"
 #include <cstdint>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "game/scene/buildables/KindSaveHooks.h"
 #include "game/scene/buildables/airfield/TaxiwayExpansion.h"
 #include "game/scene/buildables/core/Equipment.h"
+#include "game/scene/builder/GeneralAviationSnapPointVisual.h"
 #include "game/scene/builder/TaxiwayBlock.h"
 #include "game/save/rows/BuildableKindRows.h"
 #include "game/simulation/airside/EngineTaxiway.h"
@@ -82,6 +82,7 @@ public:
     // Shows (made anew) or hides the 40 x 40 markers of the spots a general-aviation ramp snaps to;
     // nothing when they already are in the asked state.
     static constexpr float kGeneralAviationMarkerSize = 40.0f;
+    static constexpr const char* kGeneralAviationMaterial = "M_GeneralAviationSlot";
     void DisplayGeneralAviationBuildableZones(bool display);
     bool GeneralAviationBuildableZonesShown() const { return generalAviationZonesShown_; }
     const std::vector<std::unique_ptr<TaxiwayEngineExpansion>>& Expansions() const { return expansions_; }
@@ -111,6 +112,7 @@ private:
     bool constructed_ = false;
     bool generalAviationZonesShown_ = false;
     engine::Ref<engine::GameObject> generalAviationZonesHolder_;
+    std::vector<std::unique_ptr<GeneralAviationSnapPointVisual>> generalAviationSnapPointVisuals_;
 };
 
 }  // namespace airport

@@ -28,7 +28,7 @@
 #include "engine/Color.h"
 #include "engine/MonoBehaviour.h"
 #include "engine/Vector3.h"
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "rx/IReadOnlyReactiveProperty.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"

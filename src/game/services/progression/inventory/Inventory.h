@@ -14,7 +14,6 @@
 
 namespace airport {
 
-class DatabaseUserSave;
 
 // The kinds of item, as item-count missions and the debug inventory name them.
 enum class InventoryItemType : int32_t { Buildable = 0, BuildableSkin = 1, Blueprint = 2, AircraftSkin = 3 };
@@ -46,8 +45,6 @@ public:
     void SetContent(const std::vector<ItemPtr>& items);
     void Clear();
     virtual bool IsEmpty() const;
-    // The content of the inventory's save table (defined with the save's rows).
-    virtual void Restore(DatabaseUserSave& save) = 0;
 
 protected:
     virtual ItemPtr CreateItem(const U& source) = 0;

@@ -36,7 +36,6 @@ public:
     // The stack's count, 0 without one.
     int32_t Count(const BuildableConfiguration& config) const;
     bool IsEmpty() const override;
-    void Restore(DatabaseUserSave& save) override;
 
     bool ClearEmptyStacks() const { return _clearEmptyStacks; }
     void SetClearEmptyStacks(bool clear) { _clearEmptyStacks = clear; }
@@ -58,7 +57,6 @@ public:
     // that is not held changes nothing and is reported (the builder activates held ones only).
     void SetActivated(const Blueprint& blueprint, bool activated);
     rx::Observable<ItemPtr> OnBlueprintActivated() const { return _onBlueprintActivated; }
-    void Restore(DatabaseUserSave& save) override;
 
 protected:
     ItemPtr CreateItem(const Blueprint& source) override { return BlueprintItem::FromSource(source); }
@@ -69,7 +67,6 @@ private:
 
 class BuildableSkinInventory : public Inventory<BuildableSkinItem, BuildableSkin> {
 public:
-    void Restore(DatabaseUserSave& save) override;
 
 protected:
     ItemPtr CreateItem(const BuildableSkin& source) override { return BuildableSkinItem::FromSource(source); }
@@ -80,7 +77,6 @@ public:
     using Inventory::Contains;
     // Whether any livery of that model and airline is held.
     bool Contains(const AircraftModel& model, const Airline& airline) const;
-    void Restore(DatabaseUserSave& save) override;
 
 protected:
     ItemPtr CreateItem(const Livery& source) override { return AircraftItem::FromSource(source); }

@@ -1,6 +1,9 @@
 #include "game/services/progression/missions/Mission.h"
 
+#include "game/data/config/MissionData.h"
+#include "game/data/core/GameData.h"
 #include "game/data/core/GameInitializationStatus.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/data/core/ObservableExtensions.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/missions/MissionRecording.h"
@@ -25,6 +28,28 @@ Mission::~Mission() {
 const std::string& Mission::Id() const {
     static const std::string kNone;
     return Data() ? Data()->Id() : kNone;
+}
+
+template class Objective<MissionData, MissionRow>;
+
+std::shared_ptr<Mission> Mission::FromRow(const MissionData& definition, const MissionRow& row) {
+    std::shared_ptr<Mission> mission = definition.CreateRuntimeObject();
+    if (mission) mission->Restore(row);
+    return mission;
+}
+
+MissionRow Mission::Save() const {
+    return MissionRow(Id(), Progress().Value(), IsCompleted().Value(), _isCollected.Value(), _startTime);
+}
+
+void Mission::Restore(const MissionRow& save) {
+    if (const MissionData* data = GameData::GetMission(save.ObjectiveId())) SetData(data);
+    _isCollected.SetValue(save.RewardCollected());
+    _startTime = save.StartDateTime();
+    MissionRow row = save;
+    if (Data() && Data()->IsRetroactive() && row.Progress() < Progress().Value()) row.SetProgress(Progress().Value());
+    Objective::Restore(row);
+    if (NeedToListen()) RegisterListeners();
 }
 
 void Mission::SetProgress(float progress) {

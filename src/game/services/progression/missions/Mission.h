@@ -12,6 +12,7 @@
 // batch save). Save and Restore read the save's row and are defined with the save's mission tables
 // (save/usersave/MissionTables.cpp).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/data/config/MissionData.h"
@@ -29,6 +30,9 @@ public:
     // From the definition's starting progress; not listening yet.
     explicit Mission(const MissionData* data);
     ~Mission() override;
+    // A new run-time mission of the definition's kind, restored from its row; none for a
+    // definition without a registered kind.
+    static std::shared_ptr<Mission> FromRow(const MissionData& definition, const MissionRow& row);
 
     int64_t StartTime() const { return _startTime; }
     void SetStartTime(int64_t time) { _startTime = time; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/scene/buildables/core/support/BuildableTestSupport.h"
+#include "engine/Renderer.h"
 #include "game/scene/builder/AreaOfEffectVisual.h"
 #include "game/scene/builder/BuildableSurfaceVisual.h"
 #include "game/scene/builder/BuilderArea.h"
@@ -339,6 +340,11 @@ TEST(BuildableVisuals, TheFootprintAndTheOutlineTakeTheBuildablesSize) {
     EXPECT_EQ(outline->Radius(), engine::Vector2(9.0f, 8.0f));
     EXPECT_EQ(outline->MaterialName(), "M_Aoe");
     EXPECT_TRUE(outline->Enabled());
+    auto* outlineRenderer = outline->Quad()->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(outlineRenderer, nullptr);
+    ASSERT_NE(outlineRenderer->GetMaterial(), nullptr);
+    EXPECT_EQ(outlineRenderer->GetMaterial()->Name(), "M_Aoe");
+    EXPECT_EQ(outline->Quad()->transform()->LocalRotation(), engine::Quaternion::Euler(90.0f, 0.0f, 0.0f)) << "flat in the buildable's frame";
     desk->HideAoeOutline();
     EXPECT_FALSE(outline->Enabled());
 

@@ -17,7 +17,8 @@
 #include "game/data/core/BroadcastEvents.h"
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameInitializationStatus.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
+#include "game/services/progression/missions/Mission.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/buildables/airfield/Ramp.h"
 #include "game/scene/buildables/core/Buildable.h"
@@ -172,7 +173,7 @@ TEST_F(BuildingMissionsTest, ARampCountsOnceForTheFirstDeskConstructedForItAfter
     EXPECT_TRUE(ramps.PendingRamps().empty());
 
     // A restore of a retroactive mission makes the haul type's placed ramps pending again.
-    auto restored = definition->CreateRuntimeObject(MissionRow("mission_under_test", 1, false, false, kStart));
+    auto restored = Mission::FromRow(*definition, MissionRow("mission_under_test", 1, false, false, kStart));
     EXPECT_EQ(static_cast<BuildOperationalRampMission&>(*restored).PendingRamps(), std::vector<std::string>{ramp->UID()});
 }
 

@@ -29,7 +29,8 @@
 #include "game/data/core/GameData.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/save/rows/FuelOrderRow.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
+#include "game/services/progression/missions/Mission.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/missions/AirlineMissions.h"
@@ -355,7 +356,7 @@ protected:
 TEST_F(PlayMissionsLoadingTest, TheFuelOrderTheLoaderRestoresIsNotANewOrder) {
     auto definition = Data<BuyFuelMissionData>(5000);
     // Restored in progress: it listens again.
-    auto mission = definition->CreateRuntimeObject(MissionRow("mission_under_test", 500, false, false, kStart));
+    auto mission = Mission::FromRow(*definition, MissionRow("mission_under_test", 500, false, false, kStart));
     auto& order = PlayerOrderData::CurrentFuelOrder();
     order.SetValue(std::make_shared<FuelOrderRow>(300, kStart + 200));  // the pending order, restored
     GameInitializationStatus::SaveFileLoaded().Raise();

@@ -1,7 +1,7 @@
 // The placed queue equipment of the starting terminal: the speed shown to the player, a used
 // equipment (current passengers) neither moved nor sold, the last open check-in desk neither sold
 // nor stashed, and the speed upgrade rows saved under the equipment's uid so
-// that a restore finds them.
+// that a restore finds them; their agents at work.
 #include "game/scene/buildables/terminal/QueuedTerminalEquipment.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,12 @@
 #include "base/StringUtils.h"
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
+#include "game/scene/buildables/terminal/PoliceControl.h"
 #include "game/scene/buildables/terminal/SecurityGate.h"
+#include "game/scene/views/passengers/AirportAgentAnimator.h"
+#include "engine/Animator.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "game/scene/buildables/core/EquipmentShared.h"
 #include "platform/localization/Localization.h"
 #include "game/scene/ui/UIManager.h"
@@ -63,6 +68,20 @@ TEST_F(StartingTerminal, AUsedDeskIsNeitherMovedNorSoldAndTheLastOpenDeskNeither
     // Counted by the templates' active desks: a closed desk counts only when the closed ones do.
     EXPECT_FALSE(desk.IsLast(false));
     EXPECT_TRUE(desk.IsLast(true));
+}
+
+TEST_F(StartingTerminal, TheDesksAgentTypesAndTheSecurityAgentsCheck) {
+    auto agentTrigger = [](Buildable& equipment) -> std::string {
+        engine::Transform* agent = equipment.transform()->Find("Agent");
+        if (!agent || !agent->gameObject()->GetComponent<AirportAgentAnimator>()) return "no agent";
+        auto* animator = agent->gameObject()->GetComponent<engine::Animator>();
+        return animator ? std::string(animator->LastTrigger()) : "no animator";
+    };
+    ASSERT_FALSE(Registry().SecurityGates().empty());
+    ASSERT_FALSE(Registry().PoliceControls().empty());
+    EXPECT_EQ(agentTrigger(*std::as_const(Registry().CheckInDesks())[0]), "Typing");
+    EXPECT_EQ(agentTrigger(*Registry().SecurityGates()[0]), "Security");
+    EXPECT_EQ(agentTrigger(*Registry().PoliceControls()[0]), "Security");
 }
 
 TEST_F(StartingTerminal, SpeedUpgradeRowsCarryTheEquipmentsUidSoARestoreFindsThem) {

@@ -20,6 +20,7 @@
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
 #include "platform/localization/Localization.h"
+#include "game/services/airlines/Player.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/scene/buildables/core/EquipmentShared.h"
 #include "game/simulation/core/LightSimulation.h"
@@ -147,6 +148,24 @@ TEST_F(PlacedShop, WhileTheGameMayNotWriteACollectionStillPaysOnceAndAnOpenShopI
     shop.Twin().Closed().SetValue(true);
     EXPECT_TRUE(shop.TrySell());
     EXPECT_FALSE(UIElementsDisplayer::ShopTapToCollectShown(&shop));
+}
+
+// With the currencies the running game sets up from the pack, a closed shop sold refunds half its
+// price (its sell share), in dollars.
+TEST_F(PlacedShop, SoldWithThePacksCurrencySettingsItRefundsHalfItsPrice) {
+    WorldElementTemplates::CreateInScene(0);
+    GameInitializationStatus::TagGameAsReady();
+    CurrencyManager::Initialize(Player::SettingsFrom(*ContentPack::Current()).currencySettings);
+    Shop& shop = *std::as_const(Registry().Shops())[0];
+    ASSERT_NE(shop.Configuration(), nullptr);
+    const int64_t price = shop.Configuration()->Price().Value();
+    ASSERT_GT(price, 0);
+    EXPECT_FLOAT_EQ(shop.Configuration()->SellPercentage(), 0.5f);
+    EXPECT_EQ(shop.GetRefundOperation().Value(), price / 2);
+    shop.Twin().Closed().SetValue(true);
+    const int64_t before = CurrencyManager::GetAmount(CurrencyType::Dollar);
+    ASSERT_TRUE(shop.TrySell());
+    EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), before + price / 2);
 }
 
 TEST_F(PlacedShop, UncollectedEarningsInTheSaveCountIntoTheTotalsAndAreNotPaid) {

@@ -1,13 +1,14 @@
 // The passengers' scene objects: stepped at most 150 a frame round-robin, taken from their pool
 // for a twin and given back when it leaves, never made during a replay, dressed the same way each
 // time they are shown, playing the clip of their state, and leaving an effect for one in four
-// missed flights.
+// missed flights; the staff figures start their working animation.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <tuple>
 #include <vector>
 
+#include "engine/Animator.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/NavMeshAgent.h"
@@ -18,6 +19,7 @@
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/views/Passenger.h"
 #include "game/scene/views/PassengerGenerator.h"
+#include "game/scene/views/passengers/AirportAgentAnimator.h"
 #include "game/scene/views/passengers/PassengerAnimator.h"
 #include "game/scene/views/passengers/PassengerParticles.h"
 #include "game/scene/views/passengers/PassengerTemplates.h"
@@ -30,6 +32,7 @@
 #include "game/simulation/passengers/EnginePassenger.h"
 #include "game/simulation/support/FixtureTerminal.h"
 #include "game/simulation/support/SimulationTestSupport.h"
+#include "platform/crashreport/CrashReporter.h"
 
 namespace airport {
 namespace passenger_scene_objects_tests {
@@ -206,6 +209,31 @@ TEST_F(PassengerScene, AboutOneInFourWhoMissedTheirFlightLeaveAnEffectAndNoneWho
     EXPECT_EQ(PassengerParticles::LiveEffects(), missed);
     engine::EngineLoop::Step(100, 0.05);
     EXPECT_EQ(PassengerParticles::LiveEffects(), 0);
+}
+
+TEST(AirportAgentAnimator, EachEnableStartsTheActionsAnimationAndAnUnknownActionIsReported) {
+    struct Case {
+        AirportAgentAction action;
+        const char* trigger;
+    };
+    for (const Case c : {Case{AirportAgentAction::WorkingOnComputer, "Typing"}, Case{AirportAgentAction::SecurityControl, "Security"},
+                         Case{static_cast<AirportAgentAction>(7), nullptr}}) {
+        SCOPED_TRACE(static_cast<int>(c.action));
+        const size_t reports = platform::CrashReporter::Reports().size();
+        engine::GameObject* agent = engine::GameObject::Create("Agent");
+        auto* animator = agent->AddComponent<engine::Animator>();
+        agent->AddComponent<AirportAgentAnimator>(animator, c.action);
+        agent->SetActive(false);
+        agent->SetActive(true);
+        if (c.trigger) {
+            EXPECT_EQ(animator->Triggers(), (std::vector<std::string>{c.trigger, c.trigger})) << "once an enable";
+            EXPECT_EQ(platform::CrashReporter::Reports().size(), reports);
+        } else {
+            EXPECT_TRUE(animator->Triggers().empty());
+            EXPECT_EQ(platform::CrashReporter::Reports().size(), reports + 2);
+        }
+        engine::Object::DestroyImmediate(agent);
+    }
 }
 
 }  // namespace passenger_scene_objects_tests

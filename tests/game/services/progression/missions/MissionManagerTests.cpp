@@ -15,8 +15,9 @@
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/config/MissionSettings.h"
 #include "game/data/core/GameInitializationStatus.h"
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/support/OpenSave.h"
+#include "game/save/usersave/MissionTables.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/PlayerLevelManager.h"
@@ -149,7 +150,7 @@ TEST_F(MissionManagerTest, FiftyHoursAwayRenewsOnceAndTheNextRenewalIsADayAfterT
     int renewals = 0;
     auto counting = MissionManager::OnDailyMissionsRenewed().Subscribe([&renewals](const rx::Unit&) { ++renewals; });
     engine::Clock::SetManual(kStart.AddHours(50));
-    MissionManager::OnGameLoaded(*save);
+    MissionManager::OnGameLoaded([&] { RestoreMissions(*save); });
     for (int i = 0; i < 3; ++i) MissionManager::UpdateDailyMissions();
     EXPECT_EQ(renewals, 1);
     engine::Clock::SetManual(kStart.AddHours(73.9));
@@ -183,7 +184,7 @@ TEST_F(MissionManagerTest, ASavedGameComesBackWithItsMissionsPoolsRewardAndRenew
     Sql("UPDATE reward SET amount = 321 WHERE collection_id = 'daily_rewards';");
 
     engine::LogCapture log;
-    MissionManager::OnGameLoaded(*save);
+    MissionManager::OnGameLoaded([&] { RestoreMissions(*save); });
     EXPECT_EQ(Ids(MissionManager::CurrentMainMissions()), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_FLOAT_EQ(MissionManager::CurrentMainMissions().Get(1)->Progress().Value(), 1.0f);
     EXPECT_EQ(Ids(MissionManager::CurrentDailyMissions()), std::vector<std::string>{"quick"});
@@ -210,7 +211,7 @@ TEST_F(MissionManagerTest, ASavedProgressThatIsNoNumberRestoresAsZero) {
         Sql("DELETE FROM active_mission;");
         Sql(std::string("INSERT INTO active_mission (objective_id, start_datetime, progress, reward_collected, completed) VALUES ('A', 5, ") +
             progress + ", 'False', 'False');");
-        MissionManager::OnGameLoaded(*save);
+        MissionManager::OnGameLoaded([&] { RestoreMissions(*save); });
         ASSERT_EQ(Ids(MissionManager::CurrentMainMissions()), std::vector<std::string>{"A"}) << progress;
         EXPECT_FLOAT_EQ(MissionManager::CurrentMainMissions().Get(0)->Progress().Value(), 0.0f) << progress;
     }

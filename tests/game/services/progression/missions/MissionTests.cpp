@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/save/rows/ObjectiveRow.h"
+#include "game/data/rows/ObjectiveRow.h"
 #include "game/save/support/OpenSave.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/simulation/core/LightSimulation.h"
@@ -75,15 +75,15 @@ TEST_F(MissionTest, ARestoredRetroactiveMissionResumesAtWhatTheWorldHolds) {
     WorldHolds() = 5;
     auto retroactive = Definition("retro", 10, MissionType::Main, 1, 99, true);
     auto plain = Definition("plain", 10);
-    auto resumed = retroactive->CreateRuntimeObject(MissionRow("retro", 2, false, true, 77));
+    auto resumed = Mission::FromRow(*retroactive, MissionRow("retro", 2, false, true, 77));
     EXPECT_FLOAT_EQ(resumed->Progress().Value(), 5.0f);
     EXPECT_TRUE(resumed->IsCollected().Value());
     EXPECT_EQ(resumed->StartTime(), 77);
-    auto kept = plain->CreateRuntimeObject(MissionRow("plain", 2, false, false, 77));
+    auto kept = Mission::FromRow(*plain, MissionRow("plain", 2, false, false, 77));
     EXPECT_FLOAT_EQ(kept->Progress().Value(), 2.0f);
     EXPECT_EQ(static_cast<CountedMission&>(*kept).registrations, 1);
     // A restored complete mission does not listen.
-    auto done = plain->CreateRuntimeObject(MissionRow("plain", 10, true, false, 77));
+    auto done = Mission::FromRow(*plain, MissionRow("plain", 10, true, false, 77));
     EXPECT_EQ(static_cast<CountedMission&>(*done).registrations, 0);
 }
 

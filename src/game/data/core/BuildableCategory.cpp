@@ -1,4 +1,4 @@
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 
 namespace airport {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config/BuildableCategory.h"
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/config/BuildableConfiguration.h"
 
 namespace airport {
