@@ -16,13 +16,16 @@
 #include "game/data/tinkerholt/Lists.h"
 #include "game/data/tinkerholt/Numbers.h"
 #include "game/data/tinkerholt/Strings.h"
+#include "game/save/loading/LoadSave.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/screens/kit/UserInterfaceUtils.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/startup/FirstLoading.h"
+#include "game/services/startup/GameDataInitializer.h"
 #include "game/services/startup/PlayFabManager.h"
+#include "game/services/startup/RemoteConfigManager.h"
 #include "game/simulation/core/GameDate.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/LightSimulation.h"
@@ -232,7 +235,21 @@ rx::Observable<std::exception_ptr> GameInitializationErrorText::PropertyToObserv
     return rx::Observable<std::exception_ptr>(GameInitializationStatus::Error());
 }
 
-std::string GameInitializationErrorText::FormatValue(const std::exception_ptr& error) { return HudDisplayTexts::InitializationError(error); }
+std::string GameInitializationErrorText::FormatValue(const std::exception_ptr& error) {
+    // The start-up's own refusals (the remote configuration, the game data, the save) are known
+    // kinds with a message of their own: shown as they are, not reported as unknown issues.
+    try {
+        std::rethrow_exception(error);
+    } catch (const RemoteConfigFetchException& e) {
+        return e.what();
+    } catch (const GameDataInitializationError& e) {
+        return e.what();
+    } catch (const SaveLoadException& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return HudDisplayTexts::InitializationError(error);
+}
 
 void GameInitializationErrorText::UpdateComponent(const std::exception_ptr& error) {
     if (!error) return;

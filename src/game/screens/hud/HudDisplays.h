@@ -232,7 +232,8 @@ private:
     rx::CompositeDisposable subscriptions_;
 };
 
-// The start-up error's message, in red, once an error is set; nothing happens before.
+// The start-up error's message, in red, once an error is set; nothing happens before. The
+// start-up's own refusals show their message; the other kinds the error text of HudDisplayTexts.
 class GameInitializationErrorText : public Orvelle::Text2DDisplayWithReactiveProperty<std::exception_ptr> {
 public:
     static constexpr engine::Color kErrorColor{1, 0, 0, 1};

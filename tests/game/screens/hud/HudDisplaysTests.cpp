@@ -35,8 +35,10 @@
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MicroInfo.h"
 #include "game/screens/loading/LoadingSceneTexts.h"
+#include "game/save/loading/LoadSave.h"
 #include "game/services/startup/FirstLoading.h"
 #include "game/simulation/core/LightSimulation.h"
+#include "platform/crashreport/CrashReporter.h"
 #include "platform/messenger/Messenger.h"
 #include "platform/localization/Localization.h"
 
@@ -248,6 +250,20 @@ TEST(HudDisplays, TheLoadingStepsShowJoinedOnTheMainThreadUntilAStartUpErrorIsSe
     FirstLoading::StartLoadingSave();
     engine::EngineLoop::Step();
     EXPECT_EQ(labels.steps->text(), "Connection to game server...") << "left as it was";
+}
+
+// The start-up's own refusals are no unknown kinds: their message shows, nothing is reported.
+TEST(HudDisplays, ARefusedSaveShowsItsMessageAndReportsNoIssue) {
+    const LoadingSceneTexts::Labels labels = LoadingSceneTexts::CreateInScene();
+    const size_t reports = platform::CrashReporter::Reports().size();
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(SaveLoadException("The save file is damaged")));
+    EXPECT_EQ(labels.error->text(), "The save file is damaged");
+    EXPECT_EQ(labels.error->color, GameInitializationErrorText::kErrorColor);
+    EXPECT_EQ(platform::CrashReporter::Reports().size(), reports);
+    // An error of no known kind is shown and reported.
+    GameInitializationStatus::Error().SetValue(std::make_exception_ptr(std::logic_error("something else")));
+    EXPECT_EQ(labels.error->text(), "something else");
+    EXPECT_EQ(platform::CrashReporter::Reports().size(), reports + 1);
 }
 
 TEST(HudDisplays, ALoadingTipIsOneOfItsListAndAnEmptyListShowsNoneWithAnError) {
