@@ -49,7 +49,7 @@ TEST(OwnSubscriptionTest, AnOwnerKeepingItsOwnSubscriptionIsFreedOnceTheStreamEn
          [] {
              return Observable<int>::Create([](const ObserverPtr<int>& down) {
                  Scheduler::MainThread().Schedule([down] { down->OnCompleted(); });
-                 return Disposable::Empty;
+                 return Disposable::Create([down] {});  // a resource that keeps the observer until the end
              });
          },
          [&] { frames.Step(2); }},
