@@ -1,5 +1,6 @@
 #include "game/data/config/AirlineObjectiveKinds.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -8,7 +9,7 @@
 
 namespace airport {
 namespace {
-std::string Goal(float goal) { return NumberFormat::Format(goal); }
+std::string Goal(float goal) { return NumberFormat::Format(goal, {}, CultureInfo::CurrentCulture()); }
 }  // namespace
 
 void AircraftTypeCertifiedUnlockData::Read(ConfigReader& reader) {

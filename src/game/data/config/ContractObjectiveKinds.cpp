@@ -1,5 +1,6 @@
 #include "game/data/config/ContractObjectiveKinds.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "game/data/config/BuildableViewInfo.h"
@@ -31,7 +32,7 @@ std::string WearObjectiveData::GetWearText(float wear) { return Tinkerholt::Exte
 
 std::optional<std::string> PaxCountObjectiveData::DescribeWith(const std::string& variableReplacement, const char* placeholder,
                                                                const std::string& value) const {
-    const std::string variable = VariableIsPercentageOfPax() ? variableReplacement : NumberFormat::Format(Variable());
+    const std::string variable = VariableIsPercentageOfPax() ? variableReplacement : NumberFormat::Format(Variable(), {}, CultureInfo::CurrentCulture());
     return Describe(DescriptionKey(), {{kVariablePlaceholder, variable}, {placeholder, value}});
 }
 
@@ -81,7 +82,7 @@ std::optional<std::string> AreaAverageObjectiveData::DescribeArea(const std::str
 }
 
 std::optional<std::string> DensityAveragePerAreaObjectiveData::LocalizedDescriptionKey(const std::string&) const {
-    return DescribeArea(NumberFormat::Format(Variable()));
+    return DescribeArea(NumberFormat::Format(Variable(), {}, CultureInfo::CurrentCulture()));
 }
 
 void SpeedAveragePerAreaObjectiveData::Read(ConfigReader& reader) {

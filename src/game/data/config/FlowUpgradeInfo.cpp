@@ -1,10 +1,11 @@
 #include "game/data/config/FlowUpgradeInfo.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 
 namespace airport {
 
-std::string FlowUpgradeLevel::GetFormattedValue() const { return NumberFormat::Format(_flow * 60.0f, "F1"); }
+std::string FlowUpgradeLevel::GetFormattedValue() const { return NumberFormat::Format(_flow * 60.0f, "F1", CultureInfo::CurrentCulture()); }
 
 void FlowUpgradeLevel::Read(ConfigReader& reader) {
     UpgradeLevel::Read(reader);

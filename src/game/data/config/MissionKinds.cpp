@@ -1,5 +1,6 @@
 #include "game/data/config/MissionKinds.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableViewInfo.h"
@@ -98,7 +99,7 @@ std::optional<std::string> BuildOperationalRampMissionData::LocalizedTitleKey() 
     const std::string& key = TitleKey();
     if (key.empty() || !platform::Localization::HasKey(key)) return std::nullopt;
     std::optional<std::string> text = platform::Localization::Translate(key);
-    text = ReplaceIn(text, kVariablePlaceholder, NumberFormat::Format(Variable()));
+    text = ReplaceIn(text, kVariablePlaceholder, NumberFormat::Format(Variable(), {}, CultureInfo::CurrentCulture()));
     return ReplaceIn(text, "#HAULTYPE", Tinkerholt::Extensions::EnumNames<HaulType>::Name(_haulType));
 }
 

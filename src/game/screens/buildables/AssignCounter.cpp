@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "engine/GameObject.h"
@@ -128,7 +129,7 @@ void AssignCounter::Decrease(float step) {
 }
 
 std::string AssignCounter::GetFormattedCount() const {
-    return NumberFormat::Format(static_cast<double>(_currentValue.Value()), "n0");
+    return NumberFormat::Format(static_cast<double>(_currentValue.Value()), "n0", CultureInfo::CurrentCulture());
 }
 
 void AssignCounter::ValidateInput(const std::string& text) {

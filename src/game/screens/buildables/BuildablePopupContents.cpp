@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "base/StringUtils.h"
@@ -132,7 +133,7 @@ template class DetailPopupInfo<VehicleDepot>;
 // ---- Check-in desk ----
 
 std::string CheckInDeskPopupInfo::TotalSpeedText(float totalTimesSixty) {
-    return StringUtils::Replace(Localization::Translate(DisplayKey), "#SPEED", NumberFormat::Format(totalTimesSixty, ""));
+    return StringUtils::Replace(Localization::Translate(DisplayKey), "#SPEED", NumberFormat::Format(totalTimesSixty, "", CultureInfo::CurrentCulture()));
 }
 
 void CheckInDeskPopupInfo::Initialize(CheckInDesk& desk) {
@@ -214,7 +215,7 @@ void ShopPopupInfo::Initialize(Shop& shop) {
     const auto* info = dynamic_cast<const PAXServiceInfo*>(twin.EquipmentInfo());
     SetText(_paxLimit, std::to_string(info ? info->PaxLimit() : 0));
     SetText(_totalRevenue, Dollars(twin.TotalCashEarned.Value() + twin.TotalRentEarned.Value()));
-    SetText(_attractiveness, NumberFormat::Format(static_cast<double>(twin.Attractiveness()), "P2"));
+    SetText(_attractiveness, NumberFormat::Format(static_cast<double>(twin.Attractiveness()), "P2", CultureInfo::CurrentCulture()));
     SetText(_customers, std::to_string(twin.DailyCustomers.Value()));
     SetText(_income, Dollars(twin.IncomeByPaxAmount()));
     SetText(_staff, std::to_string(twin.StaffCount()));

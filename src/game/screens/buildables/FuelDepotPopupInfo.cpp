@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/StringUtils.h"
 #include "engine/Debug.h"
@@ -70,7 +71,7 @@ void SetSlider(engine::ui::Slider* slider, float value) {
 int64_t Now() { return Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp(); }
 std::string FuelTag() { return SpriteAtlasExtensions::ToSpriteTag(3, true); }
 std::string Dollars(int64_t amount) { return Utils::DisplayDollarValue(amount, AbbreviationMode::None); }
-std::string Grouped(int64_t value) { return NumberFormat::Format(value, "n0"); }
+std::string Grouped(int64_t value) { return NumberFormat::Format(value, "n0", CultureInfo::CurrentCulture()); }
 const OrderDeliveryManager* Delivery() { return OrderDeliveryManager::Instance(); }
 int64_t PricePerUnit() { return Delivery() ? Delivery()->RefuelPricePerFuelUnit() : 0; }
 int64_t OrderDuration() { return Delivery() ? Delivery()->OrderDurationInSeconds() : 0; }
@@ -198,7 +199,7 @@ void FuelDepotPopupInfo::Unbind() {
 void FuelDepotPopupInfo::UpdateAoE() {
     FuelDepot* depot = Buildable();
     if (!depot) return;
-    SetText(_aoe, NumberFormat::Format(depot->AoeRadius(), "") + "m");
+    SetText(_aoe, NumberFormat::Format(depot->AoeRadius(), "", CultureInfo::CurrentCulture()) + "m");
     SetText(_fuelStationsSupplied, std::to_string(depot->SuppliedFuelStations()));
     UpdateRequiredFuel();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "base/StringUtils.h"
@@ -45,7 +46,7 @@ using platform::Localization;
 void SetText(engine::ui::Text* label, const std::string& text) {
     if (label) label->SetText(text);
 }
-std::string N0(int64_t value) { return NumberFormat::Format(value, "n0"); }
+std::string N0(int64_t value) { return NumberFormat::Format(value, "n0", CultureInfo::CurrentCulture()); }
 std::string WithVariable(const char* key, const char* variable, const std::string& value) {
     return StringUtils::Replace(Localization::Translate(key), variable, value);
 }
@@ -116,10 +117,10 @@ int64_t ServicePopupTexts::PerDay(float perSecond) {
 }
 
 std::string ServicePopupTexts::PerMinute(float perSecond, const std::string& tag) {
-    return NumberFormat::Format(Rounding::Round(static_cast<double>(perSecond) * 60.0, 2)) + tag + "/min";
+    return NumberFormat::Format(Rounding::Round(static_cast<double>(perSecond) * 60.0, 2), {}, CultureInfo::CurrentCulture()) + tag + "/min";
 }
 
-std::string ServicePopupTexts::PerMinuteF1(double perSecond) { return NumberFormat::Format(perSecond * 60.0, "F1"); }
+std::string ServicePopupTexts::PerMinuteF1(double perSecond) { return NumberFormat::Format(perSecond * 60.0, "F1", CultureInfo::CurrentCulture()); }
 
 ServicePopupTexts::Fuel ServicePopupTexts::SumFuel(const std::vector<std::pair<double, int64_t>>& depots) {
     double current = 0;

@@ -1,5 +1,6 @@
 #include "game/screens/finances/FinanceScreens.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
@@ -259,7 +260,7 @@ void FinanceActivityScreen::CloseActions() {
 void MoneyDisplay::Awake() {
     if (Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar))
         value_ = dollar->CurrentValue().Subscribe([this](const int64_t& value) {
-            if (text_) text_->SetText(NumberFormat::Format(value, "n0"));
+            if (text_) text_->SetText(NumberFormat::Format(value, "n0", CultureInfo::CurrentCulture()));
         });
 }
 

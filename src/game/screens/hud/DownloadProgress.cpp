@@ -1,5 +1,6 @@
 #include "game/screens/hud/DownloadProgress.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -29,8 +30,9 @@ void CDNDownloadSlider::UpdateProgression(float progression) {
 
 std::string CDNDownloadProgressionText::Format(const std::string& key, int64_t bytesDownloaded, int64_t totalBytes) {
     constexpr double kMegabyte = 1048576.0;
-    return key + " : " + NumberFormat::Format(static_cast<double>(bytesDownloaded) / kMegabyte, "F") + "Mb/" +
-           NumberFormat::Format(static_cast<double>(totalBytes) / kMegabyte, "F") + "Mb";
+    const CultureInfo& culture = CultureInfo::CurrentCulture();
+    return key + " : " + NumberFormat::Format(static_cast<double>(bytesDownloaded) / kMegabyte, "F", culture) + "Mb/" +
+           NumberFormat::Format(static_cast<double>(totalBytes) / kMegabyte, "F", culture) + "Mb";
 }
 
 void CDNDownloadProgressionText::Awake() {

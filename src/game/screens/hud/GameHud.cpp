@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/GameObject.h"
@@ -86,7 +87,7 @@ GameHud* GameHud::CreateInScene(const MicroUIConfig* config) {
     if (Currency* dollar = CurrencyManager::GetCurrency(CurrencyType::Dollar)) {
         const int sprite = dollar->Info() ? dollar->Info()->SpriteAtlasIndex() : 0;
         Follow(hud->balance_, dollar->CurrentValue(), [sprite](const int64_t& amount) {
-            return "<color=#FFD54A>" + SpriteAtlasExtensions::ToSpriteTag(sprite, true) + " " + NumberFormat::Format(amount, "n0") + "</color>";
+            return "<color=#FFD54A>" + SpriteAtlasExtensions::ToSpriteTag(sprite, true) + " " + NumberFormat::Format(amount, "n0", CultureInfo::CurrentCulture()) + "</color>";
         });
     }
     // The level (the experience bar's number until that bar exists).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/TimeSpan.h"
 #include "engine/Debug.h"
@@ -58,7 +59,7 @@ std::exception_ptr InnerOf(const std::exception& error) {
 
 std::string HudDisplayTexts::AircraftSimulatedCount(int32_t simulated, int32_t toSimulate) {
     if (simulated < 1) return {};
-    return "Aircraft simulated: " + std::to_string(simulated) + " / " + NumberFormat::Format(toSimulate, "n0");
+    return "Aircraft simulated: " + std::to_string(simulated) + " / " + NumberFormat::Format(toSimulate, "n0", CultureInfo::CurrentCulture());
 }
 
 std::string HudDisplayTexts::BoardingRate(int64_t boarded, int64_t theoretical) {
@@ -66,7 +67,7 @@ std::string HudDisplayTexts::BoardingRate(int64_t boarded, int64_t theoretical) 
     return Percent(theoretical > 0 ? static_cast<float>(static_cast<double>(boarded) / static_cast<double>(theoretical)) : 0.0f);
 }
 
-std::string HudDisplayTexts::PaxCount(int64_t count) { return NumberFormat::Format(count, "n0"); }
+std::string HudDisplayTexts::PaxCount(int64_t count) { return NumberFormat::Format(count, "n0", CultureInfo::CurrentCulture()); }
 
 std::string HudDisplayTexts::PaxSatisfaction(float average) { return Percent(std::min(average, 1.0f)); }
 
@@ -137,7 +138,7 @@ std::string HudDisplayTexts::Time(DateTime date) {
     return ReplaceAll(text, "#TIME", date.ToString("HH:mm:ss"));
 }
 
-std::string HudDisplayTexts::RelationshipTotal(int64_t total) { return NumberFormat::Format(total, "n0"); }
+std::string HudDisplayTexts::RelationshipTotal(int64_t total) { return NumberFormat::Format(total, "n0", CultureInfo::CurrentCulture()); }
 
 // ---- Components ----
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/GameObject.h"
@@ -119,7 +120,7 @@ void MicroInformationUI::Update() {
 std::string MicroMessageCurrency::Text(const FinancialOperation& operation) {
     const int64_t value = operation.Value();
     const int sprite = operation.Currency() ? operation.Currency()->SpriteAtlasIndex() : 0;
-    return std::string("<color=") + (value < 0 ? "#FF0C0C" : "#FFFFFF") + ">" + NumberFormat::Format(value, "n0") + "</color>" +
+    return std::string("<color=") + (value < 0 ? "#FF0C0C" : "#FFFFFF") + ">" + NumberFormat::Format(value, "n0", CultureInfo::CurrentCulture()) + "</color>" +
            SpriteAtlasExtensions::ToSpriteTag(sprite, true);
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/kit/UIAirlineUnlockRequirement.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/ui/Graphic.h"
 #include "game/data/core/Colors.h"
@@ -19,7 +20,7 @@ std::string UIAirlineUnlockRequirement::LineOf(const AirlineObjective* objective
     if (!data) return "";
     const engine::Color colour = objective->IsCompleted().Value() ? Colors::OkGreen : Colors::NegativeValue;
     const std::string progress =
-        Tinkerholt::Extensions::Strings::WithColor(objective->ProgressToString(), colour) + "/" + NumberFormat::Format(data->Variable());
+        Tinkerholt::Extensions::Strings::WithColor(objective->ProgressToString(), colour) + "/" + NumberFormat::Format(data->Variable(), {}, CultureInfo::CurrentCulture());
     std::string description = data->Description(progress).value_or("");
     Tinkerholt::Extensions::Strings::ReplaceAll(description, kVariable, progress);
     return data->Title().value_or("") + " - " + description;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
@@ -165,7 +166,7 @@ void UIMission::SetMission(Mission& mission) {
     }
     if (parts_.progressText) {
         const float goal = data.Variable();
-        const std::string goalText = goal == std::floor(goal) ? std::to_string(static_cast<long long>(goal)) : NumberFormat::Format(static_cast<double>(goal));
+        const std::string goalText = goal == std::floor(goal) ? std::to_string(static_cast<long long>(goal)) : NumberFormat::Format(static_cast<double>(goal), {}, CultureInfo::CurrentCulture());
         parts_.progressText->SetText(mission.ProgressToString() + "/" + goalText);
         parts_.progressText->color = completed ? Colors::OkGreen : Colors::BlueText;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -42,7 +43,7 @@ void UICurrency::Awake() {
 
 void UICurrency::UpdateComponent(int64_t value) {
     if (LightSimulation::SimulationIsRunning().Value()) return;
-    if (_amountText) _amountText->SetText(NumberFormat::Format(value, "n0"));
+    if (_amountText) _amountText->SetText(NumberFormat::Format(value, "n0", CultureInfo::CurrentCulture()));
 }
 
 void UICurrencyList::Awake() {

@@ -1,5 +1,6 @@
 #include "game/screens/progression/RewardDisplays.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -39,7 +40,7 @@ void RewardUI::SetAlpha(float alpha) {
 }
 
 std::string RewardUI::FormatAmount(int64_t amount, int spriteIndex) const {
-    std::string text = "x" + NumberFormat::Format(amount, "n0");
+    std::string text = "x" + NumberFormat::Format(amount, "n0", CultureInfo::CurrentCulture());
     if (widgets_.displayTextEmbeddedIcon) text += " " + SpriteAtlasExtensions::ToSpriteTag(spriteIndex, true);
     return text;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/Rounding.h"
 #include "game/data/config/Airline.h"
@@ -44,7 +45,7 @@ void RelationshipWithOtherAirline::RegisterListeners() {
 }
 
 std::string RelationshipWithOtherAirline::ProgressToString() const {
-    return NumberFormat::Format(Rounding::Round(static_cast<double>(Progress().Value()), 2));
+    return NumberFormat::Format(Rounding::Round(static_cast<double>(Progress().Value()), 2), {}, CultureInfo::CurrentCulture());
 }
 
 void RelationshipWithOtherAirline::Restore(const AirlineObjectiveRow& row) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/core/ObservableExtensions.h"
@@ -53,11 +54,11 @@ public:
     float GetCompletion() const { return _data ? _data->GetCompletion(_progress.Value()) : 0.0f; }
     void Refresh() { _isCompleted.SetValue(GetCompletion() >= 1.0f); }
 
-    // min(progress, goal) in the default text form of a float.
+    // min(progress, goal) in the default text form of a float, in the player's culture.
     virtual std::string ProgressToString() const {
         const float progress = _progress.Value();
         const float goal = _data ? _data->Variable() : progress;
-        return NumberFormat::Format(progress < goal ? progress : goal);
+        return NumberFormat::Format(progress < goal ? progress : goal, {}, CultureInfo::CurrentCulture());
     }
     virtual void SetProgress(float progress) {
         _progress.SetValue(progress);

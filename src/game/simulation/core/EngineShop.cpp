@@ -1,5 +1,6 @@
 #include "game/simulation/core/EngineShop.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "game/data/core/SpriteAtlas.h"
@@ -48,7 +49,7 @@ void EngineShop::ResetDailyValues() {
     DailyCustomers.SetValue(0);
 }
 
-std::string EngineShop::GetFormattedAttractiveness() const { return NumberFormat::Format(Attractiveness(), "P"); }
+std::string EngineShop::GetFormattedAttractiveness() const { return NumberFormat::Format(Attractiveness(), "P", CultureInfo::CurrentCulture()); }
 
 std::string EngineShop::GetFormattedDailyCustomers() const {
     return NumberFormat::Format(DailyCustomers.Value()) + SpriteAtlasExtensions::ToSpriteTag(kPassengerSpriteKey, true);

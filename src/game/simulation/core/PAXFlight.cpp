@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/Debug.h"
 #include "game/data/core/GameData.h"
@@ -25,7 +26,7 @@ std::string TimeText(int64_t time) {
 }
 
 // Default text form of a double, as the game prints amounts (15 significant digits).
-std::string NumberText(double value) { return airport::NumberFormat::Format(value); }
+std::string NumberText(double value) { return airport::NumberFormat::Format(value, {}, airport::CultureInfo::CurrentCulture()); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "game/data/config/ItemProductionInfo.h"
 #include "game/simulation/equipment/EngineEquipmentUpgrade.h"
@@ -20,7 +21,7 @@ public:
 
     std::string GetDescription(int level) const override {
         const auto& l = DescribedLevel(level, _upgradeLevels);
-        return UpgradeTexts::WithVariable(_info->DescriptionKey(), NumberFormat::Format(l.ProductionSpeed()));
+        return UpgradeTexts::WithVariable(_info->DescriptionKey(), NumberFormat::Format(l.ProductionSpeed(), {}, CultureInfo::CurrentCulture()));
     }
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "game/data/config/AsphaltInfo.h"
 #include "game/simulation/equipment/EngineEquipmentUpgrade.h"
@@ -23,7 +24,7 @@ public:
 
     std::string GetDescription(int level) const override {
         const auto& l = DescribedLevel(level, _upgradeLevels);
-        return UpgradeTexts::WithVariable(_info->DescriptionKey(), NumberFormat::Format(l.SpeedBonus()));
+        return UpgradeTexts::WithVariable(_info->DescriptionKey(), NumberFormat::Format(l.SpeedBonus(), {}, CultureInfo::CurrentCulture()));
     }
 };
 

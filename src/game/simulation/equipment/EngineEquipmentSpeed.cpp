@@ -1,5 +1,6 @@
 #include "game/simulation/equipment/EngineEquipmentSpeed.h"
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/Debug.h"
 
@@ -21,7 +22,7 @@ float EngineEquipmentSpeed::GetSpeed(int64_t time) const {
 
 std::string EngineEquipmentSpeed::GetDescription(int level) const {
     const SpeedUpgradeLevel& described = DescribedLevel(level, _upgradeLevels);
-    return UpgradeTexts::WithVariable(_info->DescriptionKey(), NumberFormat::Format(described.Speed()));
+    return UpgradeTexts::WithVariable(_info->DescriptionKey(), NumberFormat::Format(described.Speed(), {}, CultureInfo::CurrentCulture()));
 }
 
 }  // namespace airport

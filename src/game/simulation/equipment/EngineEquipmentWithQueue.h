@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "engine/Debug.h"
 #include "game/data/core/SpriteAtlas.h"
@@ -95,7 +96,7 @@ public:
     int32_t TimeAtActionPoint(int64_t time) const override { return queued_equipment::ServiceSeconds(PAXSpeed(time)); }
     // "<passengers per hour> <passenger icon>/h".
     std::string GetFormattedSpeed() const override {
-        return NumberFormat::Format(PAXSpeed(GameEngine::GetTime()) * 60.0f) + " " +
+        return NumberFormat::Format(PAXSpeed(GameEngine::GetTime()) * 60.0f, {}, CultureInfo::CurrentCulture()) + " " +
                SpriteAtlasExtensions::ToSpriteTag(kPassengerSpriteKey, true) + "/h";
     }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/CultureInfo.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,8 @@
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
+#include "game/data/config/FlowUpgradeInfo.h"
+#include "game/data/config/RoadMarkingsInfo.h"
 #include "game/data/config/ServiceInfo.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
@@ -33,6 +36,8 @@
 #include "game/screens/buildables/EquipmentPopupInfoContainer.h"
 #include "game/screens/buildables/ServicePopupContents.h"
 #include "game/screens/buildables/TruckAssignmentSection.h"
+#include "game/screens/hud/DownloadProgress.h"
+#include "game/screens/hud/HudDisplays.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -345,6 +350,40 @@ TEST_F(ServicePopups, TheFigureTextsRoundAsThePagesShowThem) {
     };
     for (const InspectionCase& i : {InspectionCase{150, 1, 2}, InspectionCase{210, 1, 4}, InspectionCase{150, 0, std::nullopt}, InspectionCase{150, -1, std::nullopt}})
         EXPECT_EQ(Texts::InspectionMinutes(i.data, i.speed), i.minutes) << i.data << " at " << i.speed;
+}
+
+// Number texts for the player follow the player's culture (separators); the invariant culture stays for saved texts.
+TEST_F(ServicePopups, NumberTextsUseThePlayersSeparators) {
+    struct CultureReset {
+        ~CultureReset() { CultureInfo::SetCurrentCulture(CultureInfo::InvariantCulture()); }
+    } reset;
+    auto* catering = First<CateringBuilding>();
+    ASSERT_NE(catering, nullptr);
+    catering->Twin().SetCurrentMeals(12.7f);
+    const std::string capacity = std::to_string(catering->Capacity());
+    struct Case {
+        const char* what;
+        std::function<std::string()> text;
+        std::string french;
+        std::string english;
+    };
+    const std::vector<Case> cases = {
+        {"catering stock", [&] { return catering->GetFormattedPerformanceDetail(); }, "12,0 / " + capacity, "12.0 / " + capacity},
+        {"flow upgrade", [] { return FlowUpgradeLevel(1.5f).GetFormattedValue(); }, "90,0", "90.0"},
+        {"road markings upgrade", [] { return RoadMarkingsUpgradeLevel(0.25f).GetFormattedValue(); }, "0,25", "0.25"},
+        {"per minute, one decimal", [] { return Texts::PerMinuteF1(0.25); }, "15,0", "15.0"},
+        {"per minute", [] { return Texts::PerMinute(0.0125f, ""); }, "0,75/min", "0.75/min"},
+        {"fuel station flights", [] { return FuelStation::FormatFlightCapacity(1.125); }, "1,12", "1.12"},
+        {"download", [] { return CDNDownloadProgressionText::Format("x", 1572864, 10485760); }, "x : 1,50Mb/10,00Mb",
+         "x : 1.50Mb/10.00Mb"},
+        // Group separators too (a no-break space in French).
+        {"stock line", [] { return Texts::StockLine(1234.99, 20000, "t"); }, "1\u00A0234 / 20\u00A0000 t", "1,234 / 20,000 t"},
+        {"passenger count", [] { return HudDisplayTexts::PaxCount(12345); }, "12\u00A0345", "12,345"},
+    };
+    CultureInfo::SetCurrentCulture("fr-FR");
+    for (const Case& c : cases) EXPECT_EQ(c.text(), c.french) << c.what;
+    CultureInfo::SetCurrentCulture("en-US");
+    for (const Case& c : cases) EXPECT_EQ(c.text(), c.english) << c.what;
 }
 
 TEST_F(ServicePopups, ThePagesFillTheirLinesFromTheBuildings) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "game/scene/buildables/PlacedKinds.h"
 #include "game/scene/buildables/services/UpgradeRows.h"
@@ -70,7 +71,7 @@ void CateringBuilding::Stash() {
 
 std::string CateringBuilding::GetFormattedPerformanceDetail() const {
     const double stock = std::floor(static_cast<double>(Twin().CurrentMeals().Value()));
-    return NumberFormat::Format(stock, "F1") + " / " + std::to_string(Capacity());
+    return NumberFormat::Format(stock, "F1", CultureInfo::CurrentCulture()) + " / " + std::to_string(Capacity());
 }
 
 std::string CateringBuilding::GetGreyModeBubbleInfoText() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/CultureInfo.h"
 #include "base/NumberFormat.h"
 #include "base/RuntimeRegistry.h"
 #include "base/Rounding.h"
@@ -243,7 +244,7 @@ std::string FuelStation::GetGreyModeBubbleInfoText() const {
 }
 
 std::string FuelStation::FormatFlightCapacity(double flights) {
-    return NumberFormat::Format(Rounding::Round(flights, 2, MidpointRounding::ToEven));
+    return NumberFormat::Format(Rounding::Round(flights, 2, MidpointRounding::ToEven), {}, CultureInfo::CurrentCulture());
 }
 
 std::string FuelStation::GetFormattedPerformanceDetail() const {
