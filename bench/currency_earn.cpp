@@ -128,7 +128,7 @@ void BM_EarnOfflineThenBatchSave(benchmark::State& state) {
         airport::ProgressRecording::Hooks().offlineRunning = [] { return true; };
         airport::ProgressRecording::Hooks().offlineIncome = [&income] { return &income; };
         airport::ProgressRecording::Hooks().addOfflineFinancialOperation = [&queue](const airport::FinancialOperation& o) {
-            queue.push_back(o.Save());
+            queue.emplace_back(o);
         };
         auto start = Clock::now();
         for (int i = 0; i < kEarnings; ++i) airport::CurrencyManager::Earn(OperationAt(money, i), "none");

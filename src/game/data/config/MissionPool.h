@@ -10,8 +10,8 @@
 // [{"mission": MissionData id, "priority" (default 1)}, ...]}.
 //
 // A copy (DeepCopy) has its own entry list holding the same entries: a draw in the copy marks the
-// settings' entry too. Drawing and resetting write the save's drawn ids, so they are defined with
-// the mission manager (services/progression/missions/MissionPoolDraw.cpp).
+// settings' entry too. Drawing and resetting read the player's level and write the save's drawn
+// ids, so they are the mission manager's (services/progression/missions/MissionPoolDraw.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,12 +53,6 @@ public:
     int32_t MaxSimultaneous() const { return _maxSimultaneous; }
     const std::vector<std::shared_ptr<MissionPoolItem>>& Items() const { return _items; }
 
-    // Up to count definitions drawn by the order within the player's level range, marked drawn
-    // and recorded in "completed_mission" in one write.
-    std::vector<MissionData*> Pick(int32_t count);
-    // Every entry available again; the pool's ids deleted from "completed_mission".
-    void ResetAvailability();
-
     // The first entry of that very definition.
     void SetAvailability(const MissionData* mission, bool available);
     // Appends an available entry of priority 1 unless missing or already contained (by id).
@@ -83,8 +77,6 @@ public:
     void AddItem(std::shared_ptr<MissionPoolItem> item) { _items.push_back(std::move(item)); }
 
 private:
-    MissionData* PickSingle();
-
     PoolOrder _order = PoolOrder::Ordered;
     bool _autoStart = false;
     bool _loopOnEndReached = true;

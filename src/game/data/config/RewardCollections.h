@@ -21,7 +21,6 @@
 namespace airport {
 
 class RewardCollectionGenerator;
-class RewardRow;
 
 class RewardCollection {
 public:
@@ -45,10 +44,6 @@ public:
     // Empties the currencies, then sets a drawn experience reward and adds one drawn currency
     // reward a generator; the collected flag stays as it was.
     void Randomize(const RewardCollectionGenerator& generator);
-    // The experience reward from its row when both are there, then one new currency reward a row,
-    // appended (a second restore duplicates them); collected when every reward is (defined with
-    // the save's rows).
-    void Restore(const RewardRow* experience, const std::vector<RewardRow>& currencies);
     // The experience reward with the origin Mission when above 0 (one of 0 is neither granted nor
     // marked), every currency reward in order, then the collection is collected. The flag is not
     // checked first: a caller that must not grant twice tests it.

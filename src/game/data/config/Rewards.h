@@ -28,7 +28,6 @@ class BuildableSkin;
 class ConfigReader;
 class CurrencyInfo;
 class Livery;
-class RewardRow;
 
 enum class RewardOrigin { Mission = 0, LevelUp = 1, FTUE = 2, AirlinePass = 3, CalendarDailyReward = 4 };
 
@@ -60,14 +59,6 @@ public:
     // Marks the reward collected, then grants it.
     virtual void Collect(RewardOrigin origin);
     virtual std::string FullName() const { return _name; }
-
-    // The reward's row of table "reward": its kind, collection id, collected flag, amount and the
-    // id of what it gives (the currency's; empty for experience and workers). Defined with the
-    // save's rows.
-    RewardRow Save() const;
-    // The amount, the rewarded item and the collected flag from a row of the same kind. A row
-    // naming a currency the content lacks keeps its amount, grants nothing and is reported.
-    void Restore(const RewardRow& row);
 
 protected:
     explicit Reward(std::string name, std::string collectionId = {}) : _name(std::move(name)), _collectionId(std::move(collectionId)) {}

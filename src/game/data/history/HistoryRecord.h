@@ -9,15 +9,10 @@
 
 namespace airport {
 
-class HistoryRecordRow;
-
-// The conversions from and to the save row (the constructor from a row, Restore, Save) are
-// defined with the row, in save/rows/HistoryRecordSaving.cpp: the save tier and above call them.
+// The conversions from and to the save row are the row's (save/rows/HistoryRecordRow.h).
 class HistoryRecord {
 public:
     HistoryRecord() = default;
-    // A record restored from its save row.
-    explicit HistoryRecord(const HistoryRecordRow& row);
     // A record with those values, made at the current game time.
     HistoryRecord(HistoryRecordId id, std::string description, int64_t expirationDate, bool isWarning);
 
@@ -29,9 +24,6 @@ public:
 
     UIHistoryFilterButton::HistoryFilterType AssociatedHistoryFilterType() const;
 
-    // Copies kind (its name, read without regard to case), texts, dates and flag from the row.
-    void Restore(const HistoryRecordRow& row);
-    HistoryRecordRow Save() const;
     // "History record {<kind>} : <description> (expires on <UTC date>)".
     std::string ToString() const;
 };

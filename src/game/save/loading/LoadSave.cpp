@@ -35,6 +35,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MissionManager.h"
+#include "game/save/rows/CurrencyRow.h"
 #include "game/save/rows/InventoryItemSaves.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/MissionTables.h"
@@ -446,10 +447,9 @@ void LoadSave::RestorePremiumCurrencies(DatabaseUserSave& userSave) {
         currency->SetValue(amount);
         const int64_t change = currency->Value() - before;
         userSave.WriteTogether([&userSave, currency, change] {
-            userSave.UpdateCurrency(currency->Save());
-            userSave.AddFinancialOperation(
-                FinancialOperation(FinancialOperationId::HardCurrencyShopPurchase, currency->Info(), change, FinancialOperationCategory::Default, true)
-                    .Save());
+            userSave.UpdateCurrency(CurrencyRow(*currency));
+            userSave.AddFinancialOperation(FinancialOperationRow(
+                FinancialOperation(FinancialOperationId::HardCurrencyShopPurchase, currency->Info(), change, FinancialOperationCategory::Default, true)));
         });
     } else {
         Log("No premium currency to restore " + std::to_string(amount) + " to");

@@ -22,6 +22,7 @@
 #include "game/save/usersave/DatabaseTableNames.h"
 #include "game/data/ledgerwick/InsertInto.h"
 #include "game/data/ledgerwick/RowMapping.h"
+#include "game/save/rows/CurrencyRow.h"
 #include "game/save/rows/InventoryItemSaves.h"
 #include "game/data/core/GameData.h"
 #include "game/data/config/AircraftModel.h"
@@ -207,7 +208,7 @@ void MigrateCurrencyTable(Database& db) {
     static const std::regex kPlainName("[A-Za-z0-9_]+");
     std::vector<std::string> ids;
     for (const Currency* currency : CurrencyManager::Currencies()) {
-        std::string id = currency->Save().Id();
+        std::string id = CurrencyRow(*currency).Id();
         id.erase(std::remove(id.begin(), id.end(), '"'), id.end());
         if (!std::regex_match(id, kPlainName)) {
             ReportSkipped(self, "the currency id \"" + id + "\" is no plain name, so no column is read for it");
@@ -481,7 +482,7 @@ void PlaneHangarForceCollectAirlinePassLiveries(Database& db) {
                 ReportSkipped(self, "the aircraft reward of rank " + std::to_string(reward.Rank()) + " of " + pass->Id() + " names no livery");
                 continue;
             }
-            items.push_back(AircraftItem::FromSource(*reward._livery)->Save());
+            items.push_back(SaveItem(*AircraftItem::FromSource(*reward._livery)));
         }
     }
     if (items.empty()) return;

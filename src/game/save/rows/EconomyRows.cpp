@@ -10,46 +10,30 @@
 
 namespace airport {
 
-CurrencyRow Currency::Save() const { return CurrencyRow(info_ ? info_->Id() : std::string(), Value()); }
-
-FinancialOperationRow FinancialOperation::Save() const {
-    using Tinkerholt::Extensions::EnumNames;
-    return FinancialOperationRow(EnumNames<FinancialOperationId>::Name(_id), _currency ? _currency->Id() : std::string(), _date, _value,
-                                 EnumNames<FinancialOperationCategory>::Name(_category));
-}
-
-void FinancialOperation::Restore(const FinancialOperationRow& row) {
+void FinancialOperationRow::Restore(FinancialOperation& operation) const {
     using Tinkerholt::Extensions::EnumNames;
     // Exactly a member's name: neither numbers nor other capitalisations.
     std::optional<FinancialOperationId> id;
     for (const auto& [name, member] : Tinkerholt::Extensions::EnumMembers<FinancialOperationId>::kMembers)
-        if (name == row.OperationId()) id = member;
+        if (name == _operationId) id = member;
     if (!id) {
-        engine::Debug::LogWarning("Unknown enum: " + row.OperationId());
+        engine::Debug::LogWarning("Unknown enum: " + _operationId);
         return;
     }
-    _id = *id;
-    const airport::Currency* currency = CurrencyManager::GetCurrency(row.CurrencyId());
-    _currency = currency ? currency->Info() : nullptr;
-    _date = row.Date();
-    _value = row.Value();
-    _category = row.Category().empty() ? FinancialOperationCategory::Default
-                                       : EnumNames<FinancialOperationCategory>::Parse(row.Category(), false)
-                                             .value_or(FinancialOperationCategory::Default);
-    _notify = false;
-}
-
-void CurrencyManager::Restore(const std::vector<CurrencyRow>& rows) {
-    for (const CurrencyRow& row : rows) {
-        if (row.Id() == "experience") continue;  // experience is the player's progress, not a currency
-        if (Currency* currency = GetOrCreateCurrency(row.Id())) currency->SetValue(row.Value());
-    }
+    const Currency* currency = CurrencyManager::GetCurrency(_currencyId);
+    const FinancialOperationCategory category =
+        _category.empty() ? FinancialOperationCategory::Default
+                          : EnumNames<FinancialOperationCategory>::Parse(_category, false).value_or(FinancialOperationCategory::Default);
+    operation = FinancialOperation(*id, currency ? currency->Info() : nullptr, _value, category, _date, false);
 }
 
 CurrencyRow::CurrencyRow(const Currency& currency)
     : _id(currency.Info() ? currency.Info()->Id() : std::string()), _value(currency.CurrentValue().Value()) {}
 
-FinancialOperationRow::FinancialOperationRow(const FinancialOperation& operation) : FinancialOperationRow(operation.Save()) {}
+FinancialOperationRow::FinancialOperationRow(const FinancialOperation& operation)
+    : FinancialOperationRow(Tinkerholt::Extensions::EnumNames<FinancialOperationId>::Name(operation.Id()),
+                            operation.Currency() ? operation.Currency()->Id() : std::string(), operation.Date(), operation.Value(),
+                            Tinkerholt::Extensions::EnumNames<FinancialOperationCategory>::Name(operation.Category())) {}
 
 void FinancialOperationRow::AddToValue(int64_t modifier) {
     // At the 64-bit limits the sum stays there instead of wrapping to the opposite sign.

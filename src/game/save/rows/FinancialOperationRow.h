@@ -18,8 +18,13 @@ public:
     FinancialOperationRow(std::string operationId, std::string currencyId, int64_t date, int64_t value, std::string category)
         : _operationId(std::move(operationId)), _currencyId(std::move(currencyId)), _date(date), _value(value),
           _category(std::move(category)) {}
-    // Its id's member name, its currency's id, date, value and its category's member name.
+    // Its id's member name, its currency's id ("" without one), date, value and its category's
+    // member name.
     explicit FinancialOperationRow(const FinancialOperation& operation);
+    // Reads the row back into the operation (the currency by its registered id, a blank category
+    // as Default, not notified). A row whose operation id names no kind is logged ("Unknown
+    // enum: ") and leaves the operation as it was.
+    void Restore(FinancialOperation& operation) const;
 
     const std::string& OperationId() const { return _operationId; }
     const std::string& CurrencyId() const { return _currencyId; }

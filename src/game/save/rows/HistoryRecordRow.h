@@ -30,6 +30,9 @@ public:
     int64_t ExpirationDate() const { return _expirationDate; }
     bool IsWarning() const { return _isWarning; }
     void CheckStoredValues() const { (void)HistoryRecordId(); }
+    // The record restored from the row: kind (its name, read without regard to case; a kind this
+    // build does not know gives BuildableDelivered), texts, dates and flag.
+    HistoryRecord ToRecord() const;
 
     static void DescribeColumns(Ledgerwick::RowMap<HistoryRecordRow>& map) {
         map.Field("_historyRecordId", &HistoryRecordRow::_historyRecordId).Rename("record_id");

@@ -19,32 +19,32 @@ bool InventoryHoldsAircraft(const AircraftModel& model, const Airline& airline) 
 const bool kAircraftInventoryQuerySet = (AircraftModelExtensions::SetInventoryQuery(&InventoryHoldsAircraft), true);
 }  // namespace
 
-BuildableItemSave BuildableItem::Save() const { return BuildableItemSave(Id, Count); }
-BlueprintItemSave BlueprintItem::Save() const { return BlueprintItemSave(Id, Activated); }
-BuildableSkinItemSave BuildableSkinItem::Save() const { return BuildableSkinItemSave(Id); }
-AircraftItemSave AircraftItem::Save() const { return AircraftItemSave(Id, AirlineId, AircraftModelId); }
+BuildableItemSave SaveItem(const BuildableItem& item) { return BuildableItemSave(item.Id, item.Count); }
+BlueprintItemSave SaveItem(const BlueprintItem& item) { return BlueprintItemSave(item.Id, item.Activated); }
+BuildableSkinItemSave SaveItem(const BuildableSkinItem& item) { return BuildableSkinItemSave(item.Id); }
+AircraftItemSave SaveItem(const AircraftItem& item) { return AircraftItemSave(item.Id, item.AirlineId, item.AircraftModelId); }
 
-std::shared_ptr<BuildableItem> BuildableItem::FromSave(const BuildableItemSave& save) {
+std::shared_ptr<BuildableItem> ItemFromSave(const BuildableItemSave& save) {
     auto item = std::make_shared<BuildableItem>();
     item->Id = save.Id();
     item->Count = save.Count();
     return item;
 }
 
-std::shared_ptr<BlueprintItem> BlueprintItem::FromSave(const BlueprintItemSave& save) {
+std::shared_ptr<BlueprintItem> ItemFromSave(const BlueprintItemSave& save) {
     auto item = std::make_shared<BlueprintItem>();
     item->Id = save.Id();
     item->Activated = save.Activated();
     return item;
 }
 
-std::shared_ptr<BuildableSkinItem> BuildableSkinItem::FromSave(const BuildableSkinItemSave& save) {
+std::shared_ptr<BuildableSkinItem> ItemFromSave(const BuildableSkinItemSave& save) {
     auto item = std::make_shared<BuildableSkinItem>();
     item->Id = save.Id();
     return item;
 }
 
-std::shared_ptr<AircraftItem> AircraftItem::FromSave(const AircraftItemSave& save) {
+std::shared_ptr<AircraftItem> ItemFromSave(const AircraftItemSave& save) {
     auto item = std::make_shared<AircraftItem>();
     item->Id = save.Id();
     item->AirlineId = save.AirlineId();
@@ -57,7 +57,7 @@ namespace {
 template <class Item, class Row>
 std::vector<std::shared_ptr<Item>> Content(DatabaseUserSave& save) {
     std::vector<std::shared_ptr<Item>> items;
-    for (const Row& row : save.FetchInventoryContent<Row>()) items.push_back(Item::FromSave(row));
+    for (const Row& row : save.FetchInventoryContent<Row>()) items.push_back(ItemFromSave(row));
     return items;
 }
 

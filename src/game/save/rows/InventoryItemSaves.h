@@ -2,6 +2,7 @@
 // The rows of the four inventory tables: "id" (the item's source id) and the item's own columns.
 // Each names its table through DatabaseTableName(); the save migrations build them from values.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/save/usersave/DatabaseTableNames.h"
@@ -79,6 +80,21 @@ private:
     std::string _airlineId;
     std::string _aircraftModelId;
 };
+
+class AircraftItem;
+class BlueprintItem;
+class BuildableItem;
+class BuildableSkinItem;
+
+// An inventory item's row, and the item made from its row.
+BuildableItemSave SaveItem(const BuildableItem& item);
+BlueprintItemSave SaveItem(const BlueprintItem& item);
+BuildableSkinItemSave SaveItem(const BuildableSkinItem& item);
+AircraftItemSave SaveItem(const AircraftItem& item);
+std::shared_ptr<BuildableItem> ItemFromSave(const BuildableItemSave& save);
+std::shared_ptr<BlueprintItem> ItemFromSave(const BlueprintItemSave& save);
+std::shared_ptr<BuildableSkinItem> ItemFromSave(const BuildableSkinItemSave& save);
+std::shared_ptr<AircraftItem> ItemFromSave(const AircraftItemSave& save);
 
 class AircraftInventory;
 class BlueprintInventory;

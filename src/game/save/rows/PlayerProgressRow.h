@@ -12,6 +12,8 @@ public:
     PlayerProgressRow() = default;
     PlayerProgressRow(int64_t experience, int32_t level, float levelProgressRatio)
         : _level(level), _levelProgressRatio(levelProgressRatio), _experience(experience) {}
+    // The player's current experience, level and ratio (PlayerLevelManager).
+    static PlayerProgressRow OfPlayer();
     int32_t Level() const { return _level; }
     float LevelProgressRation() const { return _levelProgressRatio; }
     int64_t Experience() const { return _experience; }

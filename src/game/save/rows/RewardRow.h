@@ -2,6 +2,7 @@
 // One reward of a reward collection, table "reward".
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/tinkerholt/Strings.h"
 #include "game/data/ledgerwick/RowMapping.h"
@@ -9,6 +10,9 @@
 #include "game/data/core/RewardType.h"
 
 namespace airport {
+
+class Reward;
+class RewardCollection;
 
 class RewardRow : public DatabaseRow {
 public:
@@ -32,6 +36,17 @@ public:
     bool Collected() const { return _collected; }
     const std::string& CollectionId() const { return _collectionId; }
     void CheckStoredValues() const { (void)Type(); }
+
+    // The reward's row: its kind, collection id, collected flag, amount and the id of what it
+    // gives (the currency's; empty for experience and workers).
+    explicit RewardRow(const Reward& reward);
+    // Sets the reward's amount, rewarded item and collected flag from the row (of the reward's
+    // kind). A row naming a currency the content lacks keeps its amount, grants nothing and is
+    // reported.
+    void Restore(Reward& reward) const;
+    // The collection's experience reward from its row when both are there, then one new currency
+    // reward a row, appended (a second restore duplicates them); collected when every reward is.
+    static void Restore(RewardCollection& collection, const RewardRow* experience, const std::vector<RewardRow>& currencies);
 
     static void DescribeColumns(Ledgerwick::RowMap<RewardRow>& map) {
         map.Field("_rewardType", &RewardRow::_rewardType).Rename("type");

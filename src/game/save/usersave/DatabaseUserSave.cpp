@@ -95,7 +95,7 @@ int64_t NewSaveValues::DefaultDateTimestamp() { return Utils::DateTimeToTimestam
 NewSaveValues NewSaveValues::FromGame() {
     NewSaveValues values;
     if (const auto& startDate = SaveGameHooks::Hooks().gameStartDate) values.gameStartDate = startDate();
-    for (const Currency* currency : CurrencyManager::Currencies()) values.currencies.push_back(currency->Save());
+    for (const Currency* currency : CurrencyManager::Currencies()) values.currencies.emplace_back(*currency);
     // The configuration's feature rows, none used yet.
     for (const UsedFeatureRow& row : PlayerData::FeatureRows()) values.featureRows.emplace_back(row.FeatureId(), row.HasBeenUsed().Value());
     return values;
@@ -622,7 +622,7 @@ bool DatabaseUserSave::AddHistoryItem(const HistoryRecord& record) { return AddH
 bool DatabaseUserSave::AddHistoryItems(const std::vector<HistoryRecord>& records) {
     std::vector<HistoryRecordRow> rows;
     rows.reserve(records.size());
-    for (const HistoryRecord& record : records) rows.push_back(record.Save());
+    for (const HistoryRecord& record : records) rows.emplace_back(record);
     return RunRequest(Ledgerwick::BatchInsert::Of(HistoryTable, rows), WriteForm::StandardWithoutDateRefresh);
 }
 
@@ -730,7 +730,7 @@ bool DatabaseUserSave::UpdatePaxTotal(const std::string& column, int64_t total) 
 bool DatabaseUserSave::UpdatePlayerCurrencies() {
     // One row per registered currency.
     std::vector<CurrencyRow> rows;
-    for (const Currency* currency : CurrencyManager::Currencies()) rows.push_back(currency->Save());
+    for (const Currency* currency : CurrencyManager::Currencies()) rows.emplace_back(*currency);
     return RunRequest(Ledgerwick::BatchInsert::Of(CurrencyTable, rows, true), WriteForm::StartedDirectly);
 }
 

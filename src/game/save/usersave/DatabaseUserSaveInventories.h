@@ -1,9 +1,10 @@
 #pragma once
 // The row-typed operations on the four inventory tables (see DatabaseUserSave.h). An item save type
-// names its table through DatabaseTableName() and gives its row through Save().
+// names its table through DatabaseTableName(); an item's row is SaveItem(item).
 #include <string>
 #include <vector>
 
+#include "game/save/rows/InventoryItemSaves.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/data/ledgerwick/InsertInto.h"
 #include "game/data/ledgerwick/Select.h"
@@ -13,8 +14,8 @@ namespace airport {
 template <class Item>
 bool DatabaseUserSave::UpdateInventoryItem(const Item& item, const std::string& tableName) {
     if (!CheckTableName(tableName)) return false;
-    using Row = decltype(item.Save());
-    return TriggerUpdateRequest(Ledgerwick::InsertInto(tableName).OrReplace().Entities(std::vector<Row>{item.Save()}));
+    using Row = decltype(SaveItem(item));
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(tableName).OrReplace().Entities(std::vector<Row>{SaveItem(item)}));
 }
 
 template <class Row>

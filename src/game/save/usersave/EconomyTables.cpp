@@ -82,15 +82,13 @@ std::vector<PlayerProgressRow> DatabaseUserSave::FetchPlayerProgress() {
 }
 
 void DatabaseUserSave::RestorePlayerProgress() {
-    for (const PlayerProgressRow& row : FetchPlayerProgress()) PlayerLevelManager::Restore(row);
+    for (const PlayerProgressRow& row : FetchPlayerProgress())
+        PlayerLevelManager::RestoreProgress(row.Level(), row.LevelProgressRation(), row.Experience());
 }
 
-PlayerProgressRow PlayerLevelManager::Save() {
-    return PlayerProgressRow(CurrentExperience(), CurrentLevel().Value(), GetCurrentLevelProgressRatio());
-}
-
-void PlayerLevelManager::Restore(const PlayerProgressRow& savedData) {
-    RestoreProgress(savedData.Level(), savedData.LevelProgressRation(), savedData.Experience());
+PlayerProgressRow PlayerProgressRow::OfPlayer() {
+    return PlayerProgressRow(PlayerLevelManager::CurrentExperience(), PlayerLevelManager::CurrentLevel().Value(),
+                             PlayerLevelManager::GetCurrentLevelProgressRatio());
 }
 
 bool DatabaseUserSave::UpdateRewards(const std::string& collectionId, const std::vector<RewardRow>& rows) {

@@ -37,7 +37,7 @@ void RestoreMissions(DatabaseUserSave& save) {
             currencies.push_back(row);
         }
     }
-    if (!rows.empty()) MissionManager::DailyRewards()->Restore(experience, currencies);
+    if (!rows.empty()) RewardRow::Restore(*MissionManager::DailyRewards(), experience, currencies);
 }
 
 void RestoreCurrentMissions(const std::vector<MissionRow>& rows) {

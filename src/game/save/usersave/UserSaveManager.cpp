@@ -79,10 +79,10 @@ const RuntimeReset kReset("save.UserSaveManager", [] {
 const bool kProgressRecording = [] {
     ProgressRecording& hooks = ProgressRecording::Hooks();
     hooks.updateCurrency = [](const Currency& currency) {
-        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateCurrency(currency.Save());
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateCurrency(CurrencyRow(currency));
     };
     hooks.addFinancialOperation = [](const FinancialOperation& operation) {
-        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddFinancialOperation(operation.Save());
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddFinancialOperation(FinancialOperationRow(operation));
     };
     hooks.writeTogether = [](const std::function<void()>& writes) {
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) return save->WriteTogether(writes);
@@ -123,8 +123,8 @@ const bool kAirlineRecording = [] {
 std::vector<RewardRow> RowsOf(const RewardCollection& collection) {
     std::vector<RewardRow> rows;
     for (const auto& currency : collection.Currencies())
-        if (currency) rows.push_back(currency->Save());
-    if (collection.Experience()) rows.push_back(collection.Experience()->Save());
+        if (currency) rows.emplace_back(*currency);
+    if (collection.Experience()) rows.emplace_back(*collection.Experience());
     return rows;
 }
 

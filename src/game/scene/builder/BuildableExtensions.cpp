@@ -39,7 +39,7 @@ const bool kConstructionLines = [] {
 
 }  // namespace
 
-int32_t GameEngine::GetBuildableCount(const std::string& buildableId) {
+int32_t BuildableExtensions::GetBuildableCount(const std::string& buildableId) {
     GameEngineBuildableManager* manager = Manager();
     if (!manager) return 0;
     int32_t count = 0;
@@ -82,7 +82,7 @@ bool BuildableExtensions::HasReachedConstructionLimit(const Buildable& buildable
     if (!leveling || leveling->Unlimited()) return false;
     // A limit of 0 or below is no limit, as the placer's confirmation reads it.
     const int32_t limit = leveling->GetCurrentBuildLimit();
-    return limit >= 1 && GameEngine::GetBuildableCount(buildable.BuildableId()) >= limit;
+    return limit >= 1 && GetBuildableCount(buildable.BuildableId()) >= limit;
 }
 
 bool BuildableExtensions::HasAvailableSkins(const Buildable& buildable) {

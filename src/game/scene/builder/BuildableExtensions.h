@@ -2,6 +2,9 @@
 // What the builder asks of a catalogue kind against the player's state: held in the buildable
 // inventory, its blueprint held or activated, unlocked at the player's level, at its build limit,
 // with more than one skin. Each takes the kind's template or any buildable of the kind.
+#include <cstdint>
+#include <string>
+
 namespace airport {
 
 class Buildable;
@@ -20,6 +23,8 @@ public:
     static bool HasAvailableSkins(const Buildable& buildable);
     // The kind's leveling data in the builder's reward table, or null.
     static BuildableLevelingData* LevelingData(const Buildable& buildable);
+    // The number of placed buildables (active and inactive) of that configuration id.
+    static int32_t GetBuildableCount(const std::string& buildableId);
 };
 
 }  // namespace airport

@@ -35,6 +35,7 @@
 #include "game/scene/builder/BuilderArea.h"
 #include "game/scene/builder/BuilderConfig.h"
 #include "game/scene/builder/BuilderLayers.h"
+#include "game/scene/buildables/core/BuildableFinancialCategory.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/IGrid.h"
 #include "game/scene/ui/ObjectFocuser.h"
@@ -503,7 +504,7 @@ void BuildablePlacer::TryToPlaceCurrentBuildable() {
         repeat = _lastBuildablePlaced && _lastBuildablePlaced->IsDecoration();
         const BuildableLevelingData* leveling = manager ? manager->GetLevelingData(buildable->Configuration()) : nullptr;
         const int32_t limit = leveling ? leveling->GetCurrentBuildLimit() : 0;
-        const int32_t count = GameEngine::GetBuildableCount(buildable->BuildableId());
+        const int32_t count = BuildableExtensions::GetBuildableCount(buildable->BuildableId());
         if (limit >= 1 && count >= limit) {
             std::string text = platform::Localization::Translate(OverBuildableLimitLocKey);
             if (const size_t at = text.find("#COUNT"); at != std::string::npos) text.replace(at, 6, std::to_string(limit));
@@ -563,7 +564,7 @@ namespace {
 FinancialOperation PurchaseOperation(const Buildable& buildable) {
     const CurrencyOperationInfo& price = buildable.Configuration()->Price();
     return FinancialOperation(FinancialOperationId::BuildablePurchase, price.Currency(), price.Value(),
-                              FinancialOperationUtils::BuildableFinancialCategory(&buildable), true);
+                              BuildableFinancialCategory(&buildable), true);
 }
 }  // namespace
 

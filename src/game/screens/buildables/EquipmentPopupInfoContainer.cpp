@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/BuildableConfiguration.h"
+#include "game/scene/buildables/core/BuildableFinancialCategory.h"
 #include "game/scene/buildables/airfield/GeneralAviationRamp.h"
 #include "game/scene/buildables/airfield/PlaneHangar.h"
 #include "game/scene/buildables/airfield/Ramp.h"
@@ -82,7 +83,7 @@ void DetailPopupInfoBase::CreateUpgrade(IUpgrade* upgrade) {
     if (!upgrade || !_upgradeElement || !_upgradeLayout) return;
     PopupInfoUpgrade* row = _upgradeElement(_upgradeLayout);
     if (!row) return;
-    row->Init(upgrade, _sellButton, FinancialOperationUtils::BuildableFinancialCategory(_buildable.Get()), false);
+    row->Init(upgrade, _sellButton, BuildableFinancialCategory(_buildable.Get()), false);
     // Every tutorial hook under the row points at its position in the list.
     row->SetFunnelIndex(static_cast<int>(_upgrades.size()));
     _upgrades.push_back(row);

@@ -283,7 +283,7 @@ UIBuilderItem::State UIBuilderItem::GetBuildableState(const Buildable& buildable
 std::string UIBuilderItem::ConstructionLimitText(const Buildable& buildable) {
     const BuildableLevelingData* leveling = BuildableExtensions::LevelingData(buildable);
     if (!leveling || leveling->Unlimited()) return {};
-    const int32_t count = GameEngine::GetBuildableCount(buildable.BuildableId());
+    const int32_t count = BuildableExtensions::GetBuildableCount(buildable.BuildableId());
     const int32_t limit = leveling->GetCurrentBuildLimit();
     const engine::Color color = count < limit ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
     return StringExtensions::ToColored(std::to_string(count) + "/" + std::to_string(limit), color);

@@ -32,6 +32,7 @@
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
 #include "game/screens/kit/UiShapes.h"
+#include "game/save/usersave/ContractRegistry.h"
 
 namespace airport {
 namespace {
@@ -119,7 +120,7 @@ private:
 void UIContractShopRefreshButton::OnClick() {
     if (!ContractGeneration::CanGenerate().Value()) return;
     ContractGeneration::RefreshContracts();
-    engine::Debug::Log("[ContractShop] Offers refreshed: " + std::to_string(ContractManager::GetAvailableContracts().size()) + " on display");
+    engine::Debug::Log("[ContractShop] Offers refreshed: " + std::to_string(ContractRegistry::GetAvailableContracts().size()) + " on display");
 }
 
 void UIContractShopRefreshCooldownTimer::Awake() { _cooldownText = GetComponent<engine::ui::Text>(); }
@@ -258,7 +259,7 @@ void UIContractShop::Update() {
 
 void UIContractShop::RefreshOffers() {
     if (!_offersText) return;
-    const std::string text = "Offers: " + std::to_string(ContractManager::GetAvailableContracts().size());
+    const std::string text = "Offers: " + std::to_string(ContractRegistry::GetAvailableContracts().size());
     if (_offersText->text() != text) _offersText->SetText(text);
 }
 

@@ -41,18 +41,6 @@ public:
     static void AddContractAtPreferredPosition(std::shared_ptr<ContractInfo> contract, int preferredPosition);
     // A designer-made offer's copy, owned here, at the list position it must take.
     static void AddContractAtForcedPosition(std::shared_ptr<ContractInfo> contract, int forcedPosition);
-
-    // ---- Save tier (save/ContractRegistry.cpp) ----
-    // In none of the player's signed, completed or cancelled contracts.
-    static bool IsAvailable(const ContractInfo& contract);
-    // The player's record of it is hidden.
-    static bool IsHidden(const ContractInfo& contract);
-    // The available offers, in registry order (a copy).
-    static std::vector<ContractInfo*> GetAvailableContracts();
-    // The available offers leave the registry (last first) and the save (one request, even empty).
-    static void RemoveUnsignedContracts();
-    // Every signed contract's record is hidden from the shop and written again.
-    static void HideSignedContracts();
 };
 
 }  // namespace airport

@@ -8,7 +8,6 @@
 namespace airport {
 
 class CurrencyInfo;
-class CurrencyRow;
 
 class Currency {
 public:
@@ -25,9 +24,6 @@ public:
     void SetValue(int64_t value);
     // Stores the value as it is and notifies even when unchanged.
     void SetValueAndForceNotify(int64_t value) { _currentValue.SetValueAndForceNotify(value); }
-    // The row of table "currency": the info's id and the balance. Defined with the rows
-    // (save/rows/EconomyRows.cpp): only the save and the tiers above it call it.
-    CurrencyRow Save() const;
 
 private:
     rx::ReactiveProperty<int64_t> _currentValue;

@@ -180,6 +180,13 @@ std::vector<Currency*> CurrencyManager::Currencies() {
     return currencies;
 }
 
+void CurrencyManager::Restore(const std::vector<std::pair<std::string, int64_t>>& balances) {
+    for (const auto& [id, value] : balances) {
+        if (id == "experience") continue;  // experience is the player's progress, not a currency
+        if (Currency* currency = GetOrCreateCurrency(id)) currency->SetValue(value);
+    }
+}
+
 void CurrencyManager::SetRemoteCurrency(CurrencyInfo* info) {
     if (!info) return;
     if (Currency* currency = GetOrCreateCurrency(info->Id())) {

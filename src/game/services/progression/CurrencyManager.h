@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/data/core/CurrencyType.h"
@@ -26,7 +27,6 @@ namespace airport {
 class Currency;
 class CurrencyInfo;
 class CurrencyOperationInfo;
-class CurrencyRow;
 class CurrencySettings;
 class FinancialOperation;
 class FinancialOperationConfig;
@@ -57,10 +57,10 @@ public:
     // Every registered currency, in the order of creation.
     static std::vector<Currency*> Currencies();
 
-    // The saved balances ("currency" rows in the order read): "experience" is skipped, an id
-    // neither registered nor configured is skipped, a value is clamped to its currency's limits.
-    // Nothing is written back. Defined with the rows (save/rows/EconomyRows.cpp).
-    static void Restore(const std::vector<CurrencyRow>& rows);
+    // The saved balances (id and value of the "currency" rows, in the order read): "experience"
+    // is skipped, an id neither registered nor configured is skipped, a value is clamped to its
+    // currency's limits. Nothing is written back.
+    static void Restore(const std::vector<std::pair<std::string, int64_t>>& balances);
     // A downloaded configuration replaces the info of its currency (the balance stays); an id the
     // game does not know yet becomes a new currency at the configuration's initial value.
     static void SetRemoteCurrency(CurrencyInfo* info);

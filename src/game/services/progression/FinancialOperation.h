@@ -14,7 +14,6 @@ namespace airport {
 class CurrencyInfo;
 class CurrencyOperationInfo;
 class FinancialOperationConfig;
-class FinancialOperationRow;
 
 class FinancialOperation {
 public:
@@ -43,14 +42,6 @@ public:
     void SetValue(int64_t value) { _value = value; }
     FinancialOperationCategory Category() const { return _category; }
     bool Notify() const { return _notify; }
-
-    // The ledger row: the id's and the category's member names, the currency's id ("" without one).
-    // Defined with the rows (save/rows/EconomyRows.cpp): only the save and the tiers above it call it.
-    FinancialOperationRow Save() const;
-    // Reads a ledger row back (the currency by its registered id, a blank category as Default, not
-    // notified). A row whose operation id names no kind is logged ("Unknown enum: ") and leaves
-    // the operation as it was. Defined with the rows as well.
-    void Restore(const FinancialOperationRow& row);
 
     // The analytics event of the operation: "sc_", "hc_" or "token_" by its currency, "spent" for
     // a value of 0 or below and "earned" above, with the amount, the type and the pack name (dollar

@@ -5,7 +5,6 @@
 
 namespace airport {
 
-class Buildable;
 class FinancialOperation;
 class FinancialOperationConfig;
 
@@ -22,11 +21,6 @@ public:
     static bool TryExecute(FinancialOperation&& operation) { return TryExecute(operation); }
     // The config's price, category Default, notified, dated now.
     static bool TryExecute(const FinancialOperationConfig& config);
-    // The category of a placed buildable by its kind (a kind's subclasses count as it): the
-    // airfield's apron kinds, management, terminal equipment, terminal shops and the service
-    // buildings; any other buildable, or none, is logged and gives Default. Defined with the
-    // placed kinds (buildables/core/BuildableFinancialCategory.cpp): the scene tier and above call it.
-    static FinancialOperationCategory BuildableFinancialCategory(const Buildable* buildable);
 };
 
 }  // namespace airport

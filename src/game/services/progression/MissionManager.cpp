@@ -18,6 +18,7 @@
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/progression/ProgressRecording.h"
 #include "game/services/progression/missions/Mission.h"
+#include "game/services/progression/missions/MissionPoolDraw.h"
 #include "game/services/progression/missions/MissionRecording.h"
 #include "platform/localization/Localization.h"
 #include "rx/FrameStreams.h"
@@ -215,20 +216,20 @@ void MissionManager::StartMissions(const std::vector<MissionData*>& definitions)
 
 void MissionManager::StartNext(MissionType type) {
     MissionTableItem& table = GetTable(type);
-    StartMissions(table.pool.Pick(table.pool.MaxSimultaneous()));
+    StartMissions(MissionPoolDraw::Pick(table.pool, table.pool.MaxSimultaneous()));
 }
 
 void MissionManager::StartInitialMissions() {
     for (MissionType type : {MissionType::Main, MissionType::Secondary, MissionType::Daily, MissionType::Event}) {
         MissionTableItem& table = GetTable(type);
-        if (table.pool.AutoStart()) StartMissions(table.pool.Pick(table.pool.MaxSimultaneous()));
+        if (table.pool.AutoStart()) StartMissions(MissionPoolDraw::Pick(table.pool, table.pool.MaxSimultaneous()));
     }
     StartDailyMissions();
 }
 
 void MissionManager::StartDailyMissions() {
     MissionTableItem& table = GetTable(MissionType::Daily);
-    StartMissions(table.pool.Pick(table.pool.MaxSimultaneous()));
+    StartMissions(MissionPoolDraw::Pick(table.pool, table.pool.MaxSimultaneous()));
     if (table.inProgress->Count() > 0) {
         State().gameReadyReroll.Dispose();
         State().gameReadyReroll = ObservableExtensions::WhereTrueOnceSubscribe(rx::Observable<bool>(GameInitializationStatus::GameReady()), [] { RerollDailyRewards(); });
@@ -242,7 +243,7 @@ void MissionManager::StartNextMissions() {
         MissionTableItem& table = GetTable(type);
         if (!table.autoRefresh) continue;
         const int32_t free = table.pool.MaxSimultaneous() - table.inProgress->Count();
-        if (free > 0) StartMissions(table.pool.Pick(free));
+        if (free > 0) StartMissions(MissionPoolDraw::Pick(table.pool, free));
     }
 }
 
@@ -285,7 +286,7 @@ void MissionManager::CollectMission(Mission& mission) {
         table->inProgress->Remove(held);
         held->Dispose();
         if (const auto& remove = MissionRecording::Hooks().removeActive) remove({definition->Id()});
-        StartMissions(table->pool.Pick(1));
+        StartMissions(MissionPoolDraw::Pick(table->pool, 1));
     }
     OnMissionCollected().OnNext(held.get());
 }
@@ -316,7 +317,7 @@ void MissionManager::UpdateDailyMissions() {
 void MissionManager::RenewDailyMissions() {
     OnDailyTimerEndReached();
     CompleteCurrentMissions(MissionType::Daily);
-    GetTable(MissionType::Daily).pool.ResetAvailability();
+    MissionPoolDraw::ResetAvailability(GetTable(MissionType::Daily).pool);
     StartDailyMissions();
     OnDailyMissionsRenewed().OnNext();
 }

@@ -18,7 +18,6 @@ namespace airport {
 class PlayerLevelSettings;
 class PlayerLevelRewardItem;
 class PlayerLevelWorkerRewardItem;
-class PlayerProgressRow;
 
 class PlayerLevelManager {
 public:
@@ -72,10 +71,6 @@ public:
     static void CollectRewards(int32_t level);
 
     // ---- The saved progress ----
-    // The current experience, level and ratio (defined with the save's rows).
-    static PlayerProgressRow Save();
-    // From the "player_progress" row (defined with the save's rows): see RestoreProgress.
-    static void Restore(const PlayerProgressRow& savedData);
     // The saved level and experience when the thresholds still give them that level and ratio;
     // otherwise the experience is recomputed from the saved level and ratio. A ratio that is not
     // a number or outside 0 to 1, or a negative experience, counts as 0. Sets the values

@@ -24,6 +24,7 @@
 #include "platform/messenger/Messenger.h"
 #include "game/data/core/Utils.h"
 #include "game/data/config/ContractGeneration.h"
+#include "game/save/usersave/ContractRegistry.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/simulation/core/GameEngine.h"
@@ -334,8 +335,8 @@ void ContractGeneration::ResetContractRefreshCooldown() {
 }
 
 void ContractGeneration::GenerateContracts() {
-    ContractManager::RemoveUnsignedContracts();
-    ContractManager::HideSignedContracts();
+    ContractRegistry::RemoveUnsignedContracts();
+    ContractRegistry::HideSignedContracts();
     Get().canGenerate.SetValue(false);
     RefreshNextContractsGenDate();
     GenerateContracts(Get().isFirst ? Get().counts.contractsToGenerateOnGameStart : ContractsToGenerate());

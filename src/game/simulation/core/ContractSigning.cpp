@@ -18,6 +18,7 @@
 #include "game/data/config/PaxDensityInfo.h"
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "game/save/usersave/ContractRegistry.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameEngine.h"
@@ -107,7 +108,7 @@ int64_t ContractSigning::FirstLandingFromNow(const ContractInfo& contract) {
 }
 
 ContractInfo* ContractSigning::SignFirstServableOffer() {
-    for (ContractInfo* offer : ContractManager::GetAvailableContracts()) {
+    for (ContractInfo* offer : ContractRegistry::GetAvailableContracts()) {
         if (!offer || !CanServe(*offer)) continue;
         const PAXAircraftType* type = TypeOf(*offer);
         const std::vector<int64_t> landings = LandingTimes(*offer, FirstLandingFromNow(*offer));

@@ -75,9 +75,6 @@ public:
 
     // Game time: whole Unix seconds of the game date (1980-01-01 for earlier dates).
     static int64_t GetTime();
-    // The number of placed buildables (active and inactive) of that configuration id (defined with
-    // the builder: the placed buildables are scene objects).
-    static int32_t GetBuildableCount(const std::string& buildableId);
     static DateTime GetIrlDateTime(DateTime gameDate, DateTimeKind kind);
     static void InitGameDate(int64_t timestamp);
     static void RestoreDateFromSave(DatabaseUserSave& userSave);

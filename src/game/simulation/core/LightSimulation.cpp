@@ -154,7 +154,7 @@ const bool kProgressRecording = [] {
         return result ? &result->Income : nullptr;
     };
     hooks.addOfflineFinancialOperation = [](const FinancialOperation& operation) {
-        if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->NewFinancialOperations.push_back(operation.Save());
+        if (SimulationResult* result = LightSimulation::GetSimulationResult()) result->NewFinancialOperations.emplace_back(operation);
     };
     return true;
 }();
@@ -564,7 +564,7 @@ engine::Routine SaveGameIfNeeded() {
     co_yield engine::NextFrame{};
     // 4
     if (!group([](DatabaseUserSave& db, SimulationResult& r) {
-            db.UpdatePlayerProgress(PlayerLevelManager::Save());
+            db.UpdatePlayerProgress(PlayerProgressRow::OfPlayer());
             if (r.ContractsToUpdate.Count() != 0) db.UpdateContracts(QueuedRows(r.ContractsToUpdate));
             SetObjectivesFromFlights(db, r);
         }))

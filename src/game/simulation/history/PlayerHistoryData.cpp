@@ -89,12 +89,12 @@ void PlayerHistoryData::DeleteRecord(const HistoryRecord&) {}
 
 std::vector<HistoryRecordRow> PlayerHistoryData::Save() {
     std::vector<HistoryRecordRow> rows;
-    for (const HistoryRecord& record : State()->records) rows.push_back(record.Save());
+    for (const HistoryRecord& record : State()->records) rows.emplace_back(record);
     return rows;
 }
 
 void PlayerHistoryData::Restore(const std::vector<HistoryRecordRow>& rows) {
-    for (const HistoryRecordRow& row : rows) State()->records.emplace_back(row);
+    for (const HistoryRecordRow& row : rows) State()->records.push_back(row.ToRecord());
 }
 
 void PlayerHistoryData::AddHistoryItemToSave(const HistoryRecord& record) {

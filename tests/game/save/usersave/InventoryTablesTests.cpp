@@ -147,19 +147,19 @@ TEST_F(InventoryTables, InventoryRewardRowsNameTheirItemAndRestoreIt) {
     AircraftModelReward reward;
     reward.Set(livery.get());
     reward.Collect(RewardOrigin::CalendarDailyReward);
-    const RewardRow row = reward.Save();
+    const RewardRow row(reward);
     EXPECT_EQ(row.Type(), RewardType::AircraftModel);
     EXPECT_EQ(row.CurrencyId(), "zephyr_jet");
     EXPECT_EQ(row.Amount(), 1);
     AircraftModelReward back;
-    back.Restore(row);
+    row.Restore(back);
     EXPECT_EQ(back.GetLivery(), livery.get());
     EXPECT_TRUE(back.IsCollected().Value());
     GameData::AllAircraftModels().pop_back();
 
     engine::LogCapture log;
     BuildableSkinReward missing;
-    missing.Restore(RewardRow("", false, 1, RewardType::BuildableSkin, "no_such_skin"));
+    RewardRow("", false, 1, RewardType::BuildableSkin, "no_such_skin").Restore(missing);
     EXPECT_EQ(missing.Skin(), nullptr);
     missing.Collect(RewardOrigin::CalendarDailyReward);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "[Rewards] Buildable Skin Reward names no configured buildable skin: nothing granted"));

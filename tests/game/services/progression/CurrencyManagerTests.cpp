@@ -20,7 +20,6 @@
 #include "game/services/progression/FinancialOperationUtils.h"
 #include "game/services/progression/MicroInfo.h"
 #include "rx/Disposable.h"
-#include "game/save/rows/CurrencyRow.h"
 #include "game/services/progression/ProgressRecording.h"
 #include "game/services/shop/ShopOpenner.h"
 
@@ -268,7 +267,7 @@ TEST_F(CurrencyManagerTest, LookupsRestoreAndRemoteCurrencies) {
     EXPECT_EQ(CurrencyManager::GetCurrency(CurrencyType::AirlineToken), nullptr);  // not configured: reported
     EXPECT_EQ(CurrencyManager::GetInfo("gem"), gem_.get());
 
-    CurrencyManager::Restore({CurrencyRow("experience", 77), CurrencyRow("gem", -20), CurrencyRow("dollar", 12), CurrencyRow("gone", 5)});
+    CurrencyManager::Restore({{"experience", 77}, {"gem", -20}, {"dollar", 12}, {"gone", 5}});
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), 0);  // clamped to its lower limit
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), 12);
     EXPECT_EQ(CurrencyManager::GetCurrency("gone"), nullptr);

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(FinancialOperationTest, ALedgerRowReadsBack) {
     FinancialOperation read;
-    read.Restore(FinancialOperationRow("ShopRent", "dollar", 86'400, 50, ""));
+    FinancialOperationRow("ShopRent", "dollar", 86'400, 50, "").Restore(read);
     EXPECT_EQ(read.Id(), FinancialOperationId::ShopRent);
     EXPECT_EQ(read.Currency(), dollar_.get());
     EXPECT_EQ(read.Date(), 86'400);
@@ -41,7 +41,7 @@ TEST_F(FinancialOperationTest, ALedgerRowReadsBack) {
     EXPECT_EQ(read.Category(), FinancialOperationCategory::Default);  // blank category
     EXPECT_FALSE(read.Notify());
 
-    read.Restore(FinancialOperationRow("PaxCharges", "dollar", 5, -7, "LongHaul"));
+    FinancialOperationRow("PaxCharges", "dollar", 5, -7, "LongHaul").Restore(read);
     EXPECT_EQ(read.Category(), FinancialOperationCategory::LongHaul);
 
     // Exactly a member's name: otherwise a warning, and the operation stays as it was.
@@ -49,7 +49,7 @@ TEST_F(FinancialOperationTest, ALedgerRowReadsBack) {
         SCOPED_TRACE(text);
         const engine::LogCapture log;
         FinancialOperation untouched;
-        untouched.Restore(FinancialOperationRow(text, "dollar", 5, 9, "Default"));
+        FinancialOperationRow(text, "dollar", 5, 9, "Default").Restore(untouched);
         EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string("Unknown enum: ") + text));
         EXPECT_EQ(untouched.Value(), 0);
         EXPECT_EQ(untouched.Currency(), nullptr);

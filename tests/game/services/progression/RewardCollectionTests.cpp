@@ -106,13 +106,13 @@ TEST_F(RewardCollectionTest, RestoreTakesTheCollectedFlagFromEveryReward) {
     const RewardRow experience("daily_rewards", true, 30, RewardType::Experience, "");
     {
         MissionPoolRewardCollection collection("daily_rewards");
-        collection.Restore(&experience, {RewardRow("daily_rewards", false, 200, RewardType::Currency, "dollar")});
+        RewardRow::Restore(collection, &experience, {RewardRow("daily_rewards", false, 200, RewardType::Currency, "dollar")});
         EXPECT_FALSE(collection.IsCollected().Value());
         ASSERT_EQ(collection.Currencies().size(), 1u);
         EXPECT_EQ(collection.Currencies()[0]->Currency(), dollar_.get());
         EXPECT_EQ(collection.Experience()->Amount(), 30);
         // The rows the rewards give back are those they came from.
-        const RewardRow row = collection.Currencies()[0]->Save();
+        const RewardRow row(*collection.Currencies()[0]);
         EXPECT_EQ(row.Type(), RewardType::Currency);
         EXPECT_EQ(row.CurrencyId(), "dollar");
         EXPECT_EQ(row.Amount(), 200);
@@ -120,18 +120,18 @@ TEST_F(RewardCollectionTest, RestoreTakesTheCollectedFlagFromEveryReward) {
     }
     {
         MissionPoolRewardCollection collection("daily_rewards");
-        collection.Restore(&experience, {});
+        RewardRow::Restore(collection, &experience, {});
         EXPECT_TRUE(collection.IsCollected().Value());
     }
     {
         // A currency the content lacks: the row is kept and grants nothing.
         MissionPoolRewardCollection collection("daily_rewards");
-        collection.Restore(nullptr, {RewardRow("daily_rewards", false, 70, RewardType::Currency, "gold")});
+        RewardRow::Restore(collection, nullptr, {RewardRow("daily_rewards", false, 70, RewardType::Currency, "gold")});
         ASSERT_EQ(collection.Currencies().size(), 1u);
         EXPECT_EQ(collection.Currencies()[0]->Currency(), nullptr);
         collection.Collect();
         EXPECT_TRUE(ledger_.empty());
-        EXPECT_EQ(collection.Currencies()[0]->Save().Amount(), 70);
+        EXPECT_EQ(RewardRow(*collection.Currencies()[0]).Amount(), 70);
     }
 }
 

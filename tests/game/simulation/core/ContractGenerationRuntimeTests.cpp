@@ -22,6 +22,7 @@
 #include "game/data/config/Airline.h"
 #include "game/data/core/Utils.h"
 #include "game/data/config/ContractGeneration.h"
+#include "game/save/usersave/ContractRegistry.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/save/support/OpenSave.h"
@@ -108,8 +109,8 @@ TEST_F(ContractGenerationOnSave, ANewGameDrawsItsStartBatchThenRefreshesReplaceT
     EXPECT_EQ(Registered(), (std::vector<std::string>{"offer_2", "offer_4", "offer_5"}));
     EXPECT_EQ(One("SELECT COUNT(*) FROM contract WHERE contract_id IN ('offer_1', 'offer_3');"), "0");
     const ContractInfo& kept = *ContractManager::GetContract("offer_2");
-    EXPECT_FALSE(ContractManager::IsAvailable(kept));
-    EXPECT_TRUE(ContractManager::IsHidden(kept));
+    EXPECT_FALSE(ContractRegistry::IsAvailable(kept));
+    EXPECT_TRUE(ContractRegistry::IsHidden(kept));
     EXPECT_EQ(One("SELECT hidden FROM player_contract WHERE contract_id = 'offer_2';"), "True");
     EXPECT_EQ(SavedDate(), std::to_string(kStart + 600 + 3600));
 

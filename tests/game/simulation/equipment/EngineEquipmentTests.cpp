@@ -362,7 +362,7 @@ TEST(EngineEquipmentCosts, DailyProcessingReportsACostWithoutLedgerIdAndGoesOn) 
     SimulationEngine::AddNewEngineBuildable(&checkIn);
     testing::Money money(100);
     std::vector<FinancialOperationRow> paid;
-    CurrencyManager::SetOnOperationRecorded([&paid](const FinancialOperation& operation) { paid.push_back(operation.Save()); });
+    CurrencyManager::SetOnOperationRecorded([&paid](const FinancialOperation& operation) { paid.emplace_back(operation); });
     LogCapture log;
     EXPECT_NO_THROW(SimulationEngine::PayEquipmentsDailyCostsAndGetRentEarnings(86399, false));
     CurrencyManager::SetOnOperationRecorded(nullptr);

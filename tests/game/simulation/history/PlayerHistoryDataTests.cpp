@@ -102,7 +102,7 @@ TEST_F(HistoryLog, TheExpirationArgumentHasNoEffectAndTheEmptyEntryPointRecordsN
     const auto& records = PlayerHistoryData::HistoryRecords();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].ExpirationDate, records[1].ExpirationDate);
-    EXPECT_EQ(records[0].Save().ExpirationDate(), kNow);
+    EXPECT_EQ(HistoryRecordRow(records[0]).ExpirationDate(), kNow);
 }
 
 TEST(HistoryEvents, KeysFiltersAndIcons) {
@@ -124,10 +124,10 @@ TEST(HistoryEvents, KeysFiltersAndIcons) {
 
 TEST(HistoryRecords, RoundTripThroughTheirSaveRowAndPrint) {
     HistoryRecordRow row("flightlanded", "AF12", 1748851200, 0, true);  // the kind is read without regard to case
-    HistoryRecord record(row);
+    const HistoryRecord record = row.ToRecord();
     EXPECT_EQ(record.RecordId, HistoryRecordId::FlightLanded);
     EXPECT_EQ(record.AssociatedHistoryFilterType(), Filter::Flights);
-    const HistoryRecordRow saved = record.Save();
+    const HistoryRecordRow saved(record);
     EXPECT_EQ(saved.HistoryRecordIdText(), "FlightLanded");
     EXPECT_EQ(saved.GameDate(), 1748851200);
     EXPECT_TRUE(saved.IsWarning());

@@ -37,6 +37,7 @@
 #include "game/data/core/Utils.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableSkin.h"
+#include "game/scene/buildables/core/BuildableFinancialCategory.h"
 #include "game/data/config/BuildableViewInfo.h"
 #include "game/data/tinkerholt/ObservableDestroyTrigger.h"
 #include "game/services/liveops/LocalNotificationScheduler.h"
@@ -637,7 +638,7 @@ FinancialOperation Buildable::GetRefundOperation() const {
                           : refund <= 0.0                ? 0
                                                          : static_cast<int64_t>(refund);
     return FinancialOperation(FinancialOperationId::Dismantling, CurrencyManager::GetInfo(CurrencyType::Dollar), value,
-                              FinancialOperationUtils::BuildableFinancialCategory(this), true);
+                              BuildableFinancialCategory(this), true);
 }
 
 bool Buildable::IsLast(bool includeClosed) const { return GameEngine::GetActiveBuildableCount(BuildableId(), includeClosed) == 1; }

@@ -1,4 +1,5 @@
-// FinancialOperationUtils::BuildableFinancialCategory, defined with the placed kinds it tests.
+#include "game/scene/buildables/core/BuildableFinancialCategory.h"
+
 #include "game/scene/buildables/airfield/ATC.h"
 #include "game/scene/buildables/airfield/GeneralAviationRamp.h"
 #include "game/scene/buildables/airfield/PlaneHangar.h"
@@ -22,7 +23,6 @@
 #include "game/scene/buildables/terminal/SecurityGate.h"
 #include "game/scene/buildables/terminal/Shop.h"
 #include "engine/Debug.h"
-#include "game/services/progression/FinancialOperationUtils.h"
 
 namespace airport {
 namespace {
@@ -34,7 +34,7 @@ bool IsAny(const Buildable* buildable) {
 
 }  // namespace
 
-FinancialOperationCategory FinancialOperationUtils::BuildableFinancialCategory(const Buildable* buildable) {
+FinancialOperationCategory BuildableFinancialCategory(const Buildable* buildable) {
     using C = FinancialOperationCategory;
     if (IsAny<ATC, GeneralAviationRamp, Ramp, Runway, Taxiway>(buildable)) return C::AirportApron;
     if (IsAny<AdministrativeBuilding, PlaneHangar>(buildable)) return C::Management;

@@ -1,5 +1,5 @@
-// The drawing and resetting of a mission pool (data/config/MissionPool.h), which read the
-// player's level and write the drawn ids in "completed_mission".
+#include "game/services/progression/missions/MissionPoolDraw.h"
+
 #include <vector>
 
 #include "engine/Random.h"
@@ -10,39 +10,39 @@
 
 namespace airport {
 
-MissionData* MissionPool::PickSingle() {
+MissionData* MissionPoolDraw::PickSingle(MissionPool& pool) {
     bool anyAvailable = false;
-    for (const auto& item : _items)
+    for (const auto& item : pool.Items())
         if (item->Available) {
             anyAvailable = true;
             break;
         }
     if (!anyAvailable) {
-        if (!_loopOnEndReached) return nullptr;
-        ResetAvailability();
+        if (!pool.LoopOnEndReached()) return nullptr;
+        ResetAvailability(pool);
     }
     const int level = PlayerLevelManager::CurrentLevel().Value();
     std::vector<MissionPoolItem*> candidates;
-    for (const auto& item : _items) {
+    for (const auto& item : pool.Items()) {
         MissionData* mission = item->Mission();
         if (item->Available && mission && mission->MinLevel() <= level && level <= mission->MaxLevel()) candidates.push_back(item.get());
     }
     if (candidates.empty()) return nullptr;
     MissionPoolItem* chosen = candidates.front();
-    if (_order == PoolOrder::Random) {
+    if (pool.Order() == PoolOrder::Random) {
         std::vector<MissionPoolItem*> group;
         for (MissionPoolItem* candidate : candidates)
             if (candidate->Priority() == candidates.front()->Priority()) group.push_back(candidate);
         chosen = group[static_cast<size_t>(engine::Random::Range(0, static_cast<int32_t>(group.size())))];
     }
-    SetAvailability(chosen->Mission(), false);
+    pool.SetAvailability(chosen->Mission(), false);
     return chosen->Mission();
 }
 
-std::vector<MissionData*> MissionPool::Pick(int32_t count) {
+std::vector<MissionData*> MissionPoolDraw::Pick(MissionPool& pool, int32_t count) {
     std::vector<MissionData*> drawn;
     for (int32_t i = 0; i < count; ++i) {
-        MissionData* mission = PickSingle();
+        MissionData* mission = PickSingle(pool);
         if (!mission) break;
         drawn.push_back(mission);
     }
@@ -55,9 +55,9 @@ std::vector<MissionData*> MissionPool::Pick(int32_t count) {
     return drawn;
 }
 
-void MissionPool::ResetAvailability() {
+void MissionPoolDraw::ResetAvailability(MissionPool& pool) {
     std::vector<std::string> ids;
-    for (const auto& item : _items) {
+    for (const auto& item : pool.Items()) {
         item->Available = true;
         if (item->Mission()) ids.push_back(item->Mission()->Id());
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/scene/buildables/core/BuildableFinancialCategory.h"
 #include "game/scene/buildables/airfield/ATC.h"
 #include "game/scene/buildables/airfield/GeneralAviationRamp.h"
 #include "game/scene/buildables/airfield/PlaneHangar.h"
@@ -29,7 +30,6 @@
 #include "game/scene/buildables/terminal/Shop.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "game/services/progression/FinancialOperationUtils.h"
 
 namespace airport::buildable_financial_category_tests {
 
@@ -74,14 +74,14 @@ TEST(BuildableFinancialCategory, EachKindGivesItsCategory) {
         {"InspectionBuilding", Spawn<InspectionBuilding>, C::InspectionService},
     };
     engine::LogCapture capture;
-    for (const Case& c : cases) EXPECT_EQ(FinancialOperationUtils::BuildableFinancialCategory(c.spawn()), c.category) << c.kind;
+    for (const Case& c : cases) EXPECT_EQ(BuildableFinancialCategory(c.spawn()), c.category) << c.kind;
     EXPECT_TRUE(capture.Messages(engine::LogType::Error).empty());
 }
 
 TEST(BuildableFinancialCategory, AnyOtherBuildableOrNoneIsLoggedAndGivesDefault) {
     engine::LogCapture capture;
-    EXPECT_EQ(FinancialOperationUtils::BuildableFinancialCategory(Spawn<DebugBuildable>()), C::Default);
-    EXPECT_EQ(FinancialOperationUtils::BuildableFinancialCategory(nullptr), C::Default);
+    EXPECT_EQ(BuildableFinancialCategory(Spawn<DebugBuildable>()), C::Default);
+    EXPECT_EQ(BuildableFinancialCategory(nullptr), C::Default);
     const auto errors = capture.Messages(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind("Unknown buildable financial category: buildable Kind", 0), 0u) << errors[0];

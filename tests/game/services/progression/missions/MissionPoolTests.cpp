@@ -11,6 +11,7 @@
 #include "game/data/config/MissionPool.h"
 #include "game/save/support/OpenSave.h"
 #include "game/services/progression/PlayerLevelManager.h"
+#include "game/services/progression/missions/MissionPoolDraw.h"
 #include "game/services/progression/missions/MissionTestKind.h"
 
 namespace airport::testing {
@@ -47,12 +48,12 @@ protected:
 TEST_F(MissionPoolTest, AnOrderedPoolDrawsInListOrderWithinTheLevelRangeAndRecordsTheDraws) {
     PlayerLevelManager::CurrentLevel().SetValue(2);
     MissionPool pool = Pool({a_.get(), b_.get(), c_.get()}, PoolOrder::Ordered, false);
-    EXPECT_EQ(Ids(pool.Pick(1)), std::vector<std::string>{"A"});
-    EXPECT_EQ(Ids(pool.Pick(1)), std::vector<std::string>{"C"});
-    EXPECT_TRUE(pool.Pick(1).empty());
+    EXPECT_EQ(Ids(MissionPoolDraw::Pick(pool, 1)), std::vector<std::string>{"A"});
+    EXPECT_EQ(Ids(MissionPoolDraw::Pick(pool, 1)), std::vector<std::string>{"C"});
+    EXPECT_TRUE(MissionPoolDraw::Pick(pool, 1).empty());
     EXPECT_EQ(Drawn(), "A C ");
     PlayerLevelManager::CurrentLevel().SetValue(5);
-    EXPECT_EQ(Ids(pool.Pick(3)), std::vector<std::string>{"B"});
+    EXPECT_EQ(Ids(MissionPoolDraw::Pick(pool, 3)), std::vector<std::string>{"B"});
 }
 
 TEST_F(MissionPoolTest, ARandomPoolDrawsOnlyFromTheFirstCandidatesPriority) {
@@ -60,8 +61,8 @@ TEST_F(MissionPoolTest, ARandomPoolDrawsOnlyFromTheFirstCandidatesPriority) {
     PlayerLevelManager::CurrentLevel().SetValue(10);
     std::set<std::string> seen;
     for (int i = 0; i < 60; ++i) {
-        pool.ResetAvailability();
-        seen.insert(pool.Pick(1).at(0)->Id());
+        MissionPoolDraw::ResetAvailability(pool);
+        seen.insert(MissionPoolDraw::Pick(pool, 1).at(0)->Id());
     }
     EXPECT_EQ(seen, (std::set<std::string>{"A", "C"}));
 }
@@ -69,17 +70,17 @@ TEST_F(MissionPoolTest, ARandomPoolDrawsOnlyFromTheFirstCandidatesPriority) {
 TEST_F(MissionPoolTest, ThePoolsEnd) {
     // Looping: both drawn, the third draw makes them available again and starts over.
     MissionPool looping = Pool({a_.get(), c_.get()});
-    EXPECT_EQ(Ids(looping.Pick(2)), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(Ids(MissionPoolDraw::Pick(looping, 2)), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(Drawn(), "A C ");
-    EXPECT_EQ(Ids(looping.Pick(1)), std::vector<std::string>{"A"});
+    EXPECT_EQ(Ids(MissionPoolDraw::Pick(looping, 1)), std::vector<std::string>{"A"});
     EXPECT_EQ(Drawn(), "A ");
     // Not looping: an empty draw that writes nothing.
     MissionPool stopping = Pool({d_.get()}, PoolOrder::Ordered, false);
-    EXPECT_EQ(Ids(stopping.Pick(3)), std::vector<std::string>{"D"});  // one candidate, one row
+    EXPECT_EQ(Ids(MissionPoolDraw::Pick(stopping, 3)), std::vector<std::string>{"D"});  // one candidate, one row
     EXPECT_EQ(Drawn(), "A D ");
     const int64_t before = Changes();
-    EXPECT_TRUE(stopping.Pick(2).empty());
-    EXPECT_TRUE(stopping.Pick(0).empty());
+    EXPECT_TRUE(MissionPoolDraw::Pick(stopping, 2).empty());
+    EXPECT_TRUE(MissionPoolDraw::Pick(stopping, 0).empty());
     EXPECT_EQ(Changes(), before);
 }
 
@@ -112,7 +113,7 @@ TEST_F(MissionPoolTest, AddingKeepsOneEntryAnIdAndACopySharesTheEntries) {
     MissionPool copy = pool.DeepCopy();
     copy.Add(d_.get());
     EXPECT_EQ(pool.Items().size(), 2u);
-    copy.Pick(1);
+    MissionPoolDraw::Pick(copy, 1);
     EXPECT_FALSE(pool.Items()[0]->Available);  // the same entry
 }
 
