@@ -36,7 +36,8 @@ std::string Read(const fs::path& path) {
 std::set<std::string> KeysInSources() {
     static const std::regex kKey(R"re("([A-Z][A-Za-z]*(/[A-Za-z][A-Za-z0-9_]*)+)")re");
     static const std::regex kComment(R"(//.*)");
-    static const std::set<std::string> kNotTexts = {"Icons", "BigIcons", "Sprites", "Effects", "PaxSatIcons", "Common"};
+    static const std::set<std::string> kNotTexts = {"Icons", "BigIcons", "Sprites", "Effects", "PaxSatIcons", "Common",
+                                                       "Custom"};  // "Custom/...": shader names
     static const std::set<std::string> kPlatform = {"base", "rx", "engine", "platform"};
     std::set<std::string> keys;
     const fs::path src = kContent.parent_path() / "src";

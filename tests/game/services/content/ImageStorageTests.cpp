@@ -193,7 +193,9 @@ TEST_F(ImageStorageTest, ALoadWhoseObserverHoldsItsHolderLeavesNothingOnceTheHol
             holder->subscription.Dispose();
         }
         holder.reset();
-        for (int i = 0; i < 3; ++i) airport::engine::EngineLoop::RunFrame(0.01);
+        // The cancelled download's worker ends on its own thread; its request leaves with the
+        // next frame after that (bounded: a download the cancel does not stop fails here).
+        RunUntil([] { return airport::engine::WebRequest::InFlight() == 0; });
         airport::rx::Scheduler::WaitForThreadPoolIdle();
         EXPECT_TRUE(weak.expired()) << "the load still holds its holder";
         EXPECT_EQ(airport::engine::WebRequest::InFlight(), 0u) << "the download outlived its load";
