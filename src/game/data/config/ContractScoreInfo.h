@@ -116,11 +116,9 @@ public:
 
     // The four maxima added.
     int32_t MaxScore() const override;
-    // MaxScore() for a contract that needs services, else without the service maximum.
+    // MaxScore() for a contract that needs services, else without the service maximum (by contract
+    // terms: MaxScoreByContract, simulation/scoring/ScoreConfigByContract.h).
     int32_t MaxScoreWithServices(bool contractHasServices) const;
-    // Defined with the score computers (simulation/scoring/ScoreConfigByContract.cpp), which know
-    // the contract terms.
-    int32_t MaxScoreByContract(const ContractInfo& contractInfo) const;
 
     // The four category assets, for tests and tools that build one without a content pack.
     void SetCategories(const airport::ObjectiveComputerInfo* objective, const airport::ServiceComputerInfo* service,
@@ -147,8 +145,6 @@ public:
     const ServiceComputerInfo* ServiceComputer() const { return _serviceComputer; }
     // MaxScore() for a contract that needs services, else MaxScore() less the service maximum.
     int32_t MaxScoreWithServices(bool contractHasServices) const;
-    // Defined with the score computers, as FlightPenaltyInfo's.
-    int32_t MaxScoreByContract(const ContractInfo& contractInfo) const;
 
     // For tests and tools that build one without a content pack.
     void SetServiceComputer(const ServiceComputerInfo* serviceComputer);

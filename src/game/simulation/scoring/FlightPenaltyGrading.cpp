@@ -8,19 +8,20 @@
 #include "game/save/rows/PlayerContractRow.h"
 #include "game/simulation/scoring/FlightPenaltyComputer.h"
 #include "game/simulation/scoring/PerformanceUtils.h"
+#include "game/simulation/scoring/ScoreConfigByContract.h"
 
 namespace airport {
 
 int32_t FlightPenaltyComputer::GetMinimumPenaltyScore(const Airline* airline, const PlayerContractRow& contract) const {
     if (!_config || !contract.Info()) return 0;
-    return MinimumPenaltyScore(airline, contract, _config->RelationshipEffect(), _config->MaxScoreByContract(*contract.Info()));
+    return MinimumPenaltyScore(airline, contract, _config->RelationshipEffect(), MaxScoreByContract(*_config, *contract.Info()));
 }
 
 int32_t FlightPenaltyComputer::GetSatisfactionScore(const Airline& airline, int32_t relationship,
                                                     const ContractInfo& contractInfo) const {
     if (!_config) return 0;
     const float factor = static_cast<float>(airline.SatisfactionFactor(relationship));
-    return Round(factor * static_cast<float>(_config->MaxScoreByContract(contractInfo)));
+    return Round(factor * static_cast<float>(MaxScoreByContract(*_config, contractInfo)));
 }
 
 int32_t FlightPenaltyComputer::GetFlightScore(const FlightPerformanceRow& flightSave) const {
@@ -44,7 +45,7 @@ double FlightPenaltyComputer::Ratio(int32_t flightScoresSum, int32_t numberOfFli
 
 int64_t FlightPenaltyComputer::FlightsLeftTimesDeficit(int32_t numberOfFlightsLeft, const Airline& airline, int32_t relationship,
                                                        const ContractInfo& contractInfo) const {
-    const int32_t max = _config ? _config->MaxScoreByContract(contractInfo) : 0;
+    const int32_t max = _config ? MaxScoreByContract(*_config, contractInfo) : 0;
     const int32_t deficit = Clamp(static_cast<int64_t>(max) - GetSatisfactionScore(airline, relationship, contractInfo));
     return Clamp(static_cast<int64_t>(numberOfFlightsLeft) * deficit);
 }
@@ -130,7 +131,7 @@ ContractStatus FlightPenaltyComputer::GetFlightStatus(const FlightPerformanceRow
     const int32_t barometer = GetFlightBarometer(contract.FlightScoreSum(), flights, penalty);
     const float k = PerformanceUtils::GetCurrentSatisfactoryFactor(contract);
     return GetStatus(*airline, static_cast<float>(barometer), static_cast<float>(GetFlightScore(flight)),
-                     _config->MaxScoreByContract(*contract.Info()), k);
+                     MaxScoreByContract(*_config, *contract.Info()), k);
 }
 
 }  // namespace airport

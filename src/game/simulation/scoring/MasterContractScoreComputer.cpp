@@ -10,6 +10,7 @@
 #include "game/simulation/scoring/PerformanceUtils.h"
 #include "game/simulation/scoring/ServiceScoreComputer.h"
 #include "game/simulation/scoring/TimelinessScoreComputer.h"
+#include "game/simulation/scoring/ScoreConfigByContract.h"
 
 namespace airport {
 namespace {
@@ -20,7 +21,7 @@ constexpr int32_t kFlightTotalLimit = 100000;
 
 int32_t MasterContractScoreComputer::GetMinimumPenaltyScore(const Airline* airline, const PlayerContractRow& contract) const {
     if (!_config || !contract.Info()) return 0;
-    return MinimumPenaltyScore(airline, contract, _config->RelationshipEffect(), _config->MaxScoreByContract(*contract.Info()));
+    return MinimumPenaltyScore(airline, contract, _config->RelationshipEffect(), MaxScoreByContract(*_config, *contract.Info()));
 }
 
 int32_t MasterContractScoreComputer::FlightTotal(const FlightPerformanceRow& flight, const PlayerContractRow* contract) const {
@@ -81,7 +82,7 @@ ContractStatus MasterContractScoreComputer::GetStatus(const PlayerContractRow& c
     // Only the completed flights count in the barometer; the cancelled ones score 0 in the sum.
     const int32_t barometer =
         GetFlightBarometer(Clamp(earned), contract.CompletedFlightsCount(), GetMinimumPenaltyScore(airline, contract));
-    const int32_t max = _config->MaxScoreByContract(*contract.Info());
+    const int32_t max = MaxScoreByContract(*_config, *contract.Info());
     const float penaltyFactor = PerformanceUtils::GetCurrentPenaltyFactor(contract);
     if (static_cast<float>(average) / (k * static_cast<float>(max)) <= penaltyFactor / k) return ContractStatus::Poor;
     return GetStatus(*airline, static_cast<float>(barometer), static_cast<float>(average), max, k);

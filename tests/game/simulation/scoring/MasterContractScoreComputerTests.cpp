@@ -12,6 +12,7 @@
 #include "game/simulation/scoring/ServiceScoreComputer.h"
 #include "game/simulation/scoring/TimelinessScoreComputer.h"
 #include "game/simulation/scoring/support/ScoringTestSupport.h"
+#include "game/simulation/scoring/ScoreConfigByContract.h"
 
 namespace airport::master_contract_score_tests {
 
@@ -168,9 +169,9 @@ TEST_F(MasterContractStatus, StatusOfTheContractFromItsFlights) {
 TEST_F(MasterContractStatus, TheMaximumLeavesOutTheServicesOfAContractThatNeedsNone) {
     auto service = ScoreConfigTestAccess::Service(400);
     auto master = ScoreConfigTestAccess::Master(2000, service.get());
-    EXPECT_EQ(master->MaxScoreByContract(contract_.Info()), 1600);
+    EXPECT_EQ(MaxScoreByContract(*master, contract_.Info()), 1600);
     contract_.Info().SetNecessaryServicesIds({"fuel"});
-    EXPECT_EQ(master->MaxScoreByContract(contract_.Info()), 2000);
+    EXPECT_EQ(MaxScoreByContract(*master, contract_.Info()), 2000);
 }
 
 TEST_F(MasterContractStatus, ARecordWithoutTermsOrFlightsHasASafeAnswer) {
