@@ -7,7 +7,7 @@
 
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/management/Worksite.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/HeldBuildable.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/TerminalGrid.h"
 #include "engine/Debug.h"
@@ -441,7 +441,7 @@ bool Grid<T, U>::BuildablesInAoEContains(Buildable* buildableWithAoe, Buildable*
     if (!buildableToCheck || buildableToCheck == buildableWithAoe) return false;
     // The buildable held to be placed or moved is off the grid (it leaves it when picked up):
     // its footprint where it stands now, as it would be recorded there.
-    if (!FindRecord(buildableToCheck) && buildableToCheck == BuildablePlacer::CurrentBuildable()) {
+    if (!FindRecord(buildableToCheck) && buildableToCheck == HeldBuildable::Get()) {
         int32_t cx = 0;
         int32_t cz = 0;
         GetXZ(buildableWithAoePosition, cx, cz);
