@@ -45,7 +45,7 @@
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/core/BuildableTemplateObjects.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/TerminalGrid.h"
 #include "game/scene/ui/UIManager.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scene/buildables/core/Buildable.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 
 namespace airport::app {
 namespace {

@@ -73,7 +73,7 @@
 #include "game/services/startup/PushNotificationsInitializer.h"
 #include "game/services/startup/GoogleAuthInitializer.h"
 #include "game/services/shop/IAPInitializer.h"
-#include "game/scene/builder/FuelNetworkLineDisplay.h"
+#include "game/scene/placement/FuelNetworkLineDisplay.h"
 #include "game/scene/views/LineDisplayer.h"
 #include "game/scene/views/SnowManager.h"
 #include "game/data/config/SnowInfo.h"
@@ -185,8 +185,8 @@
 #include "platform/localization/Localization.h"
 #include "TestInput.h"
 #include "InputScript.h"
-#include "game/scene/builder/BuildablePlacer.h"
-#include "game/scene/builder/BuilderContentManager.h"
+#include "game/scene/placement/BuildablePlacer.h"
+#include "game/scene/placement/BuilderContentManager.h"
 #include "game/screens/builder/UIBuilder.h"
 
 namespace fs = std::filesystem;

@@ -4,12 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <limits>
-#include <typeinfo>
 
-#include "game/scene/buildables/core/Buildable.h"
-#include "game/scene/buildables/terminal/BoardingDesk.h"
-#include "game/scene/buildables/terminal/CheckInDesk.h"
-#include "game/scene/buildables/terminal/SelfCheckInKiosk.h"
+#include "game/scene/builder/BuildableReads.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/GridManager.h"
 #include "game/scene/builder/TerminalGrid.h"
@@ -34,8 +30,6 @@ ZoneBounds BoxOf(const engine::GameObject& object) {
     return {object.transform()->Position(), engine::Vector3(std::fabs(scale.x) * 0.5f, 0.0f, std::fabs(scale.z) * 0.5f)};
 }
 
-bool SameClass(const Buildable& a, const Buildable& b) { return typeid(a) == typeid(b); }
-
 const char* ZoneTypeName(BuildableZoneType type) { return type == BuildableZoneType::Ornament ? "Ornament" : "EquipmentOfTheArea"; }
 
 }  // namespace
@@ -43,9 +37,9 @@ const char* ZoneTypeName(BuildableZoneType type) { return type == BuildableZoneT
 BuildableZone::BuildableZone(airport::BuildableZoneType buildableZoneType, engine::GameObject* buildableZoneObject, Buildable* allowedBuildable)
     : BuildableZoneType(buildableZoneType), BuildableZoneObject(buildableZoneObject), AllowedBuildables{allowedBuildable}, _boardingDeskSlot(true) {
     SetSnapPoint();
-    if (allowedBuildable && allowedBuildable->Configuration())
-        SlotDimensions = engine::Vector2(static_cast<float>(allowedBuildable->Configuration()->Width()),
-                                         static_cast<float>(allowedBuildable->Configuration()->Depth()));
+    const BuildableConfiguration* configuration = allowedBuildable ? BuilderBuildableReads().configuration(*allowedBuildable) : nullptr;
+    if (configuration)
+        SlotDimensions = engine::Vector2(static_cast<float>(configuration->Width()), static_cast<float>(configuration->Depth()));
     SlotPoints.reserve(1);
     SetSlotPoints();
 }
@@ -88,6 +82,7 @@ void BuilderArea::ShowBuildableZones(BuildableZoneType buildableZoneType, Builda
 void BuilderArea::HideBuildableZones(BuildableZoneType buildableZoneType) { SetBuildableZoneVisibility(buildableZoneType, false, nullptr); }
 
 void BuilderArea::SetBuildableZoneVisibility(BuildableZoneType type, bool visible, Buildable* buildable) {
+    const BuildableReads& reads = BuilderBuildableReads();
     try {
         TerminalGrid* terminal = GridManager::TerminalGrid();
         ExteriorGrid* exterior = GridManager::ExteriorGrid();
@@ -96,24 +91,24 @@ void BuilderArea::SetBuildableZoneVisibility(BuildableZoneType type, bool visibl
             engine::GameObject* object = zone.BuildableZoneObject.Get();
             if (!object) continue;
             const engine::Vector3 p = object->transform()->Position();
-            const bool occupied = (dynamic_cast<BoardingDesk*>(buildable) && terminal && terminal->CellIsOccupied(p)) ||
+            const bool occupied = (reads.isBoardingDesk(buildable) && terminal && terminal->CellIsOccupied(p)) ||
                                   (exterior && exterior->CellIsOccupied(p));
             // A staffed check-in desk is not offered a zone on a worksite; a self check-in kiosk (and
             // any kind of kiosk) is.
-            const bool onWorksite = dynamic_cast<CheckInDesk*>(buildable) && !dynamic_cast<SelfCheckInKiosk*>(buildable) && terminal &&
+            const bool onWorksite = reads.isStaffedCheckInDesk(buildable) && terminal &&
                                     terminal->WorksiteOccupyPosition(p);
             const bool offered = !occupied && visible && !onWorksite;
             bool shown = false;
             if (offered && buildable)
                 shown = std::any_of(zone.AllowedBuildables.begin(), zone.AllowedBuildables.end(),
-                                    [&](const Buildable* allowed) { return allowed && SameClass(*allowed, *buildable); });
+                                    [&](const Buildable* allowed) { return allowed && reads.sameKind(*allowed, *buildable); });
             object->SetActive(shown);
-            if (shown && buildable->IsInterior())
-                if (auto* renderer = object->GetComponentInChildren<engine::MeshRenderer>()) renderer->SetEnabled(buildable->ShowBuildableZoneVisibility());
+            if (shown && reads.isInterior(*buildable))
+                if (auto* renderer = object->GetComponentInChildren<engine::MeshRenderer>()) renderer->SetEnabled(reads.showsZoneMark(*buildable));
         }
     } catch (const std::exception& error) {
         DebugUtils::ReportIssue(SetBuildableZoneVisibilityCustomException(DebugUtils::CreateDebugMessage(
-            SetBuildableZoneVisibilityCustomException::Reason(buildable ? buildable->UID() : std::string(), ZoneTypeName(type)))));
+            SetBuildableZoneVisibilityCustomException::Reason(buildable ? reads.uid(*buildable) : std::string(), ZoneTypeName(type)))));
         engine::Debug::LogError(error.what());
         throw;
     }

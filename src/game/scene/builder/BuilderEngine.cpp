@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "base/RuntimeRegistry.h"
-#include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/builder/BuildableReads.h"
 #include "game/scene/builder/BuilderConfig.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
@@ -150,7 +150,7 @@ int32_t BuilderEngine::TotalOutsideWorkers() {
 
 int32_t BuilderEngine::WorkersInUse(bool interior) {
     int32_t used = 0;
-    for (const Buildable* buildable : interior ? S().interior : S().exterior) used += buildable->WorkersNeeded();
+    for (const Buildable* buildable : interior ? S().interior : S().exterior) used += BuilderBuildableReads().workersNeeded(*buildable);
     return used;
 }
 
@@ -161,22 +161,23 @@ rx::Observable<rx::Unit> BuilderEngine::WorkerAddedEvent() { return S().workerAd
 bool BuilderEngine::CanAddBuildableInConstruction(const Buildable& buildable) {
     // Inventory items are placed active at once: they will be let through here when the inventory
     // is there.
-    if (buildable.IsDecoration()) return true;
-    const bool interior = buildable.IsInterior();
+    const BuildableReads& reads = BuilderBuildableReads();
+    if (reads.isDecoration(buildable)) return true;
+    const bool interior = reads.isInterior(buildable);
     const int32_t used = WorkersInUse(interior);
-    const int32_t needed = buildable.WorkersNeeded();
+    const int32_t needed = reads.workersNeeded(buildable);
     const int32_t total = interior ? TotalInsideWorkers() : TotalOutsideWorkers();
     const bool enough = total >= used + needed;
     S().sufficientWorkers.OnNext(enough);
     if (enough) return true;
     if (total < needed) {
         Analytics::LogEvent(BuilderElementNotEnoughWorkersEvent, false, false,
-                            {{"element_id", buildable.BuildableId()}, {WorkersAmountParam, total}});
+                            {{"element_id", reads.buildableId(buildable)}, {WorkersAmountParam, total}});
         S().feedback = interior ? Feedback{"GenericFeedback/NotEnoughWorker/Deliverers", "Icons/SP_Icon_Delivery", ""}
                                 : Feedback{"GenericFeedback/NotEnoughWorker/Workers", "Icons/SP_Icon_Worker3", ""};
     } else {
         Analytics::LogEvent(BuilderElementWorkersNotAvailableEvent, false, false,
-                            {{"element_id", buildable.BuildableId()}, {WorkersAvailableParam, total - used}});
+                            {{"element_id", reads.buildableId(buildable)}, {WorkersAvailableParam, total - used}});
         const std::string variables = std::to_string(used) + "/" + std::to_string(total);
         S().feedback = interior ? Feedback{"GenericFeedback/AllBusy/Delivers", "Icons/SP_Icon_Delivery", variables}
                                 : Feedback{"GenericFeedback/AllBusy/Workers", "Icons/SP_Icon_Worker1", variables};
@@ -193,12 +194,13 @@ void BuilderEngine::AddBuildableInConstruction(Buildable* buildable, bool /*from
     // Every construction joins, also when its side is short of workers (a save restored with
     // fewer workers, a worksite cleared with premium currency): left out, it would tick once and
     // stay under construction until the next load.
-    std::vector<Buildable*>& list = buildable->IsDecoration() ? S().decorations
-                                    : buildable->IsInterior() ? S().interior
+    const BuildableReads& reads = BuilderBuildableReads();
+    std::vector<Buildable*>& list = reads.isDecoration(*buildable) ? S().decorations
+                                    : reads.isInterior(*buildable) ? S().interior
                                                               : S().exterior;
     Erase(S().toRemove, buildable);
     if (!Contains(list, buildable)) list.push_back(buildable);
-    buildable->UpdateBuildableConstructionTimer();
+    reads.updateConstructionTimer(*buildable);
 }
 
 void BuilderEngine::RemoveBuildableInConstruction(Buildable* buildable) {
@@ -230,7 +232,7 @@ void BuilderEngine::CheckBuildingTimers(float deltaTime) {
     for (const std::vector<Buildable*>* list : {&s.interior, &s.exterior, &s.decorations}) {
         const std::vector<Buildable*> ticked = *list;
         for (Buildable* buildable : ticked)
-            if (IsInConstructionList(buildable)) buildable->UpdateBuildableConstructionTimer();
+            if (IsInConstructionList(buildable)) BuilderBuildableReads().updateConstructionTimer(*buildable);
     }
     s.timer = 0.0f;
 }

@@ -5,9 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/scene/buildables/core/Buildable.h"
-#include "game/scene/buildables/management/Worksite.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/BuildableReads.h"
+#include "game/scene/builder/HeldBuildable.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/TerminalGrid.h"
 #include "engine/Debug.h"
@@ -24,7 +23,7 @@ constexpr const char* kWrongConfiguration = "Wrong buildable configuration: widt
 constexpr float kFlatTolerance = 0.01f;
 
 std::string WrongConfigurationFor(const Buildable& buildable) {
-    return "Wrong buildable configuration for " + buildable.BuildableId() + ": width and/or depth are not configured";
+    return "Wrong buildable configuration for " + BuilderBuildableReads().buildableId(buildable) + ": width and/or depth are not configured";
 }
 
 // The extents in world units along x and along z: a quarter-turned buildable swaps them.
@@ -231,7 +230,7 @@ bool Grid<T, U>::WorksiteOccupyPosition(engine::Vector3 worldPosition) const {
     int32_t x = 0;
     int32_t z = 0;
     GetXZ(worldPosition, x, z);
-    return dynamic_cast<Worksite*>(GetBuildableAtCell(x, z)) != nullptr;
+    return BuilderBuildableReads().isWorksite(GetBuildableAtCell(x, z));
 }
 
 template <class T, class U>
@@ -302,10 +301,11 @@ void Grid<T, U>::AddBuildableToGrid(Buildable* buildable, bool isBuildableRotate
         engine::Debug::LogError(WrongConfigurationFor(*buildable));
         return;
     }
-    const engine::Vector3 position = buildable->transform()->Position();
+    const BuildableReads& reads = BuilderBuildableReads();
+    const engine::Vector3 position = reads.position(*buildable);
     auto report = [&](std::exception_ptr inner) {
         DebugUtils::ReportIssue(NewGridIndexOutOfBoundException(
-            DebugUtils::CreateDebugMessage(NewGridIndexOutOfBoundException::OutsideGridReason(buildable->BuildableId(), position.ToString(), isBuildableRotated)),
+            DebugUtils::CreateDebugMessage(NewGridIndexOutOfBoundException::OutsideGridReason(reads.buildableId(*buildable), position.ToString(), isBuildableRotated)),
             inner));
     };
     int32_t x = 0;
@@ -329,7 +329,7 @@ void Grid<T, U>::AddBuildableToGrid(Buildable* buildable, bool isBuildableRotate
         for (int32_t j = 0; j < rows; ++j) SetGridCellIsOccupied(static_cast<int32_t>(lowX + i), static_cast<int32_t>(lowZ + j), true);
     Record record;
     record.key = buildable;
-    record.buildable = engine::Ref<Buildable>(buildable);
+    record.buildable = reads.handle(buildable);
     record.used = true;
     // The covered cells; the area-of-effect test keeps the wider rectangle (one more cell on the
     // high side of an even span), so what a depot covers in stored airports stays as it was.
@@ -353,7 +353,7 @@ void Grid<T, U>::RemoveBuildableFromGrid(Buildable* buildable, bool isBuildableR
     }
     int32_t x = 0;
     int32_t z = 0;
-    GetXZ(buildable->transform()->Position(), x, z);
+    GetXZ(BuilderBuildableReads().position(*buildable), x, z);
     const auto [a, b] = Extents(isBuildableRotated, buildableWidth, buildableDepth);
     for (int32_t i = 0; i < a / _cellSize; ++i) {
         for (int32_t j = 0; j < b / _cellSize; ++j) {
@@ -392,11 +392,12 @@ void Grid<T, U>::AddTaxiwayBlockToGrid(engine::Vector3 blockPosition, engine::Ve
 
 template <class T, class U>
 engine::Vector3 Grid<T, U>::ClampBuildableToGrid(const Buildable& buildable) const {
-    const engine::Vector3 p = buildable.transform()->Position();
+    const BuildableReads& reads = BuilderBuildableReads();
+    const engine::Vector3 p = reads.position(buildable);
     int32_t x = 0;
     int32_t z = 0;
     GetXZ(p, x, z);
-    const auto [a, b] = Extents(buildable.IsPerpendicular(), buildable.BuildableWidth(), buildable.BuildableDepth());
+    const auto [a, b] = Extents(reads.isPerpendicular(buildable), reads.width(buildable), reads.depth(buildable));
     const int32_t hx = a / (2 * _cellSize);
     const int32_t hz = b / (2 * _cellSize);
     // The highest centre whose footprint still ends on the grid's last cell.
@@ -441,12 +442,13 @@ bool Grid<T, U>::BuildablesInAoEContains(Buildable* buildableWithAoe, Buildable*
     if (!buildableToCheck || buildableToCheck == buildableWithAoe) return false;
     // The buildable held to be placed or moved is off the grid (it leaves it when picked up):
     // its footprint where it stands now, as it would be recorded there.
-    if (!FindRecord(buildableToCheck) && buildableToCheck == BuildablePlacer::CurrentBuildable()) {
+    if (!FindRecord(buildableToCheck) && buildableToCheck == HeldBuildable::Get()) {
         int32_t cx = 0;
         int32_t cz = 0;
         GetXZ(buildableWithAoePosition, cx, cz);
-        const CellRectangle held = AoeRectangle(buildableToCheck->transform()->Position(), buildableToCheck->IsPerpendicular(),
-                                                buildableToCheck->BuildableWidth(), buildableToCheck->BuildableDepth());
+        const BuildableReads& reads = BuilderBuildableReads();
+        const CellRectangle held = AoeRectangle(reads.position(*buildableToCheck), reads.isPerpendicular(*buildableToCheck),
+                                                reads.width(*buildableToCheck), reads.depth(*buildableToCheck));
         return AnyCornerInside(held, cx, cz, static_cast<int32_t>(aoeRadius) / 2);
     }
     const std::vector<Buildable*> found = BuildablesInAreaOfEffect(buildableWithAoe, buildableWithAoePosition, aoeRadius);
@@ -456,6 +458,7 @@ bool Grid<T, U>::BuildablesInAoEContains(Buildable* buildableWithAoe, Buildable*
 template <class T, class U>
 void Grid<T, U>::ShowBuildablesInAreaOfEffect(Buildable* buildableWithAoe, engine::Vector3 buildableWithAoePosition, float aoeRadius) {
     if (!buildableWithAoe) return;
+    const BuildableReads& reads = BuilderBuildableReads();
     auto& remembered = _previousDependentBuildablesInAoE;
     remembered.erase(std::remove_if(remembered.begin(), remembered.end(), [](const engine::Ref<Buildable>& b) { return !b; }), remembered.end());
     const std::vector<Buildable*> found = BuildablesInAreaOfEffect(buildableWithAoe, buildableWithAoePosition, aoeRadius);
@@ -465,18 +468,18 @@ void Grid<T, U>::ShowBuildablesInAreaOfEffect(Buildable* buildableWithAoe, engin
             Buildable* buildable = ref.Get();
             if (!buildable || std::find(hidden.begin(), hidden.end(), buildable) != hidden.end()) continue;
             if (found.empty() || std::find(found.begin(), found.end(), buildable) == found.end()) {
-                buildable->HideAoeOutline();
+                reads.hideAoeOutline(*buildable);
                 hidden.push_back(buildable);
             }
         }
         remembered.clear();
         if (found.empty()) return;
     }
-    const std::vector<std::string>& dependencies = buildableWithAoe->AoeDependencies();
+    const std::vector<std::string>& dependencies = reads.aoeDependencies(*buildableWithAoe);
     for (Buildable* buildable : found) {
-        if (std::find(dependencies.begin(), dependencies.end(), buildable->BuildableId()) == dependencies.end()) continue;
-        remembered.emplace_back(buildable);
-        buildable->ShowAoeOutline();
+        if (std::find(dependencies.begin(), dependencies.end(), reads.buildableId(*buildable)) == dependencies.end()) continue;
+        remembered.push_back(reads.handle(buildable));
+        reads.showAoeOutline(*buildable);
     }
 }
 
@@ -529,7 +532,7 @@ std::vector<Buildable*> ExteriorGrid::GetTaxiwayExpansionObstaclesOnGrid(const s
                 // expansion moves, may cover it before the obstacle does.
                 for (Buildable* buildable : GetBuildablesAtCell(cx, cz)) {
                     if (std::find(obstacles.begin(), obstacles.end(), buildable) != obstacles.end()) continue;
-                    const BuildableConfiguration* configuration = buildable->Configuration();
+                    const BuildableConfiguration* configuration = BuilderBuildableReads().configuration(*buildable);
                     if (configuration && configuration->Uneditable()) continue;
                     obstacles.push_back(buildable);
                     found = true;

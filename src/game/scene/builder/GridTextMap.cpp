@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/builder/BuildableReads.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/TerminalGrid.h"
 #include "engine/Transform.h"
@@ -66,7 +66,8 @@ std::string RenderGrid(const G& grid, const char* title) {
     for (size_t i = 0; i < recorded.size(); ++i) {
         const Buildable* buildable = recorded[i].first;
         const CellRectangle& r = recorded[i].second;
-        text += std::string(1, Mark(i)) + " " + buildable->BuildableId() + " at " + buildable->transform()->Position().ToString() + ", cells " +
+        const BuildableReads& reads = BuilderBuildableReads();
+        text += std::string(1, Mark(i)) + " " + reads.buildableId(*buildable) + " at " + reads.position(*buildable).ToString() + ", cells " +
                 std::to_string(r.minX) + ".." + std::to_string(r.maxX) + " x " + std::to_string(r.minZ) + ".." + std::to_string(r.maxZ) + "\n";
     }
     return text;

@@ -13,7 +13,7 @@
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/core/IBuildableWithEngineEquivalent.h"
 #include "game/scene/builder/AirportArea.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/hygiene/HeatMap.h"
 #include "game/simulation/core/IEngineBuildable.h"

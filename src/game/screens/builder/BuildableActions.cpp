@@ -7,7 +7,7 @@
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/management/Worksite.h"
 #include "game/scene/buildables/services/VehicleDepot.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/hangar/PlaneHangarScene.h"
 

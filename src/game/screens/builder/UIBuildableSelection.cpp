@@ -16,7 +16,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/tinkerholt/Numbers.h"
 #include "game/scene/buildables/core/Buildable.h"
-#include "game/scene/builder/BuildableExtensions.h"
+#include "game/scene/placement/BuildableExtensions.h"
 #include "game/scene/buildables/management/Worksite.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/screens/buildables/EquipmentPopupInfoContainer.h"

@@ -15,7 +15,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/scene/buildables/core/Buildable.h"
-#include "game/scene/builder/BuilderContentManager.h"
+#include "game/scene/placement/BuilderContentManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/Tweening.h"

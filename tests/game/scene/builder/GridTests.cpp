@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/scene/buildables/core/support/BuildableTestSupport.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/builder/ExteriorGrid.h"
 #include "game/scene/builder/TerminalGrid.h"
 #include "engine/Debug.h"

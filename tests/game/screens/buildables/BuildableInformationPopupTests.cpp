@@ -25,7 +25,7 @@
 #include "game/scene/buildables/airfield/Ramp.h"
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
 #include "game/scene/buildables/core/Buildable.h"
-#include "game/scene/builder/BuildableExtensions.h"
+#include "game/scene/placement/BuildableExtensions.h"
 #include "game/scene/buildables/services/CateringBuilding.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
 #include "game/scene/buildables/terminal/Shop.h"

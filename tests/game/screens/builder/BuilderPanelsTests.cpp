@@ -32,7 +32,7 @@
 #include "game/scene/buildables/services/VehicleDepot.h"
 #include "game/scene/buildables/terminal/CheckInDesk.h"
 #include "game/scene/buildables/terminal/Shop.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/builder/BuildableActions.h"
 #include "game/screens/builder/UIBuildableSelection.h"

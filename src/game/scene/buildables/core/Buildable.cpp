@@ -12,6 +12,7 @@
 #include "base/NumberFormat.h"
 #include "base/StringUtils.h"
 #include "game/scene/buildables/core/BuildableCustomExceptions.h"
+#include "game/scene/buildables/core/BuildableReadsInstall.h"
 #include "game/scene/buildables/core/BuildableViewController.h"
 #include "game/scene/builder/AreaOfEffectVisual.h"
 #include "game/scene/builder/BuildableSurfaceVisual.h"
@@ -65,6 +66,9 @@ namespace {
 
 const std::string kEmpty;
 const std::vector<std::string> kNoIds;
+
+// The builder's reads of a buildable, filled as this code loads: before any buildable exists.
+const bool kBuilderReads = (InstallBuildableReads(), true);
 
 // The yaw is within 0.1 degree of one of the angles.
 bool YawNear(float yaw, std::initializer_list<float> angles) {

@@ -10,7 +10,7 @@
 #include "game/scene/buildables/core/EquipmentStateManager.h"
 #include "game/scene/buildables/core/GreyScaleRenderer.h"
 #include "game/save/usersave/IEquipment.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/HeldBuildable.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/data/config/BuildableSkin.h"
@@ -85,7 +85,7 @@ void BuildableViewController::InitializeView(BuildableView* view) {
 }
 
 void BuildableViewController::OnGreyModeChanged(bool isGreyMode) {
-    const Buildable* moved = BuildablePlacer::CurrentBuildable();
+    const Buildable* moved = HeldBuildable::Get();
     if (!moved || !_buildable || moved->BuildableId() != _buildable->BuildableId()) return;
     BuildableView* view = View();
     if (GreyScaleRenderer* grey = view ? view->GreyScaleRenderer() : nullptr) grey->CounterGreyMode(isGreyMode);

@@ -5,7 +5,7 @@
 
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
 #include "game/scene/buildables/core/EquipmentShared.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/builder/HeldBuildable.h"
 #include "engine/Transform.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -82,7 +82,7 @@ void EngineEquivalentSteps::ToggleHygieneState(bool /*show*/) {
     // ToggleHygieneState, which comes with the registry of placed kinds.
 }
 
-bool EngineEquivalentSteps::IsPlacingABuildable() { return BuildablePlacer::BuildableBeingPlaced(); }
+bool EngineEquivalentSteps::IsPlacingABuildable() { return HeldBuildable::Any(); }
 
 void EngineEquivalentSteps::ShowNotClosedError() {
     UIManager::OpenGenericFeedbackPopup(platform::Localization::Translate(EquipmentShared::NotClosedErrorKey));

@@ -11,7 +11,7 @@
 #include "game/scene/buildables/core/EquipmentStateDefaultExterior.h"
 #include "game/save/usersave/IEquipment.h"
 #include "game/scene/buildables/core/support/ViewFixture.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Prefab.h"

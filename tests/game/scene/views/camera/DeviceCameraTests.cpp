@@ -13,7 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/views/camera/CameraRigFixture.h"
 #include "game/scene/views/camera/DeviceCamera.h"

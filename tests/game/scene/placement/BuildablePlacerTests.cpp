@@ -11,7 +11,7 @@
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/Transform.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/builder/BuildableSurfaceVisual.h"
 
 namespace airport {

@@ -1,4 +1,4 @@
-#include "game/scene/builder/BuildableExtensions.h"
+#include "game/scene/placement/BuildableExtensions.h"
 
 #include "game/data/config/Blueprint.h"
 #include "game/data/config/BuildableConfiguration.h"

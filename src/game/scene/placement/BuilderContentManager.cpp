@@ -1,4 +1,4 @@
-#include "game/scene/builder/BuilderContentManager.h"
+#include "game/scene/placement/BuilderContentManager.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +11,7 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/core/BuildableTemplateObjects.h"
-#include "game/scene/builder/BuildableExtensions.h"
+#include "game/scene/placement/BuildableExtensions.h"
 #include "game/services/airlines/AirlineExtensions.h"
 #include "game/services/airlines/Player.h"
 #include "game/services/progression/PlayerLevelManager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
-#include "game/scene/builder/FuelNetworkLineDisplay.h"
+#include "game/scene/placement/FuelNetworkLineDisplay.h"
 #include "game/scene/views/LineDisplayer.h"
 
 namespace airport {

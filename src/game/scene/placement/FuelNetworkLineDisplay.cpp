@@ -1,10 +1,10 @@
-#include "game/scene/builder/FuelNetworkLineDisplay.h"
+#include "game/scene/placement/FuelNetworkLineDisplay.h"
 
 #include "base/RuntimeRegistry.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/scene/buildables/services/FuelDepot.h"
 #include "game/scene/buildables/services/FuelStation.h"
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/views/LineDisplayer.h"
 #include "game/simulation/core/GameEngine.h"
 

@@ -1,4 +1,4 @@
-#include "game/scene/builder/BuildablePlacer.h"
+#include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/builder/BuilderLayers.h"
 
 #include <algorithm>
@@ -31,12 +31,13 @@
 #include "game/scene/buildables/services/FuelStation.h"
 #include "game/scene/buildables/terminal/BoardingDesk.h"
 #include "game/scene/buildables/terminal/SeatPackage.h"
-#include "game/scene/builder/BuildableExtensions.h"
+#include "game/scene/placement/BuildableExtensions.h"
 #include "game/scene/builder/BuilderArea.h"
 #include "game/scene/builder/BuilderConfig.h"
 #include "game/scene/builder/BuilderLayers.h"
 #include "game/scene/buildables/core/BuildableFinancialCategory.h"
 #include "game/scene/builder/GridManager.h"
+#include "game/scene/builder/HeldBuildable.h"
 #include "game/scene/builder/IGrid.h"
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
@@ -66,16 +67,12 @@ BuildablePlacer*& Live() {
     static BuildablePlacer* live = nullptr;
     return live;
 }
-engine::Ref<Buildable>& Current() {
-    static engine::Ref<Buildable> current;
-    return current;
-}
 rx::Subject<rx::Unit>& Placed() {
     static rx::Subject<rx::Unit> placed;
     return placed;
 }
 const RuntimeReset kReset("builder.BuildablePlacer", [] {
-    Current().Reset();
+    HeldBuildable::Clear();
     Live() = nullptr;
 });
 
@@ -183,10 +180,10 @@ BuildablePlacer* BuildablePlacer::CreateInScene() {
 
 rx::Subject<rx::Unit>& BuildablePlacer::OnBuildablePlaced() { return Placed(); }
 
-Buildable* BuildablePlacer::CurrentBuildable() { return Current().Get(); }
+Buildable* BuildablePlacer::CurrentBuildable() { return HeldBuildable::Get(); }
 
 void BuildablePlacer::SetCurrentBuildable(Buildable* buildable) {
-    Current() = engine::Ref<Buildable>(buildable);
+    HeldBuildable::Set(engine::Ref<Buildable>(buildable));
     if (BuildablePlacer* placer = Live()) placer->_currentBuildableBeingMoved.SetValue(buildable);
 }
 
@@ -269,7 +266,7 @@ void BuildablePlacer::OnVisibilityChanged(bool isVisible) {
 }
 
 void BuildablePlacer::SetCurrentBuildableBeingMoved(Buildable* buildable) {
-    Current() = engine::Ref<Buildable>(buildable);
+    HeldBuildable::Set(engine::Ref<Buildable>(buildable));
     _currentBuildableBeingMoved.SetValue(buildable);
     CrashlyticsCustomKeys::SetCurrentBuildableKey(buildable ? buildable->BuildableId() : std::string());
 }

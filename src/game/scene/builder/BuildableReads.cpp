@@ -1,0 +1,10 @@
+#include "game/scene/builder/BuildableReads.h"
+
+namespace airport {
+
+BuildableReads& BuilderBuildableReads() {
+    static BuildableReads reads;
+    return reads;
+}
+
+}  // namespace airport
