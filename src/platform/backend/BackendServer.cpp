@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
-#include <sqlite3.h>
 #include <sys/random.h>
 
 #include <algorithm>
@@ -10,10 +9,12 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
-#include <mutex>
+#include <atomic>
+#include <map>
 #include <set>
 #include <vector>
 
+#include "platform/backend/BackendSqliteStore.h"
 #include "platform/signin/LocalSignIn.h"
 
 namespace airport::platform {
@@ -112,69 +113,6 @@ bool Flag(const json& body, const char* name, bool fallback) {
     return found->get<bool>();
 }
 
-// A prepared statement with bound values, stepped row by row.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw BackendServerError(std::string("SQL: ") + sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement& Bind(const std::string& text) {
-        sqlite3_bind_text(stmt_, ++index_, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int64_t number) {
-        sqlite3_bind_int64(stmt_, ++index_, number);
-        return *this;
-    }
-    // True while there is a row.
-    bool Step() {
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        throw BackendServerError(std::string("SQL: ") + sqlite3_errmsg(db_));
-    }
-    void Run() {
-        while (Step()) {
-        }
-    }
-    std::string TextAt(int column) const {
-        const unsigned char* text = sqlite3_column_text(stmt_, column);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-    int64_t IntAt(int column) const { return sqlite3_column_int64(stmt_, column); }
-    Statement& BindBlob(const std::string& bytes) {
-        sqlite3_bind_blob64(stmt_, ++index_, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
-        return *this;
-    }
-    bool IsNullAt(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
-    std::string BlobAt(int column) const {
-        const void* data = sqlite3_column_blob(stmt_, column);
-        const int size = sqlite3_column_bytes(stmt_, column);
-        return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
-    int index_ = 0;
-};
-
-const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS accounts (player_id TEXT PRIMARY KEY, entity_id TEXT NOT NULL, created INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS identities (kind TEXT NOT NULL, subject TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY (kind, subject));
-CREATE TABLE IF NOT EXISTS sessions (ticket_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, expires INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS used_codes (code_digest TEXT PRIMARY KEY, used INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS user_data (player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player_id, key));
-CREATE TABLE IF NOT EXISTS player_events (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS inventory (instance_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, item_id TEXT NOT NULL, remaining_uses INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS coupons_used (player_id TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (player_id, code));
-CREATE TABLE IF NOT EXISTS entity_files (player_id TEXT NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY (player_id, name));
-CREATE TABLE IF NOT EXISTS pending_uploads (player_id TEXT NOT NULL, name TEXT NOT NULL, token_digest TEXT NOT NULL UNIQUE, content BLOB, expires INTEGER NOT NULL, PRIMARY KEY (player_id, name));
-CREATE TABLE IF NOT EXISTS push_devices (player_id TEXT PRIMARY KEY, token TEXT NOT NULL, updated INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS download_tokens (token_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, name TEXT NOT NULL, expires INTEGER NOT NULL);
-)";
-
 // A one-time transfer address lives this long.
 constexpr int64_t kTransferSeconds = 600;
 constexpr size_t kMaxFileNameLength = 64;
@@ -195,6 +133,23 @@ const char* KindName(BackendServer::IdentityKind kind) {
     return "";
 }
 
+// The first bytes of a text, at most `limit`, cut at a character boundary (so that a message
+// quoting it stays valid UTF-8, and its JSON valid).
+std::string Utf8Prefix(const std::string& text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
+std::unique_ptr<BackendStore> OpenSqlite(const std::string& path) {
+    try {
+        return std::make_unique<BackendSqliteStore>(path);
+    } catch (const BackendStoreError& e) {
+        throw BackendServerError(e.what());
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) {
@@ -212,72 +167,40 @@ std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind ki
 bool BackendServer::IsOperation(const std::string& path) { return Operations().count(path) > 0; }
 
 struct BackendServer::Impl {
-    std::mutex mutex;
-    sqlite3* db = nullptr;
+    std::unique_ptr<BackendStore> store;
     json title = json::object();
+    // When the expired sessions and transfers were last purged (at most once a minute).
+    std::atomic<int64_t> lastPurge{0};
 
-    ~Impl() {
-        if (db) sqlite3_close(db);
-    }
-
-    void Exec(const char* sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string text = error ? error : "unknown";
-            sqlite3_free(error);
-            throw BackendServerError("SQL: " + text);
-        }
-    }
-
-    const json& TitleList(const char* name) {
+    const json& TitleList(const char* name) const {
         static const json empty = json::array();
         const auto found = title.find(name);
         return found != title.end() && found->is_array() ? *found : empty;
     }
 
+    void PurgeNowAndThen() {
+        const int64_t now = Now();
+        int64_t last = lastPurge.load();
+        if (now - last < 60 || !lastPurge.compare_exchange_strong(last, now)) return;
+        store->Purge(now);
+    }
+
     // ---- Accounts and sessions.
 
-    std::optional<std::string> PlayerOf(const std::string& kind, const std::string& subject) {
-        Statement s(db, "SELECT player_id FROM identities WHERE kind = ? AND subject = ?");
-        s.Bind(kind).Bind(subject);
-        if (s.Step()) return s.TextAt(0);
-        return std::nullopt;
-    }
-
-    std::string CreateAccount() {
-        const std::string playerId = RandomHex(8);
-        Statement s(db, "INSERT INTO accounts (player_id, entity_id, created) VALUES (?, ?, ?)");
-        s.Bind(playerId).Bind(RandomHex(8)).Bind(Now()).Run();
-        return playerId;
-    }
-
-    void SetIdentity(const std::string& kind, const std::string& subject, const std::string& playerId) {
-        // One identity of a kind an account: a new link replaces the old one.
-        Statement remove(db, "DELETE FROM identities WHERE kind = ? AND (subject = ? OR player_id = ?)");
-        remove.Bind(kind).Bind(subject).Bind(playerId).Run();
-        Statement insert(db, "INSERT INTO identities (kind, subject, player_id) VALUES (?, ?, ?)");
-        insert.Bind(kind).Bind(subject).Bind(playerId).Run();
-    }
-
-    json Session(const std::string& playerId, bool created) {
+    json Session(const BackendStore::Account& account, bool created) {
         const std::string ticket = RandomHex(32);
-        Statement s(db, "INSERT INTO sessions (ticket_digest, player_id, expires) VALUES (?, ?, ?)");
-        s.Bind(Sha256(ticket)).Bind(playerId).Bind(Now() + kSessionSeconds).Run();
-        Statement entity(db, "SELECT entity_id FROM accounts WHERE player_id = ?");
-        entity.Bind(playerId);
-        const std::string entityId = entity.Step() ? entity.TextAt(0) : std::string();
-        return {{"playerId", playerId},
+        store->AddSession(Sha256(ticket), account.playerId, Now() + kSessionSeconds);
+        return {{"playerId", account.playerId},
                 {"sessionTicket", ticket},
                 {"newlyCreated", created},
-                {"entity", {{"id", entityId}, {"type", "title_player_account"}}}};
+                {"entity", {{"id", account.entityId}, {"type", "title_player_account"}}}};
     }
 
     std::string Authenticate(const std::string& ticket) {
         if (ticket.empty() || ticket.size() > 256) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "This call needs a session ticket"};
-        Statement s(db, "SELECT player_id, expires FROM sessions WHERE ticket_digest = ?");
-        s.Bind(Sha256(ticket));
-        if (!s.Step() || s.IntAt(1) < Now()) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "The session ticket is unknown or expired"};
-        return s.TextAt(0);
+        const auto player = store->SessionPlayer(Sha256(ticket), Now());
+        if (!player) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "The session ticket is unknown or expired"};
+        return *player;
     }
 
     // The platform user of a credential; a Google code is good once.
@@ -294,43 +217,34 @@ struct BackendServer::Impl {
             return InvalidParams("unknown platform");
         };
         if (!user) throw refuse();
-        if (kind == IdentityKind::Google) {
-            const std::string digest = Sha256(credential);
-            Statement used(db, "SELECT 1 FROM used_codes WHERE code_digest = ?");
-            used.Bind(digest);
-            if (used.Step()) throw refuse();
-            Statement mark(db, "INSERT INTO used_codes (code_digest, used) VALUES (?, ?)");
-            mark.Bind(digest).Bind(Now()).Run();
-        }
+        if (kind == IdentityKind::Google && !store->UseCode(Sha256(credential), Now())) throw refuse();
         return *user;
+    }
+
+    BackendStore::Account FreshAccount() { return {RandomHex(8), RandomHex(8)}; }
+
+    json Login(const std::string& kind, const std::string& subject, bool create, const char* notFound) {
+        if (const auto account = store->AccountOf(kind, subject)) return Session(*account, false);
+        if (!create) throw Refusal{400, "AccountNotFound", kAccountNotFound, notFound};
+        const BackendStore::LoginAccount login = store->FindOrCreate(kind, subject, FreshAccount(), Now());
+        return Session(login.account, login.created);
     }
 
     json LoginDevice(const json& body) {
         const std::string deviceId = Text(body, "deviceId");
         if (deviceId.empty() || deviceId.size() > kMaxKeyLength) throw InvalidParams("\"deviceId\" must hold 1 to 128 characters");
-        if (const auto player = PlayerOf("device", deviceId)) return Session(*player, false);
-        if (!Flag(body, "createAccount", false)) throw Refusal{400, "AccountNotFound", kAccountNotFound, "No account has this device"};
-        const std::string player = CreateAccount();
-        SetIdentity("device", deviceId, player);
-        return Session(player, true);
+        return Login("device", deviceId, Flag(body, "createAccount", false), "No account has this device");
     }
 
     json LoginPlatform(IdentityKind kind, const json& body, const char* credentialName) {
         const std::string user = Verify(kind, Text(body, credentialName));
-        if (const auto player = PlayerOf(KindName(kind), user)) return Session(*player, false);
-        if (!Flag(body, "createAccount", false)) throw Refusal{400, "AccountNotFound", kAccountNotFound, "No account is linked to this identity"};
-        const std::string player = CreateAccount();
-        SetIdentity(KindName(kind), user, player);
-        return Session(player, true);
+        return Login(KindName(kind), user, Flag(body, "createAccount", false), "No account is linked to this identity");
     }
 
     json Link(const std::string& player, IdentityKind kind, const json& body, const char* credentialName) {
         const std::string user = Verify(kind, Text(body, credentialName));
-        const bool force = Flag(body, "forceLink", false);
-        const auto holder = PlayerOf(KindName(kind), user);
-        if (holder && *holder != player && !force)
+        if (store->Link(KindName(kind), user, player, Flag(body, "forceLink", false)) == BackendStore::LinkOutcome::HeldByAnother)
             throw Refusal{400, "LinkedAccountAlreadyClaimed", kLinkedAccountAlreadyClaimed, "Another account holds this identity"};
-        SetIdentity(KindName(kind), user, player);
         return json::object();
     }
 
@@ -339,40 +253,30 @@ struct BackendServer::Impl {
     json GetUserData(const std::string& player, const json& body) {
         const json& keys = Member(body, "keys", json::value_t::array);
         if (keys.size() > kMaxKeys) throw InvalidParams("too many keys");
-        json data = json::object();
+        std::vector<std::string> names;
         for (const json& key : keys) {
             if (!key.is_string()) throw InvalidParams("\"keys\" must hold texts");
-            Statement s(db, "SELECT value FROM user_data WHERE player_id = ? AND key = ?");
-            s.Bind(player).Bind(key.get<std::string>());
-            if (s.Step()) data[key.get<std::string>()] = {{"value", s.TextAt(0)}};
+            names.push_back(key.get<std::string>());
         }
+        json data = json::object();
+        for (const auto& [key, value] : store->Values(player, names)) data[key] = {{"value", value}};
         return {{"data", data}};
-    }
-
-    void SetUserValue(const std::string& player, const std::string& key, const std::string& value) {
-        Statement s(db, "INSERT INTO user_data (player_id, key, value) VALUES (?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value");
-        s.Bind(player).Bind(key).Bind(value).Run();
     }
 
     json UpdateUserData(const std::string& player, const json& body) {
         const json& data = Member(body, "data", json::value_t::object);
         if (data.size() > kMaxKeys) throw InvalidParams("too many keys");
+        std::map<std::string, std::string> values;
         for (const auto& [key, value] : data.items()) {
             if (key.empty() || key.size() > kMaxKeyLength || !value.is_string() || value.get<std::string>().size() > kMaxValueLength)
                 throw InvalidParams("\"data\" must map keys to texts");
+            values[key] = value.get<std::string>();
         }
-        Exec("BEGIN");
-        try {
-            for (const auto& [key, value] : data.items()) SetUserValue(player, key, value.get<std::string>());
-            Exec("COMMIT");
-        } catch (...) {
-            Exec("ROLLBACK");
-            throw;
-        }
+        store->SetValues(player, values);
         return json::object();
     }
 
-    json Experiments() {
+    json Experiments() const {
         json variables = json::array();
         for (const json& experiment : TitleList("experiments"))
             if (experiment.is_object() && experiment.contains("variables") && experiment["variables"].is_array())
@@ -382,7 +286,7 @@ struct BackendServer::Impl {
         return {{"variables", variables}};
     }
 
-    std::vector<std::string> SegmentIdsOf(const std::string& player) {
+    std::vector<std::string> SegmentIdsOf(const std::string& player) const {
         std::vector<std::string> ids;
         for (const json& segment : TitleList("segments")) {
             if (!segment.is_object() || !segment.value("id", json()).is_string()) continue;
@@ -396,7 +300,7 @@ struct BackendServer::Impl {
         return ids;
     }
 
-    json Segments(const std::string& player) {
+    json Segments(const std::string& player) const {
         json segments = json::array();
         const std::vector<std::string> ids = SegmentIdsOf(player);
         for (const json& segment : TitleList("segments"))
@@ -408,9 +312,8 @@ struct BackendServer::Impl {
 
     json Inventory(const std::string& player) {
         json items = json::array();
-        Statement s(db, "SELECT item_id, instance_id, remaining_uses FROM inventory WHERE player_id = ? ORDER BY instance_id");
-        s.Bind(player);
-        while (s.Step()) items.push_back({{"itemId", s.TextAt(0)}, {"instanceId", s.TextAt(1)}, {"remainingUses", s.IntAt(2)}});
+        for (const BackendStore::InventoryItem& item : store->Inventory(player))
+            items.push_back({{"itemId", item.itemId}, {"instanceId", item.instanceId}, {"remainingUses", item.remainingUses}});
         return {{"items", items}};
     }
 
@@ -418,17 +321,8 @@ struct BackendServer::Impl {
         const std::string instance = Text(body, "instanceId");
         const int64_t count = Member(body, "count", json::value_t::number_integer).get<int64_t>();
         if (count < 1) throw InvalidParams("\"count\" must be at least 1");
-        Statement s(db, "SELECT remaining_uses FROM inventory WHERE player_id = ? AND instance_id = ?");
-        s.Bind(player).Bind(instance);
-        if (!s.Step() || s.IntAt(0) < count) throw Refusal{400, "ItemNotFound", kItemNotFound, "No such item with enough uses"};
-        const int64_t remaining = s.IntAt(0) - count;
-        if (remaining == 0) {
-            Statement remove(db, "DELETE FROM inventory WHERE player_id = ? AND instance_id = ?");
-            remove.Bind(player).Bind(instance).Run();
-        } else {
-            Statement update(db, "UPDATE inventory SET remaining_uses = ? WHERE player_id = ? AND instance_id = ?");
-            update.Bind(remaining).Bind(player).Bind(instance).Run();
-        }
+        const auto [outcome, remaining] = store->Consume(player, instance, count);
+        if (outcome != BackendStore::ConsumeOutcome::Consumed) throw Refusal{400, "ItemNotFound", kItemNotFound, "No such item with enough uses"};
         return {{"instanceId", instance}, {"remainingUses", remaining}};
     }
 
@@ -436,25 +330,15 @@ struct BackendServer::Impl {
         const std::string name = Text(body, "eventName");
         if (name.empty() || name.size() > kMaxKeyLength) throw InvalidParams("\"eventName\" must hold 1 to 128 characters");
         const json& eventBody = Member(body, "body", json::value_t::object);
-        Statement s(db, "INSERT INTO player_events (player_id, name, body, time) VALUES (?, ?, ?, ?)");
-        s.Bind(player).Bind(name).Bind(eventBody.dump()).Bind(Now()).Run();
-        return {{"eventId", std::to_string(sqlite3_last_insert_rowid(db))}};
+        return {{"eventId", std::to_string(store->AddEvent(player, name, eventBody.dump(), Now()))}};
     }
 
     // One device a player: a new registration replaces the last token.
     json RegisterAndroidPush(const std::string& player, const json& body) {
         const std::string token = Text(body, "deviceToken");
         if (token.empty() || token.size() > 4096) throw InvalidParams("\"deviceToken\" must hold 1 to 4096 characters");
-        Statement s(db, "INSERT INTO push_devices (player_id, token, updated) VALUES (?, ?, ?) "
-                        "ON CONFLICT(player_id) DO UPDATE SET token = excluded.token, updated = excluded.updated");
-        s.Bind(player).Bind(token).Bind(Now()).Run();
+        store->SetPushDevice(player, token, Now());
         return json::object();
-    }
-
-    std::string UserValue(const std::string& player, const std::string& key) {
-        Statement s(db, "SELECT value FROM user_data WHERE player_id = ? AND key = ?");
-        s.Bind(player).Bind(key);
-        return s.Step() ? s.TextAt(0) : std::string();
     }
 
     json Function(const std::string& player, const json& body) {
@@ -464,12 +348,11 @@ struct BackendServer::Impl {
         if (name == "PurchaseBonus") {
             const std::string bundle = Text(arguments, "bundleId");
             if (bundle.empty() || bundle.find(',') != std::string::npos) throw InvalidParams("\"bundleId\" must be a non-empty id without commas");
-            const std::string bought = UserValue(player, "BoughtBundles");
-            SetUserValue(player, "BoughtBundles", bought.empty() ? bundle : bought + "," + bundle);
+            store->AppendToList(player, "BoughtBundles", bundle);
             return {{"functionResult", {{"bundleId", bundle}}}};
         }
         if (name == "CouponRedeem") return {{"functionResult", RedeemCoupon(player, Text(arguments, "code"))}};
-        throw Refusal{400, "FunctionNotFound", kFunctionNotFound, "No function is named " + name.substr(0, kMaxKeyLength)};
+        throw Refusal{400, "FunctionNotFound", kFunctionNotFound, "No function is named " + Utf8Prefix(name, kMaxKeyLength)};
     }
 
     // The granted bundle's id; a refusal fails the call with a message whose last word is the
@@ -480,9 +363,7 @@ struct BackendServer::Impl {
         };
         for (const json& coupon : TitleList("coupons")) {
             if (!coupon.is_object() || coupon.value("code", json()) != json(code) || !coupon.value("bundleId", json()).is_string()) continue;
-            Statement used(db, "SELECT 1 FROM coupons_used WHERE player_id = ? AND code = ?");
-            used.Bind(player).Bind(code);
-            if (used.Step()) throw refuse("CodeAlreadyUsed");
+            if (store->CouponUsed(player, code)) throw refuse("CodeAlreadyUsed");
             const auto expires = coupon.find("expires");
             if (expires != coupon.end() && expires->is_number_integer() && expires->get<int64_t>() <= Now()) throw refuse("CodeExpired");
             const auto segments = coupon.find("segments");
@@ -493,9 +374,9 @@ struct BackendServer::Impl {
                     if (id.is_string() && std::find(mine.begin(), mine.end(), id.get<std::string>()) != mine.end()) eligible = true;
                 if (!eligible) throw refuse("NotEligible");
             }
-            Statement mark(db, "INSERT INTO coupons_used (player_id, code) VALUES (?, ?)");
-            mark.Bind(player).Bind(code).Run();
-            return coupon["bundleId"];
+            // Two redemptions side by side: only one of them marks it.
+            if (!store->UseCoupon(player, code)) throw refuse("CodeAlreadyUsed");
+            return coupon.at("bundleId");
         }
         throw refuse("InvalidCode");
     }
@@ -505,10 +386,8 @@ struct BackendServer::Impl {
 
     std::vector<std::string> FileNames(const std::string& player, const json& body) {
         const json& entity = Member(body, "entity", json::value_t::object);
-        Statement s(db, "SELECT entity_id FROM accounts WHERE player_id = ?");
-        s.Bind(player);
-        if (!s.Step() || Text(entity, "id") != s.TextAt(0))
-            throw Refusal{403, "NotAuthorized", kNotAuthorized, "The entity is not the session's player"};
+        const auto entityId = store->EntityOf(player);
+        if (!entityId || Text(entity, "id") != *entityId) throw Refusal{403, "NotAuthorized", kNotAuthorized, "The entity is not the session's player"};
         std::vector<std::string> names;
         const auto found = body.find("fileNames");
         if (found == body.end()) return names;
@@ -524,68 +403,38 @@ struct BackendServer::Impl {
     json InitiateUploads(const std::string& player, const json& body) {
         json details = json::array();
         for (const std::string& name : FileNames(player, body)) {
-            // A new upload of a file replaces one still pending.
             const std::string token = RandomHex(32);
-            Statement s(db, "INSERT INTO pending_uploads (player_id, name, token_digest, content, expires) VALUES (?, ?, ?, NULL, ?) "
-                            "ON CONFLICT (player_id, name) DO UPDATE SET token_digest = excluded.token_digest, content = NULL, expires = excluded.expires");
-            s.Bind(player).Bind(name).Bind(Sha256(token)).Bind(Now() + kTransferSeconds).Run();
+            store->BeginUpload(player, name, Sha256(token), Now() + kTransferSeconds);
             details.push_back({{"fileName", name}, {"uploadUrl", std::string(kTransferPrefix) + token}});
         }
         return {{"uploadDetails", details}};
     }
 
     json AbortUploads(const std::string& player, const json& body) {
-        int aborted = 0;
-        for (const std::string& name : FileNames(player, body)) {
-            Statement s(db, "DELETE FROM pending_uploads WHERE player_id = ? AND name = ?");
-            s.Bind(player).Bind(name).Run();
-            aborted += sqlite3_changes(db);
-        }
-        if (aborted == 0) throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No upload of these files is pending"};
+        if (store->AbortUploads(player, FileNames(player, body)) == 0)
+            throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No upload of these files is pending"};
         return json::object();
     }
 
     json FinalizeUploads(const std::string& player, const json& body) {
-        const std::vector<std::string> names = FileNames(player, body);
-        Exec("BEGIN");
-        try {
-            for (const std::string& name : names) {
-                Statement s(db, "SELECT content FROM pending_uploads WHERE player_id = ? AND name = ? AND content IS NOT NULL");
-                s.Bind(player).Bind(name);
-                if (!s.Step()) throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No uploaded content waits for " + name};
-                Statement put(db, "INSERT INTO entity_files (player_id, name, content, updated) VALUES (?, ?, ?, ?) "
-                                  "ON CONFLICT (player_id, name) DO UPDATE SET content = excluded.content, updated = excluded.updated");
-                put.Bind(player).Bind(name).BindBlob(s.BlobAt(0)).Bind(Now()).Run();
-                Statement remove(db, "DELETE FROM pending_uploads WHERE player_id = ? AND name = ?");
-                remove.Bind(player).Bind(name).Run();
-            }
-            Exec("COMMIT");
-        } catch (...) {
-            Exec("ROLLBACK");
-            throw;
-        }
+        if (const auto missing = store->FinalizeUploads(player, FileNames(player, body), Now()))
+            throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No uploaded content waits for " + *missing};
         return json::object();
     }
 
     json GetFiles(const std::string& player, const json& body) {
         FileNames(player, body);
         json files = json::object();
-        Statement s(db, "SELECT name, length(content) FROM entity_files WHERE player_id = ? ORDER BY name");
-        s.Bind(player);
-        while (s.Step()) {
+        for (const BackendStore::StoredFile& file : store->Files(player)) {
             const std::string token = RandomHex(32);
-            Statement t(db, "INSERT INTO download_tokens (token_digest, player_id, name, expires) VALUES (?, ?, ?, ?)");
-            t.Bind(Sha256(token)).Bind(player).Bind(s.TextAt(0)).Bind(Now() + kTransferSeconds).Run();
-            files[s.TextAt(0)] = {{"fileName", s.TextAt(0)}, {"size", s.IntAt(1)}, {"downloadUrl", std::string(kTransferPrefix) + token}};
+            store->AddDownload(Sha256(token), player, file.name, Now() + kTransferSeconds);
+            files[file.name] = {{"fileName", file.name}, {"size", file.size}, {"downloadUrl", std::string(kTransferPrefix) + token}};
         }
         return {{"files", files}};
     }
 
     json DeleteFiles(const std::string& player, const json& body) {
-        for (const std::string& name : FileNames(player, body)) {
-            Statement s(db, "DELETE FROM entity_files WHERE player_id = ? AND name = ?");
-            s.Bind(player).Bind(name).Run();
-        }
+        store->DeleteFiles(player, FileNames(player, body));
         return json::object();
     }
 
@@ -593,24 +442,16 @@ struct BackendServer::Impl {
         const auto refuse = [](int status, const std::string& message) { return BackendHttpAnswer{status, message}; };
         if (token.empty() || token.size() > 128) return refuse(404, "No such transfer");
         const std::string digest = Sha256(token);
-        Exec("DELETE FROM pending_uploads WHERE expires < strftime('%s', 'now')");
-        Exec("DELETE FROM download_tokens WHERE expires < strftime('%s', 'now')");
+        PurgeNowAndThen();
         if (method == "PUT") {
             if (body.size() > kMaxFileBytes) return refuse(413, "The file is over 256 MiB");
-            Statement s(db, "UPDATE pending_uploads SET content = ? WHERE token_digest = ? AND content IS NULL");
-            s.BindBlob(body).Bind(digest).Run();
-            if (sqlite3_changes(db) == 0) return refuse(404, "No such transfer");
+            if (!store->PutUpload(digest, body, Now())) return refuse(404, "No such transfer");
             return {200, ""};
         }
         if (method == "GET") {
-            Statement s(db, "SELECT f.content FROM download_tokens t JOIN entity_files f ON f.player_id = t.player_id AND f.name = t.name "
-                            "WHERE t.token_digest = ?");
-            s.Bind(digest);
-            if (!s.Step()) return refuse(404, "No such transfer");
-            BackendHttpAnswer answer{200, s.BlobAt(0)};
-            Statement used(db, "DELETE FROM download_tokens WHERE token_digest = ?");
-            used.Bind(digest).Run();
-            return answer;
+            std::optional<std::string> bytes = store->TakeDownload(digest, Now());
+            if (!bytes) return refuse(404, "No such transfer");
+            return {200, std::move(*bytes)};
         }
         return refuse(405, "Only PUT and GET");
     }
@@ -645,16 +486,17 @@ struct BackendServer::Impl {
     }
 };
 
-BackendServer::BackendServer(const std::string& databasePath, const std::string& titleJson) : impl_(std::make_unique<Impl>()) {
+BackendServer::BackendServer(std::unique_ptr<BackendStore> store, const std::string& titleJson) : impl_(std::make_unique<Impl>()) {
+    if (!store) throw BackendServerError("no store");
     if (!titleJson.empty()) {
         impl_->title = json::parse(titleJson, nullptr, false);
         if (!impl_->title.is_object()) throw BackendServerError("the title is not a JSON object");
     }
-    if (sqlite3_open_v2(databasePath.c_str(), &impl_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
-        throw BackendServerError("cannot open the database " + databasePath + ": " + sqlite3_errmsg(impl_->db));
-    sqlite3_busy_timeout(impl_->db, 2000);
-    impl_->Exec(kSchema);
+    impl_->store = std::move(store);
 }
+
+BackendServer::BackendServer(const std::string& databasePath, const std::string& titleJson)
+    : BackendServer(OpenSqlite(databasePath), titleJson) {}
 
 BackendServer::~BackendServer() = default;
 
@@ -667,7 +509,6 @@ BackendHttpAnswer BackendServer::Handle(const std::string& path, const std::stri
     const json request = body.empty() ? json::object() : json::parse(body, nullptr, false);
     if (!request.is_object()) return refuse(InvalidParams("The body is not a JSON object"));
     if (!WithinDepth(request, 32)) return refuse(InvalidParams("The body nests too deeply"));
-    std::lock_guard<std::mutex> lock(impl_->mutex);
     try {
         return {200, json{{"data", impl_->Dispatch(path, request, sessionTicket)}}.dump()};
     } catch (const Refusal& refusal) {
@@ -683,7 +524,6 @@ bool BackendServer::IsTransfer(const std::string& path) {
 
 BackendHttpAnswer BackendServer::HandleTransfer(const std::string& method, const std::string& path, const std::string& body) {
     if (!IsTransfer(path)) return {404, "No such transfer"};
-    std::lock_guard<std::mutex> lock(impl_->mutex);
     try {
         return impl_->Transfer(method, path.substr(std::char_traits<char>::length(kTransferPrefix)), body);
     } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
 // The local game backend's request handler: the operations of the backend client (BackendClient)
-// answered over a SQLite database and a title description. The program airport_backend
+// answered over a store (BackendStore: SQLite, the default, or PostgreSQL) and a title description. The program airport_backend
 // (apps/backend) serves it over HTTP; the client's in-process transport calls it directly over an
 // in-memory database, so that the game and its tests run offline.
 //
@@ -9,13 +9,16 @@
 // The handler checks the ticket on every call but the logins, and every call reaches only the
 // ticket's own player. Tickets are random, kept only as their SHA-256 digest; platform codes and
 // tokens are verified (VerifyPlatformIdentity) and never stored or logged in the clear. Every SQL
-// value is bound. Bodies over kMaxBodyBytes are refused. Thread-safe: one call at a time.
+// value is bound. Bodies over kMaxBodyBytes are refused. Thread-safe: calls run side by side as far
+// as the store serves them so.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/backend/BackendStore.h"
 
 namespace airport::platform {
 
@@ -55,8 +58,10 @@ public:
     static constexpr std::size_t kMaxFileBytes = 256u * 1024 * 1024;
     static constexpr const char* kTransferPrefix = "/transfer/";
 
-    // databasePath: a file (created when missing) or ":memory:"; titleJson: the title's catalogue,
-    // news, experiments, segments and coupons ("" for an empty title). Throws BackendServerError.
+    // store: where the server keeps its players; titleJson: the title's catalogue, news,
+    // experiments, segments and coupons ("" for an empty title). Throws BackendServerError.
+    BackendServer(std::unique_ptr<BackendStore> store, const std::string& titleJson);
+    // Over a SQLite store: databasePath a file (created when missing) or ":memory:".
     BackendServer(const std::string& databasePath, const std::string& titleJson);
     ~BackendServer();
     BackendServer(const BackendServer&) = delete;
