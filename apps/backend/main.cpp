@@ -1,14 +1,18 @@
 // The local game backend: serves the backend's request handler (platform/backend/BackendServer)
 // over HTTP, for the game's --backend URL.
-//   airport_backend [--port N] [--host ADDRESS] [--data FILE] [--title FILE]
+//   airport_backend [--port N] [--host ADDRESS] [--data FILE | --store postgresql://USER@HOST:PORT/DB]
+//                   [--title FILE] [--pool N]
 // --port 0 takes a free port; the first line printed is "Listening on http://HOST:PORT". It
 // listens on 127.0.0.1 unless --host says otherwise, keeps its accounts in the SQLite file --data
-// (created when missing; in memory without it) and serves the title of --title (JSON: catalogue,
-// news, experiments, segments, coupons). SIGTERM or Ctrl-C stops it.
+// (created when missing; in memory without it) or in the PostgreSQL (or CockroachDB) database of
+// --store, and serves the title of --title (JSON: catalogue, news, experiments, segments,
+// coupons). --pool threads serve requests side by side, each with a connection of the store's
+// pool (the SQLite store takes one call at a time). SIGTERM or Ctrl-C stops it.
 // Exit codes: 0 after a stop, 1 when it cannot start (title, data, port), 2 for a bad command line.
 #include <CLI/CLI.hpp>
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -19,6 +23,8 @@
 #include <thread>
 
 #include "platform/backend/BackendServer.h"
+#include "platform/backend/BackendSqliteStore.h"
+#include "platform/backend/postgres/BackendPostgresStore.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/ContentSource.h"
 
@@ -45,7 +51,15 @@ int main(int argc, char** argv) {
     std::string titlePath;
     app.add_option("--port", port, "Port to listen on (0: a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--host", host, "Address to listen on")->capture_default_str();
-    app.add_option("--data", data, "SQLite file of the accounts (created when missing)");
+    auto* dataOption = app.add_option("--data", data, "SQLite file of the accounts (created when missing)");
+    std::string storeUrl;
+    app.add_option("--store", storeUrl, "PostgreSQL (or CockroachDB) database of the accounts: postgresql://USER@HOST:PORT/DB")
+        ->excludes(dataOption)
+        ->check([](const std::string& url) {
+            return airport::platform::BackendPostgresStore::IsUrl(url) ? std::string() : "a postgresql:// address is needed, not " + url;
+        });
+    int pool = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    app.add_option("--pool", pool, "Requests served side by side, and the store's connections")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--title", titlePath, "JSON file of the title: catalogue, news, experiments, segments, coupons");
     std::string contentDir;
     app.add_option("--content-dir", contentDir,
@@ -63,7 +77,14 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<BackendServer> backend;
     try {
-        backend = std::make_unique<BackendServer>(data, title);
+        std::unique_ptr<airport::platform::BackendStore> store;
+        if (!storeUrl.empty()) {
+            store = std::make_unique<airport::platform::BackendPostgresStore>(storeUrl, pool);
+        } else {
+            store = std::make_unique<airport::platform::BackendSqliteStore>(data);
+            if (pool > 1) std::cerr << "airport_backend: the SQLite store has one writer: it serves one call at a time (--store for side by side)\n";
+        }
+        backend = std::make_unique<BackendServer>(std::move(store), title);
     } catch (const std::exception& e) {
         std::cerr << "airport_backend: " << e.what() << '\n';
         return 1;
@@ -78,6 +99,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     httplib::Server server;
+    server.new_task_queue = [pool] { return new httplib::ThreadPool(static_cast<size_t>(pool)); };
     // The save's transfers carry up to kMaxFileBytes; the handler refuses operation bodies over 1 MiB.
     server.set_payload_max_length(BackendServer::kMaxFileBytes);
     server.set_read_timeout(15, 0);
