@@ -1,14 +1,17 @@
 // The local game backend: serves the backend's request handler (platform/backend/BackendServer)
 // over HTTP, for the game's --backend URL.
 //   airport_backend [--port N] [--host ADDRESS] [--data FILE | --store postgresql://USER@HOST:PORT/DB]
-//                   [--title FILE] [--pool N]
+//                   [--title FILE] [--pool N] [--secret-file FILE] [--no-local-signin]
 // --port 0 takes a free port; the first line printed is "Listening on http://HOST:PORT". It
 // listens on 127.0.0.1 unless --host says otherwise, keeps its accounts in the SQLite file --data
 // (created when missing; in memory without it) or in the PostgreSQL (or CockroachDB) database of
 // --store, and serves the title of --title (JSON: catalogue, news, experiments, segments,
 // coupons). --pool threads serve requests side by side, each with a connection of the store's
-// pool (the SQLite store takes one call at a time). SIGTERM or Ctrl-C stops it.
-// Exit codes: 0 after a stop, 1 when it cannot start (title, data, port), 2 for a bad command line.
+// pool (the SQLite store takes one call at a time). It signs tickets, sign-in tokens and transfer
+// addresses with the key of --secret-file (created with rights 0600 when missing; without it a key
+// for this run only). SIGTERM or Ctrl-C stops it.
+// Exit codes: 0 after a stop, 1 when it cannot start (title, data, store, key, port), 2 for a bad
+// command line.
 #include <CLI/CLI.hpp>
 #include <httplib.h>
 
@@ -17,11 +20,13 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <pthread.h>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "platform/backend/BackendKey.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendSqliteStore.h"
 #include "platform/backend/postgres/BackendPostgresStore.h"
@@ -61,6 +66,10 @@ int main(int argc, char** argv) {
     int pool = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     app.add_option("--pool", pool, "Requests served side by side, and the store's connections")->check(CLI::Range(1, 1024))->capture_default_str();
     app.add_option("--title", titlePath, "JSON file of the title: catalogue, news, experiments, segments, coupons");
+    std::string secretFile;
+    app.add_option("--secret-file", secretFile, "File of the server's signing key (created with rights 0600 when missing)");
+    bool noLocalSignIn = false;
+    app.add_flag("--no-local-signin", noLocalSignIn, "Hand out no local sign-in tokens (a deployment with real platform sign-ins)");
     std::string contentDir;
     app.add_option("--content-dir", contentDir,
                    "Folder of downloadable content served under /content/ (BUCKET/BADGE/catalog.json and its bundles)");
@@ -77,6 +86,17 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<BackendServer> backend;
     try {
+        airport::platform::BackendServerOptions options;
+        options.localSignIn = !noLocalSignIn;
+        options.onInternalError = [](const std::string& error) {
+            static std::mutex mutex;
+            std::lock_guard<std::mutex> lock(mutex);
+            std::cerr << "airport_backend: " << error << std::endl;
+        };
+        if (!secretFile.empty())
+            options.key = airport::platform::BackendKey::LoadOrCreate(secretFile);
+        else
+            std::cerr << "airport_backend: no --secret-file: tickets and addresses are signed with a key for this run only\n";
         std::unique_ptr<airport::platform::BackendStore> store;
         if (!storeUrl.empty()) {
             store = std::make_unique<airport::platform::BackendPostgresStore>(storeUrl, pool);
@@ -84,7 +104,7 @@ int main(int argc, char** argv) {
             store = std::make_unique<airport::platform::BackendSqliteStore>(data);
             if (pool > 1) std::cerr << "airport_backend: the SQLite store has one writer: it serves one call at a time (--store for side by side)\n";
         }
-        backend = std::make_unique<BackendServer>(std::move(store), title);
+        backend = std::make_unique<BackendServer>(std::move(store), title, std::move(options));
     } catch (const std::exception& e) {
         std::cerr << "airport_backend: " << e.what() << '\n';
         return 1;

@@ -11,11 +11,12 @@
 #include <functional>
 #include <atomic>
 #include <map>
+#include <variant>
 #include <set>
 #include <vector>
 
+#include "platform/backend/BackendKey.h"
 #include "platform/backend/BackendSqliteStore.h"
-#include "platform/signin/LocalSignIn.h"
 
 namespace airport::platform {
 namespace {
@@ -32,11 +33,11 @@ const std::set<std::string>& Operations() {
         "/login/device", "/login/google", "/login/facebook", "/login/apple", "/link/google", "/link/facebook", "/link/apple",
         "/user-data/get", "/user-data/update", "/experiments", "/catalogue", "/inventory", "/inventory/consume", "/segments",
         "/news", "/events", "/functions", "/files/initiate-upload", "/files/abort-upload", "/files/finalize-upload",
-        "/files/get", "/files/delete", "/push/android", "/link/gamecenter"};
+        "/files/get", "/files/delete", "/push/android", "/link/gamecenter", "/signin/local-token"};
     return operations;
 }
 
-int64_t Now() { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+int64_t WallClock() { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 std::string Hex(const unsigned char* bytes, size_t size) {
     static const char* digits = "0123456789abcdef";
@@ -113,8 +114,54 @@ bool Flag(const json& body, const char* name, bool fallback) {
     return found->get<bool>();
 }
 
-// A one-time transfer address lives this long.
+// A one-time transfer address lives this long, a local sign-in's token this long.
 constexpr int64_t kTransferSeconds = 600;
+constexpr int64_t kLocalTokenSeconds = 600;
+constexpr size_t kMaxUserLength = 64;
+// A transfer address's signed part: the prefix, 12 digits of expiry and 32 of nonce.
+constexpr size_t kTransferPayload = 2 + 12 + 32;
+
+// The forms of what the server signs: a prefix naming the form, fields joined by dots, the MAC.
+// Tickets "st1.PLAYER.EXPIRES.NONCE.MAC", local sign-in tokens "lgs2.USERHEX.EXPIRES.NONCE.MAC"
+// (the games service; "lsn2." the social network). The fields, split at the dots: none when the
+// count is not right. Transfer addresses are letters and digits only (the client takes no other):
+// "tu" (upload) or "td" (download), the expiry in 12 digits, a 32-digit nonce and the MAC.
+std::optional<std::vector<std::string>> Fields(const std::string& payload, size_t count) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = payload.find('.', start);
+        fields.push_back(payload.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (fields.size() != count) return std::nullopt;
+    for (const std::string& field : fields)
+        if (field.empty()) return std::nullopt;
+    return fields;
+}
+
+std::optional<int64_t> Seconds(const std::string& text) {
+    if (text.empty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
+    return std::stoll(text);
+}
+
+std::optional<std::string> Unhex(const std::string& text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const auto nibble = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+        const int high = nibble(text[i]);
+        const int low = nibble(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+    }
+    return out;
+}
+
+const char* LocalPrefix(BackendServer::LocalSignIn platform) { return platform == BackendServer::LocalSignIn::Games ? "lgs2." : "lsn2."; }
+const char* LocalOldPrefix(BackendServer::LocalSignIn platform) { return platform == BackendServer::LocalSignIn::Games ? "lgs1." : "lsn1."; }
+const char* LocalPurpose(BackendServer::LocalSignIn platform) { return platform == BackendServer::LocalSignIn::Games ? "games-token" : "social-token"; }
 constexpr size_t kMaxFileNameLength = 64;
 
 // Entity file names: letters, digits, dots, dashes and underscores, never a path.
@@ -152,23 +199,24 @@ std::unique_ptr<BackendStore> OpenSqlite(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) {
-    switch (kind) {
-        case IdentityKind::Google: return LocalSignInTokens::Verify(LocalSignInPlatform::Games, credential);
-        case IdentityKind::Facebook: return LocalSignInTokens::Verify(LocalSignInPlatform::Social, credential);
-        case IdentityKind::Apple: return std::nullopt;  // no Apple sign-in on this machine
-        // A bare Game Center id proves nothing (anyone can send another's), and this machine has no
-        // Game Center to vouch for one: every link is refused.
-        case IdentityKind::GameCenter: return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 bool BackendServer::IsOperation(const std::string& path) { return Operations().count(path) > 0; }
 
 struct BackendServer::Impl {
     std::unique_ptr<BackendStore> store;
     json title = json::object();
+    BackendKey key = BackendKey::Random();
+    std::function<int64_t()> clock;
+    bool localSignIn = true;
+
+    std::function<void(const std::string&)> onInternalError;
+
+    int64_t Now() const { return clock ? clock() : WallClock(); }
+
+    // A failure of the server itself (the store's, mostly), for its operator: never a credential,
+    // which no store error carries (they only ever see digests).
+    void Report(const std::string& what, const std::string& error) const {
+        if (onInternalError) onInternalError(what + ": " + error);
+    }
     // When the expired sessions and transfers were last purged (at most once a minute).
     std::atomic<int64_t> lastPurge{0};
 
@@ -188,37 +236,104 @@ struct BackendServer::Impl {
     // ---- Accounts and sessions.
 
     json Session(const BackendStore::Account& account, bool created) {
-        const std::string ticket = RandomHex(32);
-        store->AddSession(Sha256(ticket), account.playerId, Now() + kSessionSeconds);
+        const int64_t expires = Now() + kSessionSeconds;
+        const std::string ticket = key.Seal("ticket", "st1." + account.playerId + "." + std::to_string(expires) + "." + RandomHex(16));
+        store->AddSession(Sha256(ticket), account.playerId, expires);
         return {{"playerId", account.playerId},
                 {"sessionTicket", ticket},
                 {"newlyCreated", created},
                 {"entity", {{"id", account.entityId}, {"type", "title_player_account"}}}};
     }
 
+    // The ticket's player: its form, signature and expiry checked before the store is asked.
     std::string Authenticate(const std::string& ticket) {
-        if (ticket.empty() || ticket.size() > 256) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "This call needs a session ticket"};
+        const auto refuse = [](const std::string& message) { return Refusal{401, "NotAuthenticated", kNotAuthenticated, message}; };
+        if (ticket.empty()) throw refuse("This call needs a session ticket");
+        if (ticket.size() > 256 || ticket.rfind("st1.", 0) != 0) throw refuse("The session ticket is not of this server's form: log in again");
+        const auto payload = key.Open("ticket", ticket);
+        const auto fields = payload ? Fields(*payload, 4) : std::nullopt;
+        if (!fields) throw refuse("The session ticket's signature is not valid");
+        const auto expires = Seconds((*fields)[2]);
+        if (!expires || *expires < Now()) throw refuse("The session ticket has expired: log in again");
         const auto player = store->SessionPlayer(Sha256(ticket), Now());
-        if (!player) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "The session ticket is unknown or expired"};
+        if (!player || *player != (*fields)[1]) throw refuse("The session ticket is unknown");
         return *player;
+    }
+
+    // The user of a local sign-in's token, or the reason it proves none.
+    std::variant<std::string, std::string> LocalUser(LocalSignIn platform, const std::string& token) const {
+        using Result = std::variant<std::string, std::string>;
+        const auto reason = [](const std::string& text) { return Result(std::in_place_index<1>, text); };
+        if (token.rfind(LocalOldPrefix(platform), 0) == 0)
+            return reason("The token is of the old unsigned form, which this server no longer takes: sign in again");
+        if (token.size() > 512 || token.rfind(LocalPrefix(platform), 0) != 0) return reason("The token is not one of this server's sign-in tokens");
+        const auto payload = key.Open(LocalPurpose(platform), token);
+        const auto fields = payload ? Fields(*payload, 4) : std::nullopt;
+        const auto user = fields ? Unhex((*fields)[1]) : std::nullopt;
+        if (!user || user->empty() || user->size() > kMaxUserLength) return reason("The token's signature is not valid");
+        const auto expires = Seconds((*fields)[2]);
+        if (!expires || *expires < Now()) return reason("The token has expired: sign in again");
+        return Result(std::in_place_index<0>, *user);
+    }
+
+    // A one-time transfer address (after the prefix) of a direction ("upload", "download").
+    std::string TransferAddress(const std::string& direction, int64_t expires) const {
+        std::string seconds = std::to_string(expires);
+        seconds.insert(0, 12 - std::min<size_t>(12, seconds.size()), '0');
+        const std::string payload = (direction == "upload" ? "tu" : "td") + seconds + RandomHex(16);
+        return payload + key.Mac(direction, payload);
+    }
+
+    std::string MintLocalToken(LocalSignIn platform, const std::string& user) const {
+        static const char* digits = "0123456789abcdef";
+        std::string hex;
+        for (unsigned char c : user) {
+            hex += digits[c >> 4];
+            hex += digits[c & 15];
+        }
+        return key.Seal(LocalPurpose(platform), LocalPrefix(platform) + hex + "." + std::to_string(Now() + kLocalTokenSeconds) + "." + RandomHex(16));
+    }
+
+    // The local sign-ins' tokens: the stand-in for the platform sign-in services, which would
+    // hand out their own after signing their user in.
+    json LocalToken(const json& body) {
+        if (!localSignIn) throw Refusal{404, "UnknownOperation", kUnknownOperation, "This server hands out no local sign-in tokens"};
+        const std::string platform = Text(body, "platform");
+        const std::string user = Text(body, "user");
+        if (platform != "games" && platform != "social") throw InvalidParams("\"platform\" must be \"games\" or \"social\"");
+        if (user.empty() || user.size() > kMaxUserLength) throw InvalidParams("\"user\" must hold 1 to 64 bytes");
+        return {{"token", MintLocalToken(platform == "games" ? LocalSignIn::Games : LocalSignIn::Social, user)}};
+    }
+
+    // The platform user a credential proves, or the reason it proves none.
+    std::variant<std::string, std::string> PlatformUser(IdentityKind kind, const std::string& credential) const {
+        using Result = std::variant<std::string, std::string>;
+        switch (kind) {
+            case IdentityKind::Google: return LocalUser(LocalSignIn::Games, credential);
+            case IdentityKind::Facebook: return LocalUser(LocalSignIn::Social, credential);
+            case IdentityKind::Apple: return Result(std::in_place_index<1>, "No Apple sign-in is known to this server");
+            // A bare Game Center id proves nothing (anyone can send another's), and this machine has
+            // no Game Center to vouch for one: every link is refused.
+            case IdentityKind::GameCenter: return Result(std::in_place_index<1>, "The Game Center identity cannot be verified");
+        }
+        return Result(std::in_place_index<1>, "unknown platform");
     }
 
     // The platform user of a credential; a Google code is good once.
     std::string Verify(IdentityKind kind, const std::string& credential) {
-        const std::optional<std::string> user = VerifyPlatformIdentity(kind, credential);
-        const auto refuse = [kind]() -> Refusal {
+        const auto refuse = [kind](const std::string& why) -> Refusal {
             switch (kind) {
-                case IdentityKind::Google: return {400, "InvalidGoogleToken", kInvalidGoogleToken, "The Google server code is invalid or already used"};
-                case IdentityKind::Facebook: return {400, "InvalidFacebookToken", kInvalidFacebookToken, "The access token is invalid"};
-                case IdentityKind::Apple: return {400, "InvalidAppleToken", kInvalidAppleToken, "The identity token is invalid"};
-                case IdentityKind::GameCenter:
-                    return {400, "InvalidGameCenterAuthRequest", kInvalidGameCenterAuthRequest, "The Game Center identity cannot be verified"};
+                case IdentityKind::Google: return {400, "InvalidGoogleToken", kInvalidGoogleToken, "The Google server code is invalid: " + why};
+                case IdentityKind::Facebook: return {400, "InvalidFacebookToken", kInvalidFacebookToken, "The access token is invalid: " + why};
+                case IdentityKind::Apple: return {400, "InvalidAppleToken", kInvalidAppleToken, "The identity token is invalid: " + why};
+                case IdentityKind::GameCenter: return {400, "InvalidGameCenterAuthRequest", kInvalidGameCenterAuthRequest, why};
             }
             return InvalidParams("unknown platform");
         };
-        if (!user) throw refuse();
-        if (kind == IdentityKind::Google && !store->UseCode(Sha256(credential), Now())) throw refuse();
-        return *user;
+        const auto user = PlatformUser(kind, credential);
+        if (user.index() == 1) throw refuse(std::get<1>(user));
+        if (kind == IdentityKind::Google && !store->UseCode(Sha256(credential), Now())) throw refuse("it was already used");
+        return std::get<0>(user);
     }
 
     BackendStore::Account FreshAccount() { return {RandomHex(8), RandomHex(8)}; }
@@ -403,8 +518,9 @@ struct BackendServer::Impl {
     json InitiateUploads(const std::string& player, const json& body) {
         json details = json::array();
         for (const std::string& name : FileNames(player, body)) {
-            const std::string token = RandomHex(32);
-            store->BeginUpload(player, name, Sha256(token), Now() + kTransferSeconds);
+            const int64_t expires = Now() + kTransferSeconds;
+            const std::string token = TransferAddress("upload", expires);
+            store->BeginUpload(player, name, Sha256(token), expires);
             details.push_back({{"fileName", name}, {"uploadUrl", std::string(kTransferPrefix) + token}});
         }
         return {{"uploadDetails", details}};
@@ -426,8 +542,9 @@ struct BackendServer::Impl {
         FileNames(player, body);
         json files = json::object();
         for (const BackendStore::StoredFile& file : store->Files(player)) {
-            const std::string token = RandomHex(32);
-            store->AddDownload(Sha256(token), player, file.name, Now() + kTransferSeconds);
+            const int64_t expires = Now() + kTransferSeconds;
+            const std::string token = TransferAddress("download", expires);
+            store->AddDownload(Sha256(token), player, file.name, expires);
             files[file.name] = {{"fileName", file.name}, {"size", file.size}, {"downloadUrl", std::string(kTransferPrefix) + token}};
         }
         return {{"files", files}};
@@ -440,17 +557,25 @@ struct BackendServer::Impl {
 
     BackendHttpAnswer Transfer(const std::string& method, const std::string& token, const std::string& body) {
         const auto refuse = [](int status, const std::string& message) { return BackendHttpAnswer{status, message}; };
+        if (method != "PUT" && method != "GET") return refuse(405, "Only PUT and GET");
         if (token.empty() || token.size() > 128) return refuse(404, "No such transfer");
+        // Signed by this server for this direction, and not expired, before the store is asked.
+        const bool put = method == "PUT";
+        if (token.size() != kTransferPayload + 64 || token.compare(0, 2, put ? "tu" : "td") != 0 ||
+            !key.Verify(put ? "upload" : "download", token.substr(0, kTransferPayload), token.substr(kTransferPayload)))
+            return refuse(403, "The transfer address's signature is not valid");
+        const auto expires = Seconds(token.substr(2, 12));
+        if (!expires || *expires < Now()) return refuse(410, "The transfer address has expired");
         const std::string digest = Sha256(token);
         PurgeNowAndThen();
         if (method == "PUT") {
             if (body.size() > kMaxFileBytes) return refuse(413, "The file is over 256 MiB");
-            if (!store->PutUpload(digest, body, Now())) return refuse(404, "No such transfer");
+            if (!store->PutUpload(digest, body, Now())) return refuse(404, "No such transfer: the address was used or replaced");
             return {200, ""};
         }
         if (method == "GET") {
             std::optional<std::string> bytes = store->TakeDownload(digest, Now());
-            if (!bytes) return refuse(404, "No such transfer");
+            if (!bytes) return refuse(404, "No such transfer: the address was used");
             return {200, std::move(*bytes)};
         }
         return refuse(405, "Only PUT and GET");
@@ -461,6 +586,7 @@ struct BackendServer::Impl {
         if (path == "/login/google") return LoginPlatform(IdentityKind::Google, body, "serverAuthCode");
         if (path == "/login/facebook") return LoginPlatform(IdentityKind::Facebook, body, "accessToken");
         if (path == "/login/apple") return LoginPlatform(IdentityKind::Apple, body, "identityToken");
+        if (path == "/signin/local-token") return LocalToken(body);
         const std::string player = Authenticate(ticket);
         if (path == "/link/google") return Link(player, IdentityKind::Google, body, "serverAuthCode");
         if (path == "/link/facebook") return Link(player, IdentityKind::Facebook, body, "accessToken");
@@ -486,8 +612,13 @@ struct BackendServer::Impl {
     }
 };
 
-BackendServer::BackendServer(std::unique_ptr<BackendStore> store, const std::string& titleJson) : impl_(std::make_unique<Impl>()) {
+BackendServer::BackendServer(std::unique_ptr<BackendStore> store, const std::string& titleJson, BackendServerOptions options)
+    : impl_(std::make_unique<Impl>()) {
     if (!store) throw BackendServerError("no store");
+    if (options.key) impl_->key = *options.key;
+    impl_->clock = std::move(options.clock);
+    impl_->localSignIn = options.localSignIn;
+    impl_->onInternalError = std::move(options.onInternalError);
     if (!titleJson.empty()) {
         impl_->title = json::parse(titleJson, nullptr, false);
         if (!impl_->title.is_object()) throw BackendServerError("the title is not a JSON object");
@@ -496,13 +627,24 @@ BackendServer::BackendServer(std::unique_ptr<BackendStore> store, const std::str
 }
 
 BackendServer::BackendServer(const std::string& databasePath, const std::string& titleJson)
-    : BackendServer(OpenSqlite(databasePath), titleJson) {}
+    : BackendServer(OpenSqlite(databasePath), titleJson, {}) {}
+
+std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) const {
+    const auto user = impl_->PlatformUser(kind, credential);
+    if (user.index() == 1) return std::nullopt;
+    return std::get<0>(user);
+}
+
+std::string BackendServer::MintLocalSignInToken(LocalSignIn platform, const std::string& user) const { return impl_->MintLocalToken(platform, user); }
+
+BackendStore::Figures BackendServer::StoreCounts() const { return impl_->store->Counts(); }
 
 BackendServer::~BackendServer() = default;
 
 BackendHttpAnswer BackendServer::Handle(const std::string& path, const std::string& body, const std::string& sessionTicket) {
     const auto refuse = [](const Refusal& refusal) {
-        return BackendHttpAnswer{refusal.status, json{{"error", refusal.error}, {"errorCode", refusal.code}, {"errorMessage", refusal.message}}.dump()};
+        return BackendHttpAnswer{refusal.status, json{{"error", refusal.error}, {"errorCode", refusal.code}, {"errorMessage", refusal.message}}.dump(
+                                                     -1, ' ', false, json::error_handler_t::replace)};
     };
     if (body.size() > kMaxBodyBytes) return refuse({413, "RequestTooLarge", kRequestTooLarge, "The request body is over 1 MiB"});
     if (!IsOperation(path)) return refuse({404, "UnknownOperation", kUnknownOperation, "No such operation"});
@@ -510,9 +652,12 @@ BackendHttpAnswer BackendServer::Handle(const std::string& path, const std::stri
     if (!request.is_object()) return refuse(InvalidParams("The body is not a JSON object"));
     if (!WithinDepth(request, 32)) return refuse(InvalidParams("The body nests too deeply"));
     try {
-        return {200, json{{"data", impl_->Dispatch(path, request, sessionTicket)}}.dump()};
+        return {200, json{{"data", impl_->Dispatch(path, request, sessionTicket)}}.dump(-1, ' ', false, json::error_handler_t::replace)};
     } catch (const Refusal& refusal) {
         return refuse(refusal);
+    } catch (const std::exception& e) {
+        impl_->Report(path, e.what());
+        return refuse({500, "InternalServerError", 1, "The request could not be handled"});
     } catch (...) {
         return refuse({500, "InternalServerError", 1, "The request could not be handled"});
     }
@@ -526,6 +671,9 @@ BackendHttpAnswer BackendServer::HandleTransfer(const std::string& method, const
     if (!IsTransfer(path)) return {404, "No such transfer"};
     try {
         return impl_->Transfer(method, path.substr(std::char_traits<char>::length(kTransferPrefix)), body);
+    } catch (const std::exception& e) {
+        impl_->Report("a transfer", e.what());
+        return {500, "The transfer could not be handled"};
     } catch (...) {
         return {500, "The transfer could not be handled"};
     }

@@ -17,7 +17,6 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTransport.h"
-#include "platform/signin/LocalSignIn.h"
 #include "support/TempFolder.h"
 
 namespace airport::platform {
@@ -64,13 +63,16 @@ Answer<BackendLoginResult> GoogleLogin(const std::string& code) {
 Answer<BackendEmptyResult> LinkGoogle(const std::string& code, bool force) {
     return Call<BackendEmptyResult>([&](auto done, auto fail) { Client::LinkGoogle(code, force, done, fail); });
 }
-std::string GamesCode(const std::string& user) { return LocalSignInTokens::Make(LocalSignInPlatform::Games, user); }
+BackendServer* current = nullptr;
+// A games-service code as the local sign-in gets it from the server.
+std::string GamesCode(const std::string& user) { return current->MintLocalSignInToken(BackendServer::LocalSignIn::Games, user); }
 
 class BackendServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server = std::make_shared<BackendServer>((folder.Path() / "backend.db").string(), kTitle);
         Client::SetTransport(std::make_shared<InProcessTransport>(server));
+        current = server.get();
     }
     TempFolder folder;
     std::shared_ptr<BackendServer> server;
