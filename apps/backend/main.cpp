@@ -72,7 +72,12 @@ int main(int argc, char** argv) {
     app.add_flag("--no-local-signin", noLocalSignIn, "Hand out no local sign-in tokens (a deployment with real platform sign-ins)");
     app.add_option("--content-dir", contentDir,
                    "Folder of downloadable content served under /content/ (BUCKET/BADGE/catalog.json and its bundles)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // --help is no error; every refusal of the command line exits 2, as said above.
+        return app.exit(e) == 0 ? 0 : 2;
+    }
 
     std::string title;
     if (!titlePath.empty()) {
