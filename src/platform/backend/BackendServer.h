@@ -1,8 +1,9 @@
 #pragma once
 // The local game backend's request handler: the operations of the backend client (BackendClient)
-// answered over a store (BackendStore: SQLite, the default, or PostgreSQL) and a title description. The program airport_backend
-// (apps/backend) serves it over HTTP; the client's in-process transport calls it directly over an
-// in-memory database, so that the game and its tests run offline.
+// answered over a store (BackendStore: SQLite, the default, or PostgreSQL) and a title
+// description. The program airport_backend (apps/backend) serves it over HTTP; the client's
+// in-process transport calls it directly over an in-memory database, so that the game and its
+// tests run offline.
 //
 // A request is an operation path, a JSON body and the session ticket (empty for the logins); the
 // answer an HTTP status and a JSON body: {"data": ...} or {"error", "errorCode", "errorMessage"}.
@@ -11,9 +12,8 @@
 // tickets, the local sign-ins' tokens and transfer addresses carry their expiry and an
 // HMAC-SHA-256, checked on every use before the store is asked, and the store keeps only their
 // SHA-256 digests. Platform codes and tokens are verified (VerifyPlatformIdentity) and never
-// stored or logged in the clear. Every SQL
-// value is bound. Bodies over kMaxBodyBytes are refused. Thread-safe: calls run side by side as far
-// as the store serves them so.
+// stored or logged in the clear. Every SQL value is bound. Bodies over kMaxBodyBytes are refused.
+// Thread-safe: calls run side by side as far as the store serves them so.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

@@ -231,6 +231,18 @@ TEST_F(BackendServerTest, PlayerEventsAreStoredForTheirPlayerAndEveryCallChecksT
     }
 }
 
+TEST_F(BackendServerTest, AnUnknownFunctionsLongNameIsCutAtACharacterBoundaryInItsRefusal) {
+    const std::string ticket = nlohmann::json::parse(server->Handle("/login/device", R"({"deviceId":"d","createAccount":true})", "").body)["data"]["sessionTicket"];
+    // 127 bytes, then a two-byte character across the 128th: the cut keeps the message valid UTF-8.
+    const std::string name = std::string(127, 'a') + "\xc3\xa9" + "tail";
+    const BackendHttpAnswer answer = server->Handle("/functions", nlohmann::json{{"functionName", name}}.dump(), ticket);
+    EXPECT_EQ(answer.status, 400);
+    const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+    ASSERT_TRUE(body.is_object()) << answer.body;
+    EXPECT_EQ(body["errorCode"], BackendServer::kFunctionNotFound);
+    EXPECT_EQ(body["errorMessage"], "No function is named " + std::string(127, 'a'));
+}
+
 TEST(BackendClientWithoutLogin, CallsThatNeedASessionFailOnALaterFrame) {
     const auto data = Call<BackendUserData>([](auto done, auto fail) { Client::GetUserData({"ForceUpdate"}, done, fail); });
     ASSERT_TRUE(data.error);
