@@ -31,16 +31,20 @@ function(airport_unity target)
   endif()
 endfunction()
 
-# airport_layer(NAME DIRS DEPS deps...)
+# airport_layer(NAME DIRS [EXCLUDE REGEX] DEPS deps...)
 # One library per layer; its sources are every .cpp below its folders, so adding a file needs no
 # CMake edit. A layer with no sources yet is an interface library that still carries its deps.
+# EXCLUDE leaves out the sources whose paths match (a part built as a library of its own).
 function(airport_layer name dirs)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
   endforeach()
+  if(ARG_EXCLUDE AND sources)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(sources)
     add_library(${name} ${AIRPORT_LAYER_KIND} ${sources})
     # No per-library export macro: nothing uses it, and it would make the shared precompiled header

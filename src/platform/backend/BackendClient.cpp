@@ -187,6 +187,11 @@ void BackendClient::LinkGameCenter(const std::string& gameCenterId, bool force, 
     Request<BackendEmptyResult>("/link/gamecenter", json{{"gameCenterId", gameCenterId}, {"forceLink", force}}, true, ParseEmpty, std::move(done),
                                 std::move(fail));
 }
+void BackendClient::RequestLocalSignInToken(const std::string& platform, const std::string& user, Done<std::string> done, Fail fail) {
+    Request<std::string>("/signin/local-token", json{{"platform", platform}, {"user", user}}, false, [](const json& data) { return TextField(data, "token"); },
+                         std::move(done), std::move(fail));
+}
+
 void BackendClient::LinkApple(const std::string& token, bool force, Done<BackendEmptyResult> done, Fail fail) {
     Request<BackendEmptyResult>("/link/apple", json{{"identityToken", token}, {"forceLink", force}}, true, ParseEmpty, std::move(done), std::move(fail));
 }

@@ -41,6 +41,9 @@ public:
     static void LinkFacebook(const std::string& accessToken, bool force, Done<BackendEmptyResult> done, Fail fail);
     static void LinkGameCenter(const std::string& gameCenterId, bool force, Done<BackendEmptyResult> done, Fail fail);
     static void LinkApple(const std::string& identityToken, bool force, Done<BackendEmptyResult> done, Fail fail);
+    // A token of the local sign-in `platform` ("games" or "social") for its user, signed by the
+    // backend: the local sign-in stand-ins ask for theirs here (no session needed).
+    static void RequestLocalSignInToken(const std::string& platform, const std::string& user, Done<std::string> done, Fail fail);
     static void GetUserData(const std::vector<std::string>& keys, Done<BackendUserData> done, Fail fail);
     static void UpdateUserData(const std::map<std::string, std::string>& data, Done<BackendEmptyResult> done, Fail fail);
     static void GetTreatmentAssignment(Done<std::vector<BackendExperimentVariable>> done, Fail fail);

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
-#include <sqlite3.h>
 #include <sys/random.h>
 
 #include <algorithm>
@@ -10,11 +9,14 @@
 #include <cerrno>
 #include <chrono>
 #include <functional>
-#include <mutex>
+#include <atomic>
+#include <map>
+#include <variant>
 #include <set>
 #include <vector>
 
-#include "platform/signin/LocalSignIn.h"
+#include "platform/backend/BackendKey.h"
+#include "platform/backend/BackendSqliteStore.h"
 
 namespace airport::platform {
 namespace {
@@ -31,11 +33,11 @@ const std::set<std::string>& Operations() {
         "/login/device", "/login/google", "/login/facebook", "/login/apple", "/link/google", "/link/facebook", "/link/apple",
         "/user-data/get", "/user-data/update", "/experiments", "/catalogue", "/inventory", "/inventory/consume", "/segments",
         "/news", "/events", "/functions", "/files/initiate-upload", "/files/abort-upload", "/files/finalize-upload",
-        "/files/get", "/files/delete", "/push/android", "/link/gamecenter"};
+        "/files/get", "/files/delete", "/push/android", "/link/gamecenter", "/signin/local-token"};
     return operations;
 }
 
-int64_t Now() { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+int64_t WallClock() { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 std::string Hex(const unsigned char* bytes, size_t size) {
     static const char* digits = "0123456789abcdef";
@@ -112,71 +114,54 @@ bool Flag(const json& body, const char* name, bool fallback) {
     return found->get<bool>();
 }
 
-// A prepared statement with bound values, stepped row by row.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) : db_(db) {
-        if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw BackendServerError(std::string("SQL: ") + sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement& Bind(const std::string& text) {
-        sqlite3_bind_text(stmt_, ++index_, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int64_t number) {
-        sqlite3_bind_int64(stmt_, ++index_, number);
-        return *this;
-    }
-    // True while there is a row.
-    bool Step() {
-        const int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        throw BackendServerError(std::string("SQL: ") + sqlite3_errmsg(db_));
-    }
-    void Run() {
-        while (Step()) {
-        }
-    }
-    std::string TextAt(int column) const {
-        const unsigned char* text = sqlite3_column_text(stmt_, column);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-    int64_t IntAt(int column) const { return sqlite3_column_int64(stmt_, column); }
-    Statement& BindBlob(const std::string& bytes) {
-        sqlite3_bind_blob64(stmt_, ++index_, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
-        return *this;
-    }
-    bool IsNullAt(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
-    std::string BlobAt(int column) const {
-        const void* data = sqlite3_column_blob(stmt_, column);
-        const int size = sqlite3_column_bytes(stmt_, column);
-        return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : std::string();
-    }
-
-private:
-    sqlite3* db_;
-    sqlite3_stmt* stmt_ = nullptr;
-    int index_ = 0;
-};
-
-const char* kSchema = R"(
-CREATE TABLE IF NOT EXISTS accounts (player_id TEXT PRIMARY KEY, entity_id TEXT NOT NULL, created INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS identities (kind TEXT NOT NULL, subject TEXT NOT NULL, player_id TEXT NOT NULL, PRIMARY KEY (kind, subject));
-CREATE TABLE IF NOT EXISTS sessions (ticket_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, expires INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS used_codes (code_digest TEXT PRIMARY KEY, used INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS user_data (player_id TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY (player_id, key));
-CREATE TABLE IF NOT EXISTS player_events (id INTEGER PRIMARY KEY AUTOINCREMENT, player_id TEXT NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL, time INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS inventory (instance_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, item_id TEXT NOT NULL, remaining_uses INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS coupons_used (player_id TEXT NOT NULL, code TEXT NOT NULL, PRIMARY KEY (player_id, code));
-CREATE TABLE IF NOT EXISTS entity_files (player_id TEXT NOT NULL, name TEXT NOT NULL, content BLOB NOT NULL, updated INTEGER NOT NULL, PRIMARY KEY (player_id, name));
-CREATE TABLE IF NOT EXISTS pending_uploads (player_id TEXT NOT NULL, name TEXT NOT NULL, token_digest TEXT NOT NULL UNIQUE, content BLOB, expires INTEGER NOT NULL, PRIMARY KEY (player_id, name));
-CREATE TABLE IF NOT EXISTS push_devices (player_id TEXT PRIMARY KEY, token TEXT NOT NULL, updated INTEGER NOT NULL);
-CREATE TABLE IF NOT EXISTS download_tokens (token_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL, name TEXT NOT NULL, expires INTEGER NOT NULL);
-)";
-
-// A one-time transfer address lives this long.
+// A one-time transfer address lives this long, a local sign-in's token this long.
 constexpr int64_t kTransferSeconds = 600;
+constexpr int64_t kLocalTokenSeconds = 600;
+constexpr size_t kMaxUserLength = 64;
+// A transfer address's signed part: the prefix, 12 digits of expiry and 32 of nonce.
+constexpr size_t kTransferPayload = 2 + 12 + 32;
+
+// The forms of what the server signs: a prefix naming the form, fields joined by dots, the MAC.
+// Tickets "st1.PLAYER.EXPIRES.NONCE.MAC", local sign-in tokens "lgs2.USERHEX.EXPIRES.NONCE.MAC"
+// (the games service; "lsn2." the social network). The fields, split at the dots: none when the
+// count is not right. Transfer addresses are letters and digits only (the client takes no other):
+// "tu" (upload) or "td" (download), the expiry in 12 digits, a 32-digit nonce and the MAC.
+std::optional<std::vector<std::string>> Fields(const std::string& payload, size_t count) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = payload.find('.', start);
+        fields.push_back(payload.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    if (fields.size() != count) return std::nullopt;
+    for (const std::string& field : fields)
+        if (field.empty()) return std::nullopt;
+    return fields;
+}
+
+std::optional<int64_t> Seconds(const std::string& text) {
+    if (text.empty() || text.size() > 12 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); })) return std::nullopt;
+    return std::stoll(text);
+}
+
+std::optional<std::string> Unhex(const std::string& text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += 2) {
+        const auto nibble = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+        const int high = nibble(text[i]);
+        const int low = nibble(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+    }
+    return out;
+}
+
+const char* LocalPrefix(BackendServer::LocalSignIn platform) { return platform == BackendServer::LocalSignIn::Games ? "lgs2." : "lsn2."; }
+const char* LocalOldPrefix(BackendServer::LocalSignIn platform) { return platform == BackendServer::LocalSignIn::Games ? "lgs1." : "lsn1."; }
+const char* LocalPurpose(BackendServer::LocalSignIn platform) { return platform == BackendServer::LocalSignIn::Games ? "games-token" : "social-token"; }
 constexpr size_t kMaxFileNameLength = 64;
 
 // Entity file names: letters, digits, dots, dashes and underscores, never a path.
@@ -195,142 +180,186 @@ const char* KindName(BackendServer::IdentityKind kind) {
     return "";
 }
 
-}  // namespace
-
-std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) {
-    switch (kind) {
-        case IdentityKind::Google: return LocalSignInTokens::Verify(LocalSignInPlatform::Games, credential);
-        case IdentityKind::Facebook: return LocalSignInTokens::Verify(LocalSignInPlatform::Social, credential);
-        case IdentityKind::Apple: return std::nullopt;  // no Apple sign-in on this machine
-        // A bare Game Center id proves nothing (anyone can send another's), and this machine has no
-        // Game Center to vouch for one: every link is refused.
-        case IdentityKind::GameCenter: return std::nullopt;
-    }
-    return std::nullopt;
+// The first bytes of a text, at most `limit`, cut at a character boundary (so that a message
+// quoting it stays valid UTF-8, and its JSON valid).
+std::string Utf8Prefix(const std::string& text, size_t limit) {
+    if (text.size() <= limit) return text;
+    size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
 }
+
+std::unique_ptr<BackendStore> OpenSqlite(const std::string& path) {
+    try {
+        return std::make_unique<BackendSqliteStore>(path);
+    } catch (const BackendStoreError& e) {
+        throw BackendServerError(e.what());
+    }
+}
+
+}  // namespace
 
 bool BackendServer::IsOperation(const std::string& path) { return Operations().count(path) > 0; }
 
 struct BackendServer::Impl {
-    std::mutex mutex;
-    sqlite3* db = nullptr;
+    std::unique_ptr<BackendStore> store;
     json title = json::object();
+    BackendKey key = BackendKey::Random();
+    std::function<int64_t()> clock;
+    bool localSignIn = true;
 
-    ~Impl() {
-        if (db) sqlite3_close(db);
+    std::function<void(const std::string&)> onInternalError;
+
+    int64_t Now() const { return clock ? clock() : WallClock(); }
+
+    // A failure of the server itself (the store's, mostly), for its operator: never a credential,
+    // which no store error carries (they only ever see digests).
+    void Report(const std::string& what, const std::string& error) const {
+        if (onInternalError) onInternalError(what + ": " + error);
     }
+    // When the expired sessions and transfers were last purged (at most once a minute).
+    std::atomic<int64_t> lastPurge{0};
 
-    void Exec(const char* sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            const std::string text = error ? error : "unknown";
-            sqlite3_free(error);
-            throw BackendServerError("SQL: " + text);
-        }
-    }
-
-    const json& TitleList(const char* name) {
+    const json& TitleList(const char* name) const {
         static const json empty = json::array();
         const auto found = title.find(name);
         return found != title.end() && found->is_array() ? *found : empty;
     }
 
+    void PurgeNowAndThen() {
+        const int64_t now = Now();
+        int64_t last = lastPurge.load();
+        if (now - last < 60 || !lastPurge.compare_exchange_strong(last, now)) return;
+        store->Purge(now);
+    }
+
     // ---- Accounts and sessions.
 
-    std::optional<std::string> PlayerOf(const std::string& kind, const std::string& subject) {
-        Statement s(db, "SELECT player_id FROM identities WHERE kind = ? AND subject = ?");
-        s.Bind(kind).Bind(subject);
-        if (s.Step()) return s.TextAt(0);
-        return std::nullopt;
-    }
-
-    std::string CreateAccount() {
-        const std::string playerId = RandomHex(8);
-        Statement s(db, "INSERT INTO accounts (player_id, entity_id, created) VALUES (?, ?, ?)");
-        s.Bind(playerId).Bind(RandomHex(8)).Bind(Now()).Run();
-        return playerId;
-    }
-
-    void SetIdentity(const std::string& kind, const std::string& subject, const std::string& playerId) {
-        // One identity of a kind an account: a new link replaces the old one.
-        Statement remove(db, "DELETE FROM identities WHERE kind = ? AND (subject = ? OR player_id = ?)");
-        remove.Bind(kind).Bind(subject).Bind(playerId).Run();
-        Statement insert(db, "INSERT INTO identities (kind, subject, player_id) VALUES (?, ?, ?)");
-        insert.Bind(kind).Bind(subject).Bind(playerId).Run();
-    }
-
-    json Session(const std::string& playerId, bool created) {
-        const std::string ticket = RandomHex(32);
-        Statement s(db, "INSERT INTO sessions (ticket_digest, player_id, expires) VALUES (?, ?, ?)");
-        s.Bind(Sha256(ticket)).Bind(playerId).Bind(Now() + kSessionSeconds).Run();
-        Statement entity(db, "SELECT entity_id FROM accounts WHERE player_id = ?");
-        entity.Bind(playerId);
-        const std::string entityId = entity.Step() ? entity.TextAt(0) : std::string();
-        return {{"playerId", playerId},
+    json Session(const BackendStore::Account& account, bool created) {
+        const int64_t expires = Now() + kSessionSeconds;
+        const std::string ticket = key.Seal("ticket", "st1." + account.playerId + "." + std::to_string(expires) + "." + RandomHex(16));
+        store->AddSession(Sha256(ticket), account.playerId, expires);
+        return {{"playerId", account.playerId},
                 {"sessionTicket", ticket},
                 {"newlyCreated", created},
-                {"entity", {{"id", entityId}, {"type", "title_player_account"}}}};
+                {"entity", {{"id", account.entityId}, {"type", "title_player_account"}}}};
     }
 
+    // The ticket's player: its form, signature and expiry checked before the store is asked.
     std::string Authenticate(const std::string& ticket) {
-        if (ticket.empty() || ticket.size() > 256) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "This call needs a session ticket"};
-        Statement s(db, "SELECT player_id, expires FROM sessions WHERE ticket_digest = ?");
-        s.Bind(Sha256(ticket));
-        if (!s.Step() || s.IntAt(1) < Now()) throw Refusal{401, "NotAuthenticated", kNotAuthenticated, "The session ticket is unknown or expired"};
-        return s.TextAt(0);
+        const auto refuse = [](const std::string& message) { return Refusal{401, "NotAuthenticated", kNotAuthenticated, message}; };
+        if (ticket.empty()) throw refuse("This call needs a session ticket");
+        if (ticket.size() > 256 || ticket.rfind("st1.", 0) != 0) throw refuse("The session ticket is not of this server's form: log in again");
+        const auto payload = key.Open("ticket", ticket);
+        const auto fields = payload ? Fields(*payload, 4) : std::nullopt;
+        if (!fields) throw refuse("The session ticket's signature is not valid");
+        const auto expires = Seconds((*fields)[2]);
+        if (!expires || *expires < Now()) throw refuse("The session ticket has expired: log in again");
+        const auto player = store->SessionPlayer(Sha256(ticket), Now());
+        if (!player || *player != (*fields)[1]) throw refuse("The session ticket is unknown");
+        return *player;
+    }
+
+    // The user of a local sign-in's token, or the reason it proves none.
+    std::variant<std::string, std::string> LocalUser(LocalSignIn platform, const std::string& token) const {
+        using Result = std::variant<std::string, std::string>;
+        const auto reason = [](const std::string& text) { return Result(std::in_place_index<1>, text); };
+        if (token.rfind(LocalOldPrefix(platform), 0) == 0)
+            return reason("The token is of the old unsigned form, which this server no longer takes: sign in again");
+        if (token.size() > 512 || token.rfind(LocalPrefix(platform), 0) != 0) return reason("The token is not one of this server's sign-in tokens");
+        const auto payload = key.Open(LocalPurpose(platform), token);
+        const auto fields = payload ? Fields(*payload, 4) : std::nullopt;
+        const auto user = fields ? Unhex((*fields)[1]) : std::nullopt;
+        if (!user || user->empty() || user->size() > kMaxUserLength) return reason("The token's signature is not valid");
+        const auto expires = Seconds((*fields)[2]);
+        if (!expires || *expires < Now()) return reason("The token has expired: sign in again");
+        return Result(std::in_place_index<0>, *user);
+    }
+
+    // A one-time transfer address (after the prefix) of a direction ("upload", "download").
+    std::string TransferAddress(const std::string& direction, int64_t expires) const {
+        std::string seconds = std::to_string(expires);
+        seconds.insert(0, 12 - std::min<size_t>(12, seconds.size()), '0');
+        const std::string payload = (direction == "upload" ? "tu" : "td") + seconds + RandomHex(16);
+        return payload + key.Mac(direction, payload);
+    }
+
+    std::string MintLocalToken(LocalSignIn platform, const std::string& user) const {
+        static const char* digits = "0123456789abcdef";
+        std::string hex;
+        for (unsigned char c : user) {
+            hex += digits[c >> 4];
+            hex += digits[c & 15];
+        }
+        return key.Seal(LocalPurpose(platform), LocalPrefix(platform) + hex + "." + std::to_string(Now() + kLocalTokenSeconds) + "." + RandomHex(16));
+    }
+
+    // The local sign-ins' tokens: the stand-in for the platform sign-in services, which would
+    // hand out their own after signing their user in.
+    json LocalToken(const json& body) {
+        if (!localSignIn) throw Refusal{404, "UnknownOperation", kUnknownOperation, "This server hands out no local sign-in tokens"};
+        const std::string platform = Text(body, "platform");
+        const std::string user = Text(body, "user");
+        if (platform != "games" && platform != "social") throw InvalidParams("\"platform\" must be \"games\" or \"social\"");
+        if (user.empty() || user.size() > kMaxUserLength) throw InvalidParams("\"user\" must hold 1 to 64 bytes");
+        return {{"token", MintLocalToken(platform == "games" ? LocalSignIn::Games : LocalSignIn::Social, user)}};
+    }
+
+    // The platform user a credential proves, or the reason it proves none.
+    std::variant<std::string, std::string> PlatformUser(IdentityKind kind, const std::string& credential) const {
+        using Result = std::variant<std::string, std::string>;
+        switch (kind) {
+            case IdentityKind::Google: return LocalUser(LocalSignIn::Games, credential);
+            case IdentityKind::Facebook: return LocalUser(LocalSignIn::Social, credential);
+            case IdentityKind::Apple: return Result(std::in_place_index<1>, "No Apple sign-in is known to this server");
+            // A bare Game Center id proves nothing (anyone can send another's), and this machine has
+            // no Game Center to vouch for one: every link is refused.
+            case IdentityKind::GameCenter: return Result(std::in_place_index<1>, "The Game Center identity cannot be verified");
+        }
+        return Result(std::in_place_index<1>, "unknown platform");
     }
 
     // The platform user of a credential; a Google code is good once.
     std::string Verify(IdentityKind kind, const std::string& credential) {
-        const std::optional<std::string> user = VerifyPlatformIdentity(kind, credential);
-        const auto refuse = [kind]() -> Refusal {
+        const auto refuse = [kind](const std::string& why) -> Refusal {
             switch (kind) {
-                case IdentityKind::Google: return {400, "InvalidGoogleToken", kInvalidGoogleToken, "The Google server code is invalid or already used"};
-                case IdentityKind::Facebook: return {400, "InvalidFacebookToken", kInvalidFacebookToken, "The access token is invalid"};
-                case IdentityKind::Apple: return {400, "InvalidAppleToken", kInvalidAppleToken, "The identity token is invalid"};
-                case IdentityKind::GameCenter:
-                    return {400, "InvalidGameCenterAuthRequest", kInvalidGameCenterAuthRequest, "The Game Center identity cannot be verified"};
+                case IdentityKind::Google: return {400, "InvalidGoogleToken", kInvalidGoogleToken, "The Google server code is invalid: " + why};
+                case IdentityKind::Facebook: return {400, "InvalidFacebookToken", kInvalidFacebookToken, "The access token is invalid: " + why};
+                case IdentityKind::Apple: return {400, "InvalidAppleToken", kInvalidAppleToken, "The identity token is invalid: " + why};
+                case IdentityKind::GameCenter: return {400, "InvalidGameCenterAuthRequest", kInvalidGameCenterAuthRequest, why};
             }
             return InvalidParams("unknown platform");
         };
-        if (!user) throw refuse();
-        if (kind == IdentityKind::Google) {
-            const std::string digest = Sha256(credential);
-            Statement used(db, "SELECT 1 FROM used_codes WHERE code_digest = ?");
-            used.Bind(digest);
-            if (used.Step()) throw refuse();
-            Statement mark(db, "INSERT INTO used_codes (code_digest, used) VALUES (?, ?)");
-            mark.Bind(digest).Bind(Now()).Run();
-        }
-        return *user;
+        const auto user = PlatformUser(kind, credential);
+        if (user.index() == 1) throw refuse(std::get<1>(user));
+        if (kind == IdentityKind::Google && !store->UseCode(Sha256(credential), Now())) throw refuse("it was already used");
+        return std::get<0>(user);
+    }
+
+    BackendStore::Account FreshAccount() { return {RandomHex(8), RandomHex(8)}; }
+
+    json Login(const std::string& kind, const std::string& subject, bool create, const char* notFound) {
+        if (const auto account = store->AccountOf(kind, subject)) return Session(*account, false);
+        if (!create) throw Refusal{400, "AccountNotFound", kAccountNotFound, notFound};
+        const BackendStore::LoginAccount login = store->FindOrCreate(kind, subject, FreshAccount(), Now());
+        return Session(login.account, login.created);
     }
 
     json LoginDevice(const json& body) {
         const std::string deviceId = Text(body, "deviceId");
         if (deviceId.empty() || deviceId.size() > kMaxKeyLength) throw InvalidParams("\"deviceId\" must hold 1 to 128 characters");
-        if (const auto player = PlayerOf("device", deviceId)) return Session(*player, false);
-        if (!Flag(body, "createAccount", false)) throw Refusal{400, "AccountNotFound", kAccountNotFound, "No account has this device"};
-        const std::string player = CreateAccount();
-        SetIdentity("device", deviceId, player);
-        return Session(player, true);
+        return Login("device", deviceId, Flag(body, "createAccount", false), "No account has this device");
     }
 
     json LoginPlatform(IdentityKind kind, const json& body, const char* credentialName) {
         const std::string user = Verify(kind, Text(body, credentialName));
-        if (const auto player = PlayerOf(KindName(kind), user)) return Session(*player, false);
-        if (!Flag(body, "createAccount", false)) throw Refusal{400, "AccountNotFound", kAccountNotFound, "No account is linked to this identity"};
-        const std::string player = CreateAccount();
-        SetIdentity(KindName(kind), user, player);
-        return Session(player, true);
+        return Login(KindName(kind), user, Flag(body, "createAccount", false), "No account is linked to this identity");
     }
 
     json Link(const std::string& player, IdentityKind kind, const json& body, const char* credentialName) {
         const std::string user = Verify(kind, Text(body, credentialName));
-        const bool force = Flag(body, "forceLink", false);
-        const auto holder = PlayerOf(KindName(kind), user);
-        if (holder && *holder != player && !force)
+        if (store->Link(KindName(kind), user, player, Flag(body, "forceLink", false)) == BackendStore::LinkOutcome::HeldByAnother)
             throw Refusal{400, "LinkedAccountAlreadyClaimed", kLinkedAccountAlreadyClaimed, "Another account holds this identity"};
-        SetIdentity(KindName(kind), user, player);
         return json::object();
     }
 
@@ -339,40 +368,30 @@ struct BackendServer::Impl {
     json GetUserData(const std::string& player, const json& body) {
         const json& keys = Member(body, "keys", json::value_t::array);
         if (keys.size() > kMaxKeys) throw InvalidParams("too many keys");
-        json data = json::object();
+        std::vector<std::string> names;
         for (const json& key : keys) {
             if (!key.is_string()) throw InvalidParams("\"keys\" must hold texts");
-            Statement s(db, "SELECT value FROM user_data WHERE player_id = ? AND key = ?");
-            s.Bind(player).Bind(key.get<std::string>());
-            if (s.Step()) data[key.get<std::string>()] = {{"value", s.TextAt(0)}};
+            names.push_back(key.get<std::string>());
         }
+        json data = json::object();
+        for (const auto& [key, value] : store->Values(player, names)) data[key] = {{"value", value}};
         return {{"data", data}};
-    }
-
-    void SetUserValue(const std::string& player, const std::string& key, const std::string& value) {
-        Statement s(db, "INSERT INTO user_data (player_id, key, value) VALUES (?, ?, ?) ON CONFLICT (player_id, key) DO UPDATE SET value = excluded.value");
-        s.Bind(player).Bind(key).Bind(value).Run();
     }
 
     json UpdateUserData(const std::string& player, const json& body) {
         const json& data = Member(body, "data", json::value_t::object);
         if (data.size() > kMaxKeys) throw InvalidParams("too many keys");
+        std::map<std::string, std::string> values;
         for (const auto& [key, value] : data.items()) {
             if (key.empty() || key.size() > kMaxKeyLength || !value.is_string() || value.get<std::string>().size() > kMaxValueLength)
                 throw InvalidParams("\"data\" must map keys to texts");
+            values[key] = value.get<std::string>();
         }
-        Exec("BEGIN");
-        try {
-            for (const auto& [key, value] : data.items()) SetUserValue(player, key, value.get<std::string>());
-            Exec("COMMIT");
-        } catch (...) {
-            Exec("ROLLBACK");
-            throw;
-        }
+        store->SetValues(player, values);
         return json::object();
     }
 
-    json Experiments() {
+    json Experiments() const {
         json variables = json::array();
         for (const json& experiment : TitleList("experiments"))
             if (experiment.is_object() && experiment.contains("variables") && experiment["variables"].is_array())
@@ -382,7 +401,7 @@ struct BackendServer::Impl {
         return {{"variables", variables}};
     }
 
-    std::vector<std::string> SegmentIdsOf(const std::string& player) {
+    std::vector<std::string> SegmentIdsOf(const std::string& player) const {
         std::vector<std::string> ids;
         for (const json& segment : TitleList("segments")) {
             if (!segment.is_object() || !segment.value("id", json()).is_string()) continue;
@@ -396,7 +415,7 @@ struct BackendServer::Impl {
         return ids;
     }
 
-    json Segments(const std::string& player) {
+    json Segments(const std::string& player) const {
         json segments = json::array();
         const std::vector<std::string> ids = SegmentIdsOf(player);
         for (const json& segment : TitleList("segments"))
@@ -408,9 +427,8 @@ struct BackendServer::Impl {
 
     json Inventory(const std::string& player) {
         json items = json::array();
-        Statement s(db, "SELECT item_id, instance_id, remaining_uses FROM inventory WHERE player_id = ? ORDER BY instance_id");
-        s.Bind(player);
-        while (s.Step()) items.push_back({{"itemId", s.TextAt(0)}, {"instanceId", s.TextAt(1)}, {"remainingUses", s.IntAt(2)}});
+        for (const BackendStore::InventoryItem& item : store->Inventory(player))
+            items.push_back({{"itemId", item.itemId}, {"instanceId", item.instanceId}, {"remainingUses", item.remainingUses}});
         return {{"items", items}};
     }
 
@@ -418,17 +436,8 @@ struct BackendServer::Impl {
         const std::string instance = Text(body, "instanceId");
         const int64_t count = Member(body, "count", json::value_t::number_integer).get<int64_t>();
         if (count < 1) throw InvalidParams("\"count\" must be at least 1");
-        Statement s(db, "SELECT remaining_uses FROM inventory WHERE player_id = ? AND instance_id = ?");
-        s.Bind(player).Bind(instance);
-        if (!s.Step() || s.IntAt(0) < count) throw Refusal{400, "ItemNotFound", kItemNotFound, "No such item with enough uses"};
-        const int64_t remaining = s.IntAt(0) - count;
-        if (remaining == 0) {
-            Statement remove(db, "DELETE FROM inventory WHERE player_id = ? AND instance_id = ?");
-            remove.Bind(player).Bind(instance).Run();
-        } else {
-            Statement update(db, "UPDATE inventory SET remaining_uses = ? WHERE player_id = ? AND instance_id = ?");
-            update.Bind(remaining).Bind(player).Bind(instance).Run();
-        }
+        const auto [outcome, remaining] = store->Consume(player, instance, count);
+        if (outcome != BackendStore::ConsumeOutcome::Consumed) throw Refusal{400, "ItemNotFound", kItemNotFound, "No such item with enough uses"};
         return {{"instanceId", instance}, {"remainingUses", remaining}};
     }
 
@@ -436,25 +445,15 @@ struct BackendServer::Impl {
         const std::string name = Text(body, "eventName");
         if (name.empty() || name.size() > kMaxKeyLength) throw InvalidParams("\"eventName\" must hold 1 to 128 characters");
         const json& eventBody = Member(body, "body", json::value_t::object);
-        Statement s(db, "INSERT INTO player_events (player_id, name, body, time) VALUES (?, ?, ?, ?)");
-        s.Bind(player).Bind(name).Bind(eventBody.dump()).Bind(Now()).Run();
-        return {{"eventId", std::to_string(sqlite3_last_insert_rowid(db))}};
+        return {{"eventId", std::to_string(store->AddEvent(player, name, eventBody.dump(), Now()))}};
     }
 
     // One device a player: a new registration replaces the last token.
     json RegisterAndroidPush(const std::string& player, const json& body) {
         const std::string token = Text(body, "deviceToken");
         if (token.empty() || token.size() > 4096) throw InvalidParams("\"deviceToken\" must hold 1 to 4096 characters");
-        Statement s(db, "INSERT INTO push_devices (player_id, token, updated) VALUES (?, ?, ?) "
-                        "ON CONFLICT(player_id) DO UPDATE SET token = excluded.token, updated = excluded.updated");
-        s.Bind(player).Bind(token).Bind(Now()).Run();
+        store->SetPushDevice(player, token, Now());
         return json::object();
-    }
-
-    std::string UserValue(const std::string& player, const std::string& key) {
-        Statement s(db, "SELECT value FROM user_data WHERE player_id = ? AND key = ?");
-        s.Bind(player).Bind(key);
-        return s.Step() ? s.TextAt(0) : std::string();
     }
 
     json Function(const std::string& player, const json& body) {
@@ -464,12 +463,11 @@ struct BackendServer::Impl {
         if (name == "PurchaseBonus") {
             const std::string bundle = Text(arguments, "bundleId");
             if (bundle.empty() || bundle.find(',') != std::string::npos) throw InvalidParams("\"bundleId\" must be a non-empty id without commas");
-            const std::string bought = UserValue(player, "BoughtBundles");
-            SetUserValue(player, "BoughtBundles", bought.empty() ? bundle : bought + "," + bundle);
+            store->AppendToList(player, "BoughtBundles", bundle);
             return {{"functionResult", {{"bundleId", bundle}}}};
         }
         if (name == "CouponRedeem") return {{"functionResult", RedeemCoupon(player, Text(arguments, "code"))}};
-        throw Refusal{400, "FunctionNotFound", kFunctionNotFound, "No function is named " + name.substr(0, kMaxKeyLength)};
+        throw Refusal{400, "FunctionNotFound", kFunctionNotFound, "No function is named " + Utf8Prefix(name, kMaxKeyLength)};
     }
 
     // The granted bundle's id; a refusal fails the call with a message whose last word is the
@@ -480,9 +478,7 @@ struct BackendServer::Impl {
         };
         for (const json& coupon : TitleList("coupons")) {
             if (!coupon.is_object() || coupon.value("code", json()) != json(code) || !coupon.value("bundleId", json()).is_string()) continue;
-            Statement used(db, "SELECT 1 FROM coupons_used WHERE player_id = ? AND code = ?");
-            used.Bind(player).Bind(code);
-            if (used.Step()) throw refuse("CodeAlreadyUsed");
+            if (store->CouponUsed(player, code)) throw refuse("CodeAlreadyUsed");
             const auto expires = coupon.find("expires");
             if (expires != coupon.end() && expires->is_number_integer() && expires->get<int64_t>() <= Now()) throw refuse("CodeExpired");
             const auto segments = coupon.find("segments");
@@ -493,9 +489,9 @@ struct BackendServer::Impl {
                     if (id.is_string() && std::find(mine.begin(), mine.end(), id.get<std::string>()) != mine.end()) eligible = true;
                 if (!eligible) throw refuse("NotEligible");
             }
-            Statement mark(db, "INSERT INTO coupons_used (player_id, code) VALUES (?, ?)");
-            mark.Bind(player).Bind(code).Run();
-            return coupon["bundleId"];
+            // Two redemptions side by side: only one of them marks it.
+            if (!store->UseCoupon(player, code)) throw refuse("CodeAlreadyUsed");
+            return coupon.at("bundleId");
         }
         throw refuse("InvalidCode");
     }
@@ -505,10 +501,8 @@ struct BackendServer::Impl {
 
     std::vector<std::string> FileNames(const std::string& player, const json& body) {
         const json& entity = Member(body, "entity", json::value_t::object);
-        Statement s(db, "SELECT entity_id FROM accounts WHERE player_id = ?");
-        s.Bind(player);
-        if (!s.Step() || Text(entity, "id") != s.TextAt(0))
-            throw Refusal{403, "NotAuthorized", kNotAuthorized, "The entity is not the session's player"};
+        const auto entityId = store->EntityOf(player);
+        if (!entityId || Text(entity, "id") != *entityId) throw Refusal{403, "NotAuthorized", kNotAuthorized, "The entity is not the session's player"};
         std::vector<std::string> names;
         const auto found = body.find("fileNames");
         if (found == body.end()) return names;
@@ -524,93 +518,65 @@ struct BackendServer::Impl {
     json InitiateUploads(const std::string& player, const json& body) {
         json details = json::array();
         for (const std::string& name : FileNames(player, body)) {
-            // A new upload of a file replaces one still pending.
-            const std::string token = RandomHex(32);
-            Statement s(db, "INSERT INTO pending_uploads (player_id, name, token_digest, content, expires) VALUES (?, ?, ?, NULL, ?) "
-                            "ON CONFLICT (player_id, name) DO UPDATE SET token_digest = excluded.token_digest, content = NULL, expires = excluded.expires");
-            s.Bind(player).Bind(name).Bind(Sha256(token)).Bind(Now() + kTransferSeconds).Run();
+            const int64_t expires = Now() + kTransferSeconds;
+            const std::string token = TransferAddress("upload", expires);
+            store->BeginUpload(player, name, Sha256(token), expires);
             details.push_back({{"fileName", name}, {"uploadUrl", std::string(kTransferPrefix) + token}});
         }
         return {{"uploadDetails", details}};
     }
 
     json AbortUploads(const std::string& player, const json& body) {
-        int aborted = 0;
-        for (const std::string& name : FileNames(player, body)) {
-            Statement s(db, "DELETE FROM pending_uploads WHERE player_id = ? AND name = ?");
-            s.Bind(player).Bind(name).Run();
-            aborted += sqlite3_changes(db);
-        }
-        if (aborted == 0) throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No upload of these files is pending"};
+        if (store->AbortUploads(player, FileNames(player, body)) == 0)
+            throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No upload of these files is pending"};
         return json::object();
     }
 
     json FinalizeUploads(const std::string& player, const json& body) {
-        const std::vector<std::string> names = FileNames(player, body);
-        Exec("BEGIN");
-        try {
-            for (const std::string& name : names) {
-                Statement s(db, "SELECT content FROM pending_uploads WHERE player_id = ? AND name = ? AND content IS NOT NULL");
-                s.Bind(player).Bind(name);
-                if (!s.Step()) throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No uploaded content waits for " + name};
-                Statement put(db, "INSERT INTO entity_files (player_id, name, content, updated) VALUES (?, ?, ?, ?) "
-                                  "ON CONFLICT (player_id, name) DO UPDATE SET content = excluded.content, updated = excluded.updated");
-                put.Bind(player).Bind(name).BindBlob(s.BlobAt(0)).Bind(Now()).Run();
-                Statement remove(db, "DELETE FROM pending_uploads WHERE player_id = ? AND name = ?");
-                remove.Bind(player).Bind(name).Run();
-            }
-            Exec("COMMIT");
-        } catch (...) {
-            Exec("ROLLBACK");
-            throw;
-        }
+        if (const auto missing = store->FinalizeUploads(player, FileNames(player, body), Now()))
+            throw Refusal{400, "NoEntityFileOperationPending", kNoFileOperationPending, "No uploaded content waits for " + *missing};
         return json::object();
     }
 
     json GetFiles(const std::string& player, const json& body) {
         FileNames(player, body);
         json files = json::object();
-        Statement s(db, "SELECT name, length(content) FROM entity_files WHERE player_id = ? ORDER BY name");
-        s.Bind(player);
-        while (s.Step()) {
-            const std::string token = RandomHex(32);
-            Statement t(db, "INSERT INTO download_tokens (token_digest, player_id, name, expires) VALUES (?, ?, ?, ?)");
-            t.Bind(Sha256(token)).Bind(player).Bind(s.TextAt(0)).Bind(Now() + kTransferSeconds).Run();
-            files[s.TextAt(0)] = {{"fileName", s.TextAt(0)}, {"size", s.IntAt(1)}, {"downloadUrl", std::string(kTransferPrefix) + token}};
+        for (const BackendStore::StoredFile& file : store->Files(player)) {
+            const int64_t expires = Now() + kTransferSeconds;
+            const std::string token = TransferAddress("download", expires);
+            store->AddDownload(Sha256(token), player, file.name, expires);
+            files[file.name] = {{"fileName", file.name}, {"size", file.size}, {"downloadUrl", std::string(kTransferPrefix) + token}};
         }
         return {{"files", files}};
     }
 
     json DeleteFiles(const std::string& player, const json& body) {
-        for (const std::string& name : FileNames(player, body)) {
-            Statement s(db, "DELETE FROM entity_files WHERE player_id = ? AND name = ?");
-            s.Bind(player).Bind(name).Run();
-        }
+        store->DeleteFiles(player, FileNames(player, body));
         return json::object();
     }
 
     BackendHttpAnswer Transfer(const std::string& method, const std::string& token, const std::string& body) {
         const auto refuse = [](int status, const std::string& message) { return BackendHttpAnswer{status, message}; };
+        if (method != "PUT" && method != "GET") return refuse(405, "Only PUT and GET");
         if (token.empty() || token.size() > 128) return refuse(404, "No such transfer");
+        // Signed by this server for this direction, and not expired, before the store is asked.
+        const bool put = method == "PUT";
+        if (token.size() != kTransferPayload + 64 || token.compare(0, 2, put ? "tu" : "td") != 0 ||
+            !key.Verify(put ? "upload" : "download", token.substr(0, kTransferPayload), token.substr(kTransferPayload)))
+            return refuse(403, "The transfer address's signature is not valid");
+        const auto expires = Seconds(token.substr(2, 12));
+        if (!expires || *expires < Now()) return refuse(410, "The transfer address has expired");
         const std::string digest = Sha256(token);
-        Exec("DELETE FROM pending_uploads WHERE expires < strftime('%s', 'now')");
-        Exec("DELETE FROM download_tokens WHERE expires < strftime('%s', 'now')");
+        PurgeNowAndThen();
         if (method == "PUT") {
             if (body.size() > kMaxFileBytes) return refuse(413, "The file is over 256 MiB");
-            Statement s(db, "UPDATE pending_uploads SET content = ? WHERE token_digest = ? AND content IS NULL");
-            s.BindBlob(body).Bind(digest).Run();
-            if (sqlite3_changes(db) == 0) return refuse(404, "No such transfer");
+            if (!store->PutUpload(digest, body, Now())) return refuse(404, "No such transfer: the address was used or replaced");
             return {200, ""};
         }
         if (method == "GET") {
-            Statement s(db, "SELECT f.content FROM download_tokens t JOIN entity_files f ON f.player_id = t.player_id AND f.name = t.name "
-                            "WHERE t.token_digest = ?");
-            s.Bind(digest);
-            if (!s.Step()) return refuse(404, "No such transfer");
-            BackendHttpAnswer answer{200, s.BlobAt(0)};
-            Statement used(db, "DELETE FROM download_tokens WHERE token_digest = ?");
-            used.Bind(digest).Run();
-            return answer;
+            std::optional<std::string> bytes = store->TakeDownload(digest, Now());
+            if (!bytes) return refuse(404, "No such transfer: the address was used");
+            return {200, std::move(*bytes)};
         }
         return refuse(405, "Only PUT and GET");
     }
@@ -620,6 +586,7 @@ struct BackendServer::Impl {
         if (path == "/login/google") return LoginPlatform(IdentityKind::Google, body, "serverAuthCode");
         if (path == "/login/facebook") return LoginPlatform(IdentityKind::Facebook, body, "accessToken");
         if (path == "/login/apple") return LoginPlatform(IdentityKind::Apple, body, "identityToken");
+        if (path == "/signin/local-token") return LocalToken(body);
         const std::string player = Authenticate(ticket);
         if (path == "/link/google") return Link(player, IdentityKind::Google, body, "serverAuthCode");
         if (path == "/link/facebook") return Link(player, IdentityKind::Facebook, body, "accessToken");
@@ -645,33 +612,52 @@ struct BackendServer::Impl {
     }
 };
 
-BackendServer::BackendServer(const std::string& databasePath, const std::string& titleJson) : impl_(std::make_unique<Impl>()) {
+BackendServer::BackendServer(std::unique_ptr<BackendStore> store, const std::string& titleJson, BackendServerOptions options)
+    : impl_(std::make_unique<Impl>()) {
+    if (!store) throw BackendServerError("no store");
+    if (options.key) impl_->key = *options.key;
+    impl_->clock = std::move(options.clock);
+    impl_->localSignIn = options.localSignIn;
+    impl_->onInternalError = std::move(options.onInternalError);
     if (!titleJson.empty()) {
         impl_->title = json::parse(titleJson, nullptr, false);
         if (!impl_->title.is_object()) throw BackendServerError("the title is not a JSON object");
     }
-    if (sqlite3_open_v2(databasePath.c_str(), &impl_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK)
-        throw BackendServerError("cannot open the database " + databasePath + ": " + sqlite3_errmsg(impl_->db));
-    sqlite3_busy_timeout(impl_->db, 2000);
-    impl_->Exec(kSchema);
+    impl_->store = std::move(store);
 }
+
+BackendServer::BackendServer(const std::string& databasePath, const std::string& titleJson)
+    : BackendServer(OpenSqlite(databasePath), titleJson, {}) {}
+
+std::optional<std::string> BackendServer::VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) const {
+    const auto user = impl_->PlatformUser(kind, credential);
+    if (user.index() == 1) return std::nullopt;
+    return std::get<0>(user);
+}
+
+std::string BackendServer::MintLocalSignInToken(LocalSignIn platform, const std::string& user) const { return impl_->MintLocalToken(platform, user); }
+
+BackendStore::Figures BackendServer::StoreCounts() const { return impl_->store->Counts(); }
 
 BackendServer::~BackendServer() = default;
 
 BackendHttpAnswer BackendServer::Handle(const std::string& path, const std::string& body, const std::string& sessionTicket) {
     const auto refuse = [](const Refusal& refusal) {
-        return BackendHttpAnswer{refusal.status, json{{"error", refusal.error}, {"errorCode", refusal.code}, {"errorMessage", refusal.message}}.dump()};
+        return BackendHttpAnswer{refusal.status, json{{"error", refusal.error}, {"errorCode", refusal.code}, {"errorMessage", refusal.message}}.dump(
+                                                     -1, ' ', false, json::error_handler_t::replace)};
     };
     if (body.size() > kMaxBodyBytes) return refuse({413, "RequestTooLarge", kRequestTooLarge, "The request body is over 1 MiB"});
     if (!IsOperation(path)) return refuse({404, "UnknownOperation", kUnknownOperation, "No such operation"});
     const json request = body.empty() ? json::object() : json::parse(body, nullptr, false);
     if (!request.is_object()) return refuse(InvalidParams("The body is not a JSON object"));
     if (!WithinDepth(request, 32)) return refuse(InvalidParams("The body nests too deeply"));
-    std::lock_guard<std::mutex> lock(impl_->mutex);
     try {
-        return {200, json{{"data", impl_->Dispatch(path, request, sessionTicket)}}.dump()};
+        return {200, json{{"data", impl_->Dispatch(path, request, sessionTicket)}}.dump(-1, ' ', false, json::error_handler_t::replace)};
     } catch (const Refusal& refusal) {
         return refuse(refusal);
+    } catch (const std::exception& e) {
+        impl_->Report(path, e.what());
+        return refuse({500, "InternalServerError", 1, "The request could not be handled"});
     } catch (...) {
         return refuse({500, "InternalServerError", 1, "The request could not be handled"});
     }
@@ -683,9 +669,11 @@ bool BackendServer::IsTransfer(const std::string& path) {
 
 BackendHttpAnswer BackendServer::HandleTransfer(const std::string& method, const std::string& path, const std::string& body) {
     if (!IsTransfer(path)) return {404, "No such transfer"};
-    std::lock_guard<std::mutex> lock(impl_->mutex);
     try {
         return impl_->Transfer(method, path.substr(std::char_traits<char>::length(kTransferPrefix)), body);
+    } catch (const std::exception& e) {
+        impl_->Report("a transfer", e.what());
+        return {500, "The transfer could not be handled"};
     } catch (...) {
         return {500, "The transfer could not be handled"};
     }

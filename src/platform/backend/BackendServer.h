@@ -1,21 +1,29 @@
 #pragma once
 // The local game backend's request handler: the operations of the backend client (BackendClient)
-// answered over a SQLite database and a title description. The program airport_backend
-// (apps/backend) serves it over HTTP; the client's in-process transport calls it directly over an
-// in-memory database, so that the game and its tests run offline.
+// answered over a store (BackendStore: SQLite, the default, or PostgreSQL) and a title
+// description. The program airport_backend (apps/backend) serves it over HTTP; the client's
+// in-process transport calls it directly over an in-memory database, so that the game and its
+// tests run offline.
 //
 // A request is an operation path, a JSON body and the session ticket (empty for the logins); the
 // answer an HTTP status and a JSON body: {"data": ...} or {"error", "errorCode", "errorMessage"}.
 // The handler checks the ticket on every call but the logins, and every call reaches only the
-// ticket's own player. Tickets are random, kept only as their SHA-256 digest; platform codes and
-// tokens are verified (VerifyPlatformIdentity) and never stored or logged in the clear. Every SQL
-// value is bound. Bodies over kMaxBodyBytes are refused. Thread-safe: one call at a time.
+// ticket's own player. The server signs what it hands out with its own key (BackendKey): session
+// tickets, the local sign-ins' tokens and transfer addresses carry their expiry and an
+// HMAC-SHA-256, checked on every use before the store is asked, and the store keeps only their
+// SHA-256 digests. Platform codes and tokens are verified (VerifyPlatformIdentity) and never
+// stored or logged in the clear. Every SQL value is bound. Bodies over kMaxBodyBytes are refused.
+// Thread-safe: calls run side by side as far as the store serves them so.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/backend/BackendKey.h"
+#include "platform/backend/BackendStore.h"
 
 namespace airport::platform {
 
@@ -28,6 +36,17 @@ struct BackendHttpAnswer {
 class BackendServerError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+struct BackendServerOptions {
+    // The signing key (a fresh random one for this process without).
+    std::optional<BackendKey> key;
+    // Unix seconds (the system clock without): tests move time with it.
+    std::function<int64_t()> clock;
+    // Whether "/signin/local-token" hands out the local sign-ins' tokens (see VerifyPlatformIdentity).
+    bool localSignIn = true;
+    // Told of each request that failed inside the server (a store error), from the request's thread.
+    std::function<void(const std::string&)> onInternalError;
 };
 
 class BackendServer {
@@ -55,8 +74,10 @@ public:
     static constexpr std::size_t kMaxFileBytes = 256u * 1024 * 1024;
     static constexpr const char* kTransferPrefix = "/transfer/";
 
-    // databasePath: a file (created when missing) or ":memory:"; titleJson: the title's catalogue,
-    // news, experiments, segments and coupons ("" for an empty title). Throws BackendServerError.
+    // store: where the server keeps its players; titleJson: the title's catalogue, news,
+    // experiments, segments and coupons ("" for an empty title). Throws BackendServerError.
+    BackendServer(std::unique_ptr<BackendStore> store, const std::string& titleJson, BackendServerOptions options = {});
+    // Over a SQLite store: databasePath a file (created when missing) or ":memory:".
     BackendServer(const std::string& databasePath, const std::string& titleJson);
     ~BackendServer();
     BackendServer(const BackendServer&) = delete;
@@ -72,9 +93,16 @@ public:
     BackendHttpAnswer HandleTransfer(const std::string& method, const std::string& path, const std::string& body);
 
     // The platform user a code or token stands for; none when it does not prove one. The one
-    // place a real platform verification replaces: today it takes the local sign-ins' tokens.
+    // place a real platform verification replaces: today it takes the local sign-ins' tokens,
+    // which this server signs itself ("/signin/local-token", asked by the local sign-in stand-ins
+    // in place of the platform's sign-in service), good for ten minutes (a Google code once).
+    // Tokens of the old unsigned form ("lgs1." and "lsn1.") are refused.
     enum class IdentityKind { Google, Facebook, Apple, GameCenter };
-    static std::optional<std::string> VerifyPlatformIdentity(IdentityKind kind, const std::string& credential);
+    std::optional<std::string> VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) const;
+    enum class LocalSignIn { Games, Social };
+    // A token for a local sign-in's user, as "/signin/local-token" gives it.
+    std::string MintLocalSignInToken(LocalSignIn platform, const std::string& user) const;
+    BackendStore::Figures StoreCounts() const;
 
 private:
     struct Impl;

@@ -39,8 +39,12 @@ void LocalGamesService::Authenticate(bool silent, std::function<void(GamesSignIn
             return;
         }
         user_ = user;
-        code_ = LocalSignInTokens::Make(LocalSignInPlatform::Games, *user);
-        if (onStatus) onStatus(GamesSignInStatus::Success);
+        code_.clear();
+        LocalSignInTokens::Request(LocalSignInPlatform::Games, *user, [this, alive, onStatus](std::string code) {
+            if (alive.expired()) return;
+            code_ = std::move(code);
+            if (onStatus) onStatus(GamesSignInStatus::Success);
+        });
     });
 }
 
@@ -53,9 +57,15 @@ void LocalGamesService::RequestServerAuthCode(bool, std::function<void(std::opti
     std::weak_ptr<bool> alive = alive_;
     rx::Scheduler::MainThread().Schedule([this, alive, onCode = std::move(onCode)] {
         if (alive.expired()) return;
-        std::optional<std::string> code;
-        if (user_) code = code_ = LocalSignInTokens::Make(LocalSignInPlatform::Games, *user_);
-        if (onCode) onCode(code);
+        if (!user_) {
+            if (onCode) onCode(std::nullopt);
+            return;
+        }
+        LocalSignInTokens::Request(LocalSignInPlatform::Games, *user_, [this, alive, onCode](std::string code) {
+            if (alive.expired()) return;
+            code_ = code;
+            if (onCode) onCode(std::move(code));
+        });
     });
 }
 

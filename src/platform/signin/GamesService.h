@@ -5,7 +5,8 @@
 // LocalGamesService stands in for it on this machine: it answers on the next frame (never inside
 // the call). An authentication that may prompt signs in the local games service's user
 // (LocalSignInStore); one that never prompts succeeds only while a user is remembered. Each server
-// authorisation code is a fresh one-time local token (LocalSignInTokens).
+// authorisation code is a fresh one-time token the backend signs (LocalSignInTokens): the
+// authentication answers once it is here.
 #include <functional>
 #include <memory>
 #include <optional>

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
+#include <memory>
 
 #include "base/RuntimeRegistry.h"
+#include "platform/backend/BackendClient.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 
@@ -15,7 +15,6 @@ namespace airport::platform {
 namespace {
 
 const char* Key(LocalSignInPlatform platform) { return platform == LocalSignInPlatform::Games ? "games" : "social"; }
-const char* Prefix(LocalSignInPlatform platform) { return platform == LocalSignInPlatform::Games ? "lgs1." : "lsn1."; }
 
 constexpr size_t kMaxFileBytes = 64 * 1024;
 constexpr size_t kMaxUserLength = 64;
@@ -75,32 +74,6 @@ void WriteFile(const nlohmann::json& json) {
 
 bool ValidUser(const std::string& user) { return !user.empty() && user.size() <= kMaxUserLength; }
 
-std::string Hex(const std::string& text) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-std::optional<std::string> Unhex(const std::string& text) {
-    if (text.size() % 2 != 0) return std::nullopt;
-    auto value = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        return -1;
-    };
-    std::string out;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        const int high = value(text[i]);
-        const int low = value(text[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-    }
-    return out;
-}
-
 }  // namespace
 
 std::optional<std::string> LocalSignInStore::User(LocalSignInPlatform platform) {
@@ -124,21 +97,14 @@ void LocalSignInStore::Forget(LocalSignInPlatform platform) {
     WriteFile(json);
 }
 
-std::string LocalSignInTokens::Make(LocalSignInPlatform platform, const std::string& user) {
-    std::random_device device;
-    std::ostringstream nonce;
-    for (int i = 0; i < 4; ++i) nonce << std::hex << device();
-    return std::string(Prefix(platform)) + Hex(user) + "." + nonce.str();
-}
-
-std::optional<std::string> LocalSignInTokens::Verify(LocalSignInPlatform platform, const std::string& token) {
-    const std::string prefix = Prefix(platform);
-    if (token.size() > 512 || token.rfind(prefix, 0) != 0) return std::nullopt;
-    const size_t dot = token.find('.', prefix.size());
-    if (dot == std::string::npos || dot + 1 >= token.size()) return std::nullopt;
-    std::optional<std::string> user = Unhex(token.substr(prefix.size(), dot - prefix.size()));
-    if (!user || !ValidUser(*user)) return std::nullopt;
-    return user;
+void LocalSignInTokens::Request(LocalSignInPlatform platform, const std::string& user, std::function<void(std::string)> onToken) {
+    auto shared = std::make_shared<std::function<void(std::string)>>(std::move(onToken));
+    BackendClient::RequestLocalSignInToken(Key(platform), user, [shared](const std::string& token) {
+        if (*shared) (*shared)(token);
+    }, [shared](const BackendError& error) {
+        engine::Debug::LogWarning("[SignIn] The backend gave no sign-in token: " + error.GenerateErrorReport());
+        if (*shared) (*shared)(std::string());
+    });
 }
 
 }  // namespace airport::platform

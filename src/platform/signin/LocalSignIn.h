@@ -5,10 +5,11 @@
 // platform without a member has no user). An interactive sign-in signs in the user named there,
 // else "player"; a silent one succeeds only while a user is remembered.
 //
-// Their codes and tokens are opaque texts made fresh for each sign-in ("lgs1." / "lsn1.", the user
-// and a random part): the local backend takes them as proof of that platform user
-// (LocalSignInTokens::Verify, the one function a real verification replaces). They are never
-// written to the file or the log. Main thread only.
+// Their codes and tokens come fresh for each sign-in from the backend itself, which signs them with
+// its own key and takes them back as proof of that platform user (BackendServer's
+// VerifyPlatformIdentity, the one function a real verification replaces): nobody can make one
+// for a user without the server. They are never written to the file or the log. Main thread only.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,9 +31,10 @@ public:
 
 class LocalSignInTokens {
 public:
-    static std::string Make(LocalSignInPlatform platform, const std::string& user);
-    // The platform user a token stands for, or none when it is not one of the local sign-ins'.
-    static std::optional<std::string> Verify(LocalSignInPlatform platform, const std::string& token);
+    // Asks the backend (BackendClient's transport) for a token of the user. `onToken` gets it on
+    // the main thread, later; "" when the backend gave none (a warning says why): the sign-in
+    // stands, and the backend refuses the empty token at the login.
+    static void Request(LocalSignInPlatform platform, const std::string& user, std::function<void(std::string)> onToken);
 };
 
 }  // namespace airport::platform

@@ -33,8 +33,18 @@ void LocalSocialSdk::Init(std::function<void()> onInitComplete) {
     std::weak_ptr<bool> alive = alive_;
     airport::rx::Scheduler::MainThread().Schedule([this, alive, onInitComplete = std::move(onInitComplete)] {
         if (alive.expired()) return;
-        initialized_ = true;
-        if (onInitComplete) onInitComplete();
+        EnsureSession();
+        const auto complete = [this, alive, onInitComplete] {
+            if (alive.expired()) return;
+            initialized_ = true;
+            if (onInitComplete) onInitComplete();
+        };
+        if (!user_) return complete();
+        LocalSignInTokens::Request(LocalSignInPlatform::Social, *user_, [this, alive, complete](std::string token) {
+            if (alive.expired()) return;
+            token_ = std::move(token);
+            complete();
+        });
     });
 }
 
@@ -50,7 +60,6 @@ void LocalSocialSdk::EnsureSession() const {
     if (sessionLoaded_) return;
     sessionLoaded_ = true;
     user_ = LocalSignInStore::User(LocalSignInPlatform::Social);
-    if (user_) token_ = LocalSignInTokens::Make(LocalSignInPlatform::Social, *user_);
 }
 
 void LocalSocialSdk::LogInWithReadPermissions(const std::vector<std::string>& permissions, std::function<void(const LoginResult&)> callback) {
@@ -62,8 +71,12 @@ void LocalSocialSdk::LogInWithReadPermissions(const std::vector<std::string>& pe
         LocalSignInStore::Remember(LocalSignInPlatform::Social, user);
         sessionLoaded_ = true;
         user_ = user;
-        token_ = LocalSignInTokens::Make(LocalSignInPlatform::Social, user);
-        if (callback) callback(LoginResult{"", false, "{\"granted\":true}"});
+        token_.clear();
+        LocalSignInTokens::Request(LocalSignInPlatform::Social, user, [this, alive, callback](std::string token) {
+            if (alive.expired()) return;
+            token_ = std::move(token);
+            if (callback) callback(LoginResult{"", false, "{\"granted\":true}"});
+        });
     });
 }
 
@@ -88,12 +101,15 @@ void LocalSocialSdk::RefreshCurrentAccessToken(std::function<void(const AccessTo
     airport::rx::Scheduler::MainThread().Schedule([this, alive, callback = std::move(callback)] {
         if (alive.expired()) return;
         EnsureSession();
-        AccessTokenRefreshResult result;
-        if (user_)
-            token_ = LocalSignInTokens::Make(LocalSignInPlatform::Social, *user_);
-        else
-            result.error = "No user is logged in";
-        if (callback) callback(result);
+        if (!user_) {
+            if (callback) callback(AccessTokenRefreshResult{"No user is logged in", ""});
+            return;
+        }
+        LocalSignInTokens::Request(LocalSignInPlatform::Social, *user_, [this, alive, callback](std::string token) {
+            if (alive.expired()) return;
+            token_ = std::move(token);
+            if (callback) callback(AccessTokenRefreshResult{});
+        });
     });
 }
 

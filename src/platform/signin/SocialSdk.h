@@ -5,7 +5,9 @@
 // LocalSocialSdk stands in for the SDK on this machine: initialisation and every sign-in answer on
 // the next frame (never inside the call); a deferred link is never found; events and switches are
 // kept for whoever reads them. Its login signs in the local social network's user
-// (LocalSignInStore), and its access token is a fresh local token (LocalSignInTokens).
+// (LocalSignInStore), and its access token is a fresh token the backend signs (LocalSignInTokens),
+// asked for at initialisation (for a remembered user), at each login and at each refresh, each of
+// which answers once it is here.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -17,7 +17,6 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTransport.h"
-#include "platform/signin/LocalSignIn.h"
 #include "support/TempFolder.h"
 
 namespace airport::platform {
@@ -64,13 +63,16 @@ Answer<BackendLoginResult> GoogleLogin(const std::string& code) {
 Answer<BackendEmptyResult> LinkGoogle(const std::string& code, bool force) {
     return Call<BackendEmptyResult>([&](auto done, auto fail) { Client::LinkGoogle(code, force, done, fail); });
 }
-std::string GamesCode(const std::string& user) { return LocalSignInTokens::Make(LocalSignInPlatform::Games, user); }
+BackendServer* current = nullptr;
+// A games-service code as the local sign-in gets it from the server.
+std::string GamesCode(const std::string& user) { return current->MintLocalSignInToken(BackendServer::LocalSignIn::Games, user); }
 
 class BackendServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         server = std::make_shared<BackendServer>((folder.Path() / "backend.db").string(), kTitle);
         Client::SetTransport(std::make_shared<InProcessTransport>(server));
+        current = server.get();
     }
     TempFolder folder;
     std::shared_ptr<BackendServer> server;
@@ -227,6 +229,18 @@ TEST_F(BackendServerTest, PlayerEventsAreStoredForTheirPlayerAndEveryCallChecksT
         EXPECT_EQ(answer.status, status);
         EXPECT_TRUE(nlohmann::json::parse(answer.body).contains("errorCode"));
     }
+}
+
+TEST_F(BackendServerTest, AnUnknownFunctionsLongNameIsCutAtACharacterBoundaryInItsRefusal) {
+    const std::string ticket = nlohmann::json::parse(server->Handle("/login/device", R"({"deviceId":"d","createAccount":true})", "").body)["data"]["sessionTicket"];
+    // 127 bytes, then a two-byte character across the 128th: the cut keeps the message valid UTF-8.
+    const std::string name = std::string(127, 'a') + "\xc3\xa9" + "tail";
+    const BackendHttpAnswer answer = server->Handle("/functions", nlohmann::json{{"functionName", name}}.dump(), ticket);
+    EXPECT_EQ(answer.status, 400);
+    const nlohmann::json body = nlohmann::json::parse(answer.body, nullptr, false);
+    ASSERT_TRUE(body.is_object()) << answer.body;
+    EXPECT_EQ(body["errorCode"], BackendServer::kFunctionNotFound);
+    EXPECT_EQ(body["errorMessage"], "No function is named " + std::string(127, 'a'));
 }
 
 TEST(BackendClientWithoutLogin, CallsThatNeedASessionFailOnALaterFrame) {

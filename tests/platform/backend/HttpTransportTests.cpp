@@ -22,6 +22,7 @@
 
 #include "engine/EngineLoop.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendHttpServer.h"
 #include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTransport.h"
 
@@ -237,33 +238,18 @@ namespace {
 // The backend's handler served over HTTP as airport_backend serves it, operations and transfers.
 class HandlerServer {
 public:
-    HandlerServer() : backend_(":memory:", "") {
-        server_.set_payload_max_length(BackendServer::kMaxFileBytes);
-        server_.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            const BackendHttpAnswer answer = backend_.Handle(request.path, request.body, request.get_header_value("X-Session-Ticket"));
-            response.status = answer.status;
-            response.set_content(answer.body, "application/json");
-        });
-        const auto transfer = [this](const httplib::Request& request, httplib::Response& response) {
-            const BackendHttpAnswer answer = backend_.HandleTransfer(request.method, request.path, request.body);
-            response.status = answer.status;
-            response.set_content(answer.body, "application/octet-stream");
-        };
-        server_.Put(R"(/transfer/.*)", transfer);
-        server_.Get(R"(/transfer/.*)", transfer);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    HandlerServer() : backend_(":memory:", ""), server_(backend_, BackendHttpOptions{}) {
+        thread_ = std::thread([this] { server_.Run(); });
     }
     ~HandlerServer() {
-        server_.stop();
+        server_.Stop();
         thread_.join();
     }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(server_.Port()); }
 
 private:
     BackendServer backend_;
-    httplib::Server server_;
-    int port_ = 0;
+    BackendHttpServer server_;
     std::thread thread_;
 };
 

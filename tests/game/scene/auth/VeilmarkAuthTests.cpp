@@ -57,7 +57,7 @@ protected:
     // The account a fresh Google code of "alice" logs in to.
     std::string AliceAccount() {
         std::string player;
-        BackendClient::LoginWithGoogle(platform::LocalSignInTokens::Make(platform::LocalSignInPlatform::Games, "alice"), false,
+        BackendClient::LoginWithGoogle(server->MintLocalSignInToken(platform::BackendServer::LocalSignIn::Games, "alice"), false,
                                        [&](const platform::BackendLoginResult& result) { player = result.playerId; }, nullptr);
         Frames();
         return player;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, ConflictChoice, ::testing::Values(Choice::Keep
 
 TEST_F(TwoDevices, AUsedGoogleCodeIsReplacedByANewOneAndTheLinkGoesThrough) {
     const std::string playerA = StartDevice(a, "device-a");
-    const std::string code = platform::LocalSignInTokens::Make(platform::LocalSignInPlatform::Games, "alice");
+    const std::string code = server->MintLocalSignInToken(platform::BackendServer::LocalSignIn::Games, "alice");
     BackendClient::LoginWithGoogle(code, false, nullptr, nullptr);  // spends the code (no account yet)
     Frames();
     BackendClient::LoginWithDevice("device-a", true, nullptr, nullptr);

@@ -12,6 +12,9 @@
 #include "engine/EngineLoop.h"
 #include "engine/PlayerPrefs.h"
 #include "game/services/backend/Auth.h"
+#include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendServer.h"
+#include "platform/backend/BackendTransport.h"
 #include "platform/signin/GamesService.h"
 #include "platform/signin/LocalSignIn.h"
 #include "platform/signin/SocialSdk.h"
@@ -23,7 +26,13 @@ namespace {
 using engine::testing::TempFolder;
 using platform::LocalSignInPlatform;
 using platform::LocalSignInStore;
-using platform::LocalSignInTokens;
+
+// The user the in-process backend finds in a local sign-in's token.
+std::optional<std::string> TokenUser(platform::BackendServer::IdentityKind kind, const std::string& token) {
+    return dynamic_cast<platform::InProcessTransport&>(platform::BackendClient::Transport()).Server().VerifyPlatformIdentity(kind, token);
+}
+constexpr auto kGames = platform::BackendServer::IdentityKind::Google;
+constexpr auto kSocial = platform::BackendServer::IdentityKind::Facebook;
 using Tessarind::Auth;
 using Tessarind::AuthenticationPlatform;
 
@@ -61,7 +70,7 @@ TEST_F(AuthTest, TheAutomaticSignInFollowsTheRememberedPlatform) {
     auto games = Watch(Auth::Instance().AutoSignIn(false));
     engine::PlayerPrefs::SetInt(Auth::LastAuthenticationKey, 300);
     auto social = Watch(Auth::Instance().AutoSignIn(false));
-    engine::EngineLoop::Step(2);
+    engine::EngineLoop::Step(5);
     EXPECT_FALSE(games->value);
     try {
         std::rethrow_exception(games->error);
@@ -78,20 +87,23 @@ TEST_F(AuthTest, TheAutomaticSignInFollowsTheRememberedPlatform) {
     TempFolder::Write(folder.Path() / "LocalSignIn.json", R"({"games": "ann", "social": "bob"})");
     platform::GamesService::Set(nullptr);
     QuenbyFacebook::SocialSdk::Set(nullptr);
+    // As at start-up, the SDK is initialised first (it then fetches the remembered user's token).
+    QuenbyFacebook::SocialSdk::Current().Init(nullptr);
+    engine::EngineLoop::Step(5);
     engine::PlayerPrefs::SetInt(Auth::LastAuthenticationKey, 100);
     games = Watch(Auth::Instance().AutoSignIn(false));
     engine::PlayerPrefs::SetInt(Auth::LastAuthenticationKey, 300);
     social = Watch(Auth::Instance().AutoSignIn(false));
-    engine::EngineLoop::Step(2);
+    engine::EngineLoop::Step(5);
     ASSERT_TRUE(games->value);
     const auto& credentials = std::get<Tessarind::GooglePlayGamesCredentials>(games->value->second);
     EXPECT_EQ(credentials.Username, "ann");
-    EXPECT_EQ(LocalSignInTokens::Verify(LocalSignInPlatform::Games, credentials.ServerAuthToken), "ann");
+    EXPECT_EQ(TokenUser(kGames, credentials.ServerAuthToken), "ann");
     ASSERT_TRUE(social->value);
     EXPECT_EQ(social->value->first, AuthenticationPlatform::Facebook);
-    EXPECT_EQ(LocalSignInTokens::Verify(LocalSignInPlatform::Social, std::get<std::string>(social->value->second)), "bob");
+    EXPECT_EQ(TokenUser(kSocial, std::get<std::string>(social->value->second)), "bob");
     // A token of one platform is no proof on the other.
-    EXPECT_FALSE(LocalSignInTokens::Verify(LocalSignInPlatform::Social, credentials.ServerAuthToken));
+    EXPECT_FALSE(TokenUser(kSocial, credentials.ServerAuthToken));
 
     // Apple fails at the call; an unknown value is out of range.
     engine::PlayerPrefs::SetInt(Auth::LastAuthenticationKey, 200);
@@ -112,7 +124,7 @@ TEST_F(AuthTest, AnInteractiveSignInRecordsThePlatformBeforeTheCallerHearsAndIsR
         seen = Auth::Instance().CurrentAuthentication().Value();
         stored = engine::PlayerPrefs::GetInt(Auth::LastAuthenticationKey);
     });
-    engine::EngineLoop::Step(2);
+    engine::EngineLoop::Step(5);
     EXPECT_EQ(seen, AuthenticationPlatform::GooglePlayGames);
     EXPECT_EQ(stored, 100);
     EXPECT_EQ(Auth::Instance().UserId().Value(), "games-player");
@@ -126,7 +138,7 @@ TEST_F(AuthTest, AnInteractiveSignInRecordsThePlatformBeforeTheCallerHearsAndIsR
     // A new run (a new service) signs in silently.
     platform::GamesService::Set(nullptr);
     auto again = Watch(Auth::Instance().QuickSignInWithGoogle());
-    engine::EngineLoop::Step(2);
+    engine::EngineLoop::Step(5);
     ASSERT_TRUE(again->value);
     EXPECT_TRUE(again->completed);
 
@@ -146,10 +158,10 @@ TEST_F(AuthTest, TheSocialSignInAsksItsPermissionsInOrderAndADroppedStreamIgnore
     auto social = Watch(Auth::Instance().SignInWithFacebook(Tessarind::FacebookPermissions::UserFriends | Tessarind::FacebookPermissions::MinimumSignIn));
     auto cancelled = Watch(Auth::Instance().GetAnotherGoogleServerAuthCode(false), &subscription);
     subscription.Dispose();
-    engine::EngineLoop::Step(2);
+    engine::EngineLoop::Step(5);
     EXPECT_EQ(sdk->LastPermissions(), (std::vector<std::string>{"public_profile", "email", "user_friends"}));
     ASSERT_TRUE(social->value);
-    EXPECT_EQ(LocalSignInTokens::Verify(LocalSignInPlatform::Social, *social->value), "cat");
+    EXPECT_EQ(TokenUser(kSocial, *social->value), "cat");
     EXPECT_EQ(Auth::Instance().CurrentAuthentication().Value(), AuthenticationPlatform::Facebook);
     EXPECT_EQ(Auth::Instance().Username().Value(), "cat");
     EXPECT_FALSE(cancelled->value);
@@ -164,7 +176,7 @@ TEST_F(AuthTest, AnUnreadableSignInFileRemembersNoUser) {
         EXPECT_EQ(LocalSignInStore::InteractiveUser(LocalSignInPlatform::Games), "player");
     }
     for (const char* token : {"", "lgs1.", "lgs1.zz.1", "lgs1.616e6e", "lsn1.616e6e.1"})
-        EXPECT_FALSE(LocalSignInTokens::Verify(LocalSignInPlatform::Games, token)) << token;
+        EXPECT_FALSE(TokenUser(kGames, token)) << token;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/backend/BackendTransport.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "platform/signin/LocalSignIn.h"
+#include "platform/signin/SocialSdk.h"
 #include "support/TempFolder.h"
 
 namespace airport {
@@ -84,12 +85,16 @@ TEST_F(PlayFabManagerTest, WithoutARememberedPlatformTheDeviceLogsInAndTheSameDe
     EXPECT_EQ(manager->PlayerPlayFabId().Value(), player);
     EXPECT_EQ(TempFolder::Read(folder.Path() / "DeviceId").size(), 33u);
     // No ticket, code or token in the log.
-    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find("lgs1."), std::string::npos);
+    for (const auto& entry : log.Entries())
+        for (const char* secret : {"lgs1.", "lgs2.", "st1."}) EXPECT_EQ(entry.message.find(secret), std::string::npos) << secret;
 }
 
 TEST_F(PlayFabManagerTest, AFailedLoginEndsTheLoginStreamForGoodAndALaterLoginStillSucceeds) {
     // The social network remembers a user whom no account has linked: the backend refuses.
     TempFolder::Write(folder.Path() / "LocalSignIn.json", R"({"social": "bob"})");
+    // As at start-up, the SDK is initialised first (it then fetches the remembered user's token).
+    QuenbyFacebook::SocialSdk::Current().Init(nullptr);
+    Frames();
     engine::PlayerPrefs::SetInt(Tessarind::Auth::LastAuthenticationKey, 300);
     int errors = 0;
     std::exception_ptr ended;
@@ -129,13 +134,13 @@ TEST_F(PlayFabManagerTest, ThePlatformLoginReachesTheLinkedAccount) {
     Frames();
     const std::string player = manager->PlayerPlayFabId().Value();
     bool linked = false;
-    PlayFabManager::LinkGoogleAccount(platform::LocalSignInTokens::Make(platform::LocalSignInPlatform::Games, "ann"), [&linked] { linked = true; }, nullptr, false);
+    PlayFabManager::LinkGoogleAccount(dynamic_cast<platform::InProcessTransport&>(platform::BackendClient::Transport()).Server().MintLocalSignInToken(platform::BackendServer::LocalSignIn::Games, "ann"), [&linked] { linked = true; }, nullptr, false);
     Frames();
     ASSERT_TRUE(linked);
     TempFolder::Write(folder.Path() / "LocalSignIn.json", R"({"games": "ann"})");
     engine::PlayerPrefs::SetInt(Tessarind::Auth::LastAuthenticationKey, 100);
     manager->Login();
-    Frames(6);
+    Frames(10);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[Auth] Login with Google"));
     EXPECT_EQ(manager->PlayerPlayFabId().Value(), player);
     EXPECT_EQ(Tessarind::Auth::Instance().CurrentAuthentication().Value(), Tessarind::AuthenticationPlatform::GooglePlayGames);
