@@ -376,7 +376,8 @@ TEST(CloudSaveFiles, NamesAndTheServerKeepsEachPlayersFilesToThemselves) {
     const std::string download = files["data"]["files"]["UserSave.zip"]["downloadUrl"];
     EXPECT_EQ(server.HandleTransfer("GET", download, "").body, "bytes");
     EXPECT_EQ(server.HandleTransfer("GET", download, "").status, 404) << "a download address serves once";
-    EXPECT_EQ(server.HandleTransfer("GET", "/transfer/guess", "").status, 404);
+    // A guessed address carries no signature of the server's: refused before any file is looked up.
+    EXPECT_EQ(server.HandleTransfer("GET", "/transfer/guess", "").status, 403);
 }
 
 }  // namespace
