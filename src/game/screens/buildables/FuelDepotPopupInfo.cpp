@@ -36,6 +36,7 @@
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/equipment/EngineEquipmentAoE.h"
 #include "game/simulation/equipment/EngineFuelDepot.h"
+#include "game/simulation/core/FuelOrderDelivery.h"
 #include "platform/localization/Localization.h"
 #include "platform/tweening/Ease.h"
 #include "platform/tweening/Tween.h"
@@ -75,7 +76,7 @@ std::string Grouped(int64_t value) { return NumberFormat::Format(value, "n0", Cu
 const OrderDeliveryManager* Delivery() { return OrderDeliveryManager::Instance(); }
 int64_t PricePerUnit() { return Delivery() ? Delivery()->RefuelPricePerFuelUnit() : 0; }
 int64_t OrderDuration() { return Delivery() ? Delivery()->OrderDurationInSeconds() : 0; }
-bool Pending() { return !PlayerOrderData::FuelIsNullEmpty(); }
+bool Pending() { return !FuelOrderDelivery::FuelIsNullEmpty(); }
 // Seconds until the pending order's delivery; 0 with no order row at all.
 int64_t Remaining() {
     const std::shared_ptr<FuelOrderRow>& order = PlayerOrderData::CurrentFuelOrder().Value();
@@ -256,7 +257,7 @@ bool FuelDepotPopupInfo::CreateFuelOrder() {
         engine::Debug::LogError("[FuelDepotPopupInfo] The order's price passes the largest price an order can hold: " + std::to_string(price));
         return false;
     }
-    if (!PlayerOrderData::CreateFuelOrder(static_cast<int32_t>(quantity), Now() + OrderDuration(), static_cast<int32_t>(price))) return false;
+    if (!FuelOrderDelivery::CreateFuelOrder(static_cast<int32_t>(quantity), Now() + OrderDuration(), static_cast<int32_t>(price))) return false;
     DisplayCurrentFuelOrder();
     return true;
 }
@@ -314,7 +315,7 @@ void FuelDepotPopupInfo::Update() {
     SetText(_acceptOrder, Localization::Translate(kFreeKey));
 }
 
-void FuelDepotPopupInfo::DeliverNow() { PlayerOrderData::DeliverOrder(GameEngine::GetTime(), false); }
+void FuelDepotPopupInfo::DeliverNow() { FuelOrderDelivery::DeliverOrder(GameEngine::GetTime(), false); }
 
 void FuelDepotPopupInfo::InstantRefill() {
     const int32_t cost = Utils::GetSpeedUpCost(static_cast<double>(std::max<int64_t>(0, Remaining())));

@@ -15,6 +15,7 @@
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/equipment/EngineFuelDepot.h"
 #include "game/simulation/history/PlayerHistoryData.h"
+#include "game/simulation/core/FuelOrderDelivery.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -70,7 +71,7 @@ void FuelOrderPopup::OpenActions() {
 
 bool FuelOrderPopup::CreateOrder() {
     if (_quantity <= 0) return false;
-    if (!PlayerOrderData::CreateFuelOrder(_quantity, Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp() + _delivery, _price)) return false;
+    if (!FuelOrderDelivery::CreateFuelOrder(_quantity, Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp() + _delivery, _price)) return false;
     if (_fuelDepotPopup) _fuelDepotPopup->DisplayCurrentFuelOrder();
     PlayerHistoryData::RecordHistoryItem(HistoryRecordId::OrderSent, HistoryText(_price, _quantity, _delivery), kHistoryExpiry, false);
     Close();

@@ -18,6 +18,7 @@
 #include "game/simulation/aircraft/detail/ServiceVehicleChoice.h"
 #include "game/simulation/vehicles/EngineFuelStation.h"
 #include "game/simulation/vehicles/EngineVehicleFailure.h"
+#include "game/simulation/core/FuelOrderDelivery.h"
 
 namespace airport {
 namespace {
@@ -31,7 +32,7 @@ const RuntimeReset kReset("simulation.FuelRequestComputer", [] { OrderCompleted(
 }  // namespace
 
 void FuelRequestComputer::Init(int64_t userSaveTime) {
-    if (PlayerOrderData::FuelIsNullEmpty()) return;
+    if (FuelOrderDelivery::FuelIsNullEmpty()) return;
     const std::shared_ptr<FuelOrderRow>& order = PlayerOrderData::CurrentFuelOrder().Value();
     if (!order) return;
     DatabaseUserSave* save = UserSaveManager::UserSave();
@@ -50,7 +51,7 @@ void FuelRequestComputer::LightSimulateFuelService(int64_t saveTime, int64_t now
         aircraft->TagVehicleFailure(EngineVehicleFailure(kFuelServiceId, kNoEquipmentReason));
         return;
     }
-    if (!PlayerOrderData::FuelIsNullEmpty() && requestTime >= OrderCompleted()) PlayerOrderData::DeliverOrder(OrderCompleted(), true);
+    if (!FuelOrderDelivery::FuelIsNullEmpty() && requestTime >= OrderCompleted()) FuelOrderDelivery::DeliverOrder(OrderCompleted(), true);
     const int64_t maximumTime = aircraft->ServicesEndTime();
     detail::ServiceVehicleCandidate best;
     for (const EngineFuelStation* station : stations) {

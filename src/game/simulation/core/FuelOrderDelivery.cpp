@@ -1,5 +1,5 @@
-// The player's fuel order: its payment and its delivery into the fuel depots (members of
-// PlayerOrderData, which sits below the save and the simulation it reads and writes).
+#include "game/simulation/core/FuelOrderDelivery.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,31 +32,31 @@ bool Offline() { return LightSimulation::SimulationIsRunning().Value(); }
 
 }  // namespace
 
-bool PlayerOrderData::FuelIsNullEmpty() {
-    const std::shared_ptr<FuelOrderRow>& order = CurrentFuelOrder().Value();
+bool FuelOrderDelivery::FuelIsNullEmpty() {
+    const std::shared_ptr<FuelOrderRow>& order = PlayerOrderData::CurrentFuelOrder().Value();
     return !order || order->FuelQuantity() == 0;
 }
 
-bool PlayerOrderData::CreateFuelOrder(int32_t fuelQuantity, int64_t realDeliveryTime, int32_t price) {
+bool FuelOrderDelivery::CreateFuelOrder(int32_t fuelQuantity, int64_t realDeliveryTime, int32_t price) {
     if (!FuelIsNullEmpty()) {
-        engine::Debug::LogError(kOrderPendingError);
+        engine::Debug::LogError(PlayerOrderData::kOrderPendingError);
         return false;
     }
     FinancialOperation payment(FinancialOperationId::FuelOrder, CurrencyType::Dollar, price, FinancialOperationCategory::Default, true);
     if (!CurrencyManager::Pay(payment, Lingwell::LocalizedString::FromKey(kOrderErrorKey).ToString(), true)) return false;
     auto order = std::make_shared<FuelOrderRow>(fuelQuantity, realDeliveryTime);
-    CurrentFuelOrder().SetValue(order);
+    PlayerOrderData::CurrentFuelOrder().SetValue(order);
     if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->UpdateCurrentOrder(*order);
     return true;
 }
 
-bool PlayerOrderData::DeliverOrder(int64_t gameTime, bool alertPlayerOfDelivery) {
+bool FuelOrderDelivery::DeliverOrder(int64_t gameTime, bool alertPlayerOfDelivery) {
     if (FuelIsNullEmpty()) {
-        engine::Debug::LogError(kEmptyOrderError);
+        engine::Debug::LogError(PlayerOrderData::kEmptyOrderError);
         return false;
     }
-    const int32_t quantity = CurrentFuelOrder().Value()->FuelQuantity();
-    if (alertPlayerOfDelivery) engine::PlayerPrefs::SetInt(kFuelOrderPreference, quantity);
+    const int32_t quantity = PlayerOrderData::CurrentFuelOrder().Value()->FuelQuantity();
+    if (alertPlayerOfDelivery) engine::PlayerPrefs::SetInt(PlayerOrderData::kFuelOrderPreference, quantity);
 
     // The fullest depots first: what they cannot take of their share passes to the roomier ones.
     struct Depot {
@@ -89,9 +89,9 @@ bool PlayerOrderData::DeliverOrder(int64_t gameTime, bool alertPlayerOfDelivery)
         remaining -= taken;
     }
     // No order is a row of zeros, never a missing row.
-    CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>());
+    PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>());
     if (save) save->UpdateCurrentOrder(FuelOrderRow{});
-    engine::Debug::Log(kDeliveredLog);
+    engine::Debug::Log(PlayerOrderData::kDeliveredLog);
     return true;
 }
 

@@ -44,6 +44,7 @@
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "game/services/startup/InGameLoading.h"
 #include "game/services/tutorial/FunnelManager.h"
+#include "game/simulation/core/FuelOrderDelivery.h"
 #include "platform/ads/RewardedAds.h"
 #include "platform/tweening/Tweening.h"
 #include "rx/Clock.h"
@@ -221,7 +222,7 @@ TEST_F(FuelAndSpeedUp, AnOrderShortenedByAdsDeliveredByTheLastAndTheWindowRefuse
     Advance(2200);
     ASSERT_TRUE(WatchFuelAd());
     EXPECT_EQ(content_->State(), State::OrderForm) << "delivered by the ad: no notice to acknowledge";
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
     EXPECT_NEAR(depot->Twin().CurrentFuel().Value(), 5000.0f, 0.5f);
     EXPECT_EQ(VeilmarkAdManager::FuelAdCurrentCount(), 1);
     EXPECT_EQ(VeilmarkAdManager::FuelAdNextRefresh(), testing::kStart + 3200 + 14400) << "the window starts with its first ad";
@@ -247,7 +248,7 @@ TEST_F(FuelAndSpeedUp, AnOrderShortenedByAdsDeliveredByTheLastAndTheWindowRefuse
     const int64_t hc = CurrencyManager::GetAmount(CurrencyType::HardCurrency);
     Press(content_->_speedUpDeliveryWithHCButton);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), hc - Utils::GetSpeedUpCost(900));
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
     EXPECT_EQ(content_->State(), State::OrderForm);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'SpeedUp';"), (Rows{{"1"}}));
 
@@ -262,7 +263,7 @@ TEST_F(FuelAndSpeedUp, AnOrderShortenedByAdsDeliveredByTheLastAndTheWindowRefuse
     // An ad answered after the delivery clock delivered counts nothing and shows the form.
     Advance(3000);
     Frames(3);
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty()) << "the delivery clock delivers a due order";
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty()) << "the delivery clock delivers a due order";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerOrderData::kFuelOrderPreference), 5000);
     content_->PartialRefill();
     EXPECT_EQ(VeilmarkAdManager::FuelAdCurrentCount(), 1);
@@ -276,11 +277,11 @@ TEST_F(FuelAndSpeedUp, ARestartWithTenMinutesLeftAndFifteenAwayShowsTheDelivered
     Press(content_->_createOrder);
     Advance(3000);
     RestartWithUi();
-    EXPECT_FALSE(PlayerOrderData::FuelIsNullEmpty()) << "the order is found again in the save";
+    EXPECT_FALSE(FuelOrderDelivery::FuelIsNullEmpty()) << "the order is found again in the save";
     EXPECT_EQ(Remaining(), 600);
     Advance(900);
     Frames(3);
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
     OpenDepot();
     EXPECT_EQ(content_->State(), State::Delivered);
     EXPECT_EQ(Text(content_->_deliveryLabel), platform::Localization::Translate(FuelDepotPopupInfo::kDeliveredKey));
@@ -319,7 +320,7 @@ TEST_F(FuelAndSpeedUp, RefusalsLeaveTheOrderAsItIs) {
     Frames(1);
     EXPECT_EQ(Text(content_->_acceptOrder), Free());
     Press(content_->_speedUpDeliveryWithHCButton);
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
 
     // An ad counted past the list (a list shortened by downloaded content) removes nothing.
     StepQuantityUp();
@@ -358,12 +359,12 @@ TEST_F(FuelAndSpeedUp, TheConfirmationPopupPlacesTheOrderAndForgetsItsFiguresWhe
     EXPECT_EQ(order->Quantity(), 0);
 
     // Opened again without figures: a quantity of 0, which orders and pays nothing.
-    PlayerOrderData::DeliverOrder(0, false);
+    FuelOrderDelivery::DeliverOrder(0, false);
     order->Open();
     Frames(1);
     EXPECT_EQ(order->_quantityOrdered->text(), "+ 0 <sprite=2>");
     EXPECT_FALSE(order->CreateOrder());
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::Dollar), dollars - 1500);
     EXPECT_TRUE(order->IsInStack());
     EXPECT_NE(FuelOrderPopup::HistoryText(1500, 500, 3600).find("500"), std::string::npos);
@@ -465,7 +466,7 @@ TEST_F(FuelAndSpeedUp, TheAdLayerCountsACompletedAdOnlyAndIsPlayingWhileItRuns) 
         rx::Disposable subscription = content_->_speedUpDeliveryWithAdButton->RewardedAdSeen().Subscribe([&](const rx::Unit&) { ++rewards; });
         OpenDepot();
         StepQuantityUp();
-        if (PlayerOrderData::FuelIsNullEmpty()) Press(content_->_createOrder);
+        if (FuelOrderDelivery::FuelIsNullEmpty()) Press(content_->_createOrder);
         ASSERT_TRUE(content_->_speedUpDeliveryWithAdButton->OnClick());
         EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
         Frames(3);

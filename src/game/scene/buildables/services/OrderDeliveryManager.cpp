@@ -9,6 +9,7 @@
 #include "game/save/rows/FuelOrderRow.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/LightSimulation.h"
+#include "game/simulation/core/FuelOrderDelivery.h"
 
 namespace airport {
 namespace {
@@ -23,9 +24,9 @@ int32_t OrderDeliveryManager::FuelIncreaseOnOrder() const { return _fuelServiceC
 int64_t OrderDeliveryManager::OrderDurationInSeconds() const { return _fuelServiceConfig ? _fuelServiceConfig->OrderDurationInSeconds() : 0; }
 
 bool OrderDeliveryManager::DeliverIfDue() {
-    if (LightSimulation::SimulationIsRunning().Value() || PlayerOrderData::FuelIsNullEmpty()) return false;
+    if (LightSimulation::SimulationIsRunning().Value() || FuelOrderDelivery::FuelIsNullEmpty()) return false;
     if (CurrentIrlTimestamp() < PlayerOrderData::CurrentFuelOrder().Value()->DeliveryTime()) return false;
-    return PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true);
+    return FuelOrderDelivery::DeliverOrder(GameEngine::GetTime(), true);
 }
 
 void OrderDeliveryManager::Start() {

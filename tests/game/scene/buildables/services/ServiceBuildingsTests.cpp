@@ -63,6 +63,7 @@
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/simulation/vehicles/ServiceFlow.h"
+#include "game/simulation/core/FuelOrderDelivery.h"
 #include "support/TempFolder.h"
 
 namespace airport::service_buildings_tests {
@@ -688,17 +689,17 @@ TEST_F(ServiceBuildings, AFuelOrderIsDeliveredAtTheFirstCheckAtOrAfterItsTimeAnd
     // One check a second of real time: not before the delivery time.
     engine::EngineLoop::Step(1, 1.0);
     engine::EngineLoop::Step(1, 1.0);
-    EXPECT_FALSE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_FALSE(FuelOrderDelivery::FuelIsNullEmpty());
     EXPECT_FLOAT_EQ(fuel->Twin().CurrentFuel().Value(), 100.0f);
-    for (int i = 0; i < 3 && !PlayerOrderData::FuelIsNullEmpty(); ++i) engine::EngineLoop::Step(1, 1.0);
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    for (int i = 0; i < 3 && !FuelOrderDelivery::FuelIsNullEmpty(); ++i) engine::EngineLoop::Step(1, 1.0);
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
     EXPECT_FLOAT_EQ(fuel->Twin().CurrentFuel().Value(), 600.0f);
     EXPECT_EQ(Query("SELECT current_fuel FROM fuel_depot;"), (Rows{{"600"}}));
     EXPECT_EQ(Query("SELECT fuel_quantity, delivery_time, time_reduction FROM fuel_order;"), (Rows{{"0", "0", "0"}}));
 
     // An empty order is refused.
     engine::LogCapture log;
-    EXPECT_FALSE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true));
+    EXPECT_FALSE(FuelOrderDelivery::DeliverOrder(GameEngine::GetTime(), true));
     EXPECT_TRUE(log.Contains(engine::LogType::Error, PlayerOrderData::kEmptyOrderError));
 }
 
@@ -756,7 +757,7 @@ TEST_F(ServiceBuildings, AFuelOrderIsPaidAndWrittenOnceAndRefusedWhilePendingOrU
         const Rows operationsBefore = Query("SELECT COUNT(*) FROM financial_operation WHERE operation_id = 'FuelOrder';");
         engine::LogCapture log;
 
-        EXPECT_EQ(PlayerOrderData::CreateFuelOrder(c.quantity, due, c.price), c.created);
+        EXPECT_EQ(FuelOrderDelivery::CreateFuelOrder(c.quantity, due, c.price), c.created);
         EXPECT_EQ(dollars->Value(), c.balanceAfter);
         EXPECT_EQ(PlayerOrderData::CurrentFuelOrder().Value()->FuelQuantity(), c.fuelAfter);
         const std::string written = std::to_string(c.created ? c.quantity : c.pending);
@@ -802,10 +803,10 @@ TEST_F(ServiceBuildings, AFuelOrderFillsTheFullestDepotsFirstAndEvenSharesTheRes
         PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>(c.quantity, kStart));
         engine::LogCapture log;
 
-        ASSERT_TRUE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), true));
+        ASSERT_TRUE(FuelOrderDelivery::DeliverOrder(GameEngine::GetTime(), true));
         for (size_t i = 0; i < depots.size(); ++i)
             EXPECT_NEAR(depots[i]->Twin().CurrentFuel().Value() - before[i], c.received[i], 0.01f) << "depot " << i;
-        EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+        EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
         ASSERT_NE(PlayerOrderData::CurrentFuelOrder().Value(), nullptr) << "no order is a row of zeros";
         EXPECT_EQ(Query("SELECT fuel_quantity, delivery_time, time_reduction FROM fuel_order;"), (Rows{{"0", "0", "0"}}));
         EXPECT_EQ(engine::PlayerPrefs::GetInt(PlayerOrderData::kFuelOrderPreference), c.quantity);
@@ -821,11 +822,11 @@ TEST_F(ServiceBuildings, AFuelOrderDeliveredDuringTheReplayChangesTheDepotsButWr
     const Rows depotRows = Query("SELECT current_fuel FROM fuel_depot;");
 
     LightSimulation::SimulationIsRunning().SetValue(true);
-    ASSERT_TRUE(PlayerOrderData::DeliverOrder(GameEngine::GetTime(), false));
+    ASSERT_TRUE(FuelOrderDelivery::DeliverOrder(GameEngine::GetTime(), false));
     LightSimulation::SimulationIsRunning().SetValue(false);
     EXPECT_FLOAT_EQ(depot->Twin().CurrentFuel().Value(), 400.0f);
     EXPECT_TRUE(depot->Twin().IsDirty()) << "left for the replay's final save";
-    EXPECT_TRUE(PlayerOrderData::FuelIsNullEmpty());
+    EXPECT_TRUE(FuelOrderDelivery::FuelIsNullEmpty());
     EXPECT_EQ(Query("SELECT current_fuel FROM fuel_depot;"), depotRows);
     EXPECT_EQ(Query("SELECT fuel_quantity, delivery_time, time_reduction FROM fuel_order;"), (Rows{{"300", std::to_string(kStart), "0"}}));
 }
