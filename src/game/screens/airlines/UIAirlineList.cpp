@@ -111,9 +111,9 @@ void UIAirlineList::Rebuild() {
         parts._logo = stand_in::Fill("_logo", at, 12, 10, 48, 48, stand_in::kText);
         parts._name = stand_in::Label("_name", at, 72, 8, 260, 28, {}, 20);
         parts._hauls = stand_in::Label("_hauls", at, 72, 38, 260, 24, {}, 15);
-        parts._relationship = stand_in::Label("_relationship", at, 340, 8, 220, 26, {}, 16);
-        parts._contracts = stand_in::Label("_contracts", at, 340, 38, 300, 24, {}, 15);
-        parts._flights = stand_in::Label("_flights", at, 570, 8, 220, 26, {}, 15);
+        parts._relationship = stand_in::Label("_relationship", at, 320, 8, 180, 26, {}, 16);
+        parts._contracts = stand_in::Label("_contracts", at, 320, 38, 360, 24, {}, 15);
+        parts._flights = stand_in::Label("_flights", at, 510, 8, 180, 26, {}, 15);
         parts._profileButton = stand_in::MakeButton("_profileButton", at, 820, 16, 120, 36, Localization::Translate("Menus/AirlineList/Profile"));
 
         // The open/closed switch: green and right while the airline is active.
