@@ -34,6 +34,7 @@
 #include "game/screens/airlines/AirlinePassRankItem.h"
 #include "game/screens/airlines/UIAirlineList.h"
 #include "game/screens/airlines/UIAirlineProfile.h"
+#include "game/screens/airlines/UIAirlineUnlockList.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
 #include "game/screens/contracts/CollectContractRewardButton.h"
 #include "game/screens/hud/RunningGameUi.h"
@@ -281,6 +282,7 @@ TEST_F(AirlineScreens, APassRankReachedIsCollectedOnceStoredAndAnAircraftModelDr
     EXPECT_EQ(profile->PassItems()[1]->Data().Status, S::Collected);
     EXPECT_FALSE(profile->PassItems()[1]->GetParts()._collectButton->gameObject()->ActiveSelf());
     EXPECT_EQ(profile->RowValues(Tab::AirlinePass)[2], "1 / 3");
+    EXPECT_EQ(AirlineNotificationManager::PassBadgeCount(Row("airline_horizon")), 1) << "two ranks reached, one collected";
 
     // A locked airline's ranks are locked.
     Row("airline_horizon").isUnlocked.SetValue(false);
