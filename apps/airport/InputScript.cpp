@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/placement/BuildablePlacer.h"
+#include "game/scene/views/aircraft/Aircraft.h"
 
 namespace airport::app {
 namespace {
@@ -83,6 +84,10 @@ std::optional<ScriptPoint> ParsePoint(std::string_view text, std::string& error)
         point.kind = ScriptPoint::Kind::Held;
         return point;
     }
+    if (text == "aircraft") {
+        point.kind = ScriptPoint::Kind::Aircraft;
+        return point;
+    }
     if (text.starts_with("held:")) {
         point.kind = ScriptPoint::Kind::Held;
         if (!numbers(text.substr(5), 2, 2, values)) {
@@ -94,7 +99,7 @@ std::optional<ScriptPoint> ParsePoint(std::string_view text, std::string& error)
         return point;
     }
     if (!numbers(text, 2, 2, values) || values[0] < 0 || values[1] < 0) {
-        error = "\"" + std::string(text) + "\" is not a point (X,Y in pixels, world:, ui: or held)";
+        error = "\"" + std::string(text) + "\" is not a point (X,Y in pixels, world:, ui:, held or aircraft)";
         return std::nullopt;
     }
     point.x = values[0];
@@ -232,6 +237,22 @@ std::optional<engine::Vector2> InputScript::Resolve(const ScriptPoint& point, st
             return std::nullopt;
         }
         at = project(held->transform()->Position() + engine::Vector3(point.x, 0, point.z));
+        if (!at) return std::nullopt;
+        break;
+    }
+    case ScriptPoint::Kind::Aircraft: {
+        // The first aircraft object that follows a twin, at its model's middle.
+        Aircraft* first = nullptr;
+        for (Aircraft* aircraft : engine::Object::FindObjectsOfType<Aircraft>())
+            if (aircraft && aircraft->EngineAircraft() && aircraft->gameObject()->ActiveInHierarchy()) {
+                first = aircraft;
+                break;
+            }
+        if (!first) {
+            error = "no aircraft is on the airfield";
+            return std::nullopt;
+        }
+        at = project(first->transform()->Position());
         if (!at) return std::nullopt;
         break;
     }

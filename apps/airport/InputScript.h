@@ -10,7 +10,7 @@
 //                  pixels about Q, release N frames after the press
 // Points: "X,Y" (window pixels from the top left), "world:X,Z" or "world:X,Y,Z" (Y 0 when left
 // out), "ui:NAME" (the first active UI object so named), "held" or "held:DX,DZ" (the buildable
-// being placed or moved, moved by DX, DZ). A line that cannot be read refuses the script before
+// being placed or moved, moved by DX, DZ), "aircraft" (the first aircraft on the airfield). A line that cannot be read refuses the script before
 // start-up; a point that names nothing, or lies off the screen, when its frame comes stops the
 // run with the reason logged.
 #include <cstdint>
@@ -23,7 +23,7 @@
 namespace airport::app {
 
 struct ScriptPoint {
-    enum class Kind { Pixels, World, Ui, Held };
+    enum class Kind { Pixels, World, Ui, Held, Aircraft };
     Kind kind = Kind::Pixels;
     float x = 0, y = 0, z = 0;  // pixels: x, y; world: x, y, z; held: dx in x, dz in z
     std::string name;           // ui

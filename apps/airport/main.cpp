@@ -131,6 +131,9 @@
 #include "game/services/shop/AdsManager.h"
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "game/screens/contracts/UIContractShop.h"
+#include "game/screens/aircraft/AircraftPopup.h"
+#include "game/screens/airlines/UIAirlineList.h"
+#include "game/screens/airlines/UIAirlineProfile.h"
 #include "game/screens/airlines/UIAirlineUnlockList.h"
 #include "game/services/backend/PlayerSegments.h"
 #include "game/data/core/GameData.h"
@@ -1001,6 +1004,11 @@ int main(int argc, char** argv) {
     UIContractShop::CreateInScene(nullptr);
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
+    // The partner airlines with their switches, their key O, and the airline profile they open.
+    UIAirlineList::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    UIAirlineProfile::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // The popup a tap on an aircraft opens.
+    AircraftPopup::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The mission windows, their badges, and the HUD's experience bar, currency bar and buttons.
     MissionScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     FinanceScreensUi::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);

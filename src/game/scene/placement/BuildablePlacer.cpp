@@ -43,6 +43,8 @@
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/aircraft/Aircraft.h"
+#include "game/scene/views/aircraft/GeneralAviationAircraft.h"
+#include "game/simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "game/scene/views/camera/CameraBuilderHooks.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/services/analytics/Analytics.h"
@@ -768,10 +770,17 @@ bool BuildablePlacer::CheckForObjectSelected(const engine::Ray& ray) {
     if (!selectable) return false;
     Aircraft* aircraft = InParents<Aircraft>(selectable->transform());
     if (UIManager::IsExteriorView().Value()) {
-        if (aircraft) {
-            if (GameInteractions::AircraftSelectionAuthorized()) _currentAircraftSelected = engine::Ref<engine::Component>(aircraft);
-            // A general-aviation aircraft waiting for the player leaves on this tap (others ignore it).
-            aircraft->Tap();
+        if (aircraft && GameInteractions::AircraftSelectionAuthorized()) {
+            // A general-aviation aircraft waiting for the player leaves on this tap; any other
+            // aircraft shows its popup.
+            auto* generalAviation = dynamic_cast<GeneralAviationAircraft*>(aircraft);
+            const GeneralAviationEngineAircraft* twin = generalAviation ? generalAviation->GeneralAviationTwin() : nullptr;
+            if (twin && twin->CooldownTimerIsRunning()) {
+                aircraft->Tap();
+            } else {
+                _currentAircraftSelected = engine::Ref<engine::Component>(aircraft);
+                UIManager::OpenAircraftPopup(aircraft);
+            }
         }
         // Vehicles have no selection of their own yet: they become the world selection below.
     } else if (aircraft) {

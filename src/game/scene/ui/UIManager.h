@@ -27,6 +27,7 @@ class Tween;
 
 namespace airport {
 
+class Aircraft;
 class Buildable;
 class Sprite;
 
@@ -156,7 +157,7 @@ public:
 enum class UIWindowId {
     Profile, Settings, FinanceOverview, FinanceActivity, Missions, DailyMissions, EventMissions, PaxOverview,
     AirlineUnlock, ContractShop, TrackRecord, AirlinePartnership, AirportMaintenance, TerminalMaintenance, PaxDensity,
-    AircraftTimeSpread, Planning, Builder
+    AircraftTimeSpread, Planning, Builder, AirlineProfile
 };
 const char* UIWindowName(UIWindowId id);
 
@@ -169,6 +170,23 @@ public:
     virtual bool IsWindowVisible() const = 0;
     // The planning window: whether it was reached from the contract shop. Nothing elsewhere.
     virtual void SetReachedFromContractShop(bool /*fromContractShop*/) {}
+    // The airline profile: the airline and the tab (UIManager::AirlineProfileTab) it shows next,
+    // at once when it shows already; false (nothing changed) for an airline it cannot show.
+    // Nothing elsewhere.
+    virtual bool SetAirlineProfile(const std::string& /*airlineId*/, int /*tab*/) { return true; }
+};
+
+// The aircraft popup as the manager reaches it (the screens' AircraftPopup), set when made.
+class IAircraftPopup {
+public:
+    virtual ~IAircraftPopup() = default;
+    virtual void SetContent(Aircraft* aircraft) = 0;
+    // Through the popup container, every other popup closed first.
+    virtual void OpenThroughContainer() = 0;
+    virtual void CloseThroughContainer() = 0;
+    virtual bool IsOpen() const = 0;
+    // The aircraft shown; none when it is gone.
+    virtual Aircraft* CurrentAircraft() const = 0;
 };
 
 // What the manager asks of the camera: whether it is switching views, and the switch itself (a
@@ -243,14 +261,16 @@ public:
     static void OpenEventMissionScreen(bool inNewFlow);
     static void OpenPaxOverviewWindow(bool inNewFlow);
     static void OpenAirlineUnlockScreen(bool inNewFlow);
-    // The airline profile window's tabs. The profile window is not built yet: a request to open
-    // it is kept (the last one) for the profile to take up once it exists.
+    // The airline profile window's tabs. Opening the profile gives it the airline and the tab,
+    // then displays it (UIWindowId::AirlineProfile), in the current flow unless inNewFlow; an
+    // empty airline id opens nothing. The last request is kept (what the profile was asked for).
     enum class AirlineProfileTab { General = 0, Pax = 1, AirlinePass = 2, Relationship = 3, Revenue = 4 };
     struct AirlineProfileRequest {
         std::string airlineId;
         AirlineProfileTab tab = AirlineProfileTab::General;
     };
-    static void OpenAirlineProfile(const std::string& airlineId, AirlineProfileTab tab);
+    static void OpenAirlineProfile(const std::string& airlineId, AirlineProfileTab tab, bool inNewFlow = false);
+    static void OpenAirlineProfile(const std::string& airlineId, bool inNewFlow, AirlineProfileTab tab = AirlineProfileTab::General);
     static const std::optional<AirlineProfileRequest>& PendingAirlineProfileRequest();
     static void OpenContractScreen(bool inNewFlow);
     static void OpenTrackRecordScreen(bool inNewFlow);
@@ -349,8 +369,13 @@ public:
                                            std::function<void()> onClosed);
     static const std::optional<StorePurchaseDonePopupContent>& PendingStorePurchaseDonePopup();
     static void CloseGenericFeedbackPopup();
-    // Closes the aircraft popup when one is shown: through the closer the aircraft popup's screen
-    // sets (TwinElements.cpp); until that screen exists nothing is open to close.
+    // The aircraft popup (TwinElements.cpp), which sets itself when made: opening sets its content
+    // for the aircraft and opens it, the other popups closed; no aircraft, or no popup screen,
+    // opens nothing. Closing closes it when it is open, and runs the closer when one is set.
+    static void SetAircraftPopup(IAircraftPopup* popup);
+    static IAircraftPopup* GetAircraftPopup();
+    static void OpenAircraftPopup(Aircraft* aircraft);
+    static bool AircraftPopupIsOpen();
     static void CloseAircraftPopup();
     static std::function<void()>& AircraftPopupCloser();
 

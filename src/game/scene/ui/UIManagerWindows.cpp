@@ -11,7 +11,7 @@
 namespace airport {
 namespace {
 
-constexpr size_t kWindowCount = static_cast<size_t>(UIWindowId::Builder) + 1;
+constexpr size_t kWindowCount = static_cast<size_t>(UIWindowId::AirlineProfile) + 1;
 
 std::array<IUIWindow*, kWindowCount>& Windows() {
     static std::array<IUIWindow*, kWindowCount> windows{};
@@ -53,6 +53,7 @@ const char* UIWindowName(UIWindowId id) {
         case UIWindowId::AircraftTimeSpread: return "time-spread forecast";
         case UIWindowId::Planning: return "flight planning";
         case UIWindowId::Builder: return "builder";
+        case UIWindowId::AirlineProfile: return "airline profile";
     }
     return "unknown";
 }
@@ -86,9 +87,15 @@ void UIManager::OpenDailyMissionScreen(bool inNewFlow) { OpenWindow(UIWindowId::
 void UIManager::OpenEventMissionScreen(bool inNewFlow) { OpenWindow(UIWindowId::EventMissions, inNewFlow); }
 void UIManager::OpenPaxOverviewWindow(bool inNewFlow) { OpenWindow(UIWindowId::PaxOverview, inNewFlow); }
 void UIManager::OpenAirlineUnlockScreen(bool inNewFlow) { OpenWindow(UIWindowId::AirlineUnlock, inNewFlow); }
-void UIManager::OpenAirlineProfile(const std::string& airlineId, AirlineProfileTab tab) {
-    engine::Debug::Log("[UIManager] The airline profile of " + airlineId + " is asked for; it opens once the profile window exists");
+void UIManager::OpenAirlineProfile(const std::string& airlineId, AirlineProfileTab tab, bool inNewFlow) {
+    if (airlineId.empty()) return;
     ProfileRequest() = AirlineProfileRequest{airlineId, tab};
+    IUIWindow* profile = Window(UIWindowId::AirlineProfile);
+    if (profile && !profile->SetAirlineProfile(airlineId, static_cast<int>(tab))) return;
+    OpenWindow(UIWindowId::AirlineProfile, inNewFlow);
+}
+void UIManager::OpenAirlineProfile(const std::string& airlineId, bool inNewFlow, AirlineProfileTab tab) {
+    OpenAirlineProfile(airlineId, tab, inNewFlow);
 }
 const std::optional<UIManager::AirlineProfileRequest>& UIManager::PendingAirlineProfileRequest() { return ProfileRequest(); }
 void UIManager::OpenContractScreen(bool inNewFlow) { OpenWindow(UIWindowId::ContractShop, inNewFlow); }

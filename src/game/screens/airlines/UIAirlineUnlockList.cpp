@@ -25,6 +25,9 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/data/tinkerholt/Numbers.h"
+#include "game/save/rows/AirlinePassRewardRow.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/PressWidgets.h"
@@ -145,8 +148,12 @@ std::string CostText(const Airline& airline) {
 // ---- badges ----
 
 int AirlineNotificationManager::PassBadgeCount(const PlayerAirlineRow& row) {
-    const int rewardsCollected = 0;
-    return row.Airline() ? AirlinePassDataRetriever(*row.Airline()).GetCurrentRank() - rewardsCollected : 0;
+    if (!row.Airline()) return 0;
+    const AirlinePassDataRetriever retriever(*row.Airline());
+    int rewardsCollected = 0;
+    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen(); save && retriever.Pass())
+        rewardsCollected = static_cast<int>(save->FetchAirlinePassCollectedRewards(retriever.Pass()->Id()).size());
+    return std::max(0, retriever.GetCurrentRank() - rewardsCollected);
 }
 
 int AirlineNotificationManager::UnlockBadgeCount(const PlayerAirlineRow& row) { return row.IsUnlockable() && !row.IsUnlocked() ? 1 : 0; }

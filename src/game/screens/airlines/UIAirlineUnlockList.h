@@ -45,8 +45,9 @@ public:
     AirlineNotificationManager(NotificationBadgeTreeElement* airlinePassMap, NotificationBadgeTreeElement* airlineUnlockMap)
         : _airlinePassMap(airlinePassMap), _airlineUnlockMap(airlineUnlockMap) {}
     ~AirlineNotificationManager() override { _subscriptions.Dispose(); }
-    // The pass badge: ranks reached minus rewards collected. The pass's collected rewards are not
-    // kept yet (the airline-pass screens keep them): until then every reached rank counts.
+    // The pass badge: ranks reached minus the rewards collected (the save's rows of the pass, which
+    // the airline profile's pass tab writes), never below 0. Counted again at each change of the
+    // record's pass experience.
     static int PassBadgeCount(const PlayerAirlineRow& row);
     static int UnlockBadgeCount(const PlayerAirlineRow& row);
     NotificationBadgeTreeElement* PassMap() const { return _airlinePassMap; }

@@ -21,7 +21,7 @@
 #include "game/scene/buildables/terminal/PoliceControl.h"
 #include "game/scene/buildables/terminal/SecurityGate.h"
 #include "game/scene/ui/UIManager.h"
-#include "game/screens/airlines/UIAirlineItem.h"
+#include "game/screens/kit/UIAirlineItem.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/simulation/core/GameEngine.h"

@@ -1,7 +1,10 @@
 #pragma once
-// A completed contract's entry in the track record (least form: the contract it shows and whether
-// its reward can be collected, which shows the collect button) and that entry's collect button.
+// A finished contract's entry (the track record's and the airline profile's): the airline and the
+// contract's id, its type and aircraft, its flights done and cancelled, its grade (or its break-
+// down) and the experience its reward grants; while the reward can be collected, the collect
+// button, afterwards the collected mark. And that entry's collect button.
 #include <memory>
+#include <string>
 
 #include "engine/MonoBehaviour.h"
 #include "game/data/orvelle/BaseButton.h"
@@ -9,21 +12,48 @@
 namespace airport {
 namespace engine {
 class GameObject;
+class Transform;
+namespace ui {
+class Text;
 }
+}  // namespace engine
 
+class CollectContractRewardButton;
 class PlayerContractRow;
 
-// The track record's rows come with the contract screens; this entry refreshes only what the
-// collect button needs of it.
 class UITrackRecordContractCompleted : public engine::MonoBehaviour {
 public:
-    explicit UITrackRecordContractCompleted(engine::GameObject* collectButton = nullptr) : collectButton_(collectButton) {}
+    static constexpr float kEntryHeight = 56.0f;
+    struct Parts {
+        engine::ui::Text* _airline = nullptr;
+        engine::ui::Text* _contract = nullptr;
+        engine::ui::Text* _flights = nullptr;
+        engine::ui::Text* _grade = nullptr;
+        engine::ui::Text* _reward = nullptr;
+        engine::GameObject* _collectButton = nullptr;
+        engine::GameObject* _collected = nullptr;
+    };
+
+    explicit UITrackRecordContractCompleted(engine::GameObject* collectButton = nullptr) { _parts._collectButton = collectButton; }
+    explicit UITrackRecordContractCompleted(Parts parts) : _parts(parts) {}
+    // An entry of that width under `parent`, its top left at (left, top), with its collect button.
+    static UITrackRecordContractCompleted* CreateEntry(engine::Transform* parent, float left, float top, float width);
+
+    // Shows the contract; the collect button while `canCollect`, else the collected mark once its
+    // reward is collected.
     void SetState(const std::shared_ptr<PlayerContractRow>& playerContract, bool canCollect);
     const std::shared_ptr<PlayerContractRow>& Contract() const { return contract_; }
     bool CanCollect() const { return canCollect_; }
+    const Parts& GetParts() const { return _parts; }
+    // The collect button's component, handed each contract shown.
+    void SetCollectButton(CollectContractRewardButton* button) { _collectComponent = button; }
+    // The grade's text: the localized contract status, or the break-down's.
+    static std::string GradeText(const PlayerContractRow& contract);
+    std::string TypeName() const override { return "UITrackRecordContractCompleted"; }
 
 private:
-    engine::GameObject* collectButton_;
+    Parts _parts;
+    CollectContractRewardButton* _collectComponent = nullptr;
     std::shared_ptr<PlayerContractRow> contract_;
     bool canCollect_ = false;
 };

@@ -68,7 +68,7 @@ ProgressionHud::~ProgressionHud() {
 }
 
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
-    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile"};
+    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile", "airlines"};
     return names;
 }
 
@@ -80,6 +80,7 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     if (name == "finance-activity") return UIManager::OpenWindow(UIWindowId::FinanceActivity, true);
     if (name == "hangar") return PlaneHangarUi::Open();
     if (name == "profile") return UIManager::OpenWindow(UIWindowId::Profile, true);
+    if (name == "airlines") return UIManager::OpenWindow(UIWindowId::AirlinePartnership, true);
     return false;
 }
 

@@ -6,18 +6,10 @@
 #include <utility>
 
 #include "engine/Color.h"
+// The timer styles' types, one list for the content and the twins.
+#include "game/data/config/InterfaceConfigs.h"
 
 namespace airport {
-
-enum class AircraftPopupTimerStyleType : int {
-    ParkingService = 0,
-    UnboardingPAX = 1,
-    BoardingPAX = 2,
-    Pushback = 3,
-    Fuel = 4,
-    Catering = 5,
-    Inspection = 9,
-};
 
 class AircraftPopupStatus {
 public:

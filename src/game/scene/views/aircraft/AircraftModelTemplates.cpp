@@ -76,7 +76,9 @@ void Build(engine::GameObject& root, const IAircraftModel& model) {
     const engine::Color color = OwnColor(model);
 
     auto* view = root.AddComponent<AircraftModelView>();
-    engine::GameObject* visualObject = engine::GameObject::Create("Visual", root.transform());
+    // The visual and its colliders on the model's root: a tap's hit then finds the aircraft's
+    // selectable on the hit's parent, the aircraft's own object.
+    engine::GameObject* visualObject = &root;
     auto* visual = visualObject->AddComponent<AircraftVisual>();
     visual->_aircraftMeshRenderers = {
         Part(*visualObject, model.Name(), {0.0f, body * 0.5f + 1.0f, 0.0f}, {body, body, length}, color),
