@@ -39,6 +39,7 @@ struct GameDay {
     long earned = 0;
     long paid = 0;  // positive
     long balance = 0;  // at the day's end
+    long takeOffs = 0;  // take-off charges booked
 };
 
 struct PlayedWeek {
@@ -69,6 +70,7 @@ const PlayedWeek& FirstWeek() {
             d.day = day;
             d.earned = LedgerNumber(save, "SELECT IFNULL(SUM(value), 0) " + dollars + " AND value > 0" + onDay);
             d.paid = -LedgerNumber(save, "SELECT IFNULL(SUM(value), 0) " + dollars + " AND value < 0" + onDay);
+            d.takeOffs = LedgerNumber(save, "SELECT COUNT(*) " + dollars + " AND operation_id = 'AircraftCharges'" + onDay);
             balance += d.earned - d.paid;
             d.balance = balance;
             made.days.push_back(d);
@@ -121,6 +123,14 @@ TEST(EconomyWeek, TheFirstFuelOrderAndRepairAreAffordableOnceTheStartingContract
     }
     EXPECT_LE(orderStep + dearestRepair, paid->balance)
         << "a fuel order step of " << orderStep << " and a repair of " << dearestRepair << " against a balance of " << paid->balance;
+}
+
+// Nobody taps the contract screens headless: the business stand-in signs and plans as a player
+// would, so the airport flies every day, not only on its first.
+TEST(EconomyWeek, EveryDayFromTheSecondFliesAFlight) {
+    const PlayedWeek& week = FirstWeek();
+    ASSERT_EQ(week.days.size(), static_cast<size_t>(kDays));
+    for (size_t i = 1; i < week.days.size(); ++i) EXPECT_GT(week.days[i].takeOffs, 0) << "game day " << week.days[i].day;
 }
 
 // The balance the save ends the week with is the starting one plus its ledger: every movement of

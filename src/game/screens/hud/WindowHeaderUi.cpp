@@ -90,7 +90,8 @@ const std::vector<std::vector<HeaderEntry>>& Groups() {
          {UIWindowId::DailyMissions, "Icons/SP_Icon_Missions", "DailyMissionsHeaderButton", "Menus/Homepage/Daily"},
          {UIWindowId::EventMissions, "Icons/SP_Icon_Missions", nullptr, nullptr}},
         {{UIWindowId::AirlineUnlock, "Icons/SP_Icon_Airlines", "AirlinesHeaderButton", "Menus/Homepage/Airlines"},
-         {UIWindowId::ContractShop, "Icons/SP_Icon_Contracts", "ContractsHeaderButton", "Menus/Homepage/Contracts"}},
+         {UIWindowId::ContractShop, "Icons/SP_Icon_Contracts", "ContractsHeaderButton", "Menus/Homepage/Contracts"},
+         {UIWindowId::Planning, "Icons/SP_Icon_Contracts", "PlanningHeaderButton", "Menus/Homepage/Planning"}},
         {{UIWindowId::Profile, "Icons/SP_Icon_Profile", nullptr, nullptr}},
         {{UIWindowId::Settings, "Icons/SP_Icon_Settings", nullptr, nullptr}},
     };

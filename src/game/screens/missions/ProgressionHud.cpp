@@ -68,7 +68,8 @@ ProgressionHud::~ProgressionHud() {
 }
 
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
-    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile"};
+    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile",
+                                                "contracts", "planning"};
     return names;
 }
 
@@ -80,6 +81,12 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     if (name == "finance-activity") return UIManager::OpenWindow(UIWindowId::FinanceActivity, true);
     if (name == "hangar") return PlaneHangarUi::Open();
     if (name == "profile") return UIManager::OpenWindow(UIWindowId::Profile, true);
+    if (name == "contracts") return UIManager::OpenWindow(UIWindowId::ContractShop, true);
+    if (name == "planning") {
+        if (!UIManager::Window(UIWindowId::Planning)) return false;
+        UIManager::OpenPlanningScreen(true);
+        return true;
+    }
     return false;
 }
 
