@@ -45,7 +45,7 @@ struct GameDay {
 struct PlayedWeek {
     long start = 0;
     std::vector<GameDay> days;
-    long firstContractPaidDay = -1;  // the day of the last take-off payment of the week
+    long firstContractPaidDay = -1;  // the day of the starting contract's last take-off payment
     long savedBalance = 0;
     long ledgerSum = 0;
     long flightsTakenOff = 0;
@@ -75,7 +75,11 @@ const PlayedWeek& FirstWeek() {
             d.balance = balance;
             made.days.push_back(d);
         }
-        const std::string lastTakeOff = ReadSql(save, "SELECT MAX(date) " + dollars + " AND operation_id = 'AircraftCharges';");
+        // The starting contract's last take-off: the last of its first flights, before the next
+        // contract's (the stand-in signs one when a day starts without a flight).
+        const std::string lastTakeOff = ReadSql(save, "SELECT MAX(date) " + dollars + " AND operation_id = 'AircraftCharges' AND date < (SELECT MIN(date) " +
+                                                          dollars + " AND operation_id = 'ContractSigningBonus' AND date > (SELECT MIN(date) " + dollars +
+                                                          " AND operation_id = 'ContractSigningBonus'));");
         if (!lastTakeOff.empty()) made.firstContractPaidDay = std::strtol(lastTakeOff.c_str(), nullptr, 10) / kDay;
         made.savedBalance = LedgerNumber(save, "SELECT value FROM currency WHERE id = 'dollar';");
         made.ledgerSum = LedgerNumber(save, "SELECT IFNULL(SUM(value), 0) " + dollars + ";");

@@ -88,8 +88,9 @@ const FullScreenWindow kWindows[] = {
     {"activity", "150 key F\n160 click ui:FinanceActivityHeaderButton\n", 2},
     {"profile", "150 key U\n", 0},
     {"settings", "150 click ui:OpenSettingsButton\n", 0},
-    {"airlines", "150 key A\n", 2},
-    {"contracts", "150 key C\n", 2},
+    {"airlines", "150 key A\n", 3},
+    {"contracts", "150 key C\n", 3},
+    {"planning", "150 key T\n", 3},
     {"airport-maintenance", "150 key N\n", 2},
     {"terminal-maintenance", "150 key N\n160 click ui:TerminalHeaderButton\n", 2},
 };

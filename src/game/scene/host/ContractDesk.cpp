@@ -378,9 +378,9 @@ std::vector<EngineRamp*> ContractDesk::RampsFor(const ContractInfo& contract) {
 std::optional<int64_t> ContractDesk::FirstFreeLanding(const ContractInfo& contract, const EngineRamp& ramp, int64_t from, int64_t stepSeconds,
                                                       int64_t horizonSeconds) {
     if (stepSeconds <= 0) return std::nullopt;
+    // The earliest landing first, then the steps after it.
     const int64_t earliest = std::max(from, EarliestLanding(contract));
-    const int64_t first = (earliest + stepSeconds - 1) / stepSeconds * stepSeconds;
-    for (int64_t landing = first; landing < from + horizonSeconds; landing += stepSeconds)
+    for (int64_t landing = earliest; landing < from + horizonSeconds; landing = (landing / stepSeconds + 1) * stepSeconds)
         if (!FirstOccupiedDay(contract, ramp, landing)) return landing;
     return std::nullopt;
 }

@@ -136,8 +136,8 @@ public:
     static std::vector<PAXFlight*> PlannedFlights(const ContractInfo& contract);
     // The ramps that take the contract's aircraft size, in the simulation's order.
     static std::vector<EngineRamp*> RampsFor(const ContractInfo& contract);
-    // The first landing from `from` on, in steps, before `from + horizon`, at which a drop on the
-    // ramp would be accepted; none without one.
+    // The first landing from `from` on (the earliest landing, then whole steps), before
+    // `from + horizon`, at which a drop on the ramp would be accepted; none without one.
     static std::optional<int64_t> FirstFreeLanding(const ContractInfo& contract, const EngineRamp& ramp, int64_t from, int64_t stepSeconds,
                                                    int64_t horizonSeconds);
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/data/config/AircraftModel.h"
 #include "game/data/config/PAXAircraftType.h"
+#include "game/data/core/HaulTypeExtensions.h"
 #include "game/data/core/SlotTime.h"
 #include "game/data/core/Utils.h"
 #include "game/save/rows/FlightPerformanceRow.h"
@@ -360,7 +361,7 @@ void UIPlanningManager::RefreshRows() {
         EngineRamp* ramp = i < ramps.size() ? ramps[i] : nullptr;
         row->SetRamp(ramp);
         row->gameObject()->SetActive(ramp != nullptr);
-        if (ramp && row->_name) row->_name->SetText("Ramp " + std::to_string(i + 1) + "\n" + ramp->UID().substr(0, 6));
+        if (ramp && row->_name) row->_name->SetText("Ramp " + std::to_string(i + 1) + "\n" + HaulTypeExtensions::HaulTypeToString(ramp->HaulType()));
     }
 }
 

@@ -295,21 +295,23 @@ TEST_F(Desk, ASlotUnlocksAtItsPriceAndNotWithoutTheMoney) {
     EXPECT_FALSE(ContractDesk::UnlockPlanningSlot());
 }
 
-TEST_F(Desk, TheStandInSignsWhatItCanServeAndPlansItAsAPlayerWould) {
-    ContractInfo& regular = Offer("a_regular", ContractType::Regular, 3);
-    ContractInfo& charter = Offer("b_charter", ContractType::Charter, 2);
-    ContractInfo& missing = Offer("c_missing", ContractType::Charter, 1);
+TEST_F(Desk, TheStandInSignsForADayWithoutAFlightWhatItCanServeAndPlansItAsAPlayerWould) {
+    ContractInfo& missing = Offer("a_missing", ContractType::Charter, 1);
     missing.SetNecessaryServicesIds({"inspection"});
-    const int32_t planned = BusinessPlay::PlayForPlayer();
-    EXPECT_EQ(planned, 5);
-    EXPECT_NE(PlayerContractData::GetContractSaveById("a_regular"), nullptr);
-    EXPECT_NE(PlayerContractData::GetContractSaveById("b_charter"), nullptr);
-    EXPECT_EQ(PlayerContractData::GetContractSaveById("c_missing"), nullptr) << "its service is missing";
+    ContractInfo& regular = Offer("b_regular", ContractType::Regular, 3);
+    ContractInfo& charter = Offer("c_charter", ContractType::Charter, 2);
+    // The first offer it can serve, planned whole from the earliest landing; the day then flies.
+    EXPECT_EQ(BusinessPlay::PlayForPlayer(), 3);
+    EXPECT_EQ(PlayerContractData::GetContractSaveById("a_missing"), nullptr) << "its service is missing";
+    ASSERT_NE(PlayerContractData::GetContractSaveById("b_regular"), nullptr);
     EXPECT_EQ(ContractDesk::FlightsLeftToPlan(regular), 0);
-    EXPECT_EQ(ContractDesk::FlightsLeftToPlan(charter), 0);
-    for (const PAXFlight* flight : ContractDesk::PlannedFlights(charter)) EXPECT_GE(flight->TheoreticalLandingStartTime(), ContractDesk::EarliestLanding(charter));
-    // Again at once: nothing new to sign or plan.
+    EXPECT_EQ(ContractDesk::PlannedFlights(regular).front()->TheoreticalLandingStartTime(), ContractDesk::EarliestLanding(regular));
+    EXPECT_EQ(PlayerContractData::GetContractSaveById("c_charter"), nullptr) << "today flies already";
     EXPECT_EQ(BusinessPlay::PlayForPlayer(), 0);
+    // A signed contract still to plan is planned at the next round: all of a charter's flights.
+    ASSERT_EQ(ContractDesk::Sign(charter), SignRefusal::None);
+    EXPECT_EQ(BusinessPlay::PlayForPlayer(), 2);
+    EXPECT_EQ(ContractDesk::FlightsLeftToPlan(charter), 0);
 }
 
 }  // namespace contract_desk_tests

@@ -228,5 +228,16 @@ TEST_F(PlanningWindow, TheUnlockButtonBuysTheNextSlotAndTellsItsSlot) {
     listening.Dispose();
 }
 
+TEST_F(PlanningWindow, ABrokenContractKeepsItsFirstCountAndShowsTheIcon) {
+    Open();
+    EXPECT_FALSE(window_->GetParts().brokenContractIcon->ActiveSelf());
+    UIPlanningManager::AddBrokenContract("broken", 3);
+    UIPlanningManager::AddBrokenContract("broken", 5);
+    EXPECT_EQ(UIPlanningManager::BrokenContracts().at("broken"), 3);
+    window_->Refresh();
+    EXPECT_TRUE(window_->GetParts().brokenContractIcon->ActiveSelf());
+    EXPECT_NE(window_->GetParts().brokenContracts->text().find("broken: 3"), std::string::npos) << window_->GetParts().brokenContracts->text();
+}
+
 }  // namespace planning_window_tests
 }  // namespace airport
