@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/orvelle/ScreenElement.h"
+#include "game/save/usersave/PlayerContractData.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/planning/PlanningAudioController.h"
@@ -74,10 +75,11 @@ private:
     rx::Disposable following_;
 };
 
-// T opens the planning over the homepage; the HUD's button shows with the homepage.
+// T opens the planning over the homepage; the HUD's button shows with the homepage, the count of
+// contracts signed since the side panel last opened beside its name.
 class PlanningKeys : public engine::MonoBehaviour {
 public:
-    explicit PlanningKeys(engine::ui::Canvas* hudButton) : hudButton_(hudButton) {}
+    PlanningKeys(engine::ui::Canvas* hudButton, engine::ui::Text* hudLabel) : hudButton_(hudButton), hudLabel_(hudLabel) {}
     std::string TypeName() const override { return "PlanningKeys"; }
 
 protected:
@@ -93,10 +95,16 @@ protected:
         if (hudButton_)
             if (auto* rect = hudButton_->gameObject()->GetComponent<engine::ui::RectTransform>())
                 rect->anchoredPosition.y = -UIManager::BottomHomepageButtonsOffset() * static_cast<float>(engine::ui::Screen::height());
+        if (hudLabel_ && shown) {
+            const int32_t fresh = PlayerContractData::NewContractsAmount();
+            const std::string text = T("Menus/Homepage/Planning") + (fresh > 0 ? " (" + std::to_string(fresh) + ")" : "");
+            if (hudLabel_->text() != text) hudLabel_->SetText(text);
+        }
     }
 
 private:
     engine::ui::Canvas* hudButton_;
+    engine::ui::Text* hudLabel_;
 };
 
 engine::ui::Image* Shape(const std::string& name, Transform* parent, float left, float top, float width, float height, engine::Color colour,
@@ -257,7 +265,8 @@ UIPlanningManager* PlanningScreensUi::CreateInScene(Transform* parent, const UIP
         rect->anchoredPosition = {-498, 76};
     }
     open->onClick.AddListener([] { UIManager::OpenPlanningScreen(false); });
-    root->AddComponent<PlanningKeys>(buttonCanvas);
+    engine::Transform* openLabel = open->transform()->Find("Label");
+    root->AddComponent<PlanningKeys>(buttonCanvas, openLabel ? openLabel->gameObject()->GetComponent<engine::ui::Text>() : nullptr);
     // A break's cancelled flights, for the window to report.
     FlightPenaltyComputer::SetContractBrokenListener(
         [](const std::string& contractId, int32_t cancelled) { UIPlanningManager::AddBrokenContract(contractId, cancelled); });
