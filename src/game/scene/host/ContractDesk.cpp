@@ -199,7 +199,11 @@ int32_t ContractDesk::PlannedFlightCount(const ContractInfo& contract) {
 }
 
 int32_t ContractDesk::FlightsLeftToPlan(const ContractInfo& contract) {
-    return std::max(contract.GetTotalFlightCount() - PlannedFlightCount(contract), 0);
+    const int32_t planned = PlannedFlightCount(contract);
+    // A Regular contract is planned whole: once any flight of it is, none is left (even if the
+    // save's clean-up has since let go of its oldest rows).
+    if (contract.ContractType() == ContractType::Regular) return planned > 0 ? 0 : contract.GetTotalFlightCount();
+    return std::max(contract.GetTotalFlightCount() - planned, 0);
 }
 
 std::vector<ContractInfo*> ContractDesk::ContractsToPlan() {
