@@ -1,14 +1,21 @@
 // The player's contract business on the starting airport: each sign check failing alone with its
-// feedback and all passing, the drop of a Regular contract refused at its first day, at a later day
+// feedback and all passing (a medium-haul offer's ramp, boarding desk and runway upgrade on a pack
+// with a medium-haul ramp), the drop of a Regular contract refused at its first day, at a later day
 // and accepted, a Charter's drop, a move re-dating every flight, the delete's penalty (rounded half
-// to even) charged once, the planning slots held and bought, and the stand-in's deterministic play.
+// to even) charged once, the planning slots held and bought, and the stand-in's play.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/data/config/AircraftModel.h"
+#include "game/data/config/support/TestPack.h"
+#include "game/scene/buildables/airfield/Ramp.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ContractPrerequisite.h"
 #include "game/data/config/ContractSettings.h"
@@ -53,7 +60,10 @@ public:
 
 class Desk : public StartingAirfield {
 protected:
+    // A test's own pack before the airport starts (the default one unless told).
+    virtual void PreparePack() {}
     void SetUp() override {
+        PreparePack();
         StartingAirfield::SetUp();
         engine::Application::SetContentPath(testing::DefaultContentRoot().string());
         platform::Localization::SetLanguage("English");
@@ -312,6 +322,62 @@ TEST_F(Desk, TheStandInSignsForADayWithoutAFlightWhatItCanServeAndPlansItAsAPlay
     ASSERT_EQ(ContractDesk::Sign(charter), SignRefusal::None);
     EXPECT_EQ(BusinessPlay::PlayForPlayer(), 2);
     EXPECT_EQ(ContractDesk::FlightsLeftToPlan(charter), 0);
+}
+
+// The default pack with a medium-haul ramp beside its own kinds.
+class MediumHaulDesk : public Desk {
+protected:
+    void PreparePack() override {
+        auto copy = [this](const std::string& from, const std::string& to, const std::function<void(nlohmann::json&)>& edit) {
+            nlohmann::json value = pack_.Read(from);
+            edit(value);
+            pack_.Write(to, value);
+        };
+        copy("buildables/ramp_short_haul.json", "buildables/ramp_medium_haul.json", [](nlohmann::json& ramp) {
+            ramp["id"] = "ramp_medium_haul";
+            ramp["template"]["viewInfo"] = "ramp_medium_haul_view";
+            ramp["template"]["equipmentInfo"] = "ramp_medium_haul_info";
+        });
+        copy("buildables/views/ramp_short_haul_view.json", "buildables/views/ramp_medium_haul_view.json", [](nlohmann::json& view) {
+            view["id"] = "ramp_medium_haul_view";
+            view["templateId"] = "ramp_medium_haul";
+        });
+        copy("equipment/ramp_short_haul_info.json", "equipment/ramp_medium_haul_info.json", [](nlohmann::json& info) {
+            info["id"] = "ramp_medium_haul_info";
+            info["haulType"] = "MediumHaul";
+        });
+        contentRoot_ = pack_.Root();
+    }
+    testing::TestPack pack_;
+};
+
+// A medium-haul offer needs a ramp of its haul, a boarding desk linked to one, and the runway's
+// medium-haul upgrade, each refused alone with its text.
+TEST_F(MediumHaulDesk, AMediumHaulOfferNeedsItsRampItsBoardingDeskAndTheRunwaysUpgrade) {
+    ContractInfo& medium = Offer("medium", ContractType::Charter, 1);
+    for (AircraftModel* model : ContentPack::Current()->All<AircraftModel>())
+        if (model->AircraftType() && model->AircraftType()->GetHaulType() == HaulType::MediumHaul) medium.SetAircraftModel(model);
+    ASSERT_EQ(medium.GetAircraftModel()->AircraftType()->GetHaulType(), HaulType::MediumHaul);
+    EXPECT_EQ(ContractDesk::CheckSign(medium), SignRefusal::NoRampOfHaulType);
+
+    const engine::Vector3 beside = std::as_const(Registry().Ramps())[0]->BuildableTransform().Position() + engine::Vector3{50.0f, 0.0f, 0.0f};
+    Place<Ramp>("ramp_medium_haul", beside);
+    EngineRamp* mediumRamp = nullptr;
+    for (EngineRamp* ramp : SimulationEngine::EngineRamps())
+        if (ramp->HaulType() == HaulType::MediumHaul) mediumRamp = ramp;
+    ASSERT_NE(mediumRamp, nullptr);
+    ASSERT_TRUE(mediumRamp->BoardingDesks.empty());
+    EXPECT_EQ(ContractDesk::CheckSign(medium), SignRefusal::NoBoardingDesk);
+    EXPECT_NE(ContractDesk::SignFeedback(SignRefusal::NoBoardingDesk, medium).find("Medium haul"), std::string::npos)
+        << ContractDesk::SignFeedback(SignRefusal::NoBoardingDesk, medium);
+
+    ASSERT_FALSE(SimulationEngine::EngineBoardingDesks().empty());
+    mediumRamp->AddBoardingDesk(SimulationEngine::EngineBoardingDesks().front());
+    ASSERT_FALSE(RunwayTwin().HasMediumHaulUpgrade());
+    EXPECT_EQ(ContractDesk::CheckSign(medium), SignRefusal::NoMediumHaulRunway);
+    EXPECT_EQ(ContractDesk::SignFeedback(SignRefusal::NoMediumHaulRunway, medium),
+              platform::Localization::Translate(ContractDesk::kNoMediumHaulRunwayKey));
+    mediumRamp->RemoveBoardingDesk(SimulationEngine::EngineBoardingDesks().front());
 }
 
 }  // namespace contract_desk_tests
