@@ -143,6 +143,9 @@
 #include "game/simulation/core/DefaultContract.h"
 #include "game/scene/host/ContractPlay.h"
 #include "game/scene/host/MissionPlay.h"
+#include "game/scene/host/BusinessPlay.h"
+#include "game/screens/contracts/UIContractPopup.h"
+#include "game/screens/planning/UIPlanningManager.h"
 #include "game/data/config/LevelUpPopupConfiguration.h"
 #include "game/data/config/PlayerExperienceAnimationConfig.h"
 #include "game/screens/finances/FinanceScreens.h"
@@ -783,6 +786,11 @@ int main(int argc, char** argv) {
             return app::ParseTestInput(text, error) ? std::string() : error;
         });
 
+    bool autoPlay = false;
+    app.add_flag("--auto-play", autoPlay,
+                 "With --window: the business stand-in signs and plans contracts as it does headless (without it the player does)")
+        ->needs(windowFlag);
+
     std::string openScreen;
     app.add_option("--open-screen", openScreen,
                    "With --window: open this screen once the game is ready, as its key does: " + [] {
@@ -967,13 +975,21 @@ int main(int argc, char** argv) {
     // restored one keeps its own and its refresh date; the refresh timer runs in real time. A game
     // with no flight still to fly signs the first offer it can serve, or else plays the default
     // contract, through the signing path (the contract screens take this over).
+    // Headless (or with --auto-play) nobody taps the contract screens: the business stand-in signs
+    // and plans as a player would, from the first frame on; with the window the player does, after
+    // the first signing that stands in for the tutorial's.
+    const bool businessStandIn = !window || autoPlay;
     if (GameInitializationStatus::GameReady().Value()) {
         // The automatic first signing stands in for the tutorial's: the level it reaches is paid
         // without the popup, as during a funnel.
         const LevelUpPopup::QuietScope quiet;
         ContractPlay::StartGeneration();
-        DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
+        if (businessStandIn)
+            BusinessPlay::PlayForPlayer();
+        else
+            DefaultContract::PlanIfNoFlightsLeft(*ContentPack::Current());
     }
+    if (businessStandIn) BusinessPlay::CreateInScene();
     // The daily missions' period and the collection the mission screens will take over.
     // With a window the player collects through the mission screens; headless the game collects.
     MissionPlay::CreateInScene(!window);
@@ -1002,6 +1018,9 @@ int main(int argc, char** argv) {
     // The ad settings: the fuel delivery's and the construction speed-up's ads and periods.
     VeilmarkAdManager::Init(ContentPack::Current()->Get<AdConfig>());
     UIContractShop::CreateInScene(nullptr);
+    // The contract popup with its sign button, and the planning window with its HUD button and key T.
+    UIContractPopup::CreateInScene(nullptr);
+    PlanningScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<UIPlanningInfo>());
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
     // The partner airlines with their switches, their key O, and the airline profile they open.

@@ -39,12 +39,13 @@ struct GameDay {
     long earned = 0;
     long paid = 0;  // positive
     long balance = 0;  // at the day's end
+    long takeOffs = 0;  // take-off charges booked
 };
 
 struct PlayedWeek {
     long start = 0;
     std::vector<GameDay> days;
-    long firstContractPaidDay = -1;  // the day of the last take-off payment of the week
+    long firstContractPaidDay = -1;  // the day of the starting contract's last take-off payment
     long savedBalance = 0;
     long ledgerSum = 0;
     long flightsTakenOff = 0;
@@ -69,11 +70,16 @@ const PlayedWeek& FirstWeek() {
             d.day = day;
             d.earned = LedgerNumber(save, "SELECT IFNULL(SUM(value), 0) " + dollars + " AND value > 0" + onDay);
             d.paid = -LedgerNumber(save, "SELECT IFNULL(SUM(value), 0) " + dollars + " AND value < 0" + onDay);
+            d.takeOffs = LedgerNumber(save, "SELECT COUNT(*) " + dollars + " AND operation_id = 'AircraftCharges'" + onDay);
             balance += d.earned - d.paid;
             d.balance = balance;
             made.days.push_back(d);
         }
-        const std::string lastTakeOff = ReadSql(save, "SELECT MAX(date) " + dollars + " AND operation_id = 'AircraftCharges';");
+        // The starting contract's last take-off: the last of its first flights, before the next
+        // contract's (the stand-in signs one when a day starts without a flight).
+        const std::string lastTakeOff = ReadSql(save, "SELECT MAX(date) " + dollars + " AND operation_id = 'AircraftCharges' AND date < (SELECT MIN(date) " +
+                                                          dollars + " AND operation_id = 'ContractSigningBonus' AND date > (SELECT MIN(date) " + dollars +
+                                                          " AND operation_id = 'ContractSigningBonus'));");
         if (!lastTakeOff.empty()) made.firstContractPaidDay = std::strtol(lastTakeOff.c_str(), nullptr, 10) / kDay;
         made.savedBalance = LedgerNumber(save, "SELECT value FROM currency WHERE id = 'dollar';");
         made.ledgerSum = LedgerNumber(save, "SELECT IFNULL(SUM(value), 0) " + dollars + ";");
@@ -121,6 +127,14 @@ TEST(EconomyWeek, TheFirstFuelOrderAndRepairAreAffordableOnceTheStartingContract
     }
     EXPECT_LE(orderStep + dearestRepair, paid->balance)
         << "a fuel order step of " << orderStep << " and a repair of " << dearestRepair << " against a balance of " << paid->balance;
+}
+
+// Nobody taps the contract screens headless: the business stand-in signs and plans as a player
+// would, so the airport flies every day, not only on its first.
+TEST(EconomyWeek, EveryDayFromTheSecondFliesAFlight) {
+    const PlayedWeek& week = FirstWeek();
+    ASSERT_EQ(week.days.size(), static_cast<size_t>(kDays));
+    for (size_t i = 1; i < week.days.size(); ++i) EXPECT_GT(week.days[i].takeOffs, 0) << "game day " << week.days[i].day;
 }
 
 // The balance the save ends the week with is the starting one plus its ledger: every movement of

@@ -88,9 +88,10 @@ const FullScreenWindow kWindows[] = {
     {"activity", "150 key F\n160 click ui:FinanceActivityHeaderButton\n", 2},
     {"profile", "150 key U\n", 0},
     {"settings", "150 click ui:OpenSettingsButton\n", 0},
-    {"airlines", "150 key A\n", 3},
-    {"partners", "150 key O\n", 3},
-    {"contracts", "150 key C\n", 3},
+    {"airlines", "150 key A\n", 4},
+    {"partners", "150 key O\n", 4},
+    {"contracts", "150 key C\n", 4},
+    {"planning", "150 key T\n", 4},
     {"airport-maintenance", "150 key N\n", 2},
     {"terminal-maintenance", "150 key N\n160 click ui:TerminalHeaderButton\n", 2},
 };

@@ -29,6 +29,7 @@ namespace airport {
 
 class Aircraft;
 class Buildable;
+class ContractInfo;
 class Sprite;
 
 enum class HomepageMode { Default = 0, Hygiene = 1 };
@@ -151,6 +152,17 @@ public:
     virtual void SetInfo(int64_t totalRepairPrice, std::function<void()> accept) = 0;
     // Through the popup container, every other popup closed first.
     virtual void OpenThroughContainer() = 0;
+};
+
+// The contract popup as the manager reaches it (the screens' UIContractPopup), set when made.
+class IContractPopup {
+public:
+    virtual ~IContractPopup() = default;
+    virtual void SetContent(const ContractInfo& contract) = 0;
+    // Through the popup container, every other popup closed first.
+    virtual void OpenThroughContainer() = 0;
+    virtual void CloseThroughContainer() = 0;
+    virtual bool IsOpen() const = 0;
 };
 
 // The windows the manager opens by name; each screen registers its window when made.
@@ -443,6 +455,15 @@ public:
 
     // Closes the popups that show the buildable (its scene object is going).
     static void ForgetBuildable(const Buildable* buildable);
+
+    // The contract popup (UIManagerContractPopup.cpp), which sets itself when made: opening sets
+    // its content and opens it through the container, the other popups closed. Without the popup
+    // screen nothing opens (logged).
+    static void SetContractPopup(IContractPopup* popup);
+    static IContractPopup* ContractPopup();
+    static void OpenContractPopup(ContractInfo* contract);
+    static void CloseContractPopup();
+    static bool ContractPopupIsOpen();
 
     // The worksite's deliverers counter, shown in place of the date panel (empty: hidden).
     static void ShowDeliverersCount(int32_t amount);

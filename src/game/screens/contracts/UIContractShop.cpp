@@ -20,7 +20,20 @@
 #include "game/data/core/AbbreviationUtility.h"
 #include "game/data/core/FinancialOperationId.h"
 #include "game/data/orvelle/ScreenElement.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/PAXAircraftType.h"
+#include "game/data/config/ContractPrerequisite.h"
+#include "game/data/config/Service.h"
+#include "game/data/core/HaulTypeExtensions.h"
+#include "game/data/core/StateOfTheDayMethods.h"
+#include "game/data/core/Utils.h"
+#include "engine/ui/Layout.h"
 #include "game/scene/host/ContractPlay.h"
+#include "game/screens/kit/recycler/RecyclerLayout.h"
+#include "game/screens/kit/recycler/RecyclerView.h"
+#include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/PlayerServiceData.h"
+#include "platform/localization/Localization.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/PressWidgets.h"
@@ -43,7 +56,19 @@ using engine::ui::RectTransform;
 constexpr const char* kAdDataId = "contract_shop_refresh_ad";
 const engine::Color kPanel{0.08f, 0.1f, 0.14f, 0.94f};
 const engine::Color kButton{0.2f, 0.32f, 0.5f, 1};
-constexpr float kWindowWidth = 720, kWindowHeight = 420;
+constexpr float kWindowWidth = 1160, kWindowHeight = window_layout::kContentHeight;
+constexpr float kListTop = 92, kRefreshPanelHeight = 90;
+constexpr float kCardWidth = kWindowWidth - 40, kCardHeight = 112;
+const engine::Color kCard{0.15f, 0.18f, 0.25f, 1};
+const engine::Color kCardMissing{0.22f, 0.15f, 0.16f, 1};
+constexpr const char* kMet = "<color=#6CE06C>";
+constexpr const char* kMissing = "<color=#FF6A6A>";
+
+std::string T(const char* key) { return platform::Localization::Translate(key); }
+
+std::string Marked(const std::string& name, bool met) {
+    return name + " " + (met ? kMet : kMissing) + T(met ? "Menus/Contracts/Met" : "Menus/Contracts/Missing") + "</color>";
+}
 
 UIContractShop*& Live() {
     static UIContractShop* live = nullptr;
@@ -113,7 +138,180 @@ private:
     engine::ui::Canvas* hudButton_;
 };
 
+// A card of the list: built inactive by the list, its fields set before it wakes.
+engine::Prefab CardTemplate() {
+    return engine::Prefab("ContractCard", [](GameObject& root) {
+        auto* rect = root.AddComponent<RectTransform>();
+        rect->sizeDelta = {kCardWidth, kCardHeight};
+        AddImage(&root, kCard, true);
+        auto* item = root.AddComponent<UIContractShopItem>();
+        item->_airline = AddLabel(root.transform(), "Airline", {12, -8}, {540, 26}, "", 19);
+        item->_aircraft = AddLabel(root.transform(), "Aircraft", {12, -36}, {540, 22}, "", 15);
+        item->_terms = AddLabel(root.transform(), "Terms", {12, -60}, {540, 22}, "", 15);
+        item->_money = AddLabel(root.transform(), "Money", {12, -84}, {540, 22}, "", 15);
+        item->_services = AddLabel(root.transform(), "Services", {570, -10}, {400, 44}, "", 15);
+        item->_prerequisites = AddLabel(root.transform(), "Prerequisites", {570, -60}, {400, 44}, "", 15);
+        item->_open = AddButton(root.transform(), "OpenContract", {1, 0.5f}, {-12, 0}, {120, 44}, T("Menus/Contracts/Details"))
+                          ->GetComponent<engine::ui::Button>();
+    });
+}
+
+std::string SortLabel(ContractShopSortGroupHolder::Sort sort, SortDirection direction) {
+    std::string label = T(ContractShopSortGroupHolder::Name(sort));
+    if (direction == SortDirection::Descending) label += " v";
+    if (direction == SortDirection::Ascending) label += " ^";
+    return label;
+}
+
 }  // namespace
+
+// ---- the sorts ----
+
+const char* ContractShopSortGroupHolder::Name(Sort sort) {
+    switch (sort) {
+        case Company: return "Menus/Contracts/Sort/Company";
+        case Reward: return "Menus/Contracts/Sort/Reward";
+        case SlotTime: return "Menus/Contracts/Sort/SlotTime";
+        case Aircraft: return "Menus/Contracts/Sort/Aircraft";
+        case Flight: return "Menus/Contracts/Sort/Flight";
+        case Requirements: return "Menus/Contracts/Sort/Requirements";
+        case kSortCount: break;
+    }
+    return "";
+}
+
+void ContractShopSortGroupHolder::Cycle(Sort sort) {
+    const SortDirection current = _directions[sort];
+    ResetSorts();
+    _directions[sort] = current == SortDirection::None ? SortDirection::Descending
+                        : current == SortDirection::Descending ? SortDirection::Ascending
+                                                               : SortDirection::None;
+}
+
+ContractShopSortGroupHolder::Sort ContractShopSortGroupHolder::Active() const {
+    for (int i = 0; i < kSortCount; ++i)
+        if (_directions[i] != SortDirection::None) return static_cast<Sort>(i);
+    return kSortCount;
+}
+
+namespace {
+// The unmet services and prerequisites of an offer.
+int32_t Unmet(const ContractInfo& contract) {
+    int32_t unmet = 0;
+    for (const std::string& id : contract.NecessaryServicesIds()) unmet += PlayerServiceData::IsServiceAvailable(id) ? 0 : 1;
+    for (const auto& prerequisite : contract.ContractPrerequisites()) unmet += prerequisite && prerequisite->IsPrerequisiteFilled() ? 0 : 1;
+    return unmet;
+}
+}  // namespace
+
+std::vector<ContractInfo*> ContractShopSortGroupHolder::Sorted(std::vector<ContractInfo*> offers, Sort sort, SortDirection direction) {
+    offers.erase(std::remove(offers.begin(), offers.end(), nullptr), offers.end());
+    if (sort == kSortCount || direction == SortDirection::None) return offers;
+    // Each sort's key as a number, or the airline's name for the company; ties keep the shop's order.
+    auto less = [sort](const ContractInfo* a, const ContractInfo* b) {
+        switch (sort) {
+            case Company: return a->AirlineName() < b->AirlineName();
+            case Reward: return a->GetTotalProfitRounded() < b->GetTotalProfitRounded();
+            case SlotTime: return static_cast<int>(a->SlotTime()) < static_cast<int>(b->SlotTime());
+            case Aircraft: {
+                const int pa = a->GetAircraftModel() ? a->GetAircraftModel()->Pax() : 0;
+                const int pb = b->GetAircraftModel() ? b->GetAircraftModel()->Pax() : 0;
+                return pa < pb;
+            }
+            case Flight: return a->GetTotalFlightCount() < b->GetTotalFlightCount();
+            case Requirements: return Unmet(*a) < Unmet(*b);
+            case kSortCount: break;
+        }
+        return false;
+    };
+    if (direction == SortDirection::Ascending)
+        std::stable_sort(offers.begin(), offers.end(), less);
+    else
+        std::stable_sort(offers.begin(), offers.end(), [&less](const ContractInfo* a, const ContractInfo* b) { return less(b, a); });
+    return offers;
+}
+
+// ---- the cards ----
+
+ContractCardTexts ContractCardTexts::Of(const ContractInfo& contract) {
+    ContractCardTexts texts;
+    texts.airline = contract.AirlineName();
+    const AircraftModel* model = contract.GetAircraftModel();
+    const PAXAircraftType* type = model ? model->AircraftType() : nullptr;
+    texts.aircraft = (model ? model->Name() : std::string("-")) + " - " + (type ? HaulTypeExtensions::HaulTypeToString(type->GetHaulType()) : "-");
+    if (contract.ContractType() == ContractType::Regular) {
+        texts.contractType = ContractTypeMethods::ToLocalizedString(ContractType::Regular) + " (" +
+                             std::to_string(contract.RegularContractDurationInDays()) + " " + T("Menus/Contracts/Days") + ")";
+    } else {
+        texts.contractType = ContractTypeMethods::ToLocalizedString(ContractType::Charter);
+    }
+    texts.slotTime = StateOfTheDayMethods::GetHours(contract.SlotTime());
+    texts.flights = T("Menus/Contracts/Flights") + " " + std::to_string(contract.GetTotalFlightCount());
+    texts.payment = T("Menus/Contracts/PerTakeOff") + " " + Utils::DisplayDollarValue(static_cast<int64_t>(contract.PaymentPerTakeOff()), AbbreviationMode::None);
+    texts.bonus = T("Menus/Contracts/Bonus") + " " + Utils::DisplayDollarValue(contract.PaymentAtContractSigning(), AbbreviationMode::None);
+    std::string services;
+    for (const std::string& id : contract.NecessaryServicesIds()) {
+        const Service* service = Service::GetServiceById(id);
+        const std::string name = service && !service->NameKey().empty() ? platform::Localization::Translate(service->NameKey()) : id;
+        const bool met = PlayerServiceData::IsServiceAvailable(id);
+        texts.allMet = texts.allMet && met;
+        services += (services.empty() ? "" : ", ") + Marked(name, met);
+    }
+    texts.services = T("Menus/Contracts/Services") + " " + (services.empty() ? std::string("-") : services);
+    std::string prerequisites;
+    for (const auto& prerequisite : contract.ContractPrerequisites()) {
+        if (!prerequisite) continue;
+        const bool met = prerequisite->IsPrerequisiteFilled();
+        texts.allMet = texts.allMet && met;
+        prerequisites += (prerequisites.empty() ? "" : ", ") + Marked(prerequisite->GetDescription(), met);
+    }
+    texts.prerequisites = T("Menus/Contracts/Prerequisites") + " " + (prerequisites.empty() ? std::string("-") : prerequisites);
+    return texts;
+}
+
+void UIContractShopAdapter::SetItems(const std::vector<std::string>& ids) {
+    _items.Clear();
+    for (const std::string& id : ids) _items.Add(id);
+}
+
+std::vector<std::string> UIContractShopAdapter::Ids() const {
+    std::vector<std::string> ids;
+    for (int i = 0; i < _items.Count(); ++i) ids.push_back(_items.Get(i));
+    return ids;
+}
+
+void UIContractShopItem::Awake() {
+    engine::Ref<UIContractShopItem> self(this);
+    if (auto* card = GetComponent<engine::ui::Button>()) card->onClick.AddListener([self] {
+            if (UIContractShopItem* item = self.Get()) item->Open();
+        });
+    if (_open) _open->onClick.AddListener([self] {
+            if (UIContractShopItem* item = self.Get()) item->Open();
+        });
+    _binding = ObserveBindData<std::string>().Subscribe([self](const std::string& id) {
+        UIContractShopItem* item = self.Get();
+        const ContractInfo* contract = ContractManager::FindContract(id);
+        if (!item || !contract) return;
+        item->_contractId = id;
+        const ContractCardTexts texts = ContractCardTexts::Of(*contract);
+        if (item->_airline) item->_airline->SetText(texts.airline);
+        if (item->_aircraft) item->_aircraft->SetText(texts.aircraft);
+        if (item->_terms) item->_terms->SetText(texts.contractType + " - " + texts.slotTime + " - " + texts.flights);
+        if (item->_money) item->_money->SetText(texts.payment + " - " + texts.bonus);
+        if (item->_services) item->_services->SetText(texts.services);
+        if (item->_prerequisites) item->_prerequisites->SetText(texts.prerequisites);
+        if (auto* image = item->GetComponent<engine::ui::Image>()) image->color = texts.allMet ? kCard : kCardMissing;
+    });
+}
+
+void UIContractShopItem::OnDestroy() { _binding.Dispose(); }
+
+void UIContractShopItem::Open() const {
+    ContractInfo* contract = ContractManager::FindContract(_contractId);
+    if (!contract) return;
+    engine::Debug::Log("[ContractShop] Offer " + _contractId + " of " + contract->AirlineName() + " opened");
+    UIManager::OpenContractPopup(contract);
+}
 
 // ---- the refresh panel's parts ----
 
@@ -258,9 +456,26 @@ void UIContractShop::Update() {
 }
 
 void UIContractShop::RefreshOffers() {
-    if (!_offersText) return;
-    const std::string text = "Offers: " + std::to_string(ContractRegistry::GetAvailableContracts().size());
-    if (_offersText->text() != text) _offersText->SetText(text);
+    const std::vector<ContractInfo*> offers = ContractRegistry::GetAvailableContracts();
+    if (_offersText) {
+        const std::string text = "Offers: " + std::to_string(offers.size());
+        if (_offersText->text() != text) _offersText->SetText(text);
+    }
+    if (!_adapter) return;
+    const ContractShopSortGroupHolder::Sort sort = _sorts ? _sorts->Active() : ContractShopSortGroupHolder::kSortCount;
+    const SortDirection direction = _sorts && sort != ContractShopSortGroupHolder::kSortCount ? _sorts->Direction(sort) : SortDirection::None;
+    std::vector<std::string> ids;
+    for (const ContractInfo* offer : ContractShopSortGroupHolder::Sorted(offers, sort, direction)) ids.push_back(offer->Id());
+    if (ids == _shownIds) return;
+    _shownIds = ids;
+    _adapter->SetItems(ids);
+}
+
+void UIContractShop::OnSortClicked(ContractShopSortGroupHolder::Sort sort) {
+    if (!_sorts) return;
+    _sorts->Cycle(sort);
+    _shownIds.clear();
+    RefreshOffers();
 }
 
 UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
@@ -284,8 +499,38 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     AddImage(window, kPanel, true);
     auto* sorts = window->AddComponent<ContractShopSortGroupHolder>();
     AddLabel(window->transform(), "Title", {20, -16}, {400, 28}, "Contract offers", 20);
-    engine::ui::Text* offers = AddLabel(window->transform(), "Offers", {20, -56}, {400, 26}, "");
+    engine::ui::Text* offers = AddLabel(window->transform(), "Offers", {20, -56}, {200, 26}, "");
     // No close of its own: the window header's X leaves for the airport.
+
+    // The six sorts, one button each along the top.
+    std::array<engine::ui::Text*, ContractShopSortGroupHolder::kSortCount> sortLabels{};
+    for (int i = 0; i < ContractShopSortGroupHolder::kSortCount; ++i) {
+        const auto sort = static_cast<ContractShopSortGroupHolder::Sort>(i);
+        GameObject* button = AddButton(window->transform(), std::string("Sort") + std::to_string(i), {0, 1},
+                                       {230.0f + 150.0f * static_cast<float>(i), -50}, {140, 36}, SortLabel(sort, SortDirection::None));
+        sortLabels[static_cast<size_t>(i)] = button->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
+    }
+
+    // The offers' cards, a recycled list built inactive so that its parts are set before they wake.
+    GameObject* list = GameObject::Create("OfferList", window->transform());
+    list->SetActive(false);
+    auto* listRect = list->AddComponent<RectTransform>();
+    listRect->anchorMin = listRect->anchorMax = listRect->pivot = {0, 1};
+    listRect->anchoredPosition = {20, -kListTop};
+    listRect->sizeDelta = {kCardWidth, kWindowHeight - kListTop - kRefreshPanelHeight};
+    list->AddComponent<engine::ui::RectMask2D>();
+    GameObject* content = GameObject::Create("Content", list->transform());
+    auto* scroll = list->AddComponent<engine::ui::ScrollRect>();
+    scroll->content = content->AddComponent<RectTransform>();
+    scroll->inertia = false;
+    auto* adapter = list->AddComponent<UIContractShopAdapter>();
+    adapter->_itemViewHolder = CardTemplate();
+    auto* layout = list->AddComponent<QuenbyRV::LinearLayout>();
+    layout->_spacing = 8;
+    layout->_orientation = QuenbyRV::Axis::Vertical;
+    layout->_expandingDirection = QuenbyRV::Direction::End;
+    list->AddComponent<QuenbyRV::RecyclerView>();
+    list->SetActive(true);
 
     // The refresh panel at the window's bottom edge; shown by the window's open actions.
     GameObject* panelObject = GameObject::Create("RefreshPanel", window->transform());
@@ -311,9 +556,21 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     auto* panel = panelObject->AddComponent<UIContractShopRefreshPanel>(parts);
 
     root->AddComponent<ShopCanvas>(element, canvas);
-    auto* shop = root->AddComponent<UIContractShop>(element, config, panel, sorts, offers);
+    auto* shop = root->AddComponent<UIContractShop>(element, config, panel, sorts, offers, adapter);
     shop->RegisterAs(UIWindowId::ContractShop);
     Live() = shop;
+    for (int i = 0; i < ContractShopSortGroupHolder::kSortCount; ++i) {
+        const auto sort = static_cast<ContractShopSortGroupHolder::Sort>(i);
+        engine::ui::Button* button = sortLabels[static_cast<size_t>(i)]->transform()->Parent()->gameObject()->GetComponent<engine::ui::Button>();
+        button->onClick.AddListener([shop, sorts, sort, sortLabels] {
+            shop->OnSortClicked(sort);
+            // Every label shows its sort's direction now (the others went back to none).
+            for (int k = 0; k < ContractShopSortGroupHolder::kSortCount; ++k) {
+                const auto each = static_cast<ContractShopSortGroupHolder::Sort>(k);
+                sortLabels[static_cast<size_t>(k)]->SetText(SortLabel(each, sorts->Direction(each)));
+            }
+        });
+    }
 
     // The HUD's contract button, bottom right beside the builder's.
     GameObject* buttonRoot = GameObject::Create("OpenContractShopButtonCanvas", parent);

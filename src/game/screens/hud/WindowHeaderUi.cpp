@@ -92,6 +92,7 @@ const std::vector<std::vector<HeaderEntry>>& Groups() {
         {{UIWindowId::AirlineUnlock, "Icons/SP_Icon_Airlines", "AirlinesHeaderButton", "Menus/Homepage/Airlines"},
          {UIWindowId::AirlinePartnership, "Icons/SP_Icon_Airlines", "PartnersHeaderButton", "Menus/Homepage/Partners"},
          {UIWindowId::ContractShop, "Icons/SP_Icon_Contracts", "ContractsHeaderButton", "Menus/Homepage/Contracts"},
+         {UIWindowId::Planning, "Icons/SP_Icon_Contracts", "PlanningHeaderButton", "Menus/Homepage/Planning"},
          {UIWindowId::AirlineProfile, "Icons/SP_Icon_Airlines", nullptr, nullptr}},
         {{UIWindowId::Profile, "Icons/SP_Icon_Profile", nullptr, nullptr}},
         {{UIWindowId::Settings, "Icons/SP_Icon_Settings", nullptr, nullptr}},

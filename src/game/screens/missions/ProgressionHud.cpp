@@ -68,7 +68,8 @@ ProgressionHud::~ProgressionHud() {
 }
 
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
-    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile", "airlines"};
+    static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile",
+                                                "airlines", "contracts", "planning"};
     return names;
 }
 
@@ -81,6 +82,12 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     if (name == "hangar") return PlaneHangarUi::Open();
     if (name == "profile") return UIManager::OpenWindow(UIWindowId::Profile, true);
     if (name == "airlines") return UIManager::OpenWindow(UIWindowId::AirlinePartnership, true);
+    if (name == "contracts") return UIManager::OpenWindow(UIWindowId::ContractShop, true);
+    if (name == "planning") {
+        if (!UIManager::Window(UIWindowId::Planning)) return false;
+        UIManager::OpenPlanningScreen(true);
+        return true;
+    }
     return false;
 }
 

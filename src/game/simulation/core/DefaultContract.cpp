@@ -131,6 +131,10 @@ int32_t DefaultContract::PlanIfNoFlightsLeft(const ContentPack& pack) {
                 if (flight && flight->GetContractInfo() == offer) ++planned;
         return planned;
     }
+    return PlanDefaultContract(pack);
+}
+
+int32_t DefaultContract::PlanDefaultContract(const ContentPack& pack) {
     const std::vector<EngineRamp*> ramps = SimulationEngine::EngineRamps();
     if (ramps.empty() || !ramps.front()) {
         engine::Debug::LogError("[DefaultContract] No passenger ramp: no flights");

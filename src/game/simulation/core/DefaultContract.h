@@ -41,6 +41,9 @@ public:
     // time (the passengers' arrival lead first) for a game day.
     // Gives the flights planned (0 when flights are left, or when there is no ramp or contract).
     static int32_t PlanIfNoFlightsLeft(const ContentPack& pack);
+    // Makes the contract and plans it on the first ramp from the current game time (the passengers'
+    // arrival lead first) for a game day, whatever else is planned. Gives the flights planned.
+    static int32_t PlanDefaultContract(const ContentPack& pack);
     // The pack's first airline's first default aircraft model of a known type, or null.
     static AircraftModel* ContractAircraftModel(const ContentPack& pack);
 };

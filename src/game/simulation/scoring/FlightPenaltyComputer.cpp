@@ -1,5 +1,7 @@
 #include "game/simulation/scoring/FlightPenaltyComputer.h"
 
+#include "base/RuntimeRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -167,6 +169,12 @@ void AddFlightPerformance(const std::shared_ptr<FlightPerformanceRow>& flightSav
 }
 
 // The flights of the contract planned after this one, in the world's order.
+std::function<void(const std::string&, int32_t)>& BrokenListener() {
+    static std::function<void(const std::string&, int32_t)> listener;
+    return listener;
+}
+const RuntimeReset kBrokenListenerReset("scoring.FlightPenaltyComputer.BrokenListener", [] { BrokenListener() = nullptr; });
+
 std::vector<PAXFlight*> LaterFlightsOfContract(const PAXFlight& flight) {
     std::vector<PAXFlight*> later;
     for (IFlight* candidate : SimulationEngine::Flights()) {
@@ -248,6 +256,10 @@ void FlightPenaltyComputer::ProcessPenaltyForCancelledFlight(PAXFlight& cancelle
     }
 }
 
+void FlightPenaltyComputer::SetContractBrokenListener(std::function<void(const std::string&, int32_t)> listener) {
+    BrokenListener() = std::move(listener);
+}
+
 int64_t FlightPenaltyComputer::BreakPenalty(int32_t takeOffPayment, int32_t totalFlights, float penaltyFactor, int64_t paymentAtSigning) {
     const int32_t takeOffs = Clamp(static_cast<int64_t>(takeOffPayment) * totalFlights);
     const int32_t penalty = Round(static_cast<float>(takeOffs) + penaltyFactor * static_cast<float>(paymentAtSigning));
@@ -317,6 +329,7 @@ void FlightPenaltyComputer::CalculatePenaltyStatus(PAXFlight& flight, FlightPerf
         PlayerAirlinesData::UpdateRelationshipByContract(*contract, endDate, true, count);
         PlayerContractData::AddCancelledContract(PlayerContractData::GetContractRowById(contract->Id()));
         platform::Messenger::Broadcast<std::string>(BroadcastEvents::ContractBreak, contract->Id());
+        if (BrokenListener()) BrokenListener()(contract->Id(), count);
 
         penalty = BreakPenalty(flight.GetTakeOffPayment(), total, penaltyFactor, contract->PaymentAtContractSigning());
         FinancialOperation operation(FinancialOperationId::ContractBreak, CurrencyManager::GetInfo(CurrencyType::Dollar), penalty,

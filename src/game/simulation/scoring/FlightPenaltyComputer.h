@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -58,6 +59,9 @@ public:
     // paymentAtSigning), halves to even, saturated. A negative result is reported and paid as 0,
     // so a break never credits money.
     static int64_t BreakPenalty(int32_t takeOffPayment, int32_t totalFlights, float penaltyFactor, int64_t paymentAtSigning);
+    // Told of each contract break with the contract's id and the flights it cancelled (the planning
+    // window remembers them); none by default.
+    static void SetContractBrokenListener(std::function<void(const std::string& contractId, int32_t cancelledFlights)> listener);
 
 
     // The passenger summaries of a taken-off flight, set on its record (a cancelled flight gets
