@@ -19,6 +19,7 @@
 #include "game/screens/progression/StandInShapes.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -45,24 +46,6 @@ const RuntimeReset kReset("screens.UIAirlineList", [] {
     U().window = nullptr;
     U().element.reset();
 });
-
-// Shows the window's canvas while its element is visible.
-class ListCanvas : public engine::MonoBehaviour {
-public:
-    ListCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    std::string TypeName() const override { return "AirlineListCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
 
 // O opens the partner airlines over the homepage.
 class AirlineListKey : public engine::MonoBehaviour {
@@ -156,7 +139,7 @@ UIAirlineList* UIAirlineList::CreateInScene(Transform* parent) {
     parts._itemsHolder = holder->transform();
     parts._emptyText = stand_in::Label("_emptyText", box, 20, 60, 600, 26, Localization::Translate("Menus/AirlineList/Empty"), 17);
     parts._emptyText->gameObject()->SetActive(false);
-    root->AddComponent<ListCanvas>(U().element.get(), canvas);
+    root->AddComponent<ElementCanvas>(U().element.get(), canvas, "AirlineListCanvas");
     U().window = root->AddComponent<UIAirlineList>(U().element.get(), &U().config, parts);
     U().window->RegisterAs(UIWindowId::AirlinePartnership);
     root->AddComponent<AirlineListKey>();

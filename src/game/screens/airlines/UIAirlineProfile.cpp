@@ -34,6 +34,7 @@
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/liveops/AirlinePassDataRetriever.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -86,23 +87,6 @@ const RuntimeReset kReset("screens.UIAirlineProfile", [] {
     U().window = nullptr;
     U().element.reset();
 });
-
-class ProfileCanvas : public engine::MonoBehaviour {
-public:
-    ProfileCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    std::string TypeName() const override { return "AirlineProfileCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
 
 void DestroyChildren(Transform* holder) {
     if (!holder) return;
@@ -343,7 +327,7 @@ UIAirlineProfile* UIAirlineProfile::CreateInScene(Transform* parent) {
         }
         tabPanel->SetActive(i == 0);
     }
-    root->AddComponent<ProfileCanvas>(U().element.get(), canvas);
+    root->AddComponent<ElementCanvas>(U().element.get(), canvas, "AirlineProfileCanvas");
     engine::ui::Button* buttons[kTabCount];
     for (int i = 0; i < kTabCount; ++i) buttons[i] = parts._tabButtons[i];
     U().window = root->AddComponent<UIAirlineProfile>(U().element.get(), &U().config, std::move(parts));

@@ -20,6 +20,7 @@
 #include "game/screens/finances/FinanceScreens.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -50,25 +51,6 @@ const RuntimeReset kReset("screens.FinanceScreens", [] {
     w.overviewRefresher.reset();
     w.activityRefresher.reset();
 });
-
-class FinanceWindowCanvas : public engine::MonoBehaviour {
-public:
-    FinanceWindowCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    ~FinanceWindowCanvas() override { following_.Dispose(); }
-    std::string TypeName() const override { return "FinanceWindowCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) {
-            if (canvas_) canvas_->SetEnabled(visible);
-        });
-    }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
 
 // The titles over the value columns, in the words of the interval the window shows.
 class FinanceColumnTitles : public engine::MonoBehaviour {
@@ -117,7 +99,7 @@ GameObject* Window(const std::string& name, engine::Transform* parent, Orvelle::
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 25;
     canvas->SetEnabled(false);
-    root->AddComponent<FinanceWindowCanvas>(element, canvas);
+    root->AddComponent<ElementCanvas>(element, canvas, "FinanceWindowCanvas");
     GameObject* panel = GameObject::Create("Panel", root->transform());
     window_layout::PlacePanelBelowHeader(panel, UI::kPanelWidth, UI::kPanelHeight);
     auto* image = panel->AddComponent<engine::ui::Image>();

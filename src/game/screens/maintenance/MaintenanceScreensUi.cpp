@@ -31,6 +31,7 @@
 #include "game/screens/maintenance/MaintenanceWindows.h"
 #include "game/screens/progression/StandInShapes.h"
 #include "game/services/tutorial/FunnelUIComponent.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -89,25 +90,6 @@ public:
 private:
     CustomToggle* toggle_;
     engine::ui::Image* image_;
-};
-
-// Follows an element's visibility with a canvas.
-class ElementCanvas : public engine::MonoBehaviour {
-public:
-    ElementCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    ~ElementCanvas() override { following_.Dispose(); }
-    std::string TypeName() const override { return "MaintenanceCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
 };
 
 CustomToggle* MakeToggle(const std::string& name, Transform* parent, float left, float top, float width, const std::string& text) {
@@ -304,7 +286,7 @@ GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::Scre
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 25;
     canvas->SetEnabled(false);
-    root->AddComponent<ElementCanvas>(element, canvas);
+    root->AddComponent<ElementCanvas>(element, canvas, "MaintenanceCanvas");
     GameObject* panel = GameObject::Create("Panel", root->transform());
     auto* rect = panel->AddComponent<engine::ui::RectTransform>();
     rect->anchorMin = {0, 0};

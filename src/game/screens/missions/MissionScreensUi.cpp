@@ -19,6 +19,7 @@
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/progression/RewardDisplays.h"
 #include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -51,26 +52,6 @@ const RuntimeReset kReset("screens.MissionScreens", [] {
     s.eventElement.reset();
 });
 
-// Shows a window's canvas while its element is visible.
-class MissionWindowCanvas : public engine::MonoBehaviour {
-public:
-    MissionWindowCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    ~MissionWindowCanvas() override { following_.Dispose(); }
-    std::string TypeName() const override { return "MissionWindowCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) {
-            if (canvas_) canvas_->SetEnabled(visible);
-        });
-    }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
-
 // A window's root (full screen, its own canvas) and its panel, centred below the window header.
 GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::ScreenElement* element, GameObject** panelOut) {
     GameObject* root = GameObject::Create(name, parent);
@@ -78,7 +59,7 @@ GameObject* WindowRoot(const std::string& name, Transform* parent, Orvelle::Scre
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 25;
     canvas->SetEnabled(false);
-    root->AddComponent<MissionWindowCanvas>(element, canvas);
+    root->AddComponent<ElementCanvas>(element, canvas, "MissionWindowCanvas");
     GameObject* panel = GameObject::Create("Panel", root->transform());
     window_layout::PlacePanelBelowHeader(panel, UI::kPanelWidth, UI::kPanelHeight);
     auto* image = panel->AddComponent<engine::ui::Image>();

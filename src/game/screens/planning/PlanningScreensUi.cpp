@@ -24,6 +24,7 @@
 #include "game/screens/planning/UIPlanningSlot.h"
 #include "game/screens/progression/StandInShapes.h"
 #include "game/simulation/scoring/FlightPenaltyComputer.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -56,24 +57,6 @@ const RuntimeReset kReset("screens.PlanningScreensUi", [] {
 });
 
 std::string T(const char* key) { return Localization::Translate(key); }
-
-// Shows the window's canvas while its element is visible.
-class PlanningCanvas : public engine::MonoBehaviour {
-public:
-    PlanningCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    std::string TypeName() const override { return "PlanningCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
 
 // T opens the planning over the homepage; the HUD's button shows with the homepage, the count of
 // contracts signed since the side panel last opened beside its name.
@@ -247,7 +230,7 @@ UIPlanningManager* PlanningScreensUi::CreateInScene(Transform* parent, const UIP
 
     const UIPlanningInfo* used = config ? config : &U().fallback;
     root->SetActive(false);
-    root->AddComponent<PlanningCanvas>(U().element.get(), canvas);
+    root->AddComponent<ElementCanvas>(U().element.get(), canvas, "PlanningCanvas");
     U().window = root->AddComponent<UIPlanningManager>(U().element.get(), used, std::move(parts));
     made = U().window;
     root->AddComponent<PlanningAudioController>();

@@ -19,6 +19,7 @@
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/UiShapes.h"
 #include "game/screens/profile/PlayerProfile.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -104,24 +105,6 @@ T* Item(Transform* holder, int index, const char* name) {
         item->operationalServiceImage = picture->GetComponent<engine::ui::Image>();
     return item;
 }
-
-// Shows the window's canvas while its element is visible.
-class ProfileCanvas : public engine::MonoBehaviour {
-public:
-    ProfileCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    std::string TypeName() const override { return "ProfileCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
 
 // U opens the profile over the homepage (P is the selection bar's parking key). A focused text
 // field keeps the keys from here.
@@ -219,7 +202,7 @@ PlayerProfile* PlayerProfileUi::CreateInScene(Transform* parent) {
     parts._couponButton = send->AddComponent<engine::ui::Button>();
     Label(send->transform(), "Label", 12, -6, 120, Localization::Translate("Menus/Profile/Coupons/Send"));
 
-    root->AddComponent<ProfileCanvas>(U().element.get(), canvas);
+    root->AddComponent<ElementCanvas>(U().element.get(), canvas, "ProfileCanvas");
     U().window = root->AddComponent<PlayerProfile>(U().element.get(), &U().config, parts);
     U().window->RegisterAs(UIWindowId::Profile);
     root->AddComponent<ProfileKey>();

@@ -29,6 +29,7 @@
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"
+#include "game/screens/kit/ElementCanvas.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "platform/localization/Localization.h"
 #include "platform/tweening/Tweening.h"
@@ -306,26 +307,6 @@ void PlayerExperienceDisplayDebug::Awake() {
 
 namespace {
 
-// Shows the popup's canvas while its element is visible.
-class LevelUpPopupCanvas : public engine::MonoBehaviour {
-public:
-    LevelUpPopupCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-    ~LevelUpPopupCanvas() override { following_.Dispose(); }
-    std::string TypeName() const override { return "LevelUpPopupCanvas"; }
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) {
-            if (canvas_) canvas_->SetEnabled(visible);
-        });
-    }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
-
 // Owns the popup's screen element; added before the popup so that it goes after it.
 class LevelUpPopupElement : public engine::MonoBehaviour {
 public:
@@ -413,7 +394,7 @@ LevelUpPopup* LevelUpPopupUi::CreateInScene(engine::Transform* parent, const Lev
     parts.audioEvent->eventReference = EventReference::Find("event:/UI/TapToCollect");
 
     auto* popup = root->AddComponent<LevelUpPopup>(holder->element.get(), parts);
-    root->AddComponent<LevelUpPopupCanvas>(holder->element.get(), canvas);
+    root->AddComponent<ElementCanvas>(holder->element.get(), canvas, "LevelUpPopupCanvas");
     auto* trigger = backgroundObject->AddComponent<engine::ui::EventTrigger>();
     engine::Ref<LevelUpPopup> ref(popup);
     trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [ref](const engine::ui::PointerEventData&) {
