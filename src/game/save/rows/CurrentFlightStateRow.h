@@ -11,19 +11,11 @@
 
 namespace airport {
 
-class IEngineAircraft;
-
 class CurrentFlightStateRow : public DatabaseRow {
 public:
+    // Made from an aircraft on the ground by the simulation (CurrentFlightStateOf,
+    // simulation/aircraft/CurrentFlightSave.h), which alone knows the aircraft and its trucks.
     CurrentFlightStateRow() = default;
-    // From an aircraft on the ground: its flight id, the fuel delivered (refuel percentage × fuel
-    // needed) and its process start, plus what its fuel trucks carry; a passenger aircraft adds its
-    // meals the same way. Defined with the simulation (simulation/aircraft/CurrentFlightSave.cpp),
-    // which alone makes one.
-    explicit CurrentFlightStateRow(IEngineAircraft& aircraft);
-    // The loads of the trucks of every fuel station (catering building) now serving the aircraft.
-    void AddRemainingFuelInTrucks(const IEngineAircraft& aircraft);
-    void AddRemainingMealsInTrucks(const IEngineAircraft& aircraft);
 
     std::string _flightId;
     int64_t _fuelProcessStartTime = 0;

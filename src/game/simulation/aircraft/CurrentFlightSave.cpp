@@ -1,6 +1,5 @@
-// The save row of an aircraft's service progress, made from the aircraft and the trucks serving it
-// (the row is the save's; only the simulation knows the aircraft and its trucks).
-#include "game/save/rows/CurrentFlightStateRow.h"
+#include "game/simulation/aircraft/CurrentFlightSave.h"
+
 #include "game/simulation/core/IFlight.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/aircraft/EngineAircraft.h"
@@ -9,33 +8,40 @@
 #include "game/simulation/vehicles/EngineFuelStation.h"
 
 namespace airport {
+namespace {
 
-CurrentFlightStateRow::CurrentFlightStateRow(IEngineAircraft& aircraft) {
-    if (const IFlight* flight = aircraft.GetFlight()) _flightId = flight->FlightId();
-    _fuelWithdrawn = aircraft.RefuelPercentage().Value() * static_cast<float>(aircraft.FuelNeeded());
-    _fuelProcessStartTime = aircraft.RefuelProcessStartTime();
-    AddRemainingFuelInTrucks(aircraft);
-    if (auto* passengerAircraft = dynamic_cast<EngineAircraft*>(&aircraft)) {
-        _mealsWithdrawn = passengerAircraft->CateringPercentage().Value() * static_cast<float>(aircraft.CateringNeeded());
-        _cateringProcessStartTime = passengerAircraft->CateringProcessStartTime();
-        AddRemainingMealsInTrucks(aircraft);
-    }
-}
-
-void CurrentFlightStateRow::AddRemainingFuelInTrucks(const IEngineAircraft& aircraft) {
+// Adds, one by one, the loads of the trucks of every fuel station (catering building) now serving
+// the aircraft.
+void AddFuelInTrucks(const IEngineAircraft& aircraft, float& load) {
     for (EngineFuelStation* station : SimulationEngine::EngineFuelStations()) {
         if (!station) continue;
         for (EngineFuelTruck* truck : station->AssignedVehicles())
-            if (truck && truck->CurrentAircraftValue() == &aircraft) _fuelWithdrawn += truck->CurrentLoad();
+            if (truck && truck->CurrentAircraftValue() == &aircraft) load += truck->CurrentLoad();
     }
 }
 
-void CurrentFlightStateRow::AddRemainingMealsInTrucks(const IEngineAircraft& aircraft) {
+void AddMealsInTrucks(const IEngineAircraft& aircraft, float& load) {
     for (EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings()) {
         if (!building) continue;
         for (EngineCateringTruck* truck : building->AssignedVehicles())
-            if (truck && truck->CurrentAircraftValue() == &aircraft) _mealsWithdrawn += truck->CurrentLoad();
+            if (truck && truck->CurrentAircraftValue() == &aircraft) load += truck->CurrentLoad();
     }
+}
+
+}  // namespace
+
+CurrentFlightStateRow CurrentFlightStateOf(IEngineAircraft& aircraft) {
+    CurrentFlightStateRow row;
+    if (const IFlight* flight = aircraft.GetFlight()) row._flightId = flight->FlightId();
+    row._fuelWithdrawn = aircraft.RefuelPercentage().Value() * static_cast<float>(aircraft.FuelNeeded());
+    row._fuelProcessStartTime = aircraft.RefuelProcessStartTime();
+    AddFuelInTrucks(aircraft, row._fuelWithdrawn);
+    if (auto* passengerAircraft = dynamic_cast<EngineAircraft*>(&aircraft)) {
+        row._mealsWithdrawn = passengerAircraft->CateringPercentage().Value() * static_cast<float>(aircraft.CateringNeeded());
+        row._cateringProcessStartTime = passengerAircraft->CateringProcessStartTime();
+        AddMealsInTrucks(aircraft, row._mealsWithdrawn);
+    }
+    return row;
 }
 
 }  // namespace airport

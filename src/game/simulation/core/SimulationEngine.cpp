@@ -34,6 +34,7 @@
 #include "game/simulation/aircraft/EngineGeneralAviationRamp.h"
 #include "game/simulation/aircraft/EngineRamp.h"
 #include "game/simulation/aircraft/IEngineAircraft.h"
+#include "game/simulation/aircraft/CurrentFlightSave.h"
 #include "game/simulation/airside/EngineRunway.h"
 #include "game/simulation/airside/EngineTaxiway.h"
 #include "game/simulation/equipment/EngineATC.h"
@@ -170,7 +171,7 @@ const bool kSaveFlushSources = [] {
     hooks.currentFlights = [] {
         std::vector<CurrentFlightStateRow> rows;
         for (IEngineAircraft* aircraft : SimulationEngine::EngineAircraftList())
-            if (aircraft) rows.emplace_back(*aircraft);
+            if (aircraft) rows.push_back(CurrentFlightStateOf(*aircraft));
         return rows;
     };
     hooks.dirtyCateringBuildings = [] {
