@@ -247,6 +247,9 @@ class UIAppQuitPopup : public GameReadyComponent {
 public:
     UIAppQuitPopup(Orvelle::ScreenElement* screenElement, engine::ui::Button* back, engine::ui::Button* confirm)
         : _screenElement(screenElement), _back(back), _confirm(confirm) {}
+    // A scene freed without OnDestroy must not leave the back key's subscription calling a freed
+    // popup (the buttons may be gone already: only the subscription is let go of here).
+    ~UIAppQuitPopup() override { tied_.Dispose(); }
 
 protected:
     void OnGameReady() override;

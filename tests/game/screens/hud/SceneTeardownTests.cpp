@@ -13,6 +13,7 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/buildables/airfield/support/StartingAirfield.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/AndroidBackManager.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/maintenance/MaintenanceScreensUi.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -72,6 +73,9 @@ TEST_F(ScreensFreedFirst, NoScreenIsLeftListedInTheUiManagerOnceFreed) {
     EXPECT_EQ(UIManager::BuildableSkinSelectionPopup(), nullptr);
     for (int id = 0; id <= static_cast<int>(UIWindowId::Builder); ++id)
         EXPECT_EQ(UIManager::Window(static_cast<UIWindowId>(id)), nullptr) << "window " << id;
+    // The back key's last-screen signal lives for the whole run: the freed quit popup no longer
+    // listens to it (it called the freed popup on the next game's back key).
+    EXPECT_FALSE(AndroidBackManager::OnCloseLast().HasObservers());
 }
 
 }  // namespace scene_teardown_tests
