@@ -48,6 +48,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/localization/Localization.h"
 #include "rx/Subject.h"
 
@@ -88,7 +89,7 @@ Airport& Setup() {
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
         LoadAssetCache();
-        GameEngine* engine = GameEngine::CreateInScene();
+        GameEngine* engine = GameEngineScene::Create();
         GameEngine::InitGameDate(1'750'000'000);
         UserSaveManager::OpenOrCreateAtStartup();
         GameEngineBuildableManager& registry = *engine->BuildableManager();

@@ -46,6 +46,7 @@
 #include "game/simulation/equipment/EngineSecurityGate.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
 #include "game/simulation/passengers/EnginePassenger.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "support/PassengerAgent.h"
 
 namespace airport {
@@ -77,7 +78,7 @@ public:
         airline_ = pack_->Get<Airline>();
         model_ = dynamic_cast<AircraftModel*>(pack_->Find("aircraft_model_regional_72"));
         contract_ = std::make_unique<ContractInfo>("contract", model_, "Airline", 100, 5.0, 10, airline_);
-        engine_ = GameEngine::CreateInScene(pack_->Get<GameEngineInfo>(), pack_->Get<SimulationEngineInfo>(), pack_->Get<DateInfo>());
+        engine_ = GameEngineScene::Create(pack_->Get<GameEngineInfo>(), pack_->Get<SimulationEngineInfo>(), pack_->Get<DateInfo>());
         GameEngine::InitGameDate(kStart);
         holder_ = GamePaxSatisfaction::CreateInScene(pack_->Get<PaxSatisfactionConfig>());
 

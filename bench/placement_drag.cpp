@@ -52,6 +52,7 @@
 #include "game/services/progression/CurrencyManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/messenger/Messenger.h"
 #include "rx/Subject.h"
 #include "rx/Unit.h"
@@ -143,7 +144,7 @@ public:
         currencies_->Set(ContentPack::Current()->All<CurrencyInfo>(), {});
         CurrencyManager::Initialize(currencies_.get());
         LoadAssetCache();
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         if (!UserSaveManager::OpenOrCreateAtStartup().ok) throw std::runtime_error("cannot open the save");
         engine_->BuildableManager()->AddDefaultBuildablesToGame();

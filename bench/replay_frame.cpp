@@ -76,6 +76,7 @@
 #include "game/simulation/vehicles/ServiceFlow.h"
 #include "game/scene/host/StartingVehicles.h"
 #include "game/scene/views/PassengerGenerator.h"
+#include "game/scene/host/GameEngineScene.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ GameEngine* StartGame() {
     engine::Application::SetPersistentDataPath(folder.string());
     UserSaveManager::OpenUserSave();
     PlayerAirlinesData::CreateRecords();
-    GameEngine* engine = GameEngine::CreateInScene();
+    GameEngine* engine = GameEngineScene::Create();
     ScoreComputers::CreateInScene();
     PassengerGenerator::CreateInScene();
     GamePaxSatisfaction::CreateInScene(ContentPack::Current()->Get<PaxSatisfactionConfig>());

@@ -194,6 +194,7 @@
 #include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/placement/BuilderContentManager.h"
 #include "game/screens/builder/UIBuilder.h"
+#include "game/scene/host/GameEngineScene.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -442,7 +443,7 @@ void StartUp::LoadMainSceneContent() {
 
     // The engine comes before the save: a new save starts with the values the game holds from the
     // loaded content (the engine's start date first).
-    GameEngine::CreateInScene();
+    GameEngineScene::Create();
     // Passengers and aircraft get their scene objects as they enter the world.
     PassengerGenerator::CreateInScene();
     AircraftGeneratorProxy::CreateInScene();

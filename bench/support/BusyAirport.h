@@ -75,6 +75,7 @@
 #include "game/simulation/vehicles/EngineCateringTruck.h"
 #include "game/simulation/vehicles/EngineFuelTruck.h"
 #include "game/simulation/vehicles/EngineInspectionCar.h"
+#include "game/scene/host/GameEngineScene.h"
 
 namespace airport {
 namespace {
@@ -265,7 +266,7 @@ public:
         info_ = content.Get<PassengerInfo>();
         const DefaultBuildables& defaults = *content.Get<BuilderConfigInfo>()->DefaultBuildables();
 
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         if (Scene()) PassengerGenerator::CreateInScene(info_);
         GamePaxSatisfaction::CreateInScene();
         GameEngine::InitGameDate(kStart);

@@ -1,6 +1,8 @@
 // The scene side of the simulation host: the assembly of the engine's whole object (the
 // simulation's managers and the scene's), and the hooks through which the host reaches the scene
 // objects it lists and the popups.
+#include "game/scene/host/GameEngineScene.h"
+
 #include "game/simulation/core/GameEngine.h"
 
 #include "game/scene/buildables/services/OrderDeliveryManager.h"
@@ -27,8 +29,8 @@ void InstallObjectiveKinds() {
     InstallAirlinePlacedObjectiveKinds();
 }
 
-GameEngine* GameEngine::CreateInScene(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig,
-                                      const DateInfo* dateInfo) {
+GameEngine* GameEngineScene::Create(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig,
+                                    const DateInfo* dateInfo) {
     engine::GameObject* object = engine::GameObject::Create("GameEngine");
     // Inactive while it is assembled, so that every Awake finds its siblings and settings.
     object->SetActive(false);

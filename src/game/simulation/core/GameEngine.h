@@ -4,7 +4,7 @@
 // passenger scene objects, and offers the entry points that reset the live world and catch up
 // with time. It lives on one scene object with its five managers (time, actions, passenger
 // density, buildables, global vehicles), which it finds there when it is created: add them
-// first, or use CreateInScene.
+// first, or use the scene's GameEngineScene::Create.
 //
 // Most operations are static and reach the managers through Instance; without an engine they
 // read as a stopped clock (GetTime gives the 1980 floor, the speeds 0).
@@ -44,13 +44,6 @@ class SimulationEngineInfo;
 
 class GameEngine : public Tinkerholt::Singleton<GameEngine> {
 public:
-    // A new scene object "GameEngine" with the managers and the engine. Null configurations are
-    // taken from the current content pack.
-    // Defined with the scene side of the object (scene/GameEngineScene.cpp), whose managers it
-    // adds too: only the scene tier and above assemble a whole engine.
-    static GameEngine* CreateInScene(GameEngineInfo* gameEngineConfig = nullptr,
-                                     SimulationEngineInfo* simulationEngineConfig = nullptr,
-                                     const DateInfo* dateInfo = nullptr);
 
     // The designers' settings; set before the engine is created (else the pack's).
     void SetConfigs(GameEngineInfo* gameEngineConfig, SimulationEngineInfo* simulationEngineConfig) {

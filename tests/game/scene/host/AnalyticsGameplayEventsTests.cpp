@@ -49,6 +49,7 @@
 #include "game/simulation/equipment/support/UpgradeTestSupport.h"
 #include "game/simulation/vehicles/EngineInspectionCar.h"
 #include "game/simulation/vehicles/IEngineServiceVehicle.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "support/TempFolder.h"
 
@@ -89,7 +90,7 @@ protected:
         ContentPack::SetCurrent(ContentPack::Load(airport::testing::DefaultContentRoot().string()));
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;

@@ -48,6 +48,7 @@
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/scene/views/PassengerGenerator.h"
+#include "game/scene/host/GameEngineScene.h"
 
 namespace airport {
 namespace replay_passenger_hand_over_tests {
@@ -64,7 +65,7 @@ struct ReplayedAirport {
         EXPECT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
         ContentPack& content = *ContentPack::Current();
         const DefaultBuildables& defaults = *content.Get<BuilderConfigInfo>()->DefaultBuildables();
-        engine = GameEngine::CreateInScene();
+        engine = GameEngineScene::Create();
         GameEngine::GetGameDate()->Init(kSaved - 3600);
         engine::GameObject::Create("GlobalUpgradesManager")->AddComponent<GlobalUpgradesManager>()->SetLevelInfosFrom(content);
         GlobalUpgradesManager::Initialize();

@@ -29,6 +29,7 @@
 #include "game/scene/hud/WorldElements.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "engine/Application.h"
 #include "support/TempFolder.h"
 
@@ -47,7 +48,7 @@ protected:
         ContentPack::SetCurrent(ContentPack::Load(airport::testing::DefaultContentRoot().string()));
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;

@@ -50,6 +50,7 @@
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/messenger/Messenger.h"
 #include "rx/Subject.h"
@@ -89,7 +90,7 @@ protected:
         CurrencyManager::Initialize(currencies_.get());
         GameInitializationStatus::FirebaseInitialized().Raise();
         LoadAssetCache();
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;

@@ -17,6 +17,7 @@
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/maintenance/MaintenanceScreensUi.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -40,7 +41,7 @@ protected:
         RunningGameUi* ui = RunningGameUi::CreateInScene();
         MaintenanceScreensUi::CreateInScene(ui->transform());
 
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(startDate_);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;

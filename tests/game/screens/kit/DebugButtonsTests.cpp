@@ -20,6 +20,7 @@
 #include "game/screens/kit/DebugButtons.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "support/TempFolder.h"
 
 namespace airport {
@@ -34,7 +35,7 @@ TEST(StashAllButton, StashesEveryBuildableOfItsCategoryFromACopyOfTheList) {
     ContentPack::SetCurrent(ContentPack::Load(airport::testing::DefaultContentRoot().string()));
     GameData::LoadConfiguration(*ContentPack::Current());
     QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
-    GameEngine* engine = GameEngine::CreateInScene();
+    GameEngine* engine = GameEngineScene::Create();
     GameEngine::InitGameDate(kStart);
     const auto save = UserSaveManager::OpenOrCreateAtStartup();
     ASSERT_TRUE(save.ok) << save.error;

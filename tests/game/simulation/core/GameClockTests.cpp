@@ -27,6 +27,7 @@
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/core/SimulationResult.h"
+#include "game/scene/host/GameEngineScene.h"
 
 namespace airport {
 namespace {
@@ -378,7 +379,7 @@ namespace {
 TEST(GameClockWithTheDefaultPack, ANewGameStartsAtTheStartDateAndRunsAtTheDefaultSpeed) {
     const std::filesystem::path root = std::filesystem::path(AIRPORT_SOURCE_CONTENT_DIR);
     ASSERT_TRUE(LoadContentPackIntoGameData(root.string()).ok);
-    GameEngine* engine = GameEngine::CreateInScene();
+    GameEngine* engine = GameEngineScene::Create();
     ASSERT_NE(engine, nullptr);
     GameEngine::InitGameDate(Utils::DateTimeToTimestamp(GameEngine::GameStartOriginalDate()));
     const int64_t start = GameEngine::GetTime();

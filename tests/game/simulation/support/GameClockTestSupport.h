@@ -9,6 +9,7 @@
 #include "game/data/config/GameEngineInfo.h"
 #include "game/data/config/SimulationEngineInfo.h"
 #include "game/simulation/core/GameEngine.h"
+#include "game/scene/host/GameEngineScene.h"
 
 namespace airport::testing {
 
@@ -58,7 +59,7 @@ struct EngineRig {
                                                  {"skipTimeResetDurationInSeconds", 86400}});
         simulationInfo = MakeConfig<SimulationEngineInfo>(SimulationFields(std::move(limits), emptyDays));
         dateInfo = MakeConfig<DateInfo>({{"id", "date"}, {"startYear", 2025}, {"startMonth", 6}, {"startDay", 2}});
-        engine = GameEngine::CreateInScene(engineInfo.get(), simulationInfo.get(), dateInfo.get());
+        engine = GameEngineScene::Create(engineInfo.get(), simulationInfo.get(), dateInfo.get());
     }
     GameDate& Date() { return *GameEngine::GetGameDate(); }
 };

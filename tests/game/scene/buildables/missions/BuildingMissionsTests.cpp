@@ -29,6 +29,7 @@
 #include "game/scene/buildables/terminal/Shop.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/messenger/Messenger.h"
 #include "support/TempFolder.h"
 
@@ -46,7 +47,7 @@ protected:
         ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         ASSERT_TRUE(UserSaveManager::OpenOrCreateAtStartup().ok);
         Registry().AddDefaultBuildablesToGame();

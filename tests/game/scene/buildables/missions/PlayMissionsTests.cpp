@@ -63,6 +63,7 @@
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
 #include "engine/GameObject.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/messenger/Messenger.h"
 #include "support/TempFolder.h"
 
@@ -80,7 +81,7 @@ protected:
         ContentPack::SetCurrent(ContentPack::Load(testing::DefaultContentRoot().string()));
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         ASSERT_TRUE(UserSaveManager::OpenOrCreateAtStartup().ok);
         Registry().AddDefaultBuildablesToGame();

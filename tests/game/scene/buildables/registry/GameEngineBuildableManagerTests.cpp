@@ -64,6 +64,7 @@
 #include "game/simulation/passengers/TerminalFloor.h"
 #include "support/TempFolder.h"
 #include "game/scene/views/Entry.h"
+#include "game/scene/host/GameEngineScene.h"
 
 namespace airport {
 namespace {
@@ -92,7 +93,7 @@ protected:
         ContentPack::SetCurrent(ContentPack::Load(contentRoot));
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;

@@ -64,6 +64,7 @@
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
 #include "game/simulation/vehicles/ServiceFlow.h"
 #include "game/simulation/core/FuelOrderDelivery.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "support/TempFolder.h"
 
 namespace airport::service_buildings_tests {
@@ -100,7 +101,7 @@ protected:
         // The player's money in the pack's currencies, as the game starts it.
         currencies_.Set(ContentPack::Current()->All<CurrencyInfo>(), {});
         CurrencyManager::Initialize(&currencies_);
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(kStart);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;

@@ -32,6 +32,7 @@
 #include "game/simulation/passengers/EnginePassenger.h"
 #include "game/simulation/support/FixtureTerminal.h"
 #include "game/simulation/support/SimulationTestSupport.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "platform/crashreport/CrashReporter.h"
 
 namespace airport {
@@ -65,7 +66,7 @@ struct PassengerScene : ::testing::Test {
     PassengerGenerator* generator = PassengerGenerator::CreateInScene(&terminal.Info());
 
     PassengerScene() {
-        if (!GameEngine::Instance()) GameEngine::CreateInScene();
+        if (!GameEngine::Instance()) GameEngineScene::Create();
         GameEngine::SetSpeed(1);
     }
     static GameEngine* Engine() { return GameEngine::Instance(); }

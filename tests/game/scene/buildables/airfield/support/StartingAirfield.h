@@ -27,6 +27,7 @@
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/equipment/QueueEstimateSettings.h"
+#include "game/scene/host/GameEngineScene.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -45,7 +46,7 @@ protected:
         GameData::LoadConfiguration(*ContentPack::Current());
         QueueEstimateSettings::LoadConfiguration(*ContentPack::Current());
         LoadAssetCache();
-        engine_ = GameEngine::CreateInScene();
+        engine_ = GameEngineScene::Create();
         GameEngine::InitGameDate(startDate_);
         const auto save = UserSaveManager::OpenOrCreateAtStartup();
         ASSERT_TRUE(save.ok) << save.error;
