@@ -19,7 +19,18 @@
 #include "engine/MonoBehaviour.h"
 #include "game/data/core/GameAssetCache.h"
 #include "rx/Subject.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/render/DebugOverlay.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/core/GameDataLists.h"
+#include "game/data/core/Worker.h"
+#include "game/data/core/WorkerType.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/services/airlines/AirlineObjective.h"
+#include "game/simulation/core/SimulationEngine.h"
+#include "game/simulation/equipment/EngineFuelDepot.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/ContentPack.h"
@@ -433,6 +444,111 @@ TEST_F(DebugItems, ThePacksPanelListMakesTheNamedItemsAndAFaultyListMakesNoneWit
         EXPECT_TRUE(refused.panel.empty() && refused.inventory.empty()) << c.name;
         EXPECT_NE(refused.error.find(c.reason), std::string::npos) << c.name << ": " << refused.error;
     }
+}
+
+TEST_F(DebugItems, PassExperienceGoesToEveryAirlineOrToTheOneOfTheIdIgnoringCaseAndAnUnknownIdGivesNone) {
+    TwoAirlines();
+    locked->isUnlocked.SetValue(true);
+    GameDataLists::Farmable().Items() = {unlocked->Airline()->Id(), locked->Airline()->Id()};
+    AddAirlinePassExperienceInputField field;
+    const int64_t first = unlocked->PassExperience(), second = locked->PassExperience();
+    field.Run("40");
+    EXPECT_EQ(unlocked->PassExperience(), first + 40);
+    EXPECT_EQ(locked->PassExperience(), second + 40);
+    std::string shortId = locked->Airline()->ShortId();
+    for (char& c : shortId) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    field.Run("5 " + shortId);
+    EXPECT_EQ(unlocked->PassExperience(), first + 40);
+    EXPECT_EQ(locked->PassExperience(), second + 45);
+    field.Run("5 NOSUCH");
+    field.Run("lots");
+    EXPECT_EQ(unlocked->PassExperience(), first + 40);
+    EXPECT_EQ(locked->PassExperience(), second + 45);
+    GameDataLists::Farmable().Clear();
+}
+
+TEST_F(DebugItems, TheObjectivesAreValidatedTheFuelEmptiedAndTemporaryWorkersAddedThroughTheModel) {
+    TwoAirlines();
+    int objectives = 0;
+    for (const auto& record : {unlocked, locked})
+        for (const auto& objective : record->Objectives())
+            if (objective && objective->Data()) ++objectives;
+    ValidateAllAirlineUnlockObjectivesButton validate;
+    EXPECT_EQ(validate.Run("").message, "Validated " + std::to_string(objectives) + " airline objectives");
+    for (const auto& record : {unlocked, locked}) {
+        for (const auto& objective : record->Objectives()) {
+            if (objective && objective->Data()) {
+                EXPECT_TRUE(objective->IsCompleted().Value());
+            }
+        }
+    }
+
+    // The temporary workers: an interior one for 50 s and an exterior one for 60 s of real time.
+    const size_t before = BuilderEngine::TemporaryWorkers().size();
+    AddTemporaryInsideWorkerButton().Run("");
+    AddTemporaryOutsideWorkerButton().Run("");
+    const std::vector<Worker>& workers = BuilderEngine::TemporaryWorkers();
+    ASSERT_EQ(workers.size(), before + 2);
+    EXPECT_EQ(workers[before].WorkerType, WorkerType::TemporaryInterior);
+    EXPECT_EQ(workers[before].ExpirationDate, kStart + 50);
+    EXPECT_EQ(workers[before + 1].WorkerType, WorkerType::TemporaryExterior);
+    EXPECT_EQ(workers[before + 1].ExpirationDate, kStart + 60);
+
+    EXPECT_TRUE(EmptyAirportFuelButton().Run("").ok);
+    for (const EngineFuelDepot* depot : SimulationEngine::EngineFuelDepots()) EXPECT_EQ(depot->CurrentFuel().Value(), 0.0f);
+}
+
+// What the window does with the panel: it draws the overlay it is handed and sends back the
+// clicks; F10 and the homepage's button open it.
+TEST_F(DebugItems, TheWindowsOverlayShowsTheOpenScreenAndItsActionsRunTheItems) {
+    const std::string path = (airport::testing::DefaultContentRoot() / "config/debug/DebugPanel.json").string();
+    engine::GameObject* root = engine::GameObject::Create("UIDebugPanel");
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    auto* panel = root->AddComponent<UIDebugPanel>(DebugPanelContent::FromFile(path, LocalDate(2025, 6, 15), {1, 10}), canvas, &UIManager::ScreenStack());
+    const engine::DebugOverlaySource source = panel->OverlaySource();
+    EXPECT_EQ(source.overlay(), nullptr) << "nothing open";
+
+    engine::GameObject* buttonObject = engine::GameObject::Create("OpenDebugButton");
+    auto* button = buttonObject->AddComponent<engine::ui::Button>();
+    buttonObject->AddComponent<OpenDebugButton>(&panel->Panel().Element());
+    ASSERT_TRUE(button->Press());
+    const engine::DebugOverlay* overlay = source.overlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->title, "Debug panel");
+    const auto field = std::find_if(overlay->items.begin(), overlay->items.end(), [](const auto& item) { return item.name == "GrantDollarsInputField"; });
+    ASSERT_NE(field, overlay->items.end());
+    EXPECT_EQ(field->kind, engine::DebugOverlayItemKind::Field);
+    EXPECT_EQ(field->label, "Grant Dollar");
+
+    const int64_t before = Dollars();
+    source.apply({{engine::DebugOverlayAction::Kind::Run, "GrantDollarsInputField", "10"}});
+    EXPECT_EQ(Dollars(), before + 10);
+    EXPECT_EQ(source.overlay()->message, "Added 10 Dollar");
+    source.apply({{engine::DebugOverlayAction::Kind::Run, "GrantDollarsInputField", "ten"}});
+    EXPECT_EQ(Dollars(), before + 10);
+    EXPECT_NE(source.overlay()->message.find("is not a whole number"), std::string::npos);
+
+    // Toggle hides the whole panel, F10 shows it again; the window's close button closes it.
+    panel->Toggle();
+    EXPECT_EQ(source.overlay(), nullptr);
+    engine::Input::SetKey(engine::KeyCode::F10, true);
+    engine::EngineLoop::Step(1);
+    engine::Input::SetKey(engine::KeyCode::F10, false);
+    engine::Input::NextFrame();
+    ASSERT_NE(source.overlay(), nullptr);
+    source.apply({{engine::DebugOverlayAction::Kind::Close, {}, {}}});
+    EXPECT_FALSE(panel->Panel().Element().IsInStack().Value());
+    EXPECT_EQ(source.overlay(), nullptr);
+    // F10 with nothing open opens the panel.
+    engine::Input::SetKey(engine::KeyCode::F10, true);
+    engine::EngineLoop::Step(1);
+    engine::Input::SetKey(engine::KeyCode::F10, false);
+    EXPECT_TRUE(panel->Panel().Element().IsInStack().Value());
+
+    EXPECT_TRUE(UIDebugPanel::OpenScreen("debug-inventory"));
+    EXPECT_EQ(source.overlay()->title, "Inventory debug") << "the inventory screen replaces the panel on its layer";
+    EXPECT_FALSE(panel->Panel().Element().IsInStack().Value());
+    EXPECT_FALSE(UIDebugPanel::OpenScreen("shop"));
 }
 
 }  // namespace debug_cheats_tests
