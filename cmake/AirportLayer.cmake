@@ -64,14 +64,18 @@ function(airport_layer name dirs)
   endif()
 endfunction()
 
-# airport_tests(NAME DIRS DEPS deps...): one test program of every source below its folders of tests/.
+# airport_tests(NAME DIRS [EXCLUDE REGEX] DEPS deps...): one test program of every source below its
+# folders of tests/ (less those whose paths match EXCLUDE).
 function(airport_tests name dirs)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
   set(found)
   foreach(dir IN LISTS dirs)
     file(GLOB_RECURSE in_dir CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
     list(APPEND found ${in_dir})
   endforeach()
+  if(ARG_EXCLUDE AND found)
+    list(FILTER found EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT found)
     return()
   endif()

@@ -18,6 +18,9 @@
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/views/aircraft/Aircraft.h"
+#if AIRPORT_DEV_TOOLS
+#include "game/screens/debug/UIDebugPanel.h"
+#endif
 
 namespace airport::app {
 namespace {
@@ -199,8 +202,25 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
             if (text.size() > engine::ui::InputField::kDefaultCharacterLimit)
                 return fail("type's text is longer than " + std::to_string(engine::ui::InputField::kDefaultCharacterLimit) + " bytes");
             event.key = std::move(text);
+#if AIRPORT_DEV_TOOLS
+        } else if (action == "debug") {
+            // The item's name, then the rest of the line (blanks around it dropped) as its text.
+            event.action = ScriptEvent::Action::Debug;
+            if (parts.size() < 3) return fail("debug needs the name of a debug item");
+            event.key = parts[2];
+            const size_t at = raw.find(parts[2], raw.find("debug") + 5) + parts[2].size();
+            std::string text = raw.substr(at);
+            const size_t first = text.find_first_not_of(" \t\r");
+            event.text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+            if (event.text.size() > engine::ui::InputField::kDefaultCharacterLimit)
+                return fail("debug's text is longer than " + std::to_string(engine::ui::InputField::kDefaultCharacterLimit) + " bytes");
+#endif
         } else {
-            return fail("unknown action \"" + action + "\" (key, press, move, release, click, drag, type)");
+            return fail("unknown action \"" + action + "\" (key, press, move, release, click, drag, type" +
+#if AIRPORT_DEV_TOOLS
+                        ", debug" +
+#endif
+                        ")");
         }
         events.push_back(std::move(event));
     }
@@ -376,6 +396,17 @@ bool InputScript::AfterFrame(std::string& error) {
             Input::QueuePointerDown(at[0]);
             drags_.push_back({&event, frame_, at[0], at[1], false, 0});
             break;
+        case ScriptEvent::Action::Debug: {
+#if AIRPORT_DEV_TOOLS
+            UIDebugPanel* panel = UIDebugPanel::Instance();
+            std::string reason = "the game has no debug panel";
+            if (!panel || !panel->RunItem(event.key, event.text, reason)) {
+                error = "line " + std::to_string(event.line) + " (frame " + std::to_string(event.frame) + "): " + reason;
+                return false;
+            }
+#endif
+            break;
+        }
         }
     }
     return true;

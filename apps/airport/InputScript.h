@@ -8,6 +8,9 @@
 //                  keystroke a character; no focused field stops the run
 //   drag P Q N     press at P, move every frame by at least 3 pixels straight to Q, then by 3
 //                  pixels about Q, release N frames after the press
+//   debug NAME [TEXT]  (development builds only) TEXT (the rest of the line) typed in the debug
+//                  item's field and the item clicked, as on the debug panel; an item that does not
+//                  exist stops the run
 // Points: "X,Y" (window pixels from the top left), "world:X,Z" or "world:X,Y,Z" (Y 0 when left
 // out), "ui:NAME" (the first active UI object so named), "held" or "held:DX,DZ" (the buildable
 // being placed or moved, moved by DX, DZ), "aircraft" (the first aircraft on the airfield). A line that cannot be read refuses the script before
@@ -30,10 +33,11 @@ struct ScriptPoint {
 };
 
 struct ScriptEvent {
-    enum class Action { Key, Press, Move, Release, Click, Drag, Type };
+    enum class Action { Key, Press, Move, Release, Click, Drag, Type, Debug };
     int64_t frame = 0;
     Action action = Action::Key;
-    std::string key;  // key: its name; type: the text
+    std::string key;  // key: its name; type: the text; debug: the item's name
+    std::string text;  // debug: the text typed in the item's field
     std::vector<ScriptPoint> points;
     int64_t frames = 0;  // drag: the frames from the press to the release
     int line = 0;

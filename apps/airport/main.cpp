@@ -195,6 +195,9 @@
 #include "game/scene/placement/BuilderContentManager.h"
 #include "game/screens/builder/UIBuilder.h"
 #include "game/scene/host/GameEngineScene.h"
+#if AIRPORT_DEV_TOOLS
+#include "game/screens/debug/UIDebugPanel.h"
+#endif
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -793,18 +796,26 @@ int main(int argc, char** argv) {
         ->needs(windowFlag);
 
     std::string openScreen;
+    // The screens --open-screen knows: the game's, and in a development build the debug screens.
+    static const std::vector<std::string> openableScreens = [] {
+        std::vector<std::string> names = ProgressionHud::ScreenNames();
+#if AIRPORT_DEV_TOOLS
+        names.insert(names.end(), UIDebugPanel::ScreenNames().begin(), UIDebugPanel::ScreenNames().end());
+#endif
+        return names;
+    }();
     app.add_option("--open-screen", openScreen,
                    "With --window: open this screen once the game is ready, as its key does: " + [] {
                        std::string names;
-                       for (const std::string& name : ProgressionHud::ScreenNames()) names += (names.empty() ? "" : ", ") + name;
+                       for (const std::string& name : openableScreens) names += (names.empty() ? "" : ", ") + name;
                        return names;
                    }())
         ->needs(windowFlag)
         ->check([](const std::string& name) {
-            for (const std::string& known : ProgressionHud::ScreenNames())
+            for (const std::string& known : openableScreens)
                 if (known == name) return std::string();
             std::string names;
-            for (const std::string& known : ProgressionHud::ScreenNames()) names += (names.empty() ? "" : ", ") + known;
+            for (const std::string& known : openableScreens) names += (names.empty() ? "" : ", ") + known;
             return "unknown screen " + name + " (the screens: " + names + ")";
         });
 
@@ -812,7 +823,11 @@ int main(int argc, char** argv) {
     app.add_option("--input-script", inputScriptPath,
                    "Feed input as the window does, headless or with --window: lines FRAME ACTION [POINTS] (frames from GameReady, "
                    "# comments): key NAME, press P, move P, release [P], click P, drag P Q N; points X,Y (pixels from the top left), "
-                   "world:X,Z, world:X,Y,Z, ui:NAME, held[:DX,DZ]");
+                   "world:X,Z, world:X,Y,Z, ui:NAME, held[:DX,DZ]"
+#if AIRPORT_DEV_TOOLS
+                   "; debug NAME [TEXT] runs a debug panel's item with TEXT typed in its field"
+#endif
+                   );
 
     std::string backendUrl;
     app.add_option("--backend", backendUrl,
@@ -1044,7 +1059,16 @@ int main(int argc, char** argv) {
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());
     // The plane hangar's scene and screen, its HUD button and key H.
     PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
-    if (!openScreen.empty() && !ProgressionHud::OpenScreen(openScreen))
+#if AIRPORT_DEV_TOOLS
+    // The debug panel and the inventory debug screen (their items headless too, for the input
+    // script); in the window the open one is drawn over the game.
+    if (UIDebugPanel* debugPanel = UIDebugPanel::CreateInScene(); debugPanel && window)
+        engine::Window::SetDebugOverlaySource(debugPanel->OverlaySource());
+    const bool debugScreenOpened = UIDebugPanel::OpenScreen(openScreen);
+#else
+    const bool debugScreenOpened = false;
+#endif
+    if (!openScreen.empty() && !debugScreenOpened && !ProgressionHud::OpenScreen(openScreen))
         engine::Debug::LogWarning("[Airport] --open-screen: the " + openScreen + " screen cannot open now");
 
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
@@ -1092,6 +1116,7 @@ int main(int argc, char** argv) {
     engine::Application::Quit();
     // The device's thread drains the mixer's ring: it stops before the window goes.
     audio::AudioSystem::Get().DetachOutput();
+    engine::Window::SetDebugOverlaySource({});
     window.reset();
     bool screenshotWritten = true;
     if (!screenshotPath.empty()) {

@@ -20,6 +20,9 @@
 
 #include "engine/Input.h"
 #include "engine/render/WindowBackend.h"
+#if AIRPORT_DEV_TOOLS
+#include "window/DebugOverlayImGui.h"
+#endif
 
 namespace airport::window {
 namespace {
@@ -96,6 +99,9 @@ class SdlWindowBackend final : public engine::IWindowBackend {
 public:
     ~SdlWindowBackend() override {
         CloseAudio();
+#if AIRPORT_DEV_TOOLS
+        overlay_.reset();
+#endif
         for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
         for (auto& [size, font] : fonts_) TTF_CloseFont(font);
         for (auto& [id, picture] : pictures_)
@@ -126,6 +132,9 @@ public:
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer_) return std::string("cannot draw in the window: ") + SDL_GetError();
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+#if AIRPORT_DEV_TOOLS
+        overlay_ = std::make_unique<DebugOverlayImGui>(window_, renderer_);
+#endif
         if (TTF_Init() != 0) return std::string("cannot start the font library: ") + TTF_GetError();
         ttf_ = true;
         fontPath_ = settings.fontPath;
@@ -187,6 +196,10 @@ public:
     void PollEvents(std::vector<WindowEvent>& events) override {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+#if AIRPORT_DEV_TOOLS
+            // What the developer overlay takes does not reach the game.
+            if (overlay_ && overlay_->TakeEvent(e)) continue;
+#endif
             switch (e.type) {
             case SDL_QUIT: events.push_back({WindowEventType::Close}); break;
             case SDL_WINDOWEVENT:
@@ -235,10 +248,25 @@ public:
             if (list.debugOverlay) DrawOverlay(list, view);
         }
         DrawUi(list);
+#if AIRPORT_DEV_TOOLS
+        if (overlay_) {
+            if (debugOverlay_)
+                overlay_->Draw(*debugOverlay_);
+            else
+                overlay_->Hidden();
+        }
+#endif
         if (keepPixels) KeepPixels();
         SDL_RenderPresent(renderer_);
         if (texts_.size() > kMaxCachedTexts) ClearTexts();
     }
+
+#if AIRPORT_DEV_TOOLS
+    void SetDebugOverlay(const engine::DebugOverlay* overlay) override { debugOverlay_ = overlay; }
+    void TakeDebugOverlayActions(std::vector<engine::DebugOverlayAction>& actions) override {
+        if (overlay_) overlay_->TakeActions(actions);
+    }
+#endif
 
     std::string SavePng(const std::string& path) override {
         if (pixels_.empty()) return "nothing drawn yet";
@@ -600,6 +628,10 @@ private:
     std::vector<PlacedLabel> labels_;
     std::vector<unsigned char> pixels_;
     int pixelsWidth_ = 0, pixelsHeight_ = 0;
+#if AIRPORT_DEV_TOOLS
+    std::unique_ptr<DebugOverlayImGui> overlay_;
+    const engine::DebugOverlay* debugOverlay_ = nullptr;
+#endif
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Camera.h"
 #include "engine/Transform.h"
@@ -108,6 +109,16 @@ Window::~Window() {
     if (library_) dlclose(library_);
 }
 
+namespace {
+DebugOverlaySource& OverlaySource() {
+    static DebugOverlaySource source;
+    return source;
+}
+const RuntimeReset kOverlayReset("engine.Window.DebugOverlay", [] { OverlaySource() = {}; });
+}  // namespace
+
+void Window::SetDebugOverlaySource(DebugOverlaySource source) { OverlaySource() = std::move(source); }
+
 void Window::RequestScreenshot(std::string path, int64_t frame, std::function<void(const std::string& error)> done) {
     screenshotPath_ = std::move(path);
     screenshotFrame_ = std::max<int64_t>(1, frame);
@@ -135,7 +146,15 @@ void Window::AfterFrame() {
     }
     UiDrawCollector::Collect(list_, view_.width, view_.height);
     const bool pixelsAsked = EndCameraRendering::PixelsRequested();
+    const DebugOverlaySource& overlay = OverlaySource();
+    backend_->SetDebugOverlay(overlay.overlay ? overlay.overlay() : nullptr);
     backend_->Draw(list_, view_, screenshotNow || keyScreenshot_ || pixelsAsked);
+    backend_->SetDebugOverlay(nullptr);
+    if (overlay.apply) {
+        std::vector<DebugOverlayAction> actions;
+        backend_->TakeDebugOverlayActions(actions);
+        if (!actions.empty()) overlay.apply(actions);
+    }
     ++framesDrawn_;
     if (Camera* camera = Camera::Main()) {
         RenderedFrame frame;

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/WindowBackend.h"
 
@@ -49,6 +50,9 @@ public:
 
     // After a frame: events, view, collection and drawing.
     void AfterFrame();
+
+    // Where the developer overlay comes from and its actions go (none: no overlay).
+    static void SetDebugOverlaySource(DebugOverlaySource source);
 
     const DrawView& View() const { return view_; }
     const DrawList& List() const { return list_; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/AudioRing.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/DrawList.h"
 
 namespace airport::engine {
@@ -58,6 +59,12 @@ public:
     virtual void SetTextInput(bool on) { (void)on; }
     // What the keyboard typed (UTF-8) during the last PollEvents, then forgotten.
     virtual std::string TakeTypedText() { return {}; }
+    // The developer overlay drawn over the game's frame by the next Draw (null: none), and what was
+    // done in it since the last call. While the overlay wants the mouse or the keyboard, PollEvents
+    // gives the game none of their events. A window library built without the development tools
+    // draws nothing.
+    virtual void SetDebugOverlay(const DebugOverlay* overlay) { (void)overlay; }
+    virtual void TakeDebugOverlayActions(std::vector<DebugOverlayAction>& actions) { (void)actions; }
 };
 
 // The window library's entry point: a new backend, owned by the caller.

@@ -16,4 +16,8 @@ bool FTUEPlayerPref::GetFunnelsToggledPlayerPref(bool value) {
     return PlayerPrefsUtils::GetBool(FunnelsToggledKey, value);
 }
 
+void FTUEPlayerPref::SetFunnelsToggledPlayerPref(bool value) {
+    Tinkerholt::Preferences::PlayerPrefsUtils::SetBool(FunnelsToggledKey, value);
+}
+
 }  // namespace airport

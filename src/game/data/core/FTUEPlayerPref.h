@@ -15,6 +15,8 @@ public:
     // Whether the tutorial funnels are switched on: value is stored first when the key is missing,
     // then the stored boolean (1 or 0) is read.
     static bool GetFunnelsToggledPlayerPref(bool value);
+    // Stores whether the funnels are switched on (1 or 0).
+    static void SetFunnelsToggledPlayerPref(bool value);
 };
 
 }  // namespace airport

@@ -1,0 +1,444 @@
+#include "game/screens/debug/UIDebugPanel.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/config/ConfigDocument.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/GameEngineSpeedValues.h"
+#include "game/data/core/ScreenLayer.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/screens/debug/DebugCheats.h"
+#include "game/screens/debug/DebugDisplays.h"
+#include "game/screens/debug/DebugSaveActions.h"
+#include "game/screens/debug/UIInventoryDebug.h"
+#include "game/screens/hud/RunningGameUi.h"
+#include "game/screens/kit/UiShapes.h"
+
+namespace airport {
+namespace {
+
+UIDebugPanel* g_instance = nullptr;
+
+constexpr const char* kListPath = "config/debug/DebugPanel.json";
+constexpr std::uintmax_t kMaxListBytes = 1024 * 1024;
+constexpr float kButtonWidth = 110.0f, kButtonHeight = 48.0f;
+constexpr engine::Color kButtonColor{0.45f, 0.18f, 0.18f, 1.0f};
+
+using json = nlohmann::json;
+
+struct ListError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const json& Member(const json& item, const char* key, const std::string& where) {
+    const auto found = item.find(key);
+    if (found == item.end()) throw ListError(where + ": \"" + key + "\" is missing");
+    return *found;
+}
+
+std::string StringMember(const json& item, const char* key, const std::string& where) {
+    const json& value = Member(item, key, where);
+    if (!value.is_string() || value.get<std::string>().empty()) throw ListError(where + ": \"" + key + "\" must be a text");
+    return value.get<std::string>();
+}
+
+// An http(s) address without blanks or control characters: what the system opener may be handed.
+bool SafeWebAddress(const std::string& url) {
+    if (!(url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0) || url.size() > 2048) return false;
+    for (const unsigned char c : url)
+        if (c <= ' ' || c == 0x7f) return false;
+    return true;
+}
+
+using Factory = std::function<std::vector<std::unique_ptr<DebugItem>>(const json& item, const std::string& name, const std::string& where)>;
+
+template <class T>
+Factory Plain() {
+    return [](const json&, const std::string&, const std::string&) {
+        std::vector<std::unique_ptr<DebugItem>> items;
+        items.push_back(std::make_unique<T>());
+        return items;
+    };
+}
+
+std::vector<std::unique_ptr<DebugItem>> One(std::unique_ptr<DebugItem> item) {
+    std::vector<std::unique_ptr<DebugItem>> items;
+    items.push_back(std::move(item));
+    return items;
+}
+
+}  // namespace
+
+DebugPanelContent::DebugPanelContent() = default;
+DebugPanelContent::~DebugPanelContent() = default;
+DebugPanelContent::DebugPanelContent(DebugPanelContent&&) noexcept = default;
+DebugPanelContent& DebugPanelContent::operator=(DebugPanelContent&&) noexcept = default;
+
+DebugPanelContent DebugPanelContent::FromText(const std::string& text, const DateTime& localNow, const std::vector<int32_t>& speedValues) {
+    DebugPanelContent content;
+    try {
+        const json document = ConfigDocument::Parse(text, kListPath);
+        if (!document.is_object()) throw ListError("expected one JSON object");
+        std::string videoUrl;
+        if (const auto found = document.find("aprilFoolsVideoUrl"); found != document.end()) {
+            if (!found->is_string() || !SafeWebAddress(found->get<std::string>()))
+                throw ListError("\"aprilFoolsVideoUrl\" must be an http:// or https:// address");
+            videoUrl = found->get<std::string>();
+        }
+        UIInventoryDebug* inventoryTypes = nullptr;
+        const std::map<std::string, Factory> factories{
+            {"AddInsideWorkerButton", Plain<AddInsideWorkerButton>()},
+            {"AddOutsideWorkerButton", Plain<AddOutsideWorkerButton>()},
+            {"AddTemporaryInsideWorkerButton", Plain<AddTemporaryInsideWorkerButton>()},
+            {"AddTemporaryOutsideWorkerButton", Plain<AddTemporaryOutsideWorkerButton>()},
+            {"GrantCurrencyButton",
+             [&](const json& item, const std::string& name, const std::string& where) {
+                 const json& amount = Member(item, "amount", where);
+                 if (!amount.is_number_integer()) throw ListError(where + ": \"amount\" must be a whole number");
+                 return One(std::make_unique<GrantCurrencyButton>(name, StringMember(item, "currency", where), amount.get<int64_t>(), videoUrl, localNow));
+             }},
+            {"GrantCurrencyInputField",
+             [](const json& item, const std::string& name, const std::string& where) {
+                 return One(std::make_unique<GrantCurrencyInputField>(name, StringMember(item, "currency", where)));
+             }},
+            {"AddAirlineRelationshipButton", Plain<AddAirlineRelationshipButton>()},
+            {"AddNotorietyButton", Plain<AddNotorietyButton>()},
+            {"AddAirlinePassExperienceInputField", Plain<AddAirlinePassExperienceInputField>()},
+            {"UnlockAllAirlinesButton", Plain<UnlockAllAirlinesButton>()},
+            {"ValidateAllAirlineUnlockObjectivesButton", Plain<ValidateAllAirlineUnlockObjectivesButton>()},
+            {"HastenContractsRefreshButton", Plain<HastenContractsRefreshButton>()},
+            {"HastenDailyMissionsRefreshButton", Plain<HastenDailyMissionsRefreshButton>()},
+            {"TimeSkipButton", Plain<TimeSkipButton>()},
+            {"ModifyAllWearsButton",
+             [](const json& item, const std::string& name, const std::string& where) {
+                 const json& fraction = Member(item, "wearPercentage", where);
+                 if (!fraction.is_number() || !std::isfinite(fraction.get<double>()) || fraction.get<double>() < 0 || fraction.get<double>() > 1)
+                     throw ListError(where + ": \"wearPercentage\" must be a fraction from 0 to 1");
+                 return One(std::make_unique<ModifyAllWearsButton>(name, fraction.get<float>()));
+             }},
+            {"EmptyAirportFuelButton", Plain<EmptyAirportFuelButton>()},
+            {"LaunchFirebaseEventButton", Plain<LaunchFirebaseEventButton>()},
+            {"ForceDisplayBubbleDebugButton", Plain<ForceDisplayBubbleDebugButton>()},
+            {"TurnOnFunnelCheck", Plain<TurnOnFunnelCheck>()},
+            {"AlwaysDisplayWordOfDay", Plain<AlwaysDisplayWordOfDay>()},
+            {"AlwaysDisplayReconnectionPopup", Plain<AlwaysDisplayReconnectionPopup>()},
+            {"ApplicationVersionText", Plain<ApplicationVersionText>()},
+            {"DeviceInfoDisplay", Plain<DeviceInfoDisplay>()},
+            {"MemoryUsedSlider", Plain<MemoryUsedSlider>()},
+            {"MemoryWarning", Plain<MemoryWarning>()},
+            {"ShowMemorySliderButton", Plain<ShowMemorySliderButton>()},
+            {"GameEngineSpeedDisplay",
+             [&](const json&, const std::string&, const std::string& where) {
+                 if (content.speeds) throw ListError(where + ": one GameEngineSpeedDisplay only");
+                 content.speeds = std::make_unique<GameEngineSpeedDisplay>(speedValues);
+                 return content.speeds->TakeItems();
+             }},
+            {"DebugWorkerCountInside", Plain<DebugWorkerCountInside>()},
+            {"DebugWorkerCountOutside", Plain<DebugWorkerCountOutside>()},
+            {"PassengerCountDisplay", Plain<PassengerCountDisplay>()},
+            {"AircraftAllStatusDisplay", Plain<AircraftAllStatusDisplay>()},
+            {"ShowDebugPathfinding", Plain<ShowDebugPathfinding>()},
+            {"ShowEmbeddedProfilerBoardButton", Plain<ShowEmbeddedProfilerBoardButton>()},
+            {"DownloadSaveFromPlayFabButton", Plain<DownloadSaveFromPlayFabButton>()},
+            {"DownloadBackupSaveFromPlayFabButton", Plain<DownloadBackupSaveFromPlayFabButton>()},
+            {"UploadSaveToPlayFabButton", Plain<UploadSaveToPlayFabButton>()},
+            {"DeleteSaveAndQuitGameButton",
+             [](const json& item, const std::string&, const std::string& where) {
+                 bool loadingScreen = false;
+                 if (const auto found = item.find("loadingScreen"); found != item.end()) {
+                     if (!found->is_boolean()) throw ListError(where + ": \"loadingScreen\" must be true or false");
+                     loadingScreen = found->get<bool>();
+                 }
+                 return One(std::make_unique<DeleteSaveAndQuitGameButton>(loadingScreen));
+             }},
+            {"UsernameRegister", Plain<UsernameRegister>()},
+            {"ForceUploadButton", Plain<ForceUploadButton>()},
+            {"ImpersonatePlayerSaveFromPlayFabButton", Plain<ImpersonatePlayerSaveFromPlayFabButton>()},
+            {"SendInternalLogsButton", Plain<SendInternalLogsButton>()},
+            {"UIInventoryDebug",
+             [&](const json&, const std::string&, const std::string& where) {
+                 if (inventoryTypes) throw ListError(where + ": one UIInventoryDebug only");
+                 std::vector<std::unique_ptr<DebugItem>> items;
+                 auto screen = std::make_unique<UIInventoryDebug>();
+                 inventoryTypes = screen.get();
+                 items.push_back(std::move(screen));
+                 std::vector<UIInventoryDebugRow*> rows;
+                 auto row = [&](std::unique_ptr<UIInventoryDebugRow> made) {
+                     rows.push_back(made.get());
+                     items.push_back(std::move(made));
+                 };
+                 row(std::make_unique<UIInventoryDebugAddRemoveBuildable>(*inventoryTypes));
+                 row(std::make_unique<UIInventoryDebugAddRemoveBuildableSkin>(*inventoryTypes));
+                 row(std::make_unique<UIInventoryDebugAddRemoveBlueprint>(*inventoryTypes));
+                 for (UIInventoryDebugRow* made : rows) {
+                     items.push_back(std::make_unique<UIInventoryDebugRowButton>(*made, true));
+                     items.push_back(std::make_unique<UIInventoryDebugRowButton>(*made, false));
+                 }
+                 return items;
+             }},
+            {"MakeItRain", Plain<MakeItRain>()},
+            {"IncrementCalendarTimeStampDebugButton", Plain<IncrementCalendarTimeStampDebugButton>()},
+        };
+        std::set<std::string> names;
+        auto readList = [&](const char* key, std::vector<DebugPanelEntry>& into) {
+            const auto list = document.find(key);
+            if (list == document.end()) return;
+            if (!list->is_array()) throw ListError(std::string("\"") + key + "\" must be a list");
+            for (size_t i = 0; i < list->size(); ++i) {
+                const json& item = (*list)[i];
+                const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+                if (!item.is_object()) throw ListError(where + ": expected an object");
+                const std::string type = StringMember(item, "type", where);
+                const auto factory = factories.find(type);
+                if (factory == factories.end()) throw ListError(where + ": unknown item class " + type);
+                const std::string name = item.contains("name") ? StringMember(item, "name", where) : type;
+                std::string section;
+                if (item.contains("section")) section = StringMember(item, "section", where);
+                for (auto& made : factory->second(item, name, where)) {
+                    if (!names.insert(made->Name()).second) throw ListError(where + ": the name " + made->Name() + " is used twice");
+                    into.push_back({section, std::move(made)});
+                }
+            }
+        };
+        readList("panel", content.panel);
+        readList("inventory", content.inventory);
+    } catch (const std::exception& e) {
+        DebugPanelContent refused;
+        refused.error = std::string("The debug panel's list ") + kListPath + " cannot be used: " + e.what();
+        return refused;
+    }
+    return content;
+}
+
+DebugPanelContent DebugPanelContent::FromFile(const std::string& path, const DateTime& localNow, const std::vector<int32_t>& speedValues) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxListBytes) {
+        DebugPanelContent refused;
+        refused.error = std::string("The debug panel's list ") + kListPath + " cannot be read" + (ec ? ": " + ec.message() : ": it is over 1 MB");
+        return refused;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        DebugPanelContent refused;
+        refused.error = std::string("The debug panel's list ") + kListPath + " cannot be read";
+        return refused;
+    }
+    return FromText(text.str(), localNow, speedValues);
+}
+
+// ---- DebugScreen ----
+
+DebugScreen::DebugScreen(std::string title, std::vector<DebugPanelEntry> entries, Orvelle::ScreenStack* stack)
+    : title_(std::move(title)), entries_(std::move(entries)), element_(stack, title_) {}
+
+DebugItem* DebugScreen::Find(const std::string& name) const {
+    for (const DebugPanelEntry& entry : entries_)
+        if (entry.item && entry.item->Name() == name) return entry.item.get();
+    return nullptr;
+}
+
+std::optional<DebugOutcome> DebugScreen::Run(const std::string& name, const std::string& text) {
+    DebugItem* item = Find(name);
+    if (!item) return std::nullopt;
+    DebugOutcome outcome;
+    try {
+        outcome = item->Run(text);
+    } catch (const std::exception& e) {
+        // A model operation that refused by throwing: reported, the panel goes on.
+        outcome = DebugOutcome::Refused(name + " failed: " + e.what());
+    }
+    if (!outcome.message.empty()) {
+        message_ = outcome.message;
+        if (outcome.ok)
+            engine::Debug::Log("[Debug] " + name + ": " + outcome.message);
+        else
+            engine::Debug::LogWarning("[Debug] " + name + ": " + outcome.message);
+    }
+    return outcome;
+}
+
+engine::DebugOverlay DebugScreen::Overlay() const {
+    engine::DebugOverlay overlay;
+    overlay.title = title_;
+    overlay.message = message_;
+    for (const DebugPanelEntry& entry : entries_) {
+        const DebugItem& item = *entry.item;
+        if (!item.Shown()) continue;
+        engine::DebugOverlayItem drawn;
+        drawn.name = item.Name();
+        drawn.group = entry.section;
+        drawn.label = item.DrawnLabel();
+        drawn.text = item.Text();
+        drawn.hint = item.Hint();
+        drawn.on = item.IsOn();
+        if (const auto fraction = item.Fraction()) drawn.fraction = std::clamp(*fraction, 0.0f, 1.0f);
+        switch (item.Kind()) {
+        case DebugItemKind::Button: drawn.kind = engine::DebugOverlayItemKind::Button; break;
+        case DebugItemKind::Field: drawn.kind = engine::DebugOverlayItemKind::Field; break;
+        case DebugItemKind::Toggle: drawn.kind = engine::DebugOverlayItemKind::Toggle; break;
+        case DebugItemKind::Text: drawn.kind = engine::DebugOverlayItemKind::Text; break;
+        case DebugItemKind::Choice:
+            drawn.kind = engine::DebugOverlayItemKind::Choice;
+            drawn.options = item.Options();
+            break;
+        }
+        overlay.items.push_back(std::move(drawn));
+    }
+    return overlay;
+}
+
+// ---- UIDebugPanel ----
+
+UIDebugPanel::UIDebugPanel(DebugPanelContent content, engine::ui::Canvas* canvas, Orvelle::ScreenStack* stack)
+    : content_(std::move(content)),
+      canvas_(canvas),
+      panel_("Debug panel", std::move(content_.panel), stack),
+      inventory_("Inventory debug", std::move(content_.inventory), stack) {
+    if (!content_.error.empty()) {
+        panel_.SetMessage(content_.error);
+        inventory_.SetMessage(content_.error);
+    }
+    g_instance = this;
+}
+
+UIDebugPanel::~UIDebugPanel() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+UIDebugPanel* UIDebugPanel::Instance() { return g_instance; }
+
+const std::vector<std::string>& UIDebugPanel::ScreenNames() {
+    static const std::vector<std::string> names{"debug", "debug-inventory"};
+    return names;
+}
+
+bool UIDebugPanel::OpenScreen(const std::string& name) {
+    UIDebugPanel* panel = Instance();
+    if (!panel || (name != "debug" && name != "debug-inventory")) return false;
+    panel->Open(name == "debug-inventory");
+    return true;
+}
+
+void UIDebugPanel::Toggle() {
+    if (canvas_) canvas_->SetEnabled(!canvas_->Enabled());
+}
+
+bool UIDebugPanel::CanvasEnabled() const { return canvas_ && canvas_->Enabled(); }
+
+void UIDebugPanel::Open(bool inventory) {
+    if (canvas_ && !canvas_->Enabled()) canvas_->SetEnabled(true);
+    (inventory ? inventory_ : panel_).Element().ReplaceInFlow(ScreenLayer::Subwindow, nullptr, false);
+}
+
+bool UIDebugPanel::RunItem(const std::string& name, const std::string& text, std::string& error) {
+    if (panel_.Run(name, text)) return true;
+    if (inventory_.Run(name, text)) return true;
+    error = "no debug item is named \"" + name + "\"";
+    return false;
+}
+
+DebugScreen* UIDebugPanel::Shown() {
+    if (!CanvasEnabled()) return nullptr;
+    if (panel_.Element().IsInStack().Value()) return &panel_;
+    if (inventory_.Element().IsInStack().Value()) return &inventory_;
+    return nullptr;
+}
+
+engine::DebugOverlaySource UIDebugPanel::OverlaySource() {
+    engine::DebugOverlaySource source;
+    source.overlay = [this]() -> const engine::DebugOverlay* {
+        DebugScreen* screen = Shown();
+        if (!screen) return nullptr;
+        drawn_ = screen->Overlay();
+        return &drawn_;
+    };
+    source.apply = [this](const std::vector<engine::DebugOverlayAction>& actions) {
+        DebugScreen* screen = Shown();
+        if (!screen) return;
+        for (const engine::DebugOverlayAction& action : actions) {
+            if (action.kind == engine::DebugOverlayAction::Kind::Close) {
+                screen->Element().Close();
+                return;
+            }
+            screen->Run(action.name, action.text);
+        }
+    };
+    return source;
+}
+
+void UIDebugPanel::Update() {
+    // F10: the developer's key for the panel. A panel not on the stack opens; an open one shows
+    // or hides its canvas.
+    if (!engine::Input::GetKeyDown(engine::KeyCode::F10)) return;
+    if (!panel_.Element().IsInStack().Value() && !inventory_.Element().IsInStack().Value())
+        Open(false);
+    else
+        Toggle();
+}
+
+UIDebugPanel* UIDebugPanel::CreateInScene() {
+    const std::string path = (std::filesystem::path(engine::Application::ContentPath()) / kListPath).string();
+    std::vector<int32_t> speeds;
+    if (const ContentPack* pack = ContentPack::Current())
+        if (const auto* values = pack->Get<GameEngineSpeedValues>()) speeds = values->SpeedValues();
+    DebugPanelContent content = DebugPanelContent::FromFile(path, engine::Clock::Now(), speeds);
+    if (!content.error.empty()) engine::Debug::LogError("[Debug] " + content.error);
+
+    engine::GameObject* root = engine::GameObject::Create("UIDebugPanel");
+    // The panel's canvas holds no UI of the game's: the window draws the panel over it.
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 40;
+    auto* panel = root->AddComponent<UIDebugPanel>(std::move(content), canvas, &UIManager::ScreenStack());
+
+    // The homepage's button, in the bottom bar's middle.
+    if (RunningGameUi* ui = RunningGameUi::Instance(); ui && ui->BottomBarCanvas()) {
+        engine::Transform* bar = ui->BottomBarCanvas()->transform();
+        engine::Transform* strip = nullptr;
+        for (int i = 0; i < bar->ChildCount() && !strip; ++i)
+            if (bar->GetChild(i)->gameObject()->Name() == "Bar") strip = bar->GetChild(i);
+        engine::GameObject* button = engine::GameObject::Create("OpenDebugButton", strip ? strip : bar);
+        ui_shapes::Place(button, {0.5f, 0}, {0, RunningGameUi::kButtonMargin}, {kButtonWidth, kButtonHeight});
+        ui_shapes::AddImage(button, kButtonColor, true);
+        button->AddComponent<engine::ui::Button>();
+        ui_shapes::AddLabel(button->transform(), "Label", {12, -12}, {kButtonWidth - 24, kButtonHeight - 16}, "Debug");
+        button->AddComponent<OpenDebugButton>(&panel->Panel().Element());
+    }
+    return panel;
+}
+
+// ---- OpenDebugButton ----
+
+void OpenDebugButton::OnClick() {
+    if (_element) _element->ReplaceInFlow(ScreenLayer::Subwindow, nullptr, false);
+}
+
+void OpenDebugButton::Awake() {
+    if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) listener_ = button->onClick.AddListener([this] { OnClick(); });
+}
+
+void OpenDebugButton::OnDestroy() {
+    if (auto* button = gameObject()->GetComponent<engine::ui::Button>()) button->onClick.RemoveListener(listener_);
+}
+
+}  // namespace airport
