@@ -80,8 +80,9 @@ TEST(ConfigContentPack, DefaultPackFillsGameDataAndRaisesConfigurationLoaded) {
 }
 
 // Every file of the default pack's folder is read by the game: by the pack (the fixed files and
-// the asset folders) or, by name, as a built-in resource (the sprites and the log settings). A
-// file none of them reads is listed: the game would run on defaults in code where it stands.
+// the asset folders) or, by name, as a built-in resource (the sprites, the log settings and the
+// debug panel's list). A file none of them reads is listed: the game would run on defaults in
+// code where it stands.
 TEST(ConfigContentPack, EveryFileOfTheDefaultPackIsReadByTheGame) {
     const auto pack = ContentPack::Load(testing::DefaultContentRoot().string());
     const std::set<std::string> read(pack->Files().begin(), pack->Files().end());
@@ -93,6 +94,7 @@ TEST(ConfigContentPack, EveryFileOfTheDefaultPackIsReadByTheGame) {
         if (read.count(std::string(ContentPack::kConfigFolder) + "/" + inConfig) != 0) continue;
         if (inConfig.rfind(ResourcesFolderLoader::SpritesPath, 0) == 0) continue;
         if (inConfig == std::string(Kilnor::LogsSettings::kAssetName) + ".json") continue;
+        if (inConfig == "debug/DebugPanel.json") continue;  // the development build's debug panel reads it by name
         ignored += "  " + inConfig + "\n";
     }
     EXPECT_EQ(ignored, "") << "files of data/config that the game never reads";
