@@ -98,6 +98,7 @@
 #include "game/simulation/core/LightSimulation.h"
 #include "game/scene/host/ObjectiveKinds.h"
 #include "game/simulation/core/StateDump.h"
+#include "game/simulation/forecast/ForecastDump.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "game/screens/loading/LoadingSceneTexts.h"
@@ -739,6 +740,7 @@ int main(int argc, char** argv) {
     std::string eventLog;
     std::optional<double> skipTime;
     std::string stateDump;
+    std::string forecastDump;
     bool terminalMap = false;
     engine::LogType logLevel = engine::LogType::Log;
     bool verbose = false;
@@ -761,6 +763,9 @@ int main(int argc, char** argv) {
     app.add_option("--state-dump", stateDump,
                    "At the stop, write the game time, each flight's status, step times, ramp, taxiway step, position and boarded count, "
                    "the trucks' statuses, the shops' uncollected takings and the money by operation to this file, replacing it");
+    app.add_option("--forecast-dump", forecastDump,
+                   "At the stop, write the aircraft-flow forecast of the current game day (the time-spread window's step and "
+                   "record interval) as JSON to this file, replacing it");
     app.add_option("--seed", seed, "Seed of the shared random generator, for runs that repeat exactly");
     app.add_option("--event-log", eventLog,
                    "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "
@@ -1087,6 +1092,13 @@ int main(int argc, char** argv) {
             dumpWritten = false;
             engine::Debug::LogError("[Airport] Cannot write the state dump to " + stateDump + ": " + reason);
             std::cerr << "airport: --state-dump: " << reason << "\n";
+        }
+    }
+    if (!forecastDump.empty()) {
+        if (const std::string reason = AircraftFlowSimulator::ForecastDump::Write(forecastDump); !reason.empty()) {
+            dumpWritten = false;
+            engine::Debug::LogError("[Airport] Cannot write the forecast dump to " + forecastDump + ": " + reason);
+            std::cerr << "airport: --forecast-dump: " << reason << "\n";
         }
     }
     engine::Application::Quit();
