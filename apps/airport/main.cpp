@@ -181,6 +181,7 @@
 #include "game/scene/hud/WorldElements.h"
 #include "game/data/config/HygieneHeatMapInfo.h"
 #include "game/screens/hangar/PlaneHangarUi.h"
+#include "game/screens/forecast/UITimeSpread.h"
 #include "game/data/config/PlaneHangarCameraInfo.h"
 #include "game/data/config/MicroUIConfig.h"
 #include "game/data/config/PaxSatisfactionConfig.h"
@@ -1027,6 +1028,8 @@ int main(int argc, char** argv) {
     // The contract popup with its sign button, and the planning window with its HUD button and key T.
     UIContractPopup::CreateInScene(nullptr);
     PlanningScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<UIPlanningInfo>());
+    // The time-spread forecast window, its HUD button and key K.
+    TimeSpreadScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<AircraftTimeSpreadConfig>());
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
     // The partner airlines with their switches, their key O, and the airline profile they open.

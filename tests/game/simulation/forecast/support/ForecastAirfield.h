@@ -34,7 +34,7 @@ struct ForecastAirfield {
         TaxiwayLink& x = graph.Add("X", {600, 0, 40});
         TaxiwayLink& a = graph.Add("A", {600, 0, 120});
         TaxiwayLink& h = graph.Add<TaxiwayHoldingPositionForTaxilane>("H", {600, 0, 200});
-        TaxiwayLink& t = graph.Add("T", {600, 0, 280});
+        TaxiwayLink& t = graph.Add("T", {600, 0, 280}, TaxiwayLinkType::InAndOut);
         TaxiwayLink& e = graph.Add<TaxiwayEndOfTaxilaneOutLink>("E", {400, 0, 200}, TaxiwayLinkType::Out);
         TaxiwayLink& y = graph.Add("Y", {200, 0, 40}, TaxiwayLinkType::Out);
         t.SetIsOnTaxilane(true);
