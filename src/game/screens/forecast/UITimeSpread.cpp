@@ -573,13 +573,11 @@ UITimeSpread* TimeSpreadScreensUi::CreateInScene(Transform* parent, const Aircra
               UITimeSpread::kRowsTop - 18, 60, 16, 12)
             ->SetText((hour < 10 ? "0" : "") + std::to_string(hour) + ":00");
     engine::ui::Image* now = stand_in::Fill("UITimelineTimeMarker", box, UITimeSpread::kAxisLeft, UITimeSpread::kRowsTop - 4, 2, 330, Colors::HighlightYellow);
-    now->gameObject()->SetActive(false);
     auto* marker = now->gameObject()->AddComponent<UITimelineTimeMarker>();
     marker->_timeline = timeline;
+    marker->_areaLeft = UITimeSpread::kAxisLeft;
     marker->_areaWidth = UITimeSpread::kAxisWidth;
-    marker->_timeDisplay = Label("_timeDisplay", now->transform(), 4, -2, 60, 16, 12);
-    // The marker sits at the axis's left plus its position.
-    if (auto* rect = now->rectTransform()) rect->anchoredPosition.x = UITimeSpread::kAxisLeft;
+    marker->_timeDisplay = Label("_timeDisplay", now->transform(), 4, -16, 60, 16, 12);
 
     // The footer along the bottom.
     GameObject* footerObject = stand_in::Box("UITimeSpreadFooter", box, 0, UITimeSpread::kPanelHeight - 64, UITimeSpread::kPanelWidth, 64);

@@ -89,7 +89,7 @@ void UITimeline::SetInitialDate(const DateTime& date) {
 void UITimeline::Refresh() {
     const int dayOfWeek = static_cast<int>(_initialDate.DayOfWeek());
     const DateTime monday = dayOfWeek == 0 ? _initialDate.AddDays(-6) : _initialDate.AddDays(1 - dayOfWeek);
-    for (size_t i = 0; i < _days.size(); ++i) _days[i]->SetDate(monday.AddDays(static_cast<double>(i + 7 * _currentWeekOffset)));
+    for (size_t i = 0; i < _days.size(); ++i) _days[i]->SetDate(monday.AddDays(static_cast<double>(static_cast<int>(i) + 7 * _currentWeekOffset)));
     if (_currentWeekText) _currentWeekText->SetText(GetWeekDisplayText());
     if (_previousWeekButton) _previousWeekButton->interactable = _currentWeekOffset >= 0;
     if (_nextWeekButton) _nextWeekButton->interactable = _currentWeekOffset < WeekOffsetLimit;
@@ -209,7 +209,7 @@ void UITimelineTimeMarker::Refresh() {
     _displayedText = text;
     if (_timeDisplay) _timeDisplay->SetText(_displayedText);
     if (auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>())
-        rect->anchoredPosition.x = TimeUtility::GetPositionFromTime(now, _areaWidth);
+        rect->anchoredPosition.x = _areaLeft + TimeUtility::GetPositionFromTime(now, _areaWidth);
 }
 
 }  // namespace airport

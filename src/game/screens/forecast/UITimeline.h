@@ -108,6 +108,8 @@ public:
     UITimeline* _timeline = nullptr;
     engine::ui::RectTransform* _timelineArea = nullptr;
     engine::ui::Text* _timeDisplay = nullptr;
+    // The 24-hour axis: its left edge in the marker's parent and its width.
+    float _areaLeft = 0;
     float _areaWidth = 0;
 
 protected:
