@@ -296,6 +296,10 @@ void UITimeSpreadFooter::Initialize() {
 
 void UITimeSpreadFooter::OnEquipmentExpanded(UITimeSpreadEquipment* equipment) {
     _equipment = equipment;
+    if (equipment) {
+        _shown = equipment->Equipment();
+        _hasEquipment = true;
+    }
     Refresh();
     Show();
 }
@@ -331,17 +335,17 @@ void UITimeSpreadFooter::Hide() {
 bool UITimeSpreadFooter::IsShown() const { return _footerContent && _footerContent->ActiveSelf(); }
 
 void UITimeSpreadFooter::OnInformationButtonClicked() {
-    if (_informationPopup && _equipment) _informationPopup->Open(*_equipment);
+    if (_informationPopup && _hasEquipment) _informationPopup->Open(_shown);
 }
 
-void UITimeSpreadInformationPopup::Open(const UITimeSpreadEquipment& equipment) {
+void UITimeSpreadInformationPopup::Open(const TimeSpreadEquipment& equipment) {
     Refresh(equipment);
     if (_canvas) _canvas->SetActive(true);
 }
 
-void UITimeSpreadInformationPopup::Refresh(const UITimeSpreadEquipment& equipment) {
+void UITimeSpreadInformationPopup::Refresh(const TimeSpreadEquipment& equipment) {
     if (!_timeSpread) return;
-    const auto* list = _timeSpread->SimulationData().FindSaturation(equipment.Equipment().uid);
+    const auto* list = _timeSpread->SimulationData().FindSaturation(equipment.uid);
     const TimeSpreadCharges::Durations durations =
         TimeSpreadCharges::InformationDurations(list ? *list : std::vector<SaturationTemporalData>{}, _timeSpread->Settings());
     if (_runwayDailyDuration) _runwayDailyDuration->SetText(durations.runwayDailyDuration);
@@ -438,6 +442,7 @@ void UITimeSpread::OpenSaturationPopup(SaturationInfo info) {
 }
 
 void UITimeSpread::Clear() {
+    if (_parts.footer) _parts.footer->ForgetRow();
     for (UITimeSpreadEquipment* item : _equipmentItems) GameObject::Destroy(item->gameObject());
     _equipmentItems.clear();
 }

@@ -169,8 +169,8 @@ private:
 class UITimeSpreadInformationPopup final : public engine::MonoBehaviour {
 public:
     std::string TypeName() const override { return "UITimeSpreadInformationPopup"; }
-    void Open(const UITimeSpreadEquipment& equipment);
-    void Refresh(const UITimeSpreadEquipment& equipment);
+    void Open(const TimeSpreadEquipment& equipment);
+    void Refresh(const TimeSpreadEquipment& equipment);
     void Close();
     bool IsOpen() const;
 
@@ -219,7 +219,10 @@ public:
     // The cells of the row's sub-rows whose flight's type has that haul type.
     static int GetCount(const UITimeSpreadEquipment& equipment, HaulType type);
     bool IsShown() const;
-    const UITimeSpreadEquipment* ShownEquipment() const { return _equipment; }
+    // The equipment of the last row unfolded (kept when a refresh destroys the row).
+    const TimeSpreadEquipment* ShownEquipment() const { return _hasEquipment ? &_shown : nullptr; }
+    // A refresh destroys the rows: the footer keeps what it shows, not the row.
+    void ForgetRow() { _equipment = nullptr; }
 
     engine::GameObject* _footerContent = nullptr;
     engine::ui::Text* _equipmentName = nullptr;
@@ -231,6 +234,8 @@ public:
 
 private:
     UITimeSpreadEquipment* _equipment = nullptr;
+    TimeSpreadEquipment _shown;
+    bool _hasEquipment = false;
     bool _listening = false;
 };
 
