@@ -520,6 +520,10 @@ protected:
         }
         const bool shown = UIManager::HomePageElement().IsVisible().Value() && !open;
         if (hudButton_ && hudButton_->Enabled() != shown) hudButton_->SetEnabled(shown);
+        // It moves with the homepage's bottom buttons, as the planning's does.
+        if (hudButton_)
+            if (auto* rect = hudButton_->gameObject()->GetComponent<engine::ui::RectTransform>())
+                rect->anchoredPosition.y = -UIManager::BottomHomepageButtonsOffset() * static_cast<float>(engine::ui::Screen::height());
     }
 
 private:
