@@ -98,6 +98,7 @@
 #include "game/simulation/core/LightSimulation.h"
 #include "game/scene/host/ObjectiveKinds.h"
 #include "game/simulation/core/StateDump.h"
+#include "game/simulation/forecast/ForecastDump.h"
 #include "game/simulation/core/GameEngineActionsManager.h"
 #include "game/simulation/history/PlayerHistoryData.h"
 #include "game/screens/loading/LoadingSceneTexts.h"
@@ -180,6 +181,7 @@
 #include "game/scene/hud/WorldElements.h"
 #include "game/data/config/HygieneHeatMapInfo.h"
 #include "game/screens/hangar/PlaneHangarUi.h"
+#include "game/screens/forecast/UITimeSpread.h"
 #include "game/data/config/PlaneHangarCameraInfo.h"
 #include "game/data/config/MicroUIConfig.h"
 #include "game/data/config/PaxSatisfactionConfig.h"
@@ -742,6 +744,7 @@ int main(int argc, char** argv) {
     std::string eventLog;
     std::optional<double> skipTime;
     std::string stateDump;
+    std::string forecastDump;
     bool terminalMap = false;
     engine::LogType logLevel = engine::LogType::Log;
     bool verbose = false;
@@ -764,6 +767,9 @@ int main(int argc, char** argv) {
     app.add_option("--state-dump", stateDump,
                    "At the stop, write the game time, each flight's status, step times, ramp, taxiway step, position and boarded count, "
                    "the trucks' statuses, the shops' uncollected takings and the money by operation to this file, replacing it");
+    app.add_option("--forecast-dump", forecastDump,
+                   "At the stop, write the aircraft-flow forecast of the current game day (the time-spread window's step and "
+                   "record interval) as JSON to this file, replacing it");
     app.add_option("--seed", seed, "Seed of the shared random generator, for runs that repeat exactly");
     app.add_option("--event-log", eventLog,
                    "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "
@@ -1037,6 +1043,8 @@ int main(int argc, char** argv) {
     // The contract popup with its sign button, and the planning window with its HUD button and key T.
     UIContractPopup::CreateInScene(nullptr);
     PlanningScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<UIPlanningInfo>());
+    // The time-spread forecast window, its HUD button and key K.
+    TimeSpreadScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<AircraftTimeSpreadConfig>());
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
     // The partner airlines with their switches, their key O, and the airline profile they open.
@@ -1111,6 +1119,13 @@ int main(int argc, char** argv) {
             dumpWritten = false;
             engine::Debug::LogError("[Airport] Cannot write the state dump to " + stateDump + ": " + reason);
             std::cerr << "airport: --state-dump: " << reason << "\n";
+        }
+    }
+    if (!forecastDump.empty()) {
+        if (const std::string reason = AircraftFlowSimulator::ForecastDump::Write(forecastDump); !reason.empty()) {
+            dumpWritten = false;
+            engine::Debug::LogError("[Airport] Cannot write the forecast dump to " + forecastDump + ": " + reason);
+            std::cerr << "airport: --forecast-dump: " << reason << "\n";
         }
     }
     engine::Application::Quit();

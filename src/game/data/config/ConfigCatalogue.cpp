@@ -251,6 +251,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<AirportWorthInfo>("AirportWorthInfo");
         Add<PushNotificationInfo>("PushNotificationInfo");
         Add<UIPlanningInfo>("UIPlanningInfo");
+        Add<AircraftTimeSpreadConfig>("AircraftTimeSpreadConfig");
         Add<MicroMessageConfig>("MicroMessageConfig");
         Add<UISelectInfo>("UISelectInfo");
         Add<AircraftPopupTimerStyle>("AircraftPopupTimerStyle");

@@ -52,4 +52,16 @@ const AircraftPopupTimerStyle* AircraftPopupTimerStyle::For(const std::vector<co
     return nullptr;
 }
 
+void AircraftTimeSpreadConfig::Read(ConfigReader& reader) {
+    ServerUpdatableConfig::Read(reader);
+    _equipmentUsageEstimation = reader.Bool("equipmentUsageEstimation", false);
+    _flightTimeEstimation = reader.Bool("flightTimeEstimation", false);
+    _lowChargeThreshold = reader.Int("lowChargeThreshold", Bound::NonNegative);
+    _highChargeThreshold = reader.Int("highChargeThreshold", Bound::NonNegative);
+    if (_highChargeThreshold < _lowChargeThreshold) reader.Fail("highChargeThreshold", "lies below lowChargeThreshold");
+    // A step of 0 would never reach the day's end.
+    _simulationTimeStep = reader.Int("simulationTimeStep", Bound::Positive);
+    _simulationRecordInterval = reader.Int("simulationRecordInterval", Bound::Positive);
+}
+
 }  // namespace airport

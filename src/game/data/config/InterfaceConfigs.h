@@ -10,6 +10,9 @@
 // - MicroMessageConfig: "iconKey", "negative", "operations" (financial operations).
 // - UISelectInfo: "offset", "minCameraHeight", "maxCameraHeight".
 // - AircraftPopupTimerStyle: "iconPath", "titleKey", "showSteps", "type".
+// - AircraftTimeSpreadConfig: "equipmentUsageEstimation", "flightTimeEstimation" (false when
+//   missing), "lowChargeThreshold" <= "highChargeThreshold" (>= 0), "simulationTimeStep" and
+//   "simulationRecordInterval" (game seconds, > 0).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,6 +93,27 @@ public:
     std::string _titleKey;
     bool _showSteps = false;
     AircraftPopupTimerStyleType _type = AircraftPopupTimerStyleType::ParkingService;
+};
+
+// The time-spread window's settings: the forecast's step and record interval (game seconds), the
+// charge thresholds of its warning and danger levels, and whether its cells follow the forecast's
+// times (true) or the flights' planned ones and the types' durations (false).
+class AircraftTimeSpreadConfig : public WindowConfig {
+public:
+    void Read(ConfigReader& reader) override;
+    bool EquipmentUsageEstimation() const { return _equipmentUsageEstimation; }
+    bool FlightTimeEstimation() const { return _flightTimeEstimation; }
+    int32_t LowChargeThreshold() const { return _lowChargeThreshold; }
+    int32_t HighChargeThreshold() const { return _highChargeThreshold; }
+    int32_t SimulationTimeStep() const { return _simulationTimeStep; }
+    int32_t SimulationRecordInterval() const { return _simulationRecordInterval; }
+
+    bool _equipmentUsageEstimation = false;
+    bool _flightTimeEstimation = false;
+    int32_t _lowChargeThreshold = 3;
+    int32_t _highChargeThreshold = 4;
+    int32_t _simulationTimeStep = 10;
+    int32_t _simulationRecordInterval = 10;
 };
 
 }  // namespace airport

@@ -69,7 +69,7 @@ ProgressionHud::~ProgressionHud() {
 
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
     static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile",
-                                                "airlines", "contracts", "planning"};
+                                                "airlines", "contracts", "planning", "time-spread"};
     return names;
 }
 
@@ -88,6 +88,7 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
         UIManager::OpenPlanningScreen(true);
         return true;
     }
+    if (name == "time-spread") return UIManager::OpenWindow(UIWindowId::AircraftTimeSpread, true);
     return false;
 }
 

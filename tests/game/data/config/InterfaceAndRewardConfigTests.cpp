@@ -53,6 +53,14 @@ TEST(InterfaceAndRewardConfigs, TheDefaultPackHoldsOneOfEach) {
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->SpeedupFuelDeliveryValues().size(), 3u);
     ASSERT_NE(loaded->Get<AnalyticsInfo>(), nullptr);
+    const auto* timeSpread = loaded->Get<AircraftTimeSpreadConfig>();
+    ASSERT_NE(timeSpread, nullptr);
+    EXPECT_EQ(timeSpread->SimulationTimeStep(), 10);
+    EXPECT_EQ(timeSpread->SimulationRecordInterval(), 600);
+    EXPECT_EQ(timeSpread->LowChargeThreshold(), 3);
+    EXPECT_EQ(timeSpread->HighChargeThreshold(), 4);
+    EXPECT_FALSE(timeSpread->EquipmentUsageEstimation());
+    EXPECT_FALSE(timeSpread->FlightTimeEstimation());
 }
 
 TEST(InterfaceAndRewardConfigs, APlanningStepLastsSixtyOverTheStepsInWholeMinutes) {
@@ -83,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedEntry{"NoPlanningStep", "ui/planning_window_info.json", [](json& j) { j["additionalStepsPerHour"] = 0; }, "additionalStepsPerHour",
                      "must be above 0"},
+        RefusedEntry{"NoForecastStep", "ui/aircraft_time_spread_config.json", [](json& j) { j["simulationTimeStep"] = 0; },
+                     "simulationTimeStep", "must be above 0"},
+        RefusedEntry{"NoForecastInterval", "ui/aircraft_time_spread_config.json", [](json& j) { j["simulationRecordInterval"] = -600; },
+                     "simulationRecordInterval", "must be above 0"},
+        RefusedEntry{"HighBelowLow", "ui/aircraft_time_spread_config.json", [](json& j) { j["highChargeThreshold"] = 2; },
+                     "highChargeThreshold", "lies below lowChargeThreshold"},
+        RefusedEntry{"NoTaxiSpeed", "aircraft_models/settings/aircraft_speed_info.json", [](json& j) { j["taxiwaySpeed"] = 0; },
+                     "taxiwaySpeed", "must be above 0"},
         RefusedEntry{"StepsOfNoMinute", "ui/planning_window_info.json", [](json& j) { j["additionalStepsPerHour"] = 61; },
                      "additionalStepsPerHour", "at most 60"},
         RefusedEntry{"TwoHangarZooms", "ui/plane_hangar_camera_info.json", [](json& j) { j["planeHangarCameraZoomInfo"].erase(2); },
