@@ -77,40 +77,40 @@ bool ProcessDesk::IsOpened(const std::string& flightId) const {
            (_openForFlights.empty() || std::find(_openForFlights.begin(), _openForFlights.end(), flightId) != _openForFlights.end());
 }
 
-void ProcessDesk::StartProcess(Passenger&& passenger, int64_t currentTime) {
+void ProcessDesk::StartProcess(PassengerElement passenger, int64_t currentTime) {
     if (!IsAvailable()) throw QueuingError(kNotAvailableError);
-    _passenger.emplace(std::move(passenger));
+    _passenger = std::move(passenger);
     _startTime = currentTime;
 }
 
-std::optional<Passenger> ProcessDesk::Refresh(int64_t currentTime) {
-    if (!_passenger || !(_parameters.ProcessTime <= static_cast<double>(currentTime - _startTime))) return std::nullopt;
+PassengerElement ProcessDesk::Refresh(int64_t currentTime) {
+    if (!_passenger || !(_parameters.ProcessTime <= static_cast<double>(currentTime - _startTime))) return nullptr;
     return FinishProcess(currentTime);
 }
 
-std::optional<Passenger> ProcessDesk::FinishProcess(int64_t currentTime) {
-    if (!_passenger) return std::nullopt;
+PassengerElement ProcessDesk::FinishProcess(int64_t currentTime) {
+    if (!_passenger) return nullptr;
     _startTime = 0;
-    std::optional<Passenger> done = std::move(_passenger);
-    _passenger.reset();
-    done->LeaveQueuingSystem(currentTime);
+    PassengerElement done = std::move(_passenger);
+    _passenger = nullptr;
+    done->Value.LeaveQueuingSystem(currentTime);
     return done;
 }
 
 // ---- QueuingLine
 
-void QueuingLine::AddPassengers(std::vector<Passenger> passengers) {
-    for (Passenger& passenger : passengers) Passengers.push_back(std::move(passenger));
+void QueuingLine::AddPassengers(std::vector<PassengerElement> passengers) {
+    for (PassengerElement& passenger : passengers) Passengers.push_back(std::move(passenger));
 }
 
-std::vector<Passenger> QueuingLine::Refresh(int64_t currentTime) {
-    std::vector<Passenger> out;
-    if (std::optional<Passenger> done = _desk.Refresh(currentTime)) out.push_back(std::move(*done));
+std::vector<PassengerElement> QueuingLine::Refresh(int64_t currentTime) {
+    std::vector<PassengerElement> out;
+    if (PassengerElement done = _desk.Refresh(currentTime)) out.push_back(std::move(done));
     if (Passengers.empty() && !_desk.IsOpened()) return out;
     while (!Passengers.empty()) {
-        Passenger& head = Passengers.front();
-        if (head.FlightEmbarkLimitTime < currentTime) {
-            head.MissPlane(currentTime);
+        PassengerElement& head = Passengers.front();
+        if (head->Value.FlightEmbarkLimitTime < currentTime) {
+            head->Value.MissPlane(currentTime);
             out.push_back(std::move(head));
             Passengers.pop_front();
             continue;
@@ -172,11 +172,11 @@ QueuingLine* QueuingSystem::GetShortestPassengerLine(std::vector<QueuingLine>& l
     return best;
 }
 
-void QueuingSystem::AddPassenger(Passenger passenger, int64_t currentTime) {
+void QueuingSystem::AddPassenger(PassengerElement passenger, int64_t currentTime) {
     QueuingLine* line = GetShortestPassengerLine(_lines);
     // Only an open system is given passengers, and a system without desks is never open.
     if (line == nullptr) throw QueuingError("Queuing system " + std::to_string(Id()) + " has no desk to take a passenger");
-    passenger.EnterQueuingSystem(currentTime);
+    passenger->Value.EnterQueuingSystem(currentTime);
     line->AddPassenger(std::move(passenger));
     _passengersEntered += 1;
     _passengersInWaitingLineCount += 1;
@@ -186,9 +186,10 @@ PassengerFlow QueuingSystem::Refresh(int64_t currentTime) {
     if (_lastRefreshTime > 0 && IsOpened()) OpenTimeSec += currentTime - _lastRefreshTime;
     PassengerFlow flow;
     for (QueuingLine& line : _lines) {
-        for (Passenger& passenger : line.Refresh(currentTime)) {
-            if (!passenger.MissedPlane()) _processedPassengers += 1;
-            flow.AddPassenger(currentTime, std::move(passenger));
+        for (PassengerElement& passenger : line.Refresh(currentTime)) {
+            if (!passenger->Value.MissedPlane()) _processedPassengers += 1;
+            passenger->Time = currentTime;
+            flow.Values().push_back(std::move(passenger));
             _passengersInWaitingLineCount -= 1;
         }
     }
@@ -270,33 +271,49 @@ QueuingSystem* WaitingArea::FindLessBusyAndAvailableSystem() {
 
 PassengerFlow WaitingArea::ProcessFlow(const PassengerFlow& flowIn, int64_t currentTime) {
     if (_queuingSystems.Empty()) return flowIn;
-    for (const auto& element : flowIn) {
+    for (const PassengerElement& element : flowIn) {
         _passengersEntered += 1;
-        Passenger& passenger = element->Value;
-        passenger.EnterWaitingArea(Type(), element->Time);
-        _waitingPassengers.push_back(std::move(passenger));
+        element->Value.EnterWaitingArea(Type(), element->Time);
+        _waitingPassengers.push_back(element);
     }
     PassengerFlow result;
     // Placement, earlier arrivals first; the passengers that leave the list are compacted out.
+    // Placing a passenger opens or closes nothing, so whether a named system takes a flight is
+    // looked up once a pass (the gates' waiting lists hold a flight's passengers for an hour).
+    struct NamedSystem {
+        int32_t id;
+        std::string flightId;  // a copy: the passenger that asked moves on
+        QueuingSystem* open;
+    };
+    std::vector<NamedSystem> named;
+    const auto namedSystem = [&](int32_t id, const std::string& flightId) -> QueuingSystem* {
+        for (const NamedSystem& n : named)
+            if (n.id == id && n.flightId == flightId) return n.open;
+        QueuingSystem& system = GetSystem(id);
+        QueuingSystem* open = system.IsOpened(flightId) ? &system : nullptr;
+        named.push_back({id, flightId, open});
+        return open;
+    };
     size_t kept = 0;
     for (size_t i = 0; i < _waitingPassengers.size(); ++i) {
-        Passenger& passenger = _waitingPassengers[i];
+        PassengerElement& element = _waitingPassengers[i];
+        Passenger& passenger = element->Value;
         bool leaves = false;
         if (passenger.FlightEmbarkLimitTime < currentTime) {
             passenger.MissPlane(currentTime);
-            result.AddPassenger(currentTime, std::move(passenger));
+            element->Time = currentTime;
+            result.Values().push_back(std::move(element));
             leaves = true;
         } else {
             const int32_t id = passenger.GetWaitingSystemId(Type());
             QueuingSystem* system = nullptr;
             if (id >= 0) {
-                QueuingSystem& named = GetSystem(id);
-                if (named.IsOpened(passenger.FlightId)) system = &named;
+                system = namedSystem(id, passenger.FlightId);
             } else {
                 system = FindLessBusyAndAvailableSystem();
             }
             if (system != nullptr) {
-                system->AddPassenger(std::move(passenger), currentTime);
+                system->AddPassenger(std::move(element), currentTime);
                 leaves = true;
             }
         }
@@ -418,9 +435,13 @@ PassengerFlow AirportArea::ProcessArrivalFlow(const PassengerFlow& flowIn, int64
 }
 
 PassengerFlow AirportArea::ProcessFlow(const PassengerFlow& flowIn, bool isDeparture, int64_t currentTime) {
-    PassengerFlow flow = flowIn;
-    for (WaitingArea* area : GetWaitingAreas(isDeparture)) flow = area->ProcessFlow(flow, currentTime);
-    return flow;
+    // GetWaitingAreas (isDeparture) walked in place: this runs for each area at every step.
+    std::optional<PassengerFlow> flow;
+    for (WaitingArea& area : _waitingAreas) {
+        if (WaitingAreaTypeMethods::IsDepartureArea(area.Type()) != isDeparture) continue;
+        flow = area.ProcessFlow(flow ? *flow : flowIn, currentTime);
+    }
+    return flow ? std::move(*flow) : flowIn;
 }
 
 std::vector<WaitingArea*> AirportArea::GetWaitingAreas(bool isDeparture) {
@@ -478,16 +499,18 @@ PassengerFlow BoardingGateArea::ProcessDepartureFlow(const PassengerFlow& flowIn
 void BoardingGateArea::RefreshBoardingGatesStatus(int64_t currentTime, const std::vector<std::shared_ptr<Flight>>& flights) {
     WaitingArea* gates = GetWaitingArea(WaitingAreaType::BoardingGate);
     if (gates == nullptr) return;
-    for (const int32_t id : gates->QueuingSystemIds()) {
+    // The flights boarding now, once for every gate, in schedule order.
+    std::vector<const Flight*> boarding;
+    for (const std::shared_ptr<Flight>& flight : flights)
+        if (flight->BoardingStartTime() <= currentTime && currentTime < flight->DepartureTime()) boarding.push_back(flight.get());
+    for (auto& [id, system] : gates->QueuingSystemsInOrder()) {
         bool named = false;
-        for (const std::shared_ptr<Flight>& flight : flights) {
+        for (const Flight* flight : boarding) {
             if (flight->BoardingGateId != id) continue;
-            if (flight->BoardingStartTime() <= currentTime && currentTime < flight->DepartureTime()) {
-                gates->OpenSystem(id, flight->Id());
-                named = true;
-            }
+            system.Open(flight->Id());
+            named = true;
         }
-        if (!named) gates->CloseSystem(id);
+        if (!named) system.Close();
     }
 }
 
@@ -501,12 +524,18 @@ FlightSchedule::FlightSchedule(const Parameters& parameters, const std::vector<s
 
 void FlightSchedule::AddFlight(const std::shared_ptr<Flight>& flight) {
     if (!flight || Contains(flight)) return;
-    _passengerDepartureFlowComputers.emplace_back(_parameters.PassengerFlowOnDepartureParameters, *flight);
+    const PassengerFlowComputerOnDeparture& departures =
+        _passengerDepartureFlowComputers.emplace_back(_parameters.PassengerFlowOnDepartureParameters, *flight);
+    // The departure computer adds passengers only from its window's start to one past its end.
+    const int64_t spawnEnd = departures.SpawnEndTime();
+    _departureWindows.push_back({departures.SpawnStartTime(), spawnEnd == std::numeric_limits<int64_t>::max() ? spawnEnd : spawnEnd + 1});
     {
         // The disembarkation draws reseed the game's shared generator; the simulator leaves it as it was.
         const engine::Random::State shared = engine::Random::state();
         _passengerArrivalFlowComputers.emplace_back(_parameters.PassengerFlowOnArrivalParameters, *flight, true);
         engine::Random::SetState(shared);
+        const std::vector<int64_t>& times = *_passengerArrivalFlowComputers.back().FlowTimes();
+        _arrivalWindows.push_back(times.empty() ? Window{1, 0} : Window{times.front(), times.back()});
     }
     _flights.push_back(flight);
 }
@@ -518,6 +547,8 @@ void FlightSchedule::RemoveFlight(const std::shared_ptr<Flight>& flight) {
     const auto index = it - _flights.begin();
     _passengerDepartureFlowComputers.erase(_passengerDepartureFlowComputers.begin() + index);
     _passengerArrivalFlowComputers.erase(_passengerArrivalFlowComputers.begin() + index);
+    _departureWindows.erase(_departureWindows.begin() + index);
+    _arrivalWindows.erase(_arrivalWindows.begin() + index);
     _flights.erase(it);
 }
 
@@ -525,6 +556,8 @@ void FlightSchedule::ClearFlights() {
     _flights.clear();
     _passengerDepartureFlowComputers.clear();
     _passengerArrivalFlowComputers.clear();
+    _departureWindows.clear();
+    _arrivalWindows.clear();
 }
 
 bool FlightSchedule::Contains(const std::shared_ptr<Flight>& flight) const {
@@ -533,16 +566,24 @@ bool FlightSchedule::Contains(const std::shared_ptr<Flight>& flight) const {
 
 PassengerFlow FlightSchedule::GetPassengerDepartureFlow(int64_t t1, int64_t t2) const {
     PassengerFlow flow;
-    for (const PassengerFlowComputerOnDeparture& computer : _passengerDepartureFlowComputers)
-        flow.AddFlow(computer.GetPassengerDepartureFlow(t1, t2));
+    for (size_t i = 0; i < _passengerDepartureFlowComputers.size(); ++i) {
+        // Seconds t1 < t <= t2 (the computer evaluates t1 too, for the count it starts from).
+        const Window& w = _departureWindows[i];
+        if (std::max(t1, w.first) > std::min(t2, w.last)) continue;
+        flow.AddFlow(_passengerDepartureFlowComputers[i].GetPassengerDepartureFlow(t1, t2));
+    }
     flow.Sort();
     return flow;
 }
 
 PassengerFlow FlightSchedule::GetPassengerArrivalFlow(int64_t t1, int64_t t2) const {
     PassengerFlow flow;
-    for (const PassengerFlowComputerOnArrival& computer : _passengerArrivalFlowComputers)
-        flow.AddFlow(computer.GetPassengerDisembarkationFlow(t1, t2));
+    for (size_t i = 0; i < _passengerArrivalFlowComputers.size(); ++i) {
+        // Times t1 <= t < t2.
+        const Window& w = _arrivalWindows[i];
+        if (w.first > w.last || t2 <= w.first || t1 > w.last) continue;
+        flow.AddFlow(_passengerArrivalFlowComputers[i].GetPassengerDisembarkationFlow(t1, t2));
+    }
     flow.Sort();
     return flow;
 }

@@ -22,6 +22,10 @@
 
 namespace airport::Pellumbra {
 
+// A passenger inside the terminal is the flow element that brought it: stages hand the element on
+// (its time rewritten to when it left), so a day's steps move pointers, not passengers.
+using PassengerElement = PassengerFlow::ElementPtr;
+
 // The terminal's parts as the simulator groups them (not the game's own area kinds).
 enum class AirportAreaType { None = 0, CheckIn = 1, Security = 2, Gates = 3 };
 
@@ -68,21 +72,21 @@ public:
     bool IsOpened() const { return _isOpened; }
     bool IsOpened(const std::string& flightId) const;
     bool IsAvailable() const { return !_passenger && _isOpened; }
-    bool IsProcessing() const { return _passenger.has_value(); }
+    bool IsProcessing() const { return _passenger != nullptr; }
     double ProcessTime() const { return _parameters.ProcessTime; }
-    const Passenger* GetPassenger() const { return _passenger ? &*_passenger : nullptr; }
+    const Passenger* GetPassenger() const { return _passenger ? &_passenger->Value : nullptr; }
     int64_t StartTime() const { return _startTime; }
     const std::vector<std::string>& OpenForFlights() const { return _openForFlights; }
 
     // Throws QueuingError (kNotAvailableError) when busy or closed; the passenger is then kept by the caller.
-    void StartProcess(Passenger&& passenger, int64_t currentTime);
-    // The passenger once its process time has passed (checked as a double), else none.
-    std::optional<Passenger> Refresh(int64_t currentTime);
+    void StartProcess(PassengerElement passenger, int64_t currentTime);
+    // The passenger once its process time has passed (checked as a double), else null.
+    PassengerElement Refresh(int64_t currentTime);
     // Completes at once, whatever the time.
-    std::optional<Passenger> FinishProcess(int64_t currentTime);
+    PassengerElement FinishProcess(int64_t currentTime);
 
 private:
-    std::optional<Passenger> _passenger;
+    PassengerElement _passenger;
     int64_t _startTime = 0;
     Parameters _parameters;
     std::vector<std::string> _openForFlights;
@@ -93,7 +97,7 @@ class QueuingLine {
 public:
     explicit QueuingLine(ProcessDesk desk) : _desk(std::move(desk)) {}
 
-    std::deque<Passenger> Passengers;
+    std::deque<PassengerElement> Passengers;
     int64_t RecordPassengerSum = 0;
     int32_t RefreshNumber = 0;
 
@@ -109,13 +113,13 @@ public:
     int NPax() const { return static_cast<int>(Passengers.size()); }
     // The line's load: a busy or closed desk counts as one more passenger.
     int NPaxWithCheckIn() const { return NPax() + (_desk.IsProcessing() || !_desk.IsOpened() ? 1 : 0); }
-    void AddPassenger(Passenger passenger) { Passengers.push_back(std::move(passenger)); }
-    void AddPassengers(std::vector<Passenger> passengers);
+    void AddPassenger(PassengerElement passenger) { Passengers.push_back(std::move(passenger)); }
+    void AddPassengers(std::vector<PassengerElement> passengers);
 
     // The passengers leaving the line this step: the one the desk finished, then those found
     // missing their flight at the head of the queue; starts the next one at a free open desk and
     // samples the queue length (not for an empty queue at a closed desk).
-    std::vector<Passenger> Refresh(int64_t currentTime);
+    std::vector<PassengerElement> Refresh(int64_t currentTime);
     void ResetCounters() { RecordPassengerSum = 0; RefreshNumber = 0; }
 
     double AveragePaxInLine() const;
@@ -148,7 +152,7 @@ public:
     bool IsOpened(const std::string& flightId) const;
 
     // Into the line of strictly smallest load (the first on ties). The system must have a desk.
-    void AddPassenger(Passenger passenger, int64_t currentTime);
+    void AddPassenger(PassengerElement passenger, int64_t currentTime);
     // Null for an empty list.
     static QueuingLine* GetShortestPassengerLine(std::vector<QueuingLine>& lines);
     // Counts the open time since the last refresh (not before a first one), serves every line.
@@ -201,7 +205,8 @@ public:
     bool IsOpened(int32_t id) const { return GetSystem(id).IsOpened(); }
     std::vector<int32_t> QueuingSystemIds() const;
     const OrderedMap<int32_t, QueuingSystem>& QueuingSystems() const { return _queuingSystems; }
-    const std::vector<Passenger>& WaitingPassengers() const { return _waitingPassengers; }
+    OrderedMap<int32_t, QueuingSystem>& QueuingSystemsInOrder() { return _queuingSystems; }
+    const std::vector<PassengerElement>& WaitingPassengers() const { return _waitingPassengers; }
     int NSystems() const { return _nSystems; }
 
     PassengerFlow ProcessFlow(const PassengerFlow& flowIn, int64_t currentTime);
@@ -233,7 +238,7 @@ private:
     Parameters _parameters;
     OrderedMap<int32_t, QueuingSystem> _queuingSystems;
     int _nSystems = 0;
-    std::vector<Passenger> _waitingPassengers;
+    std::vector<PassengerElement> _waitingPassengers;
     int32_t _passengersEntered = 0;
 };
 
@@ -310,6 +315,14 @@ private:
     std::vector<std::shared_ptr<Flight>> _flights;
     std::vector<PassengerFlowComputerOnDeparture> _passengerDepartureFlowComputers;
     std::vector<PassengerFlowComputerOnArrival> _passengerArrivalFlowComputers;
+    // Per flight, the seconds in which its computers can bring anybody ([first, last], empty
+    // when first > last): a day's step asks every flight, and most have nobody then.
+    struct Window {
+        int64_t first;
+        int64_t last;
+    };
+    std::vector<Window> _departureWindows;
+    std::vector<Window> _arrivalWindows;
     Parameters _parameters;
 };
 
