@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -65,6 +67,43 @@ TEST(QueuingSimulatorApp, RunsAFolderOfAssetsAndRefusesABrokenOneNamingTheError)
     const auto missing = RunAirport({"--queuing-simulator", dir / "bad.json", "--queuing-assets", dir / "nowhere"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("AirportParametersDataHolder.json"), std::string::npos) << missing.err;
+}
+
+
+// The design scene as a designer reaches it: --open-screen opens it over the game, a tap on Run
+// runs the data folder's copy of the assets (made from the pack's) and shows the results panel.
+TEST(QueuingSimulatorApp, TheDesignSceneRunsAndShowsTheGeneralResults) {
+    DummyVideoDriver driver;
+    TempFolder dir;
+    const std::string script = dir / "run.txt";
+    TempFolder::Write(script, "30 click ui:QueuingRunButton\n");
+    const std::string shot = dir / "results.png";
+    const auto run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "60", "--run-for", "10", "--seed", "1", "--data-dir",
+                                 dir / "data", "--open-screen", "queuing-simulator", "--input-script", script},
+                                120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Run simulation"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("[QueuingSimulator] Run done: 2 snapshots"), std::string::npos) << run.err;
+    // Saved to the data folder's copy, never to the pack.
+    EXPECT_TRUE(fs::exists(dir / "data/queuing_simulator/AirportParametersDataHolder.json"));
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    ASSERT_EQ(image.width, 1280);
+    // The general panel's ground at its corners (16, 48 to 632, 218) and its value texts.
+    const PngImage::Pixel panel{23, 28, 38, 255};
+    EXPECT_TRUE(PixelNear(image.At(20, 52), panel, 10));
+    EXPECT_TRUE(PixelNear(image.At(628, 214), panel, 10));
+    int light = 0;
+    for (int y = 76; y < 210; ++y)
+        for (int x = 246; x < 620; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            light += p.r > 170 && p.g > 170 && p.b > 170 ? 1 : 0;
+        }
+    EXPECT_GT(light, 300) << "the general results' values";
+    // The period rows' check-in cell of the end snapshot: the area's green over the panel.
+    const PngImage::Pixel cell = image.At(890 + 60, 146);
+    EXPECT_GT(cell.g, cell.r + 10) << int(cell.r) << "," << int(cell.g) << "," << int(cell.b);
 }
 
 }  // namespace
