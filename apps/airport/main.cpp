@@ -164,6 +164,8 @@
 #include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/aircraft/EngineRamp.h"
+#include "game/simulation/queuing/QueuingAssets.h"
+#include "game/simulation/queuing/QueuingRun.h"
 #include "game/scene/views/aircraft/AircraftGeneratorProxy.h"
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
@@ -849,6 +851,15 @@ int main(int argc, char** argv) {
                    "its --content-dir under /content) or a folder; BUCKET/BADGE/catalog.json below it. Without it the game "
                    "has only its content pack");
 
+    std::string queuingOut;
+    std::string queuingAssets;
+    auto* queuingOption = app.add_option("--queuing-simulator", queuingOut,
+                                         "Run the passenger queuing simulator on its four assets (the content pack's "
+                                         "config/queuing_simulator, or --queuing-assets), write the results as JSON to this file "
+                                         "and exit: 0 written, 1 with the error")
+                              ->excludes(windowFlag);
+    app.add_option("--queuing-assets", queuingAssets, "With --queuing-simulator: the folder of the four assets to run")->needs(queuingOption);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -877,6 +888,16 @@ int main(int argc, char** argv) {
         inputScript.emplace(std::move(*events));
     }
     engine::Debug::SetMinimumLevel(verbose ? engine::LogType::Verbose : logLevel);
+    // The queuing simulator runs alone: no data folder, save or scene.
+    if (!queuingOut.empty()) {
+        const std::string folder = queuingAssets.empty() ? Pellumbra::QueuingAssets::PackFolder(contentDir) : queuingAssets;
+        if (const std::string error = Pellumbra::QueuingRun::RunToFile(folder, contentDir, queuingOut); !error.empty()) {
+            std::cerr << "airport: --queuing-simulator: " << error << "\n";
+            return kExitStartFailed;
+        }
+        std::cout << "airport: queuing simulator results written to " << queuingOut << "\n";
+        return 0;
+    }
     if (!backendUrl.empty()) platform::BackendClient::SetTransport(std::make_shared<platform::HttpTransport>(backendUrl));
     if (!eventLog.empty()) {
         if (const std::string reason = GameEventLog::OpenFile(eventLog); !reason.empty()) {

@@ -18,6 +18,7 @@
 #include "game/screens/progression/CurrencyDisplay.h"
 #include "game/screens/progression/LevelUpPopup.h"
 #include "game/screens/progression/StandInShapes.h"
+#include "game/screens/queuing/SimulatorGDScene.h"
 #include "game/services/liveops/LiveEventManager.h"
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -69,7 +70,8 @@ ProgressionHud::~ProgressionHud() {
 
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
     static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile",
-                                                "airlines", "contracts", "planning", "time-spread"};
+                                                "airlines", "contracts", "planning", "time-spread",
+                                                "queuing-simulator"};
     return names;
 }
 
@@ -83,6 +85,7 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     if (name == "profile") return UIManager::OpenWindow(UIWindowId::Profile, true);
     if (name == "airlines") return UIManager::OpenWindow(UIWindowId::AirlinePartnership, true);
     if (name == "contracts") return UIManager::OpenWindow(UIWindowId::ContractShop, true);
+    if (name == "queuing-simulator") return Pellumbra::GDView::SimulatorGDScene::Open() != nullptr;
     if (name == "planning") {
         if (!UIManager::Window(UIWindowId::Planning)) return false;
         UIManager::OpenPlanningScreen(true);

@@ -1,5 +1,6 @@
 #include "game/simulation/core/PassengerFlowComputerOnArrival.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -58,10 +59,13 @@ std::vector<int> PassengerFlowComputerOnArrival::GetFlowIndexesBetween(int64_t t
             nullptr, ""));
         return indexes;
     }
-    for (size_t i = 0; i < _flowTimes->size(); ++i) {
-        const int64_t time = (*_flowTimes)[i];
-        if (t1 <= time && time < t2) indexes.push_back(static_cast<int>(i));
-    }
+    // The times never decrease (each adds a non-negative interval): the range is found by
+    // bisection, as the queuing simulator asks every step of a day.
+    const std::vector<int64_t>& times = *_flowTimes;
+    if (t2 <= t1) return indexes;
+    const auto first = std::lower_bound(times.begin(), times.end(), t1);
+    const auto last = std::lower_bound(first, times.end(), t2);
+    for (auto it = first; it != last; ++it) indexes.push_back(static_cast<int>(it - times.begin()));
     return indexes;
 }
 

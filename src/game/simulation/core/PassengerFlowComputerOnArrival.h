@@ -35,6 +35,8 @@ public:
     PassengerFlow GetPassengerDisembarkationFlow(int64_t t1, int64_t t2) const;
 
     const Parameters& GetParameters() const { return _parameters; }
+    // The precomputed disembarkation times, in passenger order (non-decreasing); none without.
+    const std::optional<std::vector<int64_t>>& FlowTimes() const { return _flowTimes; }
     const std::string& RandomSeedBaseString() const { return _randomSeedBaseString; }
 
 private:

@@ -6,12 +6,12 @@ namespace airport::Pellumbra {
 
 Passenger::Passenger(const Flight& flight, int64_t spawnTime, bool isDeparture, int passengerIndex,
                      PassengerArrivingStatus arrivingStatus)
-    : Id(GetPassengerId(flight.Id(), isDeparture, passengerIndex)),
-      FlightId(flight.Id()),
+    : FlightId(flight.Id()),
       SpawnTime(spawnTime),
       ArrivingStatus(arrivingStatus),
       FlightEmbarkLimitTime(isDeparture ? flight.DepartureTime() : std::numeric_limits<int64_t>::max()),
       IsDeparture(isDeparture) {
+    Id = GetPassengerId(FlightId, isDeparture, passengerIndex);
     _waitingSystemIds[WaitingAreaType::BoardingGate] = flight.BoardingGateId;
 }
 
