@@ -15,6 +15,7 @@
 #include "platform/localization/Localization.h"
 
 namespace jsontoui {
+namespace trellisan_parser_tests {
 namespace {
 
 using airport::engine::LogCapture;
@@ -359,4 +360,5 @@ TEST(TrellisanJson, AuthoringSettersKeepBlanksAsNoneAndOneActionTarget) {
 }
 
 }  // namespace
+}  // namespace trellisan_parser_tests
 }  // namespace jsontoui

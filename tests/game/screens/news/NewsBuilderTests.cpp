@@ -23,6 +23,7 @@
 #include "game/screens/news/NewsPreview.h"
 
 namespace airport {
+namespace news_builder_tests {
 namespace {
 
 namespace ui = engine::ui;
@@ -232,4 +233,5 @@ TEST(NewsPreview, TellsTheFamilyItsItemsAndPicturesAndRefusesHostileAddresses) {
 }
 
 }  // namespace
+}  // namespace news_builder_tests
 }  // namespace airport

@@ -23,6 +23,7 @@
 extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
 
 namespace airport {
+namespace news_preview_screenshot_tests {
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
@@ -99,4 +100,5 @@ TEST(NewsPreviewScreenshot, TheDemoPageShowsItsPicturesButtonsAndTexts) {
 }
 
 }  // namespace
+}  // namespace news_preview_screenshot_tests
 }  // namespace airport

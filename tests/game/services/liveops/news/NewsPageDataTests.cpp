@@ -22,6 +22,7 @@
 #include "rx/Errors.h"
 
 namespace airport {
+namespace news_page_data_tests {
 namespace {
 
 void UseSourceContent() { engine::Application::SetContentPath(std::filesystem::path(AIRPORT_SOURCE_CONTENT_DIR).string()); }
@@ -318,4 +319,5 @@ TEST(WordOfTheDayParsingData, SectionsAreReadOnFirstUseKeptAndErrorsReachTheCall
 }
 
 }  // namespace
+}  // namespace news_page_data_tests
 }  // namespace airport
