@@ -97,6 +97,30 @@ TEST(TrellisanParser, EmptyDisplayRulesHoldNoRestrictionWhileNullsSetNone) {
     EXPECT_TRUE(TrellisanParser::ParseDisplayRules(std::string_view(R"({"displayRules": {"persistent": null}})")).Failed());
 }
 
+TEST(TrellisanParser, ANullSectionOrMemberIsNoneWhileAnAbsentOneKeepsItsDefault) {
+    // Each section: null and absent both give none, and a null member inside clears its default.
+    for (const char* text : {R"({"generalInformation": null, "page": null, "root": null})", R"({"other": 1})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TrellisanParser::ParseHeader(std::string_view(text)).value, nullptr);
+        EXPECT_EQ(TrellisanParser::ParsePage(std::string_view(text)).value, nullptr);
+        EXPECT_EQ(TrellisanParser::ParseRoot(std::string_view(text)).value, nullptr);
+        auto all = TrellisanParser::ParseAll(std::string_view(text));
+        ASSERT_NE(all.value, nullptr);
+        EXPECT_NE(all.value->header, nullptr);  // a missing header is an empty one
+    }
+    auto page = TrellisanParser::ParsePage(std::string_view(R"({"page": {"GROUPID": null, "Duration": 2.5}})")).value;
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->groupId);
+    EXPECT_FLOAT_EQ(page->duration, 2.5f);
+    EXPECT_TRUE(TrellisanParser::ParsePage(std::string_view(R"({"page": {"duration": null}})")).Failed());
+    auto text = TrellisanParser::ParseRoot(std::string_view(R"({"root": {"text": {"translations": null}, "image": {"url": null}}})")).value;
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->text->translations);
+    EXPECT_FALSE(text->image->url);
+    EXPECT_FALSE(text->transform);
+    EXPECT_TRUE(TrellisanParser::ParseRoot(std::string_view(R"({"root": {}})")).value->text == std::nullopt);
+}
+
 TEST(TrellisanParser, ConversionErrorsReachTheCallerAndTryParseAllLogsInvalidJson) {
     UseSourceContent();
     struct Case {
