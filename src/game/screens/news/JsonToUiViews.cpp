@@ -47,8 +47,10 @@ void TextView::OnDisable() { subscription_.Dispose(); }
 void ImageView::Awake() {
     image_ = GetComponent<ui::Image>();
     if (image_) Glimmerby::TextureContainerExtensions::PrewarmTextureContainer(image_, Glimmerby::AutoDisposeLifecycleEvent::WhenDestroyed);
-    // One model stream for both branches, for the object's lifetime.
-    auto models = GetModelObservableNotNull<IImage>(this).Share();
+    // Both branches for the object's lifetime, each on its own subscription: a shared connection
+    // would hold the holder's property and itself in a cycle until disposed, which a scene torn
+    // down without destroy callbacks never does.
+    auto models = GetModelObservableNotNull<IImage>(this);
     lifetime_.Add(models.Where([](const std::shared_ptr<IImage>& m) { return m->Color().has_value(); })
                       .Subscribe([this](const std::shared_ptr<IImage>& m) { SetColor(*m); }));
     lifetime_.Add(models.Where([](const std::shared_ptr<IImage>& m) { return NotBlank(m->Url()); })

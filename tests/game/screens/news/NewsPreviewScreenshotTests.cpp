@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/UiDrawCollector.h"
 #include "engine/render/WindowBackend.h"
@@ -97,6 +98,7 @@ TEST(NewsPreviewScreenshot, TheDemoPageShowsItsPicturesButtonsAndTexts) {
     const engine::Color pageColor(0.13f, 0.16f, 0.22f, 1);
     EXPECT_GT(40 * 660 - pixels.Count(70, 40, 730, 80, pageColor), 100);
     EXPECT_EQ(closed, 0);
+    engine::Object::DestroyImmediate(screen->gameObject());
 }
 
 }  // namespace
