@@ -202,6 +202,7 @@
 #if AIRPORT_DEV_TOOLS
 #include "game/screens/debug/UIDebugPanel.h"
 #endif
+#include "game/screens/news/NewsPreview.h"
 
 namespace fs = std::filesystem;
 using namespace airport;
@@ -827,6 +828,12 @@ int main(int argc, char** argv) {
             return "unknown screen " + name + " (the screens: " + names + ")";
         });
 
+    std::string newsPreviewPath;
+    app.add_option("--news-preview", newsPreviewPath,
+                   "Read FILE as a title-news body (a JSON-to-UI page document or an older news page), log its family, items "
+                   "and picture addresses, and exit: 0 when a family reads it, 1 otherwise; with --window, show the document's "
+                   "built screen until it is closed (the game does not start)");
+
     std::string inputScriptPath;
     app.add_option("--input-script", inputScriptPath,
                    "Feed input as the window does, headless or with --window: lines FRAME ACTION [POINTS] (frames from GameReady, "
@@ -984,6 +991,56 @@ int main(int argc, char** argv) {
         std::cerr << "airport: cannot load the content pack: " << content.error << "\n";
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
+    }
+    // The designers' news preview: the body is read and, in a window, its page shown; the game does not start.
+    if (!newsPreviewPath.empty()) {
+        std::ifstream file(newsPreviewPath, std::ios::binary);
+        std::string body;
+        if (file) {
+            // A little over the readers' own cap, so that they refuse a longer body by its size.
+            body.resize(2u * 1024u * 1024u);
+            file.read(body.data(), static_cast<std::streamsize>(body.size()));
+            body.resize(static_cast<size_t>(file.gcount()));
+        }
+        if (!file && !file.eof()) {
+            std::cerr << "airport: --news-preview: cannot read " << newsPreviewPath << "\n";
+            engine::Debug::CloseLogFile();
+            EndProcess(kExitStartFailed);
+        }
+        const NewsPreviewResult preview = NewsPreview::Read(body);
+        int code = NewsPreview::Report(preview);
+        if (code == 0 && window) {
+            if (preview.document) {
+                NewsPreviewScreen::CreateInScene(*preview.document, [] { engine::HeadlessRunner::RequestStop(); });
+            } else {
+                engine::Debug::LogWarning("[Airport] --news-preview: an older news page shows in the news popup; the preview builds JSON-to-UI documents only");
+            }
+            std::vector<app::TestInputEvent> previewEvents;
+            for (const std::string& text : testInputTexts) {
+                std::string unused;
+                if (auto event = app::ParseTestInput(text, unused)) previewEvents.push_back(*event);
+            }
+            app::TestInput previewInput(std::move(previewEvents));
+            engine::HeadlessRunner previewRunner(60.0);
+            previewRunner.SetAfterFrame([&window, &previewInput] {
+                window->AfterFrame();
+                previewInput.AfterFrame();
+            });
+            const int64_t previewFrames = previewRunner.Run(runFor);
+            engine::Application::Quit();
+            window.reset();
+            if (!screenshotPath.empty()) {
+                if (!screenshotTaken) screenshotError = "the run stopped after " + std::to_string(previewFrames) + " frames, before frame " + std::to_string(screenshotFrame);
+                if (screenshotError.empty()) {
+                    engine::Debug::Log("[Airport] Screenshot written: " + screenshotPath);
+                } else {
+                    std::cerr << "airport: --screenshot: " << screenshotError << "\n";
+                    code = kExitStartFailed;
+                }
+            }
+        }
+        engine::Debug::CloseLogFile();
+        EndProcess(code);
     }
     // With no save yet this is a new game, whose terminal floor is the default buildables' own:
     // its mesh is built while the main scene loads and the save is set up, and taken when the

@@ -1,5 +1,6 @@
 #include "platform/localization/Localization.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -153,6 +154,43 @@ bool Localization::HasKey(std::string_view key) {
 
 bool Localization::IsRightToLeft(std::string_view language) {
     return language == "Arabic" || language == "Hebrew" || language == "Persian" || language == "Urdu";
+}
+
+namespace {
+struct LanguageCodeRow {
+    const char* name;
+    const char* code;
+};
+// The package's languages in its own order, the default first.
+constexpr LanguageCodeRow kLanguageCodes[] = {{"English", "en"}, {"French", "fr"},     {"Spanish", "es"},  {"German", "de"},
+                                              {"Dutch", "nl"},   {"Portuguese", "pt"}, {"Javanese", "jv"}, {"Italian", "it"}};
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+}  // namespace
+
+std::string Localization::LanguageCode(std::string_view languageName) {
+    for (const LanguageCodeRow& row : kLanguageCodes)
+        if (EqualsIgnoringCase(row.name, languageName)) return row.code;
+    return "";
+}
+
+std::string Localization::LanguageName(std::string_view languageCode) {
+    for (const LanguageCodeRow& row : kLanguageCodes)
+        if (EqualsIgnoringCase(row.code, languageCode)) return row.name;
+    return "";
+}
+
+std::string Localization::CurrentLanguageCode() { return LanguageCode(CurrentLanguage()); }
+
+std::vector<std::string> Localization::LanguageCodes() {
+    std::vector<std::string> codes;
+    for (const LanguageCodeRow& row : kLanguageCodes)
+        if (std::string_view(row.name) == kDefaultLanguage || HasTable(row.name)) codes.emplace_back(row.code);
+    return codes;
 }
 
 }  // namespace airport::platform

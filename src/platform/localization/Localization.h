@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace airport::platform {
 
@@ -35,6 +36,16 @@ public:
     static std::string Translate(std::string_view key);
     static bool HasKey(std::string_view key);
     static bool IsRightToLeft(std::string_view language);
+
+    // Language codes ("en", "fr", ...) of the languages the package knows by name, letter case
+    // ignored both ways; "" for a name or code it does not know.
+    static std::string LanguageCode(std::string_view languageName);
+    static std::string LanguageName(std::string_view languageCode);
+    // The code of the current language ("" when the package has none for it).
+    static std::string CurrentLanguageCode();
+    // The codes of the enabled languages (those with a table, the default first), in the
+    // package's order.
+    static std::vector<std::string> LanguageCodes();
 };
 
 }  // namespace airport::platform
