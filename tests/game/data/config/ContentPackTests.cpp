@@ -80,9 +80,9 @@ TEST(ConfigContentPack, DefaultPackFillsGameDataAndRaisesConfigurationLoaded) {
 }
 
 // Every file of the default pack's folder is read by the game: by the pack (the fixed files and
-// the asset folders) or, by name, as a built-in resource (the sprites, the log settings and the
-// debug panel's list). A file none of them reads is listed: the game would run on defaults in
-// code where it stands.
+// the asset folders) or, by name, as a built-in resource (the sprites, the log settings, the
+// debug panel's list and the queuing simulator's assets). A file none of them reads is listed:
+// the game would run on defaults in code where it stands.
 TEST(ConfigContentPack, EveryFileOfTheDefaultPackIsReadByTheGame) {
     const auto pack = ContentPack::Load(testing::DefaultContentRoot().string());
     const std::set<std::string> read(pack->Files().begin(), pack->Files().end());
@@ -95,6 +95,7 @@ TEST(ConfigContentPack, EveryFileOfTheDefaultPackIsReadByTheGame) {
         if (inConfig.rfind(ResourcesFolderLoader::SpritesPath, 0) == 0) continue;
         if (inConfig == std::string(Kilnor::LogsSettings::kAssetName) + ".json") continue;
         if (inConfig == "debug/DebugPanel.json") continue;  // the development build's debug panel reads it by name
+        if (inConfig.rfind("queuing_simulator/", 0) == 0) continue;  // the queuing simulator's own four assets
         ignored += "  " + inConfig + "\n";
     }
     EXPECT_EQ(ignored, "") << "files of data/config that the game never reads";
