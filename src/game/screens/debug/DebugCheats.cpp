@@ -31,7 +31,7 @@
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/liveops/DailyRewardsManager.h"
-#include "game/services/liveops/WordOfDayPlayerPrefSeen.h"
+#include "game/services/liveops/news/WordOfDayPlayerPrefSeen.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/MissionManager.h"
