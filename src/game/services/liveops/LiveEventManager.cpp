@@ -85,10 +85,12 @@ std::vector<std::string> LiveEventManager::GetActiveLiveEventIds() const {
     return fetch ? fetch() : std::vector<std::string>();
 }
 
-LiveEvent LiveEventManager::ReadRuntimeConfig(const std::string& key, const LiveEventPorts::RemoteConfig& config, std::string* recordId) const {
+LiveEvent LiveEventManager::ReadRuntimeConfig(const std::string& key, const LiveEventPorts::RemoteConfig& config, std::string* recordId,
+                                             bool* refused) const {
     std::optional<std::string> text = config ? config(key) : std::nullopt;
     std::string error;
     std::optional<LiveEventJsonData> record = LiveEventJsonData::FromJson(text.value_or("{}"), &error);
+    if (refused) *refused = !record;
     if (!record) {
         // A record that cannot be read switches nothing on.
         engine::Debug::LogError("[LiveOps] the \"" + key + "\" record is refused: " + error);
@@ -111,7 +113,11 @@ void LiveEventManager::FetchSecondaryEvents(const LiveEventPorts::RemoteConfig& 
 
 void LiveEventManager::FetchMainEvent(const LiveEventPorts::RemoteConfig& config) {
     std::string recordId;
-    auto event = std::make_shared<LiveEvent>(ReadRuntimeConfig(MainEventRemoteConfigKey, config, &recordId));
+    bool refused = false;
+    auto event = std::make_shared<LiveEvent>(ReadRuntimeConfig(MainEventRemoteConfigKey, config, &recordId, &refused));
+    // A record that is there but cannot be read says nothing about the events started here: they
+    // are neither ended (their end actions convert the tokens) nor continued this run.
+    if (refused) return;
     const std::vector<std::string> savedIds = GetActiveLiveEventIds();
     // The record's own id: a record naming no definition keeps its saved row (it is skipped below).
     const std::string currentId = event->Active() ? recordId : std::string();

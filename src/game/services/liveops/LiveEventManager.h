@@ -9,7 +9,9 @@
 // through LiveEventPorts. Main thread.
 //
 // A record or saved id naming no local definition is logged ("[LiveOps] unknown live event id
-// ID") and skipped: nothing starts or ends for it and its save row stays.
+// ID") and skipped: nothing starts or ends for it and its save row stays. A main record that is
+// there but cannot be read (not a JSON object, a value of the wrong kind) is logged and changes
+// nothing: no event is set, started or ended.
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,7 +78,8 @@ protected:
 
 private:
     void Initialize();
-    LiveEvent ReadRuntimeConfig(const std::string& key, const LiveEventPorts::RemoteConfig& config, std::string* recordId = nullptr) const;
+    LiveEvent ReadRuntimeConfig(const std::string& key, const LiveEventPorts::RemoteConfig& config, std::string* recordId = nullptr,
+                                bool* refused = nullptr) const;
     void FetchMainEvent(const LiveEventPorts::RemoteConfig& config);
     void ProcessActiveMainEventConfig(const std::shared_ptr<LiveEvent>& event, const std::vector<std::string>& savedIds);
     void StartMainEvent(LiveEvent& event);

@@ -178,6 +178,14 @@ TEST_F(LiveEventManagerFetch, VersionTooOldOrUnknownIdChangesNothingAndKeepsTheR
     EXPECT_TRUE(GameInitializationStatus::LiveEventFetched().Value());
 }
 
+TEST_F(LiveEventManagerFetch, UnreadableMainRecordEndsNothing) {
+    saved_ = {"evt_a"};
+    manager_->OnFetchCompleted(Config(R"({"active": "yes", "id": "evt_b"})"));
+    EXPECT_TRUE(calls_.empty());
+    EXPECT_EQ(saved_, (std::vector<std::string>{"evt_a"}));
+    EXPECT_TRUE(GameInitializationStatus::LiveEventFetched().Value());
+}
+
 TEST_F(LiveEventManagerFetch, EndTimerClearsTheMainEventButKeepsItsRow) {
     std::vector<std::string> ended;
     rx::Disposable endings = manager_->OnEventEnded().Subscribe([&ended](const std::shared_ptr<LiveEvent>& event) { ended.push_back(event->Data()->Id()); });
