@@ -28,6 +28,7 @@ struct State {
     DailyRewardsInfo* config = nullptr;
     const ChristmasCalendarInfo* setup = nullptr;
     int64_t currentTimestamp = 0;
+    bool timestampTaken = false;  // Init takes it; a debug tool before Init takes it at its first read
     DateTime openingDateTime;
     rx::ReactiveProperty<bool> isQueued{false};
     rx::Subject<bool> running;
@@ -128,6 +129,7 @@ void DailyRewardsManager::Init() {
         }
     }
     s.currentTimestamp = Utils::ToLong(engine::Clock::UtcNow());
+    s.timestampTaken = true;
     RegisterEvent();
     // Every minute of real time and at every change of the queued flag, from the first minute on.
     s.minuteCheck.Dispose();
@@ -153,7 +155,7 @@ bool DailyRewardsManager::RewardIsReady() {
     const DailyRewardsInfo* config = Config();
     if (!config) return false;
     const int64_t last = Read<int64_t>(P().lastRewardTime, 0);
-    const int64_t now = S().currentTimestamp;
+    const int64_t now = CurrentIrlTimestamp();
     if (last == 0) return true;
     if (UtcOf(last).Day() == UtcOf(now).Day()) return false;
     return now - last >= static_cast<int64_t>(config->MinimumRealLifeHoursInterval()) * 3600;
@@ -190,7 +192,7 @@ bool DailyRewardsManager::DisplayRewardIfNeeded() {
     const DailyRewardsInfo* config = Config();
     if (!config) return false;
     const int64_t last = Read<int64_t>(P().lastRewardTime, 0);
-    const int64_t now = S().currentTimestamp;
+    const int64_t now = CurrentIrlTimestamp();
     if (last != 0) {
         const DateTime lastUtc = UtcOf(last);
         const DateTime nowUtc = UtcOf(now);
@@ -209,7 +211,7 @@ void DailyRewardsManager::GiveAllRewards() {
     DailyRewardsInfo* config = Config();
     if (!config) return;
     const int64_t last = Read<int64_t>(P().lastRewardTime, 0);
-    const int64_t now = S().currentTimestamp;
+    const int64_t now = CurrentIrlTimestamp();
 
     int32_t welcome = Read<int32_t>(P().welcomeRewardsObtained, 0);
     const auto& welcomeTrack = config->WelcomeRewards();
@@ -275,8 +277,18 @@ const std::vector<std::unique_ptr<DailyRewardsReward>>* DailyRewardsManager::Get
 
 const ChristmasCalendarInfo* DailyRewardsManager::ChristmasCalendarSetup() { return S().setup; }
 const DateTime& DailyRewardsManager::LocalDateTime() { return S().openingDateTime; }
-int64_t DailyRewardsManager::CurrentIrlTimestamp() { return S().currentTimestamp; }
-void DailyRewardsManager::IncrementIrlTimestamp(int32_t days) { S().currentTimestamp += static_cast<int64_t>(days) * kDay; }
+int64_t DailyRewardsManager::CurrentIrlTimestamp() {
+    State& s = S();
+    if (!s.timestampTaken) {
+        s.currentTimestamp = Utils::ToLong(engine::Clock::UtcNow());
+        s.timestampTaken = true;
+    }
+    return s.currentTimestamp;
+}
+void DailyRewardsManager::IncrementIrlTimestamp(int32_t days) {
+    CurrentIrlTimestamp();
+    S().currentTimestamp += static_cast<int64_t>(days) * kDay;
+}
 bool DailyRewardsManager::IsQueued() { return S().isQueued.Value(); }
 
 }  // namespace airport

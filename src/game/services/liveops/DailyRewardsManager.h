@@ -95,6 +95,7 @@ public:
     static const std::vector<std::unique_ptr<DailyRewardsReward>>* GetMonthRewardsList(std::optional<int> month = std::nullopt);
     static const ChristmasCalendarInfo* ChristmasCalendarSetup();
     static const DateTime& LocalDateTime();
+    // "Now" of the daily rewards (UTC Unix seconds): taken at Init (or at the first read before it).
     static int64_t CurrentIrlTimestamp();
     static void IncrementIrlTimestamp(int32_t days);
     static bool IsQueued();
