@@ -199,6 +199,7 @@
 #include "game/scene/placement/BuilderContentManager.h"
 #include "game/screens/builder/UIBuilder.h"
 #include "game/scene/host/GameEngineScene.h"
+#include "game/scene/host/LiveOpsConnection.h"
 #if AIRPORT_DEV_TOOLS
 #include "game/screens/debug/UIDebugPanel.h"
 #endif
@@ -448,6 +449,8 @@ void StartUp::LoadMainSceneContent() {
     ContractPlay::Connect(*ContentPack::Current());
     // The mission kinds, before the save starts or restores the missions.
     MissionPlay::Connect(*ContentPack::Current());
+    // The live events, daily rewards and pass rows, connected to the save and the game.
+    LiveOpsConnection::Connect(*ContentPack::Current());
 
     // The engine comes before the save: a new save starts with the values the game holds from the
     // loaded content (the engine's start date first).

@@ -283,6 +283,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<CurrencyInfo>("CurrencyInfo");
         Add<CurrencySettings>("CurrencySettings");
         Add<LiveEventData>("LiveEventData");
+        Add<LiveEventDataList>("LiveEventDataList");
         Add<AoEInfo>("AoEInfo");
         Add<AsphaltInfo>("AsphaltInfo");
         Add<CapacityInfo>("CapacityInfo");

@@ -41,6 +41,11 @@
 #include "game/save/rows/RewardRow.h"
 #include "game/services/progression/missions/Mission.h"
 #include "game/services/progression/missions/MissionRecording.h"
+#include "game/save/rows/AirlinePassRewardRow.h"
+#include "game/save/rows/ChristmasCalendarRewardRow.h"
+#include "game/services/liveops/AirlinePassDataRetriever.h"
+#include "game/services/liveops/DailyRewardsManager.h"
+#include "game/services/liveops/LiveEventPorts.h"
 
 namespace airport {
 namespace {
@@ -127,6 +132,74 @@ std::vector<RewardRow> RowsOf(const RewardCollection& collection) {
     if (collection.Experience()) rows.emplace_back(*collection.Experience());
     return rows;
 }
+
+// The live operations' rows: the started live events, the daily rewards' counters and calendar,
+// the airline passes' collected ranks.
+const bool kLiveOpsRecording = [] {
+    LiveEventPorts& events = LiveEventPorts::Get();
+    events.fetchActiveLiveEventIds = [] {
+        DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen();
+        return open ? open->FetchActiveLiveEventIds() : std::vector<std::string>();
+    };
+    events.addActiveEvent = [](const std::string& id, bool active) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->AddActiveEvent(id, active);
+    };
+    events.removeActiveEvent = [](const std::string& id) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->RemoveActiveEvent(id);
+    };
+    DailyRewardsPorts& daily = DailyRewardsPorts::Get();
+    daily.lastRewardTime = []() -> int64_t {
+        DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen();
+        return open ? open->LastRewardTime() : 0;
+    };
+    daily.setLastRewardTime = [](int64_t value) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->SetLastRewardTime(value);
+    };
+    daily.welcomeRewardsObtained = []() -> int32_t {
+        DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen();
+        return open ? open->WelcomeRewardsObtained() : 0;
+    };
+    daily.setWelcomeRewardsObtained = [](int32_t value) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->SetWelcomeRewardsObtained(value);
+    };
+    daily.monthlyRewardsObtained = []() -> int32_t {
+        DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen();
+        return open ? open->MonthlyRewardsObtained() : 0;
+    };
+    daily.setMonthlyRewardsObtained = [](int32_t value) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->SetMonthlyRewardsObtained(value);
+    };
+    daily.currentRewardsStreak = []() -> int32_t {
+        DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen();
+        return open ? open->CurrentRewardsStreak() : 0;
+    };
+    daily.setCurrentStreak = [](int32_t value) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->SetCurrentStreak(value);
+    };
+    daily.christmasCalendarSetup = []() -> int32_t {
+        DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen();
+        return open ? open->ChristmasCalendarSetup() : -1;
+    };
+    daily.setChristmasCalendarSetup = [](int32_t value) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->SetChristmasCalendarSetup(value);
+    };
+    daily.initializeChristmasRewards = [](int32_t count) {
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen()) open->InitializeChristmasRewards(count);
+    };
+    daily.christmasCalendarRows = [] {
+        std::vector<std::pair<int32_t, bool>> rows;
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen())
+            for (const ChristmasCalendarRewardRow& row : open->FetchChristmasCalendarRewardsFromSave()) rows.emplace_back(row.Day(), row.Opened());
+        return rows;
+    };
+    AirlinePassSaveHooks::Hooks().collectedRewardIds = [](const std::string& passId) {
+        std::vector<std::string> ids;
+        if (DatabaseUserSave* open = UserSaveManager::UserSaveIfOpen())
+            for (const AirlinePassRewardRow& row : open->FetchAirlinePassCollectedRewards(passId)) ids.push_back(row.RewardId());
+        return ids;
+    };
+    return true;
+}();
 
 const bool kMissionRecording = [] {
     MissionRecording& hooks = MissionRecording::Hooks();

@@ -9,6 +9,7 @@
 
 #include "engine/MonoBehaviour.h"
 #include "game/data/config/AirlinePassConfig.h"
+#include "game/services/liveops/AirlinePassDataRetriever.h"
 
 namespace airport {
 namespace engine::ui {
@@ -20,28 +21,10 @@ class Airline;
 class PlayerAirlineRow;
 class Reward;
 
-enum class AirlinePassRankItemStatus { AirlineLocked = 0, AirlineUnlocked = 1, ReadyToCollect = 2, Collected = 3 };
-
-struct AirlinePassRankItemData {
-    std::string PassId;
-    std::string RewardId;
-    std::string Title;
-    int32_t Rank = 0;
-    AirlinePassRankItemStatus Status = AirlinePassRankItemStatus::AirlineLocked;
-    AirlinePassReward PassReward;
-
-    // "<pass id>_RANK_<rank>".
-    static std::string MakeRewardId(const std::string& passId, int32_t rank);
-    // The pass's ranks in its rewards' order, each with its state for the record: AirlineLocked
-    // while the airline is locked, else Collected when the save holds the reward id, else
-    // ReadyToCollect when the player's pass rank reaches it, else AirlineUnlocked. Empty without a
-    // pass. One read of the save.
-    static std::vector<AirlinePassRankItemData> ForAirline(const PlayerAirlineRow& record);
-    // The reward the rank grants, made to be collected (none for a rank that names nothing).
-    std::unique_ptr<Reward> MakeReward() const;
-    // What the rank grants, for the player.
-    std::string RewardName() const;
-};
+// What the rank grants, for the player.
+std::string AirlinePassRankRewardName(const AirlinePassRankItemData& item);
+// The record's rank items (its pass's GetCurrentData); empty without a pass.
+std::vector<AirlinePassRankItemData> AirlinePassRankItems(const PlayerAirlineRow& record);
 
 class AirlinePassRankItem : public engine::MonoBehaviour {
 public:

@@ -244,11 +244,10 @@ void UIAirlineProfile::Refresh() {
 void UIAirlineProfile::RefreshPass(const PlayerAirlineRow& record) {
     _passItems.clear();
     DestroyChildren(_parts._passHolder);
-    const std::vector<AirlinePassRankItemData> ranks = AirlinePassRankItemData::ForAirline(record);
+    const std::vector<AirlinePassRankItemData> ranks = AirlinePassRankItems(record);
     int collected = 0;
     for (const AirlinePassRankItemData& rank : ranks) collected += rank.Status == AirlinePassRankItemStatus::Collected ? 1 : 0;
-    const Airline* airline = record.Airline() ? record.Airline() : GameData::GetAirline(record.AirlineId());
-    const int32_t rank = airline ? AirlinePassDataRetriever(*airline).GetCurrentRank() : 0;
+    const int32_t rank = record.PassData().GetCurrentRank();
     FillRows(Tab::AirlinePass, {FormatNumberWithSeparator(record.PassExperience()), std::to_string(rank),
                                 std::to_string(collected) + " / " + std::to_string(ranks.size())});
     if (_parts._passEmpty) _parts._passEmpty->gameObject()->SetActive(ranks.empty());

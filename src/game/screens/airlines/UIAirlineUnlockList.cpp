@@ -149,11 +149,8 @@ std::string CostText(const Airline& airline) {
 
 int AirlineNotificationManager::PassBadgeCount(const PlayerAirlineRow& row) {
     if (!row.Airline()) return 0;
-    const AirlinePassDataRetriever retriever(*row.Airline());
-    int rewardsCollected = 0;
-    if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen(); save && retriever.Pass())
-        rewardsCollected = static_cast<int>(save->FetchAirlinePassCollectedRewards(retriever.Pass()->Id()).size());
-    return std::max(0, retriever.GetCurrentRank() - rewardsCollected);
+    const AirlinePassDataRetriever& pass = row.PassData();
+    return std::max(0, pass.RewardsToCollect(pass.GetCurrentRank()));
 }
 
 int AirlineNotificationManager::UnlockBadgeCount(const PlayerAirlineRow& row) { return row.IsUnlockable() && !row.IsUnlocked() ? 1 : 0; }

@@ -1,5 +1,7 @@
 #include "game/services/airlines/PlayerAirlineRow.h"
 
+#include "game/services/liveops/AirlinePassDataRetriever.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +26,23 @@ PlayerAirlineRow::PlayerAirlineRow(const airport::Airline& airline) : _airlineId
     InitializeUnlockObjective();
     // A new record writes nothing by itself: the new game's insert writes the whole row.
     _isActive = isUnlocked.Value();
+}
+
+std::shared_ptr<AirlinePassDataRetriever> AirlinePassDataRetriever::FromAirlineData(const PlayerAirlineRow& record) {
+    const airport::Airline* airline = record.Airline() ? record.Airline() : GameData::GetAirline(record.AirlineId());
+    const AirlinePassConfig* pass = airline ? GameData::GetAirlinePass(airline->Id()) : GameData::GetAirlinePass(record.AirlineId());
+    return std::make_shared<AirlinePassDataRetriever>(pass, &record._passExperience, &record.isUnlocked);
+}
+
+AirlinePassDataRetriever& PlayerAirlineRow::PassData() const {
+    // Made again after a move, and when the airline's pass changed (downloaded content adds passes).
+    const airport::Airline* airline = Airline() ? Airline() : GameData::GetAirline(AirlineId());
+    const AirlinePassConfig* pass = GameData::GetAirlinePass(airline ? airline->Id() : AirlineId());
+    if (!_passData || _passDataOwner != this || _passData->Pass() != pass) {
+        _passData = AirlinePassDataRetriever::FromAirlineData(*this);
+        _passDataOwner = this;
+    }
+    return *_passData;
 }
 
 PlayerAirlineRow::~PlayerAirlineRow() {

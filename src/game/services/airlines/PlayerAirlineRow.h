@@ -31,6 +31,7 @@ class AirlineObjective;
 class DatabaseUserSave;
 class FlightPerformanceRow;
 class PlayerContractRow;
+class AirlinePassDataRetriever;
 
 class PlayerAirlineRow {
 public:
@@ -109,6 +110,10 @@ public:
     void UpdatePaxInformation(int32_t flightPax, const FlightPerformanceRow& performance);
     // the configuration, then the unlock objectives restored from the save.
     void Restore(DatabaseUserSave& save);
+    // The airline's pass as this record reads it (its experience and unlocked flag); made on first
+    // use and again after a move or when the airline's pass changed (RewardsCollected counted from
+    // the save then).
+    AirlinePassDataRetriever& PassData() const;
     static void DescribeColumns(Ledgerwick::RowMap<PlayerAirlineRow>& map);
     // The experience a finished contract's reward grants: its saved flights' earnings times the
     // money-to-experience factor (times the poor-or-worse multiplier after a break-down or a Poor
@@ -133,6 +138,8 @@ public:
     rx::ReactiveProperty<bool> _favoriteAirline{false};
 
 private:
+    mutable std::shared_ptr<AirlinePassDataRetriever> _passData;
+    mutable const PlayerAirlineRow* _passDataOwner = nullptr;
     void ProcessRelationshipThresholdRewards();
     void FollowObjective(const std::shared_ptr<AirlineObjective>& objective);
 

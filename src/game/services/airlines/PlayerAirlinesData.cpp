@@ -18,6 +18,7 @@
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/ProgressRecording.h"
+#include "game/services/liveops/AirlinePassDataRetriever.h"
 
 namespace airport {
 namespace {
@@ -39,6 +40,16 @@ const RuntimeReset kReset("airlines.PlayerAirlinesData", [] {
     Held().warnedWithoutRecord.clear();
     Held().globalSatisfaction.SetValue(0.0f);
 });
+
+// The pass queries asked with an airline alone read the player's record of it.
+const bool kPassRecords = [] {
+    AirlinePassSaveHooks::Hooks().recordPassData = [](std::string_view airlineId) -> const AirlinePassDataRetriever* {
+        for (const std::shared_ptr<PlayerAirlineRow>& row : Held().airlines)
+            if (row && row->AirlineId() == airlineId) return &row->PassData();
+        return nullptr;
+    };
+    return true;
+}();
 
 }  // namespace
 

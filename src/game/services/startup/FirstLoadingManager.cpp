@@ -28,6 +28,7 @@
 #include "game/services/startup/PlayFabClientUtils.h"
 #include "game/services/startup/PlayFabManager.h"
 #include "game/services/startup/RemoteConfigManager.h"
+#include "game/services/liveops/DailyRewardsManager.h"
 #include "game/services/tutorial/FunnelManager.h"
 
 namespace airport {
@@ -249,7 +250,7 @@ void FirstLoadingManager::OnSaveLoaded() {
             if (steps.writeHeldHistory) steps.writeHeldHistory();
         }
     } writeHeld{steps};
-    // Missing: the daily rewards start here (DailyRewardsManager.Init) once live operations have them.
+    DailyRewardsManager::Init();
     if (steps.saveAfterLoadingRecords) steps.saveAfterLoadingRecords();
     if (steps.recordHistoryItem) steps.recordHistoryItem(kGameLoadedHistory);
     EmbeddedProfiler::StopMeasure(kLoadSaveSpan);

@@ -46,7 +46,10 @@ TEST(InterfaceAndRewardConfigs, TheDefaultPackHoldsOneOfEach) {
     const auto* rewards = loaded->Get<DailyRewardsInfo>();
     ASSERT_NE(rewards, nullptr);
     EXPECT_FALSE(rewards->WelcomeRewards().empty());
-    EXPECT_EQ(rewards->MonthRewards(12).size(), 4u);
+    EXPECT_EQ(rewards->WelcomeRewards().size(), 7u);
+    EXPECT_EQ(rewards->StreakRewards().size(), 7u);
+    for (int month = 1; month <= 12; ++month) EXPECT_EQ(rewards->MonthRewards(month).size(), 31u) << month;
+    EXPECT_EQ(rewards->ChristmasCalendarSetups().size(), 2u);
     EXPECT_TRUE(rewards->MonthRewards(13).empty());
     EXPECT_FALSE(rewards->ChristmasCalendarSetups().empty());
     const auto* ads = loaded->Get<AdConfig>();
@@ -108,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEntry{"CalendarBoxTwice", "liveops/daily_rewards_info.json", [](json& j) { j["christmasCalendarSetups"][0]["rewards"] = {0, 0}; },
                      "christmasCalendarSetups[0].rewards", "holds two rewards"},
         RefusedEntry{"CalendarBoxBeyondDecember", "liveops/daily_rewards_info.json",
-                     [](json& j) { j["christmasCalendarSetups"][1]["rewards"] = {0, 4}; }, "christmasCalendarSetups[1].rewards",
+                     [](json& j) { j["christmasCalendarSetups"][1]["rewards"] = {0, 31}; }, "christmasCalendarSetups[1].rewards",
                      "beyond the December track"},
         RefusedEntry{"UnknownRewardType", "liveops/daily_rewards_info.json", [](json& j) { j["welcomeRewards"][0]["rewardType"] = "Gift"; },
                      "welcomeRewards[0].rewardType", "unknown value"},

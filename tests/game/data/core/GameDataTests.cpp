@@ -38,7 +38,8 @@ protected:
         pack_.Write("missions/m1.json", {{"$type", "MissionData"}, {"id", "m1"}, {"type", "Daily"}});
         pack_.Write("missions/m2.json", {{"$type", "MissionData"}, {"id", "m2"}, {"type", 0}});
         pack_.Write("missions/m3.json", {{"$type", "MissionData"}, {"id", "m3"}, {"type", "Daily"}});
-        pack_.Write("airline_passes/blue_pass.json", {{"$type", "AirlinePassConfig"}, {"id", "blue_pass"}, {"airline", "blue"}});
+        pack_.Write("airline_passes/blue_pass.json",
+                    {{"$type", "AirlinePassConfig"}, {"id", "blue_pass"}, {"airline", "blue"}, {"levelThresholds", {{{"increment", 100}}}}});
         pack_.Write("blueprints/bp1.json", {{"$type", "Blueprint"}, {"id", "bp1"}});
         pack_.Edit("GameAirlines.json", [](json& j) { j["airlines"] = {"blue", "red"}; });
         pack_.Edit("GameAircraftModels.json", [](json& j) { j["aircraftModels"] = {"a320", "b737"}; });

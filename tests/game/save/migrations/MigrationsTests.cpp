@@ -308,6 +308,8 @@ TEST_F(Migrations, PlaneHangarForceCollectPutsTheCollectedAirlinePassLiveriesInt
                {{"$type", "AirlinePassConfig"},
                 {"id", "horizon_pass"},
                 {"airline", "airline_horizon"},
+                {"maxRank", 12},
+                {"levelThresholds", {{{"increment", 100}}}},
                 {"rewards",
                  {{{"rank", 2}, {"rewardType", "AircraftModel"}, {"livery", "horizon_regional_blue"}},
                   {{"rank", 12}, {"rewardType", "AircraftModel"}, {"livery", "horizon_regional_gold"}}}}});

@@ -220,8 +220,8 @@ TEST_F(AirlineScreens, EachTabShowsWhatTheRecordAndTheSaveHold) {
 
     profile->SelectTab(Tab::AirlinePass);
     EXPECT_EQ(profile->RowValues(Tab::AirlinePass)[0], "250");
-    EXPECT_TRUE(profile->PassItems().empty()) << "the default pack has no pass";
-    EXPECT_TRUE(profile->GetParts()._passEmpty->gameObject()->ActiveSelf());
+    EXPECT_EQ(profile->PassItems().size(), 10u) << "the default pack's pass of ten ranks";
+    EXPECT_FALSE(profile->GetParts()._passEmpty->gameObject()->ActiveSelf());
 }
 
 TEST_F(AirlineScreens, APassRankReachedIsCollectedOnceStoredAndAnAircraftModelDrawsItsOffers) {
@@ -242,10 +242,11 @@ TEST_F(AirlineScreens, APassRankReachedIsCollectedOnceStoredAndAnAircraftModelDr
         return made;
     };
     NamedPass pass("pass_horizon");
-    pass.Set(horizon, {reward(1, RewardType::Buildable, desk, nullptr), reward(2, RewardType::AircraftModel, nullptr, livery),
-                       reward(3, RewardType::Buildable, desk, nullptr)});
+    pass.Set(horizon, 3, {100, 100, 100},
+             {reward(1, RewardType::Buildable, desk, nullptr), reward(2, RewardType::AircraftModel, nullptr, livery),
+              reward(3, RewardType::Buildable, desk, nullptr)});
     GameData::AllAirlinePasses() = {&pass};
-    AirlinePassDataRetriever::SetCurrentRank("airline_horizon", 2);
+    Row("airline_horizon")._passExperience.SetValue(200);  // rank 2
     // Two offers an aircraft unlock, drawn as the generation would, for the model asked.
     ContractGeneration::AddToContractsToGenerateOnAircraftUnlocked("airline_profile_tests", 2);
     std::vector<std::string> drawnFor;
@@ -286,7 +287,7 @@ TEST_F(AirlineScreens, APassRankReachedIsCollectedOnceStoredAndAnAircraftModelDr
 
     // A locked airline's ranks are locked.
     Row("airline_horizon").isUnlocked.SetValue(false);
-    for (const AirlinePassRankItemData& data : AirlinePassRankItemData::ForAirline(Row("airline_horizon"))) EXPECT_EQ(data.Status, S::AirlineLocked);
+    for (const AirlinePassRankItemData& data : AirlinePassRankItems(Row("airline_horizon"))) EXPECT_EQ(data.Status, S::AirlineLocked);
 }
 
 TEST_F(AirlineScreens, AFinishedContractShowsItsEntryWhoseCollectButtonCollectsItsRewardOnce) {

@@ -324,8 +324,8 @@ TEST_F(AirlineUnlockScreen, TheBadgesCountWaitingPassRanksAndAnUnlockableLockedA
     EXPECT_EQ(unlock.CurrentCount("airline_swiftjet"), AirlineNotificationManager::UnlockBadgeCount(swift));
     EXPECT_EQ(unlock.CurrentCount("airline_horizon"), 0) << "unlocked";
 
-    AirlinePassDataRetriever::SetCurrentRank("airline_horizon", 3);
-    Row("airline_horizon")._passExperience.SetValue(500);
+    // The default pack's pass: ranks at 100, 300 and 600 experience.
+    Row("airline_horizon")._passExperience.SetValue(600);
     EXPECT_EQ(pass.CurrentCount("airline_horizon"), 3);
     EXPECT_EQ(AirlineNotificationManager::UnlockBadgeCount(Row("airline_horizon")), 0);
 }

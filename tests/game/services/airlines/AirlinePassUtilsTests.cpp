@@ -27,6 +27,20 @@ json Reward(int rank, const std::string& type, const std::string& field, const s
     return {{"rank", rank}, {"rewardType", type}, {field, id}};
 }
 
+// Ranks of 100 experience each.
+json Thresholds(int ranks) {
+    json list = json::array();
+    for (int i = 0; i < ranks; ++i) list.push_back({{"increment", 100}});
+    return list;
+}
+
+// The player's record of the airline with the experience of that pass rank (100 a rank).
+void Record(const std::string& airlineId, bool unlocked, int32_t rank) {
+    auto row = std::make_shared<PlayerAirlineRow>(airlineId, unlocked, 0);
+    row->_passExperience.SetValue(int64_t{100} * rank);
+    PlayerAirlinesData::Airlines().push_back(row);
+}
+
 // The default pack with a pass for Horizon (none for SwiftJet) and buildables and skins tied to
 // either airline.
 class AirlinePassRanks : public ::testing::Test {
@@ -44,9 +58,11 @@ protected:
                     {{"$type", "AirlinePassConfig"},
                      {"id", "horizon_pass"},
                      {"airline", "airline_horizon"},
+                     {"maxRank", 6},
+                     {"levelThresholds", Thresholds(6)},
                      {"rewards",
                       {Reward(1, "Buildable", "buildable", "entry"),  // another buildable first
-                       Reward(2, "BuildableSkin", "buildableSkin", "entry_skin_default"),
+                       Reward(6, "BuildableSkin", "buildableSkin", "entry_skin_default"),
                        Reward(3, "Buildable", "buildable", "shop"),
                        Reward(5, "Buildable", "buildable", "shop"),  // only the first counts
                        Reward(4, "BuildableSkin", "buildableSkin", "horizon_skin"),
@@ -105,11 +121,7 @@ TEST_F(AirlinePassRanks, BuildablesByAirlineUnlockBlueprintAndRank) {
         SCOPED_TRACE(c.name);
         PlayerAirlinesData::Airlines().clear();
         const BuildableConfiguration& buildable = Asset<BuildableConfiguration>(c.buildable);
-        if (c.unlocked && buildable.Airline())
-            PlayerAirlinesData::Airlines().push_back(
-                std::make_shared<PlayerAirlineRow>(buildable.Airline()->Id(), *c.unlocked, 0));
-        AirlinePassDataRetriever::SetCurrentRank("airline_horizon", c.currentRank);
-        AirlinePassDataRetriever::SetCurrentRank("airline_swiftjet", c.currentRank);
+        if (c.unlocked && buildable.Airline()) Record(buildable.Airline()->Id(), *c.unlocked, c.currentRank);
         EXPECT_EQ(AirlinePassUtils::GetUnlockRank(buildable), c.unlockRank);
         EXPECT_EQ(AirlinePassUtils::GetBlueprintUnlockRank(buildable), c.blueprintRank);
         EXPECT_EQ(AirlinePassUtils::HasReachedUnlockRank(buildable), c.reached);
@@ -132,14 +144,18 @@ TEST_F(AirlinePassRanks, SkinsByTheirAirlinesPass) {
     }
 }
 
-TEST_F(AirlinePassRanks, CurrentRankStartsAtZeroAndIsResetWithTheProcessState) {
+TEST_F(AirlinePassRanks, CurrentRankFollowsThePlayersRecord) {
+    const AirlinePassDataRetriever before(Asset<Airline>("airline_horizon"));
+    ASSERT_NE(before.Pass(), nullptr);
+    EXPECT_EQ(before.GetCurrentRank(), 0);  // no record
+    EXPECT_TRUE(before.HasReachedRank(0));
+    EXPECT_FALSE(before.HasReachedRank(1));
+    Record("airline_horizon", true, 4);
     const AirlinePassDataRetriever horizon(Asset<Airline>("airline_horizon"));
-    ASSERT_NE(horizon.Pass(), nullptr);
-    EXPECT_EQ(horizon.GetCurrentRank(), 0);
-    EXPECT_TRUE(horizon.HasReachedRank(0));
-    EXPECT_FALSE(horizon.HasReachedRank(1));
-    AirlinePassDataRetriever::SetCurrentRank("airline_horizon", 4);
     EXPECT_TRUE(horizon.HasReachedRank(4));
+    PlayerAirlinesData::Airlines().back()->_passExperience.SetValue(250);
+    EXPECT_EQ(horizon.GetCurrentRank(), 2);  // read as it changes
+    EXPECT_EQ(AirlinePassDataRetriever::CurrentRank("airline_horizon"), 2);
     EXPECT_EQ(AirlinePassDataRetriever::CurrentRank("airline_swiftjet"), 0);  // by airline
     RuntimeRegistry::ResetAll();
     EXPECT_EQ(AirlinePassDataRetriever::CurrentRank("airline_horizon"), 0);
@@ -157,7 +173,7 @@ TEST(AirlinePassConfigLoad, RewardsAreRefusedUnlessTheirRankAndGrantCanBeRead) {
         {"negative rank", testing::With(valid, "rank", -2), "rewards[0].rank", "must be above 0"},
         {"no rank", testing::Without(valid, "rank"), "rewards[0].rank", ""},
         {"unknown type", testing::With(valid, "rewardType", "Gold"), "rewards[0].rewardType", "unknown value"},
-        {"type nothing reads", {{"rank", 1}, {"rewardType", "Currency"}}, "rewards[0].rewardType", "only Buildable"},
+        {"currency without its reward", {{"rank", 1}, {"rewardType", "Currency"}}, "rewards[0].currencyReward", ""},
         {"grant missing", testing::Without(valid, "buildable"), "rewards[0].buildable", ""},
         {"grant of another type's field", testing::With(testing::Without(valid, "buildable"), "blueprint", "bp"), "rewards[0].buildable", ""},
         {"grant of the wrong kind", testing::With(valid, "buildable", "airline_horizon"), "rewards[0].buildable", ""},
@@ -170,6 +186,7 @@ TEST(AirlinePassConfigLoad, RewardsAreRefusedUnlessTheirRankAndGrantCanBeRead) {
         pack.Write("airline_passes/horizon_pass.json", {{"$type", "AirlinePassConfig"},
                                                         {"id", "horizon_pass"},
                                                         {"airline", "airline_horizon"},
+                                                        {"levelThresholds", Thresholds(1)},
                                                         {"rewards", {c.reward}}});
         pack.ExpectRefused(c.field, c.reason, "horizon_pass");
     }
@@ -181,14 +198,18 @@ TEST(AirlinePassConfigLoad, RewardsKeepTheirOrderAndAPassWithoutRewardsLoads) {
                {{"$type", "AirlinePassConfig"},
                 {"id", "horizon_pass"},
                 {"airline", "airline_horizon"},
+                {"maxRank", 3},
+                {"levelThresholds", Thresholds(3)},
                 {"rewards", {Reward(3, "BuildableSkin", "buildableSkin", "entry_skin_default"), Reward(1, "Buildable", "buildable", "shop")}}});
-    pack.Write("airline_passes/swift_pass.json", {{"$type", "AirlinePassConfig"}, {"id", "swift_pass"}, {"airline", "airline_swiftjet"}});
+    pack.Write("airline_passes/swift_pass.json",
+               {{"$type", "AirlinePassConfig"}, {"id", "swift_pass"}, {"airline", "airline_swiftjet"}, {"levelThresholds", Thresholds(1)}});
     std::unique_ptr<ContentPack> loaded = ContentPack::Load(pack.Root());
     auto* horizon = dynamic_cast<AirlinePassConfig*>(loaded->Find("horizon_pass"));
     auto* swift = dynamic_cast<AirlinePassConfig*>(loaded->Find("swift_pass"));
     ASSERT_NE(horizon, nullptr);
     ASSERT_NE(swift, nullptr);
-    ASSERT_EQ(horizon->Rewards().size(), 2u);
+    ASSERT_EQ(horizon->Rewards().size(), 3u);  // a default entry for the third rank
+    EXPECT_EQ(horizon->Rewards()[2].Rank(), 0);
     EXPECT_EQ(horizon->Rewards()[0].Rank(), 3);
     EXPECT_EQ(horizon->Rewards()[0].rewardType, RewardType::BuildableSkin);
     ASSERT_NE(horizon->Rewards()[0]._buildableSkin, nullptr);
@@ -196,8 +217,9 @@ TEST(AirlinePassConfigLoad, RewardsKeepTheirOrderAndAPassWithoutRewardsLoads) {
     EXPECT_EQ(horizon->Rewards()[0]._buildable, nullptr);
     ASSERT_NE(horizon->Rewards()[1]._buildable, nullptr);
     EXPECT_EQ(horizon->Rewards()[1]._buildable->Id(), "shop");
-    EXPECT_TRUE(swift->Rewards().empty());
-    // The default pack (no passes) still loads.
+    ASSERT_EQ(swift->Rewards().size(), 1u);  // one rank, its reward a default entry
+    EXPECT_EQ(swift->Rewards()[0].GetReward(), nullptr);
+    // The default pack, with its passes, loads.
     EXPECT_NO_THROW(ContentPack::Load(testing::DefaultContentRoot().string()));
 }
 
