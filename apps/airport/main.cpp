@@ -47,6 +47,7 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/Window.h"
+#include "game/data/config/IconTable.h"
 #include "game/data/core/Utils.h"
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
@@ -943,6 +944,8 @@ int main(int argc, char** argv) {
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }
+    // The icons' looks from the pack's icon table and airlines; the pack's sprites without one are logged.
+    IconTable::InstallAndReport(*ContentPack::Current(), engine::Application::ContentPath());
     // With no save yet this is a new game, whose terminal floor is the default buildables' own:
     // its mesh is built while the main scene loads and the save is set up, and taken when the
     // buildables stand there (only if they give exactly this floor).

@@ -134,6 +134,7 @@ void Window::AfterFrame() {
         if (!viewFitted_) FitView();
     }
     UiDrawCollector::Collect(list_, view_.width, view_.height);
+    ReportTextsOutside();
     const bool pixelsAsked = EndCameraRendering::PixelsRequested();
     backend_->Draw(list_, view_, screenshotNow || keyScreenshot_ || pixelsAsked);
     ++framesDrawn_;
@@ -155,6 +156,30 @@ void Window::AfterFrame() {
         screenshotPath_.clear();
         if (screenshotDone_) screenshotDone_(error);
     }
+}
+
+// A text found across the window's edge at the same place for a few frames running (a panel
+// sliding in or out crosses the edge on its way) is logged once (by its words), so a screen laid
+// out past the edge shows in the log and in the tests that read it.
+void Window::ReportTextsOutside() {
+    constexpr int kSettledFrames = 8;
+    std::map<std::string, OutsideText> seen;
+    for (const DrawUiText* text : UiDrawCollector::TextsOutside(list_, view_.width, view_.height)) {
+        std::string plain = UiDrawCollector::PlainText(*text);
+        if (textsOutside_.count(plain)) continue;
+        OutsideText now{std::lround(text->x), std::lround(text->y), 1};
+        if (auto before = textsSettling_.find(plain); before != textsSettling_.end() && before->second.x == now.x && before->second.y == now.y)
+            now.frames = before->second.frames + 1;
+        if (now.frames >= kSettledFrames && textsOutside_.size() < 1024) {
+            textsOutside_.insert(plain);
+            Debug::LogWarning("[Window] A text is drawn outside the window: \"" + plain + "\" at (" + Format(text->x) + ", " + Format(text->y) +
+                              ") size " + Format(text->width) + " x " + Format(text->height) + " in " + std::to_string(view_.width) + "x" +
+                              std::to_string(view_.height));
+            continue;
+        }
+        seen[std::move(plain)] = now;
+    }
+    textsSettling_ = std::move(seen);
 }
 
 void Window::HandleEvents() {

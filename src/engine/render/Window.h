@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,7 @@ private:
     void FollowTextFields();
     void HandleEvents();
     void FitView();
+    void ReportTextsOutside();
     void LogCamera(const class Camera& camera);
     // The synthetic fingers of the wheel's pinch and the right button's twist, one step a frame.
     void StepGestures();
@@ -83,7 +86,13 @@ private:
     std::function<void(const std::string&)> screenshotDone_;
     std::string screenshotFolder_;
     bool keyScreenshot_ = false;  // F12 was pressed: this frame is written
-    bool ownsLinkOpener_ = false;  // set the system's link opener (the loaded window library)
+    bool ownsLinkOpener_ = false;
+    std::set<std::string> textsOutside_;  // the texts already reported past the window's edge
+    struct OutsideText {
+        long x = 0, y = 0;
+        int frames = 0;
+    };
+    std::map<std::string, OutsideText> textsSettling_;  // across the edge in the last frame: where, for how many frames  // set the system's link opener (the loaded window library)
 };
 
 }  // namespace airport::engine
