@@ -46,6 +46,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/Window.h"
 #include "game/data/config/IconTable.h"
 #include "game/data/core/Utils.h"
@@ -793,6 +794,11 @@ int main(int argc, char** argv) {
                  "With --window: the business stand-in signs and plans contracts as it does headless (without it the player does)")
         ->needs(windowFlag);
 
+    bool debugOverlay = false;
+    app.add_flag("--debug-overlay", debugOverlay,
+                 "With --window: start with the debug overlay on (the shapes' outlines and names, the HUD's status bar), as F1 turns it")
+        ->needs(windowFlag);
+
     std::string openScreen;
     app.add_option("--open-screen", openScreen,
                    "With --window: open this screen once the game is ready, as its key does: " + [] {
@@ -871,6 +877,7 @@ int main(int argc, char** argv) {
         ContractGeneration::SetRandomSeed(static_cast<uint32_t>(*seed));
     }
 
+    engine::DebugOverlay::Set(debugOverlay);
     // The window opens first, so that a missing display is refused before any start-up work.
     std::unique_ptr<engine::Window> window;
     std::string screenshotError;

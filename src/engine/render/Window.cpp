@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/render/DebugOverlay.h"
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/render/UiDrawCollector.h"
 #include "engine/ui/Input.h"
@@ -134,6 +135,7 @@ void Window::AfterFrame() {
         if (!viewFitted_) FitView();
     }
     UiDrawCollector::Collect(list_, view_.width, view_.height);
+    list_.debugOverlay = DebugOverlay::On();
     ReportTextsOutside();
     const bool pixelsAsked = EndCameraRendering::PixelsRequested();
     backend_->Draw(list_, view_, screenshotNow || keyScreenshot_ || pixelsAsked);
@@ -204,7 +206,7 @@ void Window::HandleEvents() {
             Input::SetKey(static_cast<KeyCode>(event.key), true);
             // The back key of a phone is Escape here; the UI's event system takes it from its queue.
             if (event.key == static_cast<int>(KeyCode::Escape)) ui::Input::QueueKeyDown(ui::KeyCode::Escape);
-            if (event.key == static_cast<int>(KeyCode::F1)) list_.debugOverlay = !list_.debugOverlay;
+            if (event.key == static_cast<int>(KeyCode::F1)) DebugOverlay::Set(!DebugOverlay::On());
             if (event.key == static_cast<int>(KeyCode::F12) && !screenshotFolder_.empty()) keyScreenshot_ = true;
             break;
         case WindowEventType::KeyUp:

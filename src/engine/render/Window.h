@@ -10,7 +10,7 @@
 // button is finger 0 (tap, hold, drag), a wheel notch plays a short two-finger pinch about the
 // pointer (spreading for a notch away from the player), a right-button drag a two-finger twist
 // (a still finger at the press point, the other turning about it). F1 switches the outlines and
-// names off and on; F12 writes a screenshot into the screenshot folder (when one is set). Closing
+// names off and on (engine/render/DebugOverlay.h: off at start); F12 writes a screenshot into the screenshot folder (when one is set). Closing
 // the window quits the application. Every event also reaches Input (Escape is the back key), but
 // while a text field has the focus the keyboard types into it (Backspace erases, Return and
 // Escape end the typing) and no key reaches the game.
