@@ -102,7 +102,7 @@ void Build(engine::GameObject& root, const IAircraftModel& model) {
                                   {body * 0.45f, body * 0.45f, length * 0.12f}, AircraftModelTemplates::kEngines);
         }
     }
-    StandInModels::AddBox(*visualObject, "", {0.0f, centre + body * 0.3f, length * 0.44f}, {body * 0.7f, body * 0.5f, length * 0.05f},
+    StandInModels::AddBox(*visualObject, "", {0.0f, centre + body * 0.4f, length * 0.43f}, {body * 0.8f, body * 0.5f, length * 0.06f},
                           AircraftModelTemplates::kCockpit);
     visual->_aircraftMeshRenderers = {
         Part(*visualObject, model.Name(), {0.0f, centre, 0.0f}, {body, body, length}, color),
