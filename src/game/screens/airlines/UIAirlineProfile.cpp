@@ -29,7 +29,7 @@
 #include "game/screens/contracts/CollectContractRewardButton.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/UIAirlineItem.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"

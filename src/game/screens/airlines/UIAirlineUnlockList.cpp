@@ -44,7 +44,7 @@
 #include "game/services/tutorial/FunnelManager.h"
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/Tweening.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 
 namespace airport {
 namespace {
