@@ -146,4 +146,41 @@ void StandInModels::ForPassenger(engine::GameObject& passenger) { Paint(passenge
 
 void StandInModels::ForVehicle(engine::GameObject& vehicle) { AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 0.0f}, {2.5f, 2.0f, 6.0f}, kVehicle); }
 
+// Each service's vehicle in the same 2.5 by 6 metre footprint (its tap sphere's), its cab or body
+// in the vehicles' yellow and what it carries in a colour of its own, so its service reads from
+// above: the fuel truck's tank, the catering truck's box, the stair truck's steps, the pushback
+// tug's low body with its small cabin, the inspection car's roof and light bar.
+void StandInModels::ForVehicle(engine::GameObject& vehicle, VehicleType kind) {
+    const engine::Color tank{0.78f, 0.8f, 0.84f}, box{0.95f, 0.95f, 0.93f}, steps{0.55f, 0.57f, 0.62f};
+    const engine::Color glass{0.15f, 0.18f, 0.25f}, beacon{0.98f, 0.5f, 0.1f};
+    switch (kind) {
+    case VehicleType::FuelTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 2.1f}, {2.5f, 2.0f, 1.8f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.2f, -0.9f}, {2.2f, 1.8f, 4.0f}, tank);
+        return;
+    case VehicleType::CateringTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 2.1f}, {2.5f, 2.0f, 1.8f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.7f, -0.9f}, {2.5f, 2.6f, 4.0f}, box);
+        return;
+    case VehicleType::StairTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 2.1f}, {2.5f, 2.0f, 1.8f}, kVehicle);
+        for (int i = 0; i < 3; ++i) {
+            const float h = 1.0f + 0.9f * static_cast<float>(i);
+            AddBox(vehicle, "", {0.0f, h * 0.5f, 0.6f - 1.3f * static_cast<float>(i)}, {1.8f, h, 1.3f}, steps);
+        }
+        return;
+    case VehicleType::PushBackTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 0.5f, 0.0f}, {2.8f, 1.0f, 5.0f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.4f, -1.6f}, {1.4f, 0.8f, 1.2f}, glass);
+        return;
+    case VehicleType::InspectionCar:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 0.6f, 0.0f}, {2.2f, 1.2f, 4.6f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.5f, -0.3f}, {1.9f, 0.7f, 2.2f}, glass);
+        AddBox(vehicle, "", {0.0f, 1.95f, -0.3f}, {1.6f, 0.2f, 0.35f}, beacon);
+        return;
+    case VehicleType::None: break;
+    }
+    ForVehicle(vehicle);
+}
+
 }  // namespace airport

@@ -1,7 +1,8 @@
-// An aircraft of the default pack drawn by the window library (SDL's screenless "dummy" driver)
+// The scene's models drawn by the window library. An aircraft of the default pack drawn by the window library (SDL's screenless "dummy" driver)
 // through a camera over its ramp, as the airfield shows it: its low-poly model covers more of the
 // window than the grey box of its fuselage it replaced, and shows at least three colours (the
-// livery's, the wings' and the engines' or the cockpit's, each in its lit shades).
+// livery's, the wings' and the engines' or the cockpit's, each in its lit shades). Each service's
+// vehicle shows its own shape: two colours at least, and no two kinds drawn alike.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -97,6 +98,43 @@ TEST(AircraftModelScreenshot, TheModelCoversMoreThanItsOldBoxAndShowsThreeColour
     EXPECT_GT(boxShot.covered, 100) << "the box is in view";
     EXPECT_GT(modelShot.covered, boxShot.covered * 3 / 2) << "the model's pixels against the box's";
     EXPECT_GE(modelShot.colours.size(), 3u);
+}
+
+TEST(VehicleModelScreenshot, EachServicesVehicleHasItsOwnShape) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
+    engine::WindowSettings settings;
+    settings.width = kWidth;
+    settings.height = kHeight;
+    const std::string opened = backend->Open(settings);
+    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+    if (!opened.empty()) GTEST_SKIP() << "no window: " << opened;
+
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    cameraObject->transform()->SetPosition({6, 10, -8});
+    cameraObject->transform()->SetEulerAngles({40, -30, 0});
+    cameraObject->AddComponent<engine::Camera>()->SetFieldOfView(40);
+    std::vector<Shot> shots;
+    for (const VehicleType kind : {VehicleType::FuelTruck, VehicleType::CateringTruck, VehicleType::StairTruck, VehicleType::PushBackTruck,
+                                   VehicleType::InspectionCar}) {
+        engine::GameObject* vehicle = engine::GameObject::Create("Vehicle");
+        StandInModels::ForVehicle(*vehicle, kind);
+        shots.push_back(Draw(*backend));
+        engine::Object::DestroyImmediate(vehicle);
+        EXPECT_GT(shots.back().covered, 500) << static_cast<int>(kind);
+        EXPECT_GE(shots.back().colours.size(), 2u) << static_cast<int>(kind);
+    }
+    for (size_t a = 0; a < shots.size(); ++a)
+        for (size_t b = a + 1; b < shots.size(); ++b) {
+            int differing = 0;
+            for (size_t i = 0; i + 3 < shots[a].rgba.size(); i += 4)
+                differing += std::abs(shots[a].rgba[i] - shots[b].rgba[i]) + std::abs(shots[a].rgba[i + 1] - shots[b].rgba[i + 1]) > 30 ? 1 : 0;
+            EXPECT_GT(differing, 200) << "kinds " << a << " and " << b << " are drawn alike";
+        }
 }
 
 }  // namespace aircraft_model_screenshot_tests
