@@ -1,5 +1,5 @@
 // Every screen the player reaches, opened in the window (SDL's screenless "dummy" driver): the
-// homepage, each screen --open-screen knows (read from its own help, so a new one is covered), the
+// homepage outside and inside, each screen --open-screen knows (read from its own help, so a new one is covered), the
 // screens of the HUD's keys, the builder and every default buildable's information popup. Each run
 // fails on a sprite the icon table lacks (the pack's at start, the screens' as they are drawn) and
 // on a text drawn across the window's edge, as the game logs them.
@@ -56,7 +56,8 @@ std::vector<std::string> Complaints(const AirportRun& run) {
 TEST(AirportLook, EveryScreenHasAnIconForEachSpriteAndKeepsItsTextsInTheWindow) {
     DummyVideoDriver driver;
     TempFolder folder;
-    std::vector<Opening> openings{{"homepage", {}}};
+    // The homepage's bottom bar shows once the opening camera move ends (about frame 100).
+    std::vector<Opening> openings{{"homepage", {}}, {"homepage interior", {"--test-input", "105:click:88,688"}}};
     const std::vector<std::string> screens = OpenScreenNames();
     ASSERT_GE(screens.size(), 5u) << "the help lists no screens";
     for (const std::string& screen : screens) openings.push_back({screen, {"--open-screen", screen}});
@@ -75,7 +76,7 @@ TEST(AirportLook, EveryScreenHasAnIconForEachSpriteAndKeepsItsTextsInTheWindow) 
     int index = 0;
     for (const Opening& opening : openings) {
         std::vector<std::string> args{"--window", "--screenshot", folder / ("shot" + std::to_string(index) + ".png"),
-                                      "--screenshot-frame", "70", "--seed", "1", "--data-dir", folder / ("data" + std::to_string(index))};
+                                      "--screenshot-frame", "170", "--seed", "1", "--data-dir", folder / ("data" + std::to_string(index))};
         args.insert(args.end(), opening.args.begin(), opening.args.end());
         ++index;
         if (runs.size() >= 4) runs[runs.size() - 4].wait();
