@@ -20,7 +20,6 @@ public:
     static const engine::Color kAnticollisionLights;
     static const engine::Color kStrobeLights;
     // The parts the livery does not paint.
-    static const engine::Color kWings;
     static const engine::Color kEngines;
     static const engine::Color kCockpit;
     // Where a model without a catering door says so: catering trucks then only draw their line.
