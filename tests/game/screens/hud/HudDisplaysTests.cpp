@@ -324,6 +324,9 @@ protected:
         };
         object->SetActive(true);
     }
+    // The panel listens to the process-wide stream: it goes before its currency does, or a later
+    // test's notice reaches a panel whose currency was freed.
+    void TearDown() override { engine::Object::DestroyImmediate(object); }
     void Frames(int count) { engine::EngineLoop::Step(count, 0.1); }
 
     std::unique_ptr<CurrencyInfo> dollar;
