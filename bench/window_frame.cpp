@@ -33,6 +33,13 @@
 #include "game/simulation/passengers/TerminalFloor.h"
 #include "game/screens/hud/GameHud.h"
 #include "game/scene/views/StandInModels.h"
+#include "engine/render/DeveloperView.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/IconTable.h"
+#include "game/scene/views/aircraft/AircraftModelTemplates.h"
 
 extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
 
@@ -120,6 +127,62 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["ui_texts"] = static_cast<double>(window->List().uiTexts.size());
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+
+// A popup's worth of the look over the same scene: a centred panel of twenty icons (glyphs of the
+// icon table) and ten texts with inline sprites, the HUD's status bar drawn (the debug overlay on),
+// and the aircraft on the ramp as its model's low-poly template (range 1) or as the single stand-in
+// box (range 0, models off): the ratio of the two is the models' cost.
+void BM_WindowFrameLook(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    StartingAirportScene scene;
+    engine::DeveloperView::Set(true);
+    IconTable::InstallLooks(*ContentPack::Current());
+    if (state.range(0) == 1)
+        for (const AircraftModel* model : ContentPack::Current()->All<AircraftModel>()) {
+            engine::GameObject* aircraft = engine::Instantiate(AircraftModelTemplates::For(*model));
+            aircraft->transform()->SetPosition({100, 0, 470});
+            break;
+        }
+    engine::GameObject* popup = engine::GameObject::Create("Popup");
+    popup->AddComponent<engine::ui::Canvas>()->sortingOrder = 20;
+    auto* panelRect = popup->AddComponent<engine::ui::RectTransform>();
+    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
+    panelRect->sizeDelta = {760, 520};
+    popup->AddComponent<engine::ui::Image>()->color = {0.1f, 0.12f, 0.16f, 1};
+    const char* icons[] = {"Icons/SP_Icon_Fuel", "Icons/SP_Icon_Catering", "Miniatures/SP_Miniature_shop", "SP_Logo_HZN", "Icons/SP_Icon_Lock"};
+    for (int i = 0; i < 20; ++i) {
+        engine::GameObject* icon = engine::GameObject::Create("Icon", popup->transform());
+        auto* rect = icon->AddComponent<engine::ui::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+        rect->anchoredPosition = {20.0f + 36.0f * static_cast<float>(i), -20};
+        rect->sizeDelta = {32, 32};
+        icon->AddComponent<engine::ui::Image>()->sprite = icons[i % 5];
+    }
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* line = engine::GameObject::Create("Line", popup->transform());
+        auto* rect = line->AddComponent<engine::ui::RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+        rect->anchoredPosition = {20, -70.0f - 30.0f * static_cast<float>(i)};
+        rect->sizeDelta = {700, 28};
+        auto* text = line->AddComponent<engine::ui::Text>();
+        text->fontSize = 18;
+        text->SetText("<sprite=0 tint=1> 1,234 a day <sprite=3> 200 / 600 <sprite=8> line " + std::to_string(i));
+    }
+    std::string error;
+    auto window = engine::Window::Open(std::unique_ptr<engine::IWindowBackend>(airport_create_window_backend()), engine::WindowSettings{}, error);
+    if (!window) {
+        state.SkipWithError(("no window: " + error).c_str());
+        return;
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        scene.Move(++frame);
+        window->AfterFrame();
+    }
+    state.counters["shapes"] = static_cast<double>(window->List().shapes.size());
+    state.counters["ui_rects"] = static_cast<double>(window->List().uiRects.size());
+}
+BENCHMARK(BM_WindowFrameLook)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrameCollect(benchmark::State& state) {
     StartingAirportScene scene;

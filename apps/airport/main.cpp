@@ -46,7 +46,9 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/render/DeveloperView.h"
 #include "engine/render/Window.h"
+#include "game/data/config/IconTable.h"
 #include "game/data/core/Utils.h"
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
@@ -807,6 +809,11 @@ int main(int argc, char** argv) {
                  "With --window: the business stand-in signs and plans contracts as it does headless (without it the player does)")
         ->needs(windowFlag);
 
+    bool debugOverlay = false;
+    app.add_flag("--debug-overlay", debugOverlay,
+                 "With --window: start with the debug overlay on (the shapes' outlines and names, the HUD's status bar), as F1 turns it")
+        ->needs(windowFlag);
+
     std::string openScreen;
     // The screens --open-screen knows: the game's, and in a development build the debug screens.
     static const std::vector<std::string> openableScreens = [] {
@@ -922,6 +929,7 @@ int main(int argc, char** argv) {
         ContractGeneration::SetRandomSeed(static_cast<uint32_t>(*seed));
     }
 
+    engine::DeveloperView::Set(debugOverlay);
     // The window opens first, so that a missing display is refused before any start-up work.
     std::unique_ptr<engine::Window> window;
     std::string screenshotError;
@@ -995,6 +1003,8 @@ int main(int argc, char** argv) {
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }
+    // The icons' looks from the pack's icon table and airlines; the pack's sprites without one are logged.
+    IconTable::InstallAndReport(*ContentPack::Current(), engine::Application::ContentPath());
     // The designers' news preview: the body is read and, in a window, its page shown; the game does not start.
     if (!newsPreviewPath.empty()) {
         std::ifstream file(newsPreviewPath, std::ios::binary);

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <tuple>
 #include <unordered_map>
@@ -51,6 +52,12 @@ constexpr const char* kFontCandidates[] = {
     "/usr/share/fonts/TTF/DejaVuSans.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
 };
+
+constexpr const char* kIconFontCandidates[] = {
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+    "/usr/share/fonts/TTF/MaterialIcons-Regular.ttf",
+};
+constexpr DrawColor kPlaceholder{255, 0, 200, 255};
 
 // Inline sprites are drawn as squares until sprites load: an untinted one in its index's colour.
 DrawColor SpriteColor(int sprite) {
@@ -104,6 +111,8 @@ public:
 #endif
         for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
         for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+        for (auto& [key, glyph] : glyphs_) SDL_DestroyTexture(glyph.texture);
+        for (auto& [size, font] : iconFonts_) TTF_CloseFont(font);
         for (auto& [id, picture] : pictures_)
             if (picture.texture) SDL_DestroyTexture(picture.texture);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -147,6 +156,18 @@ public:
                 }
         if (fontPath_.empty() || !Font(kLabelFontSize))
             return "no font: install fonts-dejavu-core (looked for " + std::string(kFontCandidates[0]) + ")";
+        iconFontPath_ = settings.iconFontPath;
+        if (iconFontPath_.empty())
+            for (const char* candidate : kIconFontCandidates)
+                if (std::FILE* f = std::fopen(candidate, "rb")) {
+                    std::fclose(f);
+                    iconFontPath_ = candidate;
+                    break;
+                }
+        if (iconFontPath_.empty() || !IconFont(kLabelFontSize)) {
+            iconFontPath_.clear();
+            std::fprintf(stderr, "window: no icon font (install fonts-material-design-icons-iconfont): icons are drawn as placeholders\n");
+        }
         return {};
     }
 
@@ -307,6 +328,73 @@ private:
         TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), size);
         if (font) fonts_[size] = font;
         return font;
+    }
+
+    TTF_Font* IconFont(int size) {
+        if (iconFontPath_.empty()) return nullptr;
+        size = std::clamp(size, 6, 256);
+        if (auto found = iconFonts_.find(size); found != iconFonts_.end()) return found->second;
+        TTF_Font* font = TTF_OpenFont(iconFontPath_.c_str(), size);
+        if (font) iconFonts_[size] = font;
+        return font;
+    }
+
+    // A glyph of the icon font as a white texture, made once a size and kept (the icons of a
+    // screen are few and come back every frame).
+    const CachedText* Glyph(uint32_t codepoint, int size) {
+        size = std::clamp(size, 6, 256);
+        const uint64_t key = (static_cast<uint64_t>(codepoint) << 16) | static_cast<uint64_t>(size);
+        if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second.texture ? &found->second : nullptr;
+        CachedText cached;
+        if (TTF_Font* font = IconFont(size); font && TTF_GlyphIsProvided32(font, codepoint))
+            if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
+                cached = {SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+                SDL_FreeSurface(surface);
+            }
+        // A glyph the font lacks is remembered as missing too: it is not asked for again.
+        auto& stored = glyphs_.emplace(key, cached).first->second;
+        return stored.texture ? &stored : nullptr;
+    }
+
+    // A glyph centred in the box, at the box's smaller side; false when the font lacks it.
+    bool PutGlyph(uint32_t codepoint, const SDL_FRect& box, DrawColor color) {
+        const int size = static_cast<int>(std::lround(std::min(box.w, box.h)));
+        if (size < 2) return true;
+        const CachedText* glyph = Glyph(codepoint, size);
+        if (!glyph) return false;
+        // The font's line box is taller than the glyph's square: the square is its width.
+        const float w = static_cast<float>(glyph->width), h = static_cast<float>(glyph->height);
+        PutText(*glyph, box.x + (box.w - w) * 0.5f, box.y + (box.h - h) * 0.5f, color);
+        return true;
+    }
+
+    // A sprite the icon table lacks: a crossed, outlined square, so it is seen and reported.
+    void PutPlaceholder(const SDL_FRect& box) {
+        const float side = std::min(box.w, box.h);
+        if (side < 2) return;
+        const SDL_FRect r{box.x + (box.w - side) * 0.5f, box.y + (box.h - side) * 0.5f, side, side};
+        SDL_SetRenderDrawColor(renderer_, kPlaceholder.r, kPlaceholder.g, kPlaceholder.b, 90);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawColor(renderer_, kPlaceholder.r, kPlaceholder.g, kPlaceholder.b, kPlaceholder.a);
+        SDL_RenderDrawRectF(renderer_, &r);
+        SDL_RenderDrawLineF(renderer_, r.x, r.y, r.x + r.w, r.y + r.h);
+        SDL_RenderDrawLineF(renderer_, r.x + r.w, r.y, r.x, r.y + r.h);
+    }
+
+    // An airline's badge: its colour's square with its letters, as large as fit.
+    void PutBadge(const SDL_FRect& box, DrawColor fill, DrawColor ink, std::string_view letters) {
+        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+        SDL_RenderFillRectF(renderer_, &box);
+        if (letters.empty()) return;
+        int size = std::max(6, static_cast<int>(box.h * 0.55f));
+        const CachedText* text = Text(std::string(letters), size);
+        if (text && static_cast<float>(text->width) > box.w * 0.9f) {
+            size = std::max(6, static_cast<int>(static_cast<float>(size) * box.w * 0.9f / static_cast<float>(text->width)));
+            text = Text(std::string(letters), size);
+        }
+        if (text)
+            PutText(*text, box.x + (box.w - static_cast<float>(text->width)) * 0.5f, box.y + (box.h - static_cast<float>(text->height)) * 0.5f,
+                    {ink.r, ink.g, ink.b, static_cast<uint8_t>(std::min<int>(ink.a, fill.a))});
     }
 
     // The text as a white texture (coloured at drawing), made once and kept.
@@ -497,6 +585,18 @@ private:
             return;
         }
         const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+        if (rect.placeholder) {
+            PutPlaceholder(r);
+            return;
+        }
+        if (rect.glyph != 0) {
+            if (!PutGlyph(rect.glyph, r, rect.color)) PutPlaceholder(r);
+            return;
+        }
+        if (!rect.letters.empty()) {
+            PutBadge(r, rect.color, rect.ink, rect.letters);
+            return;
+        }
         if (rect.pixels && rect.pixelsWidth > 0 && rect.pixelsHeight > 0) {
             if (SDL_Texture* picture = Picture(rect)) {
                 SDL_SetTextureColorMod(picture, rect.color.r, rect.color.g, rect.color.b);
@@ -572,7 +672,11 @@ private:
             if (text.align == DrawTextAlign::Right) x += text.width - line.width;
             for (std::size_t i = line.first; i < line.end; ++i) {
                 const auto& run = text.runs[i];
-                if (run.sprite >= 0) {
+                if (run.sprite >= 0 && (run.glyph != 0 || run.placeholder)) {
+                    const SDL_FRect box{x, y + (line.height - static_cast<float>(size)) * 0.5f, static_cast<float>(size), static_cast<float>(size)};
+                    if (run.placeholder || !PutGlyph(run.glyph, box, run.color)) PutPlaceholder(box);
+                    x += static_cast<float>(size);
+                } else if (run.sprite >= 0) {
                     const DrawColor c = run.tint ? run.color : SpriteColor(run.sprite);
                     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                     const float side = static_cast<float>(size) * 0.8f;
@@ -617,6 +721,9 @@ private:
     bool sdl_ = false;
     bool ttf_ = false;
     std::string fontPath_;
+    std::string iconFontPath_;
+    std::map<int, TTF_Font*> iconFonts_;
+    std::unordered_map<uint64_t, CachedText> glyphs_;
     std::string typed_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::pair<int, std::string>, CachedText> texts_;

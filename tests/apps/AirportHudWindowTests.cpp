@@ -87,9 +87,9 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     EXPECT_LT(glyphs, 200 * 30 / 3);
     // Elsewhere the band's colour is not drawn (the ground, the status bar).
     EXPECT_EQ(CountNear(image, colour, 0, 300, 300, 300), 0);
-    // The overlay stands below the HUD's rows: the progression strip's hard-currency mark (440 to
-    // 464, 52 to 76) shows whole above it.
-    EXPECT_EQ(CountNear(image, {179, 115, 242, 255}, 434, 54, 20, 20), 20 * 20) << "the strip's currency mark";
+    // The overlay stands below the HUD's rows: the progression strip's hard-currency icon (its
+    // diamond glyph about 440 to 464, 52 to 76) shows above it.
+    EXPECT_GE(CountNear(image, {179, 115, 242, 255}, 434, 54, 20, 20), 80) << "the strip's currency icon";
 
     // Escape closes it: the same new game with the back key after the click.
     const std::string closed = folder / "closed.png";

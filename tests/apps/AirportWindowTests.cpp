@@ -98,8 +98,9 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
     ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
     TempFolder folder;
     const std::string shot = folder / "airport.png";
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "40", "--fast-for", "3600", "--seed", "1",
-                                       "--data-dir", folder / "data"},
+    // With the debug overlay, whose HUD status bar is read below.
+    const AirportRun run = RunAirport({"--window", "--debug-overlay", "--screenshot", shot, "--screenshot-frame", "40", "--fast-for", "3600",
+                                       "--seed", "1", "--data-dir", folder / "data"},
                                       120.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("[Airport] Screenshot written: " + shot), std::string::npos) << run.err;
@@ -143,7 +144,7 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
 
     // The HUD's top bar: the balance behind the money sprite in its colour, the game time's text
     // light on the dark bar.
-    EXPECT_TRUE(Near(image.At(20, 17), kBalance, 10));
+    EXPECT_GE(CountNear(image, kBalance, 12, 6, 20, 24, 10), 15) << "the money glyph";
     auto lightPixels = [&image](float left, float top, float width, float height) {
         int count = 0;
         for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y)
@@ -162,6 +163,32 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
         for (int x = 34; x < static_cast<int>(GameHud::kBalanceLeft + GameHud::kBalanceWidth); ++x)
             balanceGlyphs += Near(image.At(x, y), kBalance, 60) ? 1 : 0;
     EXPECT_GE(balanceGlyphs, 30);
+}
+
+// Without the debug overlay (F1) the HUD's status bar is not drawn: the window's top rows show the
+// airfield, no dark bar and no text; the progression strip below it stays.
+TEST(AirportWindow, TheStatusBarShowsOnlyWithTheDebugOverlay) {
+    ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
+    TempFolder folder;
+    const std::string shot = folder / "plain.png";
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "40", "--fast-for", "3600", "--seed", "1",
+                                       "--data-dir", folder / "data"},
+                                      120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    int dark = 0, light = 0;
+    for (int y = 2; y < static_cast<int>(GameHud::kBarHeight) - 2; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            dark += p.r < 80 && p.g < 80 && p.b < 90 ? 1 : 0;
+            light += p.r > 235 && p.g > 235 && p.b > 235 ? 1 : 0;
+        }
+    EXPECT_LT(dark, 50) << "the status bar's dark band";
+    EXPECT_LT(light, 10) << "the status bar's texts";
+    // The strip's level box (its orange square at its left) is drawn.
+    EXPECT_TRUE(Near(image.At(37, 74), PngImage::Pixel{242, 166, 38, 255}, 40)) << int(image.At(37, 74).r) << " " << int(image.At(37, 74).g);
 }
 
 }  // namespace window_app_tests

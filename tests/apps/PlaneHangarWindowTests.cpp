@@ -83,6 +83,12 @@ TEST(PlaneHangarWindow, TheHangarShowsTheChosenModelInItsLiveryAndTheFilters) {
     EXPECT_LT(CountNear(shot, {30, 35, 44, 255}, 12, 2, 220, 36, 14), 220 * 36 / 10);
     // The livery tab is marked active: its underline in the selected yellow.
     EXPECT_GT(CountNear(shot, {255, 228, 0, 255}, 284, 520, 130, 3, 30), 130);
+    // Each livery of the list shows its miniature: the aircraft's glyph in its airline's colour (the
+    // horizon livery's blue in its item, the second of the row).
+    EXPECT_GT(CountNear(shot, {38, 115, 217, 255}, 408, 576, 110, 38, 30), 30) << "the horizon livery's miniature";
+    // The model's wings reach well out to both sides of its fuselage in the livery's orange.
+    EXPECT_GT(CountOrange(shot, 470, 340, 80, 80), 400) << "the left wing";
+    EXPECT_GT(CountOrange(shot, 730, 340, 80, 80), 400) << "the right wing";
 }
 
 TEST(PlaneHangarWindow, KeyHOpensItOnceAndTheBackButtonBringsTheAirportBack) {

@@ -21,7 +21,15 @@ using engine::testing::TempFolder;
 
 // The layout in a 1280 by 720 window (WindowHeaderUi, RunningGameUi, CreditsUi).
 constexpr int kWidth = 1280, kHeight = 720;
-const PngImage::Pixel kIcon{230, 191, 51};     // the current window's icon
+// The current window's icon: its glyph of the icon table over the airfield, in the glyph's colour.
+// Its pixels are those of the icon's box that differ from the airfield just left of it.
+int IconPixels(const PngImage& image, int left, int top, int width, int height) {
+    const PngImage::Pixel airfield = image.At(left - 10, top + height / 2);
+    int count = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x) count += PixelNear(image.At(x, y), airfield, 40) ? 0 : 1;
+    return count;
+}
 const PngImage::Pixel kButton{51, 82, 128};    // stand_in::kButton, the header's X and the bar's buttons
 const PngImage::Pixel kCreditsGround{10, 13, 20};
 const PngImage::Pixel kSettingsPanel{33, 39, 47};  // its ground over the airfield's
@@ -63,13 +71,13 @@ TEST(WindowHeaderApp, TheHeadersXTakesTheMissionsWindowBackToTheHomepage) {
     const Shot open = RunWithShot(folder, "open", "150 key M\n", 170);
     ASSERT_EQ(open.run.exitCode, 0) << open.run.err;
     ASSERT_EQ(open.image.width, kWidth);
-    EXPECT_GT(CountNear(open.image, kIcon, kIconLeft + 4, kHeaderTop + 4, 32, 32, 12), 32 * 32 / 2) << "the window's icon";
+    EXPECT_GT(IconPixels(open.image, kIconLeft, kHeaderTop, 40, 40), 150) << "the window's icon";
     EXPECT_GT(CountNear(open.image, kButton, kXLeft + 2, kHeaderTop + 2, 8, 36, 12), 8 * 36 / 2) << "the header's X";
 
     const Shot closed = RunWithShot(folder, "closed", "150 key M\n170 click ui:HeaderQuitToHomepageButton\n", 190);
     ASSERT_EQ(closed.run.exitCode, 0) << closed.run.err;
     EXPECT_NE((closed.run.out + closed.run.err).find("[UIWindowContainer] Quit to homepage"), std::string::npos);
-    EXPECT_LT(CountNear(closed.image, kIcon, kIconLeft + 4, kHeaderTop + 4, 32, 32, 12), 32 * 32 / 10) << "the header is off";
+    EXPECT_LT(IconPixels(closed.image, kIconLeft, kHeaderTop, 40, 40), 30) << "the header is off";
     EXPECT_GT(CountNear(closed.image, kButton, kSettingsLeft + 4, kSettingsTop + 4, 20, 40, 12), 20 * 40 / 2) << "the homepage's bar";
 }
 
@@ -105,11 +113,11 @@ TEST_P(FullScreenWindowLayout, NothingOfTheWindowLiesUnderTheHeaderAndItsContent
     const Shot shot = RunWithShot(folder, window.name, window.script, 180);
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
     ASSERT_EQ(shot.image.width, kWidth);
-    // The header's X and the window's icon are the header's own colours, whole: nothing is drawn
-    // over them (the X's glyph, 8 to 20 in, left out).
+    // The header's X is the header's own colour, whole: nothing is drawn over it (the X's glyph, 8
+    // to 20 in, left out); the window's icon shows its glyph.
     EXPECT_EQ(CountNear(shot.image, kButton, kXLeft + 2, kHeaderTop + 2, 6, 36, 1), 6 * 36) << "the header's X, left of its glyph";
     EXPECT_EQ(CountNear(shot.image, kButton, kXLeft + 22, kHeaderTop + 2, 16, 36, 1), 16 * 36) << "the header's X, right of its glyph";
-    EXPECT_EQ(CountNear(shot.image, kIcon, kIconLeft + 2, kHeaderTop + 2, 36, 36, 1), 36 * 36) << "the window's icon";
+    EXPECT_GT(IconPixels(shot.image, kIconLeft, kHeaderTop, 40, 40), 150) << "the window's icon";
     // The strip's margin left of its buttons: its dark blue, the 5 % it lets through aside.
     if (window.stripButtons > 0) {
         EXPECT_EQ(CountNear(shot.image, kStrip, 2, kHeaderTop + 4, 12, 36, 10), 12 * 36) << "the header's strip";

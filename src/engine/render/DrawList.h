@@ -39,14 +39,18 @@ struct DrawShape {
     uint32_t first = 0, count = 0;  // a polygon's corners
 };
 
-// A run of a rich text: plain text in one colour, or an inline sprite (sprite >= 0) that the
-// window draws as a coloured square, tinted by the text colour when tint is set.
+// A run of a rich text: plain text in one colour, or an inline sprite (sprite >= 0). With a
+// glyph the window draws the icon font's glyph in the run's colour at the text's size; a
+// placeholder is a sprite the icon table lacks; else (no table installed) a coloured square,
+// tinted by the text colour when tint is set.
 struct DrawTextRun {
     std::string text;
     DrawColor color;
     int sprite = -1;
     bool tint = false;
     bool lineStart = false;  // the run begins a new line (after a "<br>" or "\n"); its text holds no break
+    uint32_t glyph = 0;
+    bool placeholder = false;
 };
 
 enum class DrawTextAlign : uint8_t { Left, Center, Right };
@@ -63,6 +67,13 @@ struct DrawUiRect {
     // A UI mesh drawn in place of the rectangle: `meshCount` indices of DrawList::uiIndices from
     // `meshFirst`, three a triangle, into DrawList::uiVertices.
     uint32_t meshFirst = 0, meshCount = 0;
+    // A named sprite's look (engine/render/SpriteLooks.h): the icon font's glyph in the colour,
+    // fitted into the rectangle; a badge (the colour's filled square with its letters in ink); a
+    // placeholder (a sprite without an entry: an outlined, crossed square).
+    uint32_t glyph = 0;
+    std::string_view letters{};
+    DrawColor ink{255, 255, 255, 255};
+    bool placeholder = false;
 };
 struct DrawUiVertex {
     float x = 0, y = 0;  // window pixels, origin at the top left

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/render/SpriteLooks.h"
 
 namespace airport::engine {
 namespace {
@@ -28,6 +30,40 @@ int SpriteIndex(const std::string& sprite) {
         index = index * 10 + (c - '0');
     }
     return index;
+}
+
+// A sprite name the icon table lacks: noted and logged once, drawn as a placeholder.
+void NoteMissing(std::string_view name) {
+    if (SpriteLooks::NoteUnknown(name))
+        Debug::LogWarning("[Window] No icon for the sprite \"" + std::string(name) + "\": drawn as a placeholder");
+}
+
+DrawColor Scaled(DrawColor c, float alpha) {
+    c.a = static_cast<uint8_t>(std::lround(static_cast<float>(c.a) * std::clamp(alpha, 0.0f, 1.0f)));
+    return c;
+}
+
+// An image's named sprite given its look; false leaves the rectangle plain.
+void ApplyLook(DrawUiRect& out, const std::string& sprite, float alpha) {
+    if (sprite.empty() || !SpriteLooks::Installed()) return;
+    const SpriteLook* look = SpriteLooks::Find(sprite);
+    if (!look) {
+        NoteMissing(sprite);
+        out.placeholder = true;
+        return;
+    }
+    switch (look->kind) {
+    case SpriteLookKind::Fill: return;
+    case SpriteLookKind::Glyph:
+        out.glyph = look->glyph;
+        if (!look->useImageColor) out.color = Scaled(look->color, alpha * static_cast<float>(out.color.a) / 255.0f);
+        return;
+    case SpriteLookKind::Badge:
+        out.letters = look->letters;
+        out.ink = Scaled(look->color, static_cast<float>(out.color.a) / 255.0f);
+        out.color = Scaled(look->background, alpha * static_cast<float>(out.color.a) / 255.0f);
+        return;
+    }
 }
 
 void FindCanvases(const GameObject& object, std::vector<ui::Canvas*>& found) {
@@ -91,6 +127,7 @@ struct UiWalker {
                     Color c = image->color;
                     c.a *= alpha * image->rendererAlpha;
                     DrawUiRect out{shown.x, height - shown.yMax(), shown.width, shown.height, ToDraw(c)};
+                    if (!image->spriteAsset) ApplyLook(out, image->sprite, 1.0f);
                     if (image->spriteAsset && image->spriteAsset->texture()) {
                         const Texture2D& texture = *image->spriteAsset->texture();
                         out.pixels = texture.Pixels().data();
@@ -142,10 +179,28 @@ struct UiWalker {
                     // Line breaks split the runs: the piece after each begins a line.
                     bool breakPending = false;
                     for (const ui::TextRun& run : text->Runs()) {
-                        const int sprite = SpriteIndex(run.sprite);
-                        if (run.text.empty() && sprite < 0) continue;  // a named sprite is not drawn yet
+                        int sprite = SpriteIndex(run.sprite);
                         Color c = run.colored ? run.color : text->color;
                         c.a *= a;
+                        // A tagged sprite, by index or name, takes its look from the icon table
+                        // once one is installed; before that only indices are drawn (as squares).
+                        const bool tagged = !run.sprite.empty() && run.text.empty();
+                        if (tagged && SpriteLooks::Installed()) {
+                            DrawTextRun drawn{std::string(), ToDraw(c), std::max(sprite, 0), true, breakPending};
+                            if (const SpriteLook* look = SpriteLooks::Find(run.sprite); look && look->kind == SpriteLookKind::Glyph) {
+                                drawn.glyph = look->glyph;
+                                if (!run.spriteTinted && !look->useImageColor) drawn.color = Scaled(look->color, c.a);
+                            } else if (look && look->kind == SpriteLookKind::Badge) {
+                                drawn.color = Scaled(look->background, c.a);
+                            } else if (!look) {
+                                NoteMissing(run.sprite);
+                                drawn.placeholder = true;
+                            }
+                            out.runs.push_back(std::move(drawn));
+                            breakPending = false;
+                            continue;
+                        }
+                        if (run.text.empty() && sprite < 0) continue;
                         if (sprite >= 0 || run.text.find('\n') == std::string::npos) {
                             out.runs.push_back({run.text, ToDraw(c), sprite, run.spriteTinted, breakPending});
                             breakPending = false;
@@ -203,6 +258,33 @@ void UiDrawCollector::Collect(DrawList& list, int screenWidth, int screenHeight)
         list.uiLayers.push_back({static_cast<uint32_t>(list.uiRects.size()), static_cast<uint32_t>(list.uiTexts.size())});
         walker.Visit(*canvas->gameObject(), 1.0f, false, ui::Rect{}, true);
     }
+}
+
+std::vector<const DrawUiText*> UiDrawCollector::TextsOutside(const DrawList& list, int screenWidth, int screenHeight) {
+    std::vector<const DrawUiText*> outside;
+    const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
+    for (const DrawUiText& text : list.uiTexts) {
+        float x0 = text.x, y0 = text.y, x1 = text.x + text.width, y1 = text.y + text.height;
+        if (text.clipped) {
+            x0 = std::max(x0, text.clip.x), y0 = std::max(y0, text.clip.y);
+            x1 = std::min(x1, text.clip.x + text.clip.width), y1 = std::min(y1, text.clip.y + text.clip.height);
+        }
+        if (x1 <= x0 || y1 <= y0) continue;  // nothing of it shows
+        // Wholly past the edge it shows nothing either (a panel slid out of view).
+        if (x1 <= 0 || y1 <= 0 || x0 >= w || y0 >= h) continue;
+        if (PlainText(text).empty()) continue;
+        if (x0 < -1.0f || y0 < -1.0f || x1 > w + 1.0f || y1 > h + 1.0f) outside.push_back(&text);
+    }
+    return outside;
+}
+
+std::string UiDrawCollector::PlainText(const DrawUiText& text) {
+    std::string plain;
+    for (const DrawTextRun& run : text.runs) {
+        if (run.lineStart && !plain.empty()) plain += ' ';
+        plain += run.text;
+    }
+    return plain;
 }
 
 }  // namespace airport::engine

@@ -13,6 +13,7 @@
 #include "engine/Transform.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/render/DeveloperView.h"
 #include "engine/render/SceneDrawCollector.h"
 #include "engine/render/UiDrawCollector.h"
 #include "engine/ui/Input.h"
@@ -145,6 +146,8 @@ void Window::AfterFrame() {
         if (!viewFitted_) FitView();
     }
     UiDrawCollector::Collect(list_, view_.width, view_.height);
+    list_.debugOverlay = DeveloperView::On();
+    ReportTextsOutside();
     const bool pixelsAsked = EndCameraRendering::PixelsRequested();
     const DebugOverlaySource& overlay = OverlaySource();
     backend_->SetDebugOverlay(overlay.overlay ? overlay.overlay() : nullptr);
@@ -176,6 +179,30 @@ void Window::AfterFrame() {
     }
 }
 
+// A text found across the window's edge at the same place for a few frames running (a panel
+// sliding in or out crosses the edge on its way) is logged once (by its words), so a screen laid
+// out past the edge shows in the log and in the tests that read it.
+void Window::ReportTextsOutside() {
+    constexpr int kSettledFrames = 8;
+    std::map<std::string, OutsideText> seen;
+    for (const DrawUiText* text : UiDrawCollector::TextsOutside(list_, view_.width, view_.height)) {
+        std::string plain = UiDrawCollector::PlainText(*text);
+        if (textsOutside_.count(plain)) continue;
+        OutsideText now{std::lround(text->x), std::lround(text->y), 1};
+        if (auto before = textsSettling_.find(plain); before != textsSettling_.end() && before->second.x == now.x && before->second.y == now.y)
+            now.frames = before->second.frames + 1;
+        if (now.frames >= kSettledFrames && textsOutside_.size() < 1024) {
+            textsOutside_.insert(plain);
+            Debug::LogWarning("[Window] A text is drawn outside the window: \"" + plain + "\" at (" + Format(text->x) + ", " + Format(text->y) +
+                              ") size " + Format(text->width) + " x " + Format(text->height) + " in " + std::to_string(view_.width) + "x" +
+                              std::to_string(view_.height));
+            continue;
+        }
+        seen[std::move(plain)] = now;
+    }
+    textsSettling_ = std::move(seen);
+}
+
 void Window::HandleEvents() {
     events_.clear();
     backend_->PollEvents(events_);
@@ -198,7 +225,7 @@ void Window::HandleEvents() {
             Input::SetKey(static_cast<KeyCode>(event.key), true);
             // The back key of a phone is Escape here; the UI's event system takes it from its queue.
             if (event.key == static_cast<int>(KeyCode::Escape)) ui::Input::QueueKeyDown(ui::KeyCode::Escape);
-            if (event.key == static_cast<int>(KeyCode::F1)) list_.debugOverlay = !list_.debugOverlay;
+            if (event.key == static_cast<int>(KeyCode::F1)) DeveloperView::Set(!DeveloperView::On());
             if (event.key == static_cast<int>(KeyCode::F12) && !screenshotFolder_.empty()) keyScreenshot_ = true;
             break;
         case WindowEventType::KeyUp:

@@ -10,13 +10,15 @@
 // button is finger 0 (tap, hold, drag), a wheel notch plays a short two-finger pinch about the
 // pointer (spreading for a notch away from the player), a right-button drag a two-finger twist
 // (a still finger at the press point, the other turning about it). F1 switches the outlines and
-// names off and on; F12 writes a screenshot into the screenshot folder (when one is set). Closing
+// names off and on (engine/render/DeveloperView.h: off at start); F12 writes a screenshot into the screenshot folder (when one is set). Closing
 // the window quits the application. Every event also reaches Input (Escape is the back key), but
 // while a text field has the focus the keyboard types into it (Backspace erases, Return and
 // Escape end the typing) and no key reaches the game.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,7 @@ private:
     void FollowTextFields();
     void HandleEvents();
     void FitView();
+    void ReportTextsOutside();
     void LogCamera(const class Camera& camera);
     // The synthetic fingers of the wheel's pinch and the right button's twist, one step a frame.
     void StepGestures();
@@ -87,7 +90,13 @@ private:
     std::function<void(const std::string&)> screenshotDone_;
     std::string screenshotFolder_;
     bool keyScreenshot_ = false;  // F12 was pressed: this frame is written
-    bool ownsLinkOpener_ = false;  // set the system's link opener (the loaded window library)
+    bool ownsLinkOpener_ = false;
+    std::set<std::string> textsOutside_;  // the texts already reported past the window's edge
+    struct OutsideText {
+        long x = 0, y = 0;
+        int frames = 0;
+    };
+    std::map<std::string, OutsideText> textsSettling_;  // across the edge in the last frame: where, for how many frames  // set the system's link opener (the loaded window library)
 };
 
 }  // namespace airport::engine

@@ -25,6 +25,9 @@ struct WindowSettings {
     int height = 720;
     std::string title = "Airport";
     std::string fontPath;  // a TrueType font; empty: the window's default
+    // The icon font the sprites' glyphs come from; empty: Debian's fonts-material-design-icons-iconfont.
+    // Without it the glyphs are drawn as placeholders (the window still opens).
+    std::string iconFontPath;
 };
 
 class IWindowBackend {

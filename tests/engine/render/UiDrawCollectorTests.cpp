@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteLooks.h"
 #include "engine/render/UiDrawCollector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -171,6 +172,105 @@ TEST(UiDrawCollector, LineBreaksSplitALabelIntoLines) {
         EXPECT_EQ(lines, c.lines) << c.text;
         Object::DestroyImmediate(scene.canvas);
     }
+}
+
+// With a table of looks, a named sprite draws its glyph, badge or plain fill; a name the table lacks
+// draws a placeholder and is noted once however often it is drawn; the names match whole, then by
+// their last path segment.
+TEST(UiDrawCollector, NamedSpritesTakeTheirLooksAndUnknownOnesArePlaceholdersNotedOnce) {
+    SpriteLook fuel;
+    fuel.glyph = 0xe546;
+    fuel.color = {240, 180, 50, 255};
+    SpriteLook logo;
+    logo.kind = SpriteLookKind::Badge;
+    logo.background = {30, 90, 200, 255};
+    logo.letters = "HZN";
+    SpriteLooks::Install({{"SP_Icon_Fuel", fuel}, {"SP_Logo_HZN", logo}, {"Frame", SpriteLook{SpriteLookKind::Fill}}});
+    Scene scene;
+    const auto image = [&](const char* name, const char* sprite, float x) {
+        GameObject* go = Box(name, scene.canvas->transform(), {x, 0}, {20, 20}, Color(1, 1, 1, 0.5f));
+        go->GetComponent<ui::Image>()->sprite = sprite;
+    };
+    image("Fuel", "Icons/SP_Icon_Fuel", 0);
+    image("Logo", "AirlinesLogo2L/SP_Logo_HZN", 20);
+    image("Frame", "Frame", 40);
+    image("Missing", "Icons/SP_Nowhere", 60);
+    image("MissingAgain", "Icons/SP_Nowhere", 80);
+    image("Plain", "", 100);
+    for (int frame = 0; frame < 2; ++frame) {
+        const DrawList list = scene.Collect();
+        ASSERT_EQ(list.uiRects.size(), 6u);
+        EXPECT_EQ(list.uiRects[0].glyph, 0xe546u);
+        EXPECT_EQ(list.uiRects[0].color, (DrawColor{240, 180, 50, 128}));  // the look's colour at the image's alpha
+        EXPECT_EQ(list.uiRects[1].letters, "HZN");
+        EXPECT_EQ(list.uiRects[1].color, (DrawColor{30, 90, 200, 128}));
+        for (int plain : {2, 5}) {
+            EXPECT_EQ(list.uiRects[plain].glyph, 0u);
+            EXPECT_FALSE(list.uiRects[plain].placeholder);
+            EXPECT_EQ(list.uiRects[plain].color, (DrawColor{255, 255, 255, 128}));
+        }
+        EXPECT_TRUE(list.uiRects[3].placeholder);
+        EXPECT_TRUE(list.uiRects[4].placeholder);
+    }
+    EXPECT_EQ(SpriteLooks::Unknown(), (std::vector<std::string>{"Icons/SP_Nowhere"}));
+}
+
+// Inline sprite tags take the table's glyph at the text's place: untinted in the look's colour,
+// tinted in the text's; by index or by name; a tag without an entry is a placeholder run. Without a
+// table the index tags stay the old squares and named ones are left out.
+TEST(UiDrawCollector, InlineSpriteTagsDrawTheirGlyphsInTheText) {
+    const auto runs = [](const std::string& text) {
+        Scene scene;
+        auto* label = GameObject::Create("Label", scene.canvas->transform());
+        At(label, {0, 0}, {200, 100});
+        auto* t = label->AddComponent<ui::Text>();
+        t->color = Color(0, 1, 0, 1);
+        t->SetText(text);
+        DrawList list = scene.Collect();
+        Object::DestroyImmediate(scene.canvas);
+        return list.uiTexts.at(0).runs;
+    };
+    const std::vector<DrawTextRun> before = runs("a<sprite=0>b<sprite name=\"coin\">");
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[1].sprite, 0);
+    EXPECT_EQ(before[1].glyph, 0u);
+
+    SpriteLook dollar;
+    dollar.glyph = 0xe227;
+    dollar.color = {10, 200, 10, 255};
+    SpriteLooks::Install({{"0", dollar}, {"coin", dollar}});
+    const std::vector<DrawTextRun> after = runs("1 <sprite=0> 2 <sprite=0 tint=1><sprite name=\"coin\"><sprite=7>");
+    ASSERT_EQ(after.size(), 6u);
+    EXPECT_EQ(after[1].glyph, 0xe227u);
+    EXPECT_EQ(after[1].color, (DrawColor{10, 200, 10, 255}));
+    EXPECT_EQ(after[3].glyph, 0xe227u);
+    EXPECT_EQ(after[3].color, (DrawColor{0, 255, 0, 255}));  // tinted: the text's colour
+    EXPECT_EQ(after[4].glyph, 0xe227u);
+    EXPECT_GE(after[4].sprite, 0);
+    EXPECT_TRUE(after[5].placeholder);
+    EXPECT_EQ(SpriteLooks::Unknown(), (std::vector<std::string>{"7"}));
+}
+
+// A text straddling the screen's edge is found; one inside, one wholly past the edge (a panel slid
+// out) and one whose mask keeps it inside are not.
+TEST(UiDrawCollector, TextsStraddlingTheScreensEdgeAreFound) {
+    Scene scene;
+    const auto label = [&](const char* words, Transform* parent, Vector2 at, Vector2 size) {
+        auto* go = GameObject::Create(words, parent);
+        At(go, at, size);
+        go->AddComponent<ui::Text>()->SetText(words);
+    };
+    label("inside", scene.canvas->transform(), {10, 10}, {50, 20});
+    label("across the right", scene.canvas->transform(), {180, 10}, {50, 20});
+    label("across the top", scene.canvas->transform(), {10, 90}, {50, 20});
+    label("slid out", scene.canvas->transform(), {-300, 10}, {50, 20});
+    GameObject* view = Box("View", scene.canvas->transform(), {150, 50}, {50, 40});
+    view->AddComponent<ui::RectMask2D>();
+    label("masked", view->transform(), {0, 0}, {100, 20});
+    const DrawList list = scene.Collect();
+    std::vector<std::string> found;
+    for (const DrawUiText* text : UiDrawCollector::TextsOutside(list, 200, 100)) found.push_back(UiDrawCollector::PlainText(*text));
+    EXPECT_EQ(found, (std::vector<std::string>{"across the right", "across the top"}));
 }
 
 }  // namespace ui_draw_collector_tests

@@ -61,6 +61,7 @@
 #include "game/data/config/PlayMissionKinds.h"
 #include "game/data/config/AirportWorthInfo.h"
 #include "game/data/config/PushNotificationInfo.h"
+#include "game/data/config/IconTable.h"
 #include "game/data/config/InterfaceConfigs.h"
 #include "game/data/config/DailyRewardsInfo.h"
 #include "game/data/config/SnowInfo.h"
@@ -254,6 +255,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<AircraftTimeSpreadConfig>("AircraftTimeSpreadConfig");
         Add<MicroMessageConfig>("MicroMessageConfig");
         Add<UISelectInfo>("UISelectInfo");
+        Add<IconTable>("IconTable");
         Add<AircraftPopupTimerStyle>("AircraftPopupTimerStyle");
         Add<DailyRewardsInfo>("DailyRewardsInfo");
         Add<AnalyticsInfo>("AnalyticsInfo");

@@ -72,6 +72,30 @@ Look LookOf(BuildableTemplateKind kind) {
     }
 }
 
+constexpr engine::Color kMarking{0.93f, 0.93f, 0.9f};
+constexpr engine::Color kTaxiLine{0.95f, 0.78f, 0.15f};
+constexpr engine::Color kRoof{0.45f, 0.43f, 0.42f};
+
+// The runway's paint, flat just over its surface along its long side (local x when it is the
+// wider one): the side stripes and, at each end, the threshold's bars. The centre stays bare.
+void AddRunwayMarkings(engine::GameObject& runway, float width, float depth, float height) {
+    const bool alongX = width >= depth;
+    const float length = alongX ? width : depth, breadth = alongX ? depth : width;
+    const float y = height + 0.02f;
+    const auto flat = [&](float along, float across, float alongSize, float acrossSize) {
+        const engine::Vector3 at = alongX ? engine::Vector3{along, y, across} : engine::Vector3{across, y, along};
+        const engine::Vector3 size = alongX ? engine::Vector3{alongSize, 0.04f, acrossSize} : engine::Vector3{acrossSize, 0.04f, alongSize};
+        StandInModels::AddBox(runway, "", at, size, kMarking);
+    };
+    for (const float side : {-1.0f, 1.0f}) flat(0.0f, side * (breadth * 0.5f - 1.5f), length - 4.0f, 0.9f);
+    const int bars = 6;
+    for (const float end : {-1.0f, 1.0f})
+        for (int i = 0; i < bars; ++i) {
+            const float across = (static_cast<float>(i) - (bars - 1) * 0.5f) * breadth * 0.7f / bars;
+            flat(end * (length * 0.5f - 12.0f), across, 16.0f, breadth * 0.06f);
+        }
+}
+
 // A strip from each base link to each of its next links out, in the taxiway's local space.
 void AddTaxiwayStrips(engine::GameObject& taxiway, const TaxiwayPoints& points) {
     std::unordered_map<std::string_view, const AuthoredTaxiwayLink*> base;
@@ -86,6 +110,8 @@ void AddTaxiwayStrips(engine::GameObject& taxiway, const TaxiwayPoints& points) 
             if (length < 0.01f) continue;
             engine::GameObject* strip = StandInModels::AddBox(taxiway, "", {(from.x + to.x) * 0.5f, 0.0f, (from.z + to.z) * 0.5f},
                                                               {kTaxiwayWidth, 0.1f, length + kTaxiwayWidth}, StandInModels::kTaxiway);
+            // Its yellow centre line, painted just over it.
+            StandInModels::AddBox(*strip, "", {0.0f, 0.55f, 0.0f}, {0.05f, 0.1f, 1.0f}, kTaxiLine);
             // Local +z along the strip: a turn of atan2(dx, dz) about the vertical axis.
             strip->transform()->SetLocalRotation(engine::Quaternion::Euler({0.0f, std::atan2(dx, dz) * 57.2957795f, 0.0f}));
         }
@@ -119,6 +145,10 @@ void StandInModels::ForBuildable(engine::GameObject& buildable, const BuildableC
     const Look look = LookOf(kind);
     const float width = static_cast<float>(configuration.Width()), depth = static_cast<float>(configuration.Depth());
     AddBox(buildable, configuration.Id(), {0.0f, look.height * 0.5f, 0.0f}, {width, look.height, depth}, look.color);
+    if (kind == BuildableTemplateKind::Runway) AddRunwayMarkings(buildable, width, depth, look.height);
+    // A building's roof: a darker slab a little inside its walls.
+    if (look.height >= kWindowMinHeight)
+        AddBox(buildable, "", {0.0f, look.height + 0.3f, 0.0f}, {width * 0.9f, 0.6f, depth * 0.9f}, kRoof);
     // The desk's agent types at a computer, the security and police agents check; the figure has
     // no body of its own yet: its animator records the animation it starts.
     if (kind == BuildableTemplateKind::CheckInDesk || kind == BuildableTemplateKind::SecurityGate || kind == BuildableTemplateKind::PoliceControl) {
@@ -145,5 +175,42 @@ void StandInModels::ForAircraft(engine::GameObject& aircraft) {
 void StandInModels::ForPassenger(engine::GameObject& passenger) { Paint(passenger, kCapsule, kPassenger); }
 
 void StandInModels::ForVehicle(engine::GameObject& vehicle) { AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 0.0f}, {2.5f, 2.0f, 6.0f}, kVehicle); }
+
+// Each service's vehicle in the same 2.5 by 6 metre footprint (its tap sphere's), its cab or body
+// in the vehicles' yellow and what it carries in a colour of its own, so its service reads from
+// above: the fuel truck's tank, the catering truck's box, the stair truck's steps, the pushback
+// tug's low body with its small cabin, the inspection car's roof and light bar.
+void StandInModels::ForVehicle(engine::GameObject& vehicle, VehicleType kind) {
+    const engine::Color tank{0.78f, 0.8f, 0.84f}, box{0.95f, 0.95f, 0.93f}, steps{0.55f, 0.57f, 0.62f};
+    const engine::Color glass{0.15f, 0.18f, 0.25f}, beacon{0.98f, 0.5f, 0.1f};
+    switch (kind) {
+    case VehicleType::FuelTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 2.1f}, {2.5f, 2.0f, 1.8f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.2f, -0.9f}, {2.2f, 1.8f, 4.0f}, tank);
+        return;
+    case VehicleType::CateringTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 2.1f}, {2.5f, 2.0f, 1.8f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.7f, -0.9f}, {2.5f, 2.6f, 4.0f}, box);
+        return;
+    case VehicleType::StairTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 1.0f, 2.1f}, {2.5f, 2.0f, 1.8f}, kVehicle);
+        for (int i = 0; i < 3; ++i) {
+            const float h = 1.0f + 0.9f * static_cast<float>(i);
+            AddBox(vehicle, "", {0.0f, h * 0.5f, 0.6f - 1.3f * static_cast<float>(i)}, {1.8f, h, 1.3f}, steps);
+        }
+        return;
+    case VehicleType::PushBackTruck:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 0.5f, 0.0f}, {2.8f, 1.0f, 5.0f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.4f, -1.6f}, {1.4f, 0.8f, 1.2f}, glass);
+        return;
+    case VehicleType::InspectionCar:
+        AddBox(vehicle, vehicle.Name(), {0.0f, 0.6f, 0.0f}, {2.2f, 1.2f, 4.6f}, kVehicle);
+        AddBox(vehicle, "", {0.0f, 1.5f, -0.3f}, {1.9f, 0.7f, 2.2f}, glass);
+        AddBox(vehicle, "", {0.0f, 1.95f, -0.3f}, {1.6f, 0.2f, 0.35f}, beacon);
+        return;
+    case VehicleType::None: break;
+    }
+    ForVehicle(vehicle);
+}
 
 }  // namespace airport

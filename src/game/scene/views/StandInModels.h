@@ -9,6 +9,7 @@
 
 #include "engine/Color.h"
 #include "engine/Vector3.h"
+#include "game/data/core/VehicleType.h"
 
 namespace airport::engine {
 class GameObject;
@@ -36,6 +37,8 @@ public:
     static void ForAircraft(engine::GameObject& aircraft);
     static void ForPassenger(engine::GameObject& passenger);
     static void ForVehicle(engine::GameObject& vehicle);
+    // A vehicle of that service's shape (None: the plain box).
+    static void ForVehicle(engine::GameObject& vehicle, VehicleType kind);
 
     // A child box of `size` (its centre at `localPosition`) in that colour. The window's debug
     // overlay writes the name; parts without a name of their own have none.

@@ -21,7 +21,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/aircraft/Aircraft.h"
 #include "game/screens/framework/UIPopupContainer.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/simulation/aircraft/AircraftPopupStatus.h"
 #include "game/simulation/aircraft/EngineAircraft.h"

@@ -16,7 +16,7 @@
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIAirlineItem.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/screens/kit/ElementCanvas.h"

@@ -29,7 +29,7 @@
 #include "game/screens/contracts/CollectContractRewardButton.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/UIAirlineItem.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
@@ -178,7 +178,10 @@ void UIAirlineProfile::FillRows(Tab tab, const std::vector<std::string>& values)
 void UIAirlineProfile::RefreshHeader(const PlayerAirlineRow& record) {
     const Airline* airline = record.Airline() ? record.Airline() : GameData::GetAirline(record.AirlineId());
     if (_parts._name) _parts._name->SetText(airline ? airline->BaseName() : record.AirlineId());
-    if (_parts._logo && airline) _parts._logo->color = airline->GetAirlineColor();
+    if (_parts._logo && airline) {
+        _parts._logo->color = airline->GetAirlineColor();
+        _parts._logo->sprite = airline->SpriteLargeId();
+    }
     if (_parts._hauls) _parts._hauls->SetText(airline ? UIAirlineItem::HaulsText(*airline) : std::string());
     if (_parts._relationship) {
         std::string text = Localization::Translate("Menus/AirlineList/Relationship");

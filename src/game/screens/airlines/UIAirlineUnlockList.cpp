@@ -44,7 +44,7 @@
 #include "game/services/tutorial/FunnelManager.h"
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/Tweening.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 
 namespace airport {
 namespace {
@@ -131,10 +131,13 @@ void AddSharedParts(UIAirlineUnlockItem& item, GameObject& root) {
     item._favorite = favorite->AddComponent<engine::ui::Toggle>();
     GameObject* mark = GameObject::Create("Mark", favorite->transform());
     Place(mark, {0.5f, 0.5f}, {0, 0}, {18, 18});
-    item._favorite->SetGraphic(AddImage(mark, Colors::YellowColor, false));
+    engine::ui::Image* star = AddImage(mark, Colors::YellowColor, false);
+    star->sprite = "Icons/SP_Icon_Favorite";
+    item._favorite->SetGraphic(star);
     GameObject* haul = GameObject::Create("HaulType", root.transform());
     Place(haul, {0, 1}, {320, -12}, {22, 22});
     item._haulType = AddImage(haul, kButton, false);
+    item._haulType->sprite = "Icons/SP_Icon_Airlines";
 }
 
 std::string CostText(const Airline& airline) {
@@ -538,7 +541,7 @@ engine::Prefab LockedTemplate() {
         AddImage(unlockPanel, {0.1f, 0.12f, 0.18f, 1}, true);
         GameObject* lock = GameObject::Create("Lock", main->transform());
         Place(lock, {0, 1}, {360, -12}, {22, 22});
-        AddImage(lock, {0.6f, 0.6f, 0.6f, 1}, false);
+        AddImage(lock, {0.6f, 0.6f, 0.6f, 1}, false)->sprite = "Icons/SP_Icon_Lock";
         GameObject* trail = GameObject::Create("Trail", main->transform());
         Place(trail, {1, 0}, {-10, 8}, {170, 4});
         AddImage(trail, Colors::HighlightYellow, false);
@@ -585,6 +588,8 @@ engine::Prefab UnlockedTemplate() {
         GameObject* arrow = GameObject::Create("RelationshipArrow", root.transform());
         Place(arrow, {0, 1}, {230, -46}, {18, 18});
         item->_relationshipArrow = AddImage(arrow, Colors::PositiveValue, false);
+        // Turned half round and recoloured when the relationship fell: the glyph takes its image's colour.
+        item->_relationshipArrow->sprite = "Icons/SP_Icon_RelationshipArrow";
         item->_rank = AddLabel(root.transform(), "Rank", {12, -76}, {200, 24}, "");
         GameObject* pass = AddButton(root.transform(), "OpenAirlinePass", {1, 0}, {-10, 14}, {170, 40}, "Airline pass");
         GameObject* details = AddButton(root.transform(), "OpenDetails", {1, 0}, {-190, 14}, {120, 40}, "Details");

@@ -21,7 +21,7 @@
 #include "game/screens/buildables/ServicePopupsUi.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/RewardedAdButtons.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {

@@ -12,7 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
 #include "game/screens/kit/PressWidgets.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/buildables/AssignCounter.h"
 #include "game/screens/buildables/ServicePopupContents.h"
 #include "game/screens/buildables/TruckAssignmentSection.h"

@@ -14,7 +14,7 @@
 #include "game/screens/buildables/ServicePopupsUi.h"
 #include "game/screens/buildables/VehicleDepotPopupInfo.h"
 #include "game/screens/kit/PressWidgets.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/recycler/RecyclerLayout.h"
 #include "game/screens/kit/recycler/RecyclerView.h"
 #include "platform/localization/Localization.h"

@@ -20,7 +20,7 @@
 #include "game/scene/buildables/management/Worksite.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/screens/buildables/EquipmentPopupInfoContainer.h"
-#include "game/screens/builder/BuilderUiParts.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "platform/localization/Localization.h"

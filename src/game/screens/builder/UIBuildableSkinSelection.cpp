@@ -26,7 +26,7 @@
 #include "game/data/core/StackTraces.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/buildables/core/Buildable.h"
-#include "game/screens/builder/BuilderUiParts.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/builder/UIBuilderItem.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/services/airlines/SkinExtensions.h"

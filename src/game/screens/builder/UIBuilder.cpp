@@ -55,7 +55,7 @@
 #include "game/simulation/core/GameEngine.h"
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/UserInterfaceUtils.h"
 #include "game/screens/kit/recycler/RecyclerLayout.h"
 #include "game/screens/kit/recycler/RecyclerView.h"

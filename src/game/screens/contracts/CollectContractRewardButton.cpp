@@ -10,7 +10,7 @@
 #include "game/data/tinkerholt/Numbers.h"
 #include "game/data/tinkerholt/Strings.h"
 #include "game/save/rows/PlayerContractRow.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractState.h"
 #include "game/services/airlines/ContractStatus.h"

@@ -22,7 +22,7 @@
 #include "game/screens/contracts/UIContractShop.h"
 #include "game/screens/hud/MicroMessages.h"
 #include "game/screens/planning/UIPlanningManager.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/progression/FinancialOperation.h"

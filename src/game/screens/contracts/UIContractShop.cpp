@@ -44,7 +44,7 @@
 #include "game/services/tutorial/FunnelManager.h"
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/save/usersave/ContractRegistry.h"
 
 namespace airport {

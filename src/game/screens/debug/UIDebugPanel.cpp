@@ -30,7 +30,7 @@
 #include "game/screens/debug/DebugSaveActions.h"
 #include "game/screens/debug/UIInventoryDebug.h"
 #include "game/screens/hud/RunningGameUi.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 
 namespace airport {
 namespace {

@@ -20,7 +20,7 @@
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/ui/UIManager.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"

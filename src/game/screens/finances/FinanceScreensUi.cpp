@@ -19,7 +19,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/finances/FinanceScreens.h"
 #include "game/screens/framework/WindowLayout.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 

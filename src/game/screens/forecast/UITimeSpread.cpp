@@ -27,7 +27,7 @@
 #include "game/screens/forecast/UITimeline.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/ElementCanvas.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/simulation/aircraft/EngineRamp.h"
 #include "game/simulation/airside/EngineRunway.h"
 #include "game/simulation/airside/EngineTaxiway.h"

@@ -9,7 +9,7 @@
 #include "game/data/config/AircraftModel.h"
 #include "game/data/core/Colors.h"
 #include "game/scene/views/hangar/PlaneHangarScene.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/airlines/AircraftModelExtensions.h"
 
 namespace airport {

@@ -31,7 +31,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/hangar/PlaneHangarScene.h"
 #include "game/screens/hangar/PlaneHangarAircraftList.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/recycler/RecyclerLayout.h"
 #include "game/screens/kit/recycler/RecyclerView.h"
 #include "game/services/airlines/AircraftModelExtensions.h"

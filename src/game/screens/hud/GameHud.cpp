@@ -7,6 +7,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/DeveloperView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -64,6 +65,13 @@ void Follow(engine::ui::Text* label, const rx::IReadOnlyReactiveProperty<T>& sou
 
 GameHud* GameHud::Instance() { return g_instance; }
 
+// The status bar repeats what the HUD's strip shows (the balance, the level) beside figures for
+// developers: drawn only while the window's debug overlay (F1) is on. Its labels keep following
+// their values meanwhile; only its group's alpha changes.
+void GameHudStatusBar::LateUpdate() {
+    if (group) group->alpha = engine::DeveloperView::On() ? 1.0f : 0.0f;
+}
+
 GameHud* GameHud::CreateInScene(const MicroUIConfig* config) {
     GameObject* root = GameObject::Create("GameHud");
     auto* rootRect = root->AddComponent<RectTransform>();
@@ -81,6 +89,10 @@ GameHud* GameHud::CreateInScene(const MicroUIConfig* config) {
     barRect->pivot = {0.5f, 1};
     barRect->sizeDelta = {0, kBarHeight};
     bar->AddComponent<engine::ui::Image>()->color = kBarColor;
+    auto* barGroup = bar->AddComponent<engine::ui::CanvasGroup>();
+    barGroup->blocksRaycasts = false;
+    barGroup->alpha = engine::DeveloperView::On() ? 1.0f : 0.0f;
+    bar->AddComponent<GameHudStatusBar>()->group = barGroup;
 
     // The currency bar: the dollar balance behind its sprite.
     hud->balance_ = Label(bar->transform(), "Balance", kBalanceLeft, kTextTop, kBalanceWidth);

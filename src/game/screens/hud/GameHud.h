@@ -1,5 +1,6 @@
 #pragma once
-// The HUD over the running game: a top bar with the dollar balance, the player's level, the game
+// The HUD over the running game: a top bar (the debug status bar, drawn only with the window's
+// debug overlay, F1) with the dollar balance, the player's level, the game
 // time, the passengers and the satisfaction; the dollars' micro-information panel under the
 // balance; the micro message toast. A UI tree like the screens' (canvas, images, texts), so the
 // window draws it and tests read it headless. Stand-in shapes until the designers' artwork exists.
@@ -7,6 +8,7 @@
 
 namespace airport {
 namespace engine::ui {
+class CanvasGroup;
 class Text;
 }
 
@@ -14,6 +16,15 @@ class MicroInformationUI;
 class MicroMessageUI;
 class MicroUIConfig;
 class TimeDisplay;
+
+// The top bar's visibility: on only with the window's debug overlay (F1).
+class GameHudStatusBar : public engine::MonoBehaviour {
+public:
+    engine::ui::CanvasGroup* group = nullptr;
+
+protected:
+    void LateUpdate() override;
+};
 
 class GameHud : public engine::MonoBehaviour {
 public:

@@ -13,7 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/ManagementListToggle.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {

@@ -36,7 +36,7 @@
 #include "game/services/startup/InGameLoading.h"
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 
 namespace airport {
 namespace {

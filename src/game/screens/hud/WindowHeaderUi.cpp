@@ -11,7 +11,7 @@
 #include "game/screens/framework/UIWindow.h"
 #include "game/screens/framework/UIWindowContainer.h"
 #include "game/screens/framework/UIWindowHeader.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
 
 namespace airport::WindowHeaderUi {

@@ -66,7 +66,11 @@ void UIAirlineItem::Refresh() {
     using Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator;
     const Airline* airline = _record->Airline();
     SetText(_parts._name, airline ? airline->BaseName() : _record->AirlineId());
-    if (_parts._logo && airline) _parts._logo->color = airline->GetAirlineColor();
+    if (_parts._logo && airline) {
+        // The logo's sprite draws the airline's badge (its colour and letters); the colour stays for a pack without one.
+        _parts._logo->color = airline->GetAirlineColor();
+        _parts._logo->sprite = airline->SpriteId();
+    }
     SetText(_parts._hauls, airline ? HaulsText(*airline) : std::string());
     SetText(_parts._relationship, With("Menus/AirlineList/Relationship", std::to_string(_record->Relationship())));
     SetText(_parts._contracts, ContractsText(*_record));

@@ -29,7 +29,7 @@
 #include "game/screens/kit/ScrollList.h"
 #include "game/screens/maintenance/MaintenanceItems.h"
 #include "game/screens/maintenance/MaintenanceWindows.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/tutorial/FunnelUIComponent.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"

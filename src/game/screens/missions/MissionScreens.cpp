@@ -29,7 +29,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/progression/RewardDisplays.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/liveops/LiveEvent.h"
 #include "game/services/liveops/LiveEventManager.h"
 #include "game/services/progression/MissionManager.h"

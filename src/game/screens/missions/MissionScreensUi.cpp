@@ -18,7 +18,7 @@
 #include "game/screens/kit/ScrollList.h"
 #include "game/screens/missions/MissionScreens.h"
 #include "game/screens/progression/RewardDisplays.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"
 

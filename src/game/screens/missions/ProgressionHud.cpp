@@ -17,7 +17,7 @@
 #include "game/screens/missions/MissionBadges.h"
 #include "game/screens/progression/CurrencyDisplay.h"
 #include "game/screens/progression/LevelUpPopup.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/queuing/SimulatorGDScene.h"
 #include "game/services/liveops/LiveEventManager.h"
 #include "game/services/progression/Currency.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/data/jsontoui/Logs.h"
 #include "game/data/tinkerholt/ModelHolder.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/news/JsonToUiModels.h"
 #include "game/screens/news/JsonToUiViews.h"
 

@@ -8,7 +8,7 @@
 #include "game/data/core/WebAddressRule.h"
 #include "game/data/jsontoui/TrellisanParser.h"
 #include "game/data/kilnor/LogBuilder.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/news/Instantiator.h"
 #include "game/services/liveops/news/WordOfDayConstants.h"
 #include "game/services/liveops/news/WordOfDayPageData.h"

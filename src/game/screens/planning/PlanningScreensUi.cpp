@@ -22,7 +22,7 @@
 #include "game/screens/planning/PlanningAudioController.h"
 #include "game/screens/planning/UIPlanningManager.h"
 #include "game/screens/planning/UIPlanningSlot.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/simulation/scoring/FlightPenaltyComputer.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"

@@ -59,7 +59,7 @@ public:
     static constexpr const char* kCouponFunction = "CouponRedeem";
     static constexpr const char* kCouponParameter = "code";
     static constexpr const char* kUniqueIdText = "TBD";
-    static constexpr const char* kXpSpriteTag = "<sprite=12, tint>";
+    static constexpr const char* kXpSpriteTag = "<sprite=12 tint=1>";
 
     struct Parts {
         engine::ui::InputField* _playerInfoNameInput = nullptr;

@@ -17,7 +17,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/WindowLayout.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/profile/PlayerProfile.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "platform/localization/Localization.h"

@@ -24,7 +24,7 @@
 #include "game/scene/views/ambience/LevelUpPopupAnimation.h"
 #include "game/scene/views/audio/StudioEventEmitter.h"
 #include "game/screens/progression/RewardDisplays.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/tutorial/FunnelManager.h"

@@ -14,7 +14,7 @@
 #include "game/data/core/GameData.h"
 #include "game/data/core/Sprite.h"
 #include "game/data/core/SpriteAtlas.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {

@@ -4,7 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/queuing/ResultTexts.h"
 #include "game/screens/queuing/SimulatorShapes.h"
 

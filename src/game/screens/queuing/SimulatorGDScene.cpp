@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/config/AircraftModel.h"
 #include "game/data/config/ContentPack.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/queuing/SimulationResultsDisplays.h"
 #include "game/screens/queuing/SimulatorInputs.h"
 #include "game/screens/queuing/SimulatorShapes.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/screens/kit/ScrollList.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/queuing/SimulatorInputs.h"
 
 namespace airport::Pellumbra::GDView::shapes {

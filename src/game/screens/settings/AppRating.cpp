@@ -16,7 +16,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/ApplicationUtils.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/progression/LevelUpPopup.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/tutorial/FunnelManager.h"

@@ -15,7 +15,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/screens/framework/UIWindowHeader.h"
 #include "game/screens/kit/AutoScroll.h"
-#include "game/screens/progression/StandInShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
 #include "rx/Disposable.h"
 

@@ -44,7 +44,7 @@
 #include "platform/backend/BackendClient.h"
 #include "platform/localization/Localization.h"
 #include "platform/signin/GameCenter.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/settings/CreditsScreen.h"
 
 namespace airport {

@@ -145,7 +145,7 @@ TEST_F(Profile, ThePlayerPanelShowsTheLevelItsExperienceAndTheLicences) {
     EXPECT_EQ(Text(P()._playerInfoLevelBadge), "2");
     EXPECT_EQ(Text(P()._playerInfoUniqueId), "TBD");
     EXPECT_EQ(Text(P()._playerInfoLevel), "Level 2");
-    EXPECT_EQ(Text(P()._playerInfoXp), "1,234 / 2,500<sprite=12, tint>");
+    EXPECT_EQ(Text(P()._playerInfoXp), "1,234 / 2,500<sprite=12 tint=1>");
     EXPECT_FLOAT_EQ(P()._playerInfoXpSlider->value(), 1234.0f / 2500.0f);
     // The starting airport's airlines fly short haul only: the medium licence is not held.
     EXPECT_EQ(P()._shortHaulLicense->contourImage->color, kGreen);

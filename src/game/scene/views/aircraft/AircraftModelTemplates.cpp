@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -80,11 +81,39 @@ void Build(engine::GameObject& root, const IAircraftModel& model) {
     // selectable on the hit's parent, the aircraft's own object.
     engine::GameObject* visualObject = &root;
     auto* visual = visualObject->AddComponent<AircraftVisual>();
-    visual->_aircraftMeshRenderers = {
-        Part(*visualObject, model.Name(), {0.0f, body * 0.5f + 1.0f, 0.0f}, {body, body, length}, color),
-        Part(*visualObject, "", {0.0f, body * 0.4f + 1.0f, length * 0.05f}, {span, 1.0f, length * 0.16f}, color),
-        Part(*visualObject, "", {0.0f, body * 0.5f + 1.0f, -length * 0.42f}, {span * 0.35f, 1.0f, length * 0.08f}, color),
+    // A low-poly aircraft from the model's length: the fuselage, fin, swept wings and tailplane in
+    // the livery's colour (the livery repaints them), the engines under the wings and the cockpit's
+    // windows dark, so it reads as an aircraft from the camera's height.
+    const float belly = 1.0f, centre = body * 0.5f + belly;
+    const float chord = length * 0.16f, sweep = 22.0f;
+    // The livery paints the wings and tailplane too: in the hangar's dim light a grey of their own
+    // sank into the floor's.
+    std::vector<engine::MeshRenderer*> painted;
+    const auto swept = [&](std::string name, float x, float z, engine::Vector3 size, float turn, engine::Color paint) {
+        engine::GameObject* part = StandInModels::AddBox(*visualObject, name, {x, centre - body * 0.1f, z}, size, paint);
+        part->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, turn, 0.0f));
+        painted.push_back(part->GetComponent<engine::MeshRenderer>());
+        return part;
     };
+    const float wingHalf = span * 0.5f;
+    for (const float side : {-1.0f, 1.0f}) {
+        // Each wing's box from the fuselage's side out, turned back by the sweep about the vertical.
+        swept("", side * wingHalf * 0.5f, length * 0.05f - wingHalf * 0.5f * 0.4f, {wingHalf, 0.8f, chord}, side * sweep, color);
+        swept("", side * span * 0.09f, -length * 0.43f, {span * 0.18f, 0.6f, length * 0.07f}, side * sweep * 1.3f, color);
+        const int engines = length >= 60.0f ? 2 : 1;  // a side: long airliners carry four
+        for (int i = 0; i < engines; ++i) {
+            const float out = wingHalf * (engines == 2 ? 0.35f + 0.3f * static_cast<float>(i) : 0.4f);
+            StandInModels::AddBox(*visualObject, "", {side * out, belly + body * 0.15f, length * 0.05f + length * 0.06f - out * 0.4f},
+                                  {body * 0.45f, body * 0.45f, length * 0.12f}, AircraftModelTemplates::kEngines);
+        }
+    }
+    StandInModels::AddBox(*visualObject, "", {0.0f, centre + body * 0.4f, length * 0.43f}, {body * 0.8f, body * 0.5f, length * 0.06f},
+                          AircraftModelTemplates::kCockpit);
+    visual->_aircraftMeshRenderers = {
+        Part(*visualObject, model.Name(), {0.0f, centre, 0.0f}, {body, body, length}, color),
+        Part(*visualObject, "", {0.0f, centre + body * 0.9f, -length * 0.42f}, {0.6f, body * 1.6f, length * 0.12f}, color),
+    };
+    visual->_aircraftMeshRenderers.insert(visual->_aircraftMeshRenderers.end(), painted.begin(), painted.end());
     Box(*visualObject, {0.0f, body * 0.5f + 1.0f, 0.0f}, {body, body, length});
     Box(*visualObject, {0.0f, body * 0.4f + 1.0f, length * 0.05f}, {span, 1.0f, length * 0.16f});
     view->_aircraftVisual = visual;
@@ -137,6 +166,8 @@ const engine::Color AircraftModelTemplates::kTaxiLights{1.0f, 0.85f, 0.45f};
 const engine::Color AircraftModelTemplates::kPositionLights{0.1f, 0.95f, 0.25f};
 const engine::Color AircraftModelTemplates::kAnticollisionLights{1.0f, 0.1f, 0.1f};
 const engine::Color AircraftModelTemplates::kStrobeLights{0.85f, 0.9f, 1.0f};
+const engine::Color AircraftModelTemplates::kEngines{0.28f, 0.3f, 0.34f};
+const engine::Color AircraftModelTemplates::kCockpit{0.12f, 0.16f, 0.24f};
 
 const engine::Prefab& AircraftModelTemplates::For(const IAircraftModel& model) {
     const std::string name = model.AircraftAssetReference().empty() ? "aircraft/" + model.Name() : model.AircraftAssetReference();

@@ -19,6 +19,9 @@ public:
     static const engine::Color kPositionLights;
     static const engine::Color kAnticollisionLights;
     static const engine::Color kStrobeLights;
+    // The parts the livery does not paint.
+    static const engine::Color kEngines;
+    static const engine::Color kCockpit;
     // Where a model without a catering door says so: catering trucks then only draw their line.
     static constexpr float kNoCateringX = 12.2f, kNoCateringY = 0.0f, kNoCateringZ = 15.0f;
 

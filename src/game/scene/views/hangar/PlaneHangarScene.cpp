@@ -61,7 +61,9 @@ void BuildScene(engine::Scene scene) {
     const Vector3 center = Center();
     GameObject* root = GameObject::Create("PlaneHangar");
     root->transform()->SetPosition(center);
-    Box("Floor", root->transform(), {0, -0.5f, 0}, {240, 1, 240}, {0.32f, 0.33f, 0.36f, 1});
+    // Under a metre thick, so the window draws it flat, under everything on it (a standing floor's
+    // top, nearer the camera than the model's wingtips, was drawn over them).
+    Box("Floor", root->transform(), {0, -0.25f, 0}, {240, 0.5f, 240}, {0.32f, 0.33f, 0.36f, 1});
     Box("Stand", root->transform(), {0, 0.25f, 0}, {60, 0.5f, 60}, {0.55f, 0.56f, 0.6f, 1});
     GameObject* stand = GameObject::Create("AircraftPosition", root->transform());
     stand->transform()->SetLocalPosition({0, 0.5f, 0});

@@ -13,6 +13,7 @@ public:
 
 protected:
     void AddParts() override { VehicleParts::AddCateringTruckParts(*gameObject()); }
+    airport::VehicleType ModelKind() const override { return airport::VehicleType::CateringTruck; }
 };
 
 }  // namespace airport

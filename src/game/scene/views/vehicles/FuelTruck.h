@@ -13,6 +13,7 @@ public:
 
 protected:
     void AddParts() override { VehicleParts::AddFuelTruckParts(*gameObject()); }
+    airport::VehicleType ModelKind() const override { return airport::VehicleType::FuelTruck; }
 };
 
 }  // namespace airport

@@ -13,6 +13,7 @@ public:
 
 protected:
     void AddParts() override { VehicleParts::AddInspectionCarParts(*gameObject()); }
+    airport::VehicleType ModelKind() const override { return airport::VehicleType::InspectionCar; }
 };
 
 }  // namespace airport

@@ -19,6 +19,7 @@ public:
 
 protected:
     void AddParts() override { VehicleParts::AddPushbackTruckParts(*gameObject()); }
+    airport::VehicleType ModelKind() const override { return airport::VehicleType::PushBackTruck; }
     void Awake() override {
         Vehicle::Awake();
         _pushbackAnimation = GetComponent<PushbackAnimation>();

@@ -20,6 +20,7 @@ public:
 
 protected:
     void AddParts() override { VehicleParts::AddStairTruckParts(*gameObject()); }
+    airport::VehicleType ModelKind() const override { return airport::VehicleType::StairTruck; }
 };
 
 }  // namespace airport

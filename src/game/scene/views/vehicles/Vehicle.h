@@ -78,9 +78,11 @@ public:
 protected:
     // The kind's parts (VehicleParts), before the manager is looked up.
     virtual void AddParts() = 0;
+    // The service whose shape the vehicle takes (its twin is not known yet when it wakes).
+    virtual airport::VehicleType ModelKind() const { return airport::VehicleType::None; }
     void Awake() override {
         AddParts();
-        StandInModels::ForVehicle(*gameObject());
+        StandInModels::ForVehicle(*gameObject(), ModelKind());
         _vehicleAnimatorManager = GetComponent<VehicleAnimatorManager>();
         // Tapped through its sphere, which covers its body.
         _selectable = GetComponent<FocusableObject>();
