@@ -329,7 +329,7 @@ TEST_F(Profile, AGrantedCouponShowsItsBundleAndOneTheShopLacksIsReportedWithoutA
     EXPECT_FALSE(InGameLoading::InProgress().Value());
     ASSERT_EQ(platform::CrashReporter::Reports().size(), reports + 1);
     EXPECT_NE(platform::CrashReporter::Reports().back().message.find("retired"), std::string::npos);
-    EXPECT_EQ(UIManager::PendingStorePurchaseDonePopup()->text, "You received Starter pack") << "no new popup";
+    EXPECT_EQ(UIManager::PendingStorePurchaseDonePopup()->text, "You received Starter <\u200bb>pack<\u200b/b>") << "no new popup";
     bool logged = false;
     for (const std::string& line : log.Messages(engine::LogType::Log))
         logged |= line.find("coupon_code_successful") != std::string::npos && line.find("(bundle_id, retired)") != std::string::npos;
