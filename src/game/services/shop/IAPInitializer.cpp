@@ -43,7 +43,7 @@ void IAPInitializer::Awake() {
 }
 
 void IAPInitializer::OnInitSuccess() {
-    engine::Debug::Log(kInitialized);
+    engine::Debug::LogVerbose(kInitialized);  // a start-up detail: the log stays quiet as services come
     BundlesList::RemoveIncorrectIAPBundles();
     _tied.Add(QuenbyIAP::IAPManager::PendingTransactions().Subscribe([](const QuenbyIAP::TransactionPtr& transaction) {
         PostInformationScheduler::Instance().Register([transaction] { return PendingTransactionFeedback(transaction); },

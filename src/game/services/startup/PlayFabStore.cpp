@@ -131,7 +131,7 @@ rx::Observable<PlayFabBundles> PlayFabStore::GetAvailableBundles() {
 }
 
 rx::Observable<rx::Unit> PlayFabStore::UpdateStoreFromPlayFab(PlayerSegments& segments) {
-    engine::Debug::Log(Log("UpdateStoreFromPlayFab"));
+    engine::Debug::LogVerbose(Log("UpdateStoreFromPlayFab"));
     auto segmentList = rx::Observable<PlayerSegments::List>(segments.ListProperty()).Where([](const PlayerSegments::List& list) { return list.has_value(); });
     auto liveEvents = rx::Observable<bool>(GameInitializationStatus::LiveEventFetched()).Where([](bool fetched) { return fetched; });
     return rx::CombineLatest(GetAvailableBundles(), segmentList, liveEvents)
@@ -142,7 +142,7 @@ rx::Observable<rx::Unit> PlayFabStore::UpdateStoreFromPlayFab(PlayerSegments& se
 }
 
 void PlayFabStore::OnUpdateSuccess(const PlayFabBundles& bundles, const std::optional<std::vector<PlayerSegment>>& playerSegments) {
-    engine::Debug::Log(Log("Update successful!"));
+    engine::Debug::LogVerbose(Log("Update successful!"));
     S().bundles = bundles;
     S().segmentIds.clear();
     if (playerSegments)

@@ -68,13 +68,15 @@ TEST(PurchasePackageLog, TheThresholdTableAndThePrefix) {
     const Case cases[] = {{LoggingLevel::ERROR, LoggingLevel::ERROR, true},  {LoggingLevel::ERROR, LoggingLevel::WARN, false},
                           {LoggingLevel::OFF, LoggingLevel::FATAL, false},   {LoggingLevel::VERBOSE, LoggingLevel::VERBOSE, true},
                           {LoggingLevel::INFO, LoggingLevel::VERBOSE, false}, {LoggingLevel::WARN, LoggingLevel::FATAL, true}};
+    engine::Debug::SetMinimumLevel(engine::LogType::Verbose);
     for (const Case& c : cases) {
         engine::LogCapture log;
         IAPManager::Configuration().LoggingLevel = c.threshold;
         IAPManager::Log("hello", c.message);
         const engine::LogType type = static_cast<int>(c.message) < 11   ? engine::LogType::Error
                                      : static_cast<int>(c.message) <= 15 ? engine::LogType::Warning
-                                                                         : engine::LogType::Log;
+                                     : static_cast<int>(c.message) <= 20 ? engine::LogType::Log
+                                                                         : engine::LogType::Verbose;
         EXPECT_EQ(log.Contains(type, "IAP: hello"), c.written) << static_cast<int>(c.threshold) << " " << static_cast<int>(c.message);
     }
     engine::LogCapture log;
@@ -117,6 +119,7 @@ TEST_F(PurchasePackage, AStoreThatNeverAnswersFailsAfterThreeAttemptsOfEighteenS
 }
 
 TEST_F(PurchasePackage, NoStoreAccountFailsOnceWithoutAnotherAttempt) {
+    engine::Debug::SetMinimumLevel(engine::LogType::Verbose);
     engine::LogCapture log;
     IAPManager::Configuration().LoggingLevel = LoggingLevel::VERBOSE;
     Billing::QueueInitializationAnswer(Billing::InitAnswer::AndroidDisconnected);
@@ -125,7 +128,7 @@ TEST_F(PurchasePackage, NoStoreAccountFailsOnceWithoutAnotherAttempt) {
     ASSERT_TRUE(init_->error);
     EXPECT_EQ(ReasonOf(init_->error), InitializationFailureReason::NoGooglePlayAccount);
     int starts = 0;
-    for (const std::string& line : log.Messages(engine::LogType::Log)) starts += line.rfind("IAP: Store plugin initialization starts", 0) == 0;
+    for (const std::string& line : log.Messages(engine::LogType::Verbose)) starts += line.rfind("IAP: Store plugin initialization starts", 0) == 0;
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(IAPManager::IsInitialized().Value());
 }

@@ -41,6 +41,7 @@ TEST(PurchaseCatalogue, OneConsumableProductPerRealMoneyBundle) {
 }
 
 TEST(PurchaseStartUp, StartsOnceTheStoreIsInAndQueuesPendingPurchases) {
+    engine::Debug::SetMinimumLevel(engine::LogType::Verbose);  // its start-up line is verbose
     engine::LogCapture log;
     PlayFabStore::InstallShopHooks();
     Billing::AddPending({"gems_1", "T-1"});
@@ -56,7 +57,7 @@ TEST(PurchaseStartUp, StartsOnceTheStoreIsInAndQueuesPendingPurchases) {
     // Nothing sold: the bundle added after the update is not a product.
     EXPECT_TRUE(QuenbyIAP::IAPManager::IsInitialized().Value());
     EXPECT_TRUE(GameInitializationStatus::IAPInitialized().Value());
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[IAP] IAP Manager successfully initialized"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Verbose, "[IAP] IAP Manager successfully initialized"));
     EXPECT_EQ(PostInformationScheduler::Instance().Count(), 0u);
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Store] Pending purchase T-1 is of gems_1, a product the game does not sell now: it stays pending"));
     EXPECT_EQ(Billing::Pending().size(), 2u);

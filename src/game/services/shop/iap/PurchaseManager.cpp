@@ -389,8 +389,11 @@ void IAPManager::Log(const std::string& text, LoggingLevel level) {
         engine::Debug::LogError(message);
     } else if (value <= 15) {
         engine::Debug::LogWarning(message);
-    } else {
+    } else if (value <= 20) {
         engine::Debug::Log(message);
+    } else {
+        // The verbose details go to the game's verbose log: the terminal stays quiet by default.
+        engine::Debug::LogVerbose(message);
     }
 }
 
