@@ -95,6 +95,7 @@
 #include "game/services/startup/PlayFabManager.h"
 #include "game/services/startup/PlayFabStore.h"
 #include "platform/backend/BackendClient.h"
+#include "platform/backend/BackendServer.h"
 #include "platform/backend/BackendTransport.h"
 #include "game/services/startup/RemoteConfigManager.h"
 #include "game/simulation/core/LightSimulation.h"
@@ -980,6 +981,24 @@ int main(int argc, char** argv) {
     TerminalFloor::SetMeshCacheFile((dataPath / "terminal-navmesh.cache").string());
     if (window) window->SetScreenshotFolder(dataPath.string());
     engine::Application::SetContentPath(contentPath.string());
+    // Without --backend the in-process backend serves the pack's title (catalogue, coupons, ...).
+    if (backendUrl.empty()) {
+        const fs::path titlePath = contentPath / "backend" / "title.json";
+        std::string title;
+        if (fs::exists(titlePath, ec)) {
+            std::ifstream file(titlePath, std::ios::binary);
+            std::stringstream text;
+            text << file.rdbuf();
+            title = text.str();
+        }
+        try {
+            platform::BackendClient::SetTransport(
+                std::make_shared<platform::InProcessTransport>(std::make_shared<platform::BackendServer>(":memory:", title)));
+        } catch (const std::exception& e) {
+            std::cerr << "airport: the content pack's backend title " << titlePath.string() << " cannot be served: " << e.what() << "\n";
+            return kExitStartFailed;
+        }
+    }
     // Downloaded bundles stay in the data folder's content cache, checked again at their first use.
     if (!contentUrl.empty())
         ContentRuntimeConfig::SetContentSystem(

@@ -2,7 +2,7 @@
 // over HTTP (BackendHttpServer), for the game's --backend URL.
 //   airport_backend [--port N] [--host ADDRESS] [--data FILE | --store postgresql://USER@HOST:PORT/DB]
 //                   [--title FILE] [--secret-file FILE] [--pool N] [--content-dir DIR]
-//                   [--max-per-address N] [--request-seconds S] [--no-local-signin]
+//                   [--max-per-address N] [--request-seconds S] [--no-local-signin] [--no-local-store]
 // --port 0 takes a free port; the first line printed is "Listening on http://HOST:PORT". It
 // listens on 127.0.0.1 unless --host says otherwise, keeps its accounts in the SQLite file --data
 // (created when missing; in memory without it) or in the PostgreSQL (or CockroachDB) database of
@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     app.add_option("--max-per-address", http.maxConnectionsPerAddress, "Connections one address may hold")->check(CLI::Range(1, 100000))->capture_default_str();
     app.add_option("--request-seconds", requestSeconds, "Time a request has for its headers and body")->check(CLI::Range(0.1, 3600.0))->capture_default_str();
     app.add_flag("--no-local-signin", noLocalSignIn, "Hand out no local sign-in tokens (a deployment with real platform sign-ins)");
+    bool noLocalStore = false;
+    app.add_flag("--no-local-store", noLocalStore, "Take no local store receipts as purchases (a deployment with real store checks)");
     app.add_option("--content-dir", contentDir,
                    "Folder of downloadable content served under /content/ (BUCKET/BADGE/catalog.json and its bundles)");
     try {
@@ -93,6 +95,7 @@ int main(int argc, char** argv) {
     try {
         BackendServerOptions options;
         options.localSignIn = !noLocalSignIn;
+        options.localStore = !noLocalStore;
         options.onInternalError = [](const std::string& error) {
             static std::mutex mutex;
             std::lock_guard<std::mutex> lock(mutex);

@@ -37,7 +37,7 @@ cases=(
   'pass|src/game/save/rows/FlightRow.h|#include "game/save/usersave/DatabaseUserSave.h"'
   'pass|src/game/screens/hud/StatusHud.cpp|#include "game/screens/framework/UIManagerStarter.h"'
   'pass|src/engine/Debug.cpp|#include "base/StringUtils.h"'
-  'pass|apps/airport/main.cpp|#include "game/services/shop/IAPManager.h"'
+  'pass|apps/airport/main.cpp|#include "game/services/shop/iap/QuenbyIAP.h"'
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r expected file line <<<"$entry"

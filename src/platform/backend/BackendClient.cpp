@@ -236,6 +236,21 @@ void BackendClient::GetCatalogItems(Done<std::vector<BackendCatalogItem>> done, 
                         if (!tag.is_string()) throw BadAnswer{"a tag is not a text"};
                         out.tags.push_back(tag.get<std::string>());
                     }
+                // [{"currency": "HC", "amount": 100}, ...], in their order.
+                const auto amounts = [](const json& list, const char* what) {
+                    std::vector<std::pair<std::string, int64_t>> out;
+                    if (!list.is_array()) throw BadAnswer{std::string(what) + " is not a list"};
+                    for (const json& entry : list) {
+                        if (!entry.is_object() || !entry.contains("currency") || !entry["currency"].is_string() || !entry.contains("amount") ||
+                            !entry["amount"].is_number_integer())
+                            throw BadAnswer{std::string("an entry of ") + what + " lacks its currency or whole amount"};
+                        out.emplace_back(entry["currency"].get<std::string>(), entry["amount"].get<int64_t>());
+                    }
+                    return out;
+                };
+                if (item.contains("virtualCurrencyPrices") && !item["virtualCurrencyPrices"].is_null())
+                    out.virtualCurrencyPrices = amounts(item["virtualCurrencyPrices"], "\"virtualCurrencyPrices\"");
+                out.itemImageUrl = OptionalText(item, "itemImageUrl");
                 if (item.contains("bundle") && !item["bundle"].is_null()) {
                     out.isBundle = true;
                     const json& bundle = Field(item, "bundle", &json::is_object);
@@ -244,6 +259,8 @@ void BackendClient::GetCatalogItems(Done<std::vector<BackendCatalogItem>> done, 
                             if (!content.is_string()) throw BadAnswer{"a bundle's item is not a text"};
                             out.bundledItems.push_back(content.get<std::string>());
                         }
+                    if (bundle.contains("currencies") && !bundle["currencies"].is_null())
+                        out.bundledVirtualCurrencies = amounts(bundle["currencies"], "a bundle's \"currencies\"");
                 }
                 return out;
             });
@@ -256,7 +273,7 @@ void BackendClient::GetUserInventory(Done<std::vector<BackendItemInstance>> done
         "/inventory", json::object(), true,
         [](const json& data) {
             return ParseList<BackendItemInstance>(data, "items", [](const json& item) {
-                BackendItemInstance out{TextField(item, "itemId"), TextField(item, "instanceId"), std::nullopt};
+                BackendItemInstance out{TextField(item, "itemId"), TextField(item, "instanceId"), std::nullopt, OptionalText(item, "customData")};
                 if (item.contains("remainingUses") && !item["remainingUses"].is_null())
                     out.remainingUses = Field(item, "remainingUses", &json::is_number_integer).get<int32_t>();
                 return out;

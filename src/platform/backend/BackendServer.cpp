@@ -207,6 +207,7 @@ struct BackendServer::Impl {
     BackendKey key = BackendKey::Random();
     std::function<int64_t()> clock;
     bool localSignIn = true;
+    bool localStore = true;
 
     std::function<void(const std::string&)> onInternalError;
 
@@ -463,11 +464,130 @@ struct BackendServer::Impl {
         if (name == "PurchaseBonus") {
             const std::string bundle = Text(arguments, "bundleId");
             if (bundle.empty() || bundle.find(',') != std::string::npos) throw InvalidParams("\"bundleId\" must be a non-empty id without commas");
+            // The claim only: the bonus itself is placed with a checked purchase of the bundle.
             store->AppendToList(player, "BoughtBundles", bundle);
             return {{"functionResult", {{"bundleId", bundle}}}};
         }
+        if (name == "GrantStorePurchase") return {{"functionResult", GrantStorePurchase(player, arguments)}};
         if (name == "CouponRedeem") return {{"functionResult", RedeemCoupon(player, Text(arguments, "code"))}};
         throw Refusal{400, "FunctionNotFound", kFunctionNotFound, "No function is named " + Utf8Prefix(name, kMaxKeyLength)};
+    }
+
+    // ---- Store purchases: a checked receipt's bundle placed as coupons, once per transaction.
+
+    std::string ApplicationIdentifier() const {
+        const auto found = title.find("applicationIdentifier");
+        return found != title.end() && found->is_string() ? found->get<std::string>() : std::string();
+    }
+
+    const json* CatalogueItem(const std::string& itemId) const {
+        for (const json& item : TitleList("catalogue"))
+            if (item.is_object() && item.value("itemId", json()) == json(itemId)) return &item;
+        return nullptr;
+    }
+
+    static bool InSection(const json& item, const char* tag) {
+        const auto tags = item.find("tags");
+        return tags != item.end() && tags->is_array() && std::find(tags->begin(), tags->end(), json(tag)) != tags->end();
+    }
+
+    static std::string FirstPriceCode(const json& item) {
+        const auto prices = item.find("virtualCurrencyPrices");
+        if (prices == item.end() || !prices->is_array() || prices->empty() || !(*prices)[0].is_object()) return std::string();
+        const json& first = (*prices)[0];
+        return first.value("currency", json()).is_string() ? first["currency"].get<std::string>() : std::string();
+    }
+
+    // A bundle's content as coupon items (ids and uses), in the bundle's order; `currenciesOnly`
+    // leaves its contained item ids out (the first-purchase bonus doubles the currencies and
+    // workers). Throws BackendServerError for content no coupon carries.
+    std::vector<std::pair<std::string, int64_t>> Coupons(const json& item, bool currenciesOnly) const {
+        static const std::map<std::string, std::vector<std::pair<int64_t, std::string>>> kUnits = {
+            {"HC", {{1000, "couponhc1000"}, {100, "couponhc100"}, {50, "couponhc50"}, {10, "couponhc10"}, {1, "couponhc1"}}},
+            {"SC", {{10000000, "couponsc10000000"}, {1000000, "couponsc1000000"}, {100000, "couponsc100000"}, {10000, "couponsc10000"}}},
+            {"AT", {{100, "coupontokenairline100"}, {10, "coupontokenairline10"}, {1, "coupontokenairline1"}}},
+            {"CT", {{100, "coupontokenconstruction100"}, {10, "coupontokenconstruction10"}, {1, "coupontokenconstruction1"}}},
+            {"ET", {{100, "coupontokenevent100"}, {10, "coupontokenevent10"}, {1, "coupontokenevent1"}}},
+            {"WO", {{1, "couponworker1"}}},
+            {"DE", {{1, "coupondeliverer1"}}},
+        };
+        const std::string id = item.value("itemId", std::string());
+        const std::string application = ApplicationIdentifier();
+        if (application.empty()) throw BackendServerError("the title has no \"applicationIdentifier\" for the coupons of " + id);
+        std::vector<std::pair<std::string, int64_t>> coupons;
+        const auto bundle = item.find("bundle");
+        if (bundle == item.end() || !bundle->is_object()) throw BackendServerError("the catalogue item " + id + " is no bundle");
+        const auto currencies = bundle->find("currencies");
+        if (currencies != bundle->end() && currencies->is_array())
+            for (const json& entry : *currencies) {
+                if (!entry.is_object() || !entry.value("currency", json()).is_string() || !entry.value("amount", json()).is_number_integer())
+                    throw BackendServerError("a currency of bundle " + id + " lacks its code or whole amount");
+                const std::string code = entry["currency"].get<std::string>();
+                int64_t amount = entry["amount"].get<int64_t>();
+                const auto units = kUnits.find(code);
+                if (units == kUnits.end() || amount < 0) throw BackendServerError("bundle " + id + " holds " + code + ", which no coupon carries");
+                for (const auto& [unit, suffix] : units->second) {
+                    if (amount / unit > 0) coupons.emplace_back(application + "." + suffix, amount / unit);
+                    amount %= unit;
+                }
+                if (amount != 0) throw BackendServerError("bundle " + id + " holds an amount of " + code + " that its coupons cannot make up");
+            }
+        if (currenciesOnly) return coupons;
+        const auto items = bundle->find("items");
+        if (items != bundle->end() && items->is_array())
+            for (const json& content : *items)
+                if (content.is_string()) coupons.emplace_back(content.get<std::string>(), 1);
+        return coupons;
+    }
+
+    // The items a grant places, their instance ids made from the grant's key (unique with it).
+    std::vector<BackendStore::InventoryItem> Items(const std::string& grantKey, const std::vector<std::pair<std::string, int64_t>>& coupons) const {
+        std::vector<BackendStore::InventoryItem> items;
+        const std::string base = "g" + Sha256(grantKey).substr(0, 24);
+        for (size_t i = 0; i < coupons.size(); ++i) items.push_back({coupons[i].first, base + "-" + std::to_string(i), coupons[i].second});
+        return items;
+    }
+
+    // {"granted": true} when this call placed the content (and the bonus the player claimed for a
+    // hard-currency bundle, once per player and bundle); {"granted": false} when that transaction
+    // was granted before. A receipt that proves nothing, or a product that is no real-money bundle,
+    // fails the call and places nothing.
+    json GrantStorePurchase(const std::string& player, const json& arguments) {
+        const std::string transaction = Text(arguments, "transactionId");
+        const std::string product = Text(arguments, "productId");
+        const std::string receipt = Text(arguments, "receipt");
+        const auto refuse = [](const std::string& why) {
+            return Refusal{400, "FunctionExecutionError", BackendServer::kFunctionExecutionError, "The purchase was refused: " + why};
+        };
+        if (transaction.empty() || transaction.size() > 256 || product.empty() || product.size() > 256) throw InvalidParams("the transaction is not valid");
+        if (!VerifyReceipt(product, transaction, receipt)) throw refuse("ReceiptNotValid");
+        const json* item = CatalogueItem(product);
+        if (!item || FirstPriceCode(*item) != "RM" || !item->contains("bundle")) throw refuse("UnknownProduct");
+        const std::string grantKey = "store:" + transaction;
+        const bool granted = store->GrantOnce(grantKey, player, Items(grantKey, Coupons(*item, false)), Now());
+        bool bonus = false;
+        if (granted && InSection(*item, "HC")) {
+            const std::string bought = store->Values(player, {"BoughtBundles"})["BoughtBundles"];
+            bool claimed = false;
+            size_t start = 0;
+            while (start <= bought.size()) {
+                const size_t end = std::min(bought.find(',', start), bought.size());
+                claimed |= bought.substr(start, end - start) == product;
+                start = end + 1;
+            }
+            if (claimed) {
+                const std::string bonusKey = "bonus:" + player + ":" + product;
+                bonus = store->GrantOnce(bonusKey, player, Items(bonusKey, Coupons(*item, true)), Now());
+            }
+        }
+        return {{"granted", granted}, {"bonus", bonus}};
+    }
+
+    bool VerifyReceipt(const std::string& productId, const std::string& transactionId, const std::string& receipt) const {
+        if (!localStore || receipt.size() > 64 * 1024) return false;
+        const json parsed = json::parse(receipt, nullptr, false);
+        return parsed.is_object() && parsed.value("Store", json()) == json("LocalStore") && parsed.value("ProductID", json()) == json(productId) &&
+               parsed.value("TransactionID", json()) == json(transactionId);
     }
 
     // The granted bundle's id; a refusal fails the call with a message whose last word is the
@@ -618,12 +738,20 @@ BackendServer::BackendServer(std::unique_ptr<BackendStore> store, const std::str
     if (options.key) impl_->key = *options.key;
     impl_->clock = std::move(options.clock);
     impl_->localSignIn = options.localSignIn;
+    impl_->localStore = options.localStore;
     impl_->onInternalError = std::move(options.onInternalError);
     if (!titleJson.empty()) {
         impl_->title = json::parse(titleJson, nullptr, false);
         if (!impl_->title.is_object()) throw BackendServerError("the title is not a JSON object");
     }
+    // Every real-money bundle's content must make up coupons: a purchase never fails half-way.
+    for (const json& item : impl_->TitleList("catalogue"))
+        if (item.is_object() && Impl::FirstPriceCode(item) == "RM") impl_->Coupons(item, false);
     impl_->store = std::move(store);
+}
+
+bool BackendServer::VerifyStoreReceipt(const std::string& productId, const std::string& transactionId, const std::string& receipt) const {
+    return impl_->VerifyReceipt(productId, transactionId, receipt);
 }
 
 BackendServer::BackendServer(const std::string& databasePath, const std::string& titleJson)

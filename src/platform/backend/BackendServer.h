@@ -45,6 +45,8 @@ struct BackendServerOptions {
     std::function<int64_t()> clock;
     // Whether "/signin/local-token" hands out the local sign-ins' tokens (see VerifyPlatformIdentity).
     bool localSignIn = true;
+    // Whether the local store stand-in's receipts count as purchases (see VerifyStoreReceipt).
+    bool localStore = true;
     // Told of each request that failed inside the server (a store error), from the request's thread.
     std::function<void(const std::string&)> onInternalError;
 };
@@ -99,6 +101,12 @@ public:
     // Tokens of the old unsigned form ("lgs1." and "lsn1.") are refused.
     enum class IdentityKind { Google, Facebook, Apple, GameCenter };
     std::optional<std::string> VerifyPlatformIdentity(IdentityKind kind, const std::string& credential) const;
+    // Whether a store receipt proves the purchase of that product in that transaction. The one
+    // place a real store check (the stores' receipt validation) replaces: today it takes the local
+    // store stand-in's receipts ({"Store": "LocalStore", "TransactionID", "ProductID"}), which prove
+    // nothing by themselves, and only while the server accepts the local store (localStore);
+    // every other receipt is refused.
+    bool VerifyStoreReceipt(const std::string& productId, const std::string& transactionId, const std::string& receipt) const;
     enum class LocalSignIn { Games, Social };
     // A token for a local sign-in's user, as "/signin/local-token" gives it.
     std::string MintLocalSignInToken(LocalSignIn platform, const std::string& user) const;

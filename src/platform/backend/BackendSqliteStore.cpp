@@ -90,6 +90,10 @@ CREATE INDEX IF NOT EXISTS pending_uploads_expires ON pending_uploads (expires);
 CREATE INDEX IF NOT EXISTS download_tokens_expires ON download_tokens (expires);
 CREATE INDEX IF NOT EXISTS inventory_player ON inventory (player_id);
 )",
+    // The store purchases and bonuses granted, each once.
+    R"(
+CREATE TABLE IF NOT EXISTS item_grants (grant_key TEXT PRIMARY KEY, player_id TEXT NOT NULL, granted INTEGER NOT NULL);
+)",
 };
 
 int64_t WallNow() { return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(); }
@@ -333,6 +337,19 @@ void BackendSqliteStore::AddItem(const std::string& playerId, const InventoryIte
     impl_->Transact([&] {
         Statement s(impl_->db, "INSERT INTO inventory (instance_id, player_id, item_id, remaining_uses) VALUES (?, ?, ?, ?)");
         s.Bind(item.instanceId).Bind(playerId).Bind(item.itemId).Bind(item.remainingUses).Run();
+    });
+}
+
+bool BackendSqliteStore::GrantOnce(const std::string& grantKey, const std::string& playerId, const std::vector<InventoryItem>& items, int64_t now) {
+    return impl_->Transact([&] {
+        Statement mark(impl_->db, "INSERT INTO item_grants (grant_key, player_id, granted) VALUES (?, ?, ?) ON CONFLICT (grant_key) DO NOTHING");
+        mark.Bind(grantKey).Bind(playerId).Bind(now).Run();
+        if (sqlite3_changes(impl_->db) != 1) return false;
+        for (const InventoryItem& item : items) {
+            Statement s(impl_->db, "INSERT INTO inventory (instance_id, player_id, item_id, remaining_uses) VALUES (?, ?, ?, ?)");
+            s.Bind(item.instanceId).Bind(playerId).Bind(item.itemId).Bind(item.remainingUses).Run();
+        }
+        return true;
     });
 }
 

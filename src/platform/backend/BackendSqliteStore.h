@@ -36,6 +36,7 @@ public:
     std::vector<InventoryItem> Inventory(const std::string& playerId) override;
     std::pair<ConsumeOutcome, int64_t> Consume(const std::string& playerId, const std::string& instanceId, int64_t count) override;
     void AddItem(const std::string& playerId, const InventoryItem& item) override;
+    bool GrantOnce(const std::string& grantKey, const std::string& playerId, const std::vector<InventoryItem>& items, int64_t now) override;
     bool CouponUsed(const std::string& playerId, const std::string& code) override;
     bool UseCoupon(const std::string& playerId, const std::string& code) override;
     void BeginUpload(const std::string& playerId, const std::string& name, const std::string& addressDigest, int64_t expires) override;

@@ -27,7 +27,7 @@ class BackendStore {
 public:
     // The numbered steps of the schema: a store creates or upgrades its tables step by step and
     // records each in its table "schema_steps".
-    static constexpr int kSchemaSteps = 2;
+    static constexpr int kSchemaSteps = 3;
 
     struct Account {
         std::string playerId;
@@ -86,6 +86,10 @@ public:
     virtual std::pair<ConsumeOutcome, int64_t> Consume(const std::string& playerId, const std::string& instanceId, int64_t count) = 0;
     // Test and tests' fixtures only: gives a player an item.
     virtual void AddItem(const std::string& playerId, const InventoryItem& item) = 0;
+    // Places the items in the player's inventory and records the grant's key, together, the first
+    // time the key is seen (true); a key already recorded places nothing (false). Keys are unique
+    // across players: a store transaction is granted once, whoever claims it.
+    virtual bool GrantOnce(const std::string& grantKey, const std::string& playerId, const std::vector<InventoryItem>& items, int64_t now) = 0;
     virtual bool CouponUsed(const std::string& playerId, const std::string& code) = 0;
     // True the first time the player uses the code, false after.
     virtual bool UseCoupon(const std::string& playerId, const std::string& code) = 0;

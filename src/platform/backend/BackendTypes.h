@@ -43,11 +43,17 @@ struct BackendCatalogItem {
     std::string customData;              // JSON text, "" when none
     bool isBundle = false;               // carries bundle contents
     std::vector<std::string> bundledItems;
+    // The prices in virtual currencies, in the catalogue's order (two-letter codes: "RM", "HC", ...).
+    std::vector<std::pair<std::string, int64_t>> virtualCurrencyPrices;
+    std::string itemImageUrl;
+    // The bundle's currencies in its order; none when the bundle carries no currency table.
+    std::optional<std::vector<std::pair<std::string, int64_t>>> bundledVirtualCurrencies;
 };
 struct BackendItemInstance {
     std::string itemId;
     std::string instanceId;
     std::optional<int32_t> remainingUses;
+    std::string customData;  // JSON text, "" when none
 };
 struct BackendConsumeResult {
     std::string instanceId;

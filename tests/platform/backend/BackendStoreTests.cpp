@@ -200,7 +200,7 @@ TEST_P(BackendStoreTest, TheSchemaIsUpgradedFromItsFirstStepAndKeepsWhatItHeld) 
         pqxx::connection connection(url);
         pqxx::work tx(connection);
         tx.exec("DROP TABLE IF EXISTS accounts, identities, sessions, used_codes, user_data, player_events, inventory, coupons_used, entity_files, "
-                "pending_uploads, push_devices, download_tokens, schema_steps");
+                "pending_uploads, push_devices, download_tokens, item_grants, schema_steps");
         tx.commit();
     }
     {
@@ -210,13 +210,13 @@ TEST_P(BackendStoreTest, TheSchemaIsUpgradedFromItsFirstStepAndKeepsWhatItHeld) 
         old->SetValues("p1", {{"Level", "7"}});
     }
     auto upgraded = Open();
-    EXPECT_EQ(Steps(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Steps(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(upgraded->AccountOf("device", "d1")->playerId, "p1");
     EXPECT_EQ(upgraded->Values("p1", {"Level"}).at("Level"), "7");
     // Opening it again finds every step done.
     upgraded.reset();
     Open();
-    EXPECT_EQ(Steps(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Steps(), (std::vector<int>{1, 2, 3}));
 }
 
 // ---- Through the request handler.

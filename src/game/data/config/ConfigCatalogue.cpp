@@ -76,6 +76,7 @@
 #include "game/data/config/QueueInfo.h"
 #include "game/data/config/ShopInfo.h"
 #include "game/data/config/PlayFabSaveUploadCronConfig.h"
+#include "game/data/config/StoreInfo.h"
 #include "game/data/config/PlayerLevelSettings.h"
 #include "game/data/config/PlayerCameraInfo.h"
 #include "game/data/config/PlaneHangarCameraInfo.h"
@@ -143,6 +144,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<CronConfig>("CronConfig");
         Add<FinanceArrayConfiguration>("FinanceArrayConfiguration");
         Add<PlayFabSaveUploadCronConfig>("PlayFabSaveUploadCronConfig");
+        Add<StoreInfo>("StoreInfo");
         Add<PlayerLevelSettings>("PlayerLevelSettings");
         Add<GridInfo>("GridInfo");
         Add<SunConfig>("SunConfig");

@@ -1,4 +1,6 @@
 #include "game/save/loading/LoadSave.h"
+#include "game/save/rows/StoreEventRow.h"
+#include "game/services/shop/StoreEventHistoryData.h"
 #include "game/services/content/CacheManager.h"
 
 #include <algorithm>
@@ -390,8 +392,11 @@ void LoadSave::LoadSavedGame(DatabaseUserSave& userSave) {
         [&] { Call(steps.loadBuildablesFromSave, userSave); },
         [&] { UserSaveManager::RestoreGameFromSave(); },
         [&] { MissionManager::OnGameLoaded([&] { RestoreMissions(userSave); }); },
-        // The store's event history has no model yet.
-        [] {},
+        [&] {
+            std::vector<StoreEvent> events;
+            for (const StoreEventRow& row : userSave.FetchStoreHistoryFromSave()) events.emplace_back(row.ItemId(), row.EventType(), row.EventDate());
+            StoreEventHistoryData::Restore(events);
+        },
         [&] { RestorePlayerOrder(userSave); },
         [&] { RestorePlayerContracts(userSave); },
         [&] { RestorePlayerInventory(userSave); },

@@ -31,6 +31,8 @@
 #include "game/services/progression/FinancialOperation.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/rows/PlayerProgressRow.h"
+#include "game/save/rows/StoreEventRow.h"
+#include "game/services/shop/StoreEventHistoryData.h"
 #include "game/services/progression/ProgressRecording.h"
 #include "game/services/airlines/AirlineObjective.h"
 #include "game/services/airlines/AirlineRecording.h"
@@ -105,6 +107,15 @@ const bool kProgressRecording = [] {
     };
     hooks.setFeatureUsed = [](const std::string& featureId, bool hasBeenUsed) {
         if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->SetHasBeenUsed(featureId, hasBeenUsed);
+    };
+    return true;
+}();
+
+// The store's history rows go into the open save.
+const bool kStoreHistoryRecording = [] {
+    StoreEventHistoryData::Hooks().saveOpen = [] { return UserSaveManager::UserSaveIfOpen() != nullptr; };
+    StoreEventHistoryData::Hooks().addRow = [](const StoreEvent& event) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen()) save->AddStoreEventItem(StoreEventRow(event.ItemId, event.EventDate, event.EventType));
     };
     return true;
 }();

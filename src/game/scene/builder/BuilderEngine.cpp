@@ -14,6 +14,7 @@
 #include "game/data/core/Utils.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/shop/ShopHooks.h"
 #include "rx/Disposable.h"
 
 namespace airport {
@@ -278,5 +279,15 @@ bool BuilderEngine::IsInConstruction(const Buildable* buildable) {
     return !Contains(s.toRemove, buildable) &&
            (Contains(s.interior, buildable) || Contains(s.exterior, buildable) || Contains(s.decorations, buildable));
 }
+
+namespace {
+// The shop grants its workers here.
+const bool kShopWorkers = [] {
+    ShopHooks::Hooks().addOutsideWorkers = &BuilderEngine::AddOutsideWorkers;
+    ShopHooks::Hooks().addInsideWorkers = &BuilderEngine::AddInsideWorkers;
+    ShopHooks::Hooks().addTemporaryWorkers = &BuilderEngine::AddTemporaryWorkers;
+    return true;
+}();
+}  // namespace
 
 }  // namespace airport

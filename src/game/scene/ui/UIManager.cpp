@@ -57,6 +57,13 @@ const bool kSceneHooks = [] {
     return true;
 }();
 
+// The shop's popups.
+const bool kShopHooks = [] {
+    ShopHooks::Hooks().openStorePurchaseDonePopup = [](StorePurchaseDonePopupRequest request) { UIManager::OpenStorePurchaseDonePopup(std::move(request)); };
+    ShopHooks::Hooks().openGenericFeedbackPopup = [](const std::string& text) { UIManager::OpenGenericFeedbackPopup(text); };
+    return true;
+}();
+
 }  // namespace
 
 void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/) {

@@ -12,6 +12,7 @@
 #include "game/data/core/BuildableInfoPopupTab.h"
 #include "game/data/core/ScreenLayer.h"
 #include "game/services/shop/BundlesList.h"
+#include "game/services/shop/ShopHooks.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
@@ -220,16 +221,7 @@ struct GenericWarningPopupContent {
 };
 
 // The shop's purchase-done popup's content, as last asked for.
-struct StorePurchaseDonePopupContent {
-    std::string title;
-    std::string text;
-    std::string imageUrl;
-    std::string bundleType;
-    std::vector<ShopBundleItem> items;
-    std::optional<int64_t> durationSeconds;
-    bool withFirstPurchaseBonus = false;
-    std::function<void()> onClosed;
-};
+using StorePurchaseDonePopupContent = StorePurchaseDonePopupRequest;
 
 // The generic feedback toast's content, as last opened.
 struct GenericFeedbackPopupContent {
@@ -374,11 +366,9 @@ public:
     static bool GenericFeedbackPopupIsVisible();
     static const GenericFeedbackPopupContent& CurrentGenericFeedbackPopup();
     // The shop's purchase-done popup (UIManagerStorePopup.cpp). The shop's screens are not built
-    // yet: the request is kept (the last one) and logged, and `onClosed` waits for that popup.
-    static void OpenStorePurchaseDonePopup(const std::string& title, const std::string& text, const std::string& imageUrl,
-                                           const std::string& bundleType, const std::vector<ShopBundleItem>& items,
-                                           std::optional<int64_t> durationSeconds, bool withFirstPurchaseBonus,
-                                           std::function<void()> onClosed);
+    // yet: the request is kept (the last one) and logged; as it never reaches the screen stack,
+    // `onClosed` runs on the next frame.
+    static void OpenStorePurchaseDonePopup(StorePurchaseDonePopupRequest request);
     static const std::optional<StorePurchaseDonePopupContent>& PendingStorePurchaseDonePopup();
     static void CloseGenericFeedbackPopup();
     // The aircraft popup (TwinElements.cpp), which sets itself when made: opening sets its content

@@ -33,6 +33,7 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/shop/BundlesList.h"
+#include "game/services/shop/ShopUtils.h"
 #include "game/services/startup/InGameLoading.h"
 #include "game/services/startup/PlayFabStore.h"
 #include "game/simulation/core/GameEngine.h"
@@ -220,10 +221,11 @@ void PlayerProfile::OnCouponRedeemed(const std::string& code, const std::string&
     InGameLoading::Hide(InGameLoadingIds::Coupon);
     PlayFabStore::ApplyPlayerInventoryItems();
     const std::string bundleId = ResultText(functionResult);
-    if (const ShopBundle* bundle = BundlesList::Find(bundleId)) {
-        UIManager::OpenStorePurchaseDonePopup(Localization::Translate("UI/LevelUp/Congratulations"),
-                                              ReplaceAll(Localization::Translate("IAP/PurchaseDone/ShopPurchase"), "#NAME", bundle->name),
-                                              bundle->imageUrl, bundle->type, bundle->items, std::nullopt, false, nullptr);
+    if (const auto bundle = BundlesList::Find(bundleId)) {
+        UIManager::OpenStorePurchaseDonePopup(StorePurchaseDonePopupRequest{
+            Localization::Translate("UI/LevelUp/Congratulations"),
+            ReplaceAll(Localization::Translate("IAP/PurchaseDone/ShopPurchase"), "#NAME", ShopUtils::EscapeRichText(bundle->Name)), bundle->ImageUrl,
+            bundle->Type, bundle->Items, std::nullopt, false, nullptr});
     } else {
         // The granted items stand; there is no bundle to show them by.
         DebugUtils::ReportIssue(MissingShopBundleException(DebugUtils::CreateDebugMessage(MissingShopBundleException::CouponReason(bundleId))));

@@ -29,7 +29,6 @@
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/progression/ExpenseOverflowEvent.h"
 #include "game/services/progression/ProgressRecording.h"
-#include "game/services/shop/ShopOpenner.h"
 
 namespace airport {
 namespace {
@@ -271,7 +270,7 @@ void CurrencyManager::SendInsufficientFoundsFeedback(const CurrencyInfo* info) {
     if (!info) return;
     const std::string text =
         Lingwell::LocalizedString::FromKey(kNotEnoughCurrencyKey).Replace("#VARIABLES", info->Name() + "s").ToString();
-    ShopOpenner::OpenShopRedirectionFeedbackPopup(text, info->Icon(), info->Type());
+    if (const auto& redirect = ShopRedirection()) redirect(text, info->Icon(), info->Type());
 }
 
 int64_t CurrencyManager::SetAmount(Currency* currency, int64_t value) {

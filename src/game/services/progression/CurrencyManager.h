@@ -25,6 +25,7 @@
 namespace airport {
 
 class Currency;
+class Sprite;
 class CurrencyInfo;
 class CurrencyOperationInfo;
 class CurrencySettings;
@@ -94,6 +95,12 @@ public:
     // "GenericFeedback/NotEnoughCurrency/Currencies" with "#VARIABLES" = the name + "s", handed to
     // the shop opener with the currency's icon and type.
     static void SendInsufficientFoundsFeedback(const CurrencyInfo* info);
+    // Where that feedback goes: the shop opener's popup (set by the shop, which stands above the
+    // currencies); unset, nowhere.
+    static std::function<void(const std::string& text, Sprite* icon, CurrencyType type)>& ShopRedirection() {
+        static std::function<void(const std::string&, Sprite*, CurrencyType)> redirect;
+        return redirect;
+    }
 
     // The one place where a balance is written: clamped, then saved (unless offline). Gives
     // | |old| - |new| | (-30 to 20 gives 10). Nothing happens for a null currency (0).

@@ -1,91 +1,70 @@
 #include "game/services/shop/IAPInitializer.h"
 
+#include "base/ExceptionText.h"
 #include "engine/Debug.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/shop/BundlesList.h"
+#include "game/services/shop/ShopHooks.h"
 #include "game/services/shop/ShopUtils.h"
 #include "game/services/tutorial/PostInformationScheduler.h"
-#include "rx/Subject.h"
 
 namespace airport {
-namespace {
-
-std::string Describe(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return "an unknown error";
-}
-
-}  // namespace
-
-platform::ProductDefinition IAPExtensions::ToProductDefinition(const SkuInfo& info) {
-    platform::ProductType type = platform::ProductType::Consumable;
-    if (info.ProductType == "Subscription") type = platform::ProductType::Subscription;
-    if (info.ProductType == "NonConsumable") type = platform::ProductType::NonConsumable;
-    return {info.Sku, type};
-}
 
 std::vector<platform::ProductDefinition> IAPInitializer::CreateCatalogFromPlayFab() {
     std::vector<platform::ProductDefinition> products;
-    for (const ShopBundle& bundle : BundlesList::Bundles())
-        if (bundle.priceType == BundlePriceType::RealMoney) products.push_back(IAPExtensions::ToProductDefinition({bundle.sku, bundle.productType}));
+    for (const auto& bundle : BundlesList::Bundles())
+        if (auto product = bundle->ToProductDefinition()) products.push_back(*product);
     return products;
 }
 
 rx::Observable<std::vector<platform::ProductDefinition>> IAPInitializer::RetrieveCatalog() {
-    if (BundlesList::StoreReady()) return rx::Return(CreateCatalogFromPlayFab());
-    return BundlesList::StoreUpdated().Take(1).Select([](const rx::Unit&) { return CreateCatalogFromPlayFab(); });
+    const ShopHooks& hooks = ShopHooks::Hooks();
+    if (hooks.storeReady && hooks.storeReady()) return rx::Return(CreateCatalogFromPlayFab());
+    if (!hooks.storeUpdated) return rx::Never<std::vector<platform::ProductDefinition>>();
+    return hooks.storeUpdated().Take(1).Select([](const rx::Unit&) { return CreateCatalogFromPlayFab(); });
 }
 
 void IAPInitializer::Awake() {
-    IAPManager::SetLogLevel(kVerboseLogLevel);
+    QuenbyIAP::IAPManager::Configuration().LoggingLevel = QuenbyIAP::LoggingLevel::VERBOSE;
     engine::Ref<IAPInitializer> self(this);
-    _catalog = RetrieveCatalog().Subscribe([self](const std::vector<platform::ProductDefinition>& catalog) {
-        if (!self) return;
-        IAPManager::Init(
-            catalog, self->_purchaseHandler,
-            [self] {
-                if (self) self->OnInitSuccess();
-            },
-            &IAPInitializer::OnInitError);
-    });
-}
-
-void IAPInitializer::OnDestroy() {
-    _catalog.Dispose();
-    if (_pendingListener) _purchaseHandler.Unsubscribe(_pendingListener);
-    _pendingListener = 0;
+    _tied.Add(RetrieveCatalog().Subscribe(
+        [self](const std::vector<platform::ProductDefinition>& catalog) {
+            if (!self) return;
+            self->_tied.Add(QuenbyIAP::IAPManager::Init(catalog, self->_purchaseHandler)
+                                .Take(1)
+                                .Subscribe(
+                                    [self](const rx::Unit&) {
+                                        if (self) self->OnInitSuccess();
+                                    },
+                                    &IAPInitializer::OnInitError));
+        },
+        &IAPInitializer::OnInitError));
 }
 
 void IAPInitializer::OnInitSuccess() {
     engine::Debug::LogVerbose(kInitialized);  // a start-up detail: the log stays quiet as services come
-    std::vector<std::string> known;
-    for (const platform::ProductDefinition& product : platform::Billing::Products()) known.push_back(product.id);
-    BundlesList::RemoveIncorrectIAPBundles(known);
-    _pendingListener = _purchaseHandler.SubscribePending([](const platform::PendingPurchase& transaction) {
+    BundlesList::RemoveIncorrectIAPBundles();
+    _tied.Add(QuenbyIAP::IAPManager::PendingTransactions().Subscribe([](const QuenbyIAP::TransactionPtr& transaction) {
         PostInformationScheduler::Instance().Register([transaction] { return PendingTransactionFeedback(transaction); },
                                                       PostInformationPriority::PendingTransaction, "IAPInitializer.PendingTransactionFeedback");
-    });
+    }));
 }
 
-rx::Observable<bool> IAPInitializer::PendingTransactionFeedback(const platform::PendingPurchase& transaction) {
+rx::Observable<bool> IAPInitializer::PendingTransactionFeedback(const QuenbyIAP::TransactionPtr& transaction) {
     return rx::Observable<bool>::Create([transaction](const rx::ObserverPtr<bool>& down) {
-        down->OnNext(true);
-        ShopUtils::OnIAPPurchaseFinished(transaction, [down] {
-            down->OnNext(false);
-            down->OnCompleted();
-        });
+        ShopUtils::OnIAPPurchaseFinished(
+            transaction, [down] { down->OnNext(true); },
+            [down] {
+                down->OnNext(false);
+                down->OnCompleted();
+            });
         return rx::Disposable();
     });
 }
 
 void IAPInitializer::OnInitError(std::exception_ptr error) {
-    const std::string reason = Describe(error);
+    const std::string reason = ExceptionText(error);
     engine::Debug::LogError(std::string(kFailed) + reason);
     Analytics::LogEvent(IAPFetchFailedEvent(reason));
 }

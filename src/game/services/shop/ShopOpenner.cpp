@@ -1,5 +1,6 @@
 #include "game/services/shop/ShopOpenner.h"
 
+#include "game/services/progression/CurrencyManager.h"
 #include "rx/Subject.h"
 
 namespace airport {
@@ -10,7 +11,15 @@ rx::Subject<ShopOpenner::FeedbackPopupRequest>& Requests() {
     return subject;
 }
 
+// The currencies' not-enough feedback opens the shop's redirection popup.
+const bool kRedirection = ShopOpenner::InstallCurrencyRedirection();
+
 }  // namespace
+
+bool ShopOpenner::InstallCurrencyRedirection() {
+    CurrencyManager::ShopRedirection() = &ShopOpenner::OpenShopRedirectionFeedbackPopup;
+    return true;
+}
 
 void ShopOpenner::OpenShopRedirectionFeedbackPopup(const std::string& text, Sprite* icon, CurrencyType currencyType) {
     Requests().OnNext(FeedbackPopupRequest{text, icon, currencyType});

@@ -21,6 +21,8 @@ public:
     // The not-enough-currency popup with the text and icon.
     static void OpenShopRedirectionFeedbackPopup(const std::string& text, Sprite* icon, CurrencyType currencyType);
     static rx::Observable<FeedbackPopupRequest> FeedbackPopupRequests();
+    // Sends the currencies' not-enough feedback here (done at start).
+    static bool InstallCurrencyRedirection();
 };
 
 }  // namespace airport

@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
+#include "game/services/shop/BundlesList.h"
 #include "game/data/ledgerwick/DataReader.h"
 #include "game/data/ledgerwick/Database.h"
 #include "game/simulation/core/EngineShop.h"
@@ -103,6 +104,13 @@ std::string StateDump::Text() {
     for (const EngineShop* shop : SimulationEngine::EngineShops())
         if (shop) out << "shop " << shop->UID() << " uncollected " << shop->UncollectedEarnings.Value() << "\n";
     if (SceneLines()) out << SceneLines()();
+    // The shop's bundles by section, in the list's order: section, id, price kind and price.
+    for (const auto& bundle : BundlesList::Bundles())
+        out << "bundle " << Tinkerholt::Extensions::EnumNames<BundleType>::Name(bundle->Type) << " " << Word(bundle->Id) << " "
+            << (bundle->PriceType == PurchasableBundle::PriceTypeEnum::RealMoney ? "RealMoney"
+                : bundle->PriceType == PurchasableBundle::PriceTypeEnum::Ads     ? "Ads"
+                                                                                 : "IngameCurrency")
+            << " " << bundle->Price.Value() << " items " << bundle->Items.size() << "\n";
     DatabaseUserSave* save = UserSaveManager::UserSave();
     if (save && !save->IsDisposed()) {
         try {

@@ -37,6 +37,10 @@ CREATE INDEX IF NOT EXISTS pending_uploads_expires ON pending_uploads (expires);
 CREATE INDEX IF NOT EXISTS download_tokens_expires ON download_tokens (expires);
 CREATE INDEX IF NOT EXISTS inventory_player ON inventory (player_id);
 )",
+    // The store purchases and bonuses granted, each once.
+    R"(
+CREATE TABLE IF NOT EXISTS item_grants (grant_key TEXT PRIMARY KEY, player_id TEXT NOT NULL, granted BIGINT NOT NULL);
+)",
 };
 
 bool IsSerializationFailure(const pqxx::sql_error& error) { return error.sqlstate() == "40001"; }
@@ -305,6 +309,19 @@ void BackendPostgresStore::AddItem(const std::string& playerId, const InventoryI
     impl_->Transact<pqxx::read_committed>([&](Transaction& tx) {
         tx.exec_params("INSERT INTO inventory (instance_id, player_id, item_id, remaining_uses) VALUES ($1, $2, $3, $4)", item.instanceId, playerId, item.itemId,
                        item.remainingUses);
+    });
+}
+
+bool BackendPostgresStore::GrantOnce(const std::string& grantKey, const std::string& playerId, const std::vector<InventoryItem>& items, int64_t now) {
+    return impl_->Transact<pqxx::read_committed>([&](Transaction& tx) {
+        if (tx.exec_params("INSERT INTO item_grants (grant_key, player_id, granted) VALUES ($1, $2, $3) ON CONFLICT (grant_key) DO NOTHING RETURNING grant_key",
+                           grantKey, playerId, now)
+                .empty())
+            return false;
+        for (const InventoryItem& item : items)
+            tx.exec_params("INSERT INTO inventory (instance_id, player_id, item_id, remaining_uses) VALUES ($1, $2, $3, $4)", item.instanceId, playerId,
+                           item.itemId, item.remainingUses);
+        return true;
     });
 }
 

@@ -295,13 +295,10 @@ TEST_F(Profile, EachRefusalShowsItsTextLogsItsReasonWithTheSentCodeAndReleasesTh
 
 TEST_F(Profile, AGrantedCouponShowsItsBundleAndOneTheShopLacksIsReportedWithoutAPopup) {
     SignIn();
-    ShopBundle starter;
-    starter.id = "starter";
-    starter.name = "Starter pack";
-    starter.imageUrl = "https://images.example/starter.png";
-    starter.type = "SpecialPack";
-    starter.items = {{"hard_currency", 50}};
-    BundlesList::Bundles().push_back(starter);
+    auto starter = std::make_shared<PurchasableBundle>("starter", BundleType::SpecialPack, "Starter <b>pack</b>", CurrencyType::Euro, 499,
+                                                       "https://images.example/starter.png",
+                                                       std::vector<BundleItem>{{"hard_currency", "Gem", PurchasableItemType::HardCurrency, 50}}, "");
+    BundlesList::Bundles().Add(starter);
     Open();
     {
         engine::LogCapture log;
@@ -310,11 +307,12 @@ TEST_F(Profile, AGrantedCouponShowsItsBundleAndOneTheShopLacksIsReportedWithoutA
         const auto& popup = UIManager::PendingStorePurchaseDonePopup();
         ASSERT_TRUE(popup.has_value());
         EXPECT_EQ(popup->title, Localization::Translate("UI/LevelUp/Congratulations"));
-        EXPECT_EQ(popup->text, "You received Starter pack");
-        EXPECT_EQ(popup->imageUrl, starter.imageUrl);
-        EXPECT_EQ(popup->bundleType, "SpecialPack");
+        // The backend's name enters rich text with its tags made plain text.
+        EXPECT_EQ(popup->text, "You received Starter <\u200bb>pack<\u200b/b>");
+        EXPECT_EQ(popup->imageUrl, starter->ImageUrl);
+        EXPECT_EQ(popup->bundleType, BundleType::SpecialPack);
         ASSERT_EQ(popup->items.size(), 1u);
-        EXPECT_EQ(popup->items[0].amount, 50);
+        EXPECT_EQ(popup->items[0].Quantity, 50);
         EXPECT_FALSE(popup->durationSeconds.has_value());
         EXPECT_FALSE(popup->withFirstPurchaseBonus);
         bool logged = false;
@@ -324,14 +322,14 @@ TEST_F(Profile, AGrantedCouponShowsItsBundleAndOneTheShopLacksIsReportedWithoutA
         EXPECT_TRUE(logged);
     }
     // The backend grants a bundle the shop does not list: reported, the event sent, no popup.
-    BundlesList::Bundles().clear();
+    BundlesList::Bundles().Clear();
     const size_t reports = platform::CrashReporter::Reports().size();
     engine::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(Send("GHOST"));
     EXPECT_FALSE(InGameLoading::InProgress().Value());
     ASSERT_EQ(platform::CrashReporter::Reports().size(), reports + 1);
     EXPECT_NE(platform::CrashReporter::Reports().back().message.find("retired"), std::string::npos);
-    EXPECT_EQ(UIManager::PendingStorePurchaseDonePopup()->text, "You received Starter pack") << "no new popup";
+    EXPECT_EQ(UIManager::PendingStorePurchaseDonePopup()->text, "You received Starter <\u200bb>pack<\u200b/b>") << "no new popup";
     bool logged = false;
     for (const std::string& line : log.Messages(engine::LogType::Log))
         logged |= line.find("coupon_code_successful") != std::string::npos && line.find("(bundle_id, retired)") != std::string::npos;

@@ -270,6 +270,10 @@ TEST_F(PlayFabManagerTest, TheStoreRefreshesOnceLoggedInAndLoadedAndOnlyWithSegm
     EXPECT_FALSE(PlayFabStore::Bundles());
     loader->AddComponent<PlayerSegmentsLoader>();  // created after the login: loads at once
     Frames(8);
+    // Segments in, but the live events not fetched yet: the store still waits.
+    EXPECT_FALSE(PlayFabStore::Bundles());
+    GameInitializationStatus::LiveEventFetched().Raise();
+    Frames(2);
     ASSERT_TRUE(PlayerSegments::Asset().ListProperty().Value());
     EXPECT_EQ(PlayerSegments::Asset().Ids(), std::vector<std::string>{"all"});
     ASSERT_TRUE(PlayFabStore::Bundles());

@@ -240,13 +240,15 @@ std::shared_ptr<platform::Sequence> PlayerCamera::SwitchView(bool exterior, floa
         camera._freezeCameraUpdate = false;
         // Dropped here: its kill after completion runs no completion again.
         auto done = std::move(camera._switchViewSequence);
+        // Over before anyone hears of it: the homepage's arrival wakes the post-information
+        // queue, which waits for a camera that is not switching.
+        camera._isSwitchingView.SetValue(false);
         // A window opened during the opening sweep (the hangar, a key's screen) keeps the screen:
         // the homepage comes back when it closes.
         if (showHomepage) {
             if (UIManager::MustDisplayHomepage()) UIManager::DisplayHomepage();
         } else
             platform::Messenger::Broadcast(BroadcastEvents::SwitchView);
-        camera._isSwitchingView.SetValue(false);
     });
     return sequence;
 }
