@@ -167,6 +167,7 @@
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/scene/views/ambience/SceneAmbience.h"
+#include "game/scene/views/ambience/AmbientTrucks.h"
 #include "game/scene/views/audio/AudioScene.h"
 #include "game/scene/views/ambience/DayNightController.h"
 #include "game/data/config/SunConfig.h"
@@ -473,6 +474,8 @@ void StartUp::LoadMainSceneContent() {
     BuilderContentManager::CreateInScene();
     // The terminal's walls and roof, its landside door and the cars on the road to it.
     SceneAmbience::CreateInScene(*ContentPack::Current());
+    // The decorative catering and fuel trucks the pack places.
+    AmbientTrucks::CreateInScene(engine::Application::ContentPath());
     // The sound: the banks, the music and ambience at game ready, the volumes, the parameters.
     AudioScene::CreateInMainScene();
     // The level-up popup follows the level once the save is in (the replay of the time away
