@@ -198,6 +198,7 @@
 #include "game/scene/host/GameEngineScene.h"
 #if AIRPORT_DEV_TOOLS
 #include "game/screens/debug/UIDebugPanel.h"
+#include "game/scene/selfcheck/UnitTests.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -771,6 +772,12 @@ int main(int argc, char** argv) {
     app.add_option("--event-log", eventLog,
                    "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "
                    "their game times to this file, replacing it");
+#if AIRPORT_DEV_TOOLS
+    bool selfCheck = false;
+    app.add_flag("--self-check", selfCheck,
+                 "Run the simulation's self-check every 5 s of play with its assertions on: the scene against its twins, "
+                 "every mismatch an error line, each run a summary");
+#endif
     app.add_flag("--terminal-map", terminalMap, "Print the terminal's grid with its placed buildables as a text map once they are placed");
     app.add_flag("--verbose", verbose, "Same as --log-level verbose (adds every SQL statement of the save)")
         ->excludes(levelOption);
@@ -1068,6 +1075,10 @@ int main(int argc, char** argv) {
     if (UIDebugPanel* debugPanel = UIDebugPanel::CreateInScene(); debugPanel && window)
         engine::Window::SetDebugOverlaySource(debugPanel->OverlaySource());
     const bool debugScreenOpened = UIDebugPanel::OpenScreen(openScreen);
+    if (selfCheck) {
+        UnitTests::SetAssertionsEnabled(true);
+        engine::GameObject::Create("UnitTestsRunner")->AddComponent<UnitTestsRunner>();
+    }
 #else
     const bool debugScreenOpened = false;
 #endif

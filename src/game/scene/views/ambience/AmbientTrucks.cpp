@@ -22,6 +22,7 @@ namespace {
 using json = nlohmann::json;
 constexpr std::uintmax_t kMaxListBytes = 256 * 1024;
 constexpr int kMaxTrucks = 8;
+constexpr int32_t kTruckSeed = 0x7a11;
 constexpr float kMaxCoordinate = 100000.0f;
 const engine::Color kCateringTruck{0.95f, 0.95f, 0.92f};
 const engine::Color kFuelTruck{0.85f, 0.65f, 0.15f};
@@ -190,7 +191,12 @@ std::vector<DebugDumbTruckAi*> AmbientTrucks::CreateInScene(const std::string& c
         engine::Debug::LogWarning("[Ambience] " + list.error);
         return placed;
     }
-    for (const AmbientTruckGroup& group : list.groups) placed.push_back(Place(group));
+    // Each group its own fixed seed: two runs of the same game show the same trucks (and dump the
+    // same count), whatever the shared generator does.
+    for (size_t i = 0; i < list.groups.size(); ++i) {
+        placed.push_back(Place(list.groups[i]));
+        placed.back()->SetRandom(engine::RandomGenerator(kTruckSeed + static_cast<int32_t>(i)));
+    }
     return placed;
 }
 
