@@ -12,6 +12,7 @@
 #include "game/scene/views/Passenger.h"
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/screens/debug/PaxDebugLists.h"
+#include "game/screens/debug/PaxScoringDebugLists.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/PAXFlight.h"
@@ -152,6 +153,77 @@ TEST_F(PaxLists, ClearingTheThoughtsWhileTheFeedRunsKeepsThemEmptyUntilTheNextEv
     EXPECT_FALSE(thoughts.Running());
     satisfaction->AddEvent(MakeSatisfactionEvent<PAXSatisfactionEventTerminal>(Kind::DensityResult, Area::Security, 1.0f));
     EXPECT_TRUE(PaxSatisfactionEventListenerDebug::EventInfos().empty());
+}
+
+TEST_F(PaxLists, TheScoringListsPutTheSelectedPassengerFirstThenItsFlightMatesAndEmptyWithNothingSelected) {
+    PAXFlight& flight = terminal.NewFlight("F1");
+    PAXFlight& other = terminal.NewFlight("F2");
+    Passenger* first = Enter(flight, 0);
+    Passenger* second = Enter(flight, 1);
+    Passenger* stranger = Enter(other, 0);
+    ASSERT_TRUE(first && second && stranger);
+    PaxSatisfactionScoringListenerDebug scoring;
+    scoring.Start(*GameEngine::Instance());
+    EXPECT_TRUE(PaxSatisfactionScoringListenerDebug::ServiceScoringInfos().empty()) << "nothing selected: empty";
+
+    SelectPaxItemDebugButton::OnClick(second);
+    auto ids = [] {
+        std::vector<int32_t> out;
+        for (const auto& r : PaxSatisfactionScoringListenerDebug::EquipmentScoringInfos()) out.push_back(r.PassengerUniqueId);
+        return out;
+    };
+    EXPECT_EQ(ids(), (std::vector<int32_t>{Id(second), Id(first)}));
+    ASSERT_EQ(PaxSatisfactionScoringListenerDebug::ServiceScoringInfos().size(), 2u);
+    EXPECT_EQ(PaxSatisfactionScoringListenerDebug::ServiceScoringInfos()[0].PassengerText(), "Passenger index=" + std::to_string(Id(second)));
+    const FocusableObject* selected = ObjectFocuser::ObjectSelected().Value();
+    const std::string title = PaxSatisfactionDebugFlightIdTitle("Scoring", selected);
+    EXPECT_EQ(title.rfind("Scoring of Airline=", 0), 0u) << title;
+    EXPECT_NE(title.find(", Flight="), std::string::npos) << title;
+    EXPECT_EQ(PaxSatisfactionDebugFlightIdTitle("Scoring", nullptr), "All Scoring");
+
+    // A passenger who leaves is removed from both lists.
+    first->GetEnginePassenger()->DestroyPassenger(false);
+    engine::EngineLoop::Step(1, 0.02);
+    EXPECT_EQ(ids(), (std::vector<int32_t>{Id(second)}));
+
+    ObjectFocuser::ClearSelection(true);
+    EXPECT_TRUE(PaxSatisfactionScoringListenerDebug::EquipmentScoringInfos().empty());
+    scoring.Stop();
+}
+
+TEST_F(PaxLists, ARollChangingScoreStateAndBuildingInOneFrameIsReportedOnceAndSpeedShowsWholeMinutesUpward) {
+    PAXFlight& flight = terminal.NewFlight("F1");
+    Passenger* p = Enter(flight, 0);
+    ASSERT_TRUE(p);
+    PAXSatisfaction* satisfaction = p->GetEnginePassenger()->Satisfaction();
+    ASSERT_NE(satisfaction, nullptr);
+    auto roll = std::make_shared<PAXSatisfactionRoll>();
+    PaxRollWatch watch(roll);
+    EXPECT_TRUE(watch.Poll()) << "the first read reports";
+    EXPECT_FALSE(watch.Poll()) << "nothing changed";
+    satisfaction->UpdateRoll(*roll, PAXSatisfactionRoll::RollState::Success, 0.8f, "shop");
+    satisfaction->UpdateRoll(*roll, PAXSatisfactionRoll::RollState::Success, 0.9f, "shop");
+    EXPECT_TRUE(watch.Poll());
+    EXPECT_FALSE(watch.Poll());
+    EXPECT_EQ(watch.Reports(), 2);
+    // Back to what was last reported within one frame: nothing to report.
+    satisfaction->UpdateRoll(*roll, PAXSatisfactionRoll::RollState::Failed, 0.1f, "bar");
+    satisfaction->UpdateRoll(*roll, PAXSatisfactionRoll::RollState::Success, 0.9f, "shop");
+    EXPECT_FALSE(watch.Poll());
+
+    PaxSatisfactionEquipmentScoringDebugInfo info{Id(p), engine::Ref<Passenger>(p), {Area::CheckIn}};
+    EXPECT_EQ(info.SpeedSatisfaction(Area::CheckIn), std::nullopt);
+    struct Case {
+        int64_t seconds;
+        int32_t minutes;
+    };
+    for (const Case c : {Case{61, 2}, Case{60, 1}, Case{0, 0}, Case{1, 1}}) {
+        satisfaction->SetSpeedSatisfaction(Area::CheckIn, c.seconds, 0.5f);
+        ASSERT_TRUE(info.SpeedSatisfaction(Area::CheckIn)) << c.seconds;
+        EXPECT_EQ(info.SpeedSatisfaction(Area::CheckIn)->first, c.minutes) << c.seconds;
+    }
+    satisfaction->SetDensitySatisfaction(Area::Security, 7, 0.25f);
+    EXPECT_EQ(info.DensitySatisfaction(Area::Security), std::make_pair(7, 0.25f));
 }
 
 }  // namespace pax_debug_tests
