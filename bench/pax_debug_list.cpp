@@ -1,7 +1,7 @@
 // Cost of one frame of 2,000 departing passengers (their scene objects and twins, a few leaving and
 // coming in each frame) with the debug panel's passenger list closed, and the same frame with the
 // list open: its feed following the game's passengers and rebuilding the sorted rows once a
-// frame, and the thought feed of the selected passenger. Goal: open costs at most 1.3 times closed
+// frame, the thought feed of the selected passenger and the scoring lists of its flight. Goal: open costs at most 1.3 times closed
 // (compare Closed and Open at the same population). Development builds only.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +24,7 @@
 #include "game/scene/views/Passenger.h"
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/screens/debug/PaxDebugLists.h"
+#include "game/screens/debug/PaxScoringDebugLists.h"
 #include "game/services/airlines/ContractInfo.h"
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/PAXFlight.h"
@@ -89,18 +90,23 @@ void Open(benchmark::State& state) {
     World world;
     PaxListListenerDebug list;
     PaxSatisfactionEventListenerDebug thoughts;
+    PaxSatisfactionScoringListenerDebug scoring;
     list.Start(GameEngine::Instance()->Passengers());
+    scoring.Start(*GameEngine::Instance());
     Passenger* selected = GameEngine::Instance()->Passengers().Get(kPassengers - 1);
     SelectPaxItemDebugButton::OnClick(selected);
     thoughts.SetObservePassengerThought(selected);
     for (auto _ : state) {
         world.Frame();
         list.Update();
+        scoring.PollRolls();
     }
     state.counters["passengers"] = static_cast<double>(GameEngine::Instance()->Passengers().Count());
     state.counters["rows"] = static_cast<double>(PaxListListenerDebug::Passengers().size());
+    state.counters["scored"] = static_cast<double>(PaxSatisfactionScoringListenerDebug::ServiceScoringInfos().size());
     list.Stop();
     thoughts.Stop();
+    scoring.Stop();
 }
 
 BENCHMARK(Closed)->Unit(benchmark::kMicrosecond);

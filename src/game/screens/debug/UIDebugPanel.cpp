@@ -437,10 +437,12 @@ void UIDebugPanel::StepPaxLists() {
     if (!shown || !engine) {
         if (paxList_.Running()) paxList_.Stop();
         if (thoughts_.Running()) thoughts_.Stop();
+        if (scoring_.Running()) scoring_.Stop();
         thoughtsOf_ = nullptr;
         return;
     }
     if (!paxList_.Running()) paxList_.Start(engine->Passengers());
+    if (!scoring_.Running()) scoring_.Start(*engine);
     paxList_.Update();
     // The thoughts follow the selected passenger.
     const FocusableObject* selected = ObjectFocuser::ObjectSelected().Value();
@@ -490,6 +492,26 @@ void UIDebugPanel::PaxOverlay(engine::DebugOverlay& overlay) {
         clear.group = "Thoughts";
         overlay.items.push_back(std::move(clear));
     }
+    // The scoring of the passengers the selection names (a few: the list can hold a flight or all).
+    text("PaxSatisfactionDebugFlightIdTitle", PaxSatisfactionDebugFlightIdTitle("Scoring", selected), "Scoring");
+    constexpr size_t kScoredShown = 10;
+    const auto& services = PaxSatisfactionScoringListenerDebug::ServiceScoringInfos();
+    const auto& areas = PaxSatisfactionScoringListenerDebug::EquipmentScoringInfos();
+    for (size_t i = 0; i < std::min(kScoredShown, services.size()); ++i) {
+        std::string line = services[i].PassengerText() + "  rolls:";
+        for (const auto& roll : services[i].RollList) {
+            if (!roll || roll->CurrentState() == PAXSatisfactionRoll::RollState::NotTriggered) continue;
+            std::ostringstream score;
+            score << roll->Score();
+            line += " " + (roll->BuildableId().empty() ? std::string("?") : roll->BuildableId()) + "=" + score.str();
+        }
+        if (i < areas.size()) {
+            line += "  speed(min):";
+            for (const Area area : areas[i].EquipmentView)
+                if (const auto speed = areas[i].SpeedSatisfaction(area); speed && speed->first >= 1) line += " " + std::to_string(speed->first);
+        }
+        text("PaxScoring " + std::to_string(i + 1), line, "Scoring");
+    }
     engine::DebugOverlayItem popup;
     popup.name = "ShowPopupPaxToggleDebug";
     popup.kind = engine::DebugOverlayItemKind::Toggle;
@@ -519,6 +541,10 @@ engine::DebugOverlaySource UIDebugPanel::OverlaySource() {
         }
     };
     return source;
+}
+
+void UIDebugPanel::LateUpdate() {
+    if (scoring_.Running()) scoring_.PollRolls();
 }
 
 void UIDebugPanel::Update() {

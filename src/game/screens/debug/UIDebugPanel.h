@@ -24,6 +24,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/screens/debug/DebugItem.h"
 #include "game/screens/debug/PaxDebugLists.h"
+#include "game/screens/debug/PaxScoringDebugLists.h"
 
 namespace airport {
 namespace engine::ui {
@@ -118,6 +119,8 @@ public:
 
 protected:
     void Update() override;
+    // The scoring watches read the frame's results at its end.
+    void LateUpdate() override;
 
 private:
     DebugPanelContent content_;
@@ -127,6 +130,7 @@ private:
     DebugScreen paxScreen_;
     PaxListListenerDebug paxList_;
     PaxSatisfactionEventListenerDebug thoughts_;
+    PaxSatisfactionScoringListenerDebug scoring_;
     const FocusableObject* thoughtsOf_ = nullptr;
     engine::DebugOverlay drawn_;  // what the window was last handed
 
