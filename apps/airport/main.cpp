@@ -173,6 +173,7 @@
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/scene/views/PassengerThoughtScheduler.h"
 #include "game/scene/views/ambience/SceneAmbience.h"
+#include "game/scene/views/ambience/AmbientTrucks.h"
 #include "game/scene/views/audio/AudioScene.h"
 #include "game/scene/views/ambience/DayNightController.h"
 #include "game/data/config/SunConfig.h"
@@ -205,6 +206,7 @@
 #include "game/scene/host/LiveOpsConnection.h"
 #if AIRPORT_DEV_TOOLS
 #include "game/screens/debug/UIDebugPanel.h"
+#include "game/scene/selfcheck/UnitTests.h"
 #endif
 #include "game/screens/news/NewsPreview.h"
 
@@ -484,6 +486,8 @@ void StartUp::LoadMainSceneContent() {
     BuilderContentManager::CreateInScene();
     // The terminal's walls and roof, its landside door and the cars on the road to it.
     SceneAmbience::CreateInScene(*ContentPack::Current());
+    // The decorative catering and fuel trucks the pack places.
+    AmbientTrucks::CreateInScene(engine::Application::ContentPath());
     // The sound: the banks, the music and ambience at game ready, the volumes, the parameters.
     AudioScene::CreateInMainScene();
     // The level-up popup follows the level once the save is in (the replay of the time away
@@ -783,6 +787,12 @@ int main(int argc, char** argv) {
     app.add_option("--event-log", eventLog,
                    "Write the game's events (landings, take-offs, money booked, passengers boarded and arrived) with "
                    "their game times to this file, replacing it");
+#if AIRPORT_DEV_TOOLS
+    bool selfCheck = false;
+    app.add_flag("--self-check", selfCheck,
+                 "Run the simulation's self-check every 5 s of play with its assertions on: the scene against its twins, "
+                 "every mismatch an error line, each run a summary");
+#endif
     app.add_flag("--terminal-map", terminalMap, "Print the terminal's grid with its placed buildables as a text map once they are placed");
     app.add_flag("--verbose", verbose, "Same as --log-level verbose (adds every SQL statement of the save)")
         ->excludes(levelOption);
@@ -1183,6 +1193,10 @@ int main(int argc, char** argv) {
     if (UIDebugPanel* debugPanel = UIDebugPanel::CreateInScene(); debugPanel && window)
         engine::Window::SetDebugOverlaySource(debugPanel->OverlaySource());
     const bool debugScreenOpened = UIDebugPanel::OpenScreen(openScreen);
+    if (selfCheck) {
+        UnitTests::SetAssertionsEnabled(true);
+        engine::GameObject::Create("UnitTestsRunner")->AddComponent<UnitTestsRunner>();
+    }
 #else
     const bool debugScreenOpened = false;
 #endif

@@ -120,5 +120,40 @@ TEST(DebugPanelWindow, TheHomepagesDebugButtonOpensThePanel) {
     ExpectPanel(shot, "the button");
 }
 
+TEST(DebugPanelWindow, DebugPaxListShowsThePassengersAndSelectsARow) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string shot = folder / "paxlist.png";
+    const std::string script = Write(folder, "paxlist.txt", "20 debug PaxList\n80 debug PaxList select 1\n");
+    const AirportRun run = RunAirport({"--window", "--seed", "1", "--fast-for", "5400", "--input-script", script, "--screenshot", shot,
+                                       "--screenshot-frame", "120", "--data-dir", folder / "data"},
+                                      120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE((run.out + run.err).find("Passenger list opened"), std::string::npos) << run.err;
+    EXPECT_NE((run.out + run.err).find("Selected passenger"), std::string::npos) << run.err;
+    ExpectPanel(shot, "the passenger list");
+    // The first row, the selected passenger's, in the panel's selected colour.
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_GT(image.width, 0) << error;
+    EXPECT_GT(CountNear(image, PngImage::Pixel{191, 115, 25, 255}, 24, 180, 230, 18, 12), 1000) << "the selected row";
+}
+
+TEST(SelfCheckHeadless, FourHoursOfPlayRunTheSelfCheckAtLeastTwiceWithoutAnError) {
+    TempFolder folder;
+    const AirportRun run = RunAirport({"--self-check", "--seed", "1", "--fast-for", "14400", "--data-dir", folder / "data"}, 200.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string all = run.out + run.err;
+    auto count = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+        return n;
+    };
+    const size_t runs = count("__________Ending Unit Testing__________");
+    EXPECT_GE(runs, 2u) << all;
+    EXPECT_EQ(count("Unit Testing ended successfully without any error!"), runs) << all;
+    EXPECT_EQ(count("Error Count: "), 0u) << all;
+}
+
 }  // namespace debug_panel_app_tests
 }  // namespace airport::testing

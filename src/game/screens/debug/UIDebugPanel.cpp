@@ -24,7 +24,11 @@
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/GameEngineSpeedValues.h"
 #include "game/data/core/ScreenLayer.h"
+#include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/scene/views/Passenger.h"
+#include "game/simulation/core/GameEngine.h"
+#include "game/simulation/passengers/EnginePassenger.h"
 #include "game/screens/debug/DebugCheats.h"
 #include "game/screens/debug/DebugDisplays.h"
 #include "game/screens/debug/DebugSaveActions.h"
@@ -195,6 +199,7 @@ DebugPanelContent DebugPanelContent::FromText(const std::string& text, const Dat
                  return items;
              }},
             {"MakeItRain", Plain<MakeItRain>()},
+            {"PaxList", Plain<PaxListDebugButton>()},
             {"IncrementCalendarTimeStampDebugButton", Plain<IncrementCalendarTimeStampDebugButton>()},
         };
         std::set<std::string> names;
@@ -247,6 +252,25 @@ DebugPanelContent DebugPanelContent::FromFile(const std::string& path, const Dat
     return FromText(text.str(), localNow, speedValues);
 }
 
+// ---- PaxListDebugButton ----
+
+DebugOutcome PaxListDebugButton::Run(const std::string& text) {
+    UIDebugPanel* panel = UIDebugPanel::Instance();
+    if (!panel) return DebugOutcome::Refused("no debug panel");
+    const std::string command = debug_parse::Trim(text);
+    if (command.empty()) {
+        panel->OpenPaxList();
+        return DebugOutcome::Done("Passenger list opened");
+    }
+    if (command.rfind("select", 0) == 0) {
+        const auto row = debug_parse::Int32(command.substr(6));
+        if (!row) return DebugOutcome::Refused("expected select N, N a row of the list (1 for the first), not " + command);
+        if (!panel->PaxList().Element().IsInStack().Value()) panel->OpenPaxList();
+        return panel->SelectPaxRow(*row);
+    }
+    return DebugOutcome::Refused("expected nothing (open the list) or select N, not " + command);
+}
+
 // ---- DebugScreen ----
 
 DebugScreen::DebugScreen(std::string title, std::vector<DebugPanelEntry> entries, Orvelle::ScreenStack* stack)
@@ -260,6 +284,7 @@ DebugItem* DebugScreen::Find(const std::string& name) const {
 
 std::optional<DebugOutcome> DebugScreen::Run(const std::string& name, const std::string& text) {
     DebugItem* item = Find(name);
+    if (!item && runExtra) return runExtra(name, text);
     if (!item) return std::nullopt;
     DebugOutcome outcome;
     try {
@@ -305,6 +330,7 @@ engine::DebugOverlay DebugScreen::Overlay() const {
         }
         overlay.items.push_back(std::move(drawn));
     }
+    if (extraItems) extraItems(overlay);
     return overlay;
 }
 
@@ -314,7 +340,28 @@ UIDebugPanel::UIDebugPanel(DebugPanelContent content, engine::ui::Canvas* canvas
     : content_(std::move(content)),
       canvas_(canvas),
       panel_("Debug panel", std::move(content_.panel), stack),
-      inventory_("Inventory debug", std::move(content_.inventory), stack) {
+      inventory_("Inventory debug", std::move(content_.inventory), stack),
+      paxScreen_("Passenger list", {}, stack) {
+    paxScreen_.extraItems = [this](engine::DebugOverlay& overlay) { PaxOverlay(overlay); };
+    paxScreen_.runExtra = [this](const std::string& name, const std::string& text) -> std::optional<DebugOutcome> {
+        if (name.rfind("PaxRow ", 0) == 0) {
+            const auto row = debug_parse::Int32(name.substr(7));
+            return row ? SelectPaxRow(*row) : DebugOutcome::Refused("no such row");
+        }
+        if (name == "PaxSatisfactionClearEventButtonDebug") {
+            PaxSatisfactionEventListenerDebug::Clear();
+            return DebugOutcome::Done();
+        }
+        if (name == "ShowPopupPaxToggleDebug") {
+            const auto on = text.empty() ? std::optional<bool>(!ShowPopupPaxDebug::GetShowPopupPaxValue()) : debug_parse::Switch(text);
+            if (!on) return DebugOutcome::Refused("expected on or off, not " + text);
+            ShowPopupPaxDebug::SetShowPopupPax(*on);
+            // Switched on, the selection is notified again (the passenger popup reacts as to a new one).
+            if (*on && ObjectFocuser::ObjectSelected().Value()) ObjectFocuser::SetObjectSelected(ObjectFocuser::ObjectSelected().Value());
+            return DebugOutcome::Done();
+        }
+        return std::nullopt;
+    };
     if (!content_.error.empty()) {
         panel_.SetMessage(content_.error);
         inventory_.SetMessage(content_.error);
@@ -354,6 +401,7 @@ void UIDebugPanel::Open(bool inventory) {
 bool UIDebugPanel::RunItem(const std::string& name, const std::string& text, std::string& error) {
     if (panel_.Run(name, text)) return true;
     if (inventory_.Run(name, text)) return true;
+    if (paxScreen_.Run(name, text)) return true;
     error = "no debug item is named \"" + name + "\"";
     return false;
 }
@@ -362,7 +410,115 @@ DebugScreen* UIDebugPanel::Shown() {
     if (!CanvasEnabled()) return nullptr;
     if (panel_.Element().IsInStack().Value()) return &panel_;
     if (inventory_.Element().IsInStack().Value()) return &inventory_;
+    if (paxScreen_.Element().IsInStack().Value()) return &paxScreen_;
     return nullptr;
+}
+
+void UIDebugPanel::OpenPaxList() {
+    if (canvas_ && !canvas_->Enabled()) canvas_->SetEnabled(true);
+    paxScreen_.Element().ReplaceInFlow(ScreenLayer::Subwindow, nullptr, false);
+    StepPaxLists();
+}
+
+DebugOutcome UIDebugPanel::SelectPaxRow(int row) {
+    StepPaxLists();
+    const auto& rows = PaxListListenerDebug::Passengers();
+    if (row < 1 || row > static_cast<int>(rows.size()))
+        return DebugOutcome::Refused("the passenger list has no row " + std::to_string(row) + " (it has " + std::to_string(rows.size()) + ")");
+    SelectPaxItemDebugButton::OnClick(rows[row - 1]);
+    StepPaxLists();
+    const EnginePassenger* twin = rows[row - 1]->GetEnginePassenger();
+    return DebugOutcome::Done("Selected passenger " + std::to_string(twin ? twin->UniqueId() : -1));
+}
+
+void UIDebugPanel::StepPaxLists() {
+    const bool shown = CanvasEnabled() && paxScreen_.Element().IsInStack().Value();
+    GameEngine* engine = GameEngine::Instance();
+    if (!shown || !engine) {
+        if (paxList_.Running()) paxList_.Stop();
+        if (thoughts_.Running()) thoughts_.Stop();
+        if (scoring_.Running()) scoring_.Stop();
+        thoughtsOf_ = nullptr;
+        return;
+    }
+    if (!paxList_.Running()) paxList_.Start(engine->Passengers());
+    if (!scoring_.Running()) scoring_.Start(*engine);
+    paxList_.Update();
+    // The thoughts follow the selected passenger.
+    const FocusableObject* selected = ObjectFocuser::ObjectSelected().Value();
+    Passenger* passenger = pax_debug::SelectedPassenger(selected);
+    const FocusableObject* of = passenger ? selected : nullptr;
+    if (of != thoughtsOf_ || (passenger && !thoughts_.Running())) {
+        thoughtsOf_ = of;
+        thoughts_.SetObservePassengerThought(passenger);
+    }
+}
+
+void UIDebugPanel::PaxOverlay(engine::DebugOverlay& overlay) {
+    const FocusableObject* selected = ObjectFocuser::ObjectSelected().Value();
+    auto text = [&](std::string name, std::string value, std::string group) {
+        engine::DebugOverlayItem item;
+        item.name = std::move(name);
+        item.kind = engine::DebugOverlayItemKind::Text;
+        item.text = std::move(value);
+        item.group = std::move(group);
+        overlay.items.push_back(std::move(item));
+    };
+    text("PaxSatisfactionDebugPassengerIdTitle", PaxSatisfactionDebugPassengerIdTitle("Passenger", selected).value_or("All Passenger"), "");
+    const auto& rows = PaxListListenerDebug::Passengers();
+    text("PaxListCount", std::to_string(rows.size()) + " passengers on departure", "Passengers");
+    // A window of rows around the selected one: a long list is not drawn whole each frame.
+    constexpr int kDrawnRows = 100;
+    const int from = std::max(0, PaxListDebugScrollPosition(selected).value_or(0) - 10);
+    for (int i = from; i < std::min<int>(static_cast<int>(rows.size()), from + kDrawnRows); ++i) {
+        const PaxListItemDebugView view = PaxListItemDebugView::Bind(*rows[i], selected);
+        engine::DebugOverlayItem item;
+        item.name = "PaxRow " + std::to_string(i + 1);
+        item.kind = engine::DebugOverlayItemKind::Button;
+        item.label = std::to_string(i + 1) + ". #" + view.passengerUniqueIdText + "  " + view.passengerFlight + "  " + view.passengerCompanyFlight;
+        item.on = view.outline == pax_debug::kSelected;
+        item.group = "Passengers";
+        overlay.items.push_back(std::move(item));
+    }
+    if (ShowDebugPaxFooter(selected)) {
+        const auto& events = PaxSatisfactionEventListenerDebug::EventInfos();
+        int index = 0;
+        for (const PaxSatisfactionEventDebugInfo& info : events)
+            text("PaxEvent " + std::to_string(++index), info.PassengerText() + "  " + info.EventTypeText() + "  " + info.EventValueText(), "Thoughts");
+        engine::DebugOverlayItem clear;
+        clear.name = "PaxSatisfactionClearEventButtonDebug";
+        clear.kind = engine::DebugOverlayItemKind::Button;
+        clear.label = "Clear";
+        clear.group = "Thoughts";
+        overlay.items.push_back(std::move(clear));
+    }
+    // The scoring of the passengers the selection names (a few: the list can hold a flight or all).
+    text("PaxSatisfactionDebugFlightIdTitle", PaxSatisfactionDebugFlightIdTitle("Scoring", selected), "Scoring");
+    constexpr size_t kScoredShown = 10;
+    const auto& services = PaxSatisfactionScoringListenerDebug::ServiceScoringInfos();
+    const auto& areas = PaxSatisfactionScoringListenerDebug::EquipmentScoringInfos();
+    for (size_t i = 0; i < std::min(kScoredShown, services.size()); ++i) {
+        std::string line = services[i].PassengerText() + "  rolls:";
+        for (const auto& roll : services[i].RollList) {
+            if (!roll || roll->CurrentState() == PAXSatisfactionRoll::RollState::NotTriggered) continue;
+            std::ostringstream score;
+            score << roll->Score();
+            line += " " + (roll->BuildableId().empty() ? std::string("?") : roll->BuildableId()) + "=" + score.str();
+        }
+        if (i < areas.size()) {
+            line += "  speed(min):";
+            for (const Area area : areas[i].EquipmentView)
+                if (const auto speed = areas[i].SpeedSatisfaction(area); speed && speed->first >= 1) line += " " + std::to_string(speed->first);
+        }
+        text("PaxScoring " + std::to_string(i + 1), line, "Scoring");
+    }
+    engine::DebugOverlayItem popup;
+    popup.name = "ShowPopupPaxToggleDebug";
+    popup.kind = engine::DebugOverlayItemKind::Toggle;
+    popup.label = "ShowPopupPax";
+    popup.on = ShowPopupPaxDebug::GetShowPopupPaxValue();
+    popup.group = "Settings";
+    overlay.items.push_back(std::move(popup));
 }
 
 engine::DebugOverlaySource UIDebugPanel::OverlaySource() {
@@ -387,11 +543,16 @@ engine::DebugOverlaySource UIDebugPanel::OverlaySource() {
     return source;
 }
 
+void UIDebugPanel::LateUpdate() {
+    if (scoring_.Running()) scoring_.PollRolls();
+}
+
 void UIDebugPanel::Update() {
+    StepPaxLists();
     // F10: the developer's key for the panel. A panel not on the stack opens; an open one shows
     // or hides its canvas.
     if (!engine::Input::GetKeyDown(engine::KeyCode::F10)) return;
-    if (!panel_.Element().IsInStack().Value() && !inventory_.Element().IsInStack().Value())
+    if (!panel_.Element().IsInStack().Value() && !inventory_.Element().IsInStack().Value() && !paxScreen_.Element().IsInStack().Value())
         Open(false);
     else
         Toggle();

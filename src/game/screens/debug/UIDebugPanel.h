@@ -12,6 +12,7 @@
 // (DeleteSaveAndQuitGameButton)}. "GameEngineSpeedDisplay" stands for one DebugSpeedItem a value of
 // the pack's GameEngineSpeedValues; "UIInventoryDebug" for the type selector and its three rows.
 // A list that cannot be read leaves both screens empty with the reason shown and logged.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@
 #include "engine/render/DebugOverlay.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/screens/debug/DebugItem.h"
+#include "game/screens/debug/PaxDebugLists.h"
+#include "game/screens/debug/PaxScoringDebugLists.h"
 
 namespace airport {
 namespace engine::ui {
@@ -68,6 +71,10 @@ public:
     Orvelle::ScreenElement& Element() { return element_; }
     // What the window draws of it.
     engine::DebugOverlay Overlay() const;
+    // A screen whose items change (the passenger list): drawn after the fixed items, and run when
+    // no fixed item has the name.
+    std::function<void(engine::DebugOverlay&)> extraItems;
+    std::function<std::optional<DebugOutcome>(const std::string& name, const std::string& text)> runExtra;
 
 private:
     std::string title_;
@@ -96,6 +103,13 @@ public:
     void Open(bool inventory);
     DebugScreen& Panel() { return panel_; }
     DebugScreen& Inventory() { return inventory_; }
+    // The passenger list and the selected passenger's thoughts ("debug PaxList"); its feeds run
+    // while it is shown.
+    DebugScreen& PaxList() { return paxScreen_; }
+    void OpenPaxList();
+    // Selects the list's row (1 for the first); a refusal when there is no such row.
+    DebugOutcome SelectPaxRow(int row);
+    bool PaxFeedsRunning() const { return paxList_.Running(); }
     // The item of either screen, run as a click with the text typed in its field; false with the
     // reason when neither screen has it.
     bool RunItem(const std::string& name, const std::string& text, std::string& error);
@@ -105,13 +119,23 @@ public:
 
 protected:
     void Update() override;
+    // The scoring watches read the frame's results at its end.
+    void LateUpdate() override;
 
 private:
     DebugPanelContent content_;
     engine::ui::Canvas* canvas_;
     DebugScreen panel_;
     DebugScreen inventory_;
+    DebugScreen paxScreen_;
+    PaxListListenerDebug paxList_;
+    PaxSatisfactionEventListenerDebug thoughts_;
+    PaxSatisfactionScoringListenerDebug scoring_;
+    const FocusableObject* thoughtsOf_ = nullptr;
     engine::DebugOverlay drawn_;  // what the window was last handed
+
+    void StepPaxLists();
+    void PaxOverlay(engine::DebugOverlay& overlay);
 };
 
 // The homepage's button: the panel's element on the navigation stack (Subwindow, replacing the

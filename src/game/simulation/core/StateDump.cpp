@@ -74,6 +74,17 @@ std::function<std::string()>& SceneLines() {
 
 void StateDump::SetSceneLines(std::function<std::string()> lines) { SceneLines() = std::move(lines); }
 
+namespace {
+std::vector<std::function<std::string()>>& MoreSceneLines() {
+    static std::vector<std::function<std::string()>> lines;
+    return lines;
+}
+}  // namespace
+
+void StateDump::AddSceneLines(std::function<std::string()> lines) {
+    if (lines) MoreSceneLines().push_back(std::move(lines));
+}
+
 std::string StateDump::Text() {
     std::ostringstream out;
     // The game time of the stop, against which the step times are read.
@@ -111,6 +122,7 @@ std::string StateDump::Text() {
                 : bundle->PriceType == PurchasableBundle::PriceTypeEnum::Ads     ? "Ads"
                                                                                  : "IngameCurrency")
             << " " << bundle->Price.Value() << " items " << bundle->Items.size() << "\n";
+    for (const auto& lines : MoreSceneLines()) out << lines();
     DatabaseUserSave* save = UserSaveManager::UserSave();
     if (save && !save->IsDisposed()) {
         try {

@@ -16,6 +16,8 @@ public:
     static std::string Write(const std::string& path);
     // Lines of the tiers above (the builder's construction queue), added before the money.
     static void SetSceneLines(std::function<std::string()> lines);
+    // More such lines, after those (each part of the scene adds its own).
+    static void AddSceneLines(std::function<std::string()> lines);
 };
 
 }  // namespace airport
