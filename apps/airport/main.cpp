@@ -61,6 +61,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/usersave/SaveUploadCron.h"
 #include "game/save/loading/LoadSave.h"
+#include "game/scene/host/TutorialPlay.h"
 #include "game/save/migrations/UpgradeScripts.h"
 #include "game/save/rows/CurrentFlightStateRow.h"
 #include "engine/SceneManager.h"
@@ -492,6 +493,8 @@ void StartUp::LoadMainSceneContent() {
     const PlayFabSaveUploadCronConfig* uploadConfig = ContentPack::Current() ? ContentPack::Current()->Get<PlayFabSaveUploadCronConfig>() : nullptr;
     gameServices->AddComponent<SaveUploadCron>()->Configure(uploadConfig ? *uploadConfig : fallbackUploadConfig,
                                                             rx::Observable<bool>(LightSimulation::SimulationIsRunning()));
+    // The tutorial's funnels (the pack's list and mandatory list), armed once the save is in.
+    TutorialPlay::CreateInScene(*ContentPack::Current());
 }
 
 void StartUp::LoadSave() {
