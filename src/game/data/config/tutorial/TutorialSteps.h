@@ -59,11 +59,15 @@ public:
 // checkpoint replay passes the block; returns at once.
 class FTUEAction : public ServerUpdatableConfig {
 public:
+    // For tests and tools building steps in code.
+    void SetId(std::string id) { _id = std::move(id); }
     virtual void Execute(Funnel& funnel);
 };
 
 class FTUETrigger : public ServerUpdatableConfig {
 public:
+    // For tests and tools building steps in code.
+    void SetId(std::string id) { _id = std::move(id); }
     // Built once per trigger when its funnel is armed; subscribed and dropped many times.
     virtual rx::Observable<rx::Unit> CreateTriggerEvent();
     // Run on a funnel's first trigger when the funnel is forced, before it starts.
@@ -72,16 +76,22 @@ public:
 
 class FTUECompletionEvent : public ServerUpdatableConfig {
 public:
+    // For tests and tools building steps in code.
+    void SetId(std::string id) { _id = std::move(id); }
     virtual rx::Observable<rx::Unit> CreateCompletionEvent();
 };
 
 class FTUEAutocompletionEvent : public ServerUpdatableConfig {
 public:
+    // For tests and tools building steps in code.
+    void SetId(std::string id) { _id = std::move(id); }
     virtual rx::Observable<rx::Unit> CreateAutoCompletionEvent();
 };
 
 class FTUEUnlockCondition : public ServerUpdatableConfig {
 public:
+    // For tests and tools building steps in code.
+    void SetId(std::string id) { _id = std::move(id); }
     // The latest value says whether the condition holds now.
     virtual rx::Observable<bool> IsValid();
 };
