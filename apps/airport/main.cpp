@@ -174,6 +174,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
+#include "game/screens/time/UISkipTime.h"
 #include "game/screens/hud/GameHud.h"
 #include "game/screens/hud/WindowHeaderUi.h"
 #include "game/screens/framework/UIWindowContainer.h"
@@ -1025,6 +1026,8 @@ int main(int argc, char** argv) {
     // The contract popup with its sign button, and the planning window with its HUD button and key T.
     UIContractPopup::CreateInScene(nullptr);
     PlanningScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<UIPlanningInfo>());
+    // The homepage's skip-time panel (its fold button, free, paid and ad skips).
+    UISkipTime::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
     // The partner airlines with their switches, their key O, and the airline profile they open.
