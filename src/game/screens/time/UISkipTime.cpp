@@ -68,7 +68,13 @@ void SetShown(engine::Component* component, bool shown) {
 UISkipTime::~UISkipTime() { OnDestroy(); }
 UISkipTime* UISkipTime::Instance() { return Current(); }
 
+const GameEngineInfo*& UISkipTime::ConfigOverride() {
+    static const GameEngineInfo* config = nullptr;
+    return config;
+}
+
 const GameEngineInfo* UISkipTime::Config() {
+    if (ConfigOverride()) return ConfigOverride();
     if (const GameEngine* engine = GameEngine::Instance(); engine && engine->GameEngineConfig()) return engine->GameEngineConfig();
     const ContentPack* pack = ContentPack::Current();
     return pack ? pack->Get<GameEngineInfo>() : nullptr;

@@ -75,8 +75,10 @@ public:
     // The panel on the homepage, under `parent`.
     static UISkipTime* CreateInScene(engine::Transform* parent);
 
-    // The game engine's configuration (null before the engine exists).
+    // The game engine's configuration (null before the engine exists), or the one set here (tests
+    // and tools).
     static const GameEngineInfo* Config();
+    static const GameEngineInfo*& ConfigOverride();
     SkipTimePanelState CurrentPanelState() const { return _state; }
 
     void OpenCloseSkipTimePanel();
