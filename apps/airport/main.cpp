@@ -175,6 +175,7 @@
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/time/UISkipTime.h"
+#include "game/screens/time/ReconnectionPopup.h"
 #include "game/screens/hud/GameHud.h"
 #include "game/screens/hud/WindowHeaderUi.h"
 #include "game/screens/framework/UIWindowContainer.h"
@@ -496,6 +497,8 @@ void StartUp::LoadMainSceneContent() {
                                                             rx::Observable<bool>(LightSimulation::SimulationIsRunning()));
     // The tutorial's funnels (the pack's list and mandatory list), armed once the save is in.
     TutorialPlay::CreateInScene(*ContentPack::Current());
+    // The offline-progress popup's decision, heard from the load's offline simulation on.
+    gameServices->AddComponent<ReconnectionPopupManager>();
 }
 
 void StartUp::LoadSave() {
@@ -1028,6 +1031,8 @@ int main(int argc, char** argv) {
     PlanningScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<UIPlanningInfo>());
     // The homepage's skip-time panel (its fold button, free, paid and ad skips).
     UISkipTime::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // The offline-progress popup, queued after an offline simulation that used enough of the limit.
+    ReconnectionPopup::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
     // The partner airlines with their switches, their key O, and the airline profile they open.

@@ -44,6 +44,7 @@
 #include "game/data/config/GameFeatureIds.h"
 #include "game/data/config/GameFlightDestinations.h"
 #include "game/data/config/GameMissions.h"
+#include "game/data/config/ReconnectionPopupAnimationInfo.h"
 #include "game/data/config/tutorial/GameInteraction.h"
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/data/config/tutorial/TutorialStepKinds.h"
@@ -343,6 +344,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<SaveLoadedTrigger>("SaveLoadedTrigger");
         Add<FTUEOnTimerOverEvent>("FTUEOnTimerOverEvent");
         Add<CheckpointAction>("CheckpointAction");
+        Add<ReconnectionPopupAnimationInfo>("ReconnectionPopupAnimationInfo");
         return true;
     }();
     (void)registered;
