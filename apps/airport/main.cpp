@@ -63,6 +63,7 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/usersave/SaveUploadCron.h"
 #include "game/save/loading/LoadSave.h"
+#include "game/scene/host/TutorialPlay.h"
 #include "game/save/migrations/UpgradeScripts.h"
 #include "game/save/rows/CurrentFlightStateRow.h"
 #include "engine/SceneManager.h"
@@ -180,6 +181,8 @@
 #include "platform/audio/AudioSystem.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
+#include "game/screens/time/UISkipTime.h"
+#include "game/screens/time/ReconnectionPopup.h"
 #include "game/screens/hud/GameHud.h"
 #include "game/screens/hud/WindowHeaderUi.h"
 #include "game/screens/framework/UIWindowContainer.h"
@@ -510,6 +513,10 @@ void StartUp::LoadMainSceneContent() {
     const PlayFabSaveUploadCronConfig* uploadConfig = ContentPack::Current() ? ContentPack::Current()->Get<PlayFabSaveUploadCronConfig>() : nullptr;
     gameServices->AddComponent<SaveUploadCron>()->Configure(uploadConfig ? *uploadConfig : fallbackUploadConfig,
                                                             rx::Observable<bool>(LightSimulation::SimulationIsRunning()));
+    // The tutorial's funnels (the pack's list and mandatory list), armed once the save is in.
+    TutorialPlay::CreateInScene(*ContentPack::Current());
+    // The offline-progress popup's decision, heard from the load's offline simulation on.
+    gameServices->AddComponent<ReconnectionPopupManager>();
 }
 
 void StartUp::LoadSave() {
@@ -1165,6 +1172,10 @@ int main(int argc, char** argv) {
     PlanningScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<UIPlanningInfo>());
     // The time-spread forecast window, its HUD button and key K.
     TimeSpreadScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<AircraftTimeSpreadConfig>());
+    // The homepage's skip-time panel (its fold button, free, paid and ad skips).
+    UISkipTime::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // The offline-progress popup, queued after an offline simulation that used enough of the limit.
+    ReconnectionPopup::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The airline-unlock screen, its showcase, its HUD button and key A; the airline badges.
     UIAirlineUnlockList::CreateInScene(nullptr);
     // The partner airlines with their switches, their key O, and the airline profile they open.

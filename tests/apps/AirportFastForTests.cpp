@@ -180,7 +180,9 @@ TEST(AirportFastFor, OneGameDayReadsWellOnTheTerminal) {
     std::vector<std::string> lines;
     std::istringstream in(terminal);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    EXPECT_LE(lines.size(), 150u) << terminal.substr(0, 6000);
+    // A new game also plays the pack's first tutorial funnel (about twenty lines of the funnel, the
+    // scheduler and their analytics).
+    EXPECT_LE(lines.size(), 175u) << terminal.substr(0, 6000);
     EXPECT_GE(lines.size(), 25u) << terminal;  // at least the hourly status of the day
     EXPECT_EQ(terminal.find("Invalid path"), std::string::npos);
     EXPECT_EQ(terminal.find("landed at"), std::string::npos);

@@ -94,7 +94,8 @@ const PngImage::Pixel kPopupPanel{41, 33, 82, 255};
 AirportRun CollectNear(TempFolder& folder, const std::string& name, int64_t experience, int level, double ratio, const std::string& more,
                        int frame) {
     const std::string data = folder / name;
-    AirportRun run = RunAirport({"--window", "--fast-for", "600", "--seed", "1", "--data-dir", data}, 180.0);
+    // Long enough for the pack's first tutorial funnel to end: during a funnel no level-up popup shows.
+    AirportRun run = RunAirport({"--window", "--fast-for", "3600", "--seed", "1", "--data-dir", data}, 180.0);
     if (run.exitCode != 0) return run;
     EXPECT_TRUE(SetExperience(data + "/UserSave.db", experience, level, ratio));
     const std::string at = std::to_string(kCollectLeft + 60) + "," + std::to_string(kCollectTop + 20);

@@ -23,6 +23,8 @@ float EaseValue(Ease ease, float p) {
         case Ease::InQuart: return E::quarticIn.run(p, 0.0f, 1.0f);
         case Ease::OutQuart: return E::quarticOut.run(p, 0.0f, 1.0f);
         case Ease::InOutQuart: return E::quarticInOut.run(p, 0.0f, 1.0f);
+        case Ease::OutBack: return E::backOut.run(p, 0.0f, 1.0f);
+        case Ease::OutExpo: return E::exponentialOut.run(p, 0.0f, 1.0f);
     }
     return p;
 }

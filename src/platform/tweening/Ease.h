@@ -9,6 +9,7 @@ enum class Ease {
     InCubic, OutCubic, InOutCubic,
     InQuint, OutQuint, InOutQuint,
     InQuart, OutQuart, InOutQuart,
+    OutBack, OutExpo,
 };
 
 float EaseValue(Ease ease, float progress);

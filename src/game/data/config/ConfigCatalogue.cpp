@@ -44,6 +44,10 @@
 #include "game/data/config/GameFeatureIds.h"
 #include "game/data/config/GameFlightDestinations.h"
 #include "game/data/config/GameMissions.h"
+#include "game/data/config/ReconnectionPopupAnimationInfo.h"
+#include "game/data/config/tutorial/GameInteraction.h"
+#include "game/data/config/tutorial/TutorialConfig.h"
+#include "game/data/config/tutorial/TutorialStepKinds.h"
 #include "game/data/config/GamePaxServices.h"
 #include "game/data/config/GameServices.h"
 #include "game/data/config/GeneralAviationAircraftModel.h"
@@ -324,6 +328,29 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<FlightPenaltyInfo>("FlightPenaltyInfo");
         Add<MasterContractScoreInfo>("MasterContractScoreInfo");
         Add<FlightScoreInfo>("FlightScoreInfo");
+        // The tutorial's content, its interaction switches and the step kinds played so far.
+        Add<GameFunnels>("GameFunnels");
+        Add<FTUEFunnelInfo>("FTUEFunnelInfo");
+        Add<FTUEBlockInfo>("FTUEBlockInfo");
+        Add<MandatoryFunnels>("MandatoryFunnels");
+        Add<FunnelDialogInfo>("FunnelDialogInfo");
+        Add<CharacterInfo>("CharacterInfo");
+        Add<FunnelGameScreenReference>("FunnelGameScreenReference");
+        Add<FunnelUIComponentReference>("FunnelUIComponentReference");
+        Add<FunnelDeactivatableUIComponentReference>("FunnelDeactivatableUIComponentReference");
+        Add<FunnelUIListReference>("FunnelUIListReference");
+        Add<FunnelUISelectableReference>("FunnelUISelectableReference");
+        Add<CameraControlInteraction>("CameraControlInteraction");
+        Add<EquipmentDeselectionInteraction>("EquipmentDeselectionInteraction");
+        Add<BuildableSelectionInteraction>("BuildableSelectionInteraction");
+        Add<AircraftSelectionInteraction>("AircraftSelectionInteraction");
+        Add<TruckSelectionInteraction>("TruckSelectionInteraction");
+        Add<PlanningHoldFlightInteraction>("PlanningHoldFlightInteraction");
+        Add<ContractSortInteraction>("ContractSortInteraction");
+        Add<SaveLoadedTrigger>("SaveLoadedTrigger");
+        Add<FTUEOnTimerOverEvent>("FTUEOnTimerOverEvent");
+        Add<CheckpointAction>("CheckpointAction");
+        Add<ReconnectionPopupAnimationInfo>("ReconnectionPopupAnimationInfo");
         return true;
     }();
     (void)registered;

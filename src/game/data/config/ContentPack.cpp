@@ -257,6 +257,8 @@ const std::vector<std::string>& ContentPack::AssetFolders() {
         "liveops",
         // The outside services' settings (push, analytics).
         "startup",
+        // The tutorial: funnels, blocks, steps, references and the interaction switches.
+        "tutorial",
     };
     return folders;
 }

@@ -70,6 +70,19 @@ State& Get() {
     static State state;
     return state;
 }
+// What the funnel run time asks of the save: the mandatory list and the write of a completion.
+const bool kFunnelHooks = [] {
+    FunnelManager::MandatoryFunnelSource() = [](const std::string& funnelId) {
+        for (const std::string& id : Get().mandatoryFunnels)
+            if (id == funnelId) return true;
+        return false;
+    };
+    FunnelManager::FunnelTableWriter() = [](const std::string& funnelId) {
+        if (DatabaseUserSave* save = UserSaveManager::UserSave()) save->AddFunnelToTable(funnelId, true);
+    };
+    return true;
+}();
+
 const RuntimeReset kReset("save.LoadSave", [] {
     for (const auto& contract : Get().contracts) ContractManager::Unregister(contract->Id());
     Get() = State{};
@@ -140,7 +153,10 @@ void RestoreFunnels(DatabaseUserSave& userSave) {
             if (!completed.count(id)) done = false;
     }
     if (!done && Get().steps.setGameSpeedToZero) Get().steps.setGameSpeedToZero();
-    if (FunnelManager* funnels = FunnelManager::Instance()) funnels->SetMandatoryFunnelsDone(done);
+    if (FunnelManager* funnels = FunnelManager::Instance()) {
+        funnels->Restore(Get().completedFunnels);
+        funnels->SetMandatoryFunnelsDone(done);
+    }
 }
 
 // ContractManager.Restore: every saved contract whose airline and aircraft model the game data
@@ -191,7 +207,10 @@ int DaysToKeep() {
 }  // namespace
 
 void LoadSave::SetSteps(Steps steps) { Get().steps = std::move(steps); }
-void LoadSave::SetMandatoryCompletedFunnels(std::vector<std::string> funnelIds) { Get().mandatoryFunnels = std::move(funnelIds); }
+void LoadSave::SetMandatoryCompletedFunnels(std::vector<std::string> funnelIds) {
+    (void)kFunnelHooks;
+    Get().mandatoryFunnels = std::move(funnelIds);
+}
 void LoadSave::SetEnableLogs(bool enable) { Get().enableLogs = enable; }
 const std::vector<std::string>& LoadSave::CompletedFunnelIds() { return Get().completedFunnels; }
 

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "game/save/usersave/DatabaseTableNames.h"
 #include "game/save/usersave/DatabaseUserSave.h"
+#include "game/data/ledgerwick/RowMapping.h"
 #include "game/data/ledgerwick/Database.h"
 #include "game/data/ledgerwick/Expression.h"
 #include "game/data/ledgerwick/InsertInto.h"
@@ -252,8 +253,10 @@ std::vector<std::string> DatabaseUserSave::FetchActiveLiveEventIds() {
 }
 
 // Tutorial funnels.
+// A funnel completed twice (reported by the tutorial) keeps its one row: a plain insert of the
+// same id would fail the save's write.
 bool DatabaseUserSave::AddFunnelToTable(const std::string& funnelId, bool completed) {
-    return TriggerUpdateRequest(Ledgerwick::InsertInto(FunnelTable).Entities(std::vector<FunnelRow>{FunnelRow(funnelId, completed)}));
+    return TriggerUpdateRequest(Ledgerwick::InsertInto(FunnelTable).OrReplace().Entities(std::vector<FunnelRow>{FunnelRow(funnelId, completed)}));
 }
 
 bool DatabaseUserSave::UpdateFunnelTable(const std::vector<std::string>& completedFunnelIds) {
@@ -266,8 +269,12 @@ bool DatabaseUserSave::UpdateFunnelTable(const std::vector<std::string>& complet
     return RunChain({&remove, &insert}, WriteForm::StartedDirectly);
 }
 
+// The ids as the rows wrote them: their stored form (quotes and backslashes escaped) read back.
 std::vector<std::string> DatabaseUserSave::FetchCompletedFunnelsFromSave() {
-    return ReadTexts(*database_, Ledgerwick::Select({Ledgerwick::ColumnName("funnel_id")}).From(FunnelTable).Where(kCompletedTrue));
+    std::vector<std::string> ids =
+        ReadTexts(*database_, Ledgerwick::Select({Ledgerwick::ColumnName("funnel_id")}).From(FunnelTable).Where(kCompletedTrue));
+    for (std::string& id : ids) id = Ledgerwick::Json::UnescapeOrKeep(id);
+    return ids;
 }
 
 std::vector<HistoryRecordRow> DatabaseUserSave::FetchHistoryFromSave() {

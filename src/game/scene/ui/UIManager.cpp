@@ -66,14 +66,24 @@ const bool kShopHooks = [] {
 
 }  // namespace
 
-void UIManager::CloseAllUiPopups(bool /*fromSkipTime*/) {
+void UIManager::CloseAllUiPopups(bool fromSkipTime) {
     State& s = S();
     CloseGenericFeedbackPopup();
     CloseGenericWarningPopup();
     s.selection = nullptr;
     s.speedUp = nullptr;
-    // The skip-time panel comes with the performance screens; nothing to close yet.
+    // A skip made from the panel leaves it open.
+    if (!fromSkipTime) CloseSkipTime();
     if (s.popups) s.popups->CloseAllUiPopups();
+}
+
+std::function<void()>& UIManager::SkipTimePanelCloser() {
+    static std::function<void()> closer;
+    return closer;
+}
+
+void UIManager::CloseSkipTime() {
+    if (const auto& close = SkipTimePanelCloser()) close();
 }
 
 Orvelle::ScreenStack& UIManager::ScreenStack() { return *S().stack; }

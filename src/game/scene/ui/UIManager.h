@@ -234,6 +234,9 @@ class UIManager {
 public:
     // Closes every open popup (and the skip-time panel unless fromSkipTime).
     static void CloseAllUiPopups(bool fromSkipTime);
+    // The homepage's skip-time panel folds in (set by the panel; unset, there is none).
+    static std::function<void()>& SkipTimePanelCloser();
+    static void CloseSkipTime();
 
     // True while the camera shows the airfield instead of the terminal; starts true.
     static rx::ReactiveProperty<bool>& IsExteriorView();

@@ -42,6 +42,7 @@
 #include "game/services/progression/FinancialOperationUtils.h"
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "game/services/tutorial/FunnelManager.h"
+#include "game/services/tutorial/GameInteractions.h"
 #include "rx/Scheduler.h"
 #include "rx/TimeOperators.h"
 #include "game/screens/kit/DrawingKit.h"
@@ -186,6 +187,18 @@ void ContractShopSortGroupHolder::Cycle(Sort sort) {
     _directions[sort] = current == SortDirection::None ? SortDirection::Descending
                         : current == SortDirection::Descending ? SortDirection::Ascending
                                                                : SortDirection::None;
+}
+
+void ContractShopSortGroupHolder::FollowAuthorization(std::vector<engine::ui::Button*> buttons, std::function<void()> onReset) {
+    _authorization.Dispose();
+    ContractShopSortGroupHolder* self = this;
+    _authorization = GameInteractions::ContractSortAuthorizedObservable().Subscribe([self, buttons, onReset](const bool& authorized) {
+        for (engine::ui::Button* button : buttons)
+            if (button) button->interactable = authorized;
+        if (authorized) return;
+        self->ResetSorts();
+        if (onReset) onReset();
+    });
 }
 
 ContractShopSortGroupHolder::Sort ContractShopSortGroupHolder::Active() const {
@@ -474,6 +487,10 @@ void UIContractShop::RefreshOffers() {
 void UIContractShop::OnSortClicked(ContractShopSortGroupHolder::Sort sort) {
     if (!_sorts) return;
     _sorts->Cycle(sort);
+    RefreshSortedOffers();
+}
+
+void UIContractShop::RefreshSortedOffers() {
     _shownIds.clear();
     RefreshOffers();
 }
@@ -571,6 +588,15 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
             }
         });
     }
+    std::vector<engine::ui::Button*> sortButtons;
+    for (engine::ui::Text* label : sortLabels) sortButtons.push_back(label->transform()->Parent()->gameObject()->GetComponent<engine::ui::Button>());
+    sorts->FollowAuthorization(sortButtons, [shop, sorts, sortLabels] {
+        shop->RefreshSortedOffers();
+        for (int k = 0; k < ContractShopSortGroupHolder::kSortCount; ++k) {
+            const auto each = static_cast<ContractShopSortGroupHolder::Sort>(k);
+            sortLabels[static_cast<size_t>(k)]->SetText(SortLabel(each, sorts->Direction(each)));
+        }
+    });
 
     // The HUD's contract button, bottom right beside the builder's.
     GameObject* buttonRoot = GameObject::Create("OpenContractShopButtonCanvas", parent);

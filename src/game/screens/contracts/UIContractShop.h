@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <functional>
 #include <vector>
+
+#include "rx/Disposable.h"
 
 #include "engine/MonoBehaviour.h"
 #include "game/data/orvelle/BaseButton.h"
@@ -47,9 +50,17 @@ public:
     // The offers in the order the sorts say; as given (the shop's order) with no sort.
     static std::vector<ContractInfo*> Sorted(std::vector<ContractInfo*> offers, Sort sort, SortDirection direction);
     static const char* Name(Sort sort);
+    // The sort buttons follow the tutorial's contract-sort switch (not interactable while it is
+    // off), and the sorts are reset, then onReset runs, each time it turns off.
+    void FollowAuthorization(std::vector<engine::ui::Button*> buttons, std::function<void()> onReset);
+    ~ContractShopSortGroupHolder() override { _authorization.Dispose(); }
+
+protected:
+    void OnDestroy() override { _authorization.Dispose(); }
 
 private:
     std::array<SortDirection, kSortCount> _directions{};
+    rx::Disposable _authorization;
 };
 
 // What one offer's card shows, line by line.
@@ -209,6 +220,8 @@ public:
     void RefreshOffers();
     // The sort button's tap.
     void OnSortClicked(ContractShopSortGroupHolder::Sort sort);
+    // The offers drawn again in the order of the sorts.
+    void RefreshSortedOffers();
 
     // The window, its HUD button (shown with the homepage) and key C.
     static UIContractShop* CreateInScene(engine::Transform* parent);

@@ -4,6 +4,7 @@
 #include "game/data/orvelle/ScreenStack.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/Inputs.h"
+#include "game/services/tutorial/FunnelManager.h"
 
 namespace airport {
 namespace {
@@ -23,6 +24,16 @@ AndroidBackManager::~AndroidBackManager() {
 }
 
 AndroidBackManager* AndroidBackManager::Instance() { return Current(); }
+
+namespace {
+// A playing tutorial funnel turns the back key off and on again through this.
+const bool kFunnelBackKey = [] {
+    FunnelManager::BackKeySwitch() = [](bool enabled) {
+        if (AndroidBackManager* manager = AndroidBackManager::Instance()) manager->Enabled = enabled;
+    };
+    return true;
+}();
+}  // namespace
 
 rx::Subject<rx::Unit>& AndroidBackManager::OnCloseLast() {
     // Created once for the whole run and never completed.

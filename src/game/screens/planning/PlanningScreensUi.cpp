@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/RuntimeRegistry.h"
+#include "game/services/tutorial/GameInteractions.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -137,7 +138,8 @@ UIPlanningSlot* MakeSlot(Transform* body, int index, UIPlanningManager** window)
     auto* trigger = card->gameObject()->AddComponent<engine::ui::EventTrigger>();
     trigger->AddListener(engine::ui::EventTriggerType::PointerClick, [slot](const engine::ui::PointerEventData&) { slot->Select(); });
     trigger->AddListener(engine::ui::EventTriggerType::BeginDrag, [slot, window](const engine::ui::PointerEventData& data) {
-        if (!*window) return;
+        // A tutorial step may forbid dragging a card.
+        if (!*window || !GameInteractions::PlanningHoldFlightAuthorized()) return;
         slot->Select();
         (*window)->BeginContractDrag(slot->ContractId());
         (*window)->DragTo(data.position);

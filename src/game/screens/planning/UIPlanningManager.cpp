@@ -1,5 +1,7 @@
 #include "game/screens/planning/UIPlanningManager.h"
 
+#include "game/services/tutorial/GameInteractions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -406,6 +408,8 @@ void UIPlanningManager::RefreshBlocks() {
                 if (UIPlanningManager* window = self.Get()) window->SelectFlight(id);
             });
             trigger->AddListener(engine::ui::EventTriggerType::BeginDrag, [self, id](const engine::ui::PointerEventData& data) {
+                // A tutorial step may forbid dragging a planned flight.
+                if (!GameInteractions::PlanningHoldFlightAuthorized()) return;
                 if (UIPlanningManager* window = self.Get()) {
                     window->BeginFlightDrag(id);
                     window->DragTo(data.position);

@@ -1,5 +1,8 @@
 #include "game/services/startup/RemoteConfigManager.h"
 
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/tutorial/TutorialConfig.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -68,11 +71,27 @@ std::string RuntimeConfig::GetJson(const std::string& key, const std::string& de
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
+namespace {
+// No remote service decides which funnels play here: unless the file names them, every funnel of
+// the pack's list is available.
+nlohmann::json WithPackFunnels(nlohmann::json values) {
+    if (values.contains(RemoteConfigManager::kAvailableFunnelsKey)) return values;
+    const ContentPack* pack = ContentPack::Current();
+    const GameFunnels* funnels = pack ? pack->Get<GameFunnels>() : nullptr;
+    if (!funnels) return values;
+    nlohmann::json ids = nlohmann::json::array();
+    for (const FTUEFunnelInfo* funnel : funnels->FunnelList())
+        if (funnel) ids.push_back(funnel->Id());
+    values[RemoteConfigManager::kAvailableFunnelsKey] = nlohmann::json{{"_items", ids}};
+    return values;
+}
+}  // namespace
+
 void LocalRemoteConfigService::Fetch(std::function<void()> onDone, std::function<void(const std::string&)> onError) {
     rx::Scheduler::MainThread().Schedule([path = path_, config = config_, onDone = std::move(onDone), onError = std::move(onError)] {
         std::error_code ec;
         if (path.empty() || !std::filesystem::exists(path, ec)) {
-            *config = std::make_shared<const RuntimeConfig>();
+            *config = std::make_shared<const RuntimeConfig>(WithPackFunnels(nlohmann::json::object()));
             onDone();
             return;
         }
@@ -84,7 +103,7 @@ void LocalRemoteConfigService::Fetch(std::function<void()> onDone, std::function
             onError("the remote configuration " + path + " is not a readable JSON object");
             return;
         }
-        *config = std::make_shared<const RuntimeConfig>(std::move(values));
+        *config = std::make_shared<const RuntimeConfig>(WithPackFunnels(std::move(values)));
         onDone();
     });
 }

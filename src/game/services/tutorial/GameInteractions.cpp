@@ -1,49 +1,43 @@
 #include "game/services/tutorial/GameInteractions.h"
 
+#include <memory>
+
 #include "base/RuntimeRegistry.h"
+#include "game/data/config/ContentPack.h"
 
 namespace airport {
 namespace {
 
-GameInteraction& Camera() {
-    static GameInteraction interaction;
-    return interaction;
+template <class Kind>
+Kind& Fallback() {
+    static const std::unique_ptr<Kind> own = std::make_unique<Kind>();
+    static const RuntimeReset reset(std::string("tutorial.GameInteractions.") + typeid(Kind).name(), [] { own->Authorized().SetValue(true); });
+    return *own;
 }
-GameInteraction& Buildable() {
-    static GameInteraction interaction;
-    return interaction;
+
+template <class Kind>
+GameInteraction& Of() {
+    if (const ContentPack* pack = ContentPack::Current())
+        if (Kind* asset = pack->Get<Kind>()) return *asset;
+    return Fallback<Kind>();
 }
-GameInteraction& Deselection() {
-    static GameInteraction interaction;
-    return interaction;
-}
-GameInteraction& Truck() {
-    static GameInteraction interaction;
-    return interaction;
-}
-GameInteraction& AircraftSelection() {
-    static GameInteraction interaction;
-    return interaction;
-}
-const RuntimeReset kReset("tutorial.GameInteractions", [] {
-    Camera().Authorized().SetValue(true);
-    Buildable().Authorized().SetValue(true);
-    Deselection().Authorized().SetValue(true);
-    Truck().Authorized().SetValue(true);
-    AircraftSelection().Authorized().SetValue(true);
-});
 
 }  // namespace
 
-GameInteraction& GameInteractions::CameraControlInteraction() { return Camera(); }
-bool GameInteractions::CameraControlAuthorized() { return Camera().Authorized().Value(); }
-GameInteraction& GameInteractions::BuildableSelectionInteraction() { return Buildable(); }
-GameInteraction& GameInteractions::EquipmentDeselectionInteraction() { return Deselection(); }
-GameInteraction& GameInteractions::TruckSelectionInteraction() { return Truck(); }
-GameInteraction& GameInteractions::AircraftSelectionInteraction() { return AircraftSelection(); }
-bool GameInteractions::BuildableSelectionAuthorized() { return Buildable().Authorized().Value(); }
-bool GameInteractions::EquipmentDeselectionAuthorized() { return Deselection().Authorized().Value(); }
-bool GameInteractions::TruckSelectionAuthorized() { return Truck().Authorized().Value(); }
-bool GameInteractions::AircraftSelectionAuthorized() { return AircraftSelection().Authorized().Value(); }
+GameInteraction& GameInteractions::CameraControlInteraction() { return Of<airport::CameraControlInteraction>(); }
+GameInteraction& GameInteractions::EquipmentDeselectionInteraction() { return Of<airport::EquipmentDeselectionInteraction>(); }
+GameInteraction& GameInteractions::BuildableSelectionInteraction() { return Of<airport::BuildableSelectionInteraction>(); }
+GameInteraction& GameInteractions::AircraftSelectionInteraction() { return Of<airport::AircraftSelectionInteraction>(); }
+GameInteraction& GameInteractions::TruckSelectionInteraction() { return Of<airport::TruckSelectionInteraction>(); }
+GameInteraction& GameInteractions::PlanningHoldFlightInteraction() { return Of<airport::PlanningHoldFlightInteraction>(); }
+GameInteraction& GameInteractions::ContractSortInteraction() { return Of<airport::ContractSortInteraction>(); }
+
+bool GameInteractions::CameraControlAuthorized() { return CameraControlInteraction().Authorized().Value(); }
+bool GameInteractions::EquipmentDeselectionAuthorized() { return EquipmentDeselectionInteraction().Authorized().Value(); }
+bool GameInteractions::BuildableSelectionAuthorized() { return BuildableSelectionInteraction().Authorized().Value(); }
+bool GameInteractions::AircraftSelectionAuthorized() { return AircraftSelectionInteraction().Authorized().Value(); }
+bool GameInteractions::TruckSelectionAuthorized() { return TruckSelectionInteraction().Authorized().Value(); }
+bool GameInteractions::PlanningHoldFlightAuthorized() { return PlanningHoldFlightInteraction().Authorized().Value(); }
+rx::Observable<bool> GameInteractions::ContractSortAuthorizedObservable() { return ContractSortInteraction().Authorized(); }
 
 }  // namespace airport

@@ -218,4 +218,13 @@ TEST_F(ProgressTables, InactiveLiveEventsAndUncompletedFunnelsAreIgnored) {
     EXPECT_TRUE(save->FetchCompletedFunnelsFromSave().empty());
 }
 
+TEST_F(ProgressTables, AFunnelIdWithAQuoteIsStoredAsItIsAndACompletionTwiceKeepsOneRow) {
+    ASSERT_TRUE(save->AddFunnelToTable("funnel_o'hare\"; DROP TABLE funnel; --", true));
+    EXPECT_EQ(save->FetchCompletedFunnelsFromSave(), (std::vector<std::string>{"funnel_o'hare\"; DROP TABLE funnel; --"}));
+    save->AddFunnelToTable("intro", true);
+    save->AddFunnelToTable("intro", true);
+    std::vector<std::string> completed = save->FetchCompletedFunnelsFromSave();
+    EXPECT_EQ(std::count(completed.begin(), completed.end(), "intro"), 1);
+}
+
 }  // namespace airport::progress_tables_tests

@@ -1,0 +1,34 @@
+#include "game/scene/host/TutorialPlay.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/tutorial/TutorialConfig.h"
+#include "game/save/loading/LoadSave.h"
+#include "game/services/tutorial/FunnelManager.h"
+#include "game/simulation/core/GameEngine.h"
+
+namespace airport {
+
+void TutorialPlay::CreateInScene(const ContentPack& pack) {
+    const MandatoryFunnels* mandatory = pack.Get<MandatoryFunnels>();
+    std::vector<std::string> mandatoryIds = mandatory ? mandatory->FunnelIds() : std::vector<std::string>();
+    LoadSave::SetMandatoryCompletedFunnels(mandatoryIds);
+    FunnelManager* funnels = engine::GameObject::Create("FunnelManager")->AddComponent<FunnelManager>();
+    funnels->SetGameFunnels(pack.Get<GameFunnels>());
+    if (mandatoryIds.empty()) return;
+    // The loader pauses a game whose mandatory funnels are not done; the tutorial's own unpause
+    // step is not played yet, so the game speed comes back here once the last of them completes.
+    funnels->CompletedFunnelIds().ObserveAdd().Subscribe([funnels, mandatoryIds](const auto&) {
+        for (const std::string& id : mandatoryIds)
+            if (!funnels->CompletedFunnelIds().Contains(id)) return;
+        if (funnels->MandatoryFunnelsDone()) return;
+        funnels->SetMandatoryFunnelsDone(true);
+        if (GameEngine::Speed() == 0) {
+            GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
+            engine::Debug::Log("[Funnel] Mandatory funnels done: the game speed is back to " + std::to_string(GameEngine::DefaultSpeed()));
+        }
+    });
+}
+
+}  // namespace airport

@@ -1,0 +1,88 @@
+// The pack's first funnel played by the game and resumed from its checkpoint, a scripted free skip
+// from the homepage's panel, and the open panel drawn in the window.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/support/ReadPng.h"
+#include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
+#include "game/save/support/SaveFiles.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace tutorial_and_time_tests {
+
+using engine::testing::TempFolder;
+
+std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
+    const std::string path = folder / name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+bool Logged(const AirportRun& run, const std::string& line) { return run.err.find(line) != std::string::npos || run.out.find(line) != std::string::npos; }
+
+TEST(AirportTutorial, TheFirstFunnelPlaysOnANewGameAndResumesFromItsCheckpoint) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_first_launch")) << run.err;
+    EXPECT_TRUE(Logged(run, "Checkpoint funnel_first_launch ; block_first_launch_checkpoint")) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] funnel_first_launch is completed")) << run.err;
+    const std::string save = data + "/UserSave.db";
+    EXPECT_EQ(ReadSql(save, "SELECT funnel_id FROM funnel;"), "funnel_first_launch");
+
+    // The row gone and the checkpoint preferences set: the funnel resumes at its block.
+    RunSql(save, "DELETE FROM funnel;");
+    nlohmann::json prefs = nlohmann::json::parse(TempFolder::Read(data + "/prefs.json"));
+    prefs["entries"].push_back({{"key", "CurrentFunnel"}, {"type", "string"}, {"value", "funnel_first_launch"}});
+    prefs["entries"].push_back({{"key", "CurrentBlock"}, {"type", "string"}, {"value", "block_first_launch_checkpoint"}});
+    std::ofstream(data + "/prefs.json") << prefs.dump(1);
+    run = RunAirport({"--data-dir", data, "--fast-for", "3600", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "Going to checkpoint")) << run.err;
+    EXPECT_FALSE(Logged(run, "funnel_tutorial_id_started")) << run.err;
+    EXPECT_EQ(ReadSql(save, "SELECT funnel_id FROM funnel;"), "funnel_first_launch");
+}
+
+TEST(AirportSkipTimePanel, AScriptedFreeSkipCountsOneAndStartsADayLongPeriod) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string script = Write(folder, "skip.txt", "200 click ui:_openCloseSkipTimeButton\n260 click ui:_skipButtonFree\n");
+    const int64_t before = static_cast<int64_t>(std::time(nullptr));
+    const AirportRun run = RunAirport({"--data-dir", data, "--run-for", "7", "--seed", "1", "--input-script", script}, 120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "[Analytics] time_skipped  - (seconds_skipped, 3600) | (skip_time_index, 1) | (skip_time_type, Free)")) << run.err;
+    const std::string save = data + "/UserSave.db";
+    EXPECT_EQ(ReadSql(save, "SELECT counter FROM skip_time;"), "1");
+    const int64_t reset = std::stoll(ReadSql(save, "SELECT irl_reset_date FROM skip_time;"));
+    EXPECT_GE(reset, before + 86400);
+    EXPECT_LE(reset, static_cast<int64_t>(std::time(nullptr)) + 86400);
+}
+
+TEST(AirportSkipTimePanel, TheFoldButtonOpensThePanelWithItsFreeButton) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string shot = folder / "panel.png";
+    const std::string script = Write(folder, "open.txt", "200 click ui:_openCloseSkipTimeButton\n");
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "260", "--run-for", "10", "--seed", "1",
+                                       "--data-dir", folder / "data", "--input-script", script},
+                                      120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    // The panel (12 in, from y 320, 204 by 195 open) on its dark ground, the free button's green
+    // across it below the label.
+    const PngImage::Pixel ground{26, 31, 43, 255}, green{64, 158, 92, 255};
+    EXPECT_GT(CountNear(image, ground, 190, 440, 20, 60, 24), 20 * 60 / 2) << "the panel's lower part: open";
+    EXPECT_GT(CountNear(image, green, 40, 392, 120, 28, 20), 120 * 28 / 2);
+}
+
+}  // namespace tutorial_and_time_tests
+}  // namespace airport::testing
