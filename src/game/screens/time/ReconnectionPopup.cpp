@@ -24,7 +24,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/kit/ElementCanvas.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/tutorial/PostInformationScheduler.h"
 #include "game/simulation/core/GameDate.h"

@@ -25,7 +25,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/SkipTimeWithAdButton.h"
-#include "game/screens/kit/UiShapes.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/progression/CurrencyManager.h"
