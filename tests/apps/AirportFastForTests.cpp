@@ -237,19 +237,30 @@ TEST(AirportFastFor, OneGameDayLeavesTheSaveAsTheFinalStatusReportsIt) {
     EXPECT_EQ(scoredLines, StatusCount(run.terminal, "scored"));
 }
 
+// The daily rewards follow the device's date, not the game's (in December the monthly track
+// gives nothing): their lines are left out of the golden comparison.
+std::string WithoutDeviceDateLines(const std::string& log) {
+    std::istringstream in(log);
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(" CalendarDailyReward ") == std::string::npos && line.find(" daily reward granted ") == std::string::npos) out += line + "\n";
+    return out;
+}
+
 // One game day from a new game with a fixed seed writes the same events in every run, and they
 // are those of the golden log.
 TEST(AirportFastFor, OneGameDayWritesTheGoldenEventLog) {
     const std::vector<std::string> logs = TwoGameDayLogs();
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(FirstDifference(logs[0], logs[1]), "") << "two runs from the same seed differ";
+    const std::string simulated = WithoutDeviceDateLines(logs[0]);
     const char* rewrite = std::getenv("AIRPORT_REWRITE_GOLDEN");
     if (rewrite && std::string(rewrite) == "1") {
-        std::ofstream(GoldenDayLog()) << logs[0];
+        std::ofstream(GoldenDayLog()) << simulated;
         GTEST_SKIP() << "golden log written to " << GoldenDayLog();
     }
     ASSERT_TRUE(fs::exists(GoldenDayLog())) << "no golden log: run with AIRPORT_REWRITE_GOLDEN=1 to write it";
-    EXPECT_EQ(FirstDifference(logs[0], ReadFile(GoldenDayLog())), "")
+    EXPECT_EQ(FirstDifference(simulated, ReadFile(GoldenDayLog())), "")
         << "this run | the golden log " << GoldenDayLog() << "; if the change is intended, rewrite it with AIRPORT_REWRITE_GOLDEN=1";
 }
 

@@ -73,7 +73,10 @@ TEST(AirportSettingsWindow, EscapeOverTheHomepageShowsTheQuitConfirmation) {
     DummyVideoDriver driver;
     TempFolder folder;
     const std::string shot = folder / "quit.png";
-    const AirportRun run = RunSettings(folder / "data", shot, "150:key:escape");
+    // Escape goes to the tutorial while its first funnel plays: it is pressed once that has ended.
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "320", "--fast-for", "14400", "--seed", "1",
+                                       "--data-dir", folder / "data", "--test-input", "300:key:escape"},
+                                      120.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string error;
     const PngImage image = ReadPng(shot, error);

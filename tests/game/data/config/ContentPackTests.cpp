@@ -81,7 +81,7 @@ TEST(ConfigContentPack, DefaultPackFillsGameDataAndRaisesConfigurationLoaded) {
 
 // Every file of the default pack's folder is read by the game: by the pack (the fixed files and
 // the asset folders) or, by name, as a built-in resource (the sprites, the log settings, the
-// debug panel's list and the queuing simulator's assets). A file none of them reads is listed:
+// debug panel's list, the queuing simulator's assets, the ambient trucks). A file none of them reads is listed:
 // the game would run on defaults in code where it stands.
 TEST(ConfigContentPack, EveryFileOfTheDefaultPackIsReadByTheGame) {
     const auto pack = ContentPack::Load(testing::DefaultContentRoot().string());
@@ -96,6 +96,7 @@ TEST(ConfigContentPack, EveryFileOfTheDefaultPackIsReadByTheGame) {
         if (inConfig == std::string(Kilnor::LogsSettings::kAssetName) + ".json") continue;
         if (inConfig == "debug/DebugPanel.json") continue;  // the development build's debug panel reads it by name
         if (inConfig.rfind("queuing_simulator/", 0) == 0) continue;  // the queuing simulator's own four assets
+        if (inConfig == "ambience/AmbientTrucks.json") continue;  // the ambient trucks' placement, read by name
         ignored += "  " + inConfig + "\n";
     }
     EXPECT_EQ(ignored, "") << "files of data/config that the game never reads";
