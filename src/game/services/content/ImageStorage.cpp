@@ -151,6 +151,8 @@ int32_t StableHash(std::u16string_view text) {
     return static_cast<int32_t>(h1 + h2 * 1566083941u);
 }
 
+int32_t StableHashOfUtf8(std::string_view text) { return StableHash(ToUtf16(text)); }
+
 ParsedAddress ParseAddress(std::string_view url) {
     auto refuse = [&url](const char* why) { return airport::FormatException("Invalid URI: " + std::string(why) + ": " + std::string(url)); };
     if (HasControl(url)) throw refuse("the address holds a control character");
