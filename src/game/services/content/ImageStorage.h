@@ -67,8 +67,6 @@ public:
 namespace ImageStorageExtensions {
 // The 32-bit hash of a text's UTF-16 code units that keys are made of (the same in every run).
 int32_t StableHash(std::u16string_view text);
-// The same hash of UTF-8 text, taken over its UTF-16 code units (the notification ids use it too).
-int32_t StableHashOfUtf8(std::string_view text);
 // The address's canonical text and its decoded path; throws airport::FormatException when the
 // text is no absolute http-style address or its decoded path holds a control character.
 struct ParsedAddress {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "engine/Debug.h"
-#include "game/services/content/ImageStorage.h"
+#include "game/data/core/TextHash.h"
 #include "game/services/notifications/MobileNotificationsManager.h"
 
 namespace airport {
@@ -106,7 +106,7 @@ MobileNotificationChannel NotificationChannelData::ToMobileNotificationChanel() 
     return channel;
 }
 
-int32_t NotificationStringHash(std::string_view utf8Text) { return Glimmerby::ImageStorageExtensions::StableHashOfUtf8(utf8Text); }
+int32_t NotificationStringHash(std::string_view utf8Text) { return TextHash::OfUtf8(utf8Text); }
 
 std::string DefaultSerializer::Encode(const std::vector<PendingNotificationPtr>& notifications) {
     Writer out;
