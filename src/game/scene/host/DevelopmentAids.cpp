@@ -2,6 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/core/ScreenLayer.h"
+#include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/views/aircraft/GeneralAviationAircraft.h"
 #include "game/simulation/aircraft/GeneralAviationEngineAircraft.h"
 #include "game/simulation/core/GameEngine.h"
@@ -24,6 +28,19 @@ void DebugGASpaceStart::Update() {
         generalAviation->Tap();
         return;
     }
+}
+
+void PopupDebug::Show(const std::string& title, const std::string& text, std::function<void()> positiveAction) {
+    if (_title) _title->SetText(title);
+    if (_text) _text->SetText(text);
+    if (_positiveButton) {
+        _positiveButton->onClick.RemoveAllListeners();
+        _positiveButton->onClick.AddListener([this, positiveAction = std::move(positiveAction)] {
+            if (positiveAction) positiveAction();
+            if (_screenElement) _screenElement->Close();
+        });
+    }
+    if (_screenElement) _screenElement->Open(ScreenLayer::Popup);
 }
 
 void DebugPathComputing::AddDebugLog(const std::string&) {}

@@ -3,9 +3,18 @@
 // DevelopmentOnlyObject removes its whole object as it is created; DevelopmentOnlyScript removes
 // itself (its object stays), so the per-frame work of a class derived from it never runs. Neither
 // is placed on the debug panel, which a development build keeps.
+#include <functional>
 #include <string>
 
 #include "engine/MonoBehaviour.h"
+
+namespace airport::engine::ui {
+class Button;
+class Text;
+}  // namespace airport::engine::ui
+namespace airport::Orvelle {
+class ScreenElement;
+}  // namespace airport::Orvelle
 
 namespace airport {
 
@@ -38,6 +47,25 @@ public:
     std::string _dictionaryCalls;
     bool _log = false;
     bool _drawAllPaths = false;
+};
+
+// A plain confirmation popup: a title, a text and one button that runs the action (when there
+// is one) and closes the popup. Nothing in the game opens it.
+class PopupDebug : public engine::MonoBehaviour {
+public:
+    void Configure(engine::ui::Text* title, engine::ui::Text* text, engine::ui::Button* positiveButton, Orvelle::ScreenElement* screenElement) {
+        _title = title;
+        _text = text;
+        _positiveButton = positiveButton;
+        _screenElement = screenElement;
+    }
+    void Show(const std::string& title, const std::string& text, std::function<void()> positiveAction);
+
+private:
+    engine::ui::Text* _title = nullptr;
+    engine::ui::Text* _text = nullptr;
+    engine::ui::Button* _positiveButton = nullptr;
+    Orvelle::ScreenElement* _screenElement = nullptr;
 };
 
 // The chat hooks stay empty: the client holds no chat address or key.

@@ -6,6 +6,10 @@
 #include "engine/MonoBehaviour.h"
 #include "game/data/core/ColorLog.h"
 #include "game/data/profiler/StopwatchManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/data/orvelle/ScreenStack.h"
 #include "game/scene/host/DevelopmentAids.h"
 
 namespace airport {
@@ -65,6 +69,30 @@ TEST(DevelopmentAids, TheHooksWriteNothingAndTheColouredLogsTheirTag) {
     ColorLog::LogRed("");
     EXPECT_TRUE(logs.Contains(engine::LogType::Log, "<color=#0000FF>blue</color>"));
     EXPECT_TRUE(logs.Contains(engine::LogType::Log, "<color=#CC2222></color>"));
+}
+
+TEST(DevelopmentAids, APopupShownTwiceKeepsOnlyTheSecondActionAndAlwaysCloses) {
+    Orvelle::ScreenStack stack;
+    Orvelle::ScreenElement element(&stack);
+    auto* root = engine::GameObject::Create("PopupDebug");
+    auto* title = engine::GameObject::Create("Title", root->transform())->AddComponent<engine::ui::Text>();
+    auto* text = engine::GameObject::Create("Text", root->transform())->AddComponent<engine::ui::Text>();
+    auto* button = engine::GameObject::Create("Ok", root->transform())->AddComponent<engine::ui::Button>();
+    auto* popup = root->AddComponent<PopupDebug>();
+    popup->Configure(title, text, button, &element);
+    std::vector<int> ran;
+    popup->Show("First", "one", [&] { ran.push_back(1); });
+    popup->Show("Second", "two", [&] { ran.push_back(2); });
+    EXPECT_EQ(title->text(), "Second");
+    EXPECT_EQ(text->text(), "two");
+    EXPECT_TRUE(element.IsInStack().Value());
+    button->onClick.Invoke();
+    EXPECT_EQ(ran, std::vector<int>{2});
+    EXPECT_FALSE(element.IsInStack().Value());
+    popup->Show("Third", "no action", nullptr);
+    EXPECT_TRUE(element.IsInStack().Value());
+    button->onClick.Invoke();
+    EXPECT_FALSE(element.IsInStack().Value());
 }
 
 }  // namespace
