@@ -163,6 +163,8 @@
 #include "game/data/config/GameEngineSpeedValues.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "game/services/notifications/MobileNotificationsManager.h"
+#include "game/data/lingwell/LocalizedString.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/simulation/core/GameEventLog.h"
 #include "game/simulation/core/SimulationEngine.h"
@@ -503,6 +505,29 @@ void StartUp::LoadMainSceneContent() {
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();
+    // The local notifications: the manager and its five channels, initialized (and restored from
+    // the last loss of focus) as the object is made; it outlives scene changes.
+    {
+        engine::GameObject* notifications = engine::GameObject::Create("MobileNotifications");
+        notifications->AddComponent<MobileNotificationsManager>();
+        std::vector<NotificationChannelData> channels;
+        for (const auto& [id, key] : std::vector<std::pair<std::string, std::string>>{{"gameplay_channel", "Gameplay"},
+                                                                                     {"management_channel", "Management"},
+                                                                                     {"marketing_channel", "Marketing"},
+                                                                                     {"updates_channel", "Updates"},
+                                                                                     {"warning_channel", "Warning"}}) {
+            NotificationChannelData channel;
+            channel._id = id;
+            channel._name = Lingwell::LocalizedString::FromKey("Notification/Channel/" + key + "/Name").ToString();
+            channel._description = Lingwell::LocalizedString::FromKey("Notification/Channel/" + key + "/Description").ToString();
+            channels.push_back(std::move(channel));
+        }
+        // Added after the channels are set: its creation initializes the manager.
+        engine::GameObject* initializerObject = notifications;
+        initializerObject->SetActive(false);
+        initializerObject->AddComponent<MobileNotificationsInitializer>()->SetChannels(std::move(channels));
+        initializerObject->SetActive(true);
+    }
     gameServices->AddComponent<CronManager>();
     // The push-notification tags (id, level, satisfaction, segments) from the game-ready frame on.
     gameServices->AddComponent<OneSignalTagsSetter>();

@@ -225,6 +225,8 @@ public:
             case SDL_QUIT: events.push_back({WindowEventType::Close}); break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) events.push_back({WindowEventType::Close});
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.push_back({WindowEventType::FocusGained});
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back({WindowEventType::FocusLost});
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;
                     SDL_GetRendererOutputSize(renderer_, &w, &h);

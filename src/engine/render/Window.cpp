@@ -214,6 +214,9 @@ void Window::HandleEvents() {
             Debug::Log("[Window] Closed: quitting");
             Application::Quit();
             break;
+        // The window's focus is the application's (a phone's foreground and background).
+        case WindowEventType::FocusGained: Application::SetFocus(true); break;
+        case WindowEventType::FocusLost: Application::SetFocus(false); break;
         case WindowEventType::KeyDown:
             // While a text field has the focus the keys edit it: none reaches the game's shortcuts.
             if (ui::InputField::Focused()) {

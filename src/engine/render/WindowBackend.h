@@ -11,7 +11,7 @@
 
 namespace airport::engine {
 
-enum class WindowEventType { Close, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, Resized };
+enum class WindowEventType { Close, KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, Wheel, Resized, FocusGained, FocusLost };
 
 struct WindowEvent {
     WindowEventType type = WindowEventType::Close;

@@ -213,6 +213,20 @@ TEST(Window, EventsReachInputForOneFrameAndClosingQuits) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST(Window, TheWindowsFocusIsTheApplications) {
+    auto shared = std::make_shared<FakeBackend::Shared>();
+    auto window = OpenFake(shared);
+    std::vector<bool> changes;
+    auto subscription = Application::FocusChanged().Subscribe([&](bool focused) { changes.push_back(focused); });
+    shared->queued = {{WindowEventType::FocusLost}};
+    window->AfterFrame();
+    EXPECT_FALSE(Application::IsFocused());
+    shared->queued = {{WindowEventType::FocusGained}};
+    window->AfterFrame();
+    EXPECT_TRUE(Application::IsFocused());
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+}
+
 TEST(Window, TheScreenshotIsKeptFromItsFrameAndReportedOnce) {
     auto shared = std::make_shared<FakeBackend::Shared>();
     auto window = OpenFake(shared);

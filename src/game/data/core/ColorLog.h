@@ -11,9 +11,12 @@ namespace airport {
 class ColorLog {
 public:
     static constexpr std::string_view kRed = "CC2222";
-    static constexpr std::string_view kBlue = "2266DD";
-    static void LogRed(std::string_view message) { engine::Debug::Log("<color=#" + std::string(kRed) + ">" + std::string(message) + "</color>"); }
-    static void LogBlue(std::string_view message) { engine::Debug::Log("<color=#" + std::string(kBlue) + ">" + std::string(message) + "</color>"); }
+    static constexpr std::string_view kBlue = "0000FF";
+    static void LogRed(std::string_view message) { LogColor(message, kRed); }
+    static void LogBlue(std::string_view message) { LogColor(message, kBlue); }
+    static void LogColor(std::string_view message, std::string_view colour) {
+        engine::Debug::Log("<color=#" + std::string(colour) + ">" + std::string(message) + "</color>");
+    }
 };
 
 }  // namespace airport

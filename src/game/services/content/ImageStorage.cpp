@@ -1,5 +1,7 @@
 #include "game/services/content/ImageStorage.h"
 
+#include "game/data/core/TextHash.h"
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -136,20 +138,8 @@ std::string SavedImageInfo::Name() const {
 
 namespace ImageStorageExtensions {
 
-int32_t StableHash(std::u16string_view text) {
-    uint32_t h1 = 5381;
-    uint32_t h2 = 5381;
-    for (size_t i = 0; i < text.size(); i += 2) {
-        const char16_t even = text[i];
-        if (even == 0) break;
-        h1 = (h1 * 33u) ^ even;
-        if (i + 1 >= text.size()) break;
-        const char16_t odd = text[i + 1];
-        if (odd == 0) break;
-        h2 = (h2 * 33u) ^ odd;
-    }
-    return static_cast<int32_t>(h1 + h2 * 1566083941u);
-}
+// One hash with the notification ids (TextHash).
+int32_t StableHash(std::u16string_view text) { return airport::TextHash::OfUtf16(text); }
 
 ParsedAddress ParseAddress(std::string_view url) {
     auto refuse = [&url](const char* why) { return airport::FormatException("Invalid URI: " + std::string(why) + ": " + std::string(url)); };

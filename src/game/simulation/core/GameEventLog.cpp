@@ -225,6 +225,10 @@ void GameEventLog::StartListening() {
 
 void GameEventLog::MissionEvent(const std::string& text) { Write(GameEngine::GetTime(), text); }
 
+void GameEventLog::NotificationsHandedOver(int handedOver, int saved) {
+    Write(GameEngine::GetTime(), "notifications handed over " + std::to_string(handedOver) + ", saved " + std::to_string(saved));
+}
+
 void GameEventLog::MissionCompleted(const std::string& missionId) {
     ++Get().totals.missionsCompleted;
     MissionEvent("completed mission " + missionId);

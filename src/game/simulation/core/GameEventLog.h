@@ -73,6 +73,8 @@ public:
     // "started mission ID (TYPE)", "completed mission ID", "collected mission ID", "renewed daily
     // missions", "collected daily reward", at the current game time.
     static void MissionEvent(const std::string& text);
+    // What a loss of focus handed to the device's notifications and saved for the next start.
+    static void NotificationsHandedOver(int handedOver, int saved);
     static void MissionCompleted(const std::string& missionId);
 
     // ", flights landed 2, took off 1, scored 1 (Perfect 1), passengers boarded 70, arrived 72,

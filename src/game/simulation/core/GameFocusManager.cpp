@@ -14,6 +14,19 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/simulation/core/GameCatchUp.h"
 #include "game/simulation/core/GameEngine.h"
+#include "game/simulation/core/GameEventLog.h"
+#include "game/simulation/core/GameEstimation.h"
+#include "game/simulation/core/PAXFlight.h"
+#include "game/simulation/core/SimulationEngine.h"
+#include "game/save/rows/PlayerContractRow.h"
+#include "game/save/usersave/PlayerContractData.h"
+#include "game/services/airlines/ContractInfo.h"
+#include "game/services/notifications/MobileNotificationsManager.h"
+#include "game/services/progression/MissionManager.h"
+#include "game/data/config/ContractGeneration.h"
+#include "game/data/config/MissionSettings.h"
+#include "engine/Clock.h"
+#include "game/simulation/core/GameDate.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/services/tutorial/FunnelManager.h"
 
@@ -22,6 +35,7 @@ namespace {
 
 struct State {
     bool saveTheGameOnUnfocus = true;
+    bool notificationsHandedOver = false;  // since the last focus gain
     rx::ReactiveProperty<bool> gameIsPaused{false};
 };
 std::unique_ptr<State>& Get() {
@@ -41,30 +55,54 @@ bool GameFocusManager::SaveTheGameOnUnfocus() { return Get()->saveTheGameOnUnfoc
 void GameFocusManager::SetSaveTheGameOnUnfocus(bool value) { Get()->saveTheGameOnUnfocus = value; }
 rx::ReactiveProperty<bool>& GameFocusManager::GameIsPaused() { return Get()->gameIsPaused; }
 
+void GameFocusManager::NotificationsOnFocusLost() {
+    if (Get()->notificationsHandedOver) return;
+    Get()->notificationsHandedOver = true;
+    MobileNotificationsManager* manager = MobileNotificationsManager::Instance();
+    if (!manager) return;
+    try {
+        if (GameInitializationStatus::GameReady().Value()) LocalNotificationScheduler::ScheduleNotificationsOnQuit(ReadNotificationQuitState());
+        const auto result = manager->ApplicationFocusChanged(false);
+        GameEventLog::NotificationsHandedOver(result.handedOver, result.saved);
+    } catch (const std::exception& error) {
+        // The device service's own failure: the game's focus handling goes on.
+        engine::Debug::LogError(std::string("[GameFocusManager] The notifications were not handed over: ") + error.what());
+    }
+}
+
 void GameFocusManager::OnApplicationFocus(bool hasFocus) {
-    if (!GameInitializationStatus::GameReady().Value()) return;
     if (!hasFocus) {
-        SetSaveTheGameOnUnfocus(true);
-        // The local notifications due when the player leaves are scheduled here once the
-        // notification scheduler exists (LocalNotificationScheduler::ScheduleNotificationsOnQuit).
-        GameIsPaused().SetValue(true);
-        Analytics::LogUnfocusAnalytics();
+        if (GameInitializationStatus::GameReady().Value()) {
+            SetSaveTheGameOnUnfocus(true);
+            GameIsPaused().SetValue(true);
+            Analytics::LogUnfocusAnalytics();
+        }
+        NotificationsOnFocusLost();
         return;
     }
+    if (Get()->notificationsHandedOver) {
+        Get()->notificationsHandedOver = false;
+        if (MobileNotificationsManager* manager = MobileNotificationsManager::Instance()) manager->ApplicationFocusChanged(true);
+    }
+    if (!GameInitializationStatus::GameReady().Value()) return;
     if (!GameIsPaused().Value()) return;
     engine::Debug::Log(kResumeLog);
     if (!LightSimulation::SimulationIsRunning().Value()) SimulationAfterPause();
 }
 
 void GameFocusManager::OnApplicationQuit() {
-    if (!GameInitializationStatus::GameReady().Value()) return;
-    if (SaveTheGameOnUnfocus()) {
-        engine::Debug::Log(kSavedOnQuitLog);
-        UserSaveManager::ManualSave();
-    } else {
-        engine::Debug::Log(kNotSavedOnQuitLog);
+    if (GameInitializationStatus::GameReady().Value()) {
+        if (SaveTheGameOnUnfocus()) {
+            engine::Debug::Log(kSavedOnQuitLog);
+            UserSaveManager::ManualSave();
+        } else {
+            engine::Debug::Log(kNotSavedOnQuitLog);
+        }
+        Analytics::LogUnfocusAnalytics();
     }
-    Analytics::LogUnfocusAnalytics();
+    // Stopping the game (a signal, the end of --run-for or --fast-for) leaves the device's
+    // notifications as a loss of focus does.
+    NotificationsOnFocusLost();
 }
 
 void GameFocusManager::SimulationAfterPause() {
@@ -112,6 +150,31 @@ void GameFocusManager::PerformSaveAndResetSimulationIfNeeded() {
     } else if (SaveTheGameOnUnfocus()) {
         UserSaveManager::ManualSave();
     }
+}
+
+NotificationQuitState GameFocusManager::ReadNotificationQuitState() {
+    NotificationQuitState state;
+    state.localNow = engine::Clock::Now();
+    state.utcNow = engine::Clock::UtcNow();
+    state.simulationDurationLimit = GameEngine::SimulationDurationLimit();
+    state.notificationXSecondsBeforeSimulationLimit = GameEngine::NotificationXSecondsBeforeSimulationLimit();
+    state.defaultSpeed = GameEngine::DefaultSpeed();
+    if (GameDate* date = GameEngine::GetGameDate()) state.currentGameDateTime = date->Date.Value();
+    state.lastDailyMissionRefreshTimeUtc = MissionManager::LastDailyMissionRefreshTime();
+    if (MissionSettings* settings = MissionManager::Settings()) state.dailyMissionDurationHours = settings->DailyMissionDuration();
+    state.nextContractsGenDateUtc = ContractGeneration::NextContractsGenDate();
+    for (IFlight* flight : SimulationEngine::FlightList()) {
+        const auto* pax = dynamic_cast<const PAXFlight*>(flight);
+        const ContractInfo* contract = pax ? pax->GetContractInfo() : nullptr;
+        if (!contract) continue;
+        const PlayerContractRow* row = PlayerContractData::GetContractSaveById(contract->GameId());
+        state.passengerFlights.push_back({contract->GameId(), contract->ContractType() == ContractType::Regular,
+                                          row && row->State() == ContractState::InProgress, pax->TheoreticalTakeOffEndTime()});
+    }
+    // The active fuel depots are scene objects this tier does not reach: no fuel notification
+    // until the scene gives their stock here.
+    state.dateForFuelConsumption = [](float fuel) { return GameEstimation::GetDateForFuelConsumption(fuel); };
+    return state;
 }
 
 }  // namespace airport

@@ -6,9 +6,15 @@
 // real time away and catches the simulation up: a fast-forward below SimulationThreshold, the
 // offline replay from it on; nothing while a tutorial funnel is in progress (the game stays
 // paused). All its state is static.
+//
+// Losing focus, and quitting while focused, is one ordered sequence for the local notifications:
+// the game's quit notifications are queued first (once the game is ready), then the notification
+// manager hands everything to the device and saves; regaining focus lets the manager clear and
+// restore. The reverse order would leave the notifications queued on leaving behind.
 #include <cstdint>
 
 #include "engine/MonoBehaviour.h"
+#include "game/services/liveops/LocalNotificationScheduler.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport {
@@ -36,10 +42,15 @@ public:
     // Stops a replay or a fast-forward under way, otherwise runs the manual save (when
     // SaveTheGameOnUnfocus); not called by the focus callbacks.
     static void PerformSaveAndResetSimulationIfNeeded();
+    // The game state the quit notifications read now (fuel: none, see the .cpp).
+    static NotificationQuitState ReadNotificationQuitState();
 
 protected:
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationQuit() override;
+
+private:
+    void NotificationsOnFocusLost();
 };
 
 }  // namespace airport

@@ -15,6 +15,10 @@
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/support/FocusTestSupport.h"
 #include "game/simulation/support/SimulationTestSupport.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "game/services/notifications/MobileNotificationsManager.h"
+#include "game/services/notifications/NotificationFakes.h"
 
 namespace airport {
 namespace {
@@ -209,6 +213,38 @@ TEST(GameFocus, SaveAndResetEndsAFastForwardOrAReplayAndOtherwiseSaves) {
 
     GameFocusManager::PerformSaveAndResetSimulationIfNeeded();
     EXPECT_EQ(focus.Save().GameSavedDate(), GameEngine::GetTime());
+}
+
+}  // namespace
+}  // namespace airport
+
+namespace airport {
+namespace {
+
+// Leaving queues the game's quit notifications first, then the manager hands them over in the
+// same loss of focus; quitting afterwards hands nothing over twice; returning clears the device.
+TEST(GameFocusNotifications, LeavingSchedulesTheQuitNotificationsThenHandsThemOver) {
+    FocusRig focus;
+    auto log = std::make_shared<testing::FakePlatformLog>();
+    MobileNotificationsManager::SetPlatformFactory([log] { return std::make_unique<testing::FakePlatform>(log); });
+    auto* manager = engine::GameObject::Create("Notifications")->AddComponent<MobileNotificationsManager>();
+    manager->SetSerializer(std::make_unique<DefaultSerializer>(focus.folder / "notifications.bin"));
+    manager->Initialize({});
+    engine::EngineLoop::Step(4, 0.25);
+    log->calls.clear();
+    FocusRig::Leave();
+    std::vector<int32_t> ids;
+    for (const auto& n : log->handedOver) ids.push_back(*n->Id());
+    // Ids 0 and 3 always (the others follow the state: no daily mission has renewed in this rig,
+    // so notification 2 lies in the past and is dropped).
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 0), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 3), ids.end());
+    const size_t handed = log->handedOver.size();
+    engine::Application::Quit();
+    EXPECT_EQ(log->handedOver.size(), handed);
+    log->calls.clear();
+    engine::Application::SetFocus(true);
+    EXPECT_EQ(std::count(log->calls.begin(), log->calls.end(), "cancel all"), 1);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/core/Utils.h"
 #include "game/services/liveops/LocalNotificationScheduler.h"
+#include "game/services/notifications/MobileNotificationsManager.h"
+#include "game/services/notifications/NotificationFakes.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/messenger/Messenger.h"
 #include "game/services/progression/PlayerLevelManager.h"
@@ -80,10 +82,8 @@ TEST_F(Construction, RunsFromPlacementToActivationOnTheRealClockAndSavesEachStep
     EXPECT_EQ(BuilderEngine::InteriorBuildablesInConstruction(), (std::vector<Buildable*>{desk}));
     EXPECT_TRUE(GameEngine::Instance()->BuildableManager()->InactiveBuildables().Contains(desk));
     EXPECT_FALSE(GameEngine::Instance()->BuildableManager()->Buildables().Contains(desk));
-    const auto notification = LocalNotificationScheduler::ScheduledConstructionFinished(desk->UID());
-    ASSERT_TRUE(notification.has_value());
-    EXPECT_EQ(notification->nameKey, "Buildables/test_desk/Name");
-    EXPECT_EQ(notification->fireTime, start.AddSeconds(60).ToLocalTime());
+    // A construction of a minute is under the quarter of an hour that earns a notification.
+    EXPECT_FALSE(LocalNotificationScheduler::ScheduledConstructionFinished(desk->UID()).has_value());
     EXPECT_TRUE(UIElementsDisplayer::MicroInfoBuilderShown(desk));
     const auto built = EventsNamed(Buildable::ElementBuiltEvent);
     ASSERT_EQ(built.size(), 1u);
@@ -285,18 +285,24 @@ TEST_F(Construction, ASpeedUpDuringATutorialFunnelIsFree) {
 }
 
 TEST_F(Construction, AnAdWorthLessThanTheRestMovesTheEndEarlierAndTheNotificationWithIt) {
-    auto longDesk = rig.Configuration({{"constructionTime", 600}});
+    // The notification is queued with the manager (over a recording platform: nothing reaches a device).
+    MobileNotificationsManager::SetPlatformFactory([] { return std::make_unique<testing::FakePlatform>(std::make_shared<testing::FakePlatformLog>()); });
+    engine::GameObject::Create("Notifications")->AddComponent<MobileNotificationsManager>()->Initialize({});
+    auto longDesk = rig.Configuration({{"constructionTime", 1800}});
     TestKind* desk = rig.Place(longDesk.get());
     const DateTime end = desk->ConstructionIrlEndTime();
     Tick();
     desk->RemoveTimeFromSpeedUp(240);
     EXPECT_EQ(desk->ConstructionIrlEndTime(), end.AddSeconds(-240));
     EXPECT_EQ(rig.Row(desk->UID(), "construction_irl_end_time"), (Rows{{std::to_string(UnixSeconds(end) - 240)}}));
-    EXPECT_EQ(LocalNotificationScheduler::ScheduledConstructionFinished(desk->UID())->fireTime, end.AddSeconds(-240).ToLocalTime());
+    const auto notification = LocalNotificationScheduler::ScheduledConstructionFinished(desk->UID());
+    ASSERT_TRUE(notification.has_value());
+    EXPECT_EQ(notification->nameKey, "Buildables/test_desk/Name");
+    EXPECT_EQ(notification->fireTime, end.AddSeconds(-240).ToLocalTime());
     const auto gauge = UIElementsDisplayer::LastAdGaugeAnimation();
     ASSERT_TRUE(gauge.has_value());
     EXPECT_FLOAT_EQ(gauge->fromFill, 0.0f);
-    EXPECT_FLOAT_EQ(gauge->toFill, 0.4f);
+    EXPECT_FLOAT_EQ(gauge->toFill, 240.0f / 1800.0f);
     EXPECT_EQ(desk->CurrentBuilderStatus(), BuilderStatus::BeingConstructed);
 }
 
