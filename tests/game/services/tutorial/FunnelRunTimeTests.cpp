@@ -300,7 +300,7 @@ TEST(FunnelRunTime, ResumingAtBlockThreeOfFiveReplaysTheBlocksBeforeIt) {
     EXPECT_FALSE(rig.InProgress()) << "the resumed funnel is not armed: it waits for its entry";
     Rig::Settle();
     EXPECT_EQ(rig.log, (std::vector<std::string>{"b0*", "b1*", "b2*", "b3*"}));
-    EXPECT_TRUE(logs.Contains(engine::LogType::Log, "<color=#2266DD>Going to checkpoint</color>"));
+    EXPECT_TRUE(logs.Contains(engine::LogType::Log, "<color=#0000FF>Going to checkpoint</color>"));
     EXPECT_FALSE(logs.Contains(engine::LogType::Log, "[Analytics] funnel_tutorial_id_started"));
     EXPECT_FALSE(rig.manager->GoingBackToCheckpoint);
     Funnel* resumed = rig.manager->CurrentFunnel();
@@ -339,7 +339,7 @@ TEST(FunnelRunTime, ACheckpointActionStoresItsBlockAndRunsItsReloadActionsOnRepl
     Rig::EventOf(funnel, 0).fire.OnNext(rx::Unit{});
     Rig::Frames();
     EXPECT_EQ(FTUEPlayerPref::GetCurrentFunnelPlayerPrefs(), (std::pair<std::string, std::string>{"saved", "saved.b1"}));
-    EXPECT_TRUE(logs.Contains(engine::LogType::Log, "<color=#2266DD>Checkpoint saved ; saved.b1</color>"));
+    EXPECT_TRUE(logs.Contains(engine::LogType::Log, "<color=#0000FF>Checkpoint saved ; saved.b1</color>"));
     EXPECT_EQ(rig.log, (std::vector<std::string>{"b0", "b1"})) << "no reload action on a normal run";
 
 }
