@@ -44,8 +44,9 @@ TEST(AirportLog, AFreshStartShowsOnlyTheGamesOwnLines) {
         const auto entries = Entries(*output);
         EXPECT_GE(entries.size(), 3u) << *output;
         // A bound, not a count: a fresh start logs a few dozen lines (the analytics' start-up and
-        // daily report lines among them), never the statements or the frames.
-        EXPECT_LT(entries.size(), 60u);
+        // daily report lines, the notifications handed over at the stop among them), never the
+        // statements or the frames.
+        EXPECT_LT(entries.size(), 80u);
         std::vector<std::string> others;
         std::vector<std::string> initialized;
         for (const auto& entry : entries) {

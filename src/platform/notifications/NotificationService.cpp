@@ -132,8 +132,11 @@ void LocalNotificationService::SendNotificationWithExplicitId(const OsNotificati
     Put(notification, channel, id);
 }
 
+// The file is rewritten, and the cancel logged, only when the list changes: a start that is
+// refused adds nothing to the data folder, and the game's cancel-before-schedule of its fixed ids
+// says nothing where nothing was pending.
 void LocalNotificationService::CancelScheduledNotification(int32_t id) {
-    std::erase_if(_scheduled, [id](const Entry& entry) { return entry.id == id; });
+    if (std::erase_if(_scheduled, [id](const Entry& entry) { return entry.id == id; }) == 0) return;
     Store();
     engine::Debug::Log(std::string(kLogPrefix) + "cancelled " + std::to_string(id));
 }
@@ -142,6 +145,7 @@ void LocalNotificationService::CancelScheduledNotification(int32_t id) {
 void LocalNotificationService::CancelDisplayedNotification(int32_t) {}
 
 void LocalNotificationService::CancelAllScheduledNotifications() {
+    if (_scheduled.empty()) return;
     _scheduled.clear();
     Store();
     engine::Debug::Log(std::string(kLogPrefix) + "cancelled all");
