@@ -108,21 +108,29 @@ private:
     engine::Vector3 centre_, floorHalf_;
 };
 
-void BM_WindowFrame(benchmark::State& state) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    StartingAirportScene scene;
+// Opens the window (on SDL's dummy driver) and times one frame of the moving scene an iteration;
+// null, with the benchmark skipped, when no window opens.
+std::unique_ptr<engine::Window> RunWindowFrames(benchmark::State& state, StartingAirportScene& scene) {
     std::string error;
-    // The window goes before the scene it reads.
     auto window = engine::Window::Open(std::unique_ptr<engine::IWindowBackend>(airport_create_window_backend()), engine::WindowSettings{}, error);
     if (!window) {
         state.SkipWithError(("no window: " + error).c_str());
-        return;
+        return nullptr;
     }
     int frame = 0;
     for (auto _ : state) {
         scene.Move(++frame);
         window->AfterFrame();
     }
+    return window;
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    StartingAirportScene scene;
+    // The window goes before the scene it reads.
+    const auto window = RunWindowFrames(state, scene);
+    if (!window) return;
     state.counters["shapes"] = static_cast<double>(window->List().shapes.size());
     state.counters["ui_texts"] = static_cast<double>(window->List().uiTexts.size());
 }
@@ -168,17 +176,8 @@ void BM_WindowFrameLook(benchmark::State& state) {
         text->fontSize = 18;
         text->SetText("<sprite=0 tint=1> 1,234 a day <sprite=3> 200 / 600 <sprite=8> line " + std::to_string(i));
     }
-    std::string error;
-    auto window = engine::Window::Open(std::unique_ptr<engine::IWindowBackend>(airport_create_window_backend()), engine::WindowSettings{}, error);
-    if (!window) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    int frame = 0;
-    for (auto _ : state) {
-        scene.Move(++frame);
-        window->AfterFrame();
-    }
+    const auto window = RunWindowFrames(state, scene);
+    if (!window) return;
     state.counters["shapes"] = static_cast<double>(window->List().shapes.size());
     state.counters["ui_rects"] = static_cast<double>(window->List().uiRects.size());
 }
