@@ -416,7 +416,7 @@ UISkipTime* UISkipTime::CreateInScene(engine::Transform* parent) {
     engine::ui::Text* amount = AddLabel(fold->transform(), "Amount", {12, -30}, {150, 22}, "", 15);
     engine::GameObject* arrow = engine::GameObject::Create("Arrow", fold->transform());
     Place(arrow, {1, 1}, {-14, -20}, {20, 20});
-    AddImage(arrow, {0.92f, 0.94f, 0.96f, 1});
+    AddImage(arrow, {0.92f, 0.94f, 0.96f, 1})->sprite = "SP_Icon_SkipTimeArrow";
     arrow->transform()->SetLocalEulerAngles({0, 0, 270});
 
     engine::GameObject* content = engine::GameObject::Create("Content", panel->transform());
