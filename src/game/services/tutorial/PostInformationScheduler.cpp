@@ -24,6 +24,8 @@ std::function<PostInformationStatus()> AlwaysReady() {
 
 }  // namespace
 
+PostInformationScheduler::~PostInformationScheduler() { _running.Dispose(); }
+
 PostInformationStatus PostInformationState::GetState() const {
     PostInformationStatus result = PostInformationStatus::Ready;
     for (const auto& getter : _stateGetterList) {
@@ -171,7 +173,7 @@ rx::Disposable PostInformationScheduler::SubscribeToTriggers(rx::Observable<bool
         .ThrottleFrame(FrameInterval)
         .Where([](const bool& go) { return go; })
         .Subscribe([self](const bool&) {
-            if (Current() == self) self->RunNextPostInformation().Subscribe([](const rx::Unit&) {});
+            if (Current() == self) self->_running.Set(self->RunNextPostInformation().Subscribe([](const rx::Unit&) {}));
         });
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "rx/Disposable.h"
+#include "rx/SerialDisposable.h"
 #include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
@@ -87,6 +88,10 @@ public:
     static constexpr int FrameInterval = 5;
 
     static PostInformationScheduler& Instance();
+    PostInformationScheduler() = default;
+    PostInformationScheduler(const PostInformationScheduler&) = delete;
+    PostInformationScheduler& operator=(const PostInformationScheduler&) = delete;
+    ~PostInformationScheduler();
     void Register(PostInformationEntry entry);
     void Register(PostInformationEntry::Running running, int32_t priority, std::string method = {});
 
@@ -111,6 +116,9 @@ private:
     rx::ReactiveProperty<bool> _isBusy{false};
     rx::Subject<rx::Unit> _onEmptyList;
     PostInformationQueue _queue;
+    // The entry running now: its stream usually watches a property of its owner that the stream
+    // itself holds, so it is ended here, not left to keep both alive.
+    rx::SerialDisposable _running;
 };
 
 }  // namespace airport
