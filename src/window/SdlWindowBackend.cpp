@@ -385,8 +385,7 @@ private:
 
     // An airline's badge: its colour's square with its letters, as large as fit.
     void PutBadge(const SDL_FRect& box, DrawColor fill, DrawColor ink, std::string_view letters) {
-        SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-        SDL_RenderFillRectF(renderer_, &box);
+        FillRect(box, fill);
         if (letters.empty()) return;
         int size = std::max(6, static_cast<int>(box.h * 0.55f));
         const CachedText* text = Text(std::string(letters), size);
@@ -428,6 +427,34 @@ private:
 
     void Vertex(float x, float y, SDL_Color color) { vertices_.push_back({{x, y}, color, {0, 0}}); }
 
+    // SDL's software renderer blends every pixel of a blended fill, and draws a blended triangle
+    // through a surface of its own: opaque rectangles and triangles (nearly all of them) are
+    // drawn unblended, which gives the same pixels at a fraction of the cost.
+    void FillRect(const SDL_FRect& r, DrawColor color) {
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &r);
+        if (color.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
+    // The triangles gathered in vertices_, in their order: runs of opaque ones unblended, the
+    // others blended.
+    void FlushGeometry() {
+        const std::size_t count = vertices_.size() - vertices_.size() % 3;
+        const auto opaque = [&](std::size_t t) {
+            return vertices_[t].color.a == 255 && vertices_[t + 1].color.a == 255 && vertices_[t + 2].color.a == 255;
+        };
+        for (std::size_t from = 0; from < count;) {
+            const bool solid = opaque(from);
+            std::size_t to = from + 3;
+            while (to < count && opaque(to) == solid) to += 3;
+            if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer_, nullptr, vertices_.data() + from, static_cast<int>(to - from), nullptr, 0);
+            if (solid) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            from = to;
+        }
+    }
+
     void DrawShapes(const DrawList& list, const DrawView& view) {
         vertices_.clear();
         const float s = view.pixelsPerMetre;
@@ -464,7 +491,7 @@ private:
                 }
             }
         }
-        if (!vertices_.empty()) SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        FlushGeometry();
     }
 
     // The scene seen through the camera: each polygon as a fan of triangles, in order.
@@ -480,7 +507,7 @@ private:
                 Vertex(p[i + 1].x, p[i + 1].y, color);
             }
         }
-        if (!vertices_.empty()) SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        FlushGeometry();
     }
 
     void DrawPolygonOverlay(const DrawList& list) {
@@ -607,8 +634,7 @@ private:
                 return;
             }
         }
-        SDL_SetRenderDrawColor(renderer_, rect.color.r, rect.color.g, rect.color.b, rect.color.a);
-        SDL_RenderFillRectF(renderer_, &r);
+        FillRect(r, rect.color);
     }
 
     // A UI mesh's triangles (each vertex in its own colour), clipped to nothing: charts and graphs.
@@ -621,7 +647,7 @@ private:
             const engine::DrawUiVertex& v = list.uiVertices[index];
             Vertex(v.x, v.y, ToSdl(v.color));
         }
-        if (!vertices_.empty()) SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        FlushGeometry();
     }
 
     void DrawText(const engine::DrawUiText& text) {
@@ -680,10 +706,9 @@ private:
                     x += static_cast<float>(size);
                 } else if (run.sprite >= 0) {
                     const DrawColor c = run.tint ? run.color : SpriteColor(run.sprite);
-                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                     const float side = static_cast<float>(size) * 0.8f;
                     const SDL_FRect r{x + static_cast<float>(size) * 0.1f, y + (line.height - side) * 0.5f, side, side};
-                    SDL_RenderFillRectF(renderer_, &r);
+                    FillRect(r, c);
                     x += static_cast<float>(size);
                 } else if (const CachedText* t = Text(run.text, size)) {
                     PutText(*t, x, y, run.color);

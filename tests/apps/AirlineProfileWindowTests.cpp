@@ -10,18 +10,13 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
 namespace airline_profile_window_tests {
 
 using engine::testing::TempFolder;
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
 
 // The profile's layout (UIAirlineProfile) in a 1280 by 720 window: the panel 1160 by 560, centred
 // across below the window header (from y 140); the logo 20 in and 14 down; the tabs 96 down,

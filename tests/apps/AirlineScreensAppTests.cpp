@@ -15,6 +15,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
@@ -22,19 +23,6 @@ namespace airport::testing {
 namespace airline_screens_app_tests {
 
 using engine::testing::TempFolder;
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 TEST(AirlineScreensApp, TheShopsSpeedUpAndRefreshAndTheAirlineScreenReachTheSaveAndThePreferences) {
     TempFolder folder;

@@ -13,6 +13,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -23,7 +24,7 @@ using engine::testing::TempFolder;
 // The layout of the bar and the overlay (RunningGameUi's), in a 1280 by 720 window.
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSwitchX = 8 + 80, kHygieneX = 8 + 160 + 8 + 80, kButtonsY = kHeight - 8 - 24;
-constexpr int kOverlayLeft = kWidth / 2 - 220, kOverlayTop = 88;
+constexpr int kOverlayLeft = kWidth / 2 - 220, kOverlayTop = 44;
 constexpr int kGaugeLeft = kOverlayLeft + 20, kGaugeTop = kOverlayTop + 56, kGaugeWidth = 400, kGaugeHeight = 28;
 constexpr int kPercentLeft = kOverlayLeft + 20, kPercentTop = kOverlayTop + 96;
 
@@ -42,32 +43,22 @@ int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, 
 
 std::string Click(int frame, int x, int y) { return std::to_string(frame) + ":click:" + std::to_string(x) + "," + std::to_string(y); }
 
-AirportRun RunWithInput(const std::string& dataDir, const std::string& shot, std::vector<std::string> input, int frame) {
-    std::vector<std::string> args{"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame),
-                                  "--fast-for", "7200", "--seed", "1", "--data-dir", dataDir};
-    for (std::string& event : input) {
-        args.push_back("--test-input");
-        args.push_back(std::move(event));
-    }
-    return RunAirport(args, 120.0);
-}
 
 TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEscapeClosesIt) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string shot = folder / "hygiene.png";
     // The view switch once the camera's opening move is over (about 1.7 s from game ready, some 100
     // frames), then, once the camera's switch has brought the homepage back, the hygiene-mode
     // button that the interior view shows, once the "Mission reward" message of the morning's
     // flight missions (their rewards collected about frame 113) has left the top of the screen.
-    const AirportRun run = RunWithInput(folder / "data", shot, {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY)}, 350);
+    const WindowShot shot = ShootWindow(folder, "hygiene", {.frame = 350, .testInputs = {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY)}});
+    const AirportRun& run = shot.run;
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(run.err, m, std::regex(R"(\[HygieneMode\] Overall hygiene shown: ([0-9]+) %)"))) << run.err;
     const int percent = std::stoi(m[1]);
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     ASSERT_EQ(image.width, kWidth);
     ASSERT_EQ(image.height, kHeight);
 
@@ -88,16 +79,15 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     // Elsewhere the band's colour is not drawn (the ground, the status bar).
     EXPECT_EQ(CountNear(image, colour, 0, 300, 300, 300), 0);
     // The overlay stands below the HUD's rows: the progression strip's hard-currency icon (its
-    // diamond glyph about 440 to 464, 52 to 76) shows above it.
-    EXPECT_GE(CountNear(image, {179, 115, 242, 255}, 434, 54, 20, 20), 80) << "the strip's currency icon";
+    // diamond glyph about 440 to 464, 8 to 32, along the window's top) shows above it.
+    EXPECT_GE(CountNear(image, {179, 115, 242, 255}, 434, 10, 20, 20), 80) << "the strip's currency icon";
 
     // Escape closes it: the same new game with the back key after the click.
-    const std::string closed = folder / "closed.png";
-    const AirportRun again =
-        RunWithInput(folder / "data2", closed, {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY), "340:key:escape"}, 350);
-    ASSERT_EQ(again.exitCode, 0) << again.err;
-    const PngImage after = ReadPng(closed, error);
-    ASSERT_EQ(error, "");
+    const WindowShot closed = ShootWindow(
+        folder, "closed", {.frame = 350, .testInputs = {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY), "340:key:escape"}});
+    ASSERT_EQ(closed.run.exitCode, 0) << closed.run.err;
+    ASSERT_EQ(closed.error, "");
+    const PngImage& after = closed.image;
     EXPECT_LT(CountNear(after, colour, kGaugeLeft, kGaugeTop, kGaugeWidth, kGaugeHeight), kGaugeHeight);
     EXPECT_EQ(CountNear(after, colour, kPercentLeft, kPercentTop, 200, 30), 0);
 }

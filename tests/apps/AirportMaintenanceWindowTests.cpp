@@ -70,7 +70,7 @@ TEST(AirportMaintenanceWindow, TheNKeyOpensTheAirportListDrawnByItsPixels) {
     for (int row = 0; row < 4; ++row)
         EXPECT_GT(CountNear(image, kRow, kRowsLeft + 6, kRowsTop + kRowStep * row + 4, 200, 8, 10), 200 * 8 / 2) << row;
     // The header's strip in its margin, left of its two buttons.
-    EXPECT_GT(CountNear(image, kHeaderStrip, 2, 92, 12, 36, 10), 12 * 36 / 2);
+    EXPECT_GT(CountNear(image, kHeaderStrip, 2, 48, 12, 36, 10), 12 * 36 / 2);
     EXPECT_GT(CountNear(image, kSelected, kPanelLeft + 20 + 4, kPanelTop + 50, 160, 6, 16), 160 * 6 / 2);
 }
 
@@ -107,7 +107,7 @@ TEST(AirportMaintenanceWindow, EscapeLeavesTheListForTheHomepage) {
     ASSERT_EQ(error, "");
     EXPECT_LT(CountNear(image, kRow, kRowsLeft + 6, kRowsTop + 4, 200, 8, 10), 200 * 8 / 10);
     EXPECT_LT(CountNear(image, kPanel, kPanelLeft + 1040, kPanelTop + 200, 100, 200, 10), 100 * 200 / 10);
-    EXPECT_LT(CountNear(image, kHeaderStrip, 2, 92, 12, 36, 10), 12 * 36 / 10) << "the header goes with the window";
+    EXPECT_LT(CountNear(image, kHeaderStrip, 2, 48, 12, 36, 10), 12 * 36 / 10) << "the header goes with the window";
 }
 
 }  // namespace maintenance_window_app_tests

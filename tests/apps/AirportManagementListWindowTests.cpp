@@ -11,6 +11,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -28,20 +29,13 @@ constexpr int kStarX = kToggleRight - 14, kStarY = 678;
 const PngImage::Pixel kButtonColour{51, 82, 128, 255};
 const PngImage::Pixel kStarYellow{255, 228, 0, 255};
 
-PngImage Shoot(const std::vector<std::string>& extra, int frame, std::string& err) {
+PngImage Shoot(const WindowRun& how, std::string& err) {
     TempFolder folder;
-    const std::string shot = folder / "shot.png";
-    std::vector<std::string> args{"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame),
-                                  "--fast-for", "7200", "--seed", "1", "--data-dir", folder / "data"};
-    for (const std::string& a : extra) args.push_back(a == "SCRIPT" ? std::string(folder / "input.txt") : a);
-    if (std::find(extra.begin(), extra.end(), "SCRIPT") != extra.end()) std::ofstream(folder / "input.txt") << "150 key L\n200 key L\n";
-    const AirportRun run = RunAirport(args, 120.0);
-    err = run.err;
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    PngImage image = ReadPng(shot, error);
-    EXPECT_EQ(error, "");
-    return image;
+    WindowShot shot = ShootWindow(folder, "shot", how);
+    err = shot.run.err;
+    EXPECT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    EXPECT_EQ(shot.error, "");
+    return std::move(shot.image);
 }
 
 int ButtonPixels(const PngImage& image) { return CountNear(image, kButtonColour, kButtonLeft, kButtonTop, kButtonWidth, kButtonHeight, 8); }
@@ -49,17 +43,17 @@ int ButtonPixels(const PngImage& image) { return CountNear(image, kButtonColour,
 TEST(AirportManagementListWindow, TheTogglesClickUnfoldsTheRowAndTheLKeyFoldsItAgain) {
     DummyVideoDriver driver;
     std::string err;
-    const PngImage before = Shoot({}, 200, err);
+    const PngImage before = Shoot({.frame = 200}, err);
     ASSERT_GT(before.width, 0);
     EXPECT_LT(ButtonPixels(before), 100) << "folded at the start";
 
     const PngImage unfolded =
-        Shoot({"--test-input", "150:click:" + std::to_string(kToggleX) + "," + std::to_string(kToggleY)}, 200, err);
+        Shoot({.frame = 200, .testInputs = {"150:click:" + std::to_string(kToggleX) + "," + std::to_string(kToggleY)}}, err);
     ASSERT_GT(unfolded.width, 0);
     EXPECT_GT(ButtonPixels(unfolded), kButtonWidth * kButtonHeight / 2) << "the first button of the row";
     EXPECT_TRUE(PixelNear(unfolded.At(kStarX, kStarY), kStarYellow, 8)) << "the star lit";
 
-    const PngImage folded = Shoot({"--input-script", "SCRIPT"}, 260, err);
+    const PngImage folded = Shoot({.frame = 260, .inputScript = "150 key L\n200 key L\n"}, err);
     ASSERT_GT(folded.width, 0);
     EXPECT_LT(ButtonPixels(folded), 100) << "L unfolded it at frame 150, L again folded it";
     EXPECT_FALSE(PixelNear(folded.At(kStarX, kStarY), kStarYellow, 8));

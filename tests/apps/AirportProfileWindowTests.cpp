@@ -14,6 +14,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -28,17 +29,6 @@ constexpr int kPanelLeft = (1280 - 1160) / 2, kPanelTop = 140;
 constexpr int kPlayerLeft = kPanelLeft + 16, kPlayerTop = kPanelTop + 52;
 constexpr int kLicenceTop = kPlayerTop + 160;
 constexpr int LicenceLeft(int index) { return kPlayerLeft + 16 + 136 * index; }
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 TEST(AirportProfileWindow, TheUKeyOpensItTheTypedAirportNameIsStoredAndAnUnknownCouponFails) {
     DummyVideoDriver driver;

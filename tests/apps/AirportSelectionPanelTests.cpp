@@ -17,18 +17,13 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
 namespace selection_panel_app_tests {
 
 using engine::testing::TempFolder;
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
 
 std::vector<std::vector<std::string>> Rows(const std::string& database, const std::string& sql) {
     std::vector<std::vector<std::string>> rows;

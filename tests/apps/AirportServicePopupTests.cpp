@@ -15,18 +15,13 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
 namespace service_popup_app_tests {
 
 using engine::testing::TempFolder;
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
 
 // The first column of the first row, or "(none)".
 std::string Scalar(const std::string& database, const std::string& sql) {

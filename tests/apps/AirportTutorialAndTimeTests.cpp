@@ -10,6 +10,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
@@ -17,12 +18,6 @@ namespace airport::testing {
 namespace tutorial_and_time_tests {
 
 using engine::testing::TempFolder;
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
 
 bool Logged(const AirportRun& run, const std::string& line) { return run.err.find(line) != std::string::npos || run.out.find(line) != std::string::npos; }
 

@@ -165,8 +165,9 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
     EXPECT_GE(balanceGlyphs, 30);
 }
 
-// Without the debug overlay (F1) the HUD's status bar is not drawn: the window's top rows show the
-// airfield, no dark bar and no text; the progression strip below it stays.
+// Without the debug overlay (F1) the HUD's status bar is not drawn: the window's top rows are the
+// progression strip's, without the bar's game time (the strip is bare between the balance and the
+// premium currency, where the time's text begins).
 TEST(AirportWindow, TheStatusBarShowsOnlyWithTheDebugOverlay) {
     ScopedEnvironment driver("SDL_VIDEODRIVER", "dummy");
     TempFolder folder;
@@ -178,17 +179,15 @@ TEST(AirportWindow, TheStatusBarShowsOnlyWithTheDebugOverlay) {
     std::string error;
     const PngImage image = ReadPng(shot, error);
     ASSERT_EQ(error, "");
-    int dark = 0, light = 0;
+    int light = 0;
     for (int y = 2; y < static_cast<int>(GameHud::kBarHeight) - 2; ++y)
-        for (int x = 0; x < image.width; ++x) {
+        for (int x = static_cast<int>(GameHud::kTimeLeft) + 12; x < static_cast<int>(GameHud::kTimeLeft) + 88; ++x) {
             const PngImage::Pixel p = image.At(x, y);
-            dark += p.r < 80 && p.g < 80 && p.b < 90 ? 1 : 0;
-            light += p.r > 235 && p.g > 235 && p.b > 235 ? 1 : 0;
+            light += p.r > 180 && p.g > 180 && p.b > 180 ? 1 : 0;
         }
-    EXPECT_LT(dark, 50) << "the status bar's dark band";
-    EXPECT_LT(light, 10) << "the status bar's texts";
-    // The strip's level box (its orange square at its left) is drawn.
-    EXPECT_TRUE(Near(image.At(37, 74), PngImage::Pixel{242, 166, 38, 255}, 40)) << int(image.At(37, 74).r) << " " << int(image.At(37, 74).g);
+    EXPECT_LT(light, 10) << "the status bar's game time";
+    // The strip's level box (its orange square at its left) is drawn, along the window's top.
+    EXPECT_TRUE(Near(image.At(37, 30), PngImage::Pixel{242, 166, 38, 255}, 40)) << int(image.At(37, 30).r) << " " << int(image.At(37, 30).g);
 }
 
 }  // namespace window_app_tests

@@ -14,6 +14,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
@@ -29,19 +30,6 @@ constexpr int kTimelineLeft = kPanelLeft + 420, kTimelineWidth = 800, kRowTop = 
 constexpr int HourX(int hour) { return kTimelineLeft + hour * kTimelineWidth / 24; }
 // The side panel's first card: 10 in and 50 down the panel, 280 by 70.
 constexpr int kCardX = kPanelLeft + 10 + 140, kCardY = kPanelTop + 50 + 35;
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // Open the shop, sort by requirements (met first), open the first card, sign it, go to tomorrow
 // and drag the card onto the first ramp's row at 10:00 (the drag closes in on its target by a

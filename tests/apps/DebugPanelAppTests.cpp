@@ -15,6 +15,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "game/save/support/SaveFiles.h"
 #include "support/TempFolder.h"
 
@@ -29,17 +30,6 @@ const PngImage::Pixel kPanelBackground{25, 26, 25, 255};
 const PngImage::Pixel kTitleBar{41, 74, 122, 255};
 // Where the panel opens (16, 96; 520 by 560): a patch inside it, right of its read-outs' texts.
 constexpr int kPatchLeft = 380, kPatchTop = 380, kPatchWidth = 130, kPatchHeight = 60;
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 long Dollars(const std::string& data) { return std::strtol(ReadSql(data + "/UserSave.db", "SELECT value FROM currency WHERE id = 'dollar';").c_str(), nullptr, 10); }
 

@@ -11,6 +11,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -23,19 +24,6 @@ using engine::testing::TempFolder;
 // high; the footer's content from (30, 640), 56 high.
 constexpr int kPanelLeft = 20, kPanelTop = 140;
 constexpr int kRowTop = kPanelTop + 80, kRampTop = kRowTop + 44, kFooterTop = kPanelTop + 560 - 64 + 4;
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
-    const std::string path = folder / name;
-    std::ofstream(path) << text;
-    return path;
-}
 
 TEST(ForecastDump, AnHourOfPlayWritesTheDaysForecastOfTheSave) {
     TempFolder folder;

@@ -12,6 +12,7 @@
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -36,32 +37,24 @@ const PngImage::Pixel kSettingsPanel{33, 39, 47};  // its ground over the airfie
 // A bare part of the settings panel (600 by 560, centred across from y 140), right of its rows and
 // below its Close.
 constexpr int kPanelSpotLeft = kWidth / 2 + 300 - 18, kPanelSpotTop = 200;
-constexpr int kIconLeft = kWidth - 16 - 40, kXLeft = kWidth - 32 - 40 - 40, kHeaderTop = 90;
-// The header's band (the strip's rows, 88 to 132) and the first row a window's content may use.
-constexpr int kBandTop = 88, kContentTop = 140;
+constexpr int kIconLeft = kWidth - 16 - 40, kXLeft = kWidth - 32 - 40 - 40, kHeaderTop = 46;
+// The header's band (the strip's rows, 44 to 88, just under the HUD's progression strip along the
+// window's top) and the first row a window's content may use.
+constexpr int kBandTop = 44, kContentTop = 140;
 const PngImage::Pixel kStrip{20, 25, 35};  // the strip's (0.06, 0.08, 0.12) at 95 % over the airfield
 // The settings button at the bottom bar's right end.
 constexpr int kSettingsLeft = kWidth - 8 - 160, kSettingsTop = kHeight - 8 - 48;
-
-std::string Write(const std::string& path, const std::string& text) {
-    std::ofstream(path) << text;
-    return path;
-}
 
 struct Shot {
     AirportRun run;
     PngImage image;
 };
 Shot RunWithShot(TempFolder& folder, const std::string& name, const std::string& script, int frame) {
-    const std::string shot = folder / (name + ".png");
-    Shot result;
-    result.run = RunAirport({"--window", "--data-dir", folder / ("data-" + name), "--input-script", Write(folder / (name + ".txt"), script),
-                             "--screenshot", shot, "--screenshot-frame", std::to_string(frame), "--fast-for", "7200"},
-                            180.0);
-    std::string error;
-    if (result.run.exitCode == 0) result.image = ReadPng(shot, error);
-    EXPECT_EQ(error, "") << name;
-    return result;
+    WindowShot shot = ShootWindow(folder, name, {.frame = frame, .seed = std::nullopt, .inputScript = script, .timeoutSeconds = 180.0});
+    if (shot.run.exitCode == 0) {
+        EXPECT_EQ(shot.error, "") << name;
+    }
+    return {std::move(shot.run), std::move(shot.image)};
 }
 
 TEST(WindowHeaderApp, TheHeadersXTakesTheMissionsWindowBackToTheHomepage) {

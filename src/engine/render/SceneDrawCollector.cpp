@@ -372,9 +372,23 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
 }
 
 Color FindSun() {
+    const auto lit = [](const Light* light) {
+        return Color{light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1};
+    };
+    const auto shining = [](const Light* light) { return light->IsActiveAndEnabled() && light->type == LightType::Directional; };
+    // The lights that exist are few: one that shines is the sun without a walk of the scene; with
+    // several, the first the scene's order meets.
+    const Light* only = nullptr;
+    int shiningCount = 0;
+    for (const Light* light : Light::All())
+        if (shining(light)) {
+            only = light;
+            ++shiningCount;
+        }
+    if (shiningCount == 0) return Color::white;
+    if (shiningCount == 1) return lit(only);
     for (const Light* light : Object::FindObjectsOfType<Light>())
-        if (light->IsActiveAndEnabled() && light->type == LightType::Directional)
-            return {light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1};
+        if (shining(light)) return lit(light);
     return Color::white;
 }
 

@@ -22,6 +22,7 @@
 #include "game/screens/buildables/FuelDepotPopupInfo.h"
 #include "game/screens/buildables/ServiceEquipmentPopupInfoCommon.h"
 #include "game/screens/kit/CustomToggle.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/buildables/ServicePopupsUi.h"
 #include "game/screens/buildables/VehicleDepotPopupInfo.h"
@@ -48,48 +49,17 @@ const engine::Color kPictureColor{0.3f, 0.36f, 0.44f, 1};
 const engine::Color kRowColor{0.14f, 0.16f, 0.22f, 1};
 constexpr float kFont = 18.0f;
 
-// A rectangle anchored at the top left of its parent, placed at (x, −y).
-RectTransform* PlaceTopLeft(GameObject* object, float x, float y, float width, float height) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-    rect->anchoredPosition = {x, -y};
-    rect->sizeDelta = {width, height};
-    return rect;
-}
-RectTransform* Stretch(GameObject* object) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    return rect;
-}
-GameObject* Box(const std::string& name, Transform* parent, float x, float y, float width, float height,
-                std::optional<engine::Color> colour = std::nullopt, bool catchesRays = false) {
-    GameObject* object = GameObject::Create(name, parent);
-    PlaceTopLeft(object, x, y, width, height);
-    if (colour) {
-        auto* image = object->AddComponent<engine::ui::Image>();
-        image->color = *colour;
-        image->raycastTarget = catchesRays;
-    }
-    return object;
-}
+// The kit's boxes; this popup's labels and buttons at its own font size.
+using builder_ui::Box;
+using builder_ui::PlaceTopLeft;
+using builder_ui::Stretch;
 engine::ui::Text* Label(const std::string& name, Transform* parent, float x, float y, float width, float height,
                         const std::string& text = {}, float size = kFont) {
-    GameObject* object = Box(name, parent, x, y, width, height);
-    auto* label = object->AddComponent<engine::ui::Text>();
-    label->color = kTextColor;
-    label->fontSize = size;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
+    return builder_ui::Label(name, parent, x, y, width, height, text, size);
 }
 engine::ui::Button* MakeButton(const std::string& name, Transform* parent, float x, float y, float width, float height,
                                const std::string& text, engine::Color colour = kButtonColor) {
-    GameObject* object = Box(name, parent, x, y, width, height, colour, true);
-    auto* button = object->AddComponent<engine::ui::Button>();
-    Label("Label", object->transform(), 8, 6, width - 16, height - 12, text);
-    return button;
+    return builder_ui::MakeButton(name, parent, x, y, width, height, text, colour, kFont);
 }
 BooleanButton* MakeBooleanButton(const std::string& name, Transform* parent, float x, float y, float width, float height,
                                  const std::string& text, engine::Color colour = kButtonColor) {

@@ -153,7 +153,11 @@ void BuildablePopupInfo::Initialize(Buildable* buildable, EquipmentPopupInfoCont
     if (DetailsTabSource()) details = DetailsTabSource()(id);
     const std::string title = details ? platform::Localization::Translate(details->titleKey) : std::string();
     if (_detailsTitle) _detailsTitle->SetText(title);
-    if (_detailsImage) _detailsImage->sprite = details ? details->icon : std::string();
+    if (_detailsImage) {
+        _detailsImage->sprite = details ? details->icon : std::string();
+        // Without an icon it would draw as a bare square: it is not drawn then.
+        _detailsImage->SetEnabled(!_detailsImage->sprite.empty());
+    }
     const BuildableConfiguration* configuration = buildable->Configuration();
     const std::string description = configuration ? platform::Localization::Translate(configuration->Description()) : std::string();
     if (_equipmentSmallTitle) _equipmentSmallTitle->SetText("<color=#b0b1e6>" + title + "</color><br>" + description);

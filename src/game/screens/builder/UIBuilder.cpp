@@ -107,16 +107,14 @@ using ui_shapes::AddImage;
 using ui_shapes::Place;
 using ui_shapes::AddLabel;
 
+// The screen's buttons: the kit's, at the screen's label size.
 engine::ui::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
                               const std::string& text, engine::Color color, engine::ui::Image** image = nullptr) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, anchor, at, size);
-    engine::ui::Image* background = AddImage(object, color, true);
-    if (image) *image = background;
-    auto* button = object->AddComponent<engine::ui::Button>();
-    AddLabel(object->transform(), "Label", {8, -6}, {size.x - 16, size.y - 10}, text, 15);
-    return button;
+    return ui_shapes::AddButton(parent, name, anchor, at, size, text, color, 15, image);
 }
+
+// The filter buttons' row: their narrowest width, the gap between them and the room the panel has.
+constexpr float kFilterWidth = 122, kFilterGap = 8, kFilterRowWidth = 1270;
 
 // The filter buttons' icons: a square at the button's left, its label moved right of it.
 std::string SubCategorySprite(BuildableSubCategory sub) {
@@ -378,11 +376,25 @@ void UIBuilder::SetSubCategoryButtons() {
         }
     }
     subs.push_back(BuildableSubCategory::Stash);
-    int index = 0;
+    // Each filter as wide as its label wants (its icon, the label at about 8.5 pixels a letter)
+    // while the row fits the panel; past that all of them at the narrow width, the labels drawn
+    // smaller to fit.
+    std::vector<std::string> labels;
+    std::vector<float> widths;
+    float rowWidth = 10;
     for (BuildableSubCategory sub : subs) {
-        const std::string label = sub == BuildableSubCategory::None ? "All" : platform::Localization::Translate("UI/BuilderUI/BuildableSubCategory/" + EnumName(sub));
-        engine::ui::Button* button = AddButton(_parts.subCategoryButtonsHolder, "Filter" + EnumName(sub), {0, 1},
-                                               {10.0f + 130.0f * static_cast<float>(index), -50}, {122, 30}, label, kButton);
+        labels.push_back(sub == BuildableSubCategory::None ? "All" : platform::Localization::Translate("UI/BuilderUI/BuildableSubCategory/" + EnumName(sub)));
+        widths.push_back(std::clamp(50.0f + 8.5f * static_cast<float>(labels.back().size()), kFilterWidth, 2 * kFilterWidth));
+        rowWidth += widths.back() + kFilterGap;
+    }
+    if (rowWidth > kFilterRowWidth) std::fill(widths.begin(), widths.end(), kFilterWidth);
+    int index = 0;
+    float left = 10;
+    for (BuildableSubCategory sub : subs) {
+        const std::string& label = labels[static_cast<std::size_t>(index)];
+        const float width = widths[static_cast<std::size_t>(index)];
+        engine::ui::Button* button = AddButton(_parts.subCategoryButtonsHolder, "Filter" + EnumName(sub), {0, 1}, {left, -50}, {width, 30}, label, kButton);
+        left += width + kFilterGap;
         engine::Ref<UIBuilder> self(this);
         UIButtonSelector selector;
         selector.selected.buttonColor = kSelected;
@@ -767,7 +779,7 @@ UIBuilder* UIBuilder::CreateInScene() {
     buttonRect->sizeDelta = {0, 0};
     auto* buttonCanvas = buttonRoot->AddComponent<engine::ui::Canvas>();
     buttonCanvas->sortingOrder = 11;
-    engine::ui::Button* open = AddButton(buttonRoot->transform(), "OpenBuilderButton", {1, 0}, {-176, 8}, {160, 48}, "Build", kButton);
+    engine::ui::Button* open = ui_shapes::AddBarButton(buttonRoot->transform(), "OpenBuilderButton", {1, 0}, {-176, 8}, {160, 48}, "Build", kButton);
     open->onClick.AddListener([] { UIManager::OpenBuilderScreen(); });
     open->gameObject()->AddComponent<HomepageBuilderNotificationPathHolder>();
     AddBuilderBadge(open->gameObject());

@@ -81,14 +81,10 @@ using ui_shapes::AddImage;
 using ui_shapes::Place;
 using ui_shapes::AddLabel;
 
+// The screen's buttons: the kit's, at the screen's label size.
 GameObject* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
-                      const std::string& text) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, anchor, at, size);
-    AddImage(object, kButton, true);
-    object->AddComponent<engine::ui::Button>();
-    AddLabel(object->transform(), "Label", {8, -6}, {size.x - 16, size.y - 10}, text, 15);
-    return object;
+                      const std::string& text, engine::Color color = kButton) {
+    return ui_shapes::AddButton(parent, name, anchor, at, size, text, color, 15)->gameObject();
 }
 
 bool FunnelInProgress() {
@@ -606,7 +602,9 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     buttonRect->sizeDelta = {0, 0};
     auto* buttonCanvas = buttonRoot->AddComponent<engine::ui::Canvas>();
     buttonCanvas->sortingOrder = 11;
-    AddButton(buttonRoot->transform(), "OpenContractShopButton", {1, 0}, {-174, 76}, {150, 56}, "Contracts")
+    ui_shapes::AddButton(buttonRoot->transform(), "OpenContractShopButton", {1, 0}, {-174, 76}, {150, 56}, "Contracts", kButton,
+                         ui_shapes::kHomepageFontSize)
+        ->gameObject()
         ->GetComponent<engine::ui::Button>()
         ->onClick.AddListener([] { UIManager::OpenContractScreen(false); });
     root->AddComponent<ContractShopKeys>(buttonCanvas);

@@ -578,11 +578,9 @@ UIDebugPanel* UIDebugPanel::CreateInScene() {
         engine::Transform* strip = nullptr;
         for (int i = 0; i < bar->ChildCount() && !strip; ++i)
             if (bar->GetChild(i)->gameObject()->Name() == "Bar") strip = bar->GetChild(i);
-        engine::GameObject* button = engine::GameObject::Create("OpenDebugButton", strip ? strip : bar);
-        ui_shapes::Place(button, {0.5f, 0}, {0, RunningGameUi::kButtonMargin}, {kButtonWidth, kButtonHeight});
-        ui_shapes::AddImage(button, kButtonColor, true);
-        button->AddComponent<engine::ui::Button>();
-        ui_shapes::AddLabel(button->transform(), "Label", {12, -12}, {kButtonWidth - 24, kButtonHeight - 16}, "Debug");
+        engine::GameObject* button = ui_shapes::AddBarButton(strip ? strip : bar, "OpenDebugButton", {0.5f, 0}, {0, RunningGameUi::kButtonMargin},
+                                                             {kButtonWidth, kButtonHeight}, "Debug", kButtonColor)
+                                         ->gameObject();
         button->AddComponent<OpenDebugButton>(&panel->Panel().Element());
     }
     return panel;

@@ -13,8 +13,8 @@ class RectTransform;
 
 namespace window_layout {
 
-// The header's band, in UI pixels from the screen's top.
-inline constexpr float kHeaderTop = 88.0f;
+// The header's band, in UI pixels from the screen's top: under the HUD's progression strip (0 to 40).
+inline constexpr float kHeaderTop = 44.0f;
 inline constexpr float kHeaderHeight = 44.0f;
 // The first row of a full-screen window's content: a little below the header's band.
 inline constexpr float kContentTop = 140.0f;

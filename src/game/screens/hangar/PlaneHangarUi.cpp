@@ -87,14 +87,10 @@ std::string HaulShortName(HaulType haulType) {
 
 HaulType HaulOf(const AircraftModel& model) { return model.AircraftType() ? model.AircraftType()->GetHaulType() : HaulType::GeneralAviation; }
 
+// The screen's buttons: the kit's, at the screen's label size.
 GameObject* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size,
                       const std::string& text, engine::Color color = kButton) {
-    GameObject* object = GameObject::Create(name, parent);
-    Place(object, anchor, at, size);
-    AddImage(object, color, true);
-    object->AddComponent<engine::ui::Button>();
-    AddLabel(object->transform(), "Label", {8, -6}, {size.x - 16, size.y - 10}, text, 14);
-    return object;
+    return ui_shapes::AddButton(parent, name, anchor, at, size, text, color, 14)->gameObject();
 }
 
 
@@ -709,7 +705,9 @@ void PlaneHangarUi::CreateInScene(const PlaneHangarCameraInfo* cameraInfo) {
     // With the HUD's other openers (airlines, contracts): below the builder's panel (12), which
     // opens over the homepage and would otherwise have the button drawn over its first card.
     canvas->sortingOrder = 11;
-    GameObject* button = AddButton(root->transform(), "OpenPlaneHangarButton", {0, 0}, {20, 150}, {120, 40}, "Hangar");
+    GameObject* button = ui_shapes::AddButton(root->transform(), "OpenPlaneHangarButton", {0, 0}, {20, 150}, {120, 40}, "Hangar", kButton,
+                                              ui_shapes::kHomepageFontSize)
+                             ->gameObject();
     auto* open = root->AddComponent<OpenPlaneHangarButton>();
     open->_button = button->GetComponent<engine::ui::Button>();
     open->_canvas = canvas;

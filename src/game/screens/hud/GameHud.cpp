@@ -78,7 +78,9 @@ GameHud* GameHud::CreateInScene(const MicroUIConfig* config) {
     rootRect->anchorMin = {0, 0};
     rootRect->anchorMax = {1, 1};
     rootRect->sizeDelta = {0, 0};
-    root->AddComponent<engine::ui::Canvas>()->sortingOrder = 10;
+    // Over the progression strip (11): the debug status bar, while F1 shows it, covers the strip's
+    // place along the top.
+    root->AddComponent<engine::ui::Canvas>()->sortingOrder = 12;
     auto* hud = root->AddComponent<GameHud>();
     g_instance = hud;
 

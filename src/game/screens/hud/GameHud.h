@@ -41,9 +41,9 @@ public:
     static constexpr float kSatisfactionCaptionWidth = 112.0f;
     static constexpr float kTextTop = 8.0f;
     static constexpr float kFontSize = 18.0f;
-    // The micro-information rows, under the progression strip (top 44, 40 high) that holds the
-    // experience bar: just under this bar they covered the bar's left end.
-    static constexpr float kPanelTop = 88.0f;
+    // The micro-information rows, under the progression strip along the top (40 high) that holds
+    // the experience bar.
+    static constexpr float kPanelTop = 44.0f;
     static constexpr float kRowHeight = 26.0f;
 
     static GameHud* CreateInScene(const MicroUIConfig* config);

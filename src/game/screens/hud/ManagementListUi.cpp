@@ -42,16 +42,23 @@ ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engin
     parts.normalToggle = kNormalSprite;
     parts.pressedToggle = kPressedSprite;
 
-    // The toggle, with its star in the corner.
+    // The toggle: its box with the word on the left, the fold chevron (the sprite it swaps) at its
+    // right end below the star in the corner. A sprite draws as a glyph alone, so the chevron is an
+    // image of its own, not the box's.
     GameObject* toggle = GameObject::Create("ShowManagementListToggle", bar);
     Place(toggle, {1, 0}, {-rightOffset, kMargin}, {kToggleWidth, kButtonHeight});
-    parts.toggleImage = AddImage(toggle, kToggleColor, true);
-    parts.toggleImage->sprite = kNormalSprite;
+    AddImage(toggle, kToggleColor, true);
     toggle->AddComponent<engine::ui::Toggle>();
-    AddLabel(toggle->transform(), "Label", {12, -12}, {kToggleWidth - 40, kButtonHeight - 16}, Localization::Translate("Menus/Homepage/Manage"));
+    AddLabel(toggle->transform(), "Label", {12, -12}, {kToggleWidth - 48, kButtonHeight - 16}, Localization::Translate("Menus/Homepage/Manage"),
+             ui_shapes::kHomepageFontSize);
+    GameObject* chevron = GameObject::Create("Chevron", toggle->transform());
+    Place(chevron, {1, 0}, {-6, 4}, {kChevronSize, kChevronSize});
+    parts.toggleImage = AddImage(chevron, ShowManagementListToggle::kWhite);
+    parts.toggleImage->sprite = kNormalSprite;
     GameObject* star = GameObject::Create("Star", toggle->transform());
     Place(star, {1, 1}, {-6, -6}, {16, 16});
     parts.starImage = AddImage(star, ShowManagementListToggle::kWhite);
+    parts.starImage->sprite = kStarSprite;
 
     // The row: its own canvas (shown only while unfolded) under the bar's, so the toggle stays
     // over the touch blocker.

@@ -25,6 +25,8 @@ public:
     static constexpr const char* kMaintenanceSlot = "MaintenanceSlot";
     static constexpr const char* kNormalSprite = "Homepage/SP_ManagementList_Normal";
     static constexpr const char* kPressedSprite = "Homepage/SP_ManagementList_Pressed";
+    static constexpr const char* kStarSprite = "Homepage/SP_ManagementList_Star";
+    static constexpr float kChevronSize = 28.0f;
 
     // The toggle at `rightOffset` from the bar's right end (its rectangle's right edge), the row
     // under `uiRoot` ending above it, its lower edge `rowBottom` above the screen's.

@@ -57,13 +57,7 @@ using engine::ui::RectTransform;
 // A rectangle anchored at one point of its parent (anchor and pivot alike), placed at `at`.
 using ui_shapes::AddImage;
 using ui_shapes::Place;
-RectTransform* Stretch(GameObject* object) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-    return rect;
-}
+using builder_ui::Stretch;
 
 engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text) {
     return ui_shapes::AddLabel(parent, name, at, size, text, RunningGameUi::kFontSize);

@@ -27,7 +27,7 @@ public:
     static constexpr float kButtonMargin = 8.0f;  // from the bar's edges; the switch left, the hygiene button right of it
     static constexpr float kOverlayWidth = 440.0f;
     static constexpr float kOverlayHeight = 150.0f;
-    static constexpr float kOverlayTop = 88.0f;  // below the HUD's top bar and the progression strip under it (44 to 84)
+    static constexpr float kOverlayTop = 44.0f;  // below the HUD's progression strip along the top (0 to 40)
     static constexpr float kGaugeLeft = 20.0f;   // inside the overlay
     static constexpr float kGaugeTop = 56.0f;
     static constexpr float kGaugeWidth = 400.0f;

@@ -36,6 +36,27 @@ engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, e
     return label;
 }
 
+engine::ui::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at,
+                              engine::Vector2 size, const std::string& text, engine::Color colour, int fontSize, engine::ui::Image** image) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    Place(object, anchor, at, size);
+    engine::ui::Image* background = AddImage(object, colour, true);
+    if (image) *image = background;
+    auto* button = object->AddComponent<engine::ui::Button>();
+    AddLabel(object->transform(), "Label", {8, -6}, {size.x - 16, size.y - 10}, text, fontSize);
+    return button;
+}
+
+engine::ui::Button* AddBarButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at,
+                                 engine::Vector2 size, const std::string& text, engine::Color colour) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    Place(object, anchor, at, size);
+    AddImage(object, colour, true);
+    auto* button = object->AddComponent<engine::ui::Button>();
+    AddLabel(object->transform(), "Label", {12, -12}, {size.x - 24, size.y - 16}, text, kHomepageFontSize);
+    return button;
+}
+
 }  // namespace airport::ui_shapes
 
 namespace airport::stand_in {
@@ -155,10 +176,10 @@ engine::ui::Text* Label(const std::string& name, engine::Transform* parent, floa
 }
 
 engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, float x, float y, float width, float height,
-                               const std::string& text, engine::Color colour) {
+                               const std::string& text, engine::Color colour, float fontSize) {
     GameObject* object = Box(name, parent, x, y, width, height, colour, true);
     auto* button = object->AddComponent<engine::ui::Button>();
-    Label("Label", object->transform(), 8, 6, width - 16, height - 12, text, 16.0f);
+    Label("Label", object->transform(), 8, 6, width - 16, height - 12, text, fontSize);
     return button;
 }
 

@@ -31,6 +31,9 @@ class Text;
 namespace ui_shapes {
 
 inline constexpr engine::Color kLabelColor{0.92f, 0.94f, 0.96f, 1.0f};
+inline constexpr engine::Color kButtonColor{0.20f, 0.32f, 0.50f, 1.0f};
+// The homepage's buttons (its bottom bar's and those standing over the bar) share one label size.
+inline constexpr int kHomepageFontSize = 18;
 
 // A rectangle whose anchors and pivot are `anchor`, at `at`, of `size`.
 engine::ui::RectTransform* Place(engine::GameObject* object, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size);
@@ -38,6 +41,15 @@ engine::ui::Image* AddImage(engine::GameObject* object, engine::Color color, boo
 // A light label of that font size at `at` from the parent's top left; it takes no rays.
 engine::ui::Text* AddLabel(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text,
                            int fontSize = 16);
+// A button placed as Place places a rectangle: its colour (catching rays) with its label ("Label")
+// 8 pixels in from its top left, of that font size. `image`, when given, receives its background.
+engine::ui::Button* AddButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at,
+                              engine::Vector2 size, const std::string& text, engine::Color colour = kButtonColor, int fontSize = 16,
+                              engine::ui::Image** image = nullptr);
+// A button of the homepage's bottom bar: as AddButton, its label 12 pixels in from its top left
+// at the homepage's label size, as the bar's other buttons have theirs.
+engine::ui::Button* AddBarButton(engine::Transform* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 at,
+                                 engine::Vector2 size, const std::string& text, engine::Color colour = kButtonColor);
 
 }  // namespace ui_shapes
 
@@ -81,9 +93,9 @@ engine::GameObject* Box(const std::string& name, engine::Transform* parent, floa
                         std::optional<engine::Color> colour = std::nullopt, bool catchesRays = false);
 engine::ui::Text* Label(const std::string& name, engine::Transform* parent, float x, float y, float width, float height,
                         const std::string& text = {}, float size = 17.0f);
-// A box with a button and a "Label" child.
+// A box with a button and a "Label" child of that font size.
 engine::ui::Button* MakeButton(const std::string& name, engine::Transform* parent, float x, float y, float width, float height,
-                               const std::string& text, engine::Color colour = kButtonColor);
+                               const std::string& text, engine::Color colour = kButtonColor, float fontSize = 16.0f);
 // A full-screen object with a canvas of that order, disabled.
 engine::GameObject* CanvasRoot(const std::string& name, engine::Transform* parent, int sortingOrder, engine::ui::Canvas** canvas);
 

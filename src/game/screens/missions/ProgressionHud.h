@@ -50,7 +50,8 @@ protected:
 
 class ProgressionHud : public engine::MonoBehaviour {
 public:
-    static constexpr float kStripTop = 44.0f;  // under the HUD's top bar
+    // The top of the screen: the debug status bar (F1) draws over it while it shows.
+    static constexpr float kStripTop = 0.0f;
     static constexpr float kStripHeight = 40.0f;
     static constexpr float kButtonWidth = 130.0f;
     static constexpr float kBarLeft = 12.0f;

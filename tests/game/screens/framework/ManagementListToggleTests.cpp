@@ -45,6 +45,27 @@ struct List {
     ShowManagementListToggle* toggle = nullptr;
 };
 
+// A sprite draws as its glyph alone: the toggle's box keeps its plain colour under its word, and
+// the chevron that swaps sprites and the star are images of their own, inside the box's right end.
+TEST(ShowManagementListToggle, TheChevronAndTheStarAreGlyphsBesideTheWordOnThePlainBox) {
+    List list;
+    engine::GameObject* toggle = list.toggle->gameObject();
+    auto* box = toggle->GetComponent<engine::ui::Image>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->sprite.empty()) << "the box draws its colour";
+    EXPECT_NE(list.P().toggleImage, box);
+    EXPECT_EQ(list.P().toggleImage->sprite, ManagementListUi::kNormalSprite);
+    EXPECT_EQ(list.P().starImage->sprite, ManagementListUi::kStarSprite);
+    auto* label = toggle->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::RectTransform>();
+    auto* chevron = list.P().toggleImage->gameObject()->GetComponent<engine::ui::RectTransform>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(chevron, nullptr);
+    // The word ends left of the chevron (anchored at the box's right end, its own width in).
+    const float labelRight = label->anchoredPosition.x + label->sizeDelta.x;
+    const float chevronLeft = ManagementListUi::kToggleWidth + chevron->anchoredPosition.x - chevron->sizeDelta.x;
+    EXPECT_LE(labelRight, chevronLeft);
+}
+
 TEST(ShowManagementListToggle, UnfoldsOnTheTweenClockAndFoldsOnlyOnceTheMaskIsShut) {
     List list;
     ASSERT_EQ(list.P().managementListButtonsRects.size(), 4u);  // the maintenance slot and three buttons
