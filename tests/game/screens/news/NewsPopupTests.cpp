@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -349,9 +350,14 @@ TEST_F(OlderPopup, AButtonClosesThenOpensItsLinkThenItsDeepLink) {
     EXPECT_EQ(go->onClick.ListenerCount(), 3);
     EXPECT_EQ(bottom->GetChild(1)->gameObject()->GetComponent<engine::ui::Button>()->onClick.ListenerCount(), 1);
     EXPECT_EQ(bottom->GetChild(2)->gameObject()->GetComponent<engine::ui::Button>()->onClick.ListenerCount(), 1);
+    engine::LogCapture logs;
     go->Press();
     EXPECT_EQ(runs, (std::vector<bool>{true, false}));
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/news"});
+    // Then the deep link: the settings window is asked for (none in this scene, which is reported).
+    bool settingsAsked = false;
+    for (const std::string& message : logs.Messages(engine::LogType::Error)) settingsAsked |= message.find("No settings window") != std::string::npos;
+    EXPECT_TRUE(settingsAsked);
     engine::Application::SetLinkOpener(nullptr);
 }
 

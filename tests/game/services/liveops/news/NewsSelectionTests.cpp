@@ -321,9 +321,12 @@ TEST_F(NewsLoader, TheOlderFamilyReadsTheNewsWhenNoDocumentIsKept) {
             Item("freshPersistent", R"({"priority": 1, "persistent": true, "image_path": "https://img.example/p.png"})"),
             Item("p2", R"({"priority": 2})"), Item("p3", R"({"priority": 3})"), Item("p4", R"({"priority": 4})")};
     const size_t queued = PostInformationScheduler::Instance().Count();
+    engine::LogCapture logs;
     Start();
     EXPECT_TRUE(pages->Value().empty());
     EXPECT_EQ(Ids(olderPages->Value()), (std::vector<std::string>{"freshPersistent", "expiryNow", "min12", "p4", "p3"}));
+    // The pages without a picture fetch nothing and report nothing.
+    EXPECT_FALSE(Logged(logs, engine::LogType::Error, "refused picture address"));
     ASSERT_TRUE(cache->Images().Value());
     EXPECT_EQ(cache->Images().Value()->size(), 5u);
     EXPECT_EQ(cache->Images().Value()->at(0)->AbsolutePath(), "https://img.example/p.png");
