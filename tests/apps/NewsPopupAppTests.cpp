@@ -1,7 +1,7 @@
 // The news pages in play: the local backend serves a title whose news hold a JSON-to-UI page
 // document and an older page (both bodies written as JSON objects); the first start shows the
-// JSON-to-UI popup after loading and writes its seen key; the next start of the same data folder
-// shows the older page instead.
+// JSON-to-UI popup after loading, writes its seen key and closes by its button; the next start of
+// the same data folder shows the older page instead.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -80,9 +80,15 @@ TEST(NewsPopupApp, TheJsonToUiPageShowsFirstAndTheOlderPageOnTheNextStart) {
 
     const std::string data = (folder.Path() / "game").string();
     auto play = [&] { return RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1", "--backend", url}); };
-    const AirportRun first = play();
+    // The first start's popup is closed by its close button, a tap as the window gives it (the
+    // news come within the first frames; the tap waits well past them).
+    const std::filesystem::path script = folder.Path() / "script.txt";
+    std::ofstream(script) << "3000 click ui:WordOfTheDayCloseButton\n";
+    const AirportRun first =
+        RunAirport({"--data-dir", data, "--fast-for", "86400", "--seed", "1", "--backend", url, "--input-script", script.string()});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_NE(first.err.find("[WordOfTheDay]: news popup (json to ui) shown: news-doc"), std::string::npos) << first.err;
+    EXPECT_NE(first.err.find("[WordOfTheDay]: news popup (json to ui) closed"), std::string::npos) << first.err;
     EXPECT_EQ(first.err.find("news popup shown:"), std::string::npos);
     std::ifstream prefsFile(std::filesystem::path(data) / "prefs.json");
     std::stringstream prefs;

@@ -294,6 +294,7 @@ void WordOfDayController::OnNextTab(bool closeAtTheEnd) {
 void WordOfDayController::OnPreviousTab() { _currentTabIndex.SetValueAndForceNotify(std::max(_currentTabIndex.Value() - 1, 0)); }
 
 void WordOfDayController::Close() {
+    NewsLog().Write("news popup closed");
     if (WordOfDayDisplayer* displayer = displayer_.Get()) displayer->StopRunning();
     engine::Object::DestroyImmediate(gameObject());
 }

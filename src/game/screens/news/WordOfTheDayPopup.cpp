@@ -127,6 +127,7 @@ void WordOfTheDayController::OnPreviousTab() {
 }
 
 void WordOfTheDayController::Close() {
+    NewsLog().Write("news popup (json to ui) closed");
     if (WordOfTheDayDisplayer* displayer = displayer_.Get()) displayer->StopRunning();
     engine::Object::DestroyImmediate(gameObject());
 }
