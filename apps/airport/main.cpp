@@ -183,6 +183,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
+#include "game/screens/news/NewsConnection.h"
 #include "game/screens/time/UISkipTime.h"
 #include "game/screens/time/ReconnectionPopup.h"
 #include "game/screens/hud/GameHud.h"
@@ -1182,6 +1183,8 @@ int main(int argc, char** argv) {
     GameHud::CreateInScene(ContentPack::Current()->Get<MicroUIConfig>());
     // The homepage's bottom bar, the overlays and the generic popups.
     RunningGameUi::CreateInScene();
+    // The news pages: the title news read once logged in, their popups queued over the homepage.
+    NewsConnection::CreateInScene(nullptr);
     // The image store beside the save ("Images.db", "ILImages"), purged of pictures unused for 15 days;
     // opened once the save is in (a refused save leaves nothing new beside it).
     engine::GameObject::Create("ImageStorageInitializer")->AddComponent<ImageStorageInitializer>();

@@ -402,6 +402,24 @@ struct BackendServer::Impl {
         return {{"variables", variables}};
     }
 
+    // The title's news items as the client reads them: a body written in the title as a JSON
+    // object or array (a page document, an older page) goes out as its text; an item without a
+    // text id is left out rather than failing the whole list.
+    json News() const {
+        json news = json::array();
+        for (const json& item : TitleList("news")) {
+            if (!item.is_object() || !item.value("newsId", json()).is_string()) continue;
+            json out = json::object();
+            out["newsId"] = item["newsId"];
+            for (const char* name : {"title", "timestamp"})
+                if (item.contains(name) && item[name].is_string()) out[name] = item[name];
+            if (const auto body = item.find("body"); body != item.end() && !body->is_null())
+                out["body"] = body->is_string() ? body->get<std::string>() : body->dump();
+            news.push_back(std::move(out));
+        }
+        return {{"news", news}};
+    }
+
     std::vector<std::string> SegmentIdsOf(const std::string& player) const {
         std::vector<std::string> ids;
         for (const json& segment : TitleList("segments")) {
@@ -719,7 +737,7 @@ struct BackendServer::Impl {
         if (path == "/inventory") return Inventory(player);
         if (path == "/inventory/consume") return Consume(player, body);
         if (path == "/segments") return Segments(player);
-        if (path == "/news") return {{"news", TitleList("news")}};
+        if (path == "/news") return News();
         if (path == "/events") return WriteEvent(player, body);
         if (path == "/functions") return Function(player, body);
         if (path == "/files/initiate-upload") return InitiateUploads(player, body);

@@ -27,7 +27,8 @@ using Client = BackendClient;
 
 const char* kTitle = R"({
   "catalogue": [{"itemId": "pack", "tags": ["SP"], "customData": "{\"order\":\"1\"}", "bundle": {"items": ["hc"]}}],
-  "news": [{"newsId": "n1", "title": "Hello", "body": "World", "timestamp": "2026-01-01T00:00:00Z"}],
+  "news": [{"newsId": "n1", "title": "Hello", "body": "World", "timestamp": "2026-01-01T00:00:00Z"},
+           {"newsId": "n2", "title": "Page", "body": {"priority": 3, "text_box": [{"text": "Hi"}]}}, {"title": "no id"}],
   "experiments": [{"name": "e", "variables": [{"name": "speed", "value": "2"}]}],
   "segments": [{"id": "all", "name": "All players"}, {"id": "none", "name": "Nobody", "players": []}],
   "coupons": [{"code": "FREE", "bundleId": "pack"}, {"code": "OLD", "bundleId": "pack", "expires": 1000},
@@ -156,6 +157,9 @@ TEST_F(BackendServerTest, TheTitleGivesCatalogueNewsExperimentsAndTheSegmentsThe
     const auto news = Call<std::vector<BackendNewsItem>>([](auto done, auto fail) { Client::GetTitleNews(done, fail); });
     ASSERT_TRUE(news.value);
     EXPECT_EQ(news.value->at(0).title, "Hello");
+    // A body written as JSON goes out as its text; an item without an id is left out.
+    ASSERT_EQ(news.value->size(), 2u);
+    EXPECT_EQ(news.value->at(1).body, R"({"priority":3,"text_box":[{"text":"Hi"}]})");
     const auto variables = Call<std::vector<BackendExperimentVariable>>([](auto done, auto fail) { Client::GetTreatmentAssignment(done, fail); });
     ASSERT_TRUE(variables.value);
     EXPECT_EQ(variables.value->at(0).name, "speed");

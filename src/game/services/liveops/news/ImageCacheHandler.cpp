@@ -77,6 +77,8 @@ std::unique_ptr<ITextureRequest> ImageCacheHandler::StartRequest(const std::stri
 rx::Observable<std::shared_ptr<engine::Texture2D>> ImageCache::Texture2D() {
     using TexturePtr = std::shared_ptr<engine::Texture2D>;
     if (_texture2D) return rx::Return(_texture2D);
+    // A page without a picture has no address: nothing to fetch, nothing wrong.
+    if (_absolutePath.empty()) return rx::Empty<TexturePtr>();
     if (!WebAddressRule::IsAllowed(_absolutePath)) {
         NewsLog().Error().Write("refused picture address (not an absolute http or https address): " + _absolutePath);
         return rx::Empty<TexturePtr>();
