@@ -1,7 +1,9 @@
 // The pack's first funnel played by the game and resumed from its checkpoint, a scripted free skip
-// from the homepage's panel, and the open panel drawn in the window.
+// from the homepage's panel, the open panel drawn in the window, and the offline-progress popup
+// drawn after an absence.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -77,6 +79,33 @@ TEST(AirportSkipTimePanel, TheFoldButtonOpensThePanelWithItsFreeButton) {
     const PngImage::Pixel ground{26, 31, 43, 255}, green{64, 158, 92, 255};
     EXPECT_GT(CountNear(image, ground, 190, 440, 20, 60, 24), 20 * 60 / 2) << "the panel's lower part: open";
     EXPECT_GT(CountNear(image, green, 40, 392, 120, 28, 20), 120 * 28 / 2);
+}
+
+TEST(AirportReconnectionPopup, AStartTenHoursAfterTheLastSaveShowsThePopupOverTheHomepage) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string save = data + "/UserSave.db";
+    ASSERT_EQ(RunAirport({"--data-dir", data, "--run-for", "3", "--seed", "1"}, 120.0).exitCode, 0);
+    RunSql(save, "UPDATE date SET irl_date = " + std::to_string(static_cast<int64_t>(std::time(nullptr)) - 10 * 3600) + ";");
+    const std::string shot = folder / "popup.png";
+    const AirportRun run =
+        RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "240", "--run-for", "10", "--seed", "1", "--data-dir", data}, 600.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
+    EXPECT_TRUE(Logged(run, "Get Next Notification : EventNotification[Priority=100| Method=ReconnectionPopupManager.OpenReconnectionPopupObservable]"))
+        << run.err.substr(0, 4000);
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    // The panel (680 by 420, centred) slid in to the middle; the gauge's empty ring (no offline
+    // time was left) at its top right, centre (901, 225), 40 to 55 out, in the track's grey; the
+    // scene behind darkened by the background's fade (the ground's 190, 206, 196 at 0.45).
+    const PngImage::Pixel panel{31, 38, 56, 255}, track{64, 64, 77, 255}, veiled{85, 92, 88, 255};
+    EXPECT_GT(CountNear(image, panel, 310, 400, 200, 100, 12), 200 * 100 / 2) << "the panel's lower left";
+    EXPECT_GT(CountNear(image, panel, 880, 205, 40, 40, 12), 40 * 40 * 9 / 10) << "inside the ring";
+    EXPECT_GT(CountNear(image, track, 895, 172, 12, 10, 14), 12 * 10 / 2) << "the ring's top";
+    EXPECT_GT(CountNear(image, track, 848, 219, 10, 12, 14), 10 * 12 / 2) << "the ring's left";
+    EXPECT_GT(CountNear(image, veiled, 1150, 100, 100, 30, 12), 100 * 30 / 2) << "the veil over the scene";
 }
 
 }  // namespace tutorial_and_time_tests

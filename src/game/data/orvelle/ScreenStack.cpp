@@ -164,6 +164,7 @@ void ScreenStack::Changed(bool countChanged, bool pendingChanged) {
                 element->visibleDirty_ = true;
         }
     if (countChanged) countChanged_.OnNext(Count());
+    if (!pendingChanged) elementsChanged_.OnNext(Count());
     if (!publishScheduled_) {
         publishScheduled_ = true;
         publish_ = rx::Scheduler::MainThreadEndOfFrame().Schedule([this] { PublishVisibility(); });

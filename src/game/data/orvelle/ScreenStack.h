@@ -48,6 +48,9 @@ public:
     int Count() const { return static_cast<int>(elements_.size()); }
     // Every change of the number of entries (not the current one).
     rx::Observable<int> ObserveCountChanged() const { return countChanged_; }
+    // Every change of the entries, also one that keeps their number (an override of the top),
+    // with the number of entries; not the current list.
+    rx::Observable<int> ObserveElementsChanged() const { return elementsChanged_; }
 
     void Push(ScreenElement* element, ScreenLayer layer, bool newFlow, bool animated);
     void Push(ScreenElement* element, ScreenLayer layer, int flowIndex, bool animated);
@@ -83,6 +86,7 @@ private:
     std::vector<PendingAnimation> pending_;
     std::vector<ScreenElement*> registered_;
     rx::Subject<int> countChanged_;
+    rx::Subject<int> elementsChanged_;
     bool publishScheduled_ = false;
     rx::Disposable publish_;
 };

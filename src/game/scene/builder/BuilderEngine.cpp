@@ -14,6 +14,7 @@
 #include "game/data/core/Utils.h"
 #include "game/data/tinkerholt/EnumNames.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/liveops/LocalNotificationScheduler.h"
 #include "game/services/shop/ShopHooks.h"
 #include "rx/Disposable.h"
 
@@ -39,6 +40,9 @@ struct State {
     BuilderEngine::Feedback feedback;
     rx::Subject<bool> sufficientWorkers;
     rx::Subject<rx::Unit> workerAdded;
+    rx::Subject<Worker> temporaryWorkerAdded;
+    // The temporary-worker notifications, from the initialisation on.
+    rx::Disposable workerNotifications;
 };
 
 State& S() {
@@ -113,6 +117,8 @@ void BuilderEngine::Initialize() {
         state.temporaryWorkersRestored = true;
         if (Hooks().fetchTemporaryWorkers) RestoreTemporaryWorkers(Hooks().fetchTemporaryWorkers());
     });
+    s.workerNotifications.Dispose();
+    s.workerNotifications = LocalNotificationScheduler::StartListeningToTemporaryWorkerChanges(ObserveTemporaryWorkers());
 }
 bool BuilderEngine::IsInitialized() { return S().initialized; }
 
@@ -135,6 +141,7 @@ void BuilderEngine::RestoreTemporaryWorkers(const std::vector<std::pair<std::str
             continue;
         }
         S().temporaryWorkers.push_back(worker);
+        S().temporaryWorkerAdded.OnNext(worker);
     }
 }
 
@@ -156,6 +163,12 @@ int32_t BuilderEngine::WorkersInUse(bool interior) {
 }
 
 const std::vector<Worker>& BuilderEngine::TemporaryWorkers() { return S().temporaryWorkers; }
+rx::Observable<Worker> BuilderEngine::ObserveTemporaryWorkers() {
+    return rx::Defer([] {
+        const std::vector<Worker> current = S().temporaryWorkers;
+        return rx::Observable<Worker>(S().temporaryWorkerAdded).StartWithList(current);
+    });
+}
 rx::Observable<bool> BuilderEngine::SufficientWorkers() { return S().sufficientWorkers; }
 rx::Observable<rx::Unit> BuilderEngine::WorkerAddedEvent() { return S().workerAdded; }
 
@@ -263,6 +276,7 @@ void BuilderEngine::AddTemporaryWorkers(WorkerType workerType, int32_t amount, i
     else
         Analytics::LogEvent(TemporaryWorkerAddEvent, true, false, {{WorkersAmountParam, TotalOutsideWorkers()}, {AddNumberParam, amount}});
     S().temporaryWorkers.insert(S().temporaryWorkers.end(), workers.begin(), workers.end());
+    for (const Worker& worker : workers) S().temporaryWorkerAdded.OnNext(worker);
 }
 
 void BuilderEngine::Forget(const Buildable* buildable) {

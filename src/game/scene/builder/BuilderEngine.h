@@ -111,6 +111,8 @@ public:
     // The WorkersNeeded of the side's constructions together.
     static int32_t WorkersInUse(bool interior);
     static const std::vector<Worker>& TemporaryWorkers();
+    // The temporary workers there now, then each one added (a removal or an expiry gives nothing).
+    static rx::Observable<Worker> ObserveTemporaryWorkers();
     static rx::Observable<bool> SufficientWorkers();
     static rx::Observable<rx::Unit> WorkerAddedEvent();
 

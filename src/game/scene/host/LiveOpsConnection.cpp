@@ -12,7 +12,7 @@
 #include "game/data/core/MissionType.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
-#include "game/scene/ui/PostInformationTriggers.h"
+#include "game/scene/ui/PostInformationStateFactory.h"
 #include "game/services/content/CacheManager.h"
 #include "game/services/liveops/DailyRewardsManager.h"
 #include "game/services/liveops/LiveEventManager.h"
@@ -72,7 +72,7 @@ void ConnectLiveEvents() {
 void ConnectDailyRewards() {
     DailyRewardsPorts& ports = DailyRewardsPorts::Get();
     ports.eventLog = [](const std::string& line) { GameEventLog::MissionEvent(line); };
-    ports.homepageOnTop = [] { return PostInformationTriggers::HomePageOnTop(); };
+    ports.readyWhenHomepageOnTop = [](PostInformationState& state) { PostInformationStateFactory::ReadyWhenHomepageOnTop(state); };
 
     // Stand-in for the daily-rewards popup, which is not built yet: a grant opens it (Started is
     // (true, false)) and the popup would call StopRunning once the player confirms; without it the

@@ -25,6 +25,7 @@
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "game/screens/kit/DrawingKit.h"
+#include "game/screens/time/ReconnectionPopupAnimation.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/tutorial/PostInformationScheduler.h"
 #include "game/simulation/core/GameDate.h"
@@ -136,7 +137,14 @@ void ReconnectionPopup::InitializeActions() {
     UIPopup::InitializeActions();
     ReconnectionPopup* self = this;
     if (_informationButton) _informationButton->onClick.AddListener([self] { self->SwitchInformationPopup(); });
-    if (_closeButton) _closeButton->onClick.AddListener([self] { self->Close(); });
+    // The close control plays the closing animation, which closes the popup at its end.
+    if (_closeButton)
+        _closeButton->onClick.AddListener([self] {
+            if (self->_animation)
+                self->_animation->CloseAnimation();
+            else
+                self->Close();
+        });
 }
 
 bool ReconnectionPopup::InformationShown() const { return _informationPopup && _informationPopup->ActiveSelf(); }
@@ -160,6 +168,7 @@ void ReconnectionPopup::OpenActions() {
         Close();
         return;
     }
+    if (_animation) _animation->OpenAnimation(result->RemainingTimeIRL());
     const int64_t inProgress = static_cast<int64_t>(PlayerContractData::SignedContracts().Count()) -
                                static_cast<int64_t>(PlayerContractData::CompletedContracts().Count()) -
                                static_cast<int64_t>(PlayerContractData::CancelledContracts().Count());
@@ -182,7 +191,8 @@ void ReconnectionPopup::OpenActions() {
     SetText(_level, t.level);
     SetText(_totalTime, t.totalTime);
     SetText(_totalSimulationTime, t.totalSimulationTime);
-    SetText(_progressText, t.progress);
+    // With its animation, the percentage is the animation's (hidden until the close).
+    if (!_animation) SetText(_progressText, t.progress);
     if (_simulationStoppedEarly) _simulationStoppedEarly->SetActive(t.simulationStoppedEarly);
     LightSimulation::ClearSimulationResult();
 }
@@ -260,20 +270,29 @@ ReconnectionPopup* ReconnectionPopup::CreateInScene(engine::Transform* parent) {
     veilRect->anchorMin = {0, 0};
     veilRect->anchorMax = {1, 1};
     veilRect->sizeDelta = {0, 0};
-    AddImage(veil, {0, 0, 0, 0.55f}, true);
+    engine::ui::Image* background = AddImage(veil, {0, 0, 0, 0.55f}, true);
     engine::GameObject* panel = engine::GameObject::Create("Panel", root->transform());
-    Place(panel, {0.5f, 0.5f}, {0, 0}, {560, 420});
+    engine::ui::RectTransform* panelRect = Place(panel, {0.5f, 0.5f}, {0, 0}, {680, 420});
     AddImage(panel, {0.12f, 0.15f, 0.22f, 1.0f}, true);
+    panel->AddComponent<engine::ui::CanvasGroup>();
 
     auto* self = root->AddComponent<ReconnectionPopup>(&element);
     Current() = self;
     self->SetShowCutoffFactor(DesignedShowCutoffFactor());
     using platform::Localization;
     AddLabel(panel->transform(), "Title", {20, -14}, {400, 30}, Localization::Translate("Menus/ReconnectionPopup/Title"), 24);
-    self->_progressText = AddLabel(panel->transform(), "_progressText", {460, -14}, {80, 30}, "", 22);
-    self->_timeLeftLabel = AddLabel(panel->transform(), "_timeLeftLabel", {20, -54}, {260, 24}, Localization::Translate("Menus/ReconnectionPopup/TimeLeft"));
+    // The gauge of the offline time left, its percentage over it.
+    engine::GameObject* gaugeObject = engine::GameObject::Create("_gaugeMaterial", panel->transform());
+    Place(gaugeObject, {1, 1}, {-24, -20}, {110, 110});
+    auto* gauge = gaugeObject->AddComponent<ReconnectionGauge>();
+    gauge->raycastTarget = false;
+    self->_progressText = AddLabel(gaugeObject->transform(), "_progressText", {28, -42}, {80, 30}, "", 22);
+    engine::GameObject* clockLeft = engine::GameObject::Create("_clockLeft", panel->transform());
+    Place(clockLeft, {0, 1}, {20, -56}, {18, 18});
+    AddImage(clockLeft, kLabelColor)->sprite = "SP_Icon_BuildTime";
+    self->_timeLeftLabel = AddLabel(panel->transform(), "_timeLeftLabel", {44, -54}, {236, 24}, Localization::Translate("Menus/ReconnectionPopup/TimeLeft"));
     self->_timeLeft = AddLabel(panel->transform(), "_timeLeft", {290, -54}, {250, 24}, "");
-    self->_stoppedSimulationText = AddLabel(panel->transform(), "_stoppedSimulationText", {20, -54}, {520, 24}, "");
+    self->_stoppedSimulationText = AddLabel(panel->transform(), "_stoppedSimulationText", {44, -54}, {496, 24}, "");
     const struct {
         const char* key;
         engine::ui::Text** field;
@@ -294,7 +313,10 @@ ReconnectionPopup* ReconnectionPopup::CreateInScene(engine::Transform* parent) {
         y -= 28;
     }
     self->_level = AddLabel(panel->transform(), "_level", {20, y - 6}, {260, 24}, "");
-    self->_totalTime = AddLabel(panel->transform(), "_totalTime", {20, y - 32}, {300, 24}, "", 15);
+    engine::GameObject* clockTime = engine::GameObject::Create("_clockTime", panel->transform());
+    Place(clockTime, {0, 1}, {20, y - 34}, {16, 16});
+    AddImage(clockTime, kLabelColor)->sprite = "SP_Icon_BuildTime";
+    self->_totalTime = AddLabel(panel->transform(), "_totalTime", {42, y - 32}, {278, 24}, "", 15);
     self->_totalSimulationTime = AddLabel(panel->transform(), "_totalSimulationTime", {330, y - 32}, {210, 24}, "", 15);
     engine::GameObject* early = engine::GameObject::Create("_simulationStoppedEarly", panel->transform());
     Place(early, {1, 1}, {-100, -50}, {16, 16});
@@ -313,11 +335,31 @@ ReconnectionPopup* ReconnectionPopup::CreateInScene(engine::Transform* parent) {
     infoPanel->SetActive(false);
     self->_informationPopup = infoPanel;
 
-    engine::GameObject* close = engine::GameObject::Create("_closeButton", panel->transform());
+    // The close control slides with the panel but stays when the content fades: a screen-wide
+    // holder of its own.
+    engine::GameObject* closeHolder = engine::GameObject::Create("_closeRectTransform", root->transform());
+    engine::ui::RectTransform* closeRect = Place(closeHolder, {0.5f, 0.5f}, {0, 0}, {680, 420});
+    engine::GameObject* close = engine::GameObject::Create("_closeButton", closeHolder->transform());
     Place(close, {1, 0}, {-20, 16}, {150, 44});
     AddImage(close, {0.25f, 0.62f, 0.36f, 1}, true);
     self->_closeButton = close->AddComponent<engine::ui::Button>();
     AddLabel(close->transform(), "Label", {14, -10}, {130, 28}, Localization::Translate("Menus/ReconnectionPopup/Close"), 20);
+
+    auto* animation = panel->AddComponent<ReconnectionPopupAnimation>();
+    animation->_reconnectionPopup = self;
+    animation->_panelRectTransform = panelRect;
+    animation->_closeRectTransform = closeRect;
+    animation->_gaugeMaterial = gauge;
+    animation->_fadeBackgroundImage = background;
+    const ContentPack* pack = ContentPack::Current();
+    animation->_reconnectionPopupAnimationInfo = pack ? pack->Get<ReconnectionPopupAnimationInfo>() : nullptr;
+    // Red while little offline time is left, through amber to green.
+    animation->_gaugeGradient.SetColorKeys({{Colors::NegativeValue, 0.0f}, {{0.95f, 0.70f, 0.20f, 1}, 0.5f}, {Colors::PositiveValue, 1.0f}});
+    animation->_stoppedSimulationText = self->_stoppedSimulationText->gameObject();
+    animation->_clockTime = clockTime;
+    animation->_clockLeft = clockLeft;
+    animation->_progressText = self->_progressText;
+    self->_animation = animation;
     return self;
 }
 

@@ -6,8 +6,8 @@
 // clears the stored result. The popup reads the result into its texts, then clears it; opened
 // without a result (cleared while its entry waited) it closes at once, ending its entry.
 //
-// The gauge's fill animation and the fades are left to the popup's designed look; this popup
-// shows the gauge's value as its percentage.
+// Its animation (ReconnectionPopupAnimation) slides it in over a fading background and, from the
+// close control, fills the gauge to 100 % before the popup closes.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +27,7 @@ class Text;
 }  // namespace engine
 
 class PostInformationEntry;
+class ReconnectionPopupAnimation;
 class SimulationResult;
 
 // The texts the popup shows for a result, worked out apart from the popup.
@@ -83,6 +84,7 @@ public:
     engine::GameObject* _simulationStoppedEarly = nullptr;
     engine::ui::Text* _progressText = nullptr;
     engine::ui::Button* _closeButton = nullptr;
+    ReconnectionPopupAnimation* _animation = nullptr;
 
 protected:
     void InitializeActions() override;

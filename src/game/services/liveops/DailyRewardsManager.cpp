@@ -173,10 +173,7 @@ void DailyRewardsManager::RegisterEvent() {
 PostInformationEntry DailyRewardsManager::GetEventNotification() {
     // Ready while the homepage is on top and the reward is ready; it never expires.
     PostInformationState state;
-    state.Add([] {
-        const auto& onTop = P().homepageOnTop;
-        return !onTop || onTop() ? PostInformationStatus::Ready : PostInformationStatus::NotReady;
-    });
+    if (const auto& onTop = P().readyWhenHomepageOnTop) onTop(state);
     state.Add([] { return RewardIsReady() ? PostInformationStatus::Ready : PostInformationStatus::NotReady; });
     return PostInformationEntry([] { return DailyRewardIsRunningObservable(); }, PostInformationPriority::DailyReward, std::move(state),
                                 "DailyRewardsManager.DailyRewardIsRunningObservable");

@@ -14,7 +14,7 @@
 // streak gap counts from the last grant's UTC date read as a local date.
 //
 // The save's "daily_rewards" and "christmas_calendar" rows are reached through DailyRewardsPorts
-// (filled in by the save, UserSaveManager.cpp; the homepage and event log by the scene).
+// (filled in by the save, UserSaveManager.cpp; the homepage's condition and event log by the scene).
 // Without a configuration nothing is registered; an empty track is skipped; without a usable
 // December setup the calendar is hidden (ChristmasCalendarSetup() null). Main thread.
 #include <cstdint>
@@ -34,6 +34,7 @@ namespace airport {
 class DailyRewardsInfo;
 class DailyRewardsReward;
 class PostInformationEntry;
+class PostInformationState;
 struct ChristmasCalendarInfo;
 
 struct DailyRewardsPorts {
@@ -53,8 +54,9 @@ struct DailyRewardsPorts {
     std::function<std::vector<std::pair<int32_t, bool>>()> christmasCalendarRows;
     // A line of the game's event log.
     std::function<void(const std::string&)> eventLog;
-    // Whether the homepage is the top of the screen stack (unset: not asked).
-    std::function<bool()> homepageOnTop;
+    // Adds to the entry's state the condition that the homepage is on top of the screen stack
+    // (the scene's PostInformationStateFactory::ReadyWhenHomepageOnTop; unset: not asked).
+    std::function<void(PostInformationState&)> readyWhenHomepageOnTop;
 
     static DailyRewardsPorts& Get();
 };

@@ -1,7 +1,10 @@
 #include "game/services/liveops/LocalNotificationScheduler.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "base/CultureInfo.h"
 #include "base/RuntimeRegistry.h"
@@ -11,6 +14,7 @@
 #include "game/data/lingwell/LocalizedString.h"
 #include "game/services/notifications/MobileNotification.h"
 #include "game/services/notifications/MobileNotificationsManager.h"
+#include "rx/FrameStreams.h"
 
 namespace airport {
 namespace {
@@ -176,6 +180,35 @@ void LocalNotificationScheduler::ScheduleTemporaryWorkerExpiring(bool exterior, 
     const DateTime fire = DateTime::UnixEpoch.AddSeconds(static_cast<double>(expirationUtcSeconds - TemporaryWorkerNotificationTimeSpanSeconds)).ToLocalTime();
     Schedule(exterior ? 6 : 7, Text(exterior ? "Notification/TemporaryWorkersExpiring/Title" : "Notification/TemporaryDeliverExpiring/Title"),
              "Notification/TemporaryWorkersExpiring/Content", Channel::Management, Icon::LargeIcon, true, fire);
+}
+
+rx::Disposable LocalNotificationScheduler::StartListeningToTemporaryWorkerChanges(rx::Observable<Worker> workers) {
+    struct Earliest {
+        std::optional<int64_t> expiry;
+        bool changed = false;  // since the last end of frame
+    };
+    // [0] exterior, [1] interior.
+    auto kinds = std::make_shared<std::array<Earliest, 2>>();
+    rx::Disposable added = workers.Subscribe([kinds](const Worker& worker) {
+        const bool exterior = worker.WorkerType == WorkerType::TemporaryExterior;
+        if (!exterior && worker.WorkerType != WorkerType::TemporaryInterior) return;
+        Earliest& kind = (*kinds)[exterior ? 0 : 1];
+        if (kind.expiry && worker.ExpirationDate >= *kind.expiry) return;
+        kind.expiry = worker.ExpirationDate;
+        kind.changed = true;
+    });
+    rx::Disposable frames = rx::EveryEndOfFrame().Subscribe([kinds](const int64_t&) {
+        for (size_t i = 0; i < kinds->size(); ++i) {
+            Earliest& kind = (*kinds)[i];
+            if (!kind.changed) continue;
+            kind.changed = false;
+            ScheduleTemporaryWorkerExpiring(i == 0, *kind.expiry);
+        }
+    });
+    return rx::Disposable::Create([added, frames]() mutable {
+        added.Dispose();
+        frames.Dispose();
+    });
 }
 
 }  // namespace airport

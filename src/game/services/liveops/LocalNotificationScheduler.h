@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "game/data/core/Worker.h"
+#include "rx/Disposable.h"
+#include "rx/Observable.h"
 #include "base/DateTime.h"
 
 namespace airport {
@@ -88,6 +91,12 @@ public:
     static void CancelBundlePackExpiring();
     // A temporary worker's expiry (UTC Unix seconds): exterior workers use id 6, interior ones 7.
     static void ScheduleTemporaryWorkerExpiring(bool exterior, int64_t expirationUtcSeconds);
+    // The temporary-worker notifications over the builder's workers (those there at the
+    // subscription, then each one added; a removal gives nothing): per kind (exterior 6, interior
+    // 7) the running earliest expiry, never raised again by a removal, scheduled 1 hour before at
+    // each change of it, at most once a frame (the frame's last value, at its end). Disposing the
+    // subscription stops them.
+    static rx::Disposable StartListeningToTemporaryWorkerChanges(rx::Observable<Worker> workers);
 };
 
 }  // namespace airport

@@ -29,6 +29,8 @@
 #include "game/simulation/core/GameDate.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/services/tutorial/FunnelManager.h"
+#include "game/save/rows/FuelOrderRow.h"
+#include "game/services/airlines/PlayerOrderData.h"
 
 namespace airport {
 namespace {
@@ -37,6 +39,7 @@ struct State {
     bool saveTheGameOnUnfocus = true;
     bool notificationsHandedOver = false;  // since the last focus gain
     rx::ReactiveProperty<bool> gameIsPaused{false};
+    std::function<std::optional<float>()> activeFuelDepotsFuel;
 };
 std::unique_ptr<State>& Get() {
     static auto state = std::make_unique<State>();
@@ -152,6 +155,8 @@ void GameFocusManager::PerformSaveAndResetSimulationIfNeeded() {
     }
 }
 
+std::function<std::optional<float>()>& GameFocusManager::ActiveFuelDepotsFuel() { return Get()->activeFuelDepotsFuel; }
+
 NotificationQuitState GameFocusManager::ReadNotificationQuitState() {
     NotificationQuitState state;
     state.localNow = engine::Clock::Now();
@@ -171,8 +176,14 @@ NotificationQuitState GameFocusManager::ReadNotificationQuitState() {
         state.passengerFlights.push_back({contract->GameId(), contract->ContractType() == ContractType::Regular,
                                           row && row->State() == ContractState::InProgress, pax->TheoreticalTakeOffEndTime()});
     }
-    // The active fuel depots are scene objects this tier does not reach: no fuel notification
-    // until the scene gives their stock here.
+    if (const auto& depots = ActiveFuelDepotsFuel()) {
+        if (const std::optional<float> fuel = depots()) {
+            state.anyActiveFuelDepot = true;
+            state.activeDepotsFuel = *fuel;
+            const std::shared_ptr<FuelOrderRow>& order = PlayerOrderData::CurrentFuelOrder().Value();
+            state.pendingFuelOrder = order ? static_cast<float>(order->FuelQuantity()) : 0.0f;
+        }
+    }
     state.dateForFuelConsumption = [](float fuel) { return GameEstimation::GetDateForFuelConsumption(fuel); };
     return state;
 }

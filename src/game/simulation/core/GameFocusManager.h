@@ -12,6 +12,8 @@
 // manager hands everything to the device and saves; regaining focus lets the manager clear and
 // restore. The reverse order would leave the notifications queued on leaving behind.
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "engine/MonoBehaviour.h"
 #include "game/services/liveops/LocalNotificationScheduler.h"
@@ -42,8 +44,12 @@ public:
     // Stops a replay or a fast-forward under way, otherwise runs the manual save (when
     // SaveTheGameOnUnfocus); not called by the focus callbacks.
     static void PerformSaveAndResetSimulationIfNeeded();
-    // The game state the quit notifications read now (fuel: none, see the .cpp).
+    // The game state the quit notifications read now.
     static NotificationQuitState ReadNotificationQuitState();
+    // The summed current fuel of the active (placed and built) fuel depots' twins; none without
+    // an active depot. The depots are scene objects: the scene's buildable registry fills it
+    // while it lives (unset: no depot, no fuel notification).
+    static std::function<std::optional<float>()>& ActiveFuelDepotsFuel();
 
 protected:
     void OnApplicationFocus(bool hasFocus) override;

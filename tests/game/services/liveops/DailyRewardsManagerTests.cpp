@@ -249,5 +249,26 @@ TEST_F(DailyRewards, ManualOpeningGrantsNothingAndDebugIncrementMovesNow) {
     EXPECT_TRUE(DailyRewardsManager::RewardIsReady());
 }
 
+TEST_F(DailyRewards, TheEntryAsksTheHomepageConditionFirstThenTheRewardsReadiness) {
+    engine::Clock::SetManual(Utc(3, 5, 9));
+    DailyRewardsManager::Init();
+    bool onTop = false;
+    std::vector<std::string> asked;
+    DailyRewardsPorts::Get().readyWhenHomepageOnTop = [&](PostInformationState& state) {
+        state.Add([&] {
+            asked.push_back("homepage");
+            return onTop ? PostInformationStatus::Ready : PostInformationStatus::NotReady;
+        });
+    };
+    const PostInformationEntry entry = DailyRewardsManager::GetEventNotification();
+    EXPECT_EQ(entry.Priority, PostInformationPriority::DailyReward);
+    EXPECT_EQ(entry.GetState(), PostInformationStatus::NotReady) << "a ready reward waits for the homepage";
+    onTop = true;
+    EXPECT_EQ(entry.GetState(), PostInformationStatus::Ready);
+    EXPECT_EQ(asked.size(), 2u) << "the condition is asked at each look, not once at creation";
+    save_.last = DateTimeOffset(Utc(3, 5, 8)).ToUnixTimeSeconds();
+    EXPECT_EQ(entry.GetState(), PostInformationStatus::NotReady) << "granted today already; it never expires";
+}
+
 }  // namespace
 }  // namespace airport

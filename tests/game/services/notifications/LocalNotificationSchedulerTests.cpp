@@ -8,10 +8,13 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Debug.h"
+#include "engine/EngineLoop.h"
 #include "engine/GameObject.h"
+#include "game/data/core/Worker.h"
 #include "game/services/liveops/LocalNotificationScheduler.h"
 #include "game/services/notifications/MobileNotificationsManager.h"
 #include "NotificationFakes.h"
+#include "rx/Subject.h"
 #include "support/TempFolder.h"
 
 namespace airport {
@@ -178,6 +181,36 @@ TEST_F(QuitRules, ConstructionsOfFifteenMinutesOrMoreAndTheOtherRescheduledNotif
     EXPECT_EQ(Find(6)->Group(), "management_channel");
     LocalNotificationScheduler::CancelBundlePackExpiring();
     EXPECT_EQ(Pending().count(4), 0u);
+}
+
+TEST_F(QuitRules, TemporaryWorkersKeepTheirRunningEarliestExpiryScheduledAtTheEndOfTheFrame) {
+    rx::Subject<Worker> added;
+    const std::vector<Worker> existing{Worker(WorkerType::TemporaryExterior, state.utcNow.AddHours(5))};
+    rx::Disposable listening =
+        LocalNotificationScheduler::StartListeningToTemporaryWorkerChanges(rx::Observable<Worker>(added).StartWithList(existing));
+    EXPECT_EQ(Pending().count(6), 0u) << "not before the end of the frame";
+    engine::EngineLoop::Step(1);
+    EXPECT_DOUBLE_EQ(Pending().at(6), 4 * 3600) << "the worker already there, an hour before it expires";
+
+    // One frame: two earlier exterior workers (the frame's last value counts), an interior one
+    // and a worker of another kind (ignored).
+    added.OnNext(Worker(WorkerType::TemporaryExterior, state.utcNow.AddHours(3)));
+    added.OnNext(Worker(WorkerType::TemporaryExterior, state.utcNow.AddHours(2)));
+    added.OnNext(Worker(WorkerType::TemporaryInterior, state.utcNow.AddHours(6)));
+    added.OnNext(Worker(WorkerType::Interior, state.utcNow.AddMinutes(90)));
+    engine::EngineLoop::Step(1);
+    EXPECT_DOUBLE_EQ(Pending().at(6), 3600);
+    EXPECT_DOUBLE_EQ(Pending().at(7), 5 * 3600);
+    EXPECT_EQ(Pending().size(), 2u);
+
+    // A later expiry changes nothing; disposed, nothing more is scheduled.
+    added.OnNext(Worker(WorkerType::TemporaryExterior, state.utcNow.AddHours(4)));
+    engine::EngineLoop::Step(1);
+    EXPECT_DOUBLE_EQ(Pending().at(6), 3600);
+    listening.Dispose();
+    added.OnNext(Worker(WorkerType::TemporaryInterior, state.utcNow.AddHours(2)));
+    engine::EngineLoop::Step(1);
+    EXPECT_DOUBLE_EQ(Pending().at(7), 5 * 3600);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Debug.h"
@@ -19,6 +21,8 @@
 #include "engine/GameObject.h"
 #include "game/services/notifications/MobileNotificationsManager.h"
 #include "game/services/notifications/NotificationFakes.h"
+#include "game/save/rows/FuelOrderRow.h"
+#include "game/services/airlines/PlayerOrderData.h"
 
 namespace airport {
 namespace {
@@ -245,6 +249,24 @@ TEST(GameFocusNotifications, LeavingSchedulesTheQuitNotificationsThenHandsThemOv
     log->calls.clear();
     engine::Application::SetFocus(true);
     EXPECT_EQ(std::count(log->calls.begin(), log->calls.end(), "cancel all"), 1);
+}
+
+TEST(GameFocusNotifications, TheQuitStateTakesTheActiveDepotsFuelAndThePendingOrder) {
+    EXPECT_FALSE(GameFocusManager::ReadNotificationQuitState().anyActiveFuelDepot) << "no registry of depots";
+    std::optional<float> depots;
+    GameFocusManager::ActiveFuelDepotsFuel() = [&depots] { return depots; };
+    EXPECT_FALSE(GameFocusManager::ReadNotificationQuitState().anyActiveFuelDepot) << "no active depot";
+
+    depots = 1000.0f;
+    NotificationQuitState state = GameFocusManager::ReadNotificationQuitState();
+    EXPECT_TRUE(state.anyActiveFuelDepot);
+    EXPECT_FLOAT_EQ(state.activeDepotsFuel, 1000.0f);
+    EXPECT_FLOAT_EQ(state.pendingFuelOrder, 0.0f) << "no order";
+    PlayerOrderData::CurrentFuelOrder().SetValue(std::make_shared<FuelOrderRow>(250, int64_t{1'800'000'000}));
+    state = GameFocusManager::ReadNotificationQuitState();
+    EXPECT_FLOAT_EQ(state.activeDepotsFuel, 1000.0f);
+    EXPECT_FLOAT_EQ(state.pendingFuelOrder, 250.0f);
+    ASSERT_TRUE(state.dateForFuelConsumption);
 }
 
 }  // namespace

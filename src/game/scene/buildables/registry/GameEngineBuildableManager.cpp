@@ -21,6 +21,7 @@
 #include "game/scene/buildables/management/Worksite.h"
 #include "game/scene/buildables/services/CateringBuilding.h"
 #include "game/scene/buildables/services/FuelDepot.h"
+#include "game/simulation/core/GameFocusManager.h"
 #include "game/scene/buildables/services/FuelStation.h"
 #include "game/scene/buildables/services/InspectionBuilding.h"
 #include "game/scene/buildables/services/VehicleDepot.h"
@@ -239,6 +240,18 @@ void GameEngineBuildableManager::Awake() {
     PlayerServiceData::SetProviderKindCounter(&CountServiceProviderKinds);
     // The contract prerequisites read the placed airport through this registry.
     ContractPrerequisiteAirportSource::Install();
+    // The fuel notification of the quit reads the active depots' stock here.
+    GameEngineBuildableManager* self = this;
+    GameFocusManager::ActiveFuelDepotsFuel() = [self]() -> std::optional<float> {
+        bool any = false;
+        float fuel = 0;
+        for (FuelDepot* depot : self->_fuelDepots) {
+            if (!depot || !depot->IsActive()) continue;
+            any = true;
+            fuel += depot->Twin().CurrentFuel().Value();
+        }
+        return any ? std::optional<float>(fuel) : std::nullopt;
+    };
 }
 
 void GameEngineBuildableManager::CollectSceneObjects() {
@@ -303,6 +316,7 @@ void GameEngineBuildableManager::CreateAirportAreas() {
 }
 
 void GameEngineBuildableManager::OnDestroy() {
+    GameFocusManager::ActiveFuelDepotsFuel() = nullptr;
     // The entrances' twins go with the scene's entrances.
     std::vector<EngineEntry*>& registered = SimulationEngine::EngineEntries();
     for (Entry* entry : _entries) {
