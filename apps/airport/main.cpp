@@ -850,6 +850,9 @@ int main(int argc, char** argv) {
         ->needs(windowFlag);
     app.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken (default 1)")
         ->check(CLI::Range(static_cast<int64_t>(1), static_cast<int64_t>(100000000)));
+    bool confirmDailyRewards = false;
+    app.add_flag("--confirm-daily-rewards", confirmDailyRewards,
+                 "Test use only: the game confirms the daily rewards' popup for the player, as it does headless");
     std::string deviceTimeText;
     app.add_option("--device-time", deviceTimeText,
                    "Test use only: the device clock starts at this UTC date and time (yyyy-MM-ddTHH:mm:ss, e.g. 2026-12-10T10:00:00) and "
@@ -1244,7 +1247,7 @@ int main(int argc, char** argv) {
     // The daily-rewards popup (opened by the grant or the homepage's button) and the December
     // gift popup; where nobody taps it (headless without a script, or --auto-play) the popup is
     // confirmed for the player.
-    DailyRewardsScreensUi::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
+    DailyRewardsScreensUi::CreateInScene(nullptr, ((!window || autoPlay) && !inputScript) || confirmDailyRewards);
     // The plane hangar's scene and screen, its HUD button and key H.
     PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
 #if AIRPORT_DEV_TOOLS

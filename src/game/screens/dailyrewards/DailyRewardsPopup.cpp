@@ -416,14 +416,9 @@ void OpenDailyRewardsButton::Awake() {
 // ---- DailyRewardsPlay ----
 
 bool DailyRewardsPlay::ConfirmForPlayer(DailyRewardsPopup& popup) {
-    if (popup.GetParts().calendarChristmas && DailyRewardsManager::IsChristmasCalendar()) {
-        for (CalendarReward* item : popup.GetParts().calendarChristmas->RewardItems) {
-            auto* gift = dynamic_cast<ChristmasCalendarReward*>(item);
-            if (gift && gift->Reward && gift->Day() == ChristmasCalendarReward::Today() && !gift->Opened())
-                ChristmasCalendarRewardPopup::GrantGift(*gift->Reward, gift->Day());
-        }
-    }
-    // Welcome, month or December, consecutive: one confirm each, and a spare.
+    // Welcome, month or December, consecutive: one confirm each, and a spare. The December gifts
+    // stay the player's to open: the calendar's day mapping is drawn per save, so a gift opened
+    // here would make a seeded run differ from save to save.
     for (int i = 0; i < 4 && DailyRewardsManager::Started().Value().first; ++i) popup.ConfirmRewardCollection();
     return !DailyRewardsManager::Started().Value().first;
 }

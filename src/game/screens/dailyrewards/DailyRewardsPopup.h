@@ -7,8 +7,8 @@
 // and makes the popup while the element is in the stack; when the popup ends the manager's
 // running stream ends too (StopRunning), which frees the post-information queue.
 //
-// Where nobody taps (headless without an input script), DailyRewardsPlay confirms for the player
-// on the frame after the popup opened: today's December gift first, then every track.
+// Where nobody taps (headless without an input script), DailyRewardsPlay confirms every track for
+// the player on the frame after the popup opened; it opens no December gift.
 #include <functional>
 #include <string>
 #include <utility>
@@ -188,8 +188,7 @@ private:
 // Plays the popup for the player where nobody taps it (see the file's note).
 class DailyRewardsPlay : public engine::MonoBehaviour {
 public:
-    // Today's unopened December gift opened and granted, then every track confirmed; true when
-    // the popup closed.
+    // Every track confirmed (no gift opened); true when the popup closed.
     static bool ConfirmForPlayer(DailyRewardsPopup& popup);
 
 protected:

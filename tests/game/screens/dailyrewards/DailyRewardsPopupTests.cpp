@@ -263,11 +263,13 @@ TEST_F(DailyRewardsPopupTest, APastGiftOpensOnlyAfterAnAdWatchedToItsReward) {
     EXPECT_FALSE(Gift(10)->Opened()) << "today's gift is still to open";
 }
 
-TEST_F(DailyRewardsPopupTest, TheHeadlessPlayerOpensTodaysGiftAndConfirmsEveryTrack) {
+TEST_F(DailyRewardsPopupTest, TheHeadlessPlayerConfirmsEveryTrackAndLeavesTheGiftsToThePlayer) {
     StartOn(2026, 12, 10);
+    const size_t granted = granted_.size();
     EXPECT_TRUE(DailyRewardsPlay::ConfirmForPlayer(*Popup()));
-    EXPECT_TRUE(OpenedInSave(10));
-    EXPECT_FALSE(OpenedInSave(9)) << "a past gift needs an ad";
+    EXPECT_FALSE(DailyRewardsManager::Started().Value().first);
+    EXPECT_EQ(granted_.size(), granted) << "no gift opened for the player";
+    EXPECT_FALSE(OpenedInSave(10));
 }
 
 TEST(DailyRewardsNumbers, RewardNumbersCutToThousandsAndMillions) {
