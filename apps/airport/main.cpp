@@ -186,6 +186,11 @@
 #include "game/screens/news/NewsConnection.h"
 #include "game/screens/time/UISkipTime.h"
 #include "game/screens/time/ReconnectionPopup.h"
+#include "game/screens/dailyrewards/DailyRewardsPopup.h"
+#include "base/CultureInfo.h"
+#include "base/DateTime.h"
+#include "base/TimeSpan.h"
+#include "engine/Clock.h"
 #include "game/screens/hud/GameHud.h"
 #include "game/screens/hud/WindowHeaderUi.h"
 #include "game/screens/framework/UIWindowContainer.h"
@@ -227,6 +232,13 @@ constexpr int kExitStartFailed = 1;
 constexpr const char* kRemoteConfigFileName = "RemoteConfig.json";
 
 void OnStopSignal(int) { engine::HeadlessRunner::RequestStop(); }
+
+// --device-time: "yyyy-MM-ddTHH:mm:ss", read as UTC.
+std::optional<DateTime> TryParseDeviceTime(const std::string& text) {
+    std::optional<DateTime> time = DateTime::TryParseExact(text, "yyyy-MM-ddTHH:mm:ss", CultureInfo::InvariantCulture());
+    if (!time) return std::nullopt;
+    return DateTime(time->Ticks(), DateTimeKind::Utc);
+}
 
 // Before anything else, so that a stop during start-up is a request like any other: start-up
 // runs to its end (no half-written save) and the run stops after its first frame.
@@ -839,6 +851,16 @@ int main(int argc, char** argv) {
         ->needs(windowFlag);
     app.add_option("--screenshot-frame", screenshotFrame, "The frame after which --screenshot is taken (default 1)")
         ->check(CLI::Range(static_cast<int64_t>(1), static_cast<int64_t>(100000000)));
+    bool confirmDailyRewards = false;
+    app.add_flag("--confirm-daily-rewards", confirmDailyRewards,
+                 "Test use only: the game confirms the daily rewards' popup for the player, as it does headless");
+    std::string deviceTimeText;
+    app.add_option("--device-time", deviceTimeText,
+                   "Test use only: the device clock starts at this UTC date and time (yyyy-MM-ddTHH:mm:ss, e.g. 2026-12-10T10:00:00) and "
+                   "moves a frame time each frame; the daily rewards and other device-date rules read it")
+        ->check([](const std::string& text) {
+            return TryParseDeviceTime(text) ? std::string() : std::string("not a yyyy-MM-ddTHH:mm:ss date and time: ") + text;
+        });
     std::vector<std::string> testInputTexts;
     app.add_option("--test-input", testInputTexts,
                    "Test use only: UI input queued after a frame, FRAME:click:X,Y (window pixels from the top left; "
@@ -923,6 +945,7 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
+        if (!deviceTimeText.empty()) engine::Clock::SetManual(*TryParseDeviceTime(deviceTimeText));
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
         return 0;
@@ -1224,6 +1247,10 @@ int main(int argc, char** argv) {
     engine::GameObject::Create("MissionNotificationBadgeManager")
         ->AddComponent<MissionNotificationBadgeManager>(&MissionNotificationBadgeManager::MissionTree());
     ProgressionHud::CreateInScene(ContentPack::Current()->Get<PlayerExperienceAnimationConfig>());
+    // The daily-rewards popup (opened by the grant or the homepage's button) and the December
+    // gift popup; where nobody taps it (headless without a script, or --auto-play) the popup is
+    // confirmed for the player.
+    DailyRewardsScreensUi::CreateInScene(nullptr, ((!window || autoPlay) && !inputScript) || confirmDailyRewards);
     // The plane hangar's scene and screen, its HUD button and key H.
     PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
 #if AIRPORT_DEV_TOOLS
@@ -1253,7 +1280,9 @@ int main(int argc, char** argv) {
     app::TestInput testInput(std::move(testEvents));
     std::string scriptFailure;
     if (inputScript) inputScript->SetHeadless(!window);
-    runner.SetAfterFrame([&window, &testInput, &inputScript, &scriptFailure] {
+    const bool deviceTimeSet = !deviceTimeText.empty();
+    runner.SetAfterFrame([&window, &testInput, &inputScript, &scriptFailure, deviceTimeSet] {
+        if (deviceTimeSet) engine::Clock::Advance(TimeSpan::FromSeconds(1.0 / 60.0));
         if (window) window->AfterFrame();
         testInput.AfterFrame();
         if (inputScript && scriptFailure.empty() && !inputScript->AfterFrame(scriptFailure)) {

@@ -243,7 +243,9 @@ std::string WithoutDeviceDateLines(const std::string& log) {
     std::istringstream in(log);
     std::string out;
     for (std::string line; std::getline(in, line);)
-        if (line.find(" CalendarDailyReward ") == std::string::npos && line.find(" daily reward granted ") == std::string::npos) out += line + "\n";
+        if (line.find(" CalendarDailyReward ") == std::string::npos && line.find(" daily reward granted ") == std::string::npos &&
+            line.find(" daily rewards popup ") == std::string::npos)
+            out += line + "\n";
     return out;
 }
 

@@ -25,6 +25,7 @@ float EaseValue(Ease ease, float p) {
         case Ease::InOutQuart: return E::quarticInOut.run(p, 0.0f, 1.0f);
         case Ease::OutBack: return E::backOut.run(p, 0.0f, 1.0f);
         case Ease::OutExpo: return E::exponentialOut.run(p, 0.0f, 1.0f);
+        case Ease::InBack: return E::backIn.run(p, 0.0f, 1.0f);
     }
     return p;
 }

@@ -10,6 +10,7 @@ enum class Ease {
     InQuint, OutQuint, InOutQuint,
     InQuart, OutQuart, InOutQuart,
     OutBack, OutExpo,
+    InBack,
 };
 
 float EaseValue(Ease ease, float progress);

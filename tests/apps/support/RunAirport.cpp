@@ -1,5 +1,7 @@
 #include "apps/support/RunAirport.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <grp.h>
 #include <poll.h>
@@ -34,6 +36,12 @@ AirportRun Run(const std::vector<std::string>& args, double timeoutSeconds, std:
     std::string exe = AIRPORT_EXECUTABLE;
     argv.push_back(exe.data());
     std::vector<std::string> copies(args);
+    // Runs where someone could tap (the window, an input script) would otherwise stop at the daily
+    // rewards' popup after the first funnel: the game confirms it, as it does headless, unless the
+    // test sets the device time (the daily rewards' own tests, which tap it themselves).
+    const auto has = [&](const char* flag) { return std::find(copies.begin(), copies.end(), flag) != copies.end(); };
+    if ((has("--window") || has("--input-script")) && !has("--device-time") && !has("--confirm-daily-rewards"))
+        copies.push_back("--confirm-daily-rewards");
     for (auto& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
 

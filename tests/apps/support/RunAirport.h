@@ -16,6 +16,8 @@ struct AirportRun {
 };
 
 // Runs the built `airport` with `args`; gives up (and kills the child) after `timeoutSeconds`.
+// A run with --window or --input-script and without --device-time also gets
+// --confirm-daily-rewards: the game confirms the daily rewards' popup for the player.
 // With `asUser` (a process run by root only), the child drops to that user and group first; it
 // exits with 126 when it cannot.
 AirportRun RunAirport(const std::vector<std::string>& args, double timeoutSeconds = 60.0,

@@ -73,21 +73,7 @@ void ConnectDailyRewards() {
     DailyRewardsPorts& ports = DailyRewardsPorts::Get();
     ports.eventLog = [](const std::string& line) { GameEventLog::MissionEvent(line); };
     ports.readyWhenHomepageOnTop = [](PostInformationState& state) { PostInformationStateFactory::ReadyWhenHomepageOnTop(state); };
-
-    // Stand-in for the daily-rewards popup, which is not built yet: a grant opens it (Started is
-    // (true, false)) and the popup would call StopRunning once the player confirms; without it the
-    // post-information queue would stay busy for the whole run, so the grant is closed on the next
-    // frame. The manual opening has no button yet either.
-    static rx::Disposable closer;
-    closer.Dispose();
-    closer = rx::Observable<std::pair<bool, bool>>(DailyRewardsManager::Started())
-                 .Where([](const std::pair<bool, bool>& started) { return started.first && !started.second; })
-                 .Subscribe([](const std::pair<bool, bool>&) {
-                     rx::NextFrame().Subscribe([](const rx::Unit&) {
-                         engine::Debug::Log("[DailyRewards] no daily-rewards popup yet: the grant is closed at once");
-                         DailyRewardsManager::StopRunning();
-                     });
-                 });
+    // The popup (screens/dailyrewards) follows Started and calls StopRunning when it closes.
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/screens/missions/MissionBadges.h"
 #include "game/screens/progression/CurrencyDisplay.h"
 #include "game/screens/progression/LevelUpPopup.h"
+#include "game/screens/dailyrewards/DailyRewardsPopup.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "game/screens/queuing/SimulatorGDScene.h"
 #include "game/services/liveops/LiveEventManager.h"
@@ -71,7 +72,7 @@ ProgressionHud::~ProgressionHud() {
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
     static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile",
                                                 "airlines", "contracts", "planning", "time-spread",
-                                                "queuing-simulator"};
+                                                "queuing-simulator", "daily-rewards"};
     return names;
 }
 
@@ -92,6 +93,7 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
         return true;
     }
     if (name == "time-spread") return UIManager::OpenWindow(UIWindowId::AircraftTimeSpread, true);
+    if (name == DailyRewardsScreensUi::kScreenName) return DailyRewardsScreensUi::Open();
     return false;
 }
 
