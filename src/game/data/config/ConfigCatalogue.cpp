@@ -49,6 +49,7 @@
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/data/config/tutorial/TutorialStepKinds.h"
 #include "game/data/config/tutorial/TutorialDialogKinds.h"
+#include "game/data/config/tutorial/FTUEAnimationHandle.h"
 #include "game/data/config/tutorial/TutorialUIElementActions.h"
 #include "game/data/config/GamePaxServices.h"
 #include "game/data/config/GameServices.h"
@@ -365,6 +366,9 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<FTUEDisableInteractionAction>("FTUEDisableInteractionAction");
         Add<FTUEEnableInteractionAction>("FTUEEnableInteractionAction");
         Add<FTUEMoveHintBetweenComponents>("FTUEMoveHintBetweenComponents");
+        Add<FTUEAnimationHandle>("FTUEAnimationHandle");
+        Add<FTUEStartDragAnimationAction>("FTUEStartDragAnimationAction");
+        Add<FTUEEndDragAnimationAction>("FTUEEndDragAnimationAction");
         Add<ReconnectionPopupAnimationInfo>("ReconnectionPopupAnimationInfo");
         return true;
     }();

@@ -44,6 +44,8 @@ const std::vector<TutorialHooks::Entry>& TutorialHooks::Table() {
         {"AirlineUnlockWindow", Kind::Screen, "screen_airline_unlock"},
         {"TimeSpreadWindow", Kind::Screen, "screen_time_spread"},
         {"SkipTimePanel", Kind::Screen, "screen_skip_time"},
+        {"_openCloseSkipTimeButton", Kind::Button, "reference_skip_time_fold_button"},
+        {"OfferList", Kind::Scroll, "reference_contract_shop_offer_list"},
     };
     return table;
 }
@@ -72,6 +74,13 @@ int TutorialHooks::InstallInScene() {
         case Kind::Screen:
             if (auto* reference = Reference<FunnelGameScreenReference>(entry.referenceId)) {
                 object->AddComponent<FunnelGameScreen>(reference);
+                ++added;
+            }
+            break;
+        case Kind::Scroll:
+            if (auto* reference = Reference<FunnelUIListReference>(entry.referenceId);
+                reference && object->GetComponentInChildren<engine::ui::ScrollRect>(true)) {
+                object->AddComponent<FunnelUIScrollView>(reference, false);
                 ++added;
             }
             break;

@@ -9,7 +9,7 @@ namespace airport {
 
 class TutorialHooks {
 public:
-    enum class Kind { Button, Toggle, Screen, Rect };
+    enum class Kind { Button, Toggle, Screen, Scroll, Rect };
     struct Entry {
         const char* objectName;
         Kind kind;
