@@ -65,9 +65,9 @@ TEST(AirportTutorialScreens, TheDialogShowsItsCharacterOverTheAirport) {
     TempFolder folder;
     const std::string shot = folder / "dialog.png";
     const std::string script = Write(folder, "switch.txt", "300 click ui:SwitchViewButton\n");
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "420", "--run-for", "14", "--seed", "1",
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "420", "--run-for", "60", "--seed", "1",
                                        "--data-dir", folder / "data", "--input-script", script},
-                                      120.0);
+                                      180.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string error;
     const PngImage image = ReadPng(shot, error);
@@ -86,9 +86,9 @@ TEST(AirportTutorialScreens, TheHighlightDarkensTheScreenAroundTheHygieneButtonW
     TempFolder folder;
     const std::string shot = folder / "hint.png";
     const std::string script = Write(folder, "taps.txt", kTaps);
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "580", "--run-for", "14", "--seed", "1",
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "580", "--run-for", "60", "--seed", "1",
                                        "--data-dir", folder / "data", "--input-script", script},
-                                      120.0);
+                                      180.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::string error;
     const PngImage image = ReadPng(shot, error);

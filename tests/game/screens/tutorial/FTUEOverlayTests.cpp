@@ -23,6 +23,9 @@
 #include "game/screens/tutorial/FTUEOverlay.h"
 #include "game/screens/tutorial/FTUEOverlayUi.h"
 #include "game/screens/tutorial/FunnelUIHooks.h"
+#include "game/data/config/tutorial/TutorialUIElementActions.h"
+#include "game/services/tutorial/Funnel.h"
+#include "platform/tweening/Tween.h"
 #include "game/services/tutorial/FunnelManager.h"
 
 namespace airport {
@@ -269,6 +272,11 @@ TEST(FunnelUIHooks, AListReferenceAnswersOnlyOnTheItemAtItsPosition) {
     second.reference.Hint.SetValue(true);
     EXPECT_TRUE(second.hook->BlinkingHint());
     EXPECT_FALSE(fifth.hook->BlinkingHint());
+    // Recycled cells swap their items while the hint is up: it follows position 2.
+    second.hook->SetPositionInList(5);
+    fifth.hook->SetPositionInList(2);
+    EXPECT_FALSE(second.hook->BlinkingHint());
+    EXPECT_TRUE(fifth.hook->BlinkingHint());
 }
 
 TEST(FunnelUIHooks, ADisabledWidgetLowersTheSharedFlagAndALaterStepEnablesIt) {
@@ -345,6 +353,53 @@ TEST(FunnelGameScreen, OpeningSetsOpenedAndLogsTheScreenClosingOnlyLowersIt) {
     EXPECT_FALSE(reference.Opened.Value());
     EXPECT_FALSE(LoggedScreen(log));
     engine::Object::DestroyImmediate(object);
+}
+
+TEST(FTUEMoveHintBetweenComponents, SpawnsTheHintUnderTheFirstElementsRootAndMovesItToTheNextOnceAPlay) {
+    Overlay overlay;
+    // The route's elements are told apart by their references' ids.
+    struct Named : FunnelUIComponentReference {
+        explicit Named(const char* id) { _id = id; }
+    };
+    Named from("reference_from"), to("reference_to");
+    Screen first(10, {0, 0}, {100, 100}, {80, 40}, "From");
+    Screen second(10, {0, 0}, {600, 300}, {80, 40}, "To");
+    auto* fromHook = first.element->gameObject()->AddComponent<FunnelUIRectTransform>(&from);
+    auto* toHook = second.element->gameObject()->AddComponent<FunnelUIRectTransform>(&to);
+    (void)fromHook;
+    (void)toHook;
+    FTUEMoveHintBetweenComponents move;
+    move._hintTemplate = FTUEOverlayUi::kHandHint;
+    move._timeBetweenEachMove = 0.5f;
+    move._delayAfterEachMove = 0.25f;
+    move._loopCount = 2;
+
+    engine::LogCapture log;
+    FTUEController::StartHintMovement(move);
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "[Funnel] Could not find any corresponding elements!"));
+
+    move._elementsRoute = {&to, &from};
+    FTUEController::StartHintMovement(move);
+    // The scene lists "From" first: the hint starts under its root and travels to "To".
+    engine::Transform* hint = nullptr;
+    for (int i = 0; i < first.root->transform()->ChildCount(); ++i)
+        if (first.root->transform()->GetChild(i)->gameObject()->Name() == FTUEOverlayUi::kHandHint) hint = first.root->transform()->GetChild(i);
+    ASSERT_NE(hint, nullptr);
+    auto* rect = hint->gameObject()->GetComponent<RectTransform>();
+    EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{0, 0}));
+    engine::EngineLoop::Step(15);  // within the start delay
+    EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{0, 0}));
+    engine::EngineLoop::Step(25);
+    EXPECT_GT(rect->anchoredPosition.x, 320.0f);
+    EXPECT_LT(rect->anchoredPosition.x, 640.0f);
+    // Two plays of half a second after the start delay: then it rests on the last element.
+    engine::EngineLoop::Step(40);
+    EXPECT_NEAR(rect->anchoredPosition.x, 640.0f, 0.5f);
+    EXPECT_NEAR(rect->anchoredPosition.y, 320.0f, 0.5f);
+    FTUEController::EndHintMovement(move);
+    engine::EngineLoop::Step(1);
+    for (int i = 0; i < first.root->transform()->ChildCount(); ++i)
+        EXPECT_NE(first.root->transform()->GetChild(i)->gameObject()->Name(), FTUEOverlayUi::kHandHint);
 }
 
 }  // namespace ftue_overlay_tests
