@@ -184,6 +184,8 @@
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/screens/hud/RunningGameUi.h"
 #include "game/screens/news/NewsConnection.h"
+#include "game/screens/tutorial/FTUEOverlayUi.h"
+#include "game/screens/tutorial/TutorialHooks.h"
 #include "game/screens/time/UISkipTime.h"
 #include "game/screens/time/ReconnectionPopup.h"
 #include "game/screens/dailyrewards/DailyRewardsPopup.h"
@@ -1253,6 +1255,9 @@ int main(int argc, char** argv) {
     DailyRewardsScreensUi::CreateInScene(nullptr, ((!window || autoPlay) && !inputScript) || confirmDailyRewards);
     // The plane hangar's scene and screen, its HUD button and key H.
     PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
+    // The tutorial's overlay (dialogs, highlights, arrows) and its hooks on the screens made above.
+    FTUEOverlayUi::CreateInScene();
+    TutorialHooks::InstallInScene();
 #if AIRPORT_DEV_TOOLS
     // The debug panel and the inventory debug screen (their items headless too, for the input
     // script); in the window the open one is drawn over the game.

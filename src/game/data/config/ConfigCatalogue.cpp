@@ -49,6 +49,8 @@
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/data/config/tutorial/TutorialStepKinds.h"
 #include "game/data/config/tutorial/TutorialDialogKinds.h"
+#include "game/data/config/tutorial/FTUEAnimationHandle.h"
+#include "game/data/config/tutorial/TutorialUIElementActions.h"
 #include "game/data/config/GamePaxServices.h"
 #include "game/data/config/GameServices.h"
 #include "game/data/config/GeneralAviationAircraftModel.h"
@@ -356,6 +358,17 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<OnDialogEndEvent>("OnDialogEndEvent");
         Add<FTUEOnButtonClickedEvent>("FTUEOnButtonClickedEvent");
         Add<ButtonClickedTrigger>("ButtonClickedTrigger");
+        Add<FTUEAutoScrollScrollView>("FTUEAutoScrollScrollView");
+        Add<FTUEEnableButtonAction>("FTUEEnableButtonAction");
+        Add<FTUEDisableComponentAction>("FTUEDisableComponentAction");
+        Add<FTUEEnableComponentAction>("FTUEEnableComponentAction");
+        Add<FTUEShowHintAction>("FTUEShowHintAction");
+        Add<FTUEDisableInteractionAction>("FTUEDisableInteractionAction");
+        Add<FTUEEnableInteractionAction>("FTUEEnableInteractionAction");
+        Add<FTUEMoveHintBetweenComponents>("FTUEMoveHintBetweenComponents");
+        Add<FTUEAnimationHandle>("FTUEAnimationHandle");
+        Add<FTUEStartDragAnimationAction>("FTUEStartDragAnimationAction");
+        Add<FTUEEndDragAnimationAction>("FTUEEndDragAnimationAction");
         Add<ReconnectionPopupAnimationInfo>("ReconnectionPopupAnimationInfo");
         return true;
     }();

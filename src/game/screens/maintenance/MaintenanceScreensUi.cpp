@@ -150,8 +150,13 @@ void FillRow(GameObject& root, UIMaintenanceItem& row, engine::ui::CanvasGroup**
 
     row._locateButton = LocateButton("_locateButton", root.transform(), 948, 48, ">");
     // The tutorial's hooks: the row and its locate button know the row's place among those shown.
-    root.AddComponent<FunnelUIRectTransform>();
-    row._locateButton->gameObject()->AddComponent<FunnelUIRectTransform>();
+    // They answer for the pack's references of the maintenance rows (none in a pack without them).
+    const auto reference = [](const char* id) {
+        const ContentPack* pack = ContentPack::Current();
+        return pack ? dynamic_cast<FunnelUIComponentReference*>(pack->Find(id)) : nullptr;
+    };
+    root.AddComponent<FunnelUIRectTransform>(reference("reference_maintenance_rows"));
+    row._locateButton->gameObject()->AddComponent<FunnelUIRectTransform>(reference("reference_maintenance_locate_buttons"));
     row._equipmentName = stand_in::Label("_equipmentName", root.transform(), 10, 16, 240, 26, {}, 17);
 
     // The construction overlay, off until the buildable leaves normal operation.

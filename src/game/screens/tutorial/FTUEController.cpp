@@ -4,6 +4,10 @@
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/data/config/tutorial/TutorialDialogKinds.h"
+#include "game/data/config/tutorial/TutorialUIElementActions.h"
+#include "engine/Debug.h"
+#include "platform/tweening/Tween.h"
+#include "platform/tweening/Tweening.h"
 #include "game/screens/tutorial/FTUEDialogPanel.h"
 #include "game/screens/tutorial/FTUEOverlay.h"
 #include "game/screens/kit/UserInterfaceUtils.h"
@@ -12,6 +16,7 @@
 #include "game/services/tutorial/ActionLifetimes.h"
 #include "game/services/tutorial/Funnel.h"
 #include "game/services/tutorial/FunnelManager.h"
+#include "game/services/tutorial/UIElementActionKinds.h"
 
 namespace airport {
 namespace {
@@ -24,6 +29,7 @@ const bool kKinds = [] {
 }  // namespace
 
 void FTUEController::RegisterKinds() {
+    UIElementActionKinds::Register();
     FunnelUIComponentAbstract::HintBehaviourFactory() = [](engine::GameObject& object, ShowHintBehaviourType type) -> IFunnelHintBehaviour* {
         const FTUEBehaviourComponents::Factory make = FTUEBehaviourComponents::ComponentOf(type);
         return make ? make(object) : nullptr;
@@ -40,6 +46,11 @@ void FTUEController::RegisterKinds() {
             [] {
                 if (FTUEController* overlay = FTUEController::Instance()) overlay->CloseDialog();
             });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEMoveHintBetweenComponents), [](FTUEAction& action, Funnel& funnel) {
+        auto* move = &static_cast<FTUEMoveHintBetweenComponents&>(action);
+        FTUEActionLifetime::BlockScoped(
+            funnel, [move] { StartHintMovement(*move); }, [move] { EndHintMovement(*move); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEHideDialogAction), [](FTUEAction&, Funnel&) {
         if (FTUEController* overlay = FTUEController::Instance()) overlay->CloseDialog();
@@ -135,6 +146,60 @@ void FTUEController::StopRadarWaves() {
 }
 
 bool FTUEController::RadarWavesShown() const { return _parts.radarWaves && _parts.radarWaves->ActiveSelf(); }
+
+namespace {
+struct MovingHint {
+    engine::Ref<engine::GameObject> hint;
+    std::shared_ptr<platform::Sequence> sequence;
+};
+}  // namespace
+
+void FTUEController::StartHintMovement(FTUEMoveHintBetweenComponents& action) {
+    EndHintMovement(action);
+    // The live hooks of the route's references, in the order the scene lists them.
+    std::vector<FunnelUIComponentAbstract*> hooks;
+    for (FunnelUIComponentAbstract* hook : engine::Object::FindObjectsOfType<FunnelUIComponentAbstract>()) {
+        const FunnelUIComponentReference* reference = hook ? hook->GetComponentReference() : nullptr;
+        if (!reference) continue;
+        for (const FunnelUIComponentReference* step : action._elementsRoute)
+            if (step && step->Id() == reference->Id()) {
+                hooks.push_back(hook);
+                break;
+            }
+    }
+    if (hooks.empty()) {
+        engine::Debug::LogError("[Funnel] Could not find any corresponding elements!");
+        return;
+    }
+    FTUEController* overlay = Instance();
+    engine::Transform* root = hooks.front()->transform()->Root();
+    engine::GameObject* hint = overlay && overlay->_parts.moveHintTemplate ? overlay->_parts.moveHintTemplate(action._hintTemplate, root) : nullptr;
+    if (!hint) {
+        engine::Debug::LogError("[Funnel] No hint template named " + action._hintTemplate);
+        return;
+    }
+    auto running = std::make_shared<MovingHint>();
+    running->hint = engine::Ref<engine::GameObject>(hint);
+    running->sequence = platform::Tweening::CreateSequence();
+    // The root spans the screen: the hint's place there is a screen point.
+    if (auto* rect = hint->GetComponent<engine::ui::RectTransform>())
+        for (size_t i = 1; i < hooks.size(); ++i) {
+            auto* target = hooks[i]->GetComponent<engine::ui::RectTransform>();
+            if (!target) continue;
+            running->sequence->Append(platform::Tweening::AnchorPos(rect, target->ScreenRect().center(), action._timeBetweenEachMove));
+        }
+    running->sequence->SetLoops(action._loopCount);
+    running->sequence->SetDelay(action._delayAfterEachMove);
+    action._running = running;
+}
+
+void FTUEController::EndHintMovement(FTUEMoveHintBetweenComponents& action) {
+    auto running = std::static_pointer_cast<MovingHint>(action._running);
+    action._running.reset();
+    if (!running) return;
+    if (engine::GameObject* hint = running->hint.Get()) engine::Object::DestroyImmediate(hint);
+    if (running->sequence) running->sequence->Kill(false);
+}
 
 void FTUEController::Toggle(bool inProgress) {
     if (inProgress)

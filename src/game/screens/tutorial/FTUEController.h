@@ -5,6 +5,7 @@
 // highlights, arrow frames and radar waves that the UI hooks' hint behaviours ask for.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/data/config/tutorial/TutorialConfig.h"
@@ -22,6 +23,7 @@ class RectTransform;
 }  // namespace engine
 
 class FTUEArrowFrame;
+class FTUEMoveHintBetweenComponents;
 class FTUEDialog;
 class FTUEDialogPanel;
 class FTUEHighlight;
@@ -38,6 +40,8 @@ public:
         std::function<FTUEArrowFrame*(engine::Transform*)> arrowFrameTemplate;
         // The one radar-wave emitter, moved under its target while shown.
         engine::GameObject* radarWaves = nullptr;
+        // The moving hints' templates by name (FTUEMoveHintBetweenComponents names one).
+        std::function<engine::GameObject*(const std::string& name, engine::Transform* parent)> moveHintTemplate;
     };
     explicit FTUEController(const Parts& parts);
     ~FTUEController() override;
@@ -57,6 +61,10 @@ public:
     void CloseAllArrowFrames();
     void StartRadarWaves(engine::ui::RectTransform* target);
     void StopRadarWaves();
+
+    // The moving hint's start and end (its action's apply and undo).
+    static void StartHintMovement(FTUEMoveHintBetweenComponents& action);
+    static void EndHintMovement(FTUEMoveHintBetweenComponents& action);
 
     void Toggle(bool inProgress);
     void Show();

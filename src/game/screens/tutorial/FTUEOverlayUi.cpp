@@ -200,6 +200,13 @@ FTUEController* FTUEOverlayUi::CreateInScene() {
     Place(radar, {0, 0}, {0, 0}, {0, 0});
     AddImage(radar, kRadarColor);
     radar->AddComponent<RectFollower>();
+    parts.moveHintTemplate = [](const std::string& name, engine::Transform* parent) -> GameObject* {
+        if (name != kHandHint) return nullptr;
+        GameObject* hint = GameObject::Create(kHandHint, parent);
+        Place(hint, {0, 0}, {0, 0}, {48, 48});
+        AddImage(hint, {1, 1, 1, 1})->sprite = "SP_FTUE_Arrow_BottomRight";
+        return hint;
+    };
     parts.dialog = MakeDialog(root->transform());
     return root->AddComponent<FTUEController>(parts);
 }

@@ -19,6 +19,8 @@ public:
     static constexpr float kDialogHeight = 150.0f;
     static constexpr float kDialogBottom = 90.0f;  // above the homepage's bottom bar
     static constexpr float kCharacterSize = 200.0f;
+    // The moving hints' template names.
+    static constexpr const char* kHandHint = "FTUEHandHint";
 
     // Made after the funnel manager; once.
     static FTUEController* CreateInScene();

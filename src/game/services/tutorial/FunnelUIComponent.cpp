@@ -32,10 +32,19 @@ void FunnelUIComponentAbstract::OnDestroy() {
 
 void FunnelUIComponentAbstract::DisposeListeners() { _hintDisposable.Dispose(); }
 
+void FunnelUIComponentAbstract::RefreshListHint() {
+    const FunnelUIComponentReference* reference = GetComponentReference();
+    if (!_registered || !reference || !reference->IsAListElement || !reference->Hint.Value()) return;
+    const bool shown = _blinking || !_behaviours.empty();
+    const bool valid = IsValidElement();
+    if (shown != valid) ToggleHint(valid);
+}
+
 void FunnelUIComponentAbstract::RegisterHintListeners() {
     _hintDisposable.Dispose();
     FunnelUIComponentReference* reference = GetComponentReference();
     if (!reference) return;
+    _registered = true;
     engine::Ref<FunnelUIComponentAbstract> self(this);
     // Only the later changes: a hook made while a hint is already up waits for the next one.
     _hintDisposable = rx::Observable<bool>(reference->Hint)

@@ -54,7 +54,12 @@ class FunnelUIComponentAbstract : public engine::MonoBehaviour, public IFunnelUI
 public:
     static constexpr int32_t kNotInList = -1;
     static constexpr float kBlinkPeriod = 0.1f;
-    void SetPositionInList(int32_t position) override { positionInList_ = position; }
+    // A list cell rebound to another item (a recycled cell) shows the hint exactly while it holds
+    // the addressed position.
+    void SetPositionInList(int32_t position) override {
+        positionInList_ = position;
+        RefreshListHint();
+    }
     int32_t PositionInList() const override { return positionInList_; }
     FunnelUIComponentReference* GetComponentReference() const override = 0;
 
@@ -81,6 +86,8 @@ protected:
     void OnDestroy() override;
     virtual void RegisterHintListeners();
     void DisposeListeners();
+    void RefreshListHint();
+    bool _registered = false;
 
     engine::ui::Image* _image = nullptr;
     engine::Color _imageOriginalColor;

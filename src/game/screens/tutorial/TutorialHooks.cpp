@@ -1,0 +1,98 @@
+#include "game/screens/tutorial/TutorialHooks.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/tutorial/TutorialConfig.h"
+#include "game/screens/tutorial/FunnelUIHooks.h"
+
+namespace airport {
+namespace {
+
+engine::GameObject* FindObject(const std::string& name) {
+    for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(true))
+        if (t && t->gameObject()->Name() == name) return t->gameObject();
+    return nullptr;
+}
+
+template <class T>
+T* Reference(const char* id) {
+    const ContentPack* pack = ContentPack::Current();
+    return pack ? dynamic_cast<T*>(pack->Find(id)) : nullptr;
+}
+
+}  // namespace
+
+const std::vector<TutorialHooks::Entry>& TutorialHooks::Table() {
+    static const std::vector<Entry> table = {
+        {"SwitchViewButton", Kind::Toggle, kSwitchViewButton},
+        {"HygieneModeButton", Kind::Button, kHygieneModeButton},
+        {"OpenBuilderButton", Kind::Button, "reference_open_builder_button"},
+        {"OpenContractShopButton", Kind::Button, "reference_open_contract_shop_button"},
+        {"OpenPlanningButton", Kind::Button, "reference_open_planning_button"},
+        {"OpenMaintenanceButton", Kind::Button, "reference_open_maintenance_button"},
+        {"OpenAirlineUnlockButton", Kind::Button, "reference_open_airline_unlock_button"},
+        {"OpenTimeSpreadButton", Kind::Button, "reference_open_time_spread_button"},
+        {"OpenSettingsButton", Kind::Button, "reference_open_settings_button"},
+        {"BuilderScreen", Kind::Screen, "screen_builder"},
+        {"ContractShopWindow", Kind::Screen, "screen_contract_shop"},
+        {"PlanningWindow", Kind::Screen, "screen_planning"},
+        {"MissionWindow", Kind::Screen, "screen_missions"},
+        {"DailyMissionWindow", Kind::Screen, "screen_daily_missions"},
+        {"AirlineUnlockWindow", Kind::Screen, "screen_airline_unlock"},
+        {"TimeSpreadWindow", Kind::Screen, "screen_time_spread"},
+        {"SkipTimePanel", Kind::Screen, "screen_skip_time"},
+        {"_openCloseSkipTimeButton", Kind::Button, "reference_skip_time_fold_button"},
+        {"OfferList", Kind::Scroll, "reference_contract_shop_offer_list"},
+    };
+    return table;
+}
+
+int TutorialHooks::InstallInScene() {
+    int added = 0;
+    for (const Entry& entry : Table()) {
+        engine::GameObject* object = FindObject(entry.objectName);
+        if (!object) {
+            engine::Debug::LogVerbose(std::string("[Funnel] No object named ") + entry.objectName + " to hook");
+            continue;
+        }
+        switch (entry.kind) {
+        case Kind::Button:
+            if (auto* reference = Reference<FunnelUISelectableReference>(entry.referenceId); reference && object->GetComponent<engine::ui::Button>()) {
+                object->AddComponent<FunnelUIButton>(reference);
+                ++added;
+            }
+            break;
+        case Kind::Toggle:
+            if (auto* reference = Reference<FunnelUISelectableReference>(entry.referenceId); reference && object->GetComponent<engine::ui::Toggle>()) {
+                object->AddComponent<FunnelUIToggle>(reference);
+                ++added;
+            }
+            break;
+        case Kind::Screen:
+            if (auto* reference = Reference<FunnelGameScreenReference>(entry.referenceId)) {
+                object->AddComponent<FunnelGameScreen>(reference);
+                ++added;
+            }
+            break;
+        case Kind::Scroll:
+            if (auto* reference = Reference<FunnelUIListReference>(entry.referenceId);
+                reference && object->GetComponentInChildren<engine::ui::ScrollRect>(true)) {
+                object->AddComponent<FunnelUIScrollView>(reference, false);
+                ++added;
+            }
+            break;
+        case Kind::Rect:
+            if (auto* reference = Reference<FunnelUIComponentReference>(entry.referenceId)) {
+                object->AddComponent<FunnelUIRectTransform>(reference);
+                ++added;
+            }
+            break;
+        }
+    }
+    return added;
+}
+
+}  // namespace airport
