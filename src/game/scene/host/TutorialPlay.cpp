@@ -2,23 +2,36 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "game/data/config/ConfigReader.h"
 #include "game/data/config/ContentPack.h"
+#include "game/data/core/GameInitializationStatus.h"
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/save/loading/LoadSave.h"
+#include "game/scene/host/TutorialKindsPlay.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"
 
 namespace airport {
 
 void TutorialPlay::CreateInScene(const ContentPack& pack) {
+    // What the step kinds do, before any funnel is armed; a pack naming a kind nobody plays is
+    // refused like any other fault of the pack (start-up stops on the error).
+    TutorialKindsPlay::Install();
+    if (const std::string unplayed = TutorialKindsPlay::FirstUnplayedStep(pack); !unplayed.empty()) {
+        const ContentPackError error("config/tutorial", "$type", unplayed);
+        engine::Debug::LogError(std::string("[ContentPack] The content pack cannot be loaded: ") + error.what());
+        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(error));
+        return;
+    }
     const MandatoryFunnels* mandatory = pack.Get<MandatoryFunnels>();
     std::vector<std::string> mandatoryIds = mandatory ? mandatory->FunnelIds() : std::vector<std::string>();
     LoadSave::SetMandatoryCompletedFunnels(mandatoryIds);
     FunnelManager* funnels = engine::GameObject::Create("FunnelManager")->AddComponent<FunnelManager>();
     funnels->SetGameFunnels(pack.Get<GameFunnels>());
     if (mandatoryIds.empty()) return;
-    // The loader pauses a game whose mandatory funnels are not done; the tutorial's own unpause
-    // step is not played yet, so the game speed comes back here once the last of them completes.
+    // The loader pauses a game whose mandatory funnels are not done. A list whose last funnel
+    // plays an unpause step brings the speed back itself; without one it comes back here once the
+    // last of them completes (nothing then when it already has).
     funnels->CompletedFunnelIds().ObserveAdd().Subscribe([funnels, mandatoryIds](const auto&) {
         for (const std::string& id : mandatoryIds)
             if (!funnels->CompletedFunnelIds().Contains(id)) return;
