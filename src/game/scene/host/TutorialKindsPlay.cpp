@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "game/data/config/Airline.h"
+#include "game/data/config/ConfigReader.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableViewInfo.h"
 #include "game/data/config/ContentPack.h"
@@ -613,8 +614,10 @@ void TutorialKindsPlay::Install() {
 std::string TutorialKindsPlay::FirstUnplayedStep(const ContentPack& pack) {
     for (ServerUpdatableConfig* asset : pack.All<ServerUpdatableConfig>())
         if (asset && !TutorialKinds::IsPlayed(*asset))
-            return "the tutorial step '" + asset->Id() + "' (" + asset->Path() + ") is of the kind " + Tinkerholt::TypeNames::ShortName(typeid(*asset)) +
-                   ", which this program does not play";
+            return ContentPackError(asset->Path(), "$type",
+                                    "the tutorial step '" + asset->Id() + "' is of the kind " + Tinkerholt::TypeNames::ShortName(typeid(*asset)) +
+                                        ", which this program does not play")
+                .what();
     return {};
 }
 

@@ -16,8 +16,8 @@ class ContentPack;
 class TutorialKindsPlay {
 public:
     static void Install();
-    // The pack's first tutorial step of a kind this program does not play, as a refusal's text
-    // naming the step and its class; empty when every step is played.
+    // The pack's first tutorial step of a kind this program does not play, as the refusal of the
+    // pack naming its file, the step and its class; empty when every step is played.
     static std::string FirstUnplayedStep(const ContentPack& pack);
 };
 

@@ -2,9 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "game/data/config/ConfigReader.h"
 #include "game/data/config/ContentPack.h"
-#include "game/data/core/GameInitializationStatus.h"
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/save/loading/LoadSave.h"
 #include "game/scene/host/TutorialKindsPlay.h"
@@ -14,15 +12,8 @@
 namespace airport {
 
 void TutorialPlay::CreateInScene(const ContentPack& pack) {
-    // What the step kinds do, before any funnel is armed; a pack naming a kind nobody plays is
-    // refused like any other fault of the pack (start-up stops on the error).
+    // What the step kinds do, before any funnel is armed (start-up installs them with the pack).
     TutorialKindsPlay::Install();
-    if (const std::string unplayed = TutorialKindsPlay::FirstUnplayedStep(pack); !unplayed.empty()) {
-        const ContentPackError error("config/tutorial", "$type", unplayed);
-        engine::Debug::LogError(std::string("[ContentPack] The content pack cannot be loaded: ") + error.what());
-        GameInitializationStatus::Error().SetValue(std::make_exception_ptr(error));
-        return;
-    }
     const MandatoryFunnels* mandatory = pack.Get<MandatoryFunnels>();
     std::vector<std::string> mandatoryIds = mandatory ? mandatory->FunnelIds() : std::vector<std::string>();
     LoadSave::SetMandatoryCompletedFunnels(mandatoryIds);

@@ -253,6 +253,43 @@ TEST(TutorialWatchRules, TheLevelAndViewConditionsReplayTheirState) {
     b.Dispose();
 }
 
+TEST(TutorialWatchRules, TheFunnelCompletedKindsSeeTheIdsThereAndEachOneAdded) {
+    TutorialKindsPlay::Install();
+    FunnelManager* manager = engine::GameObject::Create("FunnelManager")->AddComponent<FunnelManager>();
+    FTUEFunnelInfo first, second;
+    first.SetId("funnel_first");
+    second.SetId("funnel_second");
+    manager->CompletedFunnelIds().Add("funnel_first");
+    FunnelCompletedTrigger trigger;
+    trigger._funnelInfo = &first;
+    FunnelCompletedAutocompletionEvent autocompletion;
+    autocompletion._funnelInfo = &second;
+    Watch triggered, autocompleted;
+    triggered.Subscribe(trigger.CreateTriggerEvent());
+    autocompleted.Subscribe(autocompletion.CreateAutoCompletionEvent());
+    EXPECT_EQ(triggered.signals, 1) << "already completed: at once";
+    EXPECT_EQ(autocompleted.signals, 0);
+    manager->CompletedFunnelIds().Add("funnel_other");
+    EXPECT_EQ(autocompleted.signals, 0) << "another id";
+    manager->CompletedFunnelIds().Add("funnel_second");
+    EXPECT_EQ(autocompleted.signals, 1);
+    triggered.subscription.Dispose();
+    autocompleted.subscription.Dispose();
+    engine::Object::DestroyImmediate(manager->gameObject());
+}
+
+TEST(TutorialWatchRules, ACameraSwitchIsAskedOnlyAwayFromTheWantedView) {
+    TutorialKindsPlay::Install();
+    FTUEGoToExteriorAction toExterior;
+    FTUEGoToInteriorAction toInterior;
+    UIManager::IsExteriorView().SetValue(true);
+    EXPECT_TRUE(toExterior.IsAlreadyAtWantedPosition());
+    EXPECT_FALSE(toInterior.IsAlreadyAtWantedPosition());
+    UIManager::IsExteriorView().SetValue(false);
+    EXPECT_FALSE(toExterior.IsAlreadyAtWantedPosition());
+    EXPECT_TRUE(toInterior.IsAlreadyAtWantedPosition());
+}
+
 // ---- actions ----
 
 // A funnel of the given blocks, each with the given actions and a completion event of its own.
