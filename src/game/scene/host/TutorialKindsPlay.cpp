@@ -11,6 +11,7 @@
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableViewInfo.h"
 #include "game/data/config/ContentPack.h"
+#include "game/data/config/ContractGeneration.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/MissionData.h"
 #include "game/data/config/tutorial/TutorialActionKinds.h"
@@ -23,15 +24,18 @@
 #include "game/data/tinkerholt/Numbers.h"
 #include "game/data/tinkerholt/TypeNames.h"
 #include "game/save/usersave/IEquipment.h"
+#include "game/save/rows/PlayerContractRow.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/scene/builder/BuilderEngine.h"
 #include "game/scene/buildables/core/Buildable.h"
 #include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/buildables/services/VehicleDepot.h"
 #include "game/scene/placement/BuildablePlacer.h"
 #include "game/scene/ui/UIElementsDisplayer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/camera/PlayerCamera.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
+#include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/PlayerLevelManager.h"
@@ -44,6 +48,7 @@
 #include "game/simulation/equipment/EnginePoliceControl.h"
 #include "game/simulation/equipment/EngineSecurityGate.h"
 #include "game/simulation/passengers/EnginePassenger.h"
+#include "rx/CompositeDisposable.h"
 #include "rx/FrameStreams.h"
 #include "rx/Observable.h"
 
@@ -151,6 +156,26 @@ std::vector<std::string> PlacedIds(bool withInactive) {
         for (Buildable* b : InactiveBuildables())
             if (b) ids.push_back(b->BuildableId());
     return ids;
+}
+
+// Every vehicle added to a depot's trucks, for the depots there and each one added (the
+// vehicles already in a depot do not count): a signal for each whose kind is wanted.
+UnitStream VehicleBought(std::function<bool(VehicleType)> wanted) {
+    GameEngineBuildableManager* manager = Buildables();
+    if (!manager) return rx::Never<Unit>();
+    return UnitStream::Create([manager, wanted](const rx::ObserverPtr<Unit>& down) {
+        rx::CompositeDisposable subscriptions;
+        auto follow = [wanted, down, subscriptions](VehicleDepot* depot) {
+            if (!depot) return;
+            subscriptions.Add(depot->AllTrucks().ObserveAdd().Subscribe([wanted, down](const rx::CollectionAddEvent<DepotVehicle*>& added) {
+                if (added.Value && wanted(added.Value->Type)) down->OnNext(Unit{});
+            }));
+        };
+        for (int i = 0; i < manager->VehicleDepots().Count(); ++i) follow(manager->VehicleDepots().Get(i));
+        subscriptions.Add(manager->VehicleDepots().ObserveAdd().Subscribe(
+            [follow](const rx::CollectionAddEvent<VehicleDepot*>& added) { follow(added.Value); }));
+        return subscriptions.AsDisposable();
+    });
 }
 
 // ---- camera ----
@@ -437,6 +462,22 @@ void InstallTriggers() {
     TutorialKinds::RegisterTrigger(typeid(NotEnoughWorkersTrigger), [](T&) { return WhenFalse(BuilderEngine::SufficientWorkers()); });
     TutorialKinds::RegisterTrigger(typeid(ContractCompletedWithoutIncidentTrigger),
                                    [](T&) { return PlayerContractData::OnContractCompletedWithoutIncident().AsObservable(); });
+    TutorialKinds::RegisterTrigger(typeid(ContractCompletedTrigger), [](T& trigger) {
+        const Airline* airline = As<ContractCompletedTrigger>(trigger)._airline;
+        const std::string id = airline ? airline->Id() : std::string();
+        return PlayerContractData::CompletedContracts()
+            .ObserveAdd()
+            .Where([airline, id](const auto& added) {
+                if (!airline) return true;
+                const ContractInfo* info = added.Value ? added.Value->Info() : nullptr;
+                return info && info->GetAirline() && info->GetAirline()->Id() == id;
+            })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(VehicleBoughtTrigger), [](T& trigger) {
+        const VehicleType kind = As<VehicleBoughtTrigger>(trigger)._vehicleType;
+        return VehicleBought([kind](VehicleType bought) { return bought == kind; });
+    });
     TutorialKinds::RegisterTrigger(
         typeid(TestTrigger), [](T& trigger) { return As<TestTrigger>(trigger)._clickEvent.AsObservable(); },
         [](T&) { UIManager::SwitchGameView(); });
@@ -533,6 +574,10 @@ void InstallEvents() {
         if (!record) return rx::Never<Unit>();
         return rx::Observable<bool>(record->isUnlocked).Where([record](const bool& unlocked) { return unlocked; }).AsUnitObservable();
     });
+    TutorialKinds::RegisterAutocompletionEvent(typeid(VehicleBoughtAutocompletionEvent), [](AC& event) {
+        const std::vector<VehicleType> kinds = As<VehicleBoughtAutocompletionEvent>(event)._vehicleTypes;
+        return VehicleBought([kinds](VehicleType bought) { return std::find(kinds.begin(), kinds.end(), bought) != kinds.end(); });
+    });
     TutorialKinds::RegisterAutocompletionEvent(typeid(BuildableIsBuiltAutocompletionEvent), [](AC& event) -> UnitStream {
         const auto* built = &As<BuildableIsBuiltAutocompletionEvent>(event);
         GameEngineBuildableManager* manager = Buildables();
@@ -570,6 +615,8 @@ void InstallConditions() {
         // Each current value in list order, then every change: the screen reported last decides.
         return rx::Merge(std::move(flags));
     });
+    TutorialKinds::RegisterUnlockCondition(typeid(RefreshContractAvailableUnlockCondition),
+                                           [](U&) { return rx::Observable<bool>(ContractGeneration::CanGenerate()); });
     TutorialKinds::RegisterUnlockCondition(typeid(IsInsideTerminal), [](U&) {
         return rx::Observable<bool>(UIManager::IsExteriorView()).Select([](const bool& exterior) { return !exterior; });
     });
