@@ -50,6 +50,7 @@
 #include "game/data/config/tutorial/TutorialStepKinds.h"
 #include "game/data/config/tutorial/TutorialActionKinds.h"
 #include "game/data/config/tutorial/TutorialWatchKinds.h"
+#include "game/data/config/tutorial/TutorialDialogKinds.h"
 #include "game/data/config/GamePaxServices.h"
 #include "game/data/config/GameServices.h"
 #include "game/data/config/GeneralAviationAircraftModel.h"
@@ -427,6 +428,11 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<RefreshContractAvailableUnlockCondition>("RefreshContractAvailableUnlockCondition");
         Add<ScreenStackIsHomepageOnly>("ScreenStackIsHomepageOnly");
         Add<BuildableIsBuiltUnlockCondition>("BuildableIsBuiltUnlockCondition");
+        Add<FTUEShowDialogAction>("FTUEShowDialogAction");
+        Add<FTUEHideDialogAction>("FTUEHideDialogAction");
+        Add<OnDialogEndEvent>("OnDialogEndEvent");
+        Add<FTUEOnButtonClickedEvent>("FTUEOnButtonClickedEvent");
+        Add<ButtonClickedTrigger>("ButtonClickedTrigger");
         Add<ReconnectionPopupAnimationInfo>("ReconnectionPopupAnimationInfo");
         return true;
     }();

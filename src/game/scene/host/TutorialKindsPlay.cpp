@@ -16,6 +16,7 @@
 #include "game/data/config/MissionData.h"
 #include "game/data/config/tutorial/TutorialActionKinds.h"
 #include "game/data/config/tutorial/TutorialConfig.h"
+#include "game/data/config/tutorial/TutorialDialogKinds.h"
 #include "game/data/config/tutorial/TutorialStepKinds.h"
 #include "game/data/config/tutorial/TutorialWatchKinds.h"
 #include "game/data/core/GameInitializationStatus.h"
@@ -649,6 +650,10 @@ void InstallConditions() {
 void TutorialKindsPlay::Install() {
     static const bool installed = [] {
         TutorialViewSource::IsExteriorView() = [] { return UIManager::IsExteriorView().Value(); };
+        // The dialog's end and the hooked button's presses are played by their own classes.
+        TutorialKinds::RegisterSelfPlaying(typeid(OnDialogEndEvent));
+        TutorialKinds::RegisterSelfPlaying(typeid(FTUEOnButtonClickedEvent));
+        TutorialKinds::RegisterSelfPlaying(typeid(ButtonClickedTrigger));
         InstallActions();
         InstallTriggers();
         InstallEvents();
