@@ -63,6 +63,8 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/save/usersave/SaveUploadCron.h"
 #include "game/save/loading/LoadSave.h"
+#include "game/scene/host/TutorialKindsPlay.h"
+#include "game/screens/tutorial/FTUEController.h"
 #include "game/scene/host/TutorialPlay.h"
 #include "game/save/migrations/UpgradeScripts.h"
 #include "game/save/rows/CurrentFlightStateRow.h"
@@ -1087,6 +1089,15 @@ int main(int argc, char** argv) {
     if (!content.ok) {
         engine::Debug::LogError("[Airport] Cannot load the content pack: " + content.error);
         std::cerr << "airport: cannot load the content pack: " << content.error << "\n";
+        engine::Debug::CloseLogFile();
+        return kExitStartFailed;
+    }
+    // The tutorial's step kinds are played from here on: a pack naming a kind nobody plays is refused.
+    TutorialKindsPlay::Install();
+    FTUEController::RegisterKinds();
+    if (const std::string unplayed = TutorialKindsPlay::FirstUnplayedStep(*ContentPack::Current()); !unplayed.empty()) {
+        engine::Debug::LogError("[Airport] Cannot load the content pack: " + unplayed);
+        std::cerr << "airport: cannot load the content pack: " << unplayed << "\n";
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }

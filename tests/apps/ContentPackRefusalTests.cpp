@@ -134,7 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::remove(p.Config("GridInfo.json"));
                         fs::create_symlink("/dev/zero", p.Config("GridInfo.json"));
                     },
-                    "config/GridInfo.json", "", "not a regular file"}),
+                    "config/GridInfo.json", "", "not a regular file"},
+        RefusalCase{"TutorialStepOfAKindNobodyPlays",
+                    [](const BrokenPack& p) {
+                        TempFolder::Write(p.Config("tutorial/event_management_list.json"),
+                                          R"({"$type": "FTUEManagementListIsOpenedEvent", "id": "event_management_list"})");
+                    },
+                    "config/tutorial/event_management_list.json", "$type'", "which this program does not play"},
+        RefusalCase{"TutorialRewardInACurrencyThePackLacks",
+                    [](const BrokenPack& p) {
+                        TempFolder::Write(p.Config("tutorial/action_reward_nowhere.json"),
+                                          R"({"$type": "FTUEGiveCurrencyReward", "id": "action_reward_nowhere",
+                                              "currencyReward": {"currency": "doubloon", "amount": 500}})");
+                    },
+                    "config/tutorial/action_reward_nowhere.json", "currencyReward.currency'", "unknown reference 'doubloon'"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

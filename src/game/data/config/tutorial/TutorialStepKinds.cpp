@@ -6,6 +6,14 @@
 #include "rx/TimeOperators.h"
 
 namespace airport {
+namespace {
+// These two read nothing above the content: their classes play them.
+const bool kSelfPlaying = [] {
+    TutorialKinds::RegisterSelfPlaying(typeid(SaveLoadedTrigger));
+    TutorialKinds::RegisterSelfPlaying(typeid(FTUEOnTimerOverEvent));
+    return true;
+}();
+}  // namespace
 
 rx::Observable<rx::Unit> SaveLoadedTrigger::CreateTriggerEvent() {
     return rx::Observable<bool>(GameInitializationStatus::SaveFileLoaded()).Where([](const bool& loaded) { return loaded; }).AsUnitObservable();

@@ -25,6 +25,7 @@ struct Registry {
     std::map<std::type_index, TutorialKinds::Autocompletion> autocompletions;
     std::map<std::type_index, TutorialKinds::Condition> conditions;
     std::set<std::type_index> reported;
+    std::set<std::type_index> selfPlaying;
 };
 Registry& Kinds() {
     static Registry registry;
@@ -61,6 +62,19 @@ const TutorialKinds::Autocompletion* TutorialKinds::FindAutocompletionEvent(cons
     return Find(Kinds().autocompletions, c);
 }
 const TutorialKinds::Condition* TutorialKinds::FindUnlockCondition(const std::type_info& c) { return Find(Kinds().conditions, c); }
+
+void TutorialKinds::RegisterSelfPlaying(const std::type_info& stepClass) { Kinds().selfPlaying.insert(std::type_index(stepClass)); }
+
+bool TutorialKinds::IsPlayed(const ServerUpdatableConfig& asset) {
+    const std::type_info& kind = typeid(asset);
+    if (Kinds().selfPlaying.count(std::type_index(kind))) return true;
+    if (dynamic_cast<const FTUEAction*>(&asset)) return FindAction(kind) != nullptr;
+    if (dynamic_cast<const FTUETrigger*>(&asset)) return FindTrigger(kind) != nullptr;
+    if (dynamic_cast<const FTUECompletionEvent*>(&asset)) return FindCompletionEvent(kind) != nullptr;
+    if (dynamic_cast<const FTUEAutocompletionEvent*>(&asset)) return FindAutocompletionEvent(kind) != nullptr;
+    if (dynamic_cast<const FTUEUnlockCondition*>(&asset)) return FindUnlockCondition(kind) != nullptr;
+    return true;
+}
 
 void TutorialKinds::ReportMissingKind(const ServerUpdatableConfig& step, const char* family) {
     if (!Kinds().reported.insert(std::type_index(typeid(step))).second) return;

@@ -53,6 +53,11 @@ public:
 
     // Reports, once per class, that a step has no behaviour in this program.
     static void ReportMissingKind(const ServerUpdatableConfig& step, const char* family);
+    // A kind whose behaviour is its own class's (it reads nothing above the content).
+    static void RegisterSelfPlaying(const std::type_info& stepClass);
+    // Whether the program plays that step: true for an asset that is no step; for a step, its
+    // class plays itself or has a behaviour registered for its family.
+    static bool IsPlayed(const ServerUpdatableConfig& asset);
 };
 
 // Runs once per block start (after the block's completion events are subscribed) and again when a
@@ -159,6 +164,8 @@ class GameScreenRelatedTrigger : public FTUETrigger {
 public:
     void Read(ConfigReader& reader) override;
     FunnelGameScreenReference* GameScreenReference() const { return _gameScreenReference; }
+    // For tests and tools building steps in code.
+    void SetGameScreenReference(FunnelGameScreenReference* screen) { _gameScreenReference = screen; }
 
 protected:
     FunnelGameScreenReference* _gameScreenReference = nullptr;
@@ -182,6 +189,8 @@ class GameScreenRelatedCompletionEvent : public FTUECompletionEvent {
 public:
     void Read(ConfigReader& reader) override;
     FunnelGameScreenReference* GameScreenReference() const { return _funnelGameScreenReference; }
+    // For tests and tools building steps in code.
+    void SetGameScreenReference(FunnelGameScreenReference* screen) { _funnelGameScreenReference = screen; }
 
 protected:
     FunnelGameScreenReference* _funnelGameScreenReference = nullptr;

@@ -1,0 +1,676 @@
+#include "game/scene/host/TutorialKindsPlay.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "game/data/config/Airline.h"
+#include "game/data/config/ConfigReader.h"
+#include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/BuildableViewInfo.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/ContractGeneration.h"
+#include "game/data/config/CurrencyInfo.h"
+#include "game/data/config/MissionData.h"
+#include "game/data/config/tutorial/TutorialActionKinds.h"
+#include "game/data/config/tutorial/TutorialConfig.h"
+#include "game/data/config/tutorial/TutorialDialogKinds.h"
+#include "game/data/config/tutorial/TutorialStepKinds.h"
+#include "game/data/config/tutorial/TutorialWatchKinds.h"
+#include "game/data/core/GameInitializationStatus.h"
+#include "game/data/lingwell/LocalizedString.h"
+#include "game/data/orvelle/ScreenStack.h"
+#include "game/data/tinkerholt/Numbers.h"
+#include "game/data/tinkerholt/TypeNames.h"
+#include "game/save/usersave/IEquipment.h"
+#include "game/save/rows/PlayerContractRow.h"
+#include "game/save/usersave/PlayerContractData.h"
+#include "game/scene/builder/BuilderEngine.h"
+#include "game/scene/buildables/core/Buildable.h"
+#include "game/scene/buildables/registry/GameEngineBuildableManager.h"
+#include "game/scene/buildables/services/VehicleDepot.h"
+#include "game/scene/placement/BuildablePlacer.h"
+#include "game/scene/ui/UIElementsDisplayer.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/scene/views/camera/PlayerCamera.h"
+#include "game/services/airlines/PlayerAirlineRow.h"
+#include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/services/progression/MissionManager.h"
+#include "game/services/progression/PlayerLevelManager.h"
+#include "game/services/tutorial/Funnel.h"
+#include "game/services/tutorial/FunnelManager.h"
+#include "game/simulation/core/GameEngine.h"
+#include "game/simulation/core/LightSimulation.h"
+#include "game/simulation/core/SimulationEngine.h"
+#include "game/simulation/equipment/EngineCheckInDesk.h"
+#include "game/simulation/equipment/EnginePoliceControl.h"
+#include "game/simulation/equipment/EngineSecurityGate.h"
+#include "game/simulation/passengers/EnginePassenger.h"
+#include "rx/CompositeDisposable.h"
+#include "rx/FrameStreams.h"
+#include "rx/Observable.h"
+
+namespace airport {
+namespace {
+
+using rx::Unit;
+using UnitStream = rx::Observable<Unit>;
+
+// ---- lifetimes ----
+
+bool BlockIsCompleted(Funnel& funnel) { return funnel.CurrentBlock() && funnel.CurrentBlock()->BlockIsCompleted().Value(); }
+
+// Applies now; undoes at the first true value of the flag (a flag already true undoes at once).
+// The subscription is owned by nobody: it ends with that value.
+void ApplyUntil(rx::ReactiveProperty<bool>& flag, const std::function<void()>& apply, std::function<void()> undo) {
+    apply();
+    rx::Observable<bool>(flag).Where([](const bool& done) { return done; }).Take(1).Subscribe([undo](const bool&) { undo(); });
+}
+void ForFunnel(Funnel& funnel, const std::function<void()>& apply, std::function<void()> undo) {
+    ApplyUntil(funnel.Completed(), apply, std::move(undo));
+}
+void ForBlock(Funnel& funnel, const std::function<void()>& apply, std::function<void()> undo) {
+    if (!funnel.CurrentBlock()) {
+        apply();
+        undo();
+        return;
+    }
+    ApplyUntil(funnel.CurrentBlock()->BlockIsCompleted(), apply, std::move(undo));
+}
+
+// ---- what the kinds read ----
+
+GameEngineBuildableManager* Buildables() {
+    GameEngine* engine = GameEngine::Instance();
+    return engine ? engine->BuildableManager() : nullptr;
+}
+
+std::vector<Buildable*> ActiveBuildables() {
+    GameEngineBuildableManager* manager = Buildables();
+    std::vector<Buildable*> out;
+    if (manager)
+        for (int i = 0; i < manager->Buildables().Count(); ++i) out.push_back(manager->Buildables().Get(i));
+    return out;
+}
+std::vector<Buildable*> InactiveBuildables() {
+    GameEngineBuildableManager* manager = Buildables();
+    std::vector<Buildable*> out;
+    if (manager)
+        for (int i = 0; i < manager->InactiveBuildables().Count(); ++i) out.push_back(manager->InactiveBuildables().Get(i));
+    return out;
+}
+
+std::shared_ptr<PlayerAirlineRow> RecordOf(const std::string& airlineId) {
+    for (const std::shared_ptr<PlayerAirlineRow>& record : PlayerAirlinesData::Airlines())
+        if (record && record->AirlineId() == airlineId) return record;
+    return nullptr;
+}
+
+// A condition evaluated once per frame from the subscription on: a signal when the first
+// evaluation holds and whenever it turns from false to true.
+UnitStream PolledEveryFrame(std::function<bool()> condition) {
+    return UnitStream::Create([condition](const rx::ObserverPtr<Unit>& down) {
+        auto last = std::make_shared<bool>(condition());
+        if (*last) down->OnNext(Unit{});
+        return rx::EveryUpdate().Subscribe([condition, last, down](const int64_t&) {
+            const bool now = condition();
+            if (now && !*last) down->OnNext(Unit{});
+            *last = now;
+        });
+    });
+}
+
+// Ids of the completed funnels, those there then each one added: a signal for the id.
+UnitStream FunnelCompleted(const FTUEFunnelInfo* funnel) {
+    FunnelManager* manager = FunnelManager::Instance();
+    if (!funnel || !manager) return rx::Never<Unit>();
+    const std::string id = funnel->Id();
+    return UnitStream::Create([manager, id](const rx::ObserverPtr<Unit>& down) {
+        if (manager->CompletedFunnelIds().Contains(id)) down->OnNext(Unit{});
+        return manager->CompletedFunnelIds()
+            .ObserveAdd()
+            .Where([id](const rx::CollectionAddEvent<std::string>& added) { return added.Value == id; })
+            .Subscribe([down](const auto&) { down->OnNext(Unit{}); });
+    });
+}
+
+UnitStream WhenTrue(rx::Observable<bool> source) { return source.Where([](const bool& v) { return v; }).AsUnitObservable(); }
+UnitStream WhenFalse(rx::Observable<bool> source) { return source.Where([](const bool& v) { return !v; }).AsUnitObservable(); }
+
+// Wait for the first true value (the current one counts), then for the first false one after it.
+UnitStream TwoPhase(rx::IReadOnlyReactiveProperty<bool>& flag) {
+    rx::Observable<bool> values(flag);
+    return values.Where([](const bool& v) { return v; })
+        .Take(1)
+        .SelectMany([values](const bool&) { return values.Where([](const bool& v) { return !v; }).Take(1).AsUnitObservable(); });
+}
+
+// The placed buildables' ids, active and not.
+std::vector<std::string> PlacedIds(bool withInactive) {
+    std::vector<std::string> ids;
+    for (Buildable* b : ActiveBuildables())
+        if (b) ids.push_back(b->BuildableId());
+    if (withInactive)
+        for (Buildable* b : InactiveBuildables())
+            if (b) ids.push_back(b->BuildableId());
+    return ids;
+}
+
+// Every vehicle added to a depot's trucks, for the depots there and each one added (the
+// vehicles already in a depot do not count): a signal for each whose kind is wanted.
+UnitStream VehicleBought(std::function<bool(VehicleType)> wanted) {
+    GameEngineBuildableManager* manager = Buildables();
+    if (!manager) return rx::Never<Unit>();
+    return UnitStream::Create([manager, wanted](const rx::ObserverPtr<Unit>& down) {
+        rx::CompositeDisposable subscriptions;
+        auto follow = [wanted, down, subscriptions](VehicleDepot* depot) {
+            if (!depot) return;
+            subscriptions.Add(depot->AllTrucks().ObserveAdd().Subscribe([wanted, down](const rx::CollectionAddEvent<DepotVehicle*>& added) {
+                if (added.Value && wanted(added.Value->Type)) down->OnNext(Unit{});
+            }));
+        };
+        for (int i = 0; i < manager->VehicleDepots().Count(); ++i) follow(manager->VehicleDepots().Get(i));
+        subscriptions.Add(manager->VehicleDepots().ObserveAdd().Subscribe(
+            [follow](const rx::CollectionAddEvent<VehicleDepot*>& added) { follow(added.Value); }));
+        return subscriptions.AsDisposable();
+    });
+}
+
+// ---- camera ----
+
+void WhenCameraIsFree(std::function<void()> then) {
+    PlayerCamera* camera = PlayerCamera::Instance();
+    if (!camera || !camera->IsSwitchingView().Value()) {
+        then();
+        return;
+    }
+    rx::Observable<bool>(camera->IsSwitchingView()).Where([](const bool& switching) { return !switching; }).Take(1).Subscribe([then](const bool&) {
+        then();
+    });
+}
+
+void SwitchCamera(FTUESwitchCameraAction& action) {
+    if (action.IsAlreadyAtWantedPosition()) return;
+    // The wanted position is not tested again once a running switch has ended.
+    WhenCameraIsFree([] { UIManager::SwitchGameView(); });
+}
+
+enum class LastBuildable { Any, Active, Inactive };
+
+void MoveToLastBuildable(LastBuildable which) {
+    std::vector<Buildable*> candidates;
+    if (which != LastBuildable::Inactive) candidates = ActiveBuildables();
+    if (which != LastBuildable::Active)
+        for (Buildable* b : InactiveBuildables()) candidates.push_back(b);
+    auto time = [which](const Buildable* b) {
+        if (which == LastBuildable::Active) return b->ConstructionIrlEndTime();
+        if (which == LastBuildable::Inactive) return b->ConstructionIrlStartTime();
+        return b->ConstructionIrlEndTime() != DateTime() ? b->ConstructionIrlEndTime() : b->ConstructionIrlStartTime();
+    };
+    Buildable* last = nullptr;
+    // The greatest date; among equal dates the one listed last.
+    for (Buildable* b : candidates)
+        if (b && (!last || time(b) >= time(last))) last = b;
+    if (!last) return;
+    if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveToBuildable(last);
+}
+
+// ---- constructions ----
+
+// The latest started candidate (the first of them on a tie).
+Buildable* LatestStarted(const std::vector<Buildable*>& candidates) {
+    Buildable* latest = nullptr;
+    for (Buildable* b : candidates)
+        if (b && (!latest || b->ConstructionIrlStartTime() > latest->ConstructionIrlStartTime())) latest = b;
+    return latest;
+}
+
+void FreeWorker(bool inside) {
+    const std::vector<Buildable*>& list = inside ? BuilderEngine::InteriorBuildablesInConstruction() : BuilderEngine::ExteriorBuildablesInConstruction();
+    const int32_t workers = inside ? BuilderEngine::TotalInsideWorkers() : BuilderEngine::TotalOutsideWorkers();
+    int32_t busy = 0;
+    for (const Buildable* b : list)
+        if (b && b->Configuration()) busy += b->Configuration()->WorkersNeeded();
+    if (busy < workers) return;
+    if (inside) engine::Debug::Log(" we need a worker inside, freeing one");
+    Buildable* closest = nullptr;
+    for (Buildable* b : list)
+        if (b && (!closest || b->ConstructionTimeLeftAsFill() > closest->ConstructionTimeLeftAsFill())) closest = b;
+    if (closest && closest->CanSpeedUp()) closest->SpeedUp();
+}
+
+void ForceSpeedUp(const FTUEForceSpeedUpAction& action) {
+    const std::string templateId = action._buildableType ? action._buildableType->TemplateId() : std::string();
+    std::vector<Buildable*> candidates;
+    for (Buildable* b : InactiveBuildables())
+        if (b && b->ViewInfo() && b->ViewInfo()->TemplateId() == templateId) candidates.push_back(b);
+    Buildable* latest = LatestStarted(candidates);
+    if (!latest) {
+        engine::Debug::LogError("trying to find an inactive buildable of type " + templateId + " but none exist!");
+        return;
+    }
+    if (latest->CanSpeedUp())
+        latest->SpeedUp();
+    else
+        engine::Debug::LogError("buildable found, but can not be sped up!");
+}
+
+void GiveReward(FTUEGiveCurrencyReward& action) {
+    CurrencyReward& reward = action.Reward();
+    reward.Collect(RewardOrigin::FTUE);
+    const std::string text =
+        Lingwell::LocalizedString::FromKey("FloatingText/Player/Earned")
+            .Replace("#EARN", Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator(reward.Amount()))
+            .ToString();
+    UIManager::OpenGenericFeedbackPopup(text, reward.Currency() ? reward.Currency()->Icon() : nullptr);
+}
+
+template <class Step>
+Step& As(auto& step) {
+    return static_cast<Step&>(step);
+}
+
+void InstallActions() {
+    using A = FTUEAction;
+    auto immediate = [](const std::type_info& kind, std::function<void()> effect) {
+        TutorialKinds::RegisterAction(kind, [effect](A&, Funnel&) { effect(); });
+    };
+    TutorialKinds::RegisterAction(typeid(FTUEHideBottomHUDAction), [](A&, Funnel& funnel) {
+        ForFunnel(funnel, [] { UIManager::HideBottomHomepageButtons(); }, [] { UIManager::ShowBottomHomepageButtons(); });
+    });
+    immediate(typeid(FTUEShowBottomHUDAction), [] { UIManager::ShowBottomHomepageButtons(); });
+    immediate(typeid(FTUEShowHomepageAction), [] { UIManager::DisplayHomepage(); });
+    immediate(typeid(FTUEOpenContractShopAction), [] { UIManager::OpenContractScreen(true); });
+    immediate(typeid(FTUEOpenManagementListAction), [] { UIManager::OpenManagementList(); });
+    immediate(typeid(FTUEOpenMissionScreenAction), [] { UIManager::OpenMissionScreen(true); });
+    immediate(typeid(FTUEOpenPlanningAction), [] { UIManager::OpenPlanningScreen(false); });
+    immediate(typeid(FTUECloseBuilderAction), [] { UIManager::CloseBuilderScreen(); });
+    immediate(typeid(FTUECloseSkipTimeAction), [] { UIManager::CloseSkipTime(); });
+    immediate(typeid(FTUEDontOpenBuilderAction), [] {});
+    immediate(typeid(FTUEForceCollectMission), [] {});
+    for (const std::type_info* kind : {&typeid(FTUEGoToExteriorAction), &typeid(FTUEGoToInteriorAction)})
+        TutorialKinds::RegisterAction(*kind, [](A& action, Funnel&) { SwitchCamera(As<FTUESwitchCameraAction>(action)); });
+    TutorialKinds::RegisterAction(typeid(FTUEMoveToLastBuildableAction),
+                                  [](A&, Funnel&) { WhenCameraIsFree([] { MoveToLastBuildable(LastBuildable::Any); }); });
+    TutorialKinds::RegisterAction(typeid(FTUEMoveToLastActiveBuildableAction),
+                                  [](A&, Funnel&) { WhenCameraIsFree([] { MoveToLastBuildable(LastBuildable::Active); }); });
+    TutorialKinds::RegisterAction(typeid(FTUEMoveToLastInactiveBuildableAction),
+                                  [](A&, Funnel&) { WhenCameraIsFree([] { MoveToLastBuildable(LastBuildable::Inactive); }); });
+    TutorialKinds::RegisterAction(typeid(FTUEShowBuildableFocusCameraHintAction), [](A& action, Funnel& funnel) {
+        const BuildableConfiguration* config = As<FTUEShowBuildableFocusCameraHintAction>(action).BuildableConfig();
+        Buildable* target = nullptr;
+        for (Buildable* b : ActiveBuildables())
+            if (b && config && b->BuildableId() == config->Id()) {
+                target = b;
+                break;
+            }
+        // None: nothing at all, and nothing armed.
+        if (!target) return;
+        ForBlock(
+            funnel,
+            [target] {
+                if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveToBuildable(target);
+                UIElementsDisplayer::ShowBuildableFocusHint(target);
+            },
+            [target] { UIElementsDisplayer::HideBuildableFocusHint(target); });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEShowBuildableHintAction), [](A& action, Funnel& funnel) {
+        const BuildableConfiguration* config = As<FTUEShowBuildableHintAction>(action).BuildableConfig();
+        std::vector<Buildable*> matching;
+        for (Buildable* b : InactiveBuildables())
+            if (b && config && b->BuildableId() == config->Id()) matching.push_back(b);
+        Buildable* target = LatestStarted(matching);
+        ForFunnel(
+            funnel, [target] { if (target) UIElementsDisplayer::ShowBuildableFocusHint(target); },
+            [target] { if (target) UIElementsDisplayer::HideBuildableFocusHint(target); });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUESelectBuildableAction), [](A& action, Funnel& funnel) {
+        const auto& select = As<FTUESelectBuildableAction>(action);
+        const std::string id = select.BuildableConfig() ? select.BuildableConfig()->Id() : std::string();
+        const bool active = select._needsToBeActive, inConstruction = select._needsToBeInConstruction, last = select._isLastConstructed;
+        auto condition = [id, active, inConstruction](Buildable* b) {
+            if (!b || b->BuildableId() != id) return false;
+            if (active && !b->IsActive()) return false;
+            if (inConstruction && b->CurrentBuilderStatus() != BuilderStatus::BeingConstructed) return false;
+            return true;
+        };
+        ForFunnel(
+            funnel,
+            [condition, last] {
+                if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->RestrictBuildableSelection(condition, last);
+            },
+            [] {
+                if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->UnrestrictedBuildableSelection();
+            });
+    });
+    immediate(typeid(FTUEDeselectAllBuildable), [] {
+        if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->UnselectAll();
+    });
+
+    TutorialKinds::RegisterAction(typeid(FTUEPauseAction), [](A&, Funnel& funnel) {
+        ForFunnel(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed()); });
+    });
+    immediate(typeid(FTUEUnpauseAction), [] { GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed()); });
+    TutorialKinds::RegisterAction(typeid(FTUESkipTimeAction), [](A& action, Funnel&) {
+        if (GameEngine* engine = GameEngine::Instance()) engine->SkipTime(static_cast<int64_t>(As<FTUESkipTimeAction>(action)._secondsToSkip));
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEForceSpeedUpAction), [](A& action, Funnel&) { ForceSpeedUp(As<FTUEForceSpeedUpAction>(action)); });
+    immediate(typeid(FTUEFreeInsideWorker), [] { FreeWorker(true); });
+    immediate(typeid(FTUEFreeOutsideWorker), [] { FreeWorker(false); });
+    TutorialKinds::RegisterAction(typeid(FTUEGiveCurrencyReward), [](A& action, Funnel& funnel) {
+        // A replay passes a completed block without paying it again.
+        if (BlockIsCompleted(funnel)) return;
+        GiveReward(As<FTUEGiveCurrencyReward>(action));
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEGrantAirlineRelationship), [](A& action, Funnel&) {
+        const auto& grant = As<FTUEGrantAirlineRelationship>(action);
+        PlayerAirlineRow* record = PlayerAirlinesData::GetAirlinePlayerData(grant._airline);
+        if (!record || !record->IsUnlocked()) return;
+        PlayerAirlinesData::AddRelationship(record, grant._relationship, "FTUE");
+    });
+}
+
+// ---- triggers ----
+
+UnitStream Saturation(EquipmentsSaturatedTrigger& trigger) {
+    return SimulationEngine::EnginePassengerAdded()
+        .Where([&trigger](EnginePassenger* const&) {
+            const int32_t threshold = static_cast<int32_t>(trigger.GetSaturationForEquipment());
+            int32_t count = 0;
+            for (const EnginePassenger* pax : SimulationEngine::Passengers())
+                if (pax && trigger.IsPassengerNeedingEquipment(*pax)) ++count;
+            return count >= threshold;
+        })
+        .AsUnitObservable();
+}
+
+template <class Twin>
+std::vector<float> SpeedsOf(const std::vector<Twin*>& twins) {
+    std::vector<float> speeds;
+    const int64_t now = GameEngine::GetTime();
+    for (const Twin* twin : twins)
+        if (twin) speeds.push_back(twin->PAXSpeed(now));
+    return speeds;
+}
+
+void InstallTriggers() {
+    using T = FTUETrigger;
+    TutorialKinds::RegisterTrigger(typeid(GameScreenOpenedTrigger), [](T& trigger) -> UnitStream {
+        FunnelGameScreenReference* screen = As<GameScreenOpenedTrigger>(trigger).GameScreenReference();
+        return screen ? WhenTrue(screen->Opened) : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterTrigger(typeid(GameScreenClosedTrigger), [](T& trigger) -> UnitStream {
+        FunnelGameScreenReference* screen = As<GameScreenClosedTrigger>(trigger).GameScreenReference();
+        return screen ? WhenFalse(rx::Observable<bool>(screen->Opened).Skip(1)) : rx::Never<Unit>();
+    });
+    for (const bool exterior : {true, false}) {
+        const std::type_info& kind = exterior ? typeid(ExteriorBuilderOpenedTrigger) : typeid(InteriorBuilderOpenedTrigger);
+        TutorialKinds::RegisterTrigger(kind, [exterior](T& trigger) -> UnitStream {
+            FunnelGameScreenReference* screen = As<GameScreenRelatedTrigger>(trigger).GameScreenReference();
+            if (!screen) return rx::Never<Unit>();
+            return rx::CombineLatest(rx::Observable<bool>(screen->Opened), rx::Observable<bool>(UIManager::IsExteriorView()))
+                .Where([exterior](const std::tuple<bool, bool>& pair) { return std::get<0>(pair) && std::get<1>(pair) == exterior; })
+                .AsUnitObservable();
+        });
+    }
+    TutorialKinds::RegisterTrigger(typeid(FunnelCompletedTrigger), [](T& trigger) { return FunnelCompleted(As<FunnelCompletedTrigger>(trigger)._funnelInfo); });
+    TutorialKinds::RegisterTrigger(typeid(MissionCompletedTrigger), [](T& trigger) -> UnitStream {
+        const MissionData* mission = As<MissionCompletedTrigger>(trigger)._mission;
+        if (!mission) return rx::Never<Unit>();
+        const std::string id = mission->Id();
+        return MissionManager::OnMissionCompleted().AsObservable().Where([id](const MissionData* const& done) { return done && done->Id() == id; }).AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(AirlineRelationshipReachedTrigger), [](T& trigger) -> UnitStream {
+        const auto& reached = As<AirlineRelationshipReachedTrigger>(trigger);
+        // The record is looked up when the stream is built and stays that one.
+        std::shared_ptr<PlayerAirlineRow> record = reached._airline ? RecordOf(reached._airline->Id()) : nullptr;
+        if (!record) return rx::Never<Unit>();
+        const int32_t wanted = reached._relationship;
+        return rx::Observable<int32_t>(record->RelationshipProperty())
+            .Where([record, wanted](const int32_t& points) { return points >= wanted; })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(AirlineUnlockableTrigger), [](T&) {
+        return PolledEveryFrame([] {
+            for (const auto& record : PlayerAirlinesData::Airlines())
+                if (record && record->IsUnlockable()) return true;
+            return false;
+        });
+    });
+    TutorialKinds::RegisterTrigger(typeid(SwitchToExteriorTrigger), [](T&) {
+        return rx::Observable<bool>(UIManager::IsExteriorView())
+            .Pairwise()
+            .Where([](const rx::Pair<bool>& p) { return !p.Previous && p.Current; })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(SwitchToInteriorTrigger), [](T&) {
+        return rx::Observable<bool>(UIManager::IsExteriorView())
+            .Pairwise()
+            .Where([](const rx::Pair<bool>& p) { return p.Previous && !p.Current; })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(HygieneModeEnabledTrigger), [](T&) {
+        return rx::Observable<HomepageMode>(UIManager::CurrentHomepageMode())
+            .Skip(1)
+            .Where([](const HomepageMode& mode) { return mode == HomepageMode::Hygiene; })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(SimulationEndedTrigger),
+                                   [](T&) { return WhenFalse(rx::Observable<bool>(LightSimulation::SimulationIsRunning()).Skip(1)); });
+    TutorialKinds::RegisterTrigger(typeid(NotEnoughWorkersTrigger), [](T&) { return WhenFalse(BuilderEngine::SufficientWorkers()); });
+    TutorialKinds::RegisterTrigger(typeid(ContractCompletedWithoutIncidentTrigger),
+                                   [](T&) { return PlayerContractData::OnContractCompletedWithoutIncident().AsObservable(); });
+    TutorialKinds::RegisterTrigger(typeid(ContractCompletedTrigger), [](T& trigger) {
+        const Airline* airline = As<ContractCompletedTrigger>(trigger)._airline;
+        const std::string id = airline ? airline->Id() : std::string();
+        return PlayerContractData::CompletedContracts()
+            .ObserveAdd()
+            .Where([airline, id](const auto& added) {
+                if (!airline) return true;
+                const ContractInfo* info = added.Value ? added.Value->Info() : nullptr;
+                return info && info->GetAirline() && info->GetAirline()->Id() == id;
+            })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(VehicleBoughtTrigger), [](T& trigger) {
+        const VehicleType kind = As<VehicleBoughtTrigger>(trigger)._vehicleType;
+        return VehicleBought([kind](VehicleType bought) { return bought == kind; });
+    });
+    TutorialKinds::RegisterTrigger(
+        typeid(TestTrigger), [](T& trigger) { return As<TestTrigger>(trigger)._clickEvent.AsObservable(); },
+        [](T&) { UIManager::SwitchGameView(); });
+    for (const std::type_info* kind :
+         {&typeid(CheckInDesksSaturatedTrigger), &typeid(SecurityGatesSaturatedTrigger), &typeid(PoliceControlsSaturatedTrigger)})
+        TutorialKinds::RegisterTrigger(*kind, [](T& trigger) { return Saturation(As<EquipmentsSaturatedTrigger>(trigger)); });
+    TutorialKinds::RegisterTrigger(typeid(WearValueReachedTrigger), [](T& trigger) {
+        const WearValueReachedTrigger* wear = &As<WearValueReachedTrigger>(trigger);
+        return PolledEveryFrame([wear] {
+            for (Buildable* b : ActiveBuildables())
+                if (const auto* equipment = dynamic_cast<const IEquipment*>(b); equipment && equipment->CanWearOut() && wear->IsReached(equipment->WearPercentage()))
+                    return true;
+            return false;
+        });
+    });
+
+    using Equipment = SaturationSource::Equipment;
+    SaturationSource::PaxSpeeds() = [](Equipment kind) {
+        switch (kind) {
+            case Equipment::CheckInDesk: return SpeedsOf(SimulationEngine::CheckInDeskList());
+            case Equipment::SecurityGate: return SpeedsOf(SimulationEngine::SecurityGateList());
+            case Equipment::PoliceControl: return SpeedsOf(SimulationEngine::PoliceControlList());
+        }
+        return std::vector<float>();
+    };
+    SaturationSource::NeedsEquipment() = [](const EnginePassenger& pax, Equipment kind) {
+        switch (kind) {
+            case Equipment::CheckInDesk: return !pax.PassedCheckInDesk();
+            case Equipment::SecurityGate: return !pax.PassedSecurityGate();
+            case Equipment::PoliceControl: return !pax.PassedPoliceControl();
+        }
+        return false;
+    };
+}
+
+// ---- completion and autocompletion events ----
+
+void InstallEvents() {
+    using C = FTUECompletionEvent;
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEGameScreenIsOpenEvent), [](C& event) -> UnitStream {
+        FunnelGameScreenReference* screen = As<GameScreenRelatedCompletionEvent>(event).GameScreenReference();
+        return screen ? WhenTrue(screen->Opened) : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEGameScreenIsClosedEvent), [](C& event) -> UnitStream {
+        FunnelGameScreenReference* screen = As<GameScreenRelatedCompletionEvent>(event).GameScreenReference();
+        return screen ? WhenFalse(screen->Opened) : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEIsInExteriorEvent), [](C&) { return WhenTrue(UIManager::IsExteriorView()); });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEIsInInteriorEvent), [](C&) { return WhenFalse(UIManager::IsExteriorView()); });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEIsOnHomePageEvent), [](C&) -> UnitStream {
+        if (IUIWindowContainer* container = UIManager::UIWindowContainer()) return WhenFalse(container->IsScreenOpened());
+        return PolledEveryFrame([] { return !UIManager::IsScreenOpened(); });
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEOnBuildableSelectedEvent), [](C&) -> UnitStream {
+        BuildablePlacer* placer = BuildablePlacer::Instance();
+        if (!placer) return rx::Never<Unit>();
+        return rx::Observable<Buildable*>(placer->CurrentBuildableSelected())
+            .Where([](Buildable* const& selected) { return selected != nullptr; })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEOnGameLoadedEvent), [](C&) { return WhenTrue(GameInitializationStatus::GameReady()); });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUESimulationEndEvent), [](C&) { return TwoPhase(LightSimulation::SimulationIsRunning()); });
+    TutorialKinds::RegisterCompletionEvent(typeid(HygieneModeEnabledCompletionEvent), [](C&) {
+        return rx::Observable<HomepageMode>(UIManager::CurrentHomepageMode())
+            .Where([](const HomepageMode& mode) { return mode == HomepageMode::Hygiene; })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(InactiveBuildableAddedEvent), [](C&) -> UnitStream {
+        GameEngineBuildableManager* manager = Buildables();
+        return manager ? manager->InactiveBuildables().ObserveAdd().AsUnitObservable() : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEOnAirlineUnlockedEvent), [](C& event) -> UnitStream {
+        const Airline* airline = As<FTUEOnAirlineUnlockedEvent>(event)._airline;
+        std::shared_ptr<PlayerAirlineRow> record = airline ? RecordOf(airline->Id()) : nullptr;
+        if (!record) return rx::Never<Unit>();
+        return rx::Observable<bool>(record->isUnlocked).Where([record](const bool& unlocked) { return unlocked; }).AsUnitObservable();
+    });
+
+    using AC = FTUEAutocompletionEvent;
+    TutorialKinds::RegisterAutocompletionEvent(typeid(FunnelCompletedAutocompletionEvent),
+                                               [](AC& event) { return FunnelCompleted(As<FunnelCompletedAutocompletionEvent>(event)._funnelInfo); });
+    TutorialKinds::RegisterAutocompletionEvent(typeid(PlayerLevelTooHighAutocompletionEvent), [](AC& event) {
+        const int32_t maximum = As<PlayerLevelTooHighAutocompletionEvent>(event)._maximumLevel;
+        return rx::Observable<int>(PlayerLevelManager::CurrentLevel()).Where([maximum](const int& level) { return level >= maximum; }).AsUnitObservable();
+    });
+    TutorialKinds::RegisterAutocompletionEvent(typeid(AirlineUnlockedAutocompletionEvent), [](AC& event) -> UnitStream {
+        const std::string& id = As<AirlineUnlockedAutocompletionEvent>(event)._airlineId;
+        std::shared_ptr<PlayerAirlineRow> record;
+        for (const auto& candidate : PlayerAirlinesData::Airlines())
+            if (candidate && candidate->Airline() && candidate->Airline()->Id() == id) {
+                record = candidate;
+                break;
+            }
+        if (!record) return rx::Never<Unit>();
+        return rx::Observable<bool>(record->isUnlocked).Where([record](const bool& unlocked) { return unlocked; }).AsUnitObservable();
+    });
+    TutorialKinds::RegisterAutocompletionEvent(typeid(VehicleBoughtAutocompletionEvent), [](AC& event) {
+        const std::vector<VehicleType> kinds = As<VehicleBoughtAutocompletionEvent>(event)._vehicleTypes;
+        return VehicleBought([kinds](VehicleType bought) { return std::find(kinds.begin(), kinds.end(), bought) != kinds.end(); });
+    });
+    TutorialKinds::RegisterAutocompletionEvent(typeid(BuildableIsBuiltAutocompletionEvent), [](AC& event) -> UnitStream {
+        const auto* built = &As<BuildableIsBuiltAutocompletionEvent>(event);
+        GameEngineBuildableManager* manager = Buildables();
+        if (!manager) return rx::Never<Unit>();
+        // Judged for each placed buildable, active or not, those there and each one added.
+        return UnitStream::Create([built, manager](const rx::ObserverPtr<Unit>& down) {
+            auto judge = [built, down] {
+                if (BuildableCountsHold(built->_buildables, PlacedIds(true))) down->OnNext(Unit{});
+            };
+            const int existing = manager->Buildables().Count() + manager->InactiveBuildables().Count();
+            for (int i = 0; i < existing; ++i) judge();
+            return rx::Merge(manager->Buildables().ObserveAdd().AsUnitObservable(), manager->InactiveBuildables().ObserveAdd().AsUnitObservable())
+                .Subscribe([judge](const Unit&) { judge(); });
+        });
+    });
+}
+
+// ---- unlock conditions ----
+
+void InstallConditions() {
+    using U = FTUEUnlockCondition;
+    TutorialKinds::RegisterUnlockCondition(typeid(MinLevelUnlockCondition), [](U& condition) {
+        const int32_t level = As<MinLevelUnlockCondition>(condition)._unlockLevel;
+        return rx::Observable<int>(PlayerLevelManager::CurrentLevel()).Select([level](const int& current) { return current >= level; });
+    });
+    TutorialKinds::RegisterUnlockCondition(typeid(MissionCompletedUnlockCondition), [](U& condition) -> rx::Observable<bool> {
+        const MissionData* mission = As<MissionCompletedUnlockCondition>(condition)._mission;
+        const std::string id = mission ? mission->Id() : std::string();
+        return MissionManager::OnMissionCompleted().AsObservable().Select([id](const MissionData* const& done) { return done && done->Id() == id; });
+    });
+    TutorialKinds::RegisterUnlockCondition(typeid(GameScreenIsOpenUnlockCondition), [](U& condition) {
+        std::vector<rx::Observable<bool>> flags;
+        for (FunnelGameScreenReference* screen : As<GameScreenIsOpenUnlockCondition>(condition)._gameScreenReferences)
+            if (screen) flags.emplace_back(screen->Opened);
+        // Each current value in list order, then every change: the screen reported last decides.
+        return rx::Merge(std::move(flags));
+    });
+    TutorialKinds::RegisterUnlockCondition(typeid(RefreshContractAvailableUnlockCondition),
+                                           [](U&) { return rx::Observable<bool>(ContractGeneration::CanGenerate()); });
+    TutorialKinds::RegisterUnlockCondition(typeid(IsInsideTerminal), [](U&) {
+        return rx::Observable<bool>(UIManager::IsExteriorView()).Select([](const bool& exterior) { return !exterior; });
+    });
+    TutorialKinds::RegisterUnlockCondition(typeid(ScreenStackIsHomepageOnly), [](U&) {
+        auto homepageOnly = [] {
+            const Orvelle::ScreenStack& stack = UIManager::ScreenStack();
+            return stack.Count() == 1 && stack.Elements()[0].Screen == &UIManager::HomePageElement();
+        };
+        return rx::Observable<bool>::Create([homepageOnly](const rx::ObserverPtr<bool>& down) {
+            down->OnNext(homepageOnly());
+            return UIManager::ScreenStack().ObserveCountChanged().Subscribe([homepageOnly, down](const int&) { down->OnNext(homepageOnly()); });
+        });
+    });
+    TutorialKinds::RegisterUnlockCondition(typeid(BuildableIsBuiltUnlockCondition), [](U& condition) -> rx::Observable<bool> {
+        const auto* built = &As<BuildableIsBuiltUnlockCondition>(condition);
+        GameEngineBuildableManager* manager = Buildables();
+        if (!manager) return rx::Never<bool>();
+        // Only the active buildables count: one value per buildable there, added or removed.
+        return rx::Observable<bool>::Create([built, manager](const rx::ObserverPtr<bool>& down) {
+            auto judge = [built, down] { down->OnNext(BuildableCountsHold(built->_buildables, PlacedIds(false))); };
+            for (int i = 0; i < manager->Buildables().Count(); ++i) judge();
+            return rx::Merge(manager->Buildables().ObserveAdd().AsUnitObservable(), manager->Buildables().ObserveRemove().AsUnitObservable())
+                .Subscribe([judge](const Unit&) { judge(); });
+        });
+    });
+}
+
+}  // namespace
+
+void TutorialKindsPlay::Install() {
+    static const bool installed = [] {
+        TutorialViewSource::IsExteriorView() = [] { return UIManager::IsExteriorView().Value(); };
+        // The dialog's end and the hooked button's presses are played by their own classes.
+        TutorialKinds::RegisterSelfPlaying(typeid(OnDialogEndEvent));
+        TutorialKinds::RegisterSelfPlaying(typeid(FTUEOnButtonClickedEvent));
+        TutorialKinds::RegisterSelfPlaying(typeid(ButtonClickedTrigger));
+        InstallActions();
+        InstallTriggers();
+        InstallEvents();
+        InstallConditions();
+        return true;
+    }();
+    (void)installed;
+}
+
+std::string TutorialKindsPlay::FirstUnplayedStep(const ContentPack& pack) {
+    for (ServerUpdatableConfig* asset : pack.All<ServerUpdatableConfig>())
+        if (asset && !TutorialKinds::IsPlayed(*asset))
+            return ContentPackError(asset->Path(), "$type",
+                                    "the tutorial step '" + asset->Id() + "' is of the kind " + Tinkerholt::TypeNames::ShortName(typeid(*asset)) +
+                                        ", which this program does not play")
+                .what();
+    return {};
+}
+
+}  // namespace airport
