@@ -94,6 +94,24 @@ void SetShown(engine::ui::Text* text, bool shown) {
     if (text && text->gameObject()->ActiveSelf() != shown) text->gameObject()->SetActive(shown);
 }
 
+// A section's tab is lit exactly while its section is in the screen stack.
+class ShopTabSelection : public engine::MonoBehaviour {
+public:
+    ShopTabSelection(Orvelle::ScreenElement* section, engine::ui::Image* image) : section_(section), image_(image) {}
+
+protected:
+    void Awake() override {
+        following_ = section_->IsInStack().Subscribe([this](const bool& inStack) { image_->color = inStack ? kSelectedTab : stand_in::kButton; });
+    }
+    void OnDestroy() override { following_.Dispose(); }
+
+private:
+    static constexpr engine::Color kSelectedTab{0.32f, 0.5f, 0.78f, 1};
+    Orvelle::ScreenElement* section_;
+    engine::ui::Image* image_;
+    rx::Disposable following_;
+};
+
 // The window's canvas follows its element.
 class ShopWindowCanvas : public engine::MonoBehaviour {
 public:
@@ -454,6 +472,7 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
         engine::ui::Button* tab = stand_in::MakeButton(std::string("ShopTab_") + ToString(kSections[i]), window->transform(),
                                                        20 + static_cast<float>(i) * 190, 52, 180, 40, T(kTabKeys[i]));
         Orvelle::ScreenElement* section = sections[i];
+        if (auto* image = tab->gameObject()->GetComponent<engine::ui::Image>()) tab->gameObject()->AddComponent<ShopTabSelection>(section, image);
         tab->onClick.AddListener([section] {
             if (!section->IsInStack().Value()) section->ReplaceInFlow(ScreenLayer::Subwindow, nullptr, false);
         });
