@@ -48,6 +48,7 @@
 #include "game/data/config/tutorial/GameInteraction.h"
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/data/config/tutorial/TutorialStepKinds.h"
+#include "game/data/config/tutorial/TutorialDialogKinds.h"
 #include "game/data/config/GamePaxServices.h"
 #include "game/data/config/GameServices.h"
 #include "game/data/config/GeneralAviationAircraftModel.h"
@@ -350,6 +351,11 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<SaveLoadedTrigger>("SaveLoadedTrigger");
         Add<FTUEOnTimerOverEvent>("FTUEOnTimerOverEvent");
         Add<CheckpointAction>("CheckpointAction");
+        Add<FTUEShowDialogAction>("FTUEShowDialogAction");
+        Add<FTUEHideDialogAction>("FTUEHideDialogAction");
+        Add<OnDialogEndEvent>("OnDialogEndEvent");
+        Add<FTUEOnButtonClickedEvent>("FTUEOnButtonClickedEvent");
+        Add<ButtonClickedTrigger>("ButtonClickedTrigger");
         Add<ReconnectionPopupAnimationInfo>("ReconnectionPopupAnimationInfo");
         return true;
     }();

@@ -293,6 +293,8 @@ const bool kShopWorkers = [] {
     ShopHooks::Hooks().addOutsideWorkers = &BuilderEngine::AddOutsideWorkers;
     ShopHooks::Hooks().addInsideWorkers = &BuilderEngine::AddInsideWorkers;
     ShopHooks::Hooks().addTemporaryWorkers = &BuilderEngine::AddTemporaryWorkers;
+    ShopHooks::Hooks().totalOutsideWorkers = &BuilderEngine::TotalOutsideWorkers;
+    ShopHooks::Hooks().totalInsideWorkers = &BuilderEngine::TotalInsideWorkers;
     return true;
 }();
 }  // namespace

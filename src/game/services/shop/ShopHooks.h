@@ -54,6 +54,11 @@ struct ShopHooks {
     std::function<void(int32_t amount)> addOutsideWorkers;
     std::function<void(int32_t amount)> addInsideWorkers;
     std::function<void(WorkerType type, int32_t amount, int64_t durationInSeconds)> addTemporaryWorkers;
+    // The builder's worker counts (scene/builder/BuilderEngine.cpp), read after a worker pack's grant.
+    std::function<int32_t()> totalOutsideWorkers;
+    std::function<int32_t()> totalInsideWorkers;
+    // Closes the shop's pack details popup (filled by the popup's screen; unset while it has none).
+    std::function<void()> closePackDetailsPopup;
 
     static ShopHooks& Hooks() {
         static ShopHooks hooks;

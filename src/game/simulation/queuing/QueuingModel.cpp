@@ -52,24 +52,36 @@ const char* WaitingAreaTypeName(WaitingAreaType type) {
 // ---- ProcessDesk
 
 void ProcessDesk::Open() {
+    if (!_isOpened || !_openForFlights.empty()) ++_stateChanges;
     _isOpened = true;
     _openForFlights.clear();
 }
 
 void ProcessDesk::Close() {
+    if (_isOpened || !_openForFlights.empty()) ++_stateChanges;
     _isOpened = false;
     _openForFlights.clear();
 }
 
 void ProcessDesk::Open(const std::string& flightId) {
-    if (std::find(_openForFlights.begin(), _openForFlights.end(), flightId) == _openForFlights.end()) _openForFlights.push_back(flightId);
+    if (std::find(_openForFlights.begin(), _openForFlights.end(), flightId) == _openForFlights.end()) {
+        _openForFlights.push_back(flightId);
+        ++_stateChanges;
+    }
+    if (!_isOpened) ++_stateChanges;
     _isOpened = true;
 }
 
 void ProcessDesk::Close(const std::string& flightId) {
     const auto it = std::find(_openForFlights.begin(), _openForFlights.end(), flightId);
-    if (it != _openForFlights.end()) _openForFlights.erase(it);
-    if (_openForFlights.empty()) _isOpened = false;
+    if (it != _openForFlights.end()) {
+        _openForFlights.erase(it);
+        ++_stateChanges;
+    }
+    if (_openForFlights.empty() && _isOpened) {
+        _isOpened = false;
+        ++_stateChanges;
+    }
 }
 
 bool ProcessDesk::IsOpened(const std::string& flightId) const {
@@ -154,6 +166,12 @@ void QueuingSystem::Close(const std::string& flightId) {
 bool QueuingSystem::IsOpened() const {
     return std::any_of(_lines.begin(), _lines.end(), [](const QueuingLine& line) { return line.IsOpened(); });
 }
+uint64_t QueuingSystem::StateChanges() const {
+    uint64_t sum = 0;
+    for (const QueuingLine& line : _lines) sum += line.Desk().StateChanges();
+    return sum;
+}
+
 bool QueuingSystem::IsOpened(const std::string& flightId) const {
     return std::any_of(_lines.begin(), _lines.end(), [&](const QueuingLine& line) { return line.IsOpened(flightId); });
 }
@@ -271,12 +289,34 @@ QueuingSystem* WaitingArea::FindLessBusyAndAvailableSystem() {
 
 PassengerFlow WaitingArea::ProcessFlow(const PassengerFlow& flowIn, int64_t currentTime) {
     if (_queuingSystems.Empty()) return flowIn;
+    const size_t waitingBefore = _waitingPassengers.size();
     for (const PassengerElement& element : flowIn) {
         _passengersEntered += 1;
         element->Value.EnterWaitingArea(Type(), element->Time);
         _waitingPassengers.push_back(element);
     }
     PassengerFlow result;
+    uint64_t stateChanges = 0;
+    for (const auto& entry : _queuingSystems) stateChanges += entry.second.StateChanges();
+    // The passengers the last pass kept stay where they are while no system opened or closed and no
+    // boarding limit passed: only the newcomers need placing then.
+    const bool keptStay = _placementDone && stateChanges == _placementStateChanges && currentTime <= _placementEarliestLimit;
+    if (!keptStay) {
+        Place(result, currentTime, 0, std::numeric_limits<int64_t>::max());
+    } else if (_waitingPassengers.size() > waitingBefore) {
+        Place(result, currentTime, waitingBefore, _placementEarliestLimit);
+    }
+    _placementDone = true;
+    _placementStateChanges = stateChanges;
+    for (auto& entry : _queuingSystems) {
+        PassengerFlow out = entry.second.Refresh(currentTime);
+        for (const auto& element : out) element->Value.LeaveWaitingArea(currentTime);
+        result.AddFlow(out);
+    }
+    return result;
+}
+
+void WaitingArea::Place(PassengerFlow& result, int64_t currentTime, size_t from, int64_t earliestLimit) {
     // Placement, earlier arrivals first; the passengers that leave the list are compacted out.
     // Placing a passenger opens or closes nothing, so whether a named system takes a flight is
     // looked up once a pass (the gates' waiting lists hold a flight's passengers for an hour).
@@ -294,8 +334,8 @@ PassengerFlow WaitingArea::ProcessFlow(const PassengerFlow& flowIn, int64_t curr
         named.push_back({id, flightId, open});
         return open;
     };
-    size_t kept = 0;
-    for (size_t i = 0; i < _waitingPassengers.size(); ++i) {
+    size_t kept = from;
+    for (size_t i = from; i < _waitingPassengers.size(); ++i) {
         PassengerElement& element = _waitingPassengers[i];
         Passenger& passenger = element->Value;
         bool leaves = false;
@@ -318,17 +358,13 @@ PassengerFlow WaitingArea::ProcessFlow(const PassengerFlow& flowIn, int64_t curr
             }
         }
         if (!leaves) {
+            earliestLimit = std::min(earliestLimit, passenger.FlightEmbarkLimitTime);
             if (kept != i) _waitingPassengers[kept] = std::move(_waitingPassengers[i]);
             ++kept;
         }
     }
     _waitingPassengers.erase(_waitingPassengers.begin() + static_cast<std::ptrdiff_t>(kept), _waitingPassengers.end());
-    for (auto& entry : _queuingSystems) {
-        PassengerFlow out = entry.second.Refresh(currentTime);
-        for (const auto& element : out) element->Value.LeaveWaitingArea(currentTime);
-        result.AddFlow(out);
-    }
-    return result;
+    _placementEarliestLimit = earliestLimit;
 }
 
 void WaitingArea::ResetCounters() {

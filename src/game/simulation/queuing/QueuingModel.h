@@ -77,6 +77,8 @@ public:
     const Passenger* GetPassenger() const { return _passenger ? &_passenger->Value : nullptr; }
     int64_t StartTime() const { return _startTime; }
     const std::vector<std::string>& OpenForFlights() const { return _openForFlights; }
+    // Counts the changes of whom the desk serves, so a waiting area can tell that nothing opened or closed.
+    uint64_t StateChanges() const { return _stateChanges; }
 
     // Throws QueuingError (kNotAvailableError) when busy or closed; the passenger is then kept by the caller.
     void StartProcess(PassengerElement passenger, int64_t currentTime);
@@ -91,6 +93,7 @@ private:
     Parameters _parameters;
     std::vector<std::string> _openForFlights;
     bool _isOpened = false;
+    uint64_t _stateChanges = 0;
 };
 
 class QueuingLine {
@@ -150,6 +153,8 @@ public:
     void Close(const std::string& flightId);
     bool IsOpened() const;
     bool IsOpened(const std::string& flightId) const;
+    // The desks' opening and closing changes, summed.
+    uint64_t StateChanges() const;
 
     // Into the line of strictly smallest load (the first on ties). The system must have a desk.
     void AddPassenger(PassengerElement passenger, int64_t currentTime);
@@ -232,6 +237,10 @@ public:
     double GetAverageProcessTime() const;
 
 private:
+    // Moves the waiting passengers from index from on into the systems that take them; those whose
+    // boarding limit has passed leave into result. earliestLimit: the kept ones' before from.
+    void Place(PassengerFlow& result, int64_t currentTime, size_t from, int64_t earliestLimit);
+
     template <class F>
     double Weighted(F value) const;
 
@@ -240,6 +249,11 @@ private:
     int _nSystems = 0;
     std::vector<PassengerElement> _waitingPassengers;
     int32_t _passengersEntered = 0;
+    // What the last placement pass saw: the passengers it kept wait for a system to open or for
+    // their boarding limit, so while neither happens and nobody arrives the pass can be skipped.
+    bool _placementDone = false;
+    uint64_t _placementStateChanges = 0;
+    int64_t _placementEarliestLimit = 0;
 };
 
 class AirportArea {

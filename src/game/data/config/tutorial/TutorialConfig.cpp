@@ -97,6 +97,19 @@ void ActionBehaviourInfo::Read(ConfigReader& reader) {
     _animate = reader.Bool("animate", true);
     _direction = reader.Has("direction") ? reader.Enum<Direction>("direction") : Direction::Top;
     _focus = reader.Bool("focus", true);
+    _metadata = FTUEBehaviourUtils::GetInfo(_type);
+}
+
+BehaviourMetaData FTUEBehaviourUtils::GetInfo(ShowHintBehaviourType type) {
+    static constexpr BehaviourMetaData kShowHintBehaviours[] = {
+        {ShowHintBehaviourType::None, nullptr, false, false, false},
+        {ShowHintBehaviourType::Highlight, "FTUEShowHintHighlightBehaviour", false, true, true},
+        {ShowHintBehaviourType::Arrow, "FTUEShowHintArrowBehaviour", true, true, false},
+        {ShowHintBehaviourType::RadarWaves, "FTUEShowHintRadarWaveBehaviour", false, false, false},
+    };
+    for (const BehaviourMetaData& row : kShowHintBehaviours)
+        if (row.behaviour == type) return row;
+    return {};
 }
 
 void FunnelUIComponentReference::Read(ConfigReader& reader) {

@@ -97,6 +97,13 @@ public:
     const std::string& NameTerm() const { return _nameTerm; }
     const std::string& JobTitleTerm() const { return _jobTitleTerm; }
     const std::string& JobIcon() const { return _jobIcon; }
+    // For tests and tools building characters in code.
+    void Set(std::string avatar, std::string nameTerm, std::string jobTitleTerm, std::string jobIcon) {
+        _avatar = std::move(avatar);
+        _nameTerm = std::move(nameTerm);
+        _jobTitleTerm = std::move(jobTitleTerm);
+        _jobIcon = std::move(jobIcon);
+    }
 
 private:
     std::string _avatar;
@@ -171,6 +178,22 @@ public:
 enum class ShowHintBehaviourType : int32_t { None = 0, Highlight = 1, Arrow = 2, RadarWaves = 3 };
 enum class Direction : int32_t { Top = 0, Bottom = 1, Left = 2, Right = 3, TopLeft = 4, TopRight = 5, BottomLeft = 6, BottomRight = 7 };
 
+// Which options of a hint description apply to its type; `component` names the hint-behaviour
+// component kind the overlay adds (the screens map the name to the kind).
+struct BehaviourMetaData {
+    ShowHintBehaviourType behaviour = ShowHintBehaviourType::None;
+    const char* component = nullptr;
+    bool hasDirection = false;
+    bool canAnimate = false;
+    bool canFocus = false;
+};
+
+class FTUEBehaviourUtils {
+public:
+    // The first row of the table for that type; an empty record when none.
+    static BehaviourMetaData GetInfo(ShowHintBehaviourType type);
+};
+
 struct ActionBehaviourInfo {
     ShowHintBehaviourType _type = ShowHintBehaviourType::None;
     float _delayDuration = 0.0f;
@@ -182,6 +205,11 @@ struct ActionBehaviourInfo {
     bool Animate() const { return _animate; }
     ::airport::Direction GetDirection() const { return _direction; }
     bool Focus() const { return _focus; }
+    // Filled from the type once the record is read (FTUEBehaviourUtils::GetInfo).
+    BehaviourMetaData _metadata;
+    bool HasDirection() const { return _metadata.hasDirection; }
+    bool CanAnimate() const { return _metadata.canAnimate; }
+    bool CanFocus() const { return _metadata.canFocus; }
     void Read(ConfigReader& reader);
 };
 

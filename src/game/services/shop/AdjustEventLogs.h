@@ -1,0 +1,32 @@
+#pragma once
+// The attribution events' single sending point (TrackEvent: one "[Adjust event] " line, then the
+// attribution client) and their tokens and parameter names. The listeners that turn the game's
+// state into events (level ups, hard currency spent, the tutorial's end, airline unlocks, real-money
+// purchases) start with the game's readiness; the in-game shop purchases send their own.
+#include <string>
+
+#include "platform/attribution/Attribution.h"
+
+namespace airport {
+
+class AdjustEventLogs {
+public:
+    static constexpr const char* TutorialCompletedToken = "k7wpm2";
+    static constexpr const char* LevelUpToken = "t4xzre";
+    static constexpr const char* HCSpentToken = "m9pqwa";
+    static constexpr const char* AirlineUnlockedToken = "r2sodk";
+    static constexpr const char* IAPToken = "w8lnfz";
+    static constexpr const char* ShopAdWatchedToken = "wtn7ep";
+    static constexpr const char* ShopPurchaseToken = "k8rzoy";
+    static constexpr const char* PlayerIdParam = "player_id";
+    static constexpr const char* LevelParam = "level";
+    static constexpr const char* AmountParam = "amount";
+    static constexpr const char* AirlineIdParam = "airline_id";
+    static constexpr const char* PackIdParam = "pack_id";
+    static constexpr const char* CurrencyParam = "currency";
+
+    static void TrackEvent(const std::string& token, const platform::AttributionEvent& event);
+    static void Log(const std::string& text);
+};
+
+}  // namespace airport
