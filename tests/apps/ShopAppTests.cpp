@@ -1,6 +1,8 @@
 // The shop as a player reaches it, through --input-script: the dollar bar's shortcut opens the
-// shop on the dollar section (the shop marked used, its dollar pack seen); the start has no warning
-// about the title's currencies. In the window (SDL's dummy driver) --open-screen shop shows the cells.
+// shop on the dollar section, the first cell's buy button buys the dollar pack for hard currency
+// (its price and its dollars booked as SoftCurrencyShopPurchase, the purchase in "store_history",
+// "sc_offer_clicked" logged, the shop marked used); the start has no warning about the title's
+// currencies. In the window (SDL's dummy driver) --open-screen shop shows the cells.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -34,13 +36,14 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
-TEST(ShopApp, TheDollarShortcutOpensTheShopOnItsSection) {
+TEST(ShopApp, TheDollarShortcutThenTheFirstBuyButtonBuyADollarPackForHardCurrency) {
     TempFolder folder;
     const std::string data = folder / "data";
     const std::string events = folder / "events.txt";
     const std::string script = Write(folder, "script.txt",
-                                     "# the dollar bar's shortcut\n"
-                                     "100 click ui:GoToShopButtonSC\n");
+                                     "# the dollar bar's shortcut, then the first cell's buy button\n"
+                                     "100 click ui:GoToShopButtonSC\n"
+                                     "140 click ui:UIBuyButton\n");
     const AirportRun run =
         RunAirport({"--fast-for", "3600", "--seed", "1", "--data-dir", data, "--event-log", events, "--input-script", script}, 240.0);
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
@@ -48,6 +51,14 @@ TEST(ShopApp, TheDollarShortcutOpensTheShopOnItsSection) {
     EXPECT_EQ(log.find("Currency not found"), std::string::npos) << "the title's bundles all use the pack's currencies";
     EXPECT_NE(log.find("iap_shop_opened  - (currency_button, sc)"), std::string::npos) << run.err.substr(0, 6000);
     const std::string save = data + "/UserSave.db";
+    EXPECT_NE(log.find("sc_offer_clicked  - (pack_id, sc_small)"), std::string::npos) << run.err.substr(0, 6000);
+    EXPECT_EQ(ReadSql(save, "SELECT GROUP_CONCAT(currency_id || ' ' || value, ', ') FROM (SELECT currency_id, value FROM financial_operation "
+                            "WHERE operation_id = 'SoftCurrencyShopPurchase' ORDER BY rowid);"),
+              "hard_currency -20, dollar 50000");
+    const std::string booked = Read(events);
+    EXPECT_LT(booked.find("paid 20 hard_currency SoftCurrencyShopPurchase"), booked.find("earned 50000 dollar SoftCurrencyShopPurchase"))
+        << "the price is taken before the dollars are granted";
+    EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'sc_small' AND event_type = 0;"), "1");
     EXPECT_EQ(ReadSql(save, "SELECT has_been_used FROM used_feature WHERE feature_id = 'shop_window';"), "True");
     EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'sc_small' AND event_type = 1;"), "1");
 }

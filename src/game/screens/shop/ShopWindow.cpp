@@ -23,7 +23,9 @@
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/NotificationBadges.h"
+#include "game/screens/kit/InGameCurrencyBuyBehaviour.h"
 #include "game/screens/kit/PressWidgets.h"
+#include "game/screens/kit/UIBuyButton.h"
 #include "game/screens/shop/ShopCellTexts.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/PlayerLevelManager.h"
@@ -206,6 +208,20 @@ private:
     float sinceRefresh_ = 0;
 };
 
+// The cells' buy button for a price they do not sell yet (real money, ads): a tap buys nothing
+// and says so. The store purchase comes with the real-money buttons; the ad price with the ad button.
+class NotSoldHereBehaviour final : public IUIShopBehaviourButton {
+public:
+    explicit NotSoldHereBehaviour(std::string id) : id_(std::move(id)) {}
+    bool OnClick() override {
+        engine::Debug::LogWarning("[Shop] Bundle " + id_ + " is not sold from its cell yet: nothing bought");
+        return false;
+    }
+
+private:
+    std::string id_;
+};
+
 UIShopCell* MakeCell(engine::Transform* parent, int index) {
     GameObject* cell = stand_in::Box("ShopCell" + std::to_string(index), parent, 20 + static_cast<float>(index % 3) * (kCellWidth + 16),
                                      static_cast<float>(index / 3) * (kCellHeight + 14), kCellWidth, kCellHeight);
@@ -218,6 +234,7 @@ UIShopCell* MakeCell(engine::Transform* parent, int index) {
     engine::ui::Button* buy = stand_in::MakeButton("UIBuyButton", cell->transform(), kCellWidth - 172, kCellHeight - 56, 160, 44, "", kBuyColour);
     parts.price = stand_in::Label("Price", buy->transform(), 10, 8, 140, 28, {}, 18);
     buy->gameObject()->AddComponent<BooleanButton>();
+    buy->gameObject()->AddComponent<UIBuyButton>();
     parts.buyButton = buy->gameObject();
     cell->SetActive(false);
     return cell->AddComponent<UIShopCell>(parts);
@@ -254,10 +271,27 @@ void UIShopCell::Bind(std::shared_ptr<PurchasableBundle> bundle) {
     SetText(parts_.value, value);
     SetText(parts_.details, details);
     SetText(parts_.price, ShopCellTexts::PriceText(b));
+    behaviourSet_ = false;
     lastPurchase_ = b.LastPurchaseTimestamp.AsObservable().Subscribe([this](const int64_t&) { Refresh(); });
 }
 
+void UIShopCell::SetBehaviour() {
+    // Given once the cell is awake (its button then holds its BooleanButton).
+    UIBuyButton* buy = parts_.buyButton ? parts_.buyButton->GetComponent<UIBuyButton>() : nullptr;
+    if (!buy || !bundle_ || behaviourSet_) return;
+    behaviourSet_ = true;
+    if (bundle_->PriceType == PurchasableBundle::PriceTypeEnum::IngameCurrency)
+        buy->Set(std::make_shared<InGameCurrencyBuyBehaviour>(bundle_));
+    else
+        buy->Set(std::make_shared<NotSoldHereBehaviour>(bundle_->Id));
+    Refresh();
+}
+
 void UIShopCell::SetBuyEnabled(bool enable) {
+    if (UIBuyButton* buy = parts_.buyButton ? parts_.buyButton->GetComponent<UIBuyButton>() : nullptr) {
+        buy->SetEnable(enable);
+        return;
+    }
     auto* button = parts_.buyButton ? parts_.buyButton->GetComponent<engine::ui::Button>() : nullptr;
     if (button) button->interactable = enable;
 }
@@ -274,6 +308,7 @@ void UIShopCell::Refresh() {
 
 void UIShopCell::Update() {
     if (!bundle_) return;
+    SetBehaviour();
     if (!firstViewRecorded_ && QuenbyIAP::IAPManager::IsInitialized().Value() && !LightSimulation::SimulationIsRunning().Value()) {
         firstViewRecorded_ = true;
         StoreEventHistoryData::RecordStoreFirstViewItem(bundle_->Id);

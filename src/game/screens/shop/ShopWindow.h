@@ -37,8 +37,9 @@ class ReactiveBundleListVariable;
 class ShopScreen;
 
 // One bundle's cell: name, value, price, rewards, the temporary workers' duration, the condition
-// message refreshed every second and at each purchase, and the buy button ("UIBuyButton"), enabled
-// while the bundle can be bought. A cell records the first view of its bundle once it shows it.
+// message refreshed every second and at each purchase, and the buy button ("UIBuyButton": the
+// in-game-currency purchase for bundles priced in dollars or gems), enabled while the bundle can be
+// bought. A cell records the first view of its bundle once it shows it.
 class UIShopCell : public engine::MonoBehaviour {
 public:
     struct Parts {
@@ -62,12 +63,14 @@ protected:
 
 private:
     void Unbind();
+    void SetBehaviour();
     void SetBuyEnabled(bool enable);
     Parts parts_;
     std::shared_ptr<PurchasableBundle> bundle_;
     rx::Disposable lastPurchase_;
     float sinceRefresh_ = 0;
     bool firstViewRecorded_ = false;
+    bool behaviourSet_ = false;
 };
 
 // The cells of one section: one bundle per cell, in the section list's order, shown while the
