@@ -138,6 +138,7 @@
 #include "game/services/shop/AdsManager.h"
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "game/screens/contracts/UIContractShop.h"
+#include "game/screens/shop/ShopWindow.h"
 #include "game/screens/aircraft/AircraftPopup.h"
 #include "game/screens/airlines/UIAirlineList.h"
 #include "game/screens/airlines/UIAirlineProfile.h"
@@ -1231,6 +1232,8 @@ int main(int argc, char** argv) {
     // The ad settings: the fuel delivery's and the construction speed-up's ads and periods.
     VeilmarkAdManager::Init(ContentPack::Current()->Get<AdConfig>());
     UIContractShop::CreateInScene(nullptr);
+    // The shop: its window and sections, the highlighted offer, the badges and the HUD's shop button.
+    ShopWindow::CreateInScene(nullptr);
     // The contract popup with its sign button, and the planning window with its HUD button and key T.
     UIContractPopup::CreateInScene(nullptr);
     PlanningScreensUi::CreateInScene(nullptr, ContentPack::Current()->Get<UIPlanningInfo>());

@@ -1,5 +1,8 @@
 #include "game/scene/builder/BuilderEngine.h"
 
+#include "game/data/lingwell/LocalizedString.h"
+#include "game/services/shop/ShopOpenner.h"
+
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
@@ -196,6 +199,10 @@ bool BuilderEngine::CanAddBuildableInConstruction(const Buildable& buildable) {
         S().feedback = interior ? Feedback{"GenericFeedback/AllBusy/Delivers", "Icons/SP_Icon_Delivery", variables}
                                 : Feedback{"GenericFeedback/AllBusy/Workers", "Icons/SP_Icon_Worker1", variables};
     }
+    // The feedback's button leads to the shop's workers section.
+    const Feedback& feedback = S().feedback;
+    ShopOpenner::OpenShopRedirectionNotEnoughWorkers(
+        Lingwell::LocalizedString::FromKey(feedback.textKey).Replace("#VARIABLES", feedback.variables).ToString(), nullptr);
     return false;
 }
 

@@ -1,4 +1,6 @@
 #include "game/scene/ui/UIManager.h"
+
+#include "game/services/shop/ShopOpenner.h"
 #include "game/simulation/core/GameEngineSceneSide.h"
 #include "game/simulation/scoring/GamePaxSatisfaction.h"
 
@@ -61,6 +63,9 @@ const bool kSceneHooks = [] {
 const bool kShopHooks = [] {
     ShopHooks::Hooks().openStorePurchaseDonePopup = [](StorePurchaseDonePopupRequest request) { UIManager::OpenStorePurchaseDonePopup(std::move(request)); };
     ShopHooks::Hooks().openGenericFeedbackPopup = [](const std::string& text) { UIManager::OpenGenericFeedbackPopup(text); };
+    ShopOpenner::SceneHooks().openFeedbackPopup = [](const std::string& text, Sprite* icon, std::function<void()> action) {
+        UIManager::OpenGenericFeedbackPopup(text, icon, std::move(action));
+    };
     return true;
 }();
 

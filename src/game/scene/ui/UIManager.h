@@ -170,7 +170,7 @@ public:
 enum class UIWindowId {
     Profile, Settings, FinanceOverview, FinanceActivity, Missions, DailyMissions, EventMissions, PaxOverview,
     AirlineUnlock, ContractShop, TrackRecord, AirlinePartnership, AirportMaintenance, TerminalMaintenance, PaxDensity,
-    AircraftTimeSpread, Planning, Builder, AirlineProfile
+    AircraftTimeSpread, Planning, Builder, AirlineProfile, Shop
 };
 const char* UIWindowName(UIWindowId id);
 

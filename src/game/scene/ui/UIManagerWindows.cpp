@@ -54,6 +54,7 @@ const char* UIWindowName(UIWindowId id) {
         case UIWindowId::Planning: return "flight planning";
         case UIWindowId::Builder: return "builder";
         case UIWindowId::AirlineProfile: return "airline profile";
+        case UIWindowId::Shop: return "shop";
     }
     return "unknown";
 }

@@ -16,6 +16,7 @@
 #include "game/screens/kit/NotificationBadges.h"
 #include "game/screens/missions/MissionBadges.h"
 #include "game/screens/progression/CurrencyDisplay.h"
+#include "game/screens/shop/ShopWindow.h"
 #include "game/screens/progression/LevelUpPopup.h"
 #include "game/screens/dailyrewards/DailyRewardsPopup.h"
 #include "game/screens/kit/DrawingKit.h"
@@ -72,7 +73,8 @@ ProgressionHud::~ProgressionHud() {
 const std::vector<std::string>& ProgressionHud::ScreenNames() {
     static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile",
                                                 "airlines", "contracts", "planning", "time-spread",
-                                                "queuing-simulator", "daily-rewards"};
+                                                "queuing-simulator", "daily-rewards",
+                                                "shop"};
     return names;
 }
 
@@ -94,6 +96,10 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     }
     if (name == "time-spread") return UIManager::OpenWindow(UIWindowId::AircraftTimeSpread, true);
     if (name == DailyRewardsScreensUi::kScreenName) return DailyRewardsScreensUi::Open();
+    if (name == "shop") {
+        ShopWindow::OpenWhenStoreReady(BundleType::SpecialPack);
+        return true;
+    }
     return false;
 }
 
@@ -130,6 +136,9 @@ ProgressionHud* ProgressionHud::CreateInScene(const PlayerExperienceAnimationCon
                                                  type == CurrencyType::Dollar ? engine::Color{0.45f, 0.8f, 0.35f, 1} : engine::Color{0.7f, 0.45f, 0.95f, 1});
         engine::ui::Text* amount = stand_in::Label("_amountText", widget->transform(), 30, 2, 140, 26, {}, 18);
         widget->AddComponent<UICurrency>(currency->Info(), icon, amount);
+        // The bar's shortcut into the shop on the currency's section.
+        ShopWindow::AddCurrencyShortcut(widget->transform(), type == CurrencyType::Dollar ? ShopWindow::kDollarShortcutName : ShopWindow::kHardCurrencyShortcutName,
+                                        type == CurrencyType::Dollar ? BundleType::SoftCurrency : BundleType::HardCurrency, 142, 1);
         left += 180;
     }
     hud->homeCurrencies_ = currencies->AddComponent<UIHomepageCurrencyList>(&UIManager::ScreenStack(), nullptr);

@@ -1,0 +1,101 @@
+// The shop as a player reaches it, through --input-script: the dollar bar's shortcut opens the
+// shop on the dollar section, the first cell's buy button buys the dollar pack for hard currency
+// (its price and its dollars booked as SoftCurrencyShopPurchase, the purchase in "store_history",
+// "sc_offer_clicked" logged, the shop marked used); the start has no warning about the title's
+// currencies. In the window (SDL's dummy driver) --open-screen shop shows the cells.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/support/ReadPng.h"
+#include "apps/support/RunAirport.h"
+#include "apps/support/ScopedEnvironment.h"
+#include "game/save/support/SaveFiles.h"
+#include "support/TempFolder.h"
+
+namespace airport::testing {
+namespace shop_app_tests {
+
+using engine::testing::TempFolder;
+
+std::string Write(const TempFolder& folder, const std::string& name, const std::string& text) {
+    const std::string path = folder / name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(ShopApp, TheDollarShortcutThenTheFirstBuyButtonBuyADollarPackForHardCurrency) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string events = folder / "events.txt";
+    const std::string script = Write(folder, "script.txt",
+                                     "# the dollar bar's shortcut, then the first cell's buy button\n"
+                                     "100 click ui:GoToShopButtonSC\n"
+                                     "140 click ui:UIBuyButton\n");
+    const AirportRun run =
+        RunAirport({"--fast-for", "3600", "--seed", "1", "--data-dir", data, "--event-log", events, "--input-script", script}, 240.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
+    const std::string log = run.out + run.err + Read(data + "/airport.log");
+    EXPECT_EQ(log.find("Currency not found"), std::string::npos) << "the title's bundles all use the pack's currencies";
+    EXPECT_NE(log.find("iap_shop_opened  - (currency_button, sc)"), std::string::npos) << run.err.substr(0, 6000);
+    const std::string save = data + "/UserSave.db";
+    EXPECT_NE(log.find("sc_offer_clicked  - (pack_id, sc_small)"), std::string::npos) << run.err.substr(0, 6000);
+    EXPECT_EQ(ReadSql(save, "SELECT GROUP_CONCAT(currency_id || ' ' || value, ', ') FROM (SELECT currency_id, value FROM financial_operation "
+                            "WHERE operation_id = 'SoftCurrencyShopPurchase' ORDER BY rowid);"),
+              "hard_currency -20, dollar 50000");
+    const std::string booked = Read(events);
+    EXPECT_LT(booked.find("paid 20 hard_currency SoftCurrencyShopPurchase"), booked.find("earned 50000 dollar SoftCurrencyShopPurchase"))
+        << "the price is taken before the dollars are granted";
+    EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'sc_small' AND event_type = 0;"), "1");
+    EXPECT_EQ(ReadSql(save, "SELECT has_been_used FROM used_feature WHERE feature_id = 'shop_window';"), "True");
+    EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'sc_small' AND event_type = 1;"), "1");
+}
+
+int Count(const PngImage& image, int r, int g, int b, int tolerance) {
+    int n = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            n += std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance ? 1 : 0;
+        }
+    return n;
+}
+
+TEST(ShopWindow, TheShopShowsItsCells) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const auto shot = [&folder](const std::string& name, std::vector<std::string> extra) {
+        const std::string path = folder / (name + ".png");
+        std::vector<std::string> args{"--window", "--screenshot", path, "--screenshot-frame", "120", "--fast-for", "3600", "--seed", "1",
+                                      "--data-dir", folder / name};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const AirportRun run = RunAirport(args, 240.0);
+        EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
+        std::string error;
+        PngImage image = ReadPng(path, error);
+        EXPECT_EQ(error, "");
+        return image;
+    };
+    const PngImage closed = shot("closed", {});
+    const PngImage open = shot("open", {"--open-screen", "shop"});
+    ASSERT_GT(open.width, 0);
+    // The cells' background (0.15, 0.18, 0.25) and their buy buttons' green (0.17, 0.62, 0.2).
+    EXPECT_GE(Count(open, 38, 46, 64, 3), 250 * 100) << "at least one cell";
+    EXPECT_GE(Count(open, 43, 158, 51, 3), 140 * 30) << "a buy button";
+    EXPECT_LT(Count(closed, 38, 46, 64, 3), 2000);
+}
+
+}  // namespace shop_app_tests
+}  // namespace airport::testing

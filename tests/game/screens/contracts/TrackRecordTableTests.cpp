@@ -1,0 +1,87 @@
+// The track record's rows: past and cancelled flights by their number, the breakdown row and then
+// the cancelled-flights row after every other, the first flight still to plan at its number, the
+// table's own contract on each row, and the filter that keeps every row.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/save/rows/FlightPerformanceRow.h"
+#include "game/screens/contracts/TrackRecordTable.h"
+#include "game/services/airlines/FlightCompletionStatus.h"
+#include "platform/localization/Localization.h"
+
+namespace airport {
+namespace {
+
+FlightPerformanceRow Flight(int32_t number, FlightCompletionStatus status) {
+    FlightPerformanceRow row("f" + std::to_string(number), "contract", number);
+    row.SetCompletionStatus(status);
+    return row;
+}
+
+std::vector<std::string> Describe(const std::vector<const TrackRecordTableRowData*>& rows) {
+    std::vector<std::string> out;
+    for (const TrackRecordTableRowData* row : rows)
+        out.push_back(std::to_string(static_cast<int>(row->flightState)) + ":" + std::to_string(row->GetRowOrder()) + (row->error.empty() ? "" : " " + row->error));
+    return out;
+}
+
+TEST(TrackRecordTable, ABreakWithTwoCancelledFlightsSortsItsRowsAfterTheFlights) {
+    platform::Localization::LoadFromJson("English", R"({"Menus": {"TrackRecord": {"Details": {"Breakdown": "Broken: #PENALTY",
+        "FlightsCancelled": "#FLIGHTS flights cancelled"}}}})");
+    platform::Localization::SetLanguage("English");
+    FlightPerformanceRow first = Flight(1, FlightCompletionStatus::Good);
+    FlightPerformanceRow second = Flight(2, FlightCompletionStatus::Break);
+    second.SetContractBreakInfo(1500, 2);
+    FlightPerformanceRow third = Flight(3, FlightCompletionStatus::Cancelled);
+    FlightPerformanceRow fourth = Flight(4, FlightCompletionStatus::Cancelled);
+
+    TrackRecordTable table(nullptr, nullptr);
+    table.AddPastFlights({&fourth, &first, &second, &third});
+    const std::vector<std::string> rows = Describe(table.OrderedRows());
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0], "4:1");
+    EXPECT_EQ(rows[1], "4:2");
+    EXPECT_EQ(rows[2], "1:3");
+    EXPECT_EQ(rows[3], "1:4");
+    EXPECT_EQ(rows[4].substr(0, 13), "5:2147483646 ");
+    EXPECT_NE(rows[4].find("Broken: "), std::string::npos);
+    EXPECT_NE(rows[4].find("1,500"), std::string::npos) << rows[4];
+    EXPECT_EQ(rows[5], "5:2147483647 2 flights cancelled");
+    // Row numbers follow the order of creation: the two error rows first.
+    EXPECT_EQ(table.Rows()[0].flightNumber, 0);
+    EXPECT_EQ(table.Rows()[2].pastFlight, &fourth);
+
+    // A break without cancelled flights has only the breakdown row.
+    FlightPerformanceRow alone = Flight(5, FlightCompletionStatus::CancelledAndBreak);
+    alone.SetContractBreakInfo(100, 0);
+    TrackRecordTable single(nullptr, nullptr);
+    single.AddPastFlights({&alone});
+    EXPECT_EQ(single.Rows().size(), 2u);
+    EXPECT_EQ(single.Rows()[0].forcedPriority, TrackRecordTable::kBreakdownPriority);
+    EXPECT_EQ(single.Rows()[1].flightState, ContractFlightState::Cancelled);
+}
+
+TEST(TrackRecordTable, TheUnplannedRowSortsAtTheFirstFlightStillToPlanAndTheAllFilterKeepsEveryRow) {
+    FlightPerformanceRow past[] = {Flight(1, FlightCompletionStatus::Perfect), Flight(2, FlightCompletionStatus::Good),
+                                   Flight(3, FlightCompletionStatus::Warning), Flight(4, FlightCompletionStatus::Danger)};
+    TrackRecordTable table(nullptr, nullptr);
+    table.AddPastFlights({&past[0], &past[1], &past[2], &past[3]});
+    table.AddPlannedFlights({});
+    // Ten flights, three still to plan: the first of them is flight 8.
+    table.AddUnplannedFlights(10, 3);
+    table.AddUnplannedFlights(10, 0);
+    const auto ordered = table.OrderedRows();
+    ASSERT_EQ(ordered.size(), 5u);
+    EXPECT_EQ(ordered.back()->flightState, ContractFlightState::Unplanned);
+    EXPECT_EQ(ordered.back()->GetRowOrder(), 8);
+
+    TrackRecordFilterGroup filters;
+    filters.SetDelegates();
+    ASSERT_FALSE(filters.Filters().empty());
+    EXPECT_EQ(filters.Apply(0, ordered).size(), ordered.size());
+}
+
+}  // namespace
+}  // namespace airport
