@@ -75,8 +75,10 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/analytics/FirebaseInitializer.h"
 #include "game/services/backend/CrashlyticsCustomKeys.h"
+#include "game/services/startup/AdjustInitializer.h"
 #include "game/services/startup/PushNotificationsInitializer.h"
 #include "game/services/startup/GoogleAuthInitializer.h"
+#include "game/services/shop/AdjustEventLogs.h"
 #include "game/services/shop/IAPInitializer.h"
 #include "game/scene/placement/FuelNetworkLineDisplay.h"
 #include "game/scene/views/LineDisplayer.h"
@@ -1227,6 +1229,9 @@ int main(int argc, char** argv) {
     engine::GameObject::Create("ImageStorageInitializer")->AddComponent<ImageStorageInitializer>();
     // The builder's window, its HUD button and keys, and the edit-mode bar.
     UIBuilder::CreateInScene();
+    // The attribution client, started once the ads are initialised, and its events from the game's state.
+    engine::GameObject::Create("AdjustInitializer")->AddComponent<AdjustInitializer>();
+    engine::GameObject::Create("AdjustEventLogs")->AddComponent<AdjustEventLogs>();
     // The contract shop with its refresh panel, its HUD button and key C; the rewarded ads it offers.
     Pelkin::AdsManager::Initialize();
     // The ad settings: the fuel delivery's and the construction speed-up's ads and periods.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,6 +93,21 @@ RewardedAds::StandIn RewardedAds::LoadStandIn() {
         }
         read.delaySeconds = delay.get<double>();
     }
+    if (data.contains("loadErrorCode")) {
+        const json& code = data["loadErrorCode"];
+        if (!code.is_number_integer() || code.get<int64_t>() < INT32_MIN || code.get<int64_t>() > INT32_MAX) {
+            Refuse(path, "has a \"loadErrorCode\" that is not a whole number");
+            return standIn;
+        }
+        read.loadErrorCode = static_cast<int>(code.get<int64_t>());
+    }
+    if (data.contains("noFill")) {
+        if (!data["noFill"].is_boolean()) {
+            Refuse(path, "has a \"noFill\" that is not true or false");
+            return standIn;
+        }
+        if (data["noFill"].get<bool>() && !read.loadErrorCode) read.loadErrorCode = kNoFillErrorCode;
+    }
     return read;
 }
 
@@ -99,24 +116,56 @@ void RewardedAds::SetStandIn(std::optional<StandIn> standIn) { Get().forced = st
 bool RewardedAds::IsShowing() { return Get().showing; }
 
 void RewardedAds::Request(AdOrigin origin, std::function<void(AdAnswer)> onAnswer) {
+    Request(origin, [onAnswer](const AdResult& result) {
+        if (onAnswer) onAnswer(result.answer);
+    });
+}
+
+void RewardedAds::Request(AdOrigin origin, std::function<void(const AdResult&)> onResult) {
     if (Get().showing) {
         engine::Debug::LogWarning(std::string(kLogPrefix) + "A rewarded ad is already showing: the request fails");
-        rx::Scheduler::MainThread().Schedule([onAnswer] {
-            if (onAnswer) onAnswer(AdAnswer::Failed);
+        rx::Scheduler::MainThread().Schedule([onResult] {
+            if (onResult) onResult(AdResult{AdAnswer::Failed, -1, "An ad is already showing"});
         });
         return;
     }
     const StandIn standIn = LoadStandIn();
+    AdResult result{standIn.answer, 0, std::string()};
+    if (standIn.loadErrorCode) {
+        result = AdResult{AdAnswer::Failed, *standIn.loadErrorCode, std::string("The stand-in's load fails: ") + ErrorCodeName(*standIn.loadErrorCode)};
+    } else if (standIn.answer == AdAnswer::Failed) {
+        result.errorCode = -1;
+        result.errorMessage = "The stand-in's load fails";
+    }
     Get().showing = true;
     engine::Debug::Log(std::string(kLogPrefix) + "No ad network on this device: no ad was shown for origin " +
-                       std::to_string(static_cast<int>(origin)) + "; the stand-in answers " + AnswerName(standIn.answer));
+                       std::to_string(static_cast<int>(origin)) + "; the stand-in answers " + AnswerName(result.answer) +
+                       (result.answer == AdAnswer::Failed ? " (code " + std::to_string(result.errorCode) + ")" : std::string()));
     // At least one frame later, whatever the delay.
-    rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(standIn.delaySeconds), [onAnswer, answer = standIn.answer] {
-        rx::Scheduler::MainThread().Schedule([onAnswer, answer] {
+    rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(standIn.delaySeconds), [onResult, result] {
+        rx::Scheduler::MainThread().Schedule([onResult, result] {
             Get().showing = false;
-            if (onAnswer) onAnswer(answer);
+            if (onResult) onResult(result);
         });
     });
+}
+
+const char* RewardedAds::ErrorCodeName(int code) {
+    switch (code) {
+        case kNoFillErrorCode:
+            return "NO_FILL";
+        case -1009:
+            return "NO_NETWORK";
+        case -1001:
+            return "FULLSCREEN_AD_LOAD_TIMEOUT";
+        case -1000:
+            return "NETWORK_ERROR";
+        case -5001:
+            return "AD_LOAD_FAILED";
+        case -1:
+            return "UNSPECIFIED";
+    }
+    return "UNSPECIFIED";
 }
 
 }  // namespace airport::platform

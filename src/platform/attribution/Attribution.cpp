@@ -15,7 +15,7 @@ class StandInSdk final : public IAttributionSdk {
 public:
     void Start(const AttributionConfig& config) override {
         // The application token is not logged.
-        engine::Debug::Log(std::string(kLogPrefix) + "attribution started (" +
+        engine::Debug::LogVerbose(std::string(kLogPrefix) + "attribution started (" +
                            (config.environment == AttributionEnvironment::Production ? "production" : "sandbox") +
                            "); the local stand-in sends nothing");
     }

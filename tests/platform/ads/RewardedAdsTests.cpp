@@ -45,6 +45,7 @@ TEST_F(RewardedAdsStandIn, TheFileSetsTheAnswerAndDelayOnlyWhenItReadsWhole) {
         AdAnswer answer;
         double delay;
         bool reported;
+        std::optional<int> loadErrorCode = std::nullopt;
     };
     const Case cases[] = {
         {"no file", std::nullopt, AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, false},
@@ -56,6 +57,12 @@ TEST_F(RewardedAdsStandIn, TheFileSetsTheAnswerAndDelayOnlyWhenItReadsWhole) {
         {"a negative delay", R"({"answer": "Failed", "delaySeconds": -1})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, true},
         {"an endless delay", R"({"delaySeconds": 1e308})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, true},
         {"a text delay", R"({"delaySeconds": "1"})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, true},
+        {"no network", R"({"loadErrorCode": -1009})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, false, -1009},
+        {"no fill", R"({"noFill": true})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, false, RewardedAds::kNoFillErrorCode},
+        {"a code beats no fill", R"({"noFill": true, "loadErrorCode": -1000})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, false, -1000},
+        {"fill", R"({"noFill": false})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, false},
+        {"a fractional code", R"({"loadErrorCode": 1.5})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, true},
+        {"a text no fill", R"({"noFill": "yes"})", AdAnswer::Completed, RewardedAds::kDefaultDelaySeconds, true},
         {"too large", "{\"answer\": \"Failed\", \"pad\": \"" + std::string(70 * 1024, 'x') + "\"}", AdAnswer::Completed,
          RewardedAds::kDefaultDelaySeconds, true},
     };
@@ -67,8 +74,21 @@ TEST_F(RewardedAdsStandIn, TheFileSetsTheAnswerAndDelayOnlyWhenItReadsWhole) {
         const RewardedAds::StandIn standIn = RewardedAds::LoadStandIn();
         EXPECT_EQ(standIn.answer, c.answer);
         EXPECT_DOUBLE_EQ(standIn.delaySeconds, c.delay);
+        EXPECT_EQ(standIn.loadErrorCode, c.loadErrorCode);
         EXPECT_EQ(!log.Messages(engine::LogType::Warning).empty(), c.reported);
     }
+}
+
+TEST_F(RewardedAdsStandIn, ALoadErrorFailsTheRequestWithItsCodeWhateverTheAnswer) {
+    Write(R"({"answer": "Completed", "delaySeconds": 0, "loadErrorCode": -1009})");
+    std::vector<AdResult> results;
+    RewardedAds::Request(AdOrigin::SkipTime, [&results](const AdResult& result) { results.push_back(result); });
+    engine::EngineLoop::Step(3);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].answer, AdAnswer::Failed);
+    EXPECT_EQ(results[0].errorCode, -1009);
+    EXPECT_STREQ(RewardedAds::ErrorCodeName(results[0].errorCode), "NO_NETWORK");
+    EXPECT_STREQ(RewardedAds::ErrorCodeName(RewardedAds::kNoFillErrorCode), "NO_FILL");
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ public:
     float rowHeight = 26;
 
     const std::vector<MicroInformationOperationUI*>& Operations() const { return operations_; }
+    // The run-long stream must never call a panel that is gone, even one freed without a disable.
+    ~MicroInformationUI() override { subscription_.Dispose(); }
 
 protected:
     void OnEnable() override;

@@ -1,22 +1,27 @@
 #pragma once
-// The skip-time panel's rewarded-ad button, in its least form: its origin is SkipTime, the panel
-// sets its look (SetEnabled: the ad icon and the ad skips left when enabled, the reset countdown
-// faded when not; Disable: not clickable) and pays the skip on RewardedAdSeen. The ads' own
-// allowance and cooldown per origin come with the rewarded-ad buttons' completion.
+// The skip-time panel's rewarded-ad button: its origin is SkipTime; the panel sets its look
+// (SetEnabled: enabled, the ad icon and the remaining-count badge with the ad skips left; not
+// enabled, the icon and badge hidden and the reset countdown shown faded to 0.3; Disable: not
+// clickable) and pays the skip on RewardedAdSeen.
 #include <cstdint>
 #include <string>
 
 #include "game/screens/kit/ShowRewardedAdButton.h"
 
 namespace airport {
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Text;
 }
 
 class SkipTimeWithAdButton : public ShowRewardedAdButton {
 public:
-    engine::ui::Text* _text = nullptr;
-    engine::ui::Text* _countText = nullptr;
+    engine::GameObject* _skipButtonAdIcon = nullptr;
+    engine::ui::Text* _skipButtonAdResetText = nullptr;
+    engine::GameObject* _skipButtonAdRemaining = nullptr;
+    engine::ui::Text* _skipButtonAdRemainingText = nullptr;
 
     void SetAdOrigin(AdOrigin origin) { SetOrigin(origin); }
     void SetEnabled(bool enabled, int32_t count, const std::string& text);

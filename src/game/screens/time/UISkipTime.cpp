@@ -442,7 +442,11 @@ UISkipTime* UISkipTime::CreateInScene(engine::Transform* parent) {
     engine::ui::Button* ad = AddButton(content->transform(), "_skipButtonAd", {12, -92}, kAd, &adLabel);
     ad->gameObject()->AddComponent<BooleanButton>();
     self->_skipButtonAd = ad->gameObject()->AddComponent<SkipTimeWithAdButton>();
-    self->_skipButtonAd->_text = adLabel;
+    // The ad icon, and in its place while the ad skips wait for their reset, the faded countdown.
+    adLabel->SetText("AD");
+    self->_skipButtonAd->_skipButtonAdIcon = adLabel->gameObject();
+    self->_skipButtonAd->_skipButtonAdResetText = AddLabel(ad->transform(), "ResetText", {10, -6}, {160, 26}, "", 18);
+    self->_skipButtonAd->_skipButtonAdRemaining = AddBadge(ad->transform(), &self->_skipButtonAd->_skipButtonAdRemainingText);
     return self;
 }
 

@@ -5,11 +5,17 @@
 // purchases) start with the game's readiness; the in-game shop purchases send their own.
 #include <string>
 
+#include "game/data/core/GameReadyComponent.h"
 #include "platform/attribution/Attribution.h"
+#include "rx/Disposable.h"
 
 namespace airport {
 
-class AdjustEventLogs {
+// Once the game is ready, and for as long as its object lives: a level above 2 reached, hard
+// currency spent outside a tutorial funnel (measured afresh from the balance each time a funnel
+// ends), the tutorial's end funnel completed (once a run), an airline unlocked and a real-money
+// purchase processed (with its revenue) are each sent as one event.
+class AdjustEventLogs : public GameReadyComponent {
 public:
     static constexpr const char* TutorialCompletedToken = "k7wpm2";
     static constexpr const char* LevelUpToken = "t4xzre";
@@ -27,6 +33,18 @@ public:
 
     static void TrackEvent(const std::string& token, const platform::AttributionEvent& event);
     static void Log(const std::string& text);
+
+    std::string TypeName() const override { return "AdjustEventLogs"; }
+    ~AdjustEventLogs() override;
+
+protected:
+    void OnGameReady() override;
+    void OnDestroy() override;
+
+private:
+    void FollowHardCurrency(bool funnelInProgress);
+    rx::Disposable _hardCurrency;
+    bool _tutorialSent = false;
 };
 
 }  // namespace airport

@@ -3,15 +3,67 @@
 // until given, kept in the preferences) and the rewarded ads, played by the ad platform
 // (platform/ads, a local stand-in on this machine).
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "game/data/core/AdOrigin.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport::Pelkin {
 
+// The statuses of a display's responses.
+struct AdResponseStatus {
+    static constexpr int AdLoaded = 1;
+    static constexpr int AdDisplayed = 4;
+    static constexpr int AdClicked = 5;
+    static constexpr int AdHidden = 6;
+    static constexpr int AdReceivedReward = 7;
+    static constexpr int NotEligibleForAd = 8;
+};
+
+struct AdResponse {
+    int Status = AdResponseStatus::AdLoaded;
+    std::string AdUnitId;
+    std::string RewardLabel;
+    int RewardAmount = 0;
+};
+
+// The network's error record of a failed load or display.
+struct AdErrorInfo {
+    int Code = 0;
+    std::string CodeName;
+    std::string Message;
+    std::string AdLoadFailureInfo;
+};
+
+class AdRelatedException : public std::runtime_error {
+public:
+    AdRelatedException(const std::string& message, std::string adUnitId, AdErrorInfo errorInfo)
+        : std::runtime_error(message), AdUnitId(std::move(adUnitId)), ErrorInfo(std::move(errorInfo)) {}
+    std::string AdUnitId;
+    AdErrorInfo ErrorInfo;
+};
+class AdLoadingFailedException : public AdRelatedException {
+public:
+    AdLoadingFailedException(const std::string& adUnitId, AdErrorInfo errorInfo)
+        : AdRelatedException("Ad from the AdUnit " + adUnitId + " couldnt be load.", adUnitId, std::move(errorInfo)) {}
+};
+class AdDisplayFailedException : public AdRelatedException {
+public:
+    AdDisplayFailedException(const std::string& adUnitId, AdErrorInfo errorInfo)
+        : AdRelatedException("Ad from the AdUnit " + adUnitId + " couldn't be load.", adUnitId, std::move(errorInfo)) {}
+};
+// A load that outlasted its time-out.
+class AdLoadTimeoutException : public std::runtime_error {
+public:
+    AdLoadTimeoutException() : std::runtime_error("Ad load process timeout.") {}
+};
+
 class AdsManager {
 public:
-    static constexpr const char* kConsentKey = "ads_consent";
+    // "True" or "False"; the older "ads_consent" (1 or 0) is read while the new key is absent.
+    static constexpr const char* kConsentKey = "ConsentAppLovin";
+    static constexpr const char* kLegacyConsentKey = "ads_consent";
 
     static void Initialize();
     static const rx::ReactiveProperty<bool>& Initialized();
@@ -23,6 +75,14 @@ public:
     // One rewarded ad; `onDone(true)` when it completed, false when it was skipped, failed, or
     // the library is not initialised (then on the next frame, nothing shown).
     static void ShowRewardedAd(AdOrigin origin, std::function<void(bool completed)> onDone);
+    // One rewarded ad of the origin's unit as its responses: AdLoaded, AdDisplayed, AdReceivedReward
+    // when earned, AdHidden, then onCompleted; or onError with an AdLoadingFailedException (the
+    // network's code), each on a later frame. Before the initialisation it fails at once (on the
+    // next frame) with an AdLoadingFailedException of code -1, nothing shown.
+    static void ShowAd(AdOrigin origin, std::function<void(const AdResponse&)> onResponse, std::function<void(std::exception_ptr)> onError,
+                       std::function<void()> onCompleted);
+    // The unit id of an origin ("rewarded_" + the origin's name in lower case).
+    static std::string RewardedUnitId(AdOrigin origin);
 };
 
 }  // namespace airport::Pelkin

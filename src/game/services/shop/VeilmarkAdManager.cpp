@@ -140,6 +140,51 @@ void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onRe
     Pelkin::AdsManager::ShowRewardedAd(origin, end);
 }
 
+void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void(const Pelkin::AdResponse&)> onResponse,
+                                     std::function<void(std::exception_ptr)> onError, std::function<void()> onCompleted) {
+    if (!Buildables().initialized) {
+        engine::Debug::LogWarning("[Ads] A rewarded ad was asked for before the ad settings were read: not eligible");
+        const std::string unitId = Pelkin::AdsManager::RewardedUnitId(origin);
+        rx::Scheduler::MainThread().Schedule([onResponse, unitId] {
+            if (onResponse) onResponse(Pelkin::AdResponse{Pelkin::AdResponseStatus::NotEligibleForAd, unitId, "", 0});
+        });
+        return;
+    }
+    AdPlayingFlag().SetValue(true);
+    if (LoadingOverlay()) LoadingOverlay()(true);
+    // One ending however the display ends: completed, failed, or the time-out first (what comes
+    // after it is ignored). Either way the overlay goes.
+    auto ended = std::make_shared<bool>(false);
+    auto finish = [ended]() {
+        if (*ended) return false;
+        *ended = true;
+        AdPlayingFlag().SetValue(false);
+        if (LoadingOverlay()) LoadingOverlay()(false);
+        return true;
+    };
+    auto loaded = std::make_shared<bool>(false);
+    const int32_t timeout = Config() ? Config()->RewardedTimeoutInSeconds() : 0;
+    if (timeout > 0)
+        rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(static_cast<double>(timeout)), [loaded, finish, onError, timeout] {
+            if (*loaded || !finish()) return;
+            engine::Debug::LogWarning("[Ads] The rewarded ad did not answer within " + std::to_string(timeout) + " s: no reward");
+            if (onError) onError(std::make_exception_ptr(Pelkin::AdLoadTimeoutException()));
+        });
+    Pelkin::AdsManager::ShowAd(
+        origin,
+        [ended, loaded, onResponse](const Pelkin::AdResponse& response) {
+            if (*ended) return;
+            if (response.Status == Pelkin::AdResponseStatus::AdLoaded) *loaded = true;
+            if (onResponse) onResponse(response);
+        },
+        [finish, onError](std::exception_ptr error) {
+            if (finish() && onError) onError(error);
+        },
+        [finish, onCompleted] {
+            if (finish() && onCompleted) onCompleted();
+        });
+}
+
 rx::ReactiveProperty<bool>& VeilmarkAdManager::AdPlaying() { return AdPlayingFlag(); }
 
 std::function<void(bool)>& VeilmarkAdManager::LoadingOverlay() {

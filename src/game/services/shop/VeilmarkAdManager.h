@@ -9,6 +9,7 @@
 // fuel delivery's ad window ("fuel_ad_current_count", "fuel_ad_next_refresh"), both periods read
 // from the AdConfig given to Init.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,9 @@
 
 namespace airport {
 
+namespace Pelkin {
+struct AdResponse;
+}
 class AdConfig;
 class AdData;
 
@@ -54,6 +58,12 @@ public:
     // Plays one rewarded ad: `onReward` runs when it completed, `onNoReward` when it was skipped,
     // failed or did not answer within the settings' time-out (each on a later frame).
     static void PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward = nullptr);
+    // The same as the display's responses (Pelkin::AdsManager::ShowAd), ended by onCompleted or
+    // onError; a load past the settings' time-out ends with Pelkin::AdLoadTimeoutException. Before
+    // Init the request is not eligible: one NotEligibleForAd response on the next frame, nothing
+    // shown and no overlay.
+    static void PlayRewardAd(AdOrigin origin, std::function<void(const Pelkin::AdResponse&)> onResponse,
+                             std::function<void(std::exception_ptr)> onError, std::function<void()> onCompleted);
 
     // Deletes the fuel and construction ad counters and refresh times, and for every AdOrigin its
     // played-count and refresh-time keys.

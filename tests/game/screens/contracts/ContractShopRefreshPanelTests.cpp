@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/AdData.h"
+#include "game/data/config/AdConfig.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/ContractGeneration.h"
 #include "game/data/config/ContractSettings.h"
@@ -59,6 +60,8 @@ protected:
         Player::CreateInScene(Player::SettingsFrom(*ContentPack::Current()));
         ContractPlay::Connect(*ContentPack::Current());
         Pelkin::AdsManager::Initialize();
+        // The ad settings read, as at start-up: before them no ad is eligible.
+        VeilmarkAdManager::Init(ContentPack::Current()->Get<AdConfig>());
         GameInitializationStatus::TagGameAsReady();
         ui = RunningGameUi::CreateInScene();
         shop = UIContractShop::CreateInScene(nullptr);
