@@ -248,7 +248,7 @@ TEST(AirportProgressionWindow, TheFinanceActivityTitlesItsColumnsAndItsAverageFi
 
 TEST(AirportProgressionWindow, AnUnknownScreenNameIsRefusedWithTheNames) {
     TempFolder folder;
-    const AirportRun run = RunAirport({"--window", "--open-screen", "shop", "--data-dir", folder / "data"}, 30.0);
+    const AirportRun run = RunAirport({"--window", "--open-screen", "nowhere", "--data-dir", folder / "data"}, 30.0);
     EXPECT_EQ(run.exitCode, 2) << run.err;
     EXPECT_NE(run.err.find("missions, daily, events, finance, finance-activity"), std::string::npos) << run.err;
 }

@@ -78,7 +78,7 @@ TEST(AirportTutorialScreens, TheDialogShowsItsCharacterOverTheAirport) {
     EXPECT_GT(CountNear(image, panel, 480, 560, 300, 40, 12), 300 * 40 / 2) << "the dialog's panel";
     EXPECT_GT(CountNear(image, backdrop, 40, 560, 100, 50, 10), 100 * 50 / 2) << "the character's backdrop";
     EXPECT_GT(CountNear(image, name, 215, 488, 80, 26, 40), 20) << "the character's name";
-    EXPECT_TRUE(PixelNear(image.At(640, 20), sky, 12));
+    EXPECT_TRUE(PixelNear(image.At(640, 70), sky, 12));
 }
 
 TEST(AirportTutorialScreens, TheHighlightDarkensTheScreenAroundTheHygieneButtonWithItsArrow) {
@@ -96,7 +96,7 @@ TEST(AirportTutorialScreens, TheHighlightDarkensTheScreenAroundTheHygieneButtonW
     // The sky darkened; the button (176 in, 8 up, 160 by 48) lit in its own colour; the arrow above
     // the button in the hint's yellow, the contour around it in that yellow as it pulses.
     const PngImage::Pixel darkSky{56, 61, 58, 255}, button{51, 82, 128, 255}, yellow{255, 219, 0, 255};
-    EXPECT_TRUE(PixelNear(image.At(640, 20), darkSky, 12));
+    EXPECT_TRUE(PixelNear(image.At(640, 70), darkSky, 12));
     EXPECT_GT(CountNear(image, button, 200, 690, 120, 16, 10), 120 * 16 / 2) << "the lit button";
     EXPECT_GT(CountNear(image, yellow, 230, 615, 50, 30, 40), 40) << "the arrow";
     const PngImage::Pixel pulsing{200, 170, 30, 255};

@@ -23,6 +23,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/data/config/AdConfig.h"
+#include "game/services/shop/VeilmarkAdManager.h"
 #include "game/data/config/DailyRewardsInfo.h"
 #include "game/data/config/Rewards.h"
 #include "game/data/core/Utils.h"
@@ -75,6 +77,8 @@ protected:
         DailyRewardsManager::SetConfig(info_.get());
         RewardGrants::Hooks().grantExperience = [this](int64_t amount) { granted_.push_back(amount); };
         UserSaveManager::OpenUserSave();
+        // The ad settings read, as at start-up: before them no ad is eligible.
+        VeilmarkAdManager::Init(&adConfig_);
     }
     void TearDown() override { platform::RewardedAds::SetStandIn(std::nullopt); }
 
@@ -108,6 +112,7 @@ protected:
 
     testing::TempFolder folder_;
     std::unique_ptr<DailyRewardsInfo> info_;
+    AdConfig adConfig_;
     std::vector<int64_t> granted_;
     DailyRewardsPopupActivator* activator_ = nullptr;
 };
