@@ -7,8 +7,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/kilnor/LogBuilder.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/services/shop/ShopOpenner.h"
 #include "rx/FrameStreams.h"
 
 namespace airport {
@@ -89,14 +89,6 @@ engine::Prefab GaugeGrid::DefaultModel() {
     });
 }
 
-namespace {
-
-const Kilnor::LogBuilder& NewsLog() {
-    static const Kilnor::LogBuilder log("WordOfTheDay");
-    return log;
-}
-
-}  // namespace
 
 std::optional<DeepLinkTarget> DeepLinkTargets::Read(std::string_view text) {
     static const std::pair<const char*, DeepLinkTarget> names[] = {
@@ -126,10 +118,7 @@ std::optional<BundleType> DeepLinkTargets::GetBundleType(DeepLinkTarget target) 
 
 void DeepLinkTargets::Resolve(DeepLinkTarget target) {
     if (std::optional<BundleType> section = GetBundleType(target)) {
-        // The shop opener has no call that opens a section yet: the request is only logged until
-        // the shop's screens give it one.
-        NewsLog().Warning().Write("deep link to the shop's section " + std::to_string(static_cast<int>(*section)) +
-                                  ": the shop opener has no section call yet");
+        ShopOpenner::Instance()->TryOpenShopScreen(*section);
         return;
     }
     if (target == DeepLinkTarget::AirlineUnlock) UIManager::OpenAirlineUnlockScreen(true);
