@@ -32,7 +32,11 @@ public:
     void TakeActions(std::vector<engine::DebugOverlayAction>& actions);
 
 private:
+    // A list's cell: its cells' icons and texts in a line inside its outline; a click runs it.
+    void DrawRow(const engine::DebugOverlayItem& item);
+
     SDL_Window* window_;
+    bool iconFont_ = false;  // the icon font merged into the panel's font
     bool shown_ = false;
     bool textInput_ = false;
     std::map<std::string, std::string> fields_;  // what is typed in each field, by item

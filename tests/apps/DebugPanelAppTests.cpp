@@ -122,11 +122,14 @@ TEST(DebugPanelWindow, DebugPaxListShowsThePassengersAndSelectsARow) {
     EXPECT_NE((run.out + run.err).find("Passenger list opened"), std::string::npos) << run.err;
     EXPECT_NE((run.out + run.err).find("Selected passenger"), std::string::npos) << run.err;
     ExpectPanel(shot, "the passenger list");
-    // The first row, the selected passenger's, in the panel's selected colour.
+    // The first row, the selected passenger's, outlined in yellow; the next one is not.
     std::string error;
     const PngImage image = ReadPng(shot, error);
     ASSERT_GT(image.width, 0) << error;
-    EXPECT_GT(CountNear(image, PngImage::Pixel{191, 115, 25, 255}, 24, 180, 230, 18, 12), 1000) << "the selected row";
+    const PngImage::Pixel yellow{255, 235, 4, 255};
+    EXPECT_GT(CountNear(image, yellow, 20, 178, 500, 26, 24), 1000) << "the selected row";
+    EXPECT_EQ(CountNear(image, yellow, 20, 206, 500, 20, 24), 0) << "the next row";
+    EXPECT_GT(CountNear(image, PngImage::Pixel{0, 0, 0, 255}, 20, 206, 500, 20, 10), 200) << "the next row's black outline";
 }
 
 TEST(SelfCheckHeadless, FourHoursOfPlayRunTheSelfCheckAtLeastTwiceWithoutAnError) {

@@ -38,6 +38,8 @@
 #include "game/simulation/passengers/EnginePassenger.h"
 #include "game/simulation/passengers/EngineObjectWithRotation.h"
 #include "game/simulation/equipment/EnginePassengerWaitingPoint.h"
+#include "game/scene/builder/TaxiwayBlock.h"
+#include "game/data/config/AircraftModel.h"
 #include "game/data/tinkerholt/EnumNames.h"
 
 namespace airport {
@@ -87,7 +89,7 @@ std::vector<World::Placed> PlacedOf(const std::vector<T*>& list) {
         auto* withTwin = dynamic_cast<IBuildableWithEngineEquivalent*>(element);
         if (!buildable) continue;
         World::Placed out;
-        out.name = buildable->BuildableName();
+        out.name = buildable->gameObject()->Name();  // the object's name, as the aircraft's
         out.isEquipment = withTwin != nullptr;
         out.beingMoved = buildable->IsBeingMoved();
         const engine::Transform& transform = buildable->BuildableTransform();
@@ -102,6 +104,62 @@ std::vector<World::Placed> PlacedOf(const std::vector<T*>& list) {
         placed.push_back(std::move(out));
     }
     return placed;
+}
+
+// Seats and entrances are markers with twins, not equipment: listed with their places, they are
+// left out of the position checks as any non-equipment is.
+template <class C>
+std::vector<World::Placed> MarkersOf(const C& points) {
+    std::vector<World::Placed> placed;
+    for (WaitingPoint* point : points) {
+        if (!point) continue;
+        World::Placed out;
+        out.name = point->gameObject()->Name();
+        out.isEquipment = false;
+        out.position = point->transform()->Position();
+        out.euler = point->transform()->EulerAngles();
+        const EnginePassengerWaitingPoint* twin = point->GetEngineWaitingPoint();
+        out.enginePosition = twin ? twin->Position() : out.position;
+        out.engineEuler = twin ? twin->Rotation().EulerAngles() : out.euler;
+        placed.push_back(std::move(out));
+    }
+    return placed;
+}
+
+template <class C>
+std::vector<World::Placed> EntriesOf(const C& entries) {
+    std::vector<World::Placed> placed;
+    for (Entry* entry : entries) {
+        if (!entry) continue;
+        World::Placed out;
+        out.name = entry->gameObject()->Name();
+        out.isEquipment = false;
+        out.position = entry->transform()->Position();
+        out.euler = entry->transform()->EulerAngles();
+        out.enginePosition = entry->GetEngineEntry().Position();
+        out.engineEuler = out.euler;
+        placed.push_back(std::move(out));
+    }
+    return placed;
+}
+
+// The links of the taxiway's built blocks, each with its object's name and its parent's, and
+// whether the twin routes over it. A disabled link (its block hidden by an expansion) has left
+// the taxiway by design and is not listed.
+std::vector<World::TaxiwayLink> LinksOf(Taxiway& taxiway) {
+    std::vector<World::TaxiwayLink> links;
+    const std::vector<TaxiwayLink*>& routed = taxiway.Twin().TaxiwayLinks();
+    for (const TaxiwayBlock* block : taxiway.AllTaxiwayBlocks()) {
+        if (!block || !block->Link() || block->Link()->IsDisabled) continue;
+        World::TaxiwayLink out;
+        engine::GameObject* model = block->Model();
+        out.name = model ? model->Name() : block->Link()->TaxiwayLinkId();
+        engine::Transform* parent = model ? model->transform()->Parent() : nullptr;
+        out.parent = parent ? parent->gameObject()->Name() : taxiway.gameObject()->Name();
+        out.contained = std::find(routed.begin(), routed.end(), block->Link()) != routed.end();
+        links.push_back(std::move(out));
+    }
+    return links;
 }
 
 template <class C>
@@ -170,13 +228,26 @@ SelfCheckWorld SelfCheckWorld::FromGame() {
                     out.orientedToRamp = engine::Quaternion::Angle(object->Rotation(), ramp.Rotation()) < 1.0f;
                 }
             }
+            if (passengerAircraft) {
+                // Aboard: the seats when disembarking starts, less each one out; 0 when boarding
+                // starts, plus each one in. Those still to call and those aboard never pass the seats.
+                const int32_t aboard = passengerAircraft->CurrentPaxInAircraft();
+                out.passengersInside = aboard;
+                const int64_t toBoard = static_cast<int64_t>(passengerAircraft->DebugAccessPassengersToBoard().size());
+                out.toBoardCountRight = aboard >= 0 && toBoard + aboard <= passengerAircraft->Pax();
+                // Boarding starts at the flight's boarding time at the earliest.
+                const PAXFlight* flight = passengerAircraft->Flight();
+                out.boardedTooSoon = flight && passengerAircraft->BoardingStartTime() < flight->TheoreticalBoardingTime();
+            }
             world.aircraft.push_back(std::move(out));
         }
         for (const auto& progress : engine->DensityManager().PaxDensityProgressList()) {
             if (!progress) continue;
             World::Density density;
             density.flight = progress->Flight ? progress->Flight->FlightId() : std::string();
-            density.totalRight = progress->TotalPax >= 0;
+            // The flight's total is the seats of its aircraft model (none without a model).
+            const AircraftModel* model = progress->Flight ? progress->Flight->AircraftModel() : nullptr;
+            density.totalRight = progress->Flight && progress->TotalPax == (model ? model->Pax() : 0);
             density.notAboveTotal = progress->PaxAlreadyInTerminal <= progress->TotalPax;
             world.densities.push_back(std::move(density));
         }
@@ -185,7 +256,7 @@ SelfCheckWorld SelfCheckWorld::FromGame() {
         for (Buildable* buildable : manager->InactiveBuildables()) {
             if (!buildable || !dynamic_cast<IBuildableWithEngineEquivalent*>(buildable)) continue;
             World::Inactive inactive;
-            inactive.name = buildable->BuildableName();
+            inactive.name = buildable->gameObject()->Name();
             for (Buildable* active : manager->Buildables())
                 if (active == buildable) inactive.inActiveList = true;
             IEngineBuildable* twin = dynamic_cast<IBuildableWithEngineEquivalent*>(buildable)->GetEngineBuildable();
@@ -224,12 +295,13 @@ SelfCheckWorld SelfCheckWorld::FromGame() {
         world.placed = {{
             PlacedOf(ListOf(manager->CheckInDesks())), PlacedOf(manager->SecurityGates()), PlacedOf(manager->PoliceControls()),
             PlacedOf(ListOf(manager->BoardingDesks())), PlacedOf(ListOf(manager->Ramps())), PlacedOf(ListOf(manager->SeatPackages())),
-            PlacedOf(manager->Taxiways()), PlacedOf(manager->Runways()), {}, {}, PlacedOf(ListOf(manager->Shops())),
+            PlacedOf(manager->Taxiways()), PlacedOf(manager->Runways()), MarkersOf(manager->WaitingPoints()),
+            EntriesOf(manager->Entries()), PlacedOf(ListOf(manager->Shops())),
             PlacedOf(manager->FuelStations()), PlacedOf(ListOf(manager->CateringBuildings())), PlacedOf(manager->AdministrativeBuildings()),
             PlacedOf(ListOf(manager->FuelDepots())), PlacedOf(ListOf(manager->PlaneHangars())),
         }};
-        // Waiting points and entries are markers, not equipment: they have no position check.
         world.hasTaxiway = !manager->Taxiways().empty();
+        if (world.hasTaxiway && manager->Taxiways().front()) world.taxiwayLinks = LinksOf(*manager->Taxiways().front());
     }
     return world;
 }

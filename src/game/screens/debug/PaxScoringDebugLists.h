@@ -68,6 +68,13 @@ public:
     static void OnRemovePassenger(const Passenger* passenger);
     static void Clear();
 
+    PaxSatisfactionScoringListenerDebug() = default;
+    PaxSatisfactionScoringListenerDebug(const PaxSatisfactionScoringListenerDebug&) = delete;
+    PaxSatisfactionScoringListenerDebug& operator=(const PaxSatisfactionScoringListenerDebug&) = delete;
+    // A running feed ends with its listener: its subscriptions would reach a freed one.
+    ~PaxSatisfactionScoringListenerDebug() {
+        if (running_) Stop();
+    }
     // Follows the selection and the passengers leaving; Stop ends it and empties the lists.
     void Start(GameEngine& engine);
     void Stop();

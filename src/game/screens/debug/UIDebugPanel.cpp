@@ -1,5 +1,6 @@
 #include "game/screens/debug/UIDebugPanel.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,12 +18,20 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
+#include "engine/render/SpriteLooks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/ConfigDocument.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/GameEngineSpeedValues.h"
+#include "game/data/config/Airline.h"
+#include "game/data/config/GamePaxServices.h"
+#include "game/data/config/PaxSatisfactionConfig.h"
+#include "game/data/config/PaxServiceConfig.h"
+#include "game/services/airlines/ContractInfo.h"
+#include "game/simulation/core/PAXFlight.h"
+#include "game/simulation/passengers/PAXSatisfaction.h"
 #include "game/data/core/ScreenLayer.h"
 #include "game/scene/ui/ObjectFocuser.h"
 #include "game/scene/ui/UIManager.h"
@@ -336,6 +345,34 @@ engine::DebugOverlay DebugScreen::Overlay() const {
 
 // ---- UIDebugPanel ----
 
+namespace {
+// The list cells' icons: the passenger's and the flight's (the airline's is its logo).
+constexpr const char* kPassengerIcon = "SP_Icon_IncomePAX";
+constexpr const char* kFlightIcon = "SP_Icon_AircraftSH";
+std::array<float, 4> ToArray(const engine::Color& c) { return {c.r, c.g, c.b, c.a}; }
+std::array<float, 4> ToArray(engine::DrawColor c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+
+// A cell with the window's look of its icon (the panel's toolkit draws plain data only).
+engine::DebugOverlayCell Cell(std::string icon, std::string text, std::array<float, 4> background = {0, 0, 0, 0}) {
+    engine::DebugOverlayCell cell;
+    cell.text = std::move(text);
+    cell.background = background;
+    if (icon.empty()) return cell;
+    if (const engine::SpriteLook* look = engine::SpriteLooks::Find(icon)) {
+        if (look->kind == engine::SpriteLookKind::Badge) {
+            cell.badge = look->letters.empty() ? std::string("?") : look->letters;
+            cell.badgeBackground = ToArray(look->background);
+            cell.iconColor = ToArray(look->color);
+        } else if (look->kind == engine::SpriteLookKind::Glyph) {
+            cell.glyph = look->glyph;
+            cell.iconColor = ToArray(look->color);
+        }
+    }
+    cell.icon = std::move(icon);
+    return cell;
+}
+}  // namespace
+
 UIDebugPanel::UIDebugPanel(DebugPanelContent content, engine::ui::Canvas* canvas, Orvelle::ScreenStack* stack)
     : content_(std::move(content)),
       canvas_(canvas),
@@ -347,6 +384,18 @@ UIDebugPanel::UIDebugPanel(DebugPanelContent content, engine::ui::Canvas* canvas
         if (name.rfind("PaxRow ", 0) == 0) {
             const auto row = debug_parse::Int32(name.substr(7));
             return row ? SelectPaxRow(*row) : DebugOutcome::Refused("no such row");
+        }
+        if (name.rfind("PaxScoringSelect ", 0) == 0) {
+            const auto id = debug_parse::Int32(name.substr(17));
+            if (!id) return DebugOutcome::Refused("no such passenger");
+            // The scoring cell's select button: the passenger with that id, when it is still there.
+            if (GameEngine* engine = GameEngine::Instance())
+                for (Passenger* passenger : engine->Passengers())
+                    if (passenger && passenger->GetEnginePassenger() && passenger->GetEnginePassenger()->UniqueId() == *id) {
+                        SelectPaxItemDebugButton::OnClick(passenger);
+                        return DebugOutcome::Done("Selected passenger " + std::to_string(*id));
+                    }
+            return DebugOutcome::Done();
         }
         if (name == "PaxSatisfactionClearEventButtonDebug") {
             PaxSatisfactionEventListenerDebug::Clear();
@@ -370,6 +419,10 @@ UIDebugPanel::UIDebugPanel(DebugPanelContent content, engine::ui::Canvas* canvas
 }
 
 UIDebugPanel::~UIDebugPanel() {
+    // The feeds hold subscriptions to the selection and the passengers, which outlive the panel.
+    if (paxList_.Running()) paxList_.Stop();
+    if (thoughts_.Running()) thoughts_.Stop();
+    if (scoring_.Running()) scoring_.Stop();
     if (g_instance == this) g_instance = nullptr;
 }
 
@@ -472,12 +525,21 @@ void UIDebugPanel::PaxOverlay(engine::DebugOverlay& overlay) {
     const int from = std::max(0, PaxListDebugScrollPosition(selected).value_or(0) - 10);
     for (int i = from; i < std::min<int>(static_cast<int>(rows.size()), from + kDrawnRows); ++i) {
         const PaxListItemDebugView view = PaxListItemDebugView::Bind(*rows[i], selected);
+        // The list's cell: the passenger, its flight and its airline, each with its icon, outlined
+        // in yellow while it is the selected passenger, in black otherwise.
         engine::DebugOverlayItem item;
         item.name = "PaxRow " + std::to_string(i + 1);
-        item.kind = engine::DebugOverlayItemKind::Button;
+        item.kind = engine::DebugOverlayItemKind::Row;
         item.label = std::to_string(i + 1) + ". #" + view.passengerUniqueIdText + "  " + view.passengerFlight + "  " + view.passengerCompanyFlight;
         item.on = view.outline == pax_debug::kSelected;
+        item.outline = ToArray(view.outline);
         item.group = "Passengers";
+        std::string airlineIcon;
+        if (const PAXFlight* flight = rows[i]->GetEnginePassenger() ? rows[i]->GetEnginePassenger()->Flight() : nullptr)
+            if (const ContractInfo* contract = flight->GetContractInfo())
+                if (const Airline* airline = contract->GetAirline()) airlineIcon = airline->SpriteId();
+        item.cells = {Cell(kPassengerIcon, std::to_string(i + 1) + ". #" + view.passengerUniqueIdText), Cell(kFlightIcon, view.passengerFlight),
+                      Cell(airlineIcon, view.passengerCompanyFlight)};
         overlay.items.push_back(std::move(item));
     }
     if (ShowDebugPaxFooter(selected)) {
@@ -497,20 +559,50 @@ void UIDebugPanel::PaxOverlay(engine::DebugOverlay& overlay) {
     constexpr size_t kScoredShown = 10;
     const auto& services = PaxSatisfactionScoringListenerDebug::ServiceScoringInfos();
     const auto& areas = PaxSatisfactionScoringListenerDebug::EquipmentScoringInfos();
+    const PaxSatisfactionConfig* config = ContentPack::Current() ? ContentPack::Current()->Get<PaxSatisfactionConfig>() : nullptr;
+    const GamePaxServices* paxServices = ContentPack::Current() ? ContentPack::Current()->Get<GamePaxServices>() : nullptr;
+    const Passenger* selectedPassenger = pax_debug::SelectedPassenger(selected);
+    const int32_t selectedId =
+        selectedPassenger && selectedPassenger->GetEnginePassenger() ? selectedPassenger->GetEnginePassenger()->UniqueId() : -1;
     for (size_t i = 0; i < std::min(kScoredShown, services.size()); ++i) {
-        std::string line = services[i].PassengerText() + "  rolls:";
-        for (const auto& roll : services[i].RollList) {
-            if (!roll || roll->CurrentState() == PAXSatisfactionRoll::RollState::NotTriggered) continue;
-            std::ostringstream score;
-            score << roll->Score();
-            line += " " + (roll->BuildableId().empty() ? std::string("?") : roll->BuildableId()) + "=" + score.str();
-        }
+        // The service cell: the passenger, then each service it has rolls for (in the services'
+        // order) with its icon and each roll's score on the colour of its range; a click selects
+        // the passenger. Yellow while it is the selected one.
+        const PaxSatisfactionServiceScoringDebugInfo& info = services[i];
+        engine::DebugOverlayItem row;
+        row.name = "PaxScoringSelect " + std::to_string(info.PassengerUniqueId);
+        row.kind = engine::DebugOverlayItemKind::Row;
+        row.group = "Scoring";
+        row.outline = ToArray(info.PassengerUniqueId == selectedId ? pax_debug::kSelected : pax_debug::kUnselected);
+        row.cells.push_back(Cell({}, info.PassengerText()));
+        if (paxServices)
+            for (const PaxServiceConfig* service : paxServices->PaxServices()) {
+                if (!service) continue;
+                bool first = true;
+                for (const auto& roll : info.RollList) {
+                    if (!roll || roll->TargetPaxService != service) continue;
+                    engine::DebugOverlayCell cell = Cell(first ? (service->ServiceIcon().empty() ? std::string("?") : service->ServiceIcon()) : std::string(), {});
+                    first = false;
+                    // A roll not yet triggered shows no score.
+                    if (roll->CurrentState() != PAXSatisfactionRoll::RollState::NotTriggered) {
+                        std::ostringstream score;
+                        score << roll->Score();
+                        cell.text = score.str();
+                        if (config) cell.background = ToArray(config->GetGenericIconStateColor(roll->Score()));
+                    }
+                    row.cells.push_back(std::move(cell));
+                }
+            }
         if (i < areas.size()) {
-            line += "  speed(min):";
+            std::string speed = "speed(min):";
             for (const Area area : areas[i].EquipmentView)
-                if (const auto speed = areas[i].SpeedSatisfaction(area); speed && speed->first >= 1) line += " " + std::to_string(speed->first);
+                if (const auto value = areas[i].SpeedSatisfaction(area); value && value->first >= 1) speed += " " + std::to_string(value->first);
+            row.cells.push_back(Cell({}, speed));
         }
-        text("PaxScoring " + std::to_string(i + 1), line, "Scoring");
+        std::string label;
+        for (const engine::DebugOverlayCell& cell : row.cells) label += (label.empty() ? "" : " ") + cell.text;
+        row.label = label;
+        overlay.items.push_back(std::move(row));
     }
     engine::DebugOverlayItem popup;
     popup.name = "ShowPopupPaxToggleDebug";

@@ -13,6 +13,11 @@
 #include "game/scene/views/PassengerGenerator.h"
 #include "game/screens/debug/PaxDebugLists.h"
 #include "game/screens/debug/PaxScoringDebugLists.h"
+#include "game/screens/debug/UIDebugPanel.h"
+#include "game/scene/ui/UIManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/config/support/TestPack.h"
+#include <array>
 #include "game/simulation/core/GameEngine.h"
 #include "game/simulation/core/LightSimulation.h"
 #include "game/simulation/core/PAXFlight.h"
@@ -224,6 +229,62 @@ TEST_F(PaxLists, ARollChangingScoreStateAndBuildingInOneFrameIsReportedOnceAndSp
     }
     satisfaction->SetDensitySatisfaction(Area::Security, 7, 0.25f);
     EXPECT_EQ(info.DensitySatisfaction(Area::Security), std::make_pair(7, 0.25f));
+}
+
+}  // namespace pax_debug_tests
+}  // namespace airport
+
+namespace airport {
+namespace pax_debug_tests {
+
+// The panel's passenger screen as the window gets it: the list's cells with their icons and the
+// yellow outline of the selected passenger's, and the scoring cells whose click selects theirs.
+TEST_F(PaxLists, ThePanelsCellsOutlineTheSelectedPassengerAndAScoringCellsClickSelectsItsPassenger) {
+    PAXFlight& flight = terminal.NewFlight("F1");
+    Passenger* a = Enter(flight, 0);
+    Passenger* b = Enter(flight, 1);
+    ASSERT_TRUE(a && b);
+    const std::string path = (airport::testing::DefaultContentRoot() / "config/debug/DebugPanel.json").string();
+    engine::GameObject* root = engine::GameObject::Create("UIDebugPanel");
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    auto* panel = root->AddComponent<UIDebugPanel>(DebugPanelContent::FromFile(path, DateTime(2025, 6, 15, 12, 0, 0, DateTimeKind::Local), {1, 10}), canvas, &UIManager::ScreenStack());
+    const engine::DebugOverlaySource source = panel->OverlaySource();
+    panel->OpenPaxList();
+    SelectPaxItemDebugButton::OnClick(b);
+    engine::EngineLoop::Step(1, 0.02);
+    auto find = [&](const std::string& name) -> const engine::DebugOverlayItem* {
+        for (const engine::DebugOverlayItem& item : source.overlay()->items)
+            if (item.name == name) return &item;
+        return nullptr;
+    };
+    ASSERT_NE(source.overlay(), nullptr);
+    const engine::DebugOverlayItem* first = find("PaxRow 1");
+    const engine::DebugOverlayItem* second = find("PaxRow 2");
+    ASSERT_TRUE(first && second);
+    const auto yellow = std::array<float, 4>{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    const auto black = std::array<float, 4>{0, 0, 0, 1};
+    EXPECT_EQ(first->kind, engine::DebugOverlayItemKind::Row);
+    EXPECT_EQ(first->outline, black) << "a's row";
+    EXPECT_EQ(second->outline, yellow) << "b's row, the selected one";
+    ASSERT_EQ(second->cells.size(), 3u);
+    EXPECT_EQ(second->cells[0].text, "2. #" + std::to_string(Id(b)));
+    EXPECT_FALSE(second->cells[0].icon.empty());
+    EXPECT_FALSE(second->cells[2].icon.empty()) << "the airline's logo";
+
+    // The scoring cells: b first (the selected one, yellow), then its flight-mate a.
+    const engine::DebugOverlayItem* scoredB = find("PaxScoringSelect " + std::to_string(Id(b)));
+    const engine::DebugOverlayItem* scoredA = find("PaxScoringSelect " + std::to_string(Id(a)));
+    ASSERT_TRUE(scoredA && scoredB);
+    EXPECT_EQ(scoredB->outline, yellow);
+    EXPECT_EQ(scoredA->outline, black);
+    EXPECT_EQ(scoredA->cells.at(0).text, "Passenger index=" + std::to_string(Id(a)));
+    source.apply({{engine::DebugOverlayAction::Kind::Run, scoredA->name, {}}});
+    EXPECT_EQ(ObjectFocuser::ObjectSelected().Value(), a->Selectable());
+    // A passenger no longer there: the click does nothing.
+    const FocusableObject* before = ObjectFocuser::ObjectSelected().Value();
+    source.apply({{engine::DebugOverlayAction::Kind::Run, "PaxScoringSelect 999999", {}}});
+    EXPECT_EQ(ObjectFocuser::ObjectSelected().Value(), before);
+    engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace pax_debug_tests

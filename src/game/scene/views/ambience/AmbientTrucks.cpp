@@ -15,6 +15,9 @@
 #include "game/scene/views/StandInModels.h"
 #include "game/scene/views/ambience/DebugDumbTruckAi.h"
 #include "game/simulation/core/StateDump.h"
+#include "game/simulation/core/SimulationEngine.h"
+#include "game/simulation/vehicles/EngineCateringBuilding.h"
+#include "game/simulation/vehicles/EngineFuelStation.h"
 
 namespace airport {
 namespace {
@@ -82,6 +85,15 @@ AmbientTruckList AmbientTruckList::FromText(const std::string& text) {
             if (!item.is_object()) throw ListError(where + ": expected an object");
             AmbientTruckGroup group;
             group.name = item.value("name", "Ambient trucks " + std::to_string(i + 1));
+            if (const auto by = item.find("by"); by != item.end()) {
+                const std::string kind = by->is_string() ? by->get<std::string>() : std::string();
+                if (kind == "CateringBuilding")
+                    group.by = AmbientTruckAnchor::CateringBuilding;
+                else if (kind == "FuelStation")
+                    group.by = AmbientTruckAnchor::FuelStation;
+                else
+                    throw ListError(where + ": \"by\" must be CateringBuilding or FuelStation");
+            }
             const std::string type = item.value("type", std::string());
             if (type == "None")
                 group.type = static_cast<int>(DumbTruckAiType::None);
@@ -193,11 +205,61 @@ std::vector<DebugDumbTruckAi*> AmbientTrucks::CreateInScene(const std::string& c
     }
     // Each group its own fixed seed: two runs of the same game show the same trucks (and dump the
     // same count), whatever the shared generator does.
+    AmbientTruckPlacer* placer = nullptr;
     for (size_t i = 0; i < list.groups.size(); ++i) {
+        const int32_t seed = kTruckSeed + static_cast<int32_t>(i);
+        if (list.groups[i].by != AmbientTruckAnchor::World) {
+            if (!placer) placer = engine::GameObject::Create("AmbientTruckPlacer")->AddComponent<AmbientTruckPlacer>();
+            placer->Add(list.groups[i], seed);
+            continue;
+        }
         placed.push_back(Place(list.groups[i]));
-        placed.back()->SetRandom(engine::RandomGenerator(kTruckSeed + static_cast<int32_t>(i)));
+        placed.back()->SetRandom(engine::RandomGenerator(seed));
     }
     return placed;
+}
+
+std::optional<engine::Vector3> AmbientTrucks::AnchorPosition(AmbientTruckAnchor by) {
+    switch (by) {
+        case AmbientTruckAnchor::World: return std::nullopt;
+        case AmbientTruckAnchor::CateringBuilding:
+            for (const EngineCateringBuilding* building : SimulationEngine::EngineCateringBuildings())
+                if (building) return building->Position();
+            return std::nullopt;
+        case AmbientTruckAnchor::FuelStation:
+            for (const EngineFuelStation* station : SimulationEngine::EngineFuelStations())
+                if (station) return station->Position();
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void AmbientTruckPlacer::Follow() {
+    for (Anchored& anchored : anchored_) {
+        const std::optional<engine::Vector3> building = AmbientTrucks::AnchorPosition(anchored.group.by);
+        if (!building) {
+            if (anchored.placed) engine::Object::Destroy(anchored.placed->gameObject());
+            anchored.placed.Reset();
+            continue;
+        }
+        const engine::Vector3 at = *building + V(anchored.group.at);
+        if (!anchored.placed) {
+            AmbientTruckGroup group = anchored.group;
+            group.at = {at.x, at.y, at.z};
+            DebugDumbTruckAi* ai = AmbientTrucks::Place(group);
+            ai->SetRandom(engine::RandomGenerator(anchored.seed));
+            anchored.placed = ai;
+            continue;
+        }
+        engine::Transform* root = anchored.placed->transform();
+        if (!(root->Position() == at)) root->SetPosition(at);
+    }
+}
+
+void AmbientTruckPlacer::OnDestroy() {
+    for (Anchored& anchored : anchored_)
+        if (anchored.placed) engine::Object::Destroy(anchored.placed->gameObject());
+    anchored_.clear();
 }
 
 }  // namespace airport

@@ -13,6 +13,9 @@
 #include "game/scene/views/ambience/AmbientTrucks.h"
 #include "game/scene/views/ambience/DebugDumbTruckAi.h"
 #include "platform/tweening/Tweening.h"
+#include "game/scene/buildables/airfield/support/StartingAirfield.h"
+#include "game/scene/buildables/services/CateringBuilding.h"
+#include "game/scene/buildables/services/FuelStation.h"
 
 namespace airport {
 namespace dumb_truck_tests {
@@ -176,6 +179,8 @@ TEST(AmbientTruckList, ReadsThePacksGroupsAndRefusesWrongOnes) {
         R"({"groups": [{"type": "None", "at": [0,0,1e30], "trucks": 1, "entry": [0,0,0], "exit": [0,0,0]}]})",
         R"({"groups": [{"type": "Catering", "at": [0,0,0], "trucks": 2, "entry": [0,0,0], "exit": [0,0,0], "refillSpots": [[0,0,0,0]]}]})",
         R"({"groups": [{"type": "FuelStation", "at": [0,0,0], "trucks": 1, "entry": [0,0,0], "exit": [0,0,0], "refillSpots": [[0,0,0,0]]}]})",
+        R"({"groups": [{"type": "None", "by": "Runway", "at": [0,0,0], "trucks": 1, "entry": [0,0,0], "exit": [0,0,0]}]})",
+        R"({"groups": [{"type": "None", "by": 2, "at": [0,0,0], "trucks": 1, "entry": [0,0,0], "exit": [0,0,0]}]})",
     };
     for (const char* text : refused) {
         const AmbientTruckList list = AmbientTruckList::FromText(text);
@@ -192,6 +197,42 @@ TEST(AmbientTrucks, ThePacksListPlacesTheCateringAndFuelGroups) {
     EXPECT_EQ(list.groups[0].trucks, 3);
     EXPECT_EQ(list.groups[1].type, static_cast<int>(DumbTruckAiType::FuelStation));
     EXPECT_EQ(list.groups[1].trucks, 2);
+    EXPECT_EQ(list.groups[0].by, AmbientTruckAnchor::CateringBuilding);
+    EXPECT_EQ(list.groups[1].by, AmbientTruckAnchor::FuelStation);
+}
+
+class AmbientTrucksByTheStartingAirport : public testing::StartingAirfield {};
+
+TEST_F(AmbientTrucksByTheStartingAirport, EachGroupStandsByItsBuildingFollowsItAndGoesWithIt) {
+    const std::vector<DebugDumbTruckAi*> atWorld = AmbientTrucks::CreateInScene(AIRPORT_SOURCE_CONTENT_DIR);
+    EXPECT_TRUE(atWorld.empty()) << "the pack's groups stand by buildings";
+    engine::EngineLoop::Step(2, 0.02);
+    ASSERT_FALSE(Registry().FuelStations().empty());
+    ASSERT_GT(Registry().CateringBuildings().Count(), 0);
+    CateringBuilding* catering = *Registry().CateringBuildings().begin();
+    FuelStation* fuel = Registry().FuelStations().front();
+    engine::GameObject* cateringGroup = engine::GameObject::Find("Catering trucks");
+    engine::GameObject* fuelGroup = engine::GameObject::Find("Fuel trucks");
+    ASSERT_TRUE(cateringGroup && fuelGroup);
+    EXPECT_EQ(cateringGroup->transform()->Position(), catering->transform()->Position());
+    EXPECT_EQ(fuelGroup->transform()->Position(), fuel->transform()->Position());
+    EXPECT_EQ(DebugDumbTruckAi::AmbientTruckCount(), 5);
+
+    // The building is moved (its twin follows): its trucks with it.
+    catering->transform()->SetPosition(catering->transform()->Position() + Vector3(30, 0, -10));
+    catering->SetEngineEquipmentPositionAndRotation();
+    engine::EngineLoop::Step(1, 0.02);
+    EXPECT_EQ(cateringGroup->transform()->Position(), catering->transform()->Position());
+
+    // The fuel station leaves the game: so do its trucks; back, they come again by it.
+    fuel->RemoveFromGameEngine();
+    engine::EngineLoop::Step(2, 0.02);
+    EXPECT_EQ(engine::GameObject::Find("Fuel trucks"), nullptr);
+    EXPECT_EQ(DebugDumbTruckAi::AmbientTruckCount(), 3);
+    fuel->AddToGameEngine();
+    engine::EngineLoop::Step(2, 0.02);
+    ASSERT_NE(engine::GameObject::Find("Fuel trucks"), nullptr);
+    EXPECT_EQ(DebugDumbTruckAi::AmbientTruckCount(), 5);
 }
 
 }  // namespace dumb_truck_tests
