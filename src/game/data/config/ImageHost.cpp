@@ -47,4 +47,10 @@ std::string ImageHost::Address(std::string_view folder, std::string_view name) {
     return base + std::string(folder) + Airline::PercentEncode(name);
 }
 
+std::string ImageHost::AddressOfPath(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return Address({}, path);
+    return Address(path.substr(0, slash + 1), path.substr(slash + 1));
+}
+
 }  // namespace airport

@@ -32,6 +32,8 @@ public:
     // base + folder + the percent-encoded name; empty when the host is unset or the name is not
     // one path segment (so content cannot reach another folder of the host).
     static std::string Address(std::string_view folder, std::string_view name);
+    // The same for a path "folder/name" (split at its last "/").
+    static std::string AddressOfPath(std::string_view path);
 };
 
 }  // namespace airport

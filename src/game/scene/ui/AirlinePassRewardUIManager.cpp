@@ -18,6 +18,27 @@
 
 namespace airport {
 
+rx::Disposable LoadRemotePicture(engine::ui::Image* image, const std::string& url) {
+    // No host, or a name the host cannot serve: nothing to fetch, the view keeps its look.
+    if (!image || url.empty()) return rx::Disposable::Empty;
+    Glimmerby::TextureContainer* container =
+        Glimmerby::TextureContainerExtensions::ToTextureContainer(image, Glimmerby::AutoDisposeLifecycleEvent::WhenDestroyed);
+    if (!container) return rx::Disposable::Empty;
+    image->SetEnabled(false);
+    const engine::Ref<engine::ui::Image> target(image);
+    return Glimmerby::ImageStorage::Instance().LoadAndApplyTextureWithRetry(url, container).Subscribe(
+        [target](bool applied) {
+            engine::ui::Image* shown = target.Get();
+            if (!shown) return;
+            shown->SetEnabled(true);
+            if (applied) shown->color = engine::Color{1, 1, 1, 1};
+        },
+        [url](std::exception_ptr) {
+            // Stays hidden: a missing picture must not hold anything up.
+            engine::Debug::LogWarning("Picture not loaded: " + url);
+        });
+}
+
 AirlinePassRewardUIManager* AirlinePassRewardUIManager::Connect(const ContentPack& pack) {
     const ImageHostSettings* host = pack.Get<ImageHostSettings>();
     ImageHost::SetBaseAddress(host ? host->BaseAddress() : std::string());
@@ -60,28 +81,10 @@ void AirlinePassRewardUIManager::LoadRewardImages(const Reward* reward, RewardTy
         engine::Debug::LogError("Unknown AirlinePassRewardUIConfig for reward " + (reward ? reward->Name() : std::string()), this);
         return;
     }
-    LoadInto(record->BackgroundProdUrl(), background);
+    _subscriptions.push_back(LoadRemotePicture(background, record->BackgroundProdUrl()));
     if (!icon) return;
     if (const auto* currencyRecord = dynamic_cast<const AirlinePassCurrencyRewardUIConfig*>(record); currencyRecord && currencyRecord->Currency())
-        LoadInto(currencyRecord->Currency()->S3IconUrl(), icon);
-}
-
-void AirlinePassRewardUIManager::LoadInto(const std::string& url, engine::ui::Image* image) {
-    // No host, or a name the host cannot serve: nothing to fetch, the view keeps its look.
-    if (!image || url.empty()) return;
-    Glimmerby::TextureContainer* container =
-        Glimmerby::TextureContainerExtensions::ToTextureContainer(image, Glimmerby::AutoDisposeLifecycleEvent::WhenDestroyed);
-    if (!container) return;
-    image->SetEnabled(false);
-    const engine::Ref<engine::ui::Image> target(image);
-    _subscriptions.push_back(Glimmerby::ImageStorage::Instance().LoadAndApplyTextureWithRetry(url, container).Subscribe(
-        [target](bool) {
-            if (engine::ui::Image* shown = target.Get()) shown->SetEnabled(true);
-        },
-        [url](std::exception_ptr) {
-            // Stays hidden: a missing picture must not hold anything up.
-            engine::Debug::LogWarning("Reward picture not loaded: " + url);
-        }));
+        _subscriptions.push_back(LoadRemotePicture(icon, currencyRecord->Currency()->S3IconUrl()));
 }
 
 void AirlinePassRewardUIManager::PreDownloadRewards() {

@@ -23,6 +23,12 @@ class AirlinePassRewardUIConfig;
 class ContentPack;
 class Reward;
 
+// Loads the picture at `url` into the image with the image store (two tries): the image is hidden
+// while it loads and shown on the result, its stand-in tint cleared when a picture is in it; a
+// failed load leaves it hidden. An empty address does nothing. The returned subscription ends the
+// load's watch (the texture itself is released with the image's object).
+rx::Disposable LoadRemotePicture(engine::ui::Image* image, const std::string& url);
+
 class AirlinePassRewardUIManager : public Tinkerholt::Singleton<AirlinePassRewardUIManager> {
 public:
     explicit AirlinePassRewardUIManager(std::vector<AirlinePassRewardUIConfig*> rewards) : _rewards(std::move(rewards)) {}
@@ -48,8 +54,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void LoadInto(const std::string& url, engine::ui::Image* image);
-
     std::vector<AirlinePassRewardUIConfig*> _rewards;
     std::vector<rx::Disposable> _subscriptions;
     int _preDownloadRuns = 0;

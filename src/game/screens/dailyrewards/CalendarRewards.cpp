@@ -1,10 +1,8 @@
 #include "game/screens/dailyrewards/CalendarRewards.h"
 
-#include <exception>
 #include <stdexcept>
 #include <typeinfo>
 
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -21,8 +19,6 @@
 #include "game/scene/ui/AirlinePassRewardUIManager.h"
 #include "game/screens/progression/RewardDisplays.h"
 #include "game/services/airlines/SkinExtensions.h"
-#include "game/services/content/ImageStorage.h"
-#include "game/services/content/TextureStorage.h"
 #include "platform/localization/Localization.h"
 
 namespace airport {
@@ -139,8 +135,12 @@ void CalendarReward::ShowReward(DailyRewardsReward& reward) {
         default:
             throw std::out_of_range("rewardType " + std::to_string(static_cast<int>(reward.GetRewardType())) + " is not a reward type");
     }
+    LoadRewardBackground(reward);
+}
+
+void CalendarReward::LoadRewardBackground(DailyRewardsReward& reward) {
     if (AirlinePassRewardUIManager* pictures = AirlinePassRewardUIManager::Instance())
-        pictures->LoadRewardImages(given, reward.GetRewardType(), _parts.imageRewardBackground, nullptr);
+        pictures->LoadRewardImages(reward.GetReward(), reward.GetRewardType(), _parts.imageRewardBackground, nullptr);
 }
 
 void CalendarReward::SetPast() {
@@ -248,22 +248,7 @@ std::string ConsecutiveCalendarRewards::BackgroundUrl() const { return ImageHost
 
 void ConsecutiveCalendarRewards::Initialize() {
     _backgroundLoad.Dispose();
-    const std::string url = BackgroundUrl();
-    if (!_consecutiveBackground || url.empty()) return;
-    Glimmerby::TextureContainer* container = Glimmerby::TextureContainerExtensions::ToTextureContainer(
-        _consecutiveBackground, Glimmerby::AutoDisposeLifecycleEvent::WhenDestroyed);
-    if (!container) return;
-    _consecutiveBackground->SetEnabled(false);
-    const engine::Ref<engine::ui::Image> target(_consecutiveBackground);
-    _backgroundLoad = Glimmerby::ImageStorage::Instance().LoadAndApplyTextureWithRetry(url, container).Subscribe(
-        [target](bool applied) {
-            engine::ui::Image* shown = target.Get();
-            if (!shown) return;
-            shown->SetEnabled(true);
-            // The stand-in panel keeps its image clear until a picture is in it.
-            if (applied) shown->SetAlpha(1);
-        },
-        [url](std::exception_ptr) { engine::Debug::LogWarning("Consecutive calendar background not loaded: " + url); });
+    _backgroundLoad = LoadRemotePicture(_consecutiveBackground, BackgroundUrl());
 }
 
 void ConsecutiveCalendarRewards::OnDestroy() { _backgroundLoad.Dispose(); }

@@ -70,6 +70,8 @@ public:
 
 protected:
     void SetDayText(int day);
+    // The reward kind's downloaded background into the item's background image.
+    virtual void LoadRewardBackground(DailyRewardsReward& reward);
     Parts _parts;
     int _dayShown = 0;
 };

@@ -25,6 +25,7 @@
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/ui/AirlinePassRewardUIManager.h"
 #include "game/screens/dailyrewards/CalendarRewards.h"
+#include "game/screens/dailyrewards/ChristmasCalendar.h"
 #include "game/services/content/ContentTestSupport.h"
 #include "game/services/content/ImageStorage.h"
 #include "game/services/content/TextureStorage.h"
@@ -129,6 +130,8 @@ TEST_F(RewardPicturesTest, AddressesSitUnderTheHostsFoldersAndAreEmptyWithoutAHo
     EXPECT_EQ(ImageHost::Address(ConsecutiveCalendarRewards::kBackgroundFolder, "T BG.png"),
               "https://img.example/cdn/images/calendars/T%20BG.png");
     EXPECT_EQ(ImageHost::Address("images/calendars/", "../secret.png"), "") << "a name is one path segment";
+    EXPECT_EQ(ImageHost::AddressOfPath(ChristmasCalendarReward::BackgroundRedUrl),
+              "https://img.example/cdn/images/airline_pass_bg/T_CalendarBG_Christmas_Red.png");
 
     engine::LogCapture log;
     ImageHost::SetBaseAddress("javascript:alert(1)");
@@ -159,10 +162,26 @@ TEST_F(RewardPicturesTest, AFailedPictureStaysHiddenAndALoadedOneIsShownAgain) {
     EXPECT_FALSE(missingBackground->Enabled());
     EXPECT_FALSE(missingIcon->Enabled());
 
+    // The consecutive panel's background, missing too.
+    engine::ui::Image* panelBackground = MakeImage("panelBackground");
+    auto* panel = engine::GameObject::Create("_consecutiveCalendar")
+                      ->AddComponent<ConsecutiveCalendarRewards>(CalendarRewardsParent::ItemTemplate{}, nullptr,
+                                                                 ConsecutiveCalendarRewards::Arrows{}, nullptr, nullptr);
+    panel->SetBackground(panelBackground, "T_Missing.png");
+    panel->Initialize();
+    EXPECT_FALSE(panelBackground->Enabled());
+
+    // A plain record never loads an icon; a loaded background is shown again, untinted.
     engine::ui::Image* background = MakeImage("background");
-    manager->LoadRewardImages(&xp, RewardType::Experience, background, MakeImage("unusedIcon"));
+    background->color = {0.2f, 0.25f, 0.38f, 1};
+    engine::ui::Image* unusedIcon = MakeImage("unusedIcon");
+    manager->LoadRewardImages(&xp, RewardType::Experience, background, unusedIcon);
     EXPECT_FALSE(background->Enabled());
+    EXPECT_TRUE(unusedIcon->Enabled());
     Glimmerby::RunUntil([&] { return background->Enabled(); });
+    EXPECT_EQ(background->color.r, 1.0f);
+    EXPECT_FALSE(panelBackground->Enabled()) << "a failed load stays hidden";
+    EXPECT_FALSE(missingBackground->Enabled());
 }
 
 TEST_F(RewardPicturesTest, TheDownloadAheadRunsOnceAfterTheSaveLoadsAndFetchesNothingWithoutAHost) {
