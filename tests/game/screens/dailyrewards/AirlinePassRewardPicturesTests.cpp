@@ -19,6 +19,7 @@
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
+#include "game/data/config/DailyRewardsInfo.h"
 #include "game/data/config/ImageHost.h"
 #include "game/data/config/Rewards.h"
 #include "game/data/config/support/TestPack.h"
@@ -182,6 +183,27 @@ TEST_F(RewardPicturesTest, AFailedPictureStaysHiddenAndALoadedOneIsShownAgain) {
     EXPECT_EQ(background->color.r, 1.0f);
     EXPECT_FALSE(panelBackground->Enabled()) << "a failed load stays hidden";
     EXPECT_FALSE(missingBackground->Enabled());
+}
+
+TEST_F(RewardPicturesTest, ACalendarItemAsksForItsRewardKindsBackground) {
+    test::TestHttpServer server;
+    server.Set("/images/airline_pass_bg/T_Xp_First.png", test::TestHttpServer::Ok(Png()));
+    InitStore();
+    ImageHost::SetBaseAddress(server.Url("/"));
+    MakeManager();
+    DailyRewardsInfo info;
+    info.FromJson({{"id", "daily"},
+                   {"minimumRealLifeHoursInterval", 20},
+                   {"welcomeRewards", nlohmann::json::array({{{"rewardType", "Experience"}, {"experienceReward", {{"amount", 5}}}}})}});
+    ASSERT_EQ(info.WelcomeRewards().size(), 1u);
+
+    CalendarReward::Parts parts;
+    parts.imageRewardBackground = MakeImage("_imageRewardBackground");
+    auto* item = engine::GameObject::Create("CalendarReward")->AddComponent<CalendarReward>(parts);
+    item->SetContent(info.WelcomeRewards().front().get(), 1);
+    EXPECT_FALSE(parts.imageRewardBackground->Enabled()) << "loading the Experience record's background";
+    Glimmerby::RunUntil([&] { return parts.imageRewardBackground->Enabled(); });
+    EXPECT_EQ(server.Hits("/images/airline_pass_bg/T_Xp_First.png"), 1);
 }
 
 TEST_F(RewardPicturesTest, TheDownloadAheadRunsOnceAfterTheSaveLoadsAndFetchesNothingWithoutAHost) {
