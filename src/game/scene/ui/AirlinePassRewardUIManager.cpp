@@ -89,6 +89,17 @@ void AirlinePassRewardUIManager::LoadRewardImages(const Reward* reward, RewardTy
 
 void AirlinePassRewardUIManager::PreDownloadRewards() {
     ++_preDownloadRuns;
+    _preDownloadWaiting = !Glimmerby::ImageStorage::Instance().IsReady();
+    if (!_preDownloadWaiting) AskForEveryPicture();
+}
+
+void AirlinePassRewardUIManager::Update() {
+    if (!_preDownloadWaiting || !Glimmerby::ImageStorage::Instance().IsReady()) return;
+    _preDownloadWaiting = false;
+    AskForEveryPicture();
+}
+
+void AirlinePassRewardUIManager::AskForEveryPicture() {
     auto ask = [this](const std::string& url) {
         if (url.empty()) return;
         _subscriptions.push_back(Glimmerby::ImageStorage::Instance().LoadImageInfo(url).Subscribe([](const Glimmerby::SavedImageInfo&) {},

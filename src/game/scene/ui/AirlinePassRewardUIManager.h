@@ -43,7 +43,9 @@ public:
     // The background (and, for a currency record, the icon when one is given) into the images;
     // each image is hidden while it loads and shown again on the result.
     void LoadRewardImages(const Reward* reward, RewardType type, engine::ui::Image* background, engine::ui::Image* icon);
-    // Asks the image store for every record's picture, which downloads those it lacks.
+    // Asks the image store for every record's picture, which downloads those it lacks. The store
+    // opens beside the save a little after it loads: until it is ready the asks wait, a frame at
+    // a time, without holding anything up.
     void PreDownloadRewards();
 
     const std::vector<AirlinePassRewardUIConfig*>& Rewards() const { return _rewards; }
@@ -51,9 +53,13 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void AskForEveryPicture();
+
+    bool _preDownloadWaiting = false;
     std::vector<AirlinePassRewardUIConfig*> _rewards;
     std::vector<rx::Disposable> _subscriptions;
     int _preDownloadRuns = 0;

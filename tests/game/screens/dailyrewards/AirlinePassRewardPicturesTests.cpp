@@ -225,9 +225,20 @@ TEST_F(RewardPicturesTest, TheDownloadAheadRunsOnceAfterTheSaveLoadsAndFetchesNo
     EXPECT_EQ(Glimmerby::ImageStorage::Instance().DownloadsStarted(), before);
 }
 
-TEST_F(RewardPicturesTest, AManagerMadeAfterTheSaveLoadedStillDownloadsAheadOnce) {
+TEST_F(RewardPicturesTest, AManagerMadeAfterTheSaveLoadedDownloadsAheadOnceTheStoreOpens) {
+    test::TestHttpServer server;
+    server.Set("/images/airline_pass_bg/T_Xp_First.png", test::TestHttpServer::Ok(Png()));
+    server.Set("/images/airline_pass_currencies_3d/T_Dollar_3D.png", test::TestHttpServer::Ok(Png()));
+    ImageHost::SetBaseAddress(server.Url("/"));
     GameInitializationStatus::SaveFileLoaded().Raise();
     AirlinePassRewardUIManager* manager = MakeManager();
+    EXPECT_EQ(manager->PreDownloadRuns(), 1);
+    for (int frame = 0; frame < 5; ++frame) engine::EngineLoop::RunFrame(0.01);
+    EXPECT_EQ(server.Hits("/images/airline_pass_bg/T_Xp_First.png"), 0) << "the store is not open yet";
+    InitStore();
+    Glimmerby::RunUntil([&] {
+        return server.Hits("/images/airline_pass_bg/T_Xp_First.png") == 1 && server.Hits("/images/airline_pass_currencies_3d/T_Dollar_3D.png") == 1;
+    });
     EXPECT_EQ(manager->PreDownloadRuns(), 1);
 }
 
