@@ -74,6 +74,8 @@
 #include "game/data/config/InterfaceConfigs.h"
 #include "game/data/config/DailyRewardsInfo.h"
 #include "game/data/config/SnowInfo.h"
+#include "game/data/config/ImageHost.h"
+#include "game/data/config/AirlinePassRewardUIConfig.h"
 #include "game/data/config/PAXAircraftType.h"
 #include "game/data/config/PassengerInfo.h"
 #include "game/data/config/PassengerVisualInfo.h"
@@ -271,6 +273,10 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<DailyRewardsInfo>("DailyRewardsInfo");
         Add<AnalyticsInfo>("AnalyticsInfo");
         Add<SnowInfo>("SnowInfo");
+        Add<ImageHostSettings>("ImageHostSettings");
+        Add<AirlinePassRewardUIConfig>("AirlinePassRewardUIConfig");
+        Add<AirlinePassCurrencyRewardUIConfig>("AirlinePassCurrencyRewardUIConfig");
+        Add<AirlinePassRewardUIList>("AirlinePassRewardUIList");
         Add<MissionSettings>("MissionSettings");
         Add<PaxServiceConfig>("PaxServiceConfig");
         Add<Blueprint>("Blueprint");

@@ -8,6 +8,7 @@
 #include "game/data/core/StackTraces.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ConfigReader.h"
+#include "game/data/config/ImageHost.h"
 
 namespace airport {
 namespace {
@@ -59,8 +60,7 @@ Sprite* CurrencyInfo::Icon() const { return ResourcesFolderLoader::FetchIconById
 Sprite* CurrencyInfo::OfferBigIcon() const { return ResourcesFolderLoader::FetchIconById(_offerBigIcon); }
 
 std::string CurrencyInfo::S3IconUrl() const {
-    if (_S3IconName.empty() || !Airline::IsSinglePathSegment(_S3IconName)) return {};
-    return std::string(Airline::kImageBucketBaseAddress) + std::string(kS3IconPath) + Airline::PercentEncode(_S3IconName);
+    return ImageHost::Address(kS3IconPath, _S3IconName);
 }
 
 }  // namespace airport

@@ -44,8 +44,8 @@ public:
     Sprite* OfferBigIcon() const;
     const CurrencyBehaviour& CustomAdd() const { return _customAdd; }
     const CurrencyBehaviour& CustomRemove() const { return _customRemove; }
-    // The image bucket's base address + "images/airline_pass_currencies_3d/" + the encoded icon
-    // name; empty when the name is blank or not one path segment.
+    // The image host's base address + "images/airline_pass_currencies_3d/" + the encoded icon
+    // name; empty when the host is unset or the name is blank or not one path segment.
     std::string S3IconUrl() const;
     CurrencyType Type() const { return _type; }
     int64_t InitialValue() const { return _initialValue; }

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "game/data/config/BuildableSkin.h"
 #include "game/data/config/ContentPack.h"
+#include "game/scene/ui/AirlinePassRewardUIManager.h"
 #include "game/data/config/LiveEventAction.h"
 #include "game/data/config/LiveEventData.h"
 #include "game/data/core/ApplicationInfo.h"
@@ -81,6 +82,7 @@ void ConnectDailyRewards() {
 void LiveOpsConnection::Connect(const ContentPack& pack) {
     ConnectLiveEvents();
     ConnectDailyRewards();
+    AirlinePassRewardUIManager::Connect(pack);
     engine::GameObject* object = engine::GameObject::Create("LiveEventManager");
     // The fetch waits for GameReady: the definitions given just after the creation are in place.
     LiveEventManager* manager = object->AddComponent<LiveEventManager>();

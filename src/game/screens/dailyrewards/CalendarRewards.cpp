@@ -14,7 +14,9 @@
 #include "game/data/config/AircraftModel.h"
 #include "game/data/config/Livery.h"
 #include "game/data/config/Rewards.h"
+#include "game/data/config/ImageHost.h"
 #include "game/data/core/Sprite.h"
+#include "game/scene/ui/AirlinePassRewardUIManager.h"
 #include "game/screens/progression/RewardDisplays.h"
 #include "game/services/airlines/SkinExtensions.h"
 #include "platform/localization/Localization.h"
@@ -133,6 +135,12 @@ void CalendarReward::ShowReward(DailyRewardsReward& reward) {
         default:
             throw std::out_of_range("rewardType " + std::to_string(static_cast<int>(reward.GetRewardType())) + " is not a reward type");
     }
+    LoadRewardBackground(reward);
+}
+
+void CalendarReward::LoadRewardBackground(DailyRewardsReward& reward) {
+    if (AirlinePassRewardUIManager* pictures = AirlinePassRewardUIManager::Instance())
+        pictures->LoadRewardImages(reward.GetReward(), reward.GetRewardType(), _parts.imageRewardBackground, nullptr);
 }
 
 void CalendarReward::SetPast() {
@@ -235,6 +243,15 @@ void MonthlyCalendarRewards::SetRewards(const std::vector<DailyRewardsReward*>& 
     CalendarRewardsParent::SetRewards(rewards);
     SetText(_monthlyDescription, platform::Localization::Translate("Menus/DailyRewardsPopup/MonthlyDescription"));
 }
+
+std::string ConsecutiveCalendarRewards::BackgroundUrl() const { return ImageHost::Address(kBackgroundFolder, _consecutiveBackgroundName); }
+
+void ConsecutiveCalendarRewards::Initialize() {
+    _backgroundLoad.Dispose();
+    _backgroundLoad = LoadRemotePicture(_consecutiveBackground, BackgroundUrl());
+}
+
+void ConsecutiveCalendarRewards::OnDestroy() { _backgroundLoad.Dispose(); }
 
 void ConsecutiveCalendarRewards::SetArrows(int count) {
     for (DailyRewardsConsecutiveArrow* arrow : _consecutiveArrows)

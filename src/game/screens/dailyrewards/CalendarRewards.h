@@ -5,17 +5,19 @@
 // past, today's or future look. The December panel and its gifts derive from these
 // (ChristmasCalendar.h).
 //
-// The reward kind's downloaded background and the consecutive panel's downloaded background are
-// not fetched yet: the pack sets no image host, and the reward presentation's downloads are still
-// to come; the items show their picture by name meanwhile.
+// The reward kind's background and the consecutive panel's background are downloaded from the
+// image host (AirlinePassRewardUIManager and the image store); while the pack sets no host the
+// items keep their stand-in colours and show their picture by name.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/Color.h"
 #include "engine/MonoBehaviour.h"
+#include "rx/Disposable.h"
 
 namespace airport {
 namespace engine {
@@ -51,7 +53,7 @@ public:
     explicit CalendarReward(Parts parts) : _parts(parts) {}
 
     void SetContent(DailyRewardsReward* reward, int day);
-    // Picture, amount text (and background, once downloads exist). A type outside 0..7 throws
+    // Picture, amount text and the kind's downloaded background. A type outside 0..7 throws
     // std::out_of_range; the popup's dispatch logs it.
     virtual void ShowReward(DailyRewardsReward& reward);
     // The sprite name of the reward's picture ("" when the kind's asset names none).
@@ -68,6 +70,8 @@ public:
 
 protected:
     void SetDayText(int day);
+    // The reward kind's downloaded background into the item's background image.
+    virtual void LoadRewardBackground(DailyRewardsReward& reward);
     Parts _parts;
     int _dayShown = 0;
 };
@@ -150,18 +154,33 @@ public:
     ConsecutiveCalendarRewards(ItemTemplate item, engine::Transform* container, Arrows arrows, engine::ui::Text* title, engine::ui::Text* text)
         : CalendarRewardsParent(std::move(item), container), _arrows(std::move(arrows)), _consecutiveTitle(title), _consecutiveText(text) {}
 
-    // The background's download: not done yet (no image host is set; see the file's note).
-    void Initialize() {}
+    static constexpr std::string_view kBackgroundFolder = "images/calendars/";
+    // The image that receives the panel's background, and its file name in the host's
+    // "images/calendars/" folder.
+    void SetBackground(engine::ui::Image* background, std::string name) {
+        _consecutiveBackground = background;
+        _consecutiveBackgroundName = std::move(name);
+    }
+    // Loads the background (nothing while the image host is unset); a failed load hides it.
+    void Initialize();
+    // The address Initialize loads ("" while the host is unset).
+    std::string BackgroundUrl() const;
     void SetRewards(const std::vector<DailyRewardsReward*>& rewards) override;
     void SetRewardIndex(int index, bool fromSecondaryAccess) override;
     void SetArrows(int count);
 
     std::vector<DailyRewardsConsecutiveArrow*> _consecutiveArrows;
 
+protected:
+    void OnDestroy() override;
+
 private:
     Arrows _arrows;
     engine::ui::Text* _consecutiveTitle;
     engine::ui::Text* _consecutiveText;
+    engine::ui::Image* _consecutiveBackground = nullptr;
+    std::string _consecutiveBackgroundName;
+    rx::Disposable _backgroundLoad;
 };
 
 }  // namespace airport

@@ -27,6 +27,8 @@
 #include "game/save/usersave/UserSaveManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/ShowRewardedAdButton.h"
+#include "game/data/config/ImageHost.h"
+#include "game/scene/ui/AirlinePassRewardUIManager.h"
 #include "game/screens/progression/RewardDisplays.h"
 #include "game/services/airlines/SkinExtensions.h"
 #include "game/services/liveops/DailyRewardsManager.h"
@@ -131,11 +133,13 @@ const char* ChristmasCalendarReward::GiftBackUrl(DailyRewardTier tier) {
 ChristmasCalendarReward::~ChristmasCalendarReward() {
     _collected.Dispose();
     _popupClosed.Dispose();
+    _backgroundLoad.Dispose();
 }
 
 void ChristmasCalendarReward::OnDestroy() {
     _collected.Dispose();
     _popupClosed.Dispose();
+    _backgroundLoad.Dispose();
     RemoveTap();
 }
 
@@ -229,6 +233,8 @@ void ChristmasCalendarReward::SetDayBackground() {
     const bool past = _day > 0 && _day < Today();
     _backgroundAddress = past ? BackgroundRedUrl : BackgroundGreenUrl;
     if (_parts.imageRewardBackground) _parts.imageRewardBackground->color = past ? kPastBackground : kOtherBackground;
+    _backgroundLoad.Dispose();
+    _backgroundLoad = LoadRemotePicture(_parts.imageRewardBackground, ImageHost::AddressOfPath(_backgroundAddress));
 }
 
 void ChristmasCalendarReward::OnTap() {

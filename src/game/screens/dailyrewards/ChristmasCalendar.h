@@ -114,6 +114,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // The day background stays on a gift: the reward kind's background is not loaded over it.
+    void LoadRewardBackground(DailyRewardsReward&) override {}
 
 private:
     void ShowOpened();
@@ -129,6 +131,7 @@ private:
     std::string _giftAddress;
     rx::Disposable _collected;
     rx::Disposable _popupClosed;
+    rx::Disposable _backgroundLoad;
 };
 
 // The December panel: the gifts by the setup's day mapping, with their saved opened state.

@@ -36,6 +36,8 @@ constexpr int kPerRow = 7;
 constexpr engine::Color kContentColour{0.11f, 0.14f, 0.24f, 1};
 constexpr engine::Color kItemColour{0.20f, 0.25f, 0.38f, 1};
 constexpr engine::Color kConfirmColour{0.17f, 0.62f, 0.20f, 1};
+// The consecutive panel's background in the image host's calendar folder.
+constexpr const char* kConsecutiveBackgroundName = "T_CalendarBG_Consecutive.png";
 
 // The item's top left in its container, by its place in the rows.
 void PlaceInGrid(GameObject* item, Transform* container, float top) {
@@ -165,6 +167,8 @@ DailyRewardsPopup* MakePopup(Transform* parent, Orvelle::ScreenElement* giftElem
     parts.calendarChristmas = christmas->AddComponent<CalendarRewardsChristmas>(GiftTemplate(giftElement), gifts->transform(), christmasDescription);
 
     GameObject* consecutive = MakePanel("_consecutiveCalendar", c);
+    // Behind the panel's content; clear until its downloaded picture is applied.
+    Image* consecutiveBackground = stand_in::Fill("_consecutiveBackground", consecutive->transform(), 0, 0, kPanelWidth, kPanelHeight, {1, 1, 1, 0});
     Text* consecutiveTitle = stand_in::Label("_consecutiveTitle", consecutive->transform(), 10, 0, 600, 28, {}, 22);
     Text* consecutiveText = stand_in::Label("_consecutiveText", consecutive->transform(), 10, 30, 900, 22, {}, 15);
     GameObject* arrows = stand_in::Box("_consecutiveArrowTransform", consecutive->transform(), 0, 60, kPanelWidth, 30);
@@ -176,6 +180,7 @@ DailyRewardsPopup* MakePopup(Transform* parent, Orvelle::ScreenElement* giftElem
     arrowTemplates.end = [](Transform* at) { return MakeArrow(at, {0.7f, 0.6f, 0.9f, 1}); };
     parts.consecutiveCalendar = consecutive->AddComponent<ConsecutiveCalendarRewards>(RewardTemplate(0), items->transform(), std::move(arrowTemplates),
                                                                                       consecutiveTitle, consecutiveText);
+    parts.consecutiveCalendar->SetBackground(consecutiveBackground, kConsecutiveBackgroundName);
 
     GameObject* confirm = GameObject::Create("_confirmButton", c);
     ui_shapes::Place(confirm, {0.5f, 0}, {0, 16}, {260, 52});
