@@ -1276,6 +1276,8 @@ int main(int argc, char** argv) {
     // The shop's purchase-done popup; where nobody taps it (headless without a script, or
     // --auto-play) each opening closes itself on the next frame.
     UIStorePurchaseDonePopup::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
+    // The airline-unlock reward popup, at each airline unlock (closed alike where nobody taps).
+    UIAirlineUnlockRewardPopup::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
     // The plane hangar's scene and screen, its HUD button and key H.
     PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
     // The tutorial's overlay (dialogs, highlights, arrows) and its hooks on the screens made above.

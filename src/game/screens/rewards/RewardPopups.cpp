@@ -10,7 +10,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/Airline.h"
 #include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/Livery.h"
+#include "game/data/config/PAXAircraftType.h"
+#include "game/data/core/HaulType.h"
+#include "game/data/core/HaulTypeExtensions.h"
+#include "game/services/airlines/PlayerAirlineRow.h"
+#include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/data/config/BuildableSkin.h"
 #include "game/data/config/BuildableViewInfo.h"
 #include "game/data/config/CurrencyInfo.h"
@@ -438,6 +446,127 @@ UIStorePurchaseDonePopup* UIStorePurchaseDonePopup::CreateInScene(engine::Transf
     popup->_playForPlayer = playForPlayer;
     root->AddComponent<ElementCanvas>(holder->element.get(), canvas, "UIStorePurchaseDonePopupCanvas");
     StorePurchaseDonePopupSlot::Set(popup);
+    return popup;
+}
+
+// ---- The airline-unlock reward popup ----
+
+UIAircraftRewardDetail::~UIAircraftRewardDetail() = default;
+
+std::string UIAircraftRewardDetail::GetHaulText(HaulType haulType) {
+    switch (haulType) {
+        case HaulType::ShortHaul: return Translate("Menus/AirlineUnlock/ShortHaul");
+        case HaulType::MediumHaul: return Translate("Menus/AirlineUnlock/MediumHaul");
+        case HaulType::LongHaul: return Translate("Menus/AirlineUnlock/LongHaul");
+        default: break;
+    }
+    engine::Debug::LogError("No text for this haul type: " + std::string(haulType == HaulType::GeneralAviation ? "GeneralAviation" : "Unknown"));
+    return {};
+}
+
+void UIAircraftRewardDetail::Init(const AircraftModel& model, const Airline& airline) {
+    if (_parts.aircraftImage) {
+        std::string sprite;
+        for (const Livery* livery : model.Liveries())
+            if (livery && livery->GetAirline() && livery->GetAirline()->Id() == airline.Id()) {
+                sprite = livery->Sprite3D();
+                break;
+            }
+        _parts.aircraftImage->sprite = sprite;
+    }
+    SetText(_parts.aircraftName, model.Name());
+    const PAXAircraftType* type = model.AircraftType();
+    const HaulType haul = type ? type->GetHaulType() : HaulType::GeneralAviation;
+    SetText(_parts.haul, GetHaulText(haul));
+    if (_parts.haulIcon) _parts.haulIcon->sprite = HaulTypeExtensions::HaulTypeIconToString(haul);
+}
+
+UIAirlineUnlockRewardPopup::~UIAirlineUnlockRewardPopup() { _unlocks.Dispose(); }
+
+void UIAirlineUnlockRewardPopup::OnDestroy() {
+    _unlocks.Dispose();
+    UIRewardPopup::OnDestroy();
+}
+
+void UIAirlineUnlockRewardPopup::SetContent(const Airline& airline) {
+    Clear();
+    SetBasePopupData(Translate(kTitleKey));
+    if (_p.airlineImage) _p.airlineImage->sprite = "AirlinesLogo2L/" + airline.SpriteLargeId();
+    for (const PAXAircraftModelProbability& entry : airline.AircraftModelProbabilities()) {
+        if (!entry.Model() || !_p.aircraftReward) continue;
+        if (UIAircraftRewardDetail* line = _p.aircraftReward(_p.layoutGroup, static_cast<int>(_lines.size()))) {
+            line->Init(*entry.Model(), airline);
+            _lines.push_back(line);
+        }
+    }
+}
+
+void UIAirlineUnlockRewardPopup::Clear() {
+    DestroyChildren(_p.layoutGroup);
+    _lines.clear();
+}
+
+namespace {
+
+class AirlineUnlockRewardElement : public engine::MonoBehaviour {
+public:
+    AirlineUnlockRewardElement()
+        : element(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIAirlineUnlockRewardPopup")) {}
+    std::unique_ptr<Orvelle::ScreenElement> element;
+    std::string TypeName() const override { return "AirlineUnlockRewardElement"; }
+};
+
+UIAircraftRewardDetail* MakeAircraftLine(engine::Transform* layout, int index) {
+    if (!layout) return nullptr;
+    engine::ui::Image* row = stand_in::Fill("UIAircraftRewardDetail", layout, 0, static_cast<float>(index) * 60, 440, 52, kLineColour);
+    UIAircraftRewardDetail::Parts parts;
+    parts.aircraftImage = stand_in::Fill("_aircraftImage", row->transform(), 6, 6, 60, 40, {1, 1, 1, 1});
+    parts.aircraftName = stand_in::Label("_aircraftName", row->transform(), 76, 4, 240, 22, {}, 17);
+    parts.haul = stand_in::Label("_haul", row->transform(), 76, 26, 240, 22, {}, 15);
+    parts.haulIcon = stand_in::Fill("_haulIcon", row->transform(), 400, 10, 32, 32, {1, 1, 1, 1});
+    return row->gameObject()->AddComponent<UIAircraftRewardDetail>(parts);
+}
+
+}  // namespace
+
+UIAirlineUnlockRewardPopup* UIAirlineUnlockRewardPopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
+    using engine::GameObject;
+    GameObject* root = GameObject::Create("UIAirlineUnlockRewardPopup", parent);
+    stand_in::Stretch(root);
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 46;
+    canvas->SetEnabled(false);
+    auto* holder = root->AddComponent<AirlineUnlockRewardElement>();
+    stand_in::Stretch(GameObject::Create("Background", root->transform()))->gameObject()->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.75f};
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
+    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
+    panelRect->sizeDelta = {kPanelWidth, kPanelHeight};
+    panel->AddComponent<engine::ui::Image>()->color = kPanelColour;
+    BaseParts base;
+    base.title = stand_in::Label("_title", panel->transform(), 24, 18, kPanelWidth - 48, 36, {}, 28);
+    Parts parts;
+    parts.airlineImage = stand_in::Fill("_airlineImage", panel->transform(), kPanelWidth / 2 - 60, 64, 120, 60, {1, 1, 1, 1});
+    parts.layoutGroup = stand_in::Box("_layoutGroup", panel->transform(), (kPanelWidth - 440) / 2, 140, 440, 300)->transform();
+    parts.aircraftReward = MakeAircraftLine;
+    base.button = stand_in::MakeButton("_button", panel->transform(), (kPanelWidth - 220) / 2, kPanelHeight - 76, 220, 56,
+                                       platform::Localization::Translate(kButtonTextKey), kContinueColour);
+    for (int i = 0; i < base.button->transform()->ChildCount(); ++i)
+        if (auto* label = base.button->transform()->GetChild(i)->gameObject()->GetComponent<engine::ui::Text>()) base.buttonText = label;
+    auto* popup = root->AddComponent<UIAirlineUnlockRewardPopup>(holder->element.get(), base, std::move(parts));
+    root->AddComponent<ElementCanvas>(holder->element.get(), canvas, "UIAirlineUnlockRewardPopupCanvas");
+    engine::Ref<UIAirlineUnlockRewardPopup> ref(popup);
+    // The airline is unlocked and saved before this hears of it: the popup only shows it.
+    popup->_unlocks = PlayerAirlinesData::OnAirlineUnlocked().Subscribe([ref, playForPlayer](const std::shared_ptr<PlayerAirlineRow>& row) {
+        const Airline* airline = row ? row->Airline() : nullptr;
+        if (!ref || !airline) return;
+        ref->Open();
+        ref->SetContent(*airline);
+        if (playForPlayer)
+            rx::NextFrame().Subscribe([ref](const rx::Unit&) {
+                if (ref && ref->IsInStack()) ref->Close();
+            });
+    });
     return popup;
 }
 

@@ -31,9 +31,12 @@ namespace Orvelle {
 class ScreenElement;
 }
 
+class Airline;
+class AircraftModel;
 class BuildableConfiguration;
 class BuildableSkin;
 class CurrencyInfo;
+enum class HaulType;
 
 // The base of the reward popups.
 class UIRewardPopup : public UIPopup {
@@ -201,6 +204,58 @@ private:
     std::string _imageUrl;
     bool _playForPlayer = false;
     rx::Disposable _closing;
+};
+
+// One aircraft an unlocked airline brings: its picture in the airline's livery, name and haul.
+class UIAircraftRewardDetail : public engine::MonoBehaviour {
+public:
+    struct Parts {
+        engine::ui::Image* aircraftImage = nullptr;
+        engine::ui::Text* haul = nullptr;
+        engine::ui::Image* haulIcon = nullptr;
+        engine::ui::Text* aircraftName = nullptr;
+    };
+    explicit UIAircraftRewardDetail(Parts parts) : _parts(parts) {}
+    ~UIAircraftRewardDetail() override;
+    void Init(const AircraftModel& model, const Airline& airline);
+    // The translated haul; another haul type logs an error and gives the empty text.
+    static std::string GetHaulText(HaulType haulType);
+    const Parts& GetParts() const { return _parts; }
+    std::string TypeName() const override { return "UIAircraftRewardDetail"; }
+
+private:
+    Parts _parts;
+};
+
+// Shown when an airline is unlocked: its logo and one line per aircraft model it flies.
+class UIAirlineUnlockRewardPopup : public UIRewardPopup {
+public:
+    static constexpr const char* kTitleKey = "Menus/AirlineUnlock/RewardTitle";
+    struct Parts {
+        engine::ui::Image* airlineImage = nullptr;
+        engine::Transform* layoutGroup = nullptr;
+        std::function<UIAircraftRewardDetail*(engine::Transform* layout, int index)> aircraftReward;
+    };
+    UIAirlineUnlockRewardPopup(Orvelle::ScreenElement* element, BaseParts base, Parts parts)
+        : UIRewardPopup(element, base), _p(std::move(parts)) {}
+    ~UIAirlineUnlockRewardPopup() override;
+
+    void SetContent(const Airline& airline);
+    void Clear() override;
+    const std::vector<UIAircraftRewardDetail*>& Lines() const { return _lines; }
+    const Parts& GetParts() const { return _p; }
+
+    // Under `parent`; opens at each airline unlock, filled with that airline. With
+    // `playForPlayer` each opening closes itself on the next frame.
+    static UIAirlineUnlockRewardPopup* CreateInScene(engine::Transform* parent, bool playForPlayer);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Parts _p;
+    std::vector<UIAircraftRewardDetail*> _lines;
+    rx::Disposable _unlocks;
 };
 
 }  // namespace airport

@@ -13,7 +13,10 @@
 #include "engine/ui/Selectable.h"
 #include "engine/EngineLoop.h"
 #include "engine/ui/Graphic.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/Airline.h"
 #include "game/data/config/CurrencyInfo.h"
+#include "game/data/core/HaulType.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/config/support/TestPack.h"
 #include "game/data/config/ContentPack.h"
@@ -140,6 +143,31 @@ TEST_F(PurchaseDonePopup, TheUiManagerOpensItAndItsCallbackRunsOnceThePlayerCont
     EXPECT_FALSE(popup_->IsInStack());
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(popup_->GetParts().bottomLayout->ChildCount(), 0) << "closing empties the popup";
+}
+
+TEST_F(PurchaseDonePopup, AnUnlockedAirlineShowsOneLinePerAircraftModelInOrderAndClosingRemovesThem) {
+    UIAirlineUnlockRewardPopup* popup = UIAirlineUnlockRewardPopup::CreateInScene(nullptr, false);
+    const Airline* airline = nullptr;
+    for (const Airline* candidate : ContentPack::Current()->All<Airline>())
+        if (candidate && (!airline || candidate->AircraftModelProbabilities().size() > airline->AircraftModelProbabilities().size())) airline = candidate;
+    ASSERT_NE(airline, nullptr);
+    popup->SetContent(*airline);
+    std::vector<std::string> expected;
+    for (const PAXAircraftModelProbability& entry : airline->AircraftModelProbabilities())
+        if (entry.Model()) expected.push_back(entry.Model()->Name());
+    ASSERT_FALSE(expected.empty());
+    std::vector<std::string> names;
+    for (const UIAircraftRewardDetail* line : popup->Lines()) names.push_back(line->GetParts().aircraftName->text());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(popup->Base().title->text(), "New airline unlocked!");
+    EXPECT_EQ(popup->GetParts().airlineImage->sprite, "AirlinesLogo2L/" + airline->SpriteLargeId());
+    popup->Clear();
+    EXPECT_EQ(popup->GetParts().layoutGroup->ChildCount(), 0);
+    EXPECT_TRUE(popup->Lines().empty());
+
+    const std::pair<HaulType, std::string> hauls[] = {
+        {HaulType::ShortHaul, "Short haul"}, {HaulType::MediumHaul, "Medium haul"}, {HaulType::LongHaul, "Long haul"}, {HaulType::GeneralAviation, ""}};
+    for (const auto& [haul, text] : hauls) EXPECT_EQ(UIAircraftRewardDetail::GetHaulText(haul), text);
 }
 
 }  // namespace
