@@ -194,6 +194,7 @@
 #include "game/screens/time/UISkipTime.h"
 #include "game/screens/time/ReconnectionPopup.h"
 #include "game/screens/dailyrewards/DailyRewardsPopup.h"
+#include "game/screens/rewards/RewardPopups.h"
 #include "base/CultureInfo.h"
 #include "base/DateTime.h"
 #include "base/TimeSpan.h"
@@ -1272,6 +1273,11 @@ int main(int argc, char** argv) {
     // gift popup; where nobody taps it (headless without a script, or --auto-play) the popup is
     // confirmed for the player.
     DailyRewardsScreensUi::CreateInScene(nullptr, ((!window || autoPlay) && !inputScript) || confirmDailyRewards);
+    // The shop's purchase-done popup; where nobody taps it (headless without a script, or
+    // --auto-play) each opening closes itself on the next frame.
+    UIStorePurchaseDonePopup::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
+    // The airline-unlock reward popup, at each airline unlock (closed alike where nobody taps).
+    UIAirlineUnlockRewardPopup::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
     // The plane hangar's scene and screen, its HUD button and key H.
     PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
     // The tutorial's overlay (dialogs, highlights, arrows) and its hooks on the screens made above.

@@ -368,9 +368,9 @@ public:
                                          std::function<void()> buttonAction = nullptr);
     static bool GenericFeedbackPopupIsVisible();
     static const GenericFeedbackPopupContent& CurrentGenericFeedbackPopup();
-    // The shop's purchase-done popup (UIManagerStorePopup.cpp). The shop's screens are not built
-    // yet: the request is kept (the last one) and logged; as it never reaches the screen stack,
-    // `onClosed` runs on the next frame.
+    // The shop's purchase-done popup (UIManagerStorePopup.cpp): the request is kept (the last one)
+    // and opens the popup set in StorePurchaseDonePopupSlot; without one it is logged and, as it
+    // never reaches the screen stack, `onClosed` runs on the next frame.
     static void OpenStorePurchaseDonePopup(StorePurchaseDonePopupRequest request);
     static const std::optional<StorePurchaseDonePopupContent>& PendingStorePurchaseDonePopup();
     static void CloseGenericFeedbackPopup();

@@ -1,0 +1,573 @@
+#include "game/screens/rewards/RewardPopups.h"
+
+#include <memory>
+
+#include "base/TimeSpan.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/data/config/AircraftModel.h"
+#include "game/data/config/Airline.h"
+#include "game/data/config/BuildableConfiguration.h"
+#include "game/data/config/Livery.h"
+#include "game/data/config/PAXAircraftType.h"
+#include "game/data/core/HaulType.h"
+#include "game/data/core/HaulTypeExtensions.h"
+#include "game/services/airlines/PlayerAirlineRow.h"
+#include "game/services/airlines/PlayerAirlinesData.h"
+#include "game/data/config/BuildableSkin.h"
+#include "game/data/config/BuildableViewInfo.h"
+#include "game/data/config/CurrencyInfo.h"
+#include "game/data/core/EnumHelper.h"
+#include "game/data/core/GameData.h"
+#include "game/data/core/Utils.h"
+#include "game/data/lingwell/LocalizedString.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/data/tinkerholt/Numbers.h"
+#include "game/scene/ui/UIManager.h"
+#include "game/screens/kit/DrawingKit.h"
+#include "game/screens/kit/ElementCanvas.h"
+#include "game/screens/shop/PackDetailsRows.h"
+#include "game/services/progression/CurrencyManager.h"
+#include "platform/localization/Localization.h"
+#include "platform/tweening/Tweening.h"
+#include "rx/FrameStreams.h"
+#include "rx/Observable.h"
+
+namespace airport {
+namespace {
+
+std::string Translate(const std::string& key) { return Lingwell::LocalizedString::FromKey(key).ToString(); }
+
+void SetText(engine::ui::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+std::optional<CurrencyType> CurrencyOfId(const std::string& id) {
+    if (id == "hard_currency") return CurrencyType::HardCurrency;
+    if (id == "soft_currency") return CurrencyType::Dollar;
+    if (id == "airline_token") return CurrencyType::AirlineToken;
+    if (id == "construct_token" || id == "construction_token") return CurrencyType::ConstructToken;
+    if (id == "event_token") return CurrencyType::Event;
+    return std::nullopt;
+}
+
+const char* ItemTypeName(PurchasableItemType type) {
+    switch (type) {
+        case PurchasableItemType::Dollar: return "Dollar";
+        case PurchasableItemType::HardCurrency: return "HardCurrency";
+        case PurchasableItemType::Buildable: return "Buildable";
+        case PurchasableItemType::Workers: return "Workers";
+        case PurchasableItemType::Tokens: return "Tokens";
+        case PurchasableItemType::Blueprint: return "Blueprint";
+        case PurchasableItemType::Skin: return "Skin";
+    }
+    return "Unknown";
+}
+
+void DestroyChildren(engine::Transform* layout) {
+    if (!layout) return;
+    for (int i = layout->ChildCount() - 1; i >= 0; --i)
+        if (engine::Transform* child = layout->GetChild(i)) engine::Object::DestroyImmediate(child->gameObject());
+}
+
+engine::Color WithAlpha(engine::Color colour, float alpha) {
+    colour.a = alpha;
+    return colour;
+}
+
+}  // namespace
+
+// ---- UIRewardPopup ----
+
+UIRewardPopup::~UIRewardPopup() {
+    if (_base.button && _buttonListener) _base.button->onClick.RemoveListener(_buttonListener);
+}
+
+void UIRewardPopup::SetBasePopupData(const std::string& title) {
+    SetText(_base.title, title);
+    SetText(_base.buttonText, Translate(kButtonTextKey));
+}
+
+void UIRewardPopup::InitializeActions() {
+    if (!_base.button || _buttonListener) return;
+    engine::Ref<UIRewardPopup> self(this);
+    _buttonListener = _base.button->onClick.AddListener([self] {
+        if (self) self->Close();
+    });
+}
+
+// ---- UIRewardDetail ----
+
+UIRewardDetail::~UIRewardDetail() = default;
+
+UIRewardDetail::Content UIRewardDetail::CurrencyContent(const CurrencyInfo& currency, int32_t count) {
+    // The icon by the currency's id, as the other reward displays (the pack ships no sprites yet).
+    return {currency.Name(), Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator(count), currency.Id(), false};
+}
+
+UIRewardDetail::Content UIRewardDetail::WorkerContent(bool isDeliverer, bool isTemporary, int32_t count, int32_t durationSeconds) {
+    const std::string countText =
+        Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator(count) + " " + (isDeliverer ? "<sprite=20>" : "<sprite=21>");
+    Content content;
+    content.icon = isDeliverer ? kDelivererIcon : kWorkerIcon;
+    if (!isTemporary) {
+        content.title = Translate(isDeliverer ? "IAP/PurchaseDone/Title/PermDeliverer" : "IAP/PurchaseDone/Title/PermWorker");
+        content.description = countText;
+        return content;
+    }
+    content.title = Translate(isDeliverer ? "IAP/PurchaseDone/Title/TempDeliverer" : "IAP/PurchaseDone/Title/TempWorker");
+    content.description = Lingwell::LocalizedString::FromKey("IAP/PurchaseDone/Description/TempDetail")
+                              .Replace("#COUNT", countText)
+                              .Replace("#TIME", Utils::FormatTime(TimeSpan::FromSeconds(durationSeconds), true, true, true, false))
+                              .ToString();
+    content.temporary = true;
+    return content;
+}
+
+UIRewardDetail::Content UIRewardDetail::BuildableContent(const BuildableConfiguration& buildable) {
+    // The configuration carries no display name of its own: its id names it, and its id is the
+    // name of its miniature.
+    return {Translate(EnumHelper::ToLocalizationKey(buildable.Category())), buildable.Id(), buildable.Id(), false};
+}
+
+UIRewardDetail::Content UIRewardDetail::SkinContent(const BuildableSkin& skin) {
+    const BuildableViewInfo* view = skin.BuildableView();
+    const std::string viewName = view && !view->NameKey().empty() ? Translate(view->NameKey()) : std::string();
+    return {Translate("IAP/Info/Skin"), Lingwell::LocalizedString::FromKey("IAP/Info/SkinFor").Replace("#BUILDABLE", viewName).ToString(), kSkinIcon,
+            false};
+}
+
+void UIRewardDetail::Init(const Content& content) {
+    _shown = content;
+    SetText(_parts.title, content.title);
+    SetText(_parts.description, content.description);
+    if (_parts.icon) _parts.icon->sprite = content.icon;
+    if (_parts.temporaryDisplay) _parts.temporaryDisplay->SetActive(content.temporary);
+}
+
+// ---- UIStorePurchaseAnimationPopup ----
+
+UIStorePurchaseAnimationPopup::UIStorePurchaseAnimationPopup(Parts parts) : _parts(parts) {
+    // The colours the reveal ends on, as the popup was made.
+    if (_parts.backgroundImage) _backgroundColor = _parts.backgroundImage->color;
+    if (_parts.fadeBackgroundImage) _fadeBackgroundColor = _parts.fadeBackgroundImage->color;
+    if (_parts.bigTitleText) _bigTitleColor = _parts.bigTitleText->color;
+    if (_parts.subTitleText) _subTitleColor = _parts.subTitleText->color;
+}
+
+UIStorePurchaseAnimationPopup::~UIStorePurchaseAnimationPopup() = default;
+
+void UIStorePurchaseAnimationPopup::InitAnimation(std::vector<UIRewardDetail*> rewardLines) {
+    _rewardItemsList = std::move(rewardLines);
+    const engine::Color transparent{1, 1, 1, 0};
+    if (_parts.rewardImage) {
+        _parts.rewardImage->color = transparent;
+        _parts.rewardImage->transform()->SetLocalScale({4, 4, 4});
+    }
+    if (_parts.bigTitleText) _parts.bigTitleText->color = transparent;
+    if (_parts.subTitleText) _parts.subTitleText->color = transparent;
+    if (_parts.backgroundImage) _parts.backgroundImage->color = {0, 0, 0, 0};
+    if (_parts.fadeBackgroundImage) _parts.fadeBackgroundImage->color = WithAlpha(_fadeBackgroundColor, 0);
+    for (UIRewardDetail* line : _rewardItemsList)
+        if (line && line->GetParts().canvasGroup) line->GetParts().canvasGroup->alpha = 0;
+    if (_parts.validateButton) _parts.validateButton->SetLocalScale({0.1f, 1, 1});
+    if (_parts.flashButtonImage) _parts.flashButtonImage->color = {1, 1, 1, 1};
+    OpenAnimation();
+}
+
+void UIStorePurchaseAnimationPopup::OpenAnimation() {
+    using platform::Tweening;
+    if (_parts.backgroundImage) {
+        Tweening::To(_parts.backgroundImage, [image = _parts.backgroundImage] { return image->color.a; },
+                     [image = _parts.backgroundImage, colour = _backgroundColor](float a) { image->color = WithAlpha(colour, a); }, _backgroundColor.a, 0.3f);
+    }
+    if (_parts.fadeBackgroundImage) Tweening::Fade(_parts.fadeBackgroundImage, _fadeBackgroundColor.a, 0.3f);
+    if (_parts.rewardImage) {
+        Tweening::Scale(_parts.rewardImage->transform(), {1, 1, 1}, 0.5f)->SetEase(platform::Ease::OutBack);
+        Tweening::Fade(_parts.rewardImage, 1, 0.5f);
+    }
+    auto titleTo = [](engine::ui::Text* text, engine::Color colour) {
+        if (!text) return;
+        Tweening::To(text, [text] { return text->color.a; }, [text, colour](float a) { text->color = WithAlpha(colour, a); }, colour.a, 0.5f);
+    };
+    titleTo(_parts.bigTitleText, _bigTitleColor);
+    titleTo(_parts.subTitleText, _subTitleColor);
+    if (_parts.validateButton) Tweening::Scale(_parts.validateButton, {1, 1, 1}, 0.35f)->SetDelay(0.15f);
+    if (_parts.flashButtonImage) Tweening::Fade(_parts.flashButtonImage, 0, 0.25f)->SetDelay(0.25f);
+    for (size_t i = 0; i < _rewardItemsList.size(); ++i) {
+        UIRewardDetail* line = _rewardItemsList[i];
+        engine::ui::CanvasGroup* group = line ? line->GetParts().canvasGroup : nullptr;
+        if (!group) continue;
+        Tweening::To(line, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, 0.5f)
+            ->SetDelay(0.1f * static_cast<float>(i + 1));
+    }
+}
+
+void UIStorePurchaseAnimationPopup::StopAnimation() { _rewardItemsList.clear(); }
+
+// ---- UIStorePurchaseDonePopup ----
+
+UIStorePurchaseDonePopup::~UIStorePurchaseDonePopup() {
+    _closing.Dispose();
+    if (StorePurchaseDonePopupSlot::Get() == this) StorePurchaseDonePopupSlot::Set(nullptr);
+}
+
+void UIStorePurchaseDonePopup::OnDestroy() {
+    _closing.Dispose();
+    if (StorePurchaseDonePopupSlot::Get() == this) StorePurchaseDonePopupSlot::Set(nullptr);
+    UIRewardPopup::OnDestroy();
+}
+
+void UIStorePurchaseDonePopup::SetContent(const std::string& title, const std::string& description, const std::string& imageUrl, BundleType type,
+                                          const std::vector<BundleItem>& items, std::optional<int64_t> duration, bool withFirstPurchaseBonus) {
+    Clear();
+    SetText(_p.description, description);
+    SetBasePopupData(title);
+    // The picture comes from the image host; its address is kept for the look that downloads it.
+    _imageUrl = imageUrl;
+    std::vector<UIRewardDetail*> created;
+    const bool special = type == BundleType::SpecialPack;
+    if (_p.bottomLayout) _p.bottomLayout->gameObject()->SetActive(!special);
+    if (_p.leftLayout) _p.leftLayout->gameObject()->SetActive(special);
+    if (_p.rightLayout) _p.rightLayout->gameObject()->SetActive(special && items.size() > static_cast<size_t>(kLeftColumnItems));
+    for (size_t i = 0; i < items.size(); ++i) {
+        engine::Transform* layout = !special ? _p.bottomLayout : (i < static_cast<size_t>(kLeftColumnItems) ? _p.leftLayout : _p.rightLayout);
+        std::vector<UIRewardDetail*>& into = !special ? _bottom : (i < static_cast<size_t>(kLeftColumnItems) ? _left : _right);
+        if (UIRewardDetail* line = CreateItem(items[i], layout, into, duration, withFirstPurchaseBonus)) created.push_back(line);
+    }
+    if (_p.animation) _p.animation->InitAnimation(created);
+}
+
+UIRewardDetail* UIStorePurchaseDonePopup::CreateItem(const BundleItem& item, engine::Transform* layout, std::vector<UIRewardDetail*>& into,
+                                                     std::optional<int64_t> duration, bool withFirstPurchaseBonus) {
+    const int32_t quantity = withFirstPurchaseBonus ? item.Quantity * 2 : item.Quantity;
+    auto make = [&]() -> UIRewardDetail* {
+        UIRewardDetail* line = _p.detail ? _p.detail(layout, static_cast<int>(into.size())) : nullptr;
+        if (line) into.push_back(line);
+        return line;
+    };
+    auto currencyLine = [&](CurrencyType type) -> UIRewardDetail* {
+        const CurrencyInfo* info = CurrencyManager::GetInfo(type);
+        if (!info) {
+            engine::Debug::LogError("[Shop] No currency of the type shown by the purchase-done popup: " + item.Id);
+            return nullptr;
+        }
+        UIRewardDetail* line = make();
+        if (line) line->InitCurrency(*info, quantity);
+        return line;
+    };
+    if (const auto currency = CurrencyOfId(item.Id)) return currencyLine(*currency);
+    switch (item.ItemType) {
+        case PurchasableItemType::Dollar: return currencyLine(CurrencyType::Dollar);
+        case PurchasableItemType::HardCurrency: return currencyLine(CurrencyType::HardCurrency);
+        case PurchasableItemType::Buildable: {
+            const BuildableConfiguration* buildable = GameData::GetBuildableTemplate(PackDetailsRows::WithoutPrefix(item.Id, "Buildable:"));
+            if (!buildable) {
+                engine::Debug::LogError("[Shop] The purchase-done popup knows no buildable " + item.Id);
+                return nullptr;
+            }
+            UIRewardDetail* line = make();
+            if (line) line->InitBuildable(*buildable);
+            return line;
+        }
+        case PurchasableItemType::Workers: {
+            UIRewardDetail* line = make();
+            if (line) line->InitWorker(item.Id == "DE", duration.has_value(), quantity, duration ? static_cast<int32_t>(*duration) : 0);
+            return line;
+        }
+        case PurchasableItemType::Blueprint: {
+            // A blueprint shows the buildable it unlocks, of the same id (the blueprint holds no
+            // buildable name of its own).
+            const std::string id = PackDetailsRows::WithoutPrefix(item.Id, "Blueprint:");
+            const BuildableConfiguration* buildable = GameData::GetBlueprint(id) ? GameData::GetBuildableTemplate(id) : nullptr;
+            if (!buildable) {
+                engine::Debug::LogError("[Shop] The purchase-done popup knows no blueprint " + item.Id);
+                return nullptr;
+            }
+            UIRewardDetail* line = make();
+            if (line) line->InitBuildable(*buildable);
+            return line;
+        }
+        case PurchasableItemType::Skin: {
+            const BuildableSkin* skin = GameData::GetBuildableSkin(PackDetailsRows::WithoutPrefix(item.Id, "Skin:"));
+            if (!skin) {
+                engine::Debug::LogError("[Shop] The purchase-done popup knows no skin " + item.Id);
+                return nullptr;
+            }
+            UIRewardDetail* line = make();
+            if (line) line->InitSkin(*skin);
+            return line;
+        }
+        default: break;
+    }
+    engine::Debug::LogError(std::string(kUnsupportedType) + ItemTypeName(item.ItemType));
+    return nullptr;
+}
+
+void UIStorePurchaseDonePopup::Clear() {
+    if (_p.animation) _p.animation->StopAnimation();
+    for (engine::Transform* layout : {_p.bottomLayout, _p.leftLayout, _p.rightLayout}) DestroyChildren(layout);
+    _left.clear();
+    _right.clear();
+    _bottom.clear();
+}
+
+void UIStorePurchaseDonePopup::OpenWith(StorePurchaseDonePopupRequest request) {
+    _closing.Dispose();
+    // A popup already open gives way to the new purchase (its own callback runs as it closes).
+    if (IsInStack()) Close();
+    Open();
+    SetContent(request.title, request.text, request.imageUrl, request.bundleType, request.items, request.durationSeconds,
+               request.withFirstPurchaseBonus);
+    std::function<void()> onClosed = std::move(request.onClosed);
+    if (Element()) {
+        // Closed once it has left the stack after being in it.
+        auto seenInStack = std::make_shared<bool>(false);
+        _closing = rx::Observable<bool>(Element()->IsInStack())
+                       .Where([seenInStack](bool inStack) {
+                           if (inStack) *seenInStack = true;
+                           return !inStack && *seenInStack;
+                       })
+                       .Take(1)
+                       .Subscribe([onClosed](const bool&) {
+                           if (onClosed) onClosed();
+                       });
+    } else if (onClosed) {
+        onClosed();
+    }
+    if (_playForPlayer) {
+        engine::Ref<UIStorePurchaseDonePopup> self(this);
+        rx::NextFrame().Subscribe([self](const rx::Unit&) {
+            if (self && self->IsInStack()) self->Continue();
+        });
+    }
+}
+
+void UIStorePurchaseDonePopup::Continue() {
+    if (IsInStack()) Close();
+}
+
+// ---- The stand-in UI tree ----
+
+namespace {
+
+constexpr float kPanelWidth = 760.0f;
+constexpr float kPanelHeight = 520.0f;
+constexpr float kLineWidth = 320.0f;
+constexpr float kLineHeight = 52.0f;
+constexpr float kColumnTop = 150.0f;
+constexpr engine::Color kPanelColour{0.12f, 0.20f, 0.36f, 1.0f};
+constexpr engine::Color kLineColour{0.19f, 0.29f, 0.47f, 1.0f};
+constexpr engine::Color kTemporaryColour{0.95f, 0.62f, 0.15f, 1.0f};
+constexpr engine::Color kContinueColour{0.17f, 0.62f, 0.20f, 1.0f};
+
+class StorePurchaseDoneElement : public engine::MonoBehaviour {
+public:
+    StorePurchaseDoneElement() : element(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIStorePurchaseDonePopup")) {}
+    std::unique_ptr<Orvelle::ScreenElement> element;
+    std::string TypeName() const override { return "StorePurchaseDoneElement"; }
+};
+
+UIRewardDetail* MakeLine(engine::Transform* layout, int index) {
+    if (!layout) return nullptr;
+    engine::ui::Image* row = stand_in::Fill("UIRewardDetail", layout, 0, static_cast<float>(index) * (kLineHeight + 8), kLineWidth, kLineHeight, kLineColour);
+    UIRewardDetail::Parts parts;
+    parts.canvasGroup = row->gameObject()->AddComponent<engine::ui::CanvasGroup>();
+    parts.icon = stand_in::Fill("_icon", row->transform(), 6, 6, 40, 40, {1, 1, 1, 1});
+    parts.title = stand_in::Label("_title", row->transform(), 54, 4, kLineWidth - 60, 22, {}, 17);
+    parts.description = stand_in::Label("_description", row->transform(), 54, 26, kLineWidth - 60, 22, {}, 15);
+    parts.temporaryDisplay = stand_in::Fill("_temporaryDisplay", row->transform(), kLineWidth - 14, 0, 14, kLineHeight, kTemporaryColour)->gameObject();
+    parts.temporaryDisplay->SetActive(false);
+    return row->gameObject()->AddComponent<UIRewardDetail>(parts);
+}
+
+}  // namespace
+
+UIStorePurchaseDonePopup* UIStorePurchaseDonePopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
+    using engine::GameObject;
+    GameObject* root = GameObject::Create("UIStorePurchaseDonePopup", parent);
+    stand_in::Stretch(root);
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 46;
+    canvas->SetEnabled(false);
+    auto* holder = root->AddComponent<StorePurchaseDoneElement>();
+
+    GameObject* backgroundObject = GameObject::Create("Background", root->transform());
+    stand_in::Stretch(backgroundObject);
+    auto* background = backgroundObject->AddComponent<engine::ui::Image>();
+    background->color = {0, 0, 0, 0.75f};
+    background->raycastTarget = true;
+    GameObject* fadeObject = GameObject::Create("BackgroundFade", root->transform());
+    stand_in::Stretch(fadeObject);
+    auto* fade = fadeObject->AddComponent<engine::ui::Image>();
+    fade->color = {0, 0, 0, 0.2f};
+    fade->raycastTarget = false;
+
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
+    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
+    panelRect->sizeDelta = {kPanelWidth, kPanelHeight};
+    auto* panelImage = panel->AddComponent<engine::ui::Image>();
+    panelImage->color = kPanelColour;
+    panelImage->raycastTarget = false;
+
+    BaseParts base;
+    base.title = stand_in::Label("_title", panel->transform(), 24, 18, kPanelWidth - 48, 36, {}, 28);
+    Parts parts;
+    parts.description = stand_in::Label("_description", panel->transform(), 24, 60, kPanelWidth - 48, 28, {}, 18);
+    parts.image = stand_in::Fill("_image", panel->transform(), kPanelWidth / 2 - 30, 92, 60, 50, {0.85f, 0.75f, 0.35f, 1});
+    parts.leftLayout = stand_in::Box("_leftLayout", panel->transform(), 40, kColumnTop, kLineWidth, 4 * (kLineHeight + 8))->transform();
+    parts.rightLayout = stand_in::Box("_rightLayout", panel->transform(), kPanelWidth - 40 - kLineWidth, kColumnTop, kLineWidth, 4 * (kLineHeight + 8))->transform();
+    parts.bottomLayout = stand_in::Box("_bottomLayout", panel->transform(), (kPanelWidth - kLineWidth) / 2, kColumnTop, kLineWidth, 4 * (kLineHeight + 8))->transform();
+    parts.detail = MakeLine;
+    base.button = stand_in::MakeButton("_button", panel->transform(), (kPanelWidth - 220) / 2, kPanelHeight - 76, 220, 56,
+                                       platform::Localization::Translate(kButtonTextKey), kContinueColour);
+    base.buttonText = nullptr;
+    for (int i = 0; i < base.button->transform()->ChildCount(); ++i)
+        if (auto* label = base.button->transform()->GetChild(i)->gameObject()->GetComponent<engine::ui::Text>()) base.buttonText = label;
+    engine::ui::Image* flash = stand_in::Fill("_flashButtonImage", base.button->transform(), 0, 0, 220, 56, {1, 1, 1, 0});
+
+    UIStorePurchaseAnimationPopup::Parts animationParts;
+    animationParts.backgroundImage = background;
+    animationParts.fadeBackgroundImage = fade;
+    animationParts.rewardImage = parts.image;
+    animationParts.bigTitleText = base.title;
+    animationParts.subTitleText = parts.description;
+    animationParts.validateButton = base.button->transform();
+    animationParts.flashButtonImage = flash;
+    parts.animation = root->AddComponent<UIStorePurchaseAnimationPopup>(animationParts);
+
+    auto* popup = root->AddComponent<UIStorePurchaseDonePopup>(holder->element.get(), base, std::move(parts));
+    popup->_playForPlayer = playForPlayer;
+    root->AddComponent<ElementCanvas>(holder->element.get(), canvas, "UIStorePurchaseDonePopupCanvas");
+    StorePurchaseDonePopupSlot::Set(popup);
+    return popup;
+}
+
+// ---- The airline-unlock reward popup ----
+
+UIAircraftRewardDetail::~UIAircraftRewardDetail() = default;
+
+std::string UIAircraftRewardDetail::GetHaulText(HaulType haulType) {
+    switch (haulType) {
+        case HaulType::ShortHaul: return Translate("Menus/AirlineUnlock/ShortHaul");
+        case HaulType::MediumHaul: return Translate("Menus/AirlineUnlock/MediumHaul");
+        case HaulType::LongHaul: return Translate("Menus/AirlineUnlock/LongHaul");
+        default: break;
+    }
+    engine::Debug::LogError("No text for this haul type: " + std::string(haulType == HaulType::GeneralAviation ? "GeneralAviation" : "Unknown"));
+    return {};
+}
+
+void UIAircraftRewardDetail::Init(const AircraftModel& model, const Airline& airline) {
+    if (_parts.aircraftImage) {
+        std::string sprite;
+        for (const Livery* livery : model.Liveries())
+            if (livery && livery->GetAirline() && livery->GetAirline()->Id() == airline.Id()) {
+                sprite = livery->Sprite3D();
+                break;
+            }
+        _parts.aircraftImage->sprite = sprite;
+    }
+    SetText(_parts.aircraftName, model.Name());
+    const PAXAircraftType* type = model.AircraftType();
+    const HaulType haul = type ? type->GetHaulType() : HaulType::GeneralAviation;
+    SetText(_parts.haul, GetHaulText(haul));
+    if (_parts.haulIcon) _parts.haulIcon->sprite = HaulTypeExtensions::HaulTypeIconToString(haul);
+}
+
+UIAirlineUnlockRewardPopup::~UIAirlineUnlockRewardPopup() { _unlocks.Dispose(); }
+
+void UIAirlineUnlockRewardPopup::OnDestroy() {
+    _unlocks.Dispose();
+    UIRewardPopup::OnDestroy();
+}
+
+void UIAirlineUnlockRewardPopup::SetContent(const Airline& airline) {
+    Clear();
+    SetBasePopupData(Translate(kTitleKey));
+    if (_p.airlineImage) _p.airlineImage->sprite = "AirlinesLogo2L/" + airline.SpriteLargeId();
+    for (const PAXAircraftModelProbability& entry : airline.AircraftModelProbabilities()) {
+        if (!entry.Model() || !_p.aircraftReward) continue;
+        if (UIAircraftRewardDetail* line = _p.aircraftReward(_p.layoutGroup, static_cast<int>(_lines.size()))) {
+            line->Init(*entry.Model(), airline);
+            _lines.push_back(line);
+        }
+    }
+}
+
+void UIAirlineUnlockRewardPopup::Clear() {
+    DestroyChildren(_p.layoutGroup);
+    _lines.clear();
+}
+
+namespace {
+
+class AirlineUnlockRewardElement : public engine::MonoBehaviour {
+public:
+    AirlineUnlockRewardElement()
+        : element(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIAirlineUnlockRewardPopup")) {}
+    std::unique_ptr<Orvelle::ScreenElement> element;
+    std::string TypeName() const override { return "AirlineUnlockRewardElement"; }
+};
+
+UIAircraftRewardDetail* MakeAircraftLine(engine::Transform* layout, int index) {
+    if (!layout) return nullptr;
+    engine::ui::Image* row = stand_in::Fill("UIAircraftRewardDetail", layout, 0, static_cast<float>(index) * 60, 440, 52, kLineColour);
+    UIAircraftRewardDetail::Parts parts;
+    parts.aircraftImage = stand_in::Fill("_aircraftImage", row->transform(), 6, 6, 60, 40, {1, 1, 1, 1});
+    parts.aircraftName = stand_in::Label("_aircraftName", row->transform(), 76, 4, 240, 22, {}, 17);
+    parts.haul = stand_in::Label("_haul", row->transform(), 76, 26, 240, 22, {}, 15);
+    parts.haulIcon = stand_in::Fill("_haulIcon", row->transform(), 400, 10, 32, 32, {1, 1, 1, 1});
+    return row->gameObject()->AddComponent<UIAircraftRewardDetail>(parts);
+}
+
+}  // namespace
+
+UIAirlineUnlockRewardPopup* UIAirlineUnlockRewardPopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
+    using engine::GameObject;
+    GameObject* root = GameObject::Create("UIAirlineUnlockRewardPopup", parent);
+    stand_in::Stretch(root);
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 46;
+    canvas->SetEnabled(false);
+    auto* holder = root->AddComponent<AirlineUnlockRewardElement>();
+    stand_in::Stretch(GameObject::Create("Background", root->transform()))->gameObject()->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.75f};
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
+    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
+    panelRect->sizeDelta = {kPanelWidth, kPanelHeight};
+    panel->AddComponent<engine::ui::Image>()->color = kPanelColour;
+    BaseParts base;
+    base.title = stand_in::Label("_title", panel->transform(), 24, 18, kPanelWidth - 48, 36, {}, 28);
+    Parts parts;
+    parts.airlineImage = stand_in::Fill("_airlineImage", panel->transform(), kPanelWidth / 2 - 60, 64, 120, 60, {1, 1, 1, 1});
+    parts.layoutGroup = stand_in::Box("_layoutGroup", panel->transform(), (kPanelWidth - 440) / 2, 140, 440, 300)->transform();
+    parts.aircraftReward = MakeAircraftLine;
+    base.button = stand_in::MakeButton("_button", panel->transform(), (kPanelWidth - 220) / 2, kPanelHeight - 76, 220, 56,
+                                       platform::Localization::Translate(kButtonTextKey), kContinueColour);
+    for (int i = 0; i < base.button->transform()->ChildCount(); ++i)
+        if (auto* label = base.button->transform()->GetChild(i)->gameObject()->GetComponent<engine::ui::Text>()) base.buttonText = label;
+    auto* popup = root->AddComponent<UIAirlineUnlockRewardPopup>(holder->element.get(), base, std::move(parts));
+    root->AddComponent<ElementCanvas>(holder->element.get(), canvas, "UIAirlineUnlockRewardPopupCanvas");
+    engine::Ref<UIAirlineUnlockRewardPopup> ref(popup);
+    // The airline is unlocked and saved before this hears of it: the popup only shows it.
+    popup->_unlocks = PlayerAirlinesData::OnAirlineUnlocked().Subscribe([ref, playForPlayer](const std::shared_ptr<PlayerAirlineRow>& row) {
+        const Airline* airline = row ? row->Airline() : nullptr;
+        if (!ref || !airline) return;
+        ref->Open();
+        ref->SetContent(*airline);
+        if (playForPlayer)
+            rx::NextFrame().Subscribe([ref](const rx::Unit&) {
+                if (ref && ref->IsInStack()) ref->Close();
+            });
+    });
+    return popup;
+}
+
+}  // namespace airport
