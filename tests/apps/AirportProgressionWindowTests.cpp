@@ -8,7 +8,6 @@
 #include <sqlite3.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -65,13 +64,6 @@ int Lines(const std::string& path, const std::string& text) {
     return n;
 }
 
-// The tutorial switched off in a data folder before its first run: at level 2 the mission screen
-// (M) starts the missions funnel, whose dialog would take the clicks meant for the screen.
-void TutorialOff(const std::string& data) {
-    std::filesystem::create_directories(data);
-    std::ofstream(data + "/prefs.json") << R"({"format": 1, "entries": [{"key": "FunnelsToggled", "type": "int", "value": 0}]})";
-}
-
 AirportRun RunGame(TempFolder& folder, const std::string& name, std::vector<std::string> extra, int frame) {
     std::vector<std::string> args{"--window", "--screenshot", folder / (name + ".png"), "--screenshot-frame", std::to_string(frame),
                                   "--fast-for", "3600", "--seed", "1", "--data-dir", folder / name, "--event-log", folder / (name + ".log")};
@@ -103,8 +95,9 @@ const PngImage::Pixel kPopupPanel{41, 33, 82, 255};
 AirportRun CollectNear(TempFolder& folder, const std::string& name, int64_t experience, int level, double ratio, const std::string& more,
                        int frame) {
     const std::string data = folder / name;
-    // No funnel runs: during a funnel no level-up popup shows.
-    TutorialOff(data);
+    // No funnel runs: at level 2 the mission screen (M) starts the missions funnel, whose dialog
+    // would take the clicks, and during a funnel no level-up popup shows.
+    SwitchTutorialOff(data);
     AirportRun run = RunAirport({"--window", "--fast-for", "3600", "--seed", "1", "--data-dir", data}, 180.0);
     if (run.exitCode != 0) return run;
     EXPECT_TRUE(SetExperience(data + "/UserSave.db", experience, level, ratio));
@@ -146,7 +139,7 @@ TEST(AirportProgressionWindow, TheMissionScreenShowsTheCollectButtonAndACollecti
         std::ofstream script(folder / "collect.txt");
         script << "10 key m\n30 click " << at << "\n40 click " << at << "\n";
     }
-    TutorialOff(folder / "collect");
+    SwitchTutorialOff(folder / "collect");
     run = RunGame(folder, "collect", {"--input-script", folder / "collect.txt"}, 60);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Lines(folder / "collect.log", "collected mission"), 1);
