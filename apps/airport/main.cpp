@@ -1302,6 +1302,8 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[Airport] Started (data folder " + engine::Application::PersistentDataPath() +
                        ", content " + engine::Application::ContentPath() + ")");
     engine::HeadlessRunner runner(60.0);
+    // A fast run stays at its top speed when the tutorial's unpause (or a pause's end) brings play back.
+    if (fastFor) GameEngine::HoldPlaySpeed(TopGameSpeed());
     std::vector<app::TestInputEvent> testEvents;
     for (const std::string& text : testInputTexts) {
         std::string unused;

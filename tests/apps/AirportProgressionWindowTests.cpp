@@ -2,7 +2,8 @@
 // paid without the popup, the mission screen opened from the command line with the first
 // mission's collect button, and clicks on that button collecting the mission once; the level-up
 // popup that collection opens near a level's threshold, and the rating popup after it at level 5;
-// the daily cards' layout and the finance activity's column titles.
+// the daily cards' layout and the finance activity's column titles. The runs that open the mission
+// screen by its key have the tutorial switched off.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -94,7 +95,9 @@ const PngImage::Pixel kPopupPanel{41, 33, 82, 255};
 AirportRun CollectNear(TempFolder& folder, const std::string& name, int64_t experience, int level, double ratio, const std::string& more,
                        int frame) {
     const std::string data = folder / name;
-    // Long enough for the pack's first tutorial funnel to end: during a funnel no level-up popup shows.
+    // No funnel runs: at level 2 the mission screen (M) starts the missions funnel, whose dialog
+    // would take the clicks, and during a funnel no level-up popup shows.
+    SwitchTutorialOff(data);
     AirportRun run = RunAirport({"--window", "--fast-for", "3600", "--seed", "1", "--data-dir", data}, 180.0);
     if (run.exitCode != 0) return run;
     EXPECT_TRUE(SetExperience(data + "/UserSave.db", experience, level, ratio));
@@ -136,6 +139,7 @@ TEST(AirportProgressionWindow, TheMissionScreenShowsTheCollectButtonAndACollecti
         std::ofstream script(folder / "collect.txt");
         script << "10 key m\n30 click " << at << "\n40 click " << at << "\n";
     }
+    SwitchTutorialOff(folder / "collect");
     run = RunGame(folder, "collect", {"--input-script", folder / "collect.txt"}, 60);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(Lines(folder / "collect.log", "collected mission"), 1);

@@ -1,11 +1,16 @@
 // The pack's view-switch funnel played through the game's own input: a tap on the view switch
 // starts it, two taps on the dialog panel end its dialog, a tap on the lit hygiene button completes
 // it; a run without input never starts it. In the window, the dialog with its character over the
-// airport, then the darkened screen with the lit button and its arrow.
+// airport, then the darkened screen with the lit button and its arrow. The missions funnel: the
+// mission screen (M) opened at level 2 starts it, its dialog tapped through pays its reward once,
+// and a resume from its checkpoint does not pay it again; in the window, its first page over the
+// mission window.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
@@ -101,6 +106,79 @@ TEST(AirportTutorialScreens, TheHighlightDarkensTheScreenAroundTheHygieneButtonW
     EXPECT_GT(CountNear(image, yellow, 230, 615, 50, 30, 40), 40) << "the arrow";
     const PngImage::Pixel pulsing{200, 170, 30, 255};
     EXPECT_GT(CountNear(image, pulsing, 160, 648, 190, 8, 75), 190 * 2) << "the contour's top";
+}
+
+int Count(const std::string& text, const std::string& line) {
+    int n = 0;
+    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size())) ++n;
+    return n;
+}
+
+TEST(AirportTutorialScreens, TheMissionsFunnelStartsOnTheMissionScreenPaysItsRewardOnceAndResumesWithoutPayingAgain) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string save = data + "/UserSave.db";
+    // A first session plays the first-launch funnel and ends at level 2 (the first signing's level).
+    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(ReadSql(save, "SELECT current_lvl FROM player_progress;"), "2");
+    EXPECT_FALSE(Logged(run, "funnel_missions")) << "the missions funnel waits for the mission screen";
+
+    // M opens the mission screen: the funnel starts; its dialog's taps end it and the reward is paid.
+    const std::string script = Write(folder, "missions.txt",
+                                     "300 key m\n"
+                                     "420 click ui:FTUEDialogPanel\n"
+                                     "470 click ui:FTUEDialogPanel\n"
+                                     "520 click ui:FTUEDialogPanel\n");
+    run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1", "--input-script", script}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_missions")) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] Block completed block_missions_dialog")) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] funnel_missions is completed")) << run.err;
+    const std::string rewards = "SELECT COUNT(*) || ' ' || IFNULL(SUM(value), 0) FROM financial_operation WHERE operation_id = 'FunnelReward';";
+    EXPECT_EQ(ReadSql(save, rewards), "1 500");
+    EXPECT_EQ(ReadSql(save, "SELECT completed FROM funnel WHERE funnel_id = 'funnel_missions';"), "True");
+
+    // Its row gone and the checkpoint at the block after the reward: the restart resumes there,
+    // passes the reward's block without paying it and completes the funnel again.
+    RunSql(save, "DELETE FROM funnel WHERE funnel_id = 'funnel_missions';");
+    nlohmann::json prefs = nlohmann::json::parse(TempFolder::Read(data + "/prefs.json"));
+    prefs["entries"].push_back({{"key", "CurrentFunnel"}, {"type", "string"}, {"value", "funnel_missions"}});
+    prefs["entries"].push_back({{"key", "CurrentBlock"}, {"type", "string"}, {"value", "block_missions_checkpoint"}});
+    std::ofstream(data + "/prefs.json") << prefs.dump(1);
+    run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "Going to checkpoint")) << run.err;
+    EXPECT_EQ(Count(run.err + run.out, "[Funnel] Triggered funnel_missions"), 1) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] funnel_missions is completed")) << run.err;
+    EXPECT_EQ(ReadSql(save, rewards), "1 500") << "the resume pays no second reward";
+    EXPECT_EQ(ReadSql(save, "SELECT completed FROM funnel WHERE funnel_id = 'funnel_missions';"), "True");
+}
+
+TEST(AirportTutorialScreens, TheMissionsDialogShowsOverTheMissionWindow) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string shot = folder / "missions.png";
+    const std::string script = Write(folder, "missions.txt", "300 key m\n");
+    run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "420", "--run-for", "60", "--seed", "1", "--data-dir", data,
+                      "--input-script", script},
+                     180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_missions")) << run.err;
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    // The mission window (900 by 560 from (190, 140)) open above its titles, the dialog's panel
+    // across its lower half (text panel from x 180, y 480) with the character's name in the name
+    // colour and the page's text in white, the character's lit backdrop at the left.
+    const PngImage::Pixel window{23, 28, 41, 255}, name{255, 212, 0, 255}, text{255, 255, 255, 255};
+    EXPECT_GT(CountNear(image, window, 200, 145, 400, 20, 12), 400 * 20 / 2) << "the mission window";
+    EXPECT_GT(CountNear(image, name, 220, 490, 50, 24, 40), 20) << "the character's name";
+    EXPECT_GT(CountNear(image, text, 220, 525, 620, 25, 40), 300) << "the page's text";
+    EXPECT_GT(CountNear(image, text, 40, 560, 100, 50, 10), 100 * 50 / 2) << "the character's backdrop";
 }
 
 }  // namespace tutorial_screen_tests

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace airport::testing {
@@ -112,5 +113,11 @@ AirportRun RunAirportSignalledOnLog(const std::vector<std::string>& args, int si
 }
 
 std::string SourceContentDir() { return AIRPORT_SOURCE_CONTENT_DIR; }
+
+void SwitchTutorialOff(const std::string& dataDir) {
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(std::filesystem::path(dataDir) / "prefs.json")
+        << R"({"format": 1, "entries": [{"key": "FunnelsToggled", "type": "int", "value": 0}]})" << "\n";
+}
 
 }  // namespace airport::testing

@@ -39,4 +39,8 @@ AirportRun RunAirportSignalledOnLog(const std::vector<std::string>& args, int si
 // The default content pack of the source tree, to copy and break in tests.
 std::string SourceContentDir();
 
+// Switches the tutorial off ("FunnelsToggled" 0) in a data folder before its first run, for tests
+// of something else that a funnel would hold up (its pause, its dialog, an unfinished first session).
+void SwitchTutorialOff(const std::string& dataDir);
+
 }  // namespace airport::testing

@@ -351,9 +351,9 @@ void InstallActions() {
     });
 
     TutorialKinds::RegisterAction(typeid(FTUEPauseAction), [](A&, Funnel& funnel) {
-        ForFunnel(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed()); });
+        ForFunnel(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
     });
-    immediate(typeid(FTUEUnpauseAction), [] { GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed()); });
+    immediate(typeid(FTUEUnpauseAction), [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
     TutorialKinds::RegisterAction(typeid(FTUESkipTimeAction), [](A& action, Funnel&) {
         if (GameEngine* engine = GameEngine::Instance()) engine->SkipTime(static_cast<int64_t>(As<FTUESkipTimeAction>(action)._secondsToSkip));
     });

@@ -29,8 +29,8 @@ void TutorialPlay::CreateInScene(const ContentPack& pack) {
         if (funnels->MandatoryFunnelsDone()) return;
         funnels->SetMandatoryFunnelsDone(true);
         if (GameEngine::Speed() == 0) {
-            GameEngine::UpdateGameSpeed(GameEngine::DefaultSpeed());
-            engine::Debug::Log("[Funnel] Mandatory funnels done: the game speed is back to " + std::to_string(GameEngine::DefaultSpeed()));
+            GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed());
+            engine::Debug::Log("[Funnel] Mandatory funnels done: the game speed is back to " + std::to_string(GameEngine::PlaySpeed()));
         }
     });
 }

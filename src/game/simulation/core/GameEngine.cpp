@@ -40,6 +40,7 @@ constexpr int64_t kSecondsPerDay = 86400;
 
 struct Statics {
     int speed = 0;
+    int heldPlaySpeed = 0;  // 0: none held
     // In registration order; a removed one leaves an empty callback until the next telling ends.
     std::vector<std::pair<int, std::function<void(float)>>> onGameEngineSpeedChanged;
     int nextRegistration = 1;
@@ -125,6 +126,8 @@ int GameEngine::DefaultSpeed() {
     GameEngine* e = Engine();
     return e && e->_gameEngineConfig ? e->_gameEngineConfig->GameSpeed() : 0;
 }
+int GameEngine::PlaySpeed() { return State().heldPlaySpeed > 0 ? State().heldPlaySpeed : DefaultSpeed(); }
+void GameEngine::HoldPlaySpeed(int speed) { State().heldPlaySpeed = std::max(0, speed); }
 int64_t GameEngine::SimulationThreshold() {
     GameEngine* e = Engine();
     return e && e->_simulationEngineConfig ? e->_simulationEngineConfig->SimulationThreshold() : 0;

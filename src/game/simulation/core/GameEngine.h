@@ -56,6 +56,10 @@ public:
     static int Speed();
     static void SetSpeed(int speed);
     static int DefaultSpeed();
+    // The speed a pause's end or an unpause brings play back to: DefaultSpeed, unless a run holds
+    // another (a fast run keeps its top speed through the tutorial's pauses); 0 drops the hold.
+    static int PlaySpeed();
+    static void HoldPlaySpeed(int speed);
     static int64_t SimulationThreshold();
     static int64_t NotificationXSecondsBeforeSimulationLimit();
     static int EmptyDaysBeforeTurnOff();

@@ -347,6 +347,30 @@ TEST(TutorialActions, AnUnpauseResumesAtOnce) {
     EXPECT_EQ(GameEngine::Speed(), 60);
 }
 
+TEST(TutorialActions, AHeldPlaySpeedOutlastsTheUnpauseAndThePausesUndo) {
+    testing::EngineRig engine(60);
+    FTUEUnpauseAction unpause;
+    unpause.SetId("unpause");
+    FTUEPauseAction pause;
+    pause.SetId("pause");
+    GameEngine::HoldPlaySpeed(1200);  // a fast run's top speed
+    {
+        FunnelRig rig({{&unpause}});
+        GameEngine::UpdateGameSpeed(0);
+        rig.funnel->ExecuteNextBlock(0);
+        EXPECT_EQ(GameEngine::Speed(), 1200);
+    }
+    {
+        FunnelRig rig({{&pause}});
+        rig.funnel->ExecuteNextBlock(0);
+        EXPECT_EQ(GameEngine::Speed(), 0);
+        rig.funnel->Completed().SetValue(true);
+        EXPECT_EQ(GameEngine::Speed(), 1200);
+    }
+    GameEngine::HoldPlaySpeed(0);
+    EXPECT_EQ(GameEngine::PlaySpeed(), 60) << "the hold dropped";
+}
+
 struct Booked {
     std::vector<std::pair<int64_t, FinancialOperationId>> operations;
     std::function<void(CurrencyInfo&, int64_t, FinancialOperationId)> old = RewardGrants::Hooks().addCurrency;
