@@ -22,11 +22,14 @@
 #include "game/screens/framework/ShopScreen.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/DrawingKit.h"
+#include "game/screens/kit/IAPBuyBehaviour.h"
 #include "game/screens/kit/NotificationBadges.h"
 #include "game/screens/kit/InGameCurrencyBuyBehaviour.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIBuyButton.h"
 #include "game/screens/shop/ShopCellTexts.h"
+#include "game/screens/shop/ShopPurchaseFailure.h"
+#include "game/services/shop/ShopUtils.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/shop/ShopOpenner.h"
@@ -208,8 +211,8 @@ private:
     float sinceRefresh_ = 0;
 };
 
-// The cells' buy button for a price they do not sell yet (real money, ads): a tap buys nothing
-// and says so. The store purchase comes with the real-money buttons; the ad price with the ad button.
+// The cells' buy button for an ad price, which they do not sell: a tap buys nothing and says so
+// (the ad price comes with the ad button).
 class NotSoldHereBehaviour final : public IUIShopBehaviourButton {
 public:
     explicit NotSoldHereBehaviour(std::string id) : id_(std::move(id)) {}
@@ -282,6 +285,11 @@ void UIShopCell::SetBehaviour() {
     behaviourSet_ = true;
     if (bundle_->PriceType == PurchasableBundle::PriceTypeEnum::IngameCurrency)
         buy->Set(std::make_shared<InGameCurrencyBuyBehaviour>(bundle_));
+    else if (bundle_->PriceType == PurchasableBundle::PriceTypeEnum::RealMoney)
+        // The store's purchase; its completion grants the bundle (ShopUtils), a failure says why.
+        buy->Set(std::make_shared<IAPBuyBehaviour>(
+            *bundle_, [](const QuenbyIAP::Purchase& purchase) { ShopUtils::OnIAPPurchaseFinished(purchase.Transaction); },
+            [](std::exception_ptr error) { ShopPurchaseFailure::OnIAPPurchaseFailed(error); }));
     else
         buy->Set(std::make_shared<NotSoldHereBehaviour>(bundle_->Id));
     Refresh();
