@@ -29,6 +29,7 @@
 #include "game/screens/kit/UIBuyButton.h"
 #include "game/screens/shop/ShopCellTexts.h"
 #include "game/screens/shop/ShopPurchaseFailure.h"
+#include "game/screens/shop/UIPackDetails.h"
 #include "game/services/shop/ShopUtils.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/PlayerLevelManager.h"
@@ -236,6 +237,8 @@ UIShopCell* MakeCell(engine::Transform* parent, int index) {
     parts.conditions = stand_in::Label("Conditions", cell->transform(), 12, 98, kCellWidth - 24, 24, {}, 15);
     engine::ui::Button* buy = stand_in::MakeButton("UIBuyButton", cell->transform(), kCellWidth - 172, kCellHeight - 56, 160, 44, "", kBuyColour);
     parts.price = stand_in::Label("Price", buy->transform(), 10, 8, 140, 28, {}, 18);
+    parts.detailsButton = stand_in::MakeButton("UIPackDetailsButton", cell->transform(), 12, kCellHeight - 56, 150, 44, T("IAP/Info/Details"));
+    parts.detailsButton->gameObject()->SetActive(false);
     buy->gameObject()->AddComponent<BooleanButton>();
     buy->gameObject()->AddComponent<UIBuyButton>();
     parts.buyButton = buy->gameObject();
@@ -246,6 +249,13 @@ UIShopCell* MakeCell(engine::Transform* parent, int index) {
 }  // namespace
 
 // ---- the cell ----
+
+void UIShopCell::Awake() {
+    if (parts_.detailsButton)
+        parts_.detailsButton->onClick.AddListener([this] {
+            if (bundle_) UIManager::OpenPackDetailsPopup(bundle_);
+        });
+}
 
 void UIShopCell::Unbind() {
     lastPurchase_.Dispose();
@@ -274,6 +284,7 @@ void UIShopCell::Bind(std::shared_ptr<PurchasableBundle> bundle) {
     SetText(parts_.value, value);
     SetText(parts_.details, details);
     SetText(parts_.price, ShopCellTexts::PriceText(b));
+    if (parts_.detailsButton) parts_.detailsButton->gameObject()->SetActive(b.Type == BundleType::SpecialPack);
     behaviourSet_ = false;
     lastPurchase_ = b.LastPurchaseTimestamp.AsObservable().Subscribe([this](const int64_t&) { Refresh(); });
 }
@@ -559,6 +570,7 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
     hudButton->AddComponent<engine::ui::Button>();
     ui_shapes::AddLabel(hudButton->transform(), "Label", {8, -6}, {134, 46}, T("Menus/Homepage/Shop"), 15);
     hudButton->AddComponent<GoToShopButton>(BundleType::SpecialPack, true);
+    UIPackDetails::CreateInScene(parent);
     return shop;
 }
 
