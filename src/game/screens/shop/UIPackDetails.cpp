@@ -32,7 +32,7 @@ namespace {
 using Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator;
 using engine::GameObject;
 
-constexpr float kWidth = 640, kHeight = 560, kRowHeight = 58;
+constexpr float kWidth = 600, kHeight = 500, kRowHeight = 58;
 const engine::Color kPopupColour{0.11f, 0.13f, 0.19f, 1};
 const engine::Color kRowColour{0.19f, 0.23f, 0.32f, 1};
 const engine::Color kTimerColour{0.93f, 0.71f, 0.18f, 1};
@@ -186,13 +186,14 @@ UIPackDetails* UIPackDetails::CreateInScene(engine::Transform* parent) {
     Parts parts;
     parts.canvas = root->AddComponent<engine::ui::Canvas>();
     parts.canvas->sortingOrder = 26;
-    // A veil over the shop, then the popup in the middle of a 1920 by 1080 reference screen.
+    // A veil over the shop, then the popup in the middle of the screen.
     GameObject* veil = GameObject::Create("Veil", root->transform());
     stand_in::Stretch(veil);
     auto* veilImage = veil->AddComponent<engine::ui::Image>();
     veilImage->color = {0, 0, 0, 0.55f};
     veilImage->raycastTarget = true;
-    GameObject* panel = stand_in::Box("Panel", root->transform(), (1920 - kWidth) / 2, (1080 - kHeight) / 2, kWidth, kHeight);
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    ui_shapes::Place(panel, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
     panel->AddComponent<engine::ui::Image>()->color = kPopupColour;
     parts.title = stand_in::Label("PackTitle", panel->transform(), 20, 14, kWidth - 120, 32, {}, 24);
     engine::ui::Button* close = stand_in::MakeButton("ClosePackDetailsButton", panel->transform(), kWidth - 64, 12, 48, 40, "X");
