@@ -5,6 +5,8 @@
 // currencies. In the window (SDL's dummy driver) --open-screen shop shows the cells.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +63,47 @@ TEST(ShopApp, TheDollarShortcutThenTheFirstBuyButtonBuyADollarPackForHardCurrenc
     EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'sc_small' AND event_type = 0;"), "1");
     EXPECT_EQ(ReadSql(save, "SELECT has_been_used FROM used_feature WHERE feature_id = 'shop_window';"), "True");
     EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'sc_small' AND event_type = 1;"), "1");
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// A real-money cell buys through the store (the stand-in over "Store.json"): the gem shortcut,
+// then the first cell's buy button. Answered, the gems are granted once with the first-purchase
+// bonus and the purchase is confirmed; cancelled, nothing is granted and the failure is reported.
+TEST(ShopApp, ARealMoneyCellBuysThroughTheStoreAndACancelledPurchaseGrantsNothing) {
+    for (const bool cancelled : {false, true}) {
+        SCOPED_TRACE(cancelled ? "cancelled" : "answered");
+        TempFolder folder;
+        const std::string data = folder / "data";
+        std::filesystem::create_directories(data);
+        Write(folder, "data/Store.json",
+              std::string(R"({"prices": {"hc_small": "1.99 EUR"}, "answer": ")") + (cancelled ? "Cancelled" : "Pending") + R"("})");
+        const std::string events = folder / "events.txt";
+        const std::string script = Write(folder, "script.txt",
+                                         "100 click ui:GoToShopButtonHC\n"
+                                         "140 click ui:UIBuyButton\n");
+        const AirportRun run =
+            RunAirport({"--fast-for", "3600", "--seed", "1", "--data-dir", data, "--event-log", events, "--input-script", script}, 240.0);
+        ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
+        const std::string log = run.out + run.err + Read(data + "/airport.log");
+        EXPECT_NE(log.find("iap_shop_opened  - (currency_button, hc)"), std::string::npos) << run.err.substr(0, 6000);
+        const std::string save = data + "/UserSave.db";
+        if (!cancelled) {
+            // 100 gems, and as many again for the first purchase of a hard-currency bundle.
+            EXPECT_EQ(Occurrences(Read(events), "earned 100 hard_currency HardCurrencyShopPurchase"), 2) << log.substr(0, 6000);
+            EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'hc_small' AND event_type = 0;"), "1");
+            EXPECT_NE(log.find("shop_transaction  - (purchased_product, hc_small)"), std::string::npos);
+            EXPECT_EQ(nlohmann::json::parse(Read(data + "/Store.json"))["pending"], nlohmann::json::array()) << "confirmed with the store";
+        } else {
+            EXPECT_EQ(Occurrences(Read(events), "HardCurrencyShopPurchase"), 0);
+            EXPECT_EQ(ReadSql(save, "SELECT COUNT(*) FROM store_history WHERE item_id = 'hc_small' AND event_type = 0;"), "0");
+            EXPECT_NE(log.find("IAP purchase failed: "), std::string::npos) << log.substr(0, 6000);
+        }
+    }
 }
 
 int Count(const PngImage& image, int r, int g, int b, int tolerance) {

@@ -128,6 +128,17 @@ public:
     virtual Buildable* CurrentBuildable() const = 0;
 };
 
+// The shop's pack-details popup as the manager reaches it (the screens' UIPackDetails), set when made.
+class IPackDetailsPopup {
+public:
+    virtual ~IPackDetailsPopup() = default;
+    // Fills the popup for the bundle (the previous content cleared) and starts its refresh.
+    virtual void SetContent(std::shared_ptr<PurchasableBundle> bundle) = 0;
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+};
+
 // The selection panel of a placed buildable and its skin popup as the manager reaches them (the
 // screens' UIBuildableSelection and UIBuildableSkinSelectionPopup), each set when made.
 class IBuildableSelectionPopup {
@@ -374,6 +385,12 @@ public:
     static void OpenStorePurchaseDonePopup(StorePurchaseDonePopupRequest request);
     static const std::optional<StorePurchaseDonePopupContent>& PendingStorePurchaseDonePopup();
     static void CloseGenericFeedbackPopup();
+    // The pack-details popup (UIManagerPackDetails.cpp): filled for the bundle, then opened; nothing
+    // without the popup or the bundle. Closing closes it when it is open.
+    static void SetPackDetailsPopup(IPackDetailsPopup* popup);
+    static IPackDetailsPopup* PackDetailsPopup();
+    static void OpenPackDetailsPopup(std::shared_ptr<PurchasableBundle> bundle);
+    static void ClosePackDetailsPopup();
     // The aircraft popup (TwinElements.cpp), which sets itself when made: opening sets its content
     // for the aircraft and opens it, the other popups closed; no aircraft, or no popup screen,
     // opens nothing. Closing closes it when it is open, and runs the closer when one is set.

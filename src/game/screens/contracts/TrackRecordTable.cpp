@@ -1,6 +1,7 @@
 #include "game/screens/contracts/TrackRecordTable.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Debug.h"
@@ -134,9 +135,23 @@ std::vector<const TrackRecordTableRowData*> TrackRecordTable::OrderedRows() cons
 
 void TrackRecordFilterGroup::SetDelegates() {
     filters_.clear();
-    // The first filter keeps every row. The outcome filters (success, neutral, failure) come with
-    // the track-record window's grades.
+    const auto status = [](const TrackRecordTableRowData& row) -> std::optional<FlightCompletionStatus> {
+        const bool flown = row.flightState == ContractFlightState::Past || row.flightState == ContractFlightState::Cancelled;
+        if (!flown || !row.pastFlight) return std::nullopt;
+        return row.pastFlight->CompletionStatus();
+    };
     filters_.push_back([](const TrackRecordTableRowData&) { return true; });
+    filters_.push_back([status](const TrackRecordTableRowData& row) {
+        const auto s = status(row);
+        return s == FlightCompletionStatus::Perfect || s == FlightCompletionStatus::Good;
+    });
+    filters_.push_back([status](const TrackRecordTableRowData& row) { return status(row) == FlightCompletionStatus::Warning; });
+    filters_.push_back([status](const TrackRecordTableRowData& row) {
+        if (row.flightState == ContractFlightState::Error) return true;
+        const auto s = status(row);
+        return s == FlightCompletionStatus::Danger || s == FlightCompletionStatus::Break || s == FlightCompletionStatus::Cancelled ||
+               s == FlightCompletionStatus::CancelledAndBreak;
+    });
 }
 
 std::vector<const TrackRecordTableRowData*> TrackRecordFilterGroup::Apply(size_t filter, const std::vector<const TrackRecordTableRowData*>& rows) const {

@@ -65,9 +65,13 @@ private:
     int32_t nextRowNumber_ = 0;
 };
 
-// The filters over a table's rows: the first keeps every row (error rows included).
+// The filters over a table's rows: the first keeps every row (error rows included); then the
+// successful flights (perfect, good), the neutral ones (warning) and the failed ones (danger, a
+// break, cancelled, and the contract's breakdown rows). A flight in progress, planned or still to
+// plan has no outcome yet: only the first filter keeps it.
 class TrackRecordFilterGroup {
 public:
+    enum FilterIndex : size_t { All = 0, Success = 1, Neutral = 2, Failure = 3 };
     using Filter = std::function<bool(const TrackRecordTableRowData&)>;
     void SetDelegates();
     const std::vector<Filter>& Filters() const { return filters_; }

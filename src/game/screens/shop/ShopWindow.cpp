@@ -22,11 +22,15 @@
 #include "game/screens/framework/ShopScreen.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/DrawingKit.h"
+#include "game/screens/kit/IAPBuyBehaviour.h"
 #include "game/screens/kit/NotificationBadges.h"
 #include "game/screens/kit/InGameCurrencyBuyBehaviour.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIBuyButton.h"
 #include "game/screens/shop/ShopCellTexts.h"
+#include "game/screens/shop/ShopPurchaseFailure.h"
+#include "game/screens/shop/UIPackDetails.h"
+#include "game/services/shop/ShopUtils.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/shop/ShopOpenner.h"
@@ -208,8 +212,8 @@ private:
     float sinceRefresh_ = 0;
 };
 
-// The cells' buy button for a price they do not sell yet (real money, ads): a tap buys nothing
-// and says so. The store purchase comes with the real-money buttons; the ad price with the ad button.
+// The cells' buy button for an ad price, which they do not sell: a tap buys nothing and says so
+// (the ad price comes with the ad button).
 class NotSoldHereBehaviour final : public IUIShopBehaviourButton {
 public:
     explicit NotSoldHereBehaviour(std::string id) : id_(std::move(id)) {}
@@ -233,6 +237,8 @@ UIShopCell* MakeCell(engine::Transform* parent, int index) {
     parts.conditions = stand_in::Label("Conditions", cell->transform(), 12, 98, kCellWidth - 24, 24, {}, 15);
     engine::ui::Button* buy = stand_in::MakeButton("UIBuyButton", cell->transform(), kCellWidth - 172, kCellHeight - 56, 160, 44, "", kBuyColour);
     parts.price = stand_in::Label("Price", buy->transform(), 10, 8, 140, 28, {}, 18);
+    parts.detailsButton = stand_in::MakeButton("UIPackDetailsButton", cell->transform(), 12, kCellHeight - 56, 150, 44, T("IAP/Info/Details"));
+    parts.detailsButton->gameObject()->SetActive(false);
     buy->gameObject()->AddComponent<BooleanButton>();
     buy->gameObject()->AddComponent<UIBuyButton>();
     parts.buyButton = buy->gameObject();
@@ -243,6 +249,13 @@ UIShopCell* MakeCell(engine::Transform* parent, int index) {
 }  // namespace
 
 // ---- the cell ----
+
+void UIShopCell::Awake() {
+    if (parts_.detailsButton)
+        parts_.detailsButton->onClick.AddListener([this] {
+            if (bundle_) UIManager::OpenPackDetailsPopup(bundle_);
+        });
+}
 
 void UIShopCell::Unbind() {
     lastPurchase_.Dispose();
@@ -271,6 +284,7 @@ void UIShopCell::Bind(std::shared_ptr<PurchasableBundle> bundle) {
     SetText(parts_.value, value);
     SetText(parts_.details, details);
     SetText(parts_.price, ShopCellTexts::PriceText(b));
+    if (parts_.detailsButton) parts_.detailsButton->gameObject()->SetActive(b.Type == BundleType::SpecialPack);
     behaviourSet_ = false;
     lastPurchase_ = b.LastPurchaseTimestamp.AsObservable().Subscribe([this](const int64_t&) { Refresh(); });
 }
@@ -282,6 +296,11 @@ void UIShopCell::SetBehaviour() {
     behaviourSet_ = true;
     if (bundle_->PriceType == PurchasableBundle::PriceTypeEnum::IngameCurrency)
         buy->Set(std::make_shared<InGameCurrencyBuyBehaviour>(bundle_));
+    else if (bundle_->PriceType == PurchasableBundle::PriceTypeEnum::RealMoney)
+        // The store's purchase; its completion grants the bundle (ShopUtils), a failure says why.
+        buy->Set(std::make_shared<IAPBuyBehaviour>(
+            *bundle_, [](const QuenbyIAP::Purchase& purchase) { ShopUtils::OnIAPPurchaseFinished(purchase.Transaction); },
+            [](std::exception_ptr error) { ShopPurchaseFailure::OnIAPPurchaseFailed(error); }));
     else
         buy->Set(std::make_shared<NotSoldHereBehaviour>(bundle_->Id));
     Refresh();
@@ -551,6 +570,7 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
     hudButton->AddComponent<engine::ui::Button>();
     ui_shapes::AddLabel(hudButton->transform(), "Label", {8, -6}, {134, 46}, T("Menus/Homepage/Shop"), 15);
     hudButton->AddComponent<GoToShopButton>(BundleType::SpecialPack, true);
+    UIPackDetails::CreateInScene(parent);
     return shop;
 }
 

@@ -39,7 +39,8 @@ class ShopScreen;
 // One bundle's cell: name, value, price, rewards, the temporary workers' duration, the condition
 // message refreshed every second and at each purchase, and the buy button ("UIBuyButton": the
 // in-game-currency purchase for bundles priced in dollars or gems), enabled while the bundle can be
-// bought. A cell records the first view of its bundle once it shows it.
+// bought. A pack's cell opens its details popup. A cell records the first view of its bundle once
+// it shows it.
 class UIShopCell : public engine::MonoBehaviour {
 public:
     struct Parts {
@@ -49,6 +50,7 @@ public:
         engine::ui::Text* conditions = nullptr;
         engine::ui::Text* details = nullptr;
         engine::GameObject* buyButton = nullptr;
+        engine::ui::Button* detailsButton = nullptr;  // a pack's details (UIPackDetailsButton)
     };
     explicit UIShopCell(Parts parts) : parts_(parts) {}
     ~UIShopCell() override { Unbind(); }
@@ -58,6 +60,7 @@ public:
     void Refresh();
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnDestroy() override { Unbind(); }
 

@@ -83,5 +83,28 @@ TEST(TrackRecordTable, TheUnplannedRowSortsAtTheFirstFlightStillToPlanAndTheAllF
     EXPECT_EQ(filters.Apply(0, ordered).size(), ordered.size());
 }
 
+TEST(TrackRecordTable, TheOutcomeFiltersKeepTheFlightsOfTheirGradeAndTheBreakdownCountsAsFailed) {
+    FlightPerformanceRow past[] = {Flight(1, FlightCompletionStatus::Perfect), Flight(2, FlightCompletionStatus::Good),
+                                   Flight(3, FlightCompletionStatus::Warning), Flight(4, FlightCompletionStatus::Danger),
+                                   Flight(5, FlightCompletionStatus::Break), Flight(6, FlightCompletionStatus::Cancelled)};
+    TrackRecordTable table(nullptr, nullptr);
+    table.AddPastFlights({&past[0], &past[1], &past[2], &past[3], &past[4], &past[5]});
+    table.AddUnplannedFlights(10, 4);
+    const auto ordered = table.OrderedRows();
+    TrackRecordFilterGroup filters;
+    filters.SetDelegates();
+    ASSERT_EQ(filters.Filters().size(), 4u);
+    const auto orders = [&](size_t filter) {
+        std::vector<int32_t> out;
+        for (const TrackRecordTableRowData* row : filters.Apply(filter, ordered)) out.push_back(row->GetRowOrder());
+        return out;
+    };
+    EXPECT_EQ(orders(TrackRecordFilterGroup::Success), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(orders(TrackRecordFilterGroup::Neutral), (std::vector<int32_t>{3}));
+    // The break's own flight, the cancelled one and the breakdown row; not the flight still to plan.
+    EXPECT_EQ(orders(TrackRecordFilterGroup::Failure), (std::vector<int32_t>{4, 5, 6, TrackRecordTable::kBreakdownPriority}));
+    EXPECT_EQ(orders(TrackRecordFilterGroup::All).size(), ordered.size());
+}
+
 }  // namespace
 }  // namespace airport
