@@ -12,6 +12,7 @@
 #include "engine/MonoBehaviour.h"
 #include "game/data/config/AdConfig.h"
 #include "game/data/config/AdData.h"
+#include "game/data/config/AdUnit.h"
 #include "game/data/core/VeilmarkPlayerPrefs.h"
 #include "game/data/tinkerholt/Times.h"
 #include "game/services/shop/AdsManager.h"
@@ -183,6 +184,31 @@ void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void(const P
         [finish, onCompleted] {
             if (finish() && onCompleted) onCompleted();
         });
+}
+
+namespace {
+std::map<AdOrigin, const AdUnit*>& PackUnits() {
+    static std::map<AdOrigin, const AdUnit*> units;
+    return units;
+}
+const RuntimeReset kUnitsReset("shop.VeilmarkAdManager.AdUnits", [] { PackUnits().clear(); });
+}  // namespace
+
+void VeilmarkAdManager::SetAdUnit(AdOrigin origin, const AdUnit* unit) {
+    if (unit) PackUnits()[origin] = unit;
+    else PackUnits().erase(origin);
+}
+
+const AdUnit& VeilmarkAdManager::AdUnitFor(AdOrigin origin) {
+    const auto found = PackUnits().find(origin);
+    if (found != PackUnits().end()) return *found->second;
+    static std::map<AdOrigin, std::unique_ptr<RewardedAdUnit>> defaults;
+    std::unique_ptr<RewardedAdUnit>& unit = defaults[origin];
+    if (!unit) {
+        unit = std::make_unique<RewardedAdUnit>();
+        unit->SetIds(Pelkin::AdsManager::RewardedUnitId(origin));
+    }
+    return *unit;
 }
 
 rx::ReactiveProperty<bool>& VeilmarkAdManager::AdPlaying() { return AdPlayingFlag(); }

@@ -24,6 +24,7 @@ struct AdResponse;
 }
 class AdConfig;
 class AdData;
+class AdUnit;
 
 class Ad {
 public:
@@ -68,6 +69,9 @@ public:
     // Deletes the fuel and construction ad counters and refresh times, and for every AdOrigin its
     // played-count and refresh-time keys.
     static void ClearPlayerPrefs();
+    // The rewarded unit an origin plays (the pack's); unset, a unit named by RewardedUnitId.
+    static void SetAdUnit(AdOrigin origin, const AdUnit* unit);
+    static const AdUnit& AdUnitFor(AdOrigin origin);
     // True from the start of a rewarded-ad request until it completes or fails; false at start.
     static rx::ReactiveProperty<bool>& AdPlaying();
     // Shows (true) or hides (false) a loading overlay around a request, once each. The running
