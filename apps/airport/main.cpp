@@ -76,6 +76,8 @@
 #include "game/services/analytics/FirebaseInitializer.h"
 #include "game/services/backend/CrashlyticsCustomKeys.h"
 #include "game/services/startup/AdjustInitializer.h"
+#include "game/services/startup/AdsInitializer.h"
+#include "game/data/config/QuenbyAdsConfig.h"
 #include "game/services/startup/PushNotificationsInitializer.h"
 #include "game/services/startup/GoogleAuthInitializer.h"
 #include "game/services/shop/AdjustEventLogs.h"
@@ -1234,9 +1236,9 @@ int main(int argc, char** argv) {
     engine::GameObject::Create("AdjustInitializer")->AddComponent<AdjustInitializer>();
     engine::GameObject::Create("AdjustEventLogs")->AddComponent<AdjustEventLogs>();
     // The contract shop with its refresh panel, its HUD button and key C; the rewarded ads it offers.
-    Pelkin::AdsManager::Initialize();
-    // The ad settings: the fuel delivery's and the construction speed-up's ads and periods.
-    VeilmarkAdManager::Init(ContentPack::Current()->Get<AdConfig>());
+    // The ads: the library's SDK started from its settings, then the game's ad settings (the fuel
+    // delivery's and the construction speed-up's ads and periods) once it answers.
+    engine::GameObject::Create("AdsInitializer")->AddComponent<AdsInitializer>(ContentPack::Current()->Get<QuenbyAdsConfig>(), ContentPack::Current()->Get<AdConfig>());
     UIContractShop::CreateInScene(nullptr);
     // The shop: its window and sections, the highlighted offer, the badges and the HUD's shop button.
     ShopWindow::CreateInScene(nullptr);

@@ -9,6 +9,8 @@
 #include "game/data/config/AirlinePaxSatisfaction.h"
 #include "game/data/config/AdConfig.h"
 #include "game/data/config/AdData.h"
+#include "game/data/config/AdUnit.h"
+#include "game/data/config/QuenbyAdsConfig.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
 #include "game/data/config/Blueprint.h"
 #include "game/data/config/BuildableActionButtonInfo.h"
@@ -172,6 +174,9 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<PlanningSlotsConfig>("PlanningSlotsConfig");
         Add<AdData>("AdData");
         Add<AdConfig>("AdConfig");
+        Add<RewardedAdUnit>("RewardedAdUnit");
+        Add<InterstitialAdUnit>("InterstitialAdUnit");
+        Add<QuenbyAdsConfig>("QuenbyAdsConfig");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");
         Add<FuelService>("FuelService");

@@ -2,12 +2,23 @@
 // The ads library's face to the game: whether it is initialised, the player's ad consent (refused
 // until given, kept in the preferences) and the rewarded ads, played by the ad platform
 // (platform/ads, a local stand-in on this machine).
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "game/data/core/AdOrigin.h"
+#include "rx/Errors.h"
+#include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
+
+namespace airport {
+class AdUnit;
+class QuenbyAdsConfig;
+}  // namespace airport
+namespace airport::platform {
+struct AdSdkConfiguration;
+}
 
 namespace airport::Pelkin {
 
@@ -53,10 +64,10 @@ public:
     AdDisplayFailedException(const std::string& adUnitId, AdErrorInfo errorInfo)
         : AdRelatedException("Ad from the AdUnit " + adUnitId + " couldn't be load.", adUnitId, std::move(errorInfo)) {}
 };
-// A load that outlasted its time-out.
-class AdLoadTimeoutException : public std::runtime_error {
+// A load that outlasted its time-out: the standard time-out error with the library's message.
+class AdLoadTimeoutException : public rx::TimeoutError {
 public:
-    AdLoadTimeoutException() : std::runtime_error("Ad load process timeout.") {}
+    const char* what() const noexcept override { return "Ad load process timeout."; }
 };
 
 class AdsManager {
@@ -65,8 +76,23 @@ public:
     static constexpr const char* kConsentKey = "ConsentAppLovin";
     static constexpr const char* kLegacyConsentKey = "ads_consent";
 
+    // Marks the library initialised at once, without the SDK (tools and tests).
     static void Initialize();
     static const rx::ReactiveProperty<bool>& Initialized();
+    // The SDK's initialisation: one configuration then completion, the config's units preloaded
+    // after it; rx::TimeoutError after the config's InitializationTimeoutSec without an answer.
+    static rx::Observable<platform::AdSdkConfiguration> InitializeAds(const QuenbyAdsConfig& config);
+    // One display of the unit as a stream (Pelkin::AdDisplayer); a unit that is neither rewarded
+    // nor interstitial, or none, throws std::invalid_argument at once.
+    static rx::Observable<AdResponse> ShowAd(const AdUnit* adUnit, int64_t timeoutSec, int32_t maxRetry);
+
+    static bool ShouldAskConsent();
+    // To the SDK, stored as "True"/"False" under "ConsentAppLovin", then on ConsentChangedObservable.
+    static void SetUserConsent(bool accept);
+    // The SDK's own answer.
+    static bool HasUserGivenHisConsent();
+    static rx::Observable<bool> ConsentChangedObservable();
+    static bool HasManualConsent() { return true; }
 
     // Personalised ads only with consent; rewarded ads play either way.
     static bool HasConsent();

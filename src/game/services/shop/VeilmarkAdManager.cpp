@@ -12,6 +12,7 @@
 #include "engine/MonoBehaviour.h"
 #include "game/data/config/AdConfig.h"
 #include "game/data/config/AdData.h"
+#include "game/data/config/AdUnit.h"
 #include "game/data/core/VeilmarkPlayerPrefs.h"
 #include "game/data/tinkerholt/Times.h"
 #include "game/services/shop/AdsManager.h"
@@ -71,31 +72,69 @@ int64_t StoredTime(const std::string& key) {
 
 }  // namespace
 
+namespace {
+// Crossed on purpose: the count under the refresh-time key, the time under the played-count key.
+std::string CountKey(AdOrigin origin) { return VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(origin); }
+std::string LastRefreshKey(AdOrigin origin) { return VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(origin); }
+}  // namespace
+
+Ad::Ad(AdOrigin origin, int32_t maxCount, int64_t cooldownSeconds) : _origin(origin), _maxCount(maxCount), _cooldownSeconds(cooldownSeconds) {
+    if (!engine::PlayerPrefs::HasKey(LastRefreshKey(_origin))) engine::PlayerPrefs::SetString(LastRefreshKey(_origin), std::to_string(Now()));
+    SetRemainingTime(static_cast<double>(_cooldownSeconds));
+}
+
+int64_t Ad::LastRefreshTime() const { return StoredTime(LastRefreshKey(_origin)); }
+
+void Ad::SetRemainingTime(double cooldownSeconds) {
+    if (!engine::PlayerPrefs::HasKey(LastRefreshKey(_origin))) return;
+    _nextRefreshTime = LastRefreshTime() + static_cast<int64_t>(cooldownSeconds);
+}
+
+int64_t Ad::NextRefreshTime() const {
+    RefreshIfDue();
+    return _nextRefreshTime;
+}
+
+// Due refreshes run when the slot is read: a period that ended while the game was closed, or
+// while nothing looked, refreshes at the first look.
+void Ad::RefreshIfDue() const {
+    if (Now() >= _nextRefreshTime) const_cast<Ad*>(this)->Refresh();
+}
+
+void Ad::Refresh() {
+    engine::PlayerPrefs::SetString(LastRefreshKey(_origin), std::to_string(Now()));
+    engine::PlayerPrefs::SetInt(CountKey(_origin), 0);
+    SetRemainingTime(static_cast<double>(_cooldownSeconds));
+}
+
 int32_t Ad::WatchedCount() const {
-    RestoreIfDue();
-    return std::clamp(engine::PlayerPrefs::GetInt(VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(_origin), 0), 0, std::max(0, _maxCount));
+    RefreshIfDue();
+    return std::clamp(engine::PlayerPrefs::GetInt(CountKey(_origin), 0), 0, std::max(0, _maxCount));
 }
 
 int32_t Ad::RemainingCount() const { return std::max(0, _maxCount - WatchedCount()); }
 
-int64_t Ad::RefreshTime() const {
-    RestoreIfDue();
-    return StoredTime(VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(_origin));
-}
-
-void Ad::RestoreIfDue() const {
-    const std::string timeKey = VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(_origin);
-    if (!engine::PlayerPrefs::HasKey(timeKey)) return;
-    if (Now() < StoredTime(timeKey)) return;
-    engine::PlayerPrefs::DeleteKey(timeKey);
-    engine::PlayerPrefs::DeleteKey(VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(_origin));
-}
-
 void Ad::Watch() {
     const int32_t watched = WatchedCount();
     if (watched >= _maxCount) return;
-    if (watched == 0) engine::PlayerPrefs::SetString(VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(_origin), std::to_string(Now() + _cooldownSeconds));
-    engine::PlayerPrefs::SetInt(VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(_origin), watched + 1);
+    engine::PlayerPrefs::SetInt(CountKey(_origin), watched + 1);
+}
+
+void VeilmarkAdManager::Refresh(AdOrigin origin) {
+    if (Ad* ad = Find(origin)) ad->Refresh();
+}
+
+void VeilmarkAdManager::RefreshAll() {
+    for (auto& [origin, ad] : Ads()) ad->Refresh();
+}
+
+void VeilmarkAdManager::AccelerateAll() {
+    for (auto& [origin, ad] : Ads()) ad->SetRemainingTime(static_cast<double>(Now() - ad->LastRefreshTime() + 20));
+}
+
+bool VeilmarkAdManager::TryGetAd(AdOrigin origin, Ad*& ad) {
+    ad = Find(origin);
+    return ad != nullptr;
 }
 
 Ad& VeilmarkAdManager::Register(const AdData& data, AdOrigin origin) {
@@ -183,6 +222,31 @@ void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void(const P
         [finish, onCompleted] {
             if (finish() && onCompleted) onCompleted();
         });
+}
+
+namespace {
+std::map<AdOrigin, const AdUnit*>& PackUnits() {
+    static std::map<AdOrigin, const AdUnit*> units;
+    return units;
+}
+const RuntimeReset kUnitsReset("shop.VeilmarkAdManager.AdUnits", [] { PackUnits().clear(); });
+}  // namespace
+
+void VeilmarkAdManager::SetAdUnit(AdOrigin origin, const AdUnit* unit) {
+    if (unit) PackUnits()[origin] = unit;
+    else PackUnits().erase(origin);
+}
+
+const AdUnit& VeilmarkAdManager::AdUnitFor(AdOrigin origin) {
+    const auto found = PackUnits().find(origin);
+    if (found != PackUnits().end()) return *found->second;
+    static std::map<AdOrigin, std::unique_ptr<RewardedAdUnit>> defaults;
+    std::unique_ptr<RewardedAdUnit>& unit = defaults[origin];
+    if (!unit) {
+        unit = std::make_unique<RewardedAdUnit>();
+        unit->SetIds(Pelkin::AdsManager::RewardedUnitId(origin));
+    }
+    return *unit;
 }
 
 rx::ReactiveProperty<bool>& VeilmarkAdManager::AdPlaying() { return AdPlayingFlag(); }

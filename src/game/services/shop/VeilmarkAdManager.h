@@ -1,8 +1,9 @@
 #pragma once
 // The game's rewarded ads: one allowance (`Ad`) per origin, made from its AdData on the first
-// registration; the watched count is kept in the preferences ("adplayed_count_" + origin) and
-// whole again once the cooldown after the round's first watch has passed ("adrefresh_time_" +
-// origin, real Unix seconds). PlayRewardAd plays one ad through the ad service and gives the
+// registration. The keys are crossed as the game has always stored them: the watches used in the
+// period live under "adrefresh_time_" + origin and the last refresh (real Unix seconds) under
+// "adplayed_count_" + origin; the count is whole again one cooldown after the last refresh (a
+// slot first made stores now as its last refresh). PlayRewardAd plays one ad through the ad service and gives the
 // reward only when it completed; AdPlaying is true while an ad is on screen, with the loading
 // overlay up. Beside the allowances: today's count of construction speed-up ads
 // ("buildable_ad_current_count", back to 0 at each period end, "buildable_ad_next_refresh") and the
@@ -24,27 +25,36 @@ struct AdResponse;
 }
 class AdConfig;
 class AdData;
+class AdUnit;
 
 class Ad {
 public:
-    Ad(AdOrigin origin, int32_t maxCount, int64_t cooldownSeconds) : _origin(origin), _maxCount(maxCount), _cooldownSeconds(cooldownSeconds) {}
+    Ad(AdOrigin origin, int32_t maxCount, int64_t cooldownSeconds);
 
     AdOrigin Origin() const { return _origin; }
     int32_t MaxCount() const { return _maxCount; }
-    // Max count − watched count (the count restored first when its cooldown is over), at least 0.
+    // Max count − watches used (after a refresh that has come due), at least 0.
     int32_t RemainingCount() const;
     bool CanPlay() const { return RemainingCount() > 0; }
     int32_t WatchedCount() const;
-    // One more watched (not past the maximum); the first of a round starts the cooldown.
+    // One more watched (not past the maximum), stored.
     void Watch();
-    // Real Unix seconds at which the count is whole again; 0 when no round runs.
-    int64_t RefreshTime() const;
+    // The count whole again, now as the last refresh, the next one a cooldown from now.
+    void Refresh();
+    // The next refresh one `cooldownSeconds` after the stored last refresh (AccelerateAll shortens it).
+    void SetRemainingTime(double cooldownSeconds);
+    // Real Unix seconds of the next refresh.
+    int64_t NextRefreshTime() const;
+    int64_t RefreshTime() const { return NextRefreshTime(); }
+    // Real Unix seconds of the last refresh; 0 when none is stored.
+    int64_t LastRefreshTime() const;
 
 private:
-    void RestoreIfDue() const;
+    void RefreshIfDue() const;
     AdOrigin _origin;
     int32_t _maxCount;
     int64_t _cooldownSeconds;
+    mutable int64_t _nextRefreshTime = 0;
 };
 
 class VeilmarkAdManager {
@@ -55,6 +65,12 @@ public:
     static Ad* Find(AdOrigin origin);
     // The origin's remaining count drops by one (not below zero) and the watched count is stored.
     static void Watch(AdOrigin origin);
+    // Refresh of the origin's slot (nothing without one); of every slot.
+    static void Refresh(AdOrigin origin);
+    static void RefreshAll();
+    // Every slot's next refresh 20 seconds from now (a debug control's).
+    static void AccelerateAll();
+    static bool TryGetAd(AdOrigin origin, Ad*& ad);
     // Plays one rewarded ad: `onReward` runs when it completed, `onNoReward` when it was skipped,
     // failed or did not answer within the settings' time-out (each on a later frame).
     static void PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward = nullptr);
@@ -68,6 +84,9 @@ public:
     // Deletes the fuel and construction ad counters and refresh times, and for every AdOrigin its
     // played-count and refresh-time keys.
     static void ClearPlayerPrefs();
+    // The rewarded unit an origin plays (the pack's); unset, a unit named by RewardedUnitId.
+    static void SetAdUnit(AdOrigin origin, const AdUnit* unit);
+    static const AdUnit& AdUnitFor(AdOrigin origin);
     // True from the start of a rewarded-ad request until it completes or fails; false at start.
     static rx::ReactiveProperty<bool>& AdPlaying();
     // Shows (true) or hides (false) a loading overlay around a request, once each. The running

@@ -173,7 +173,8 @@ TEST_F(RefreshPanel, TheAdCountsAsItStartsRewardsOnlyACompletedAdAndIsOffWithNon
     platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{platform::AdAnswer::Skipped, 0.05});
     EXPECT_TRUE(button->OnClick());
     EXPECT_EQ(ad->RemainingCount(), max - 1);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(AdOrigin::ContractShopRefresh)), 1);
+    // The watch count lives under the refresh-time key, as the game has always stored it.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(AdOrigin::ContractShopRefresh)), 1);
     engine::EngineLoop::Step(10, 0.05);
     EXPECT_FALSE(button->RewardGranted());
     EXPECT_FALSE(ContractGeneration::CanGenerate().Value());
@@ -237,7 +238,8 @@ TEST_F(RefreshPanel, AnAdAllowanceIsWholeAgainOnceItsCooldownHasPassed) {
     EXPECT_FALSE(ad.CanPlay());
     engine::Clock::Advance(TimeSpan::FromSeconds(1));
     EXPECT_EQ(ad.RemainingCount(), 2);
-    EXPECT_FALSE(engine::PlayerPrefs::HasKey(VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(AdOrigin::SkipTime)));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(AdOrigin::SkipTime), -1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(VeilmarkPlayerPrefs::GetAdPlayedCountPrefKey(AdOrigin::SkipTime), ""), std::to_string(kNow + 3600));
 }
 
 }  // namespace
