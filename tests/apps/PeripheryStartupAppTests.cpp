@@ -54,7 +54,7 @@ TEST(PeripheryStartUp, TheVerboseLogShowsTheOutsideServicesStartingUp) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* line : {"[Firebase] Firebase was initialized correctly", "[Crashlytics] Setting Crashlytics key ", "[FacebookSDK] Init successful",
                              "[FacebookSDK] Ads initialized: ", "[IAP] IAP Manager successfully initialized", "ImageStorage initialized",
-                             "[Ads] Initialized; consent "})
+                             "Ads initialized", "[Ads] Audience network data processing: LDU 1/1000"})
         EXPECT_NE(run.err.find(line), std::string::npos) << line;
 }
 

@@ -23,13 +23,13 @@ public:
     bool IsInitialized() const override { return initialized_; }
     AdSdkConfiguration Configuration() const override { return AdSdkConfiguration{2}; }
     void SetAgeRestrictedUser(bool restricted) override {
-        engine::Debug::Log(std::string(kLogPrefix) + "Age-restricted user: " + (restricted ? "yes" : "no"));
+        engine::Debug::LogVerbose(std::string(kLogPrefix) + "Age-restricted user: " + (restricted ? "yes" : "no"));
     }
     void SetSdkKey(const std::string& key) override {
-        engine::Debug::Log(std::string(kLogPrefix) + (key.empty() ? "No SDK key set" : "SDK key set"));
+        engine::Debug::LogVerbose(std::string(kLogPrefix) + (key.empty() ? "No SDK key set" : "SDK key set"));
     }
     void Initialize() override {
-        engine::Debug::Log(std::string(kLogPrefix) + "No ad network on this device: the stand-in initialises");
+        engine::Debug::LogVerbose(std::string(kLogPrefix) + "No ad network on this device: the stand-in initialises");
         Later(0.0, [this] {
             initialized_ = true;
             if (Listener()) Listener()->OnSdkInitialized(Configuration());
@@ -37,7 +37,7 @@ public:
     }
     void Load(AdKind kind, const std::string& unitId) override {
         const RewardedAds::StandIn standIn = RewardedAds::LoadStandIn();
-        engine::Debug::Log(std::string(kLogPrefix) + "Load of the " + KindName(kind) + " unit " + unitId);
+        engine::Debug::LogVerbose(std::string(kLogPrefix) + "Load of the " + KindName(kind) + " unit " + unitId);
         Later(standIn.delaySeconds, [this, kind, unitId, standIn] {
             if (standIn.loadErrorCode || standIn.answer == AdAnswer::Failed) {
                 const int code = standIn.loadErrorCode.value_or(-1);
@@ -73,7 +73,7 @@ public:
     void SetDataProcessingOptions(const std::vector<std::string>& options, int country, int state) override {
         std::string joined;
         for (const std::string& option : options) joined += (joined.empty() ? "" : ",") + option;
-        engine::Debug::Log(std::string(kLogPrefix) + "Audience network data processing: " + joined + " " + std::to_string(country) + "/" + std::to_string(state));
+        engine::Debug::LogVerbose(std::string(kLogPrefix) + "Audience network data processing: " + joined + " " + std::to_string(country) + "/" + std::to_string(state));
     }
 
     void Reset() {

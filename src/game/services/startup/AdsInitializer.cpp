@@ -23,7 +23,7 @@ void AdsInitializer::Awake() {
 }
 
 void AdsInitializer::OnAdsInitialized() {
-    engine::Debug::Log("Ads initialized");
+    engine::Debug::LogVerbose("Ads initialized");
     InitFacebookAudienceSDK();
     VeilmarkAdManager::Init(_veilmarkConfig);
     engine::Object::Destroy(gameObject());
