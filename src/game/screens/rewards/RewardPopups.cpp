@@ -37,6 +37,7 @@
 #include "platform/tweening/Tweening.h"
 #include "rx/FrameStreams.h"
 #include "rx/Observable.h"
+#include "game/services/shop/BundlesList.h"
 
 namespace airport {
 namespace {
@@ -45,28 +46,6 @@ std::string Translate(const std::string& key) { return Lingwell::LocalizedString
 
 void SetText(engine::ui::Text* text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-std::optional<CurrencyType> CurrencyOfId(const std::string& id) {
-    if (id == "hard_currency") return CurrencyType::HardCurrency;
-    if (id == "soft_currency") return CurrencyType::Dollar;
-    if (id == "airline_token") return CurrencyType::AirlineToken;
-    if (id == "construct_token" || id == "construction_token") return CurrencyType::ConstructToken;
-    if (id == "event_token") return CurrencyType::Event;
-    return std::nullopt;
-}
-
-const char* ItemTypeName(PurchasableItemType type) {
-    switch (type) {
-        case PurchasableItemType::Dollar: return "Dollar";
-        case PurchasableItemType::HardCurrency: return "HardCurrency";
-        case PurchasableItemType::Buildable: return "Buildable";
-        case PurchasableItemType::Workers: return "Workers";
-        case PurchasableItemType::Tokens: return "Tokens";
-        case PurchasableItemType::Blueprint: return "Blueprint";
-        case PurchasableItemType::Skin: return "Skin";
-    }
-    return "Unknown";
 }
 
 void DestroyChildren(engine::Transform* layout) {
@@ -261,7 +240,7 @@ UIRewardDetail* UIStorePurchaseDonePopup::CreateItem(const BundleItem& item, eng
         if (line) line->InitCurrency(*info, quantity);
         return line;
     };
-    if (const auto currency = CurrencyOfId(item.Id)) return currencyLine(*currency);
+    if (const auto currency = CurrencyTypeOfItemId(item.Id)) return currencyLine(*currency);
     switch (item.ItemType) {
         case PurchasableItemType::Dollar: return currencyLine(CurrencyType::Dollar);
         case PurchasableItemType::HardCurrency: return currencyLine(CurrencyType::HardCurrency);
@@ -305,7 +284,7 @@ UIRewardDetail* UIStorePurchaseDonePopup::CreateItem(const BundleItem& item, eng
         }
         default: break;
     }
-    engine::Debug::LogError(std::string(kUnsupportedType) + ItemTypeName(item.ItemType));
+    engine::Debug::LogError(std::string(kUnsupportedType) + PurchasableItemTypeName(item.ItemType));
     return nullptr;
 }
 

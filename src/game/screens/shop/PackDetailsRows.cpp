@@ -5,33 +5,9 @@
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableSkin.h"
 #include "game/data/core/GameData.h"
+#include "game/services/shop/BundlesList.h"
 
 namespace airport {
-namespace {
-
-std::optional<CurrencyType> CurrencyOfId(const std::string& id) {
-    if (id == "hard_currency") return CurrencyType::HardCurrency;
-    if (id == "soft_currency") return CurrencyType::Dollar;
-    if (id == "airline_token") return CurrencyType::AirlineToken;
-    if (id == "construct_token" || id == "construction_token") return CurrencyType::ConstructToken;
-    if (id == "event_token") return CurrencyType::Event;
-    return std::nullopt;
-}
-
-const char* TypeName(PurchasableItemType type) {
-    switch (type) {
-        case PurchasableItemType::Dollar: return "Dollar";
-        case PurchasableItemType::HardCurrency: return "HardCurrency";
-        case PurchasableItemType::Buildable: return "Buildable";
-        case PurchasableItemType::Workers: return "Workers";
-        case PurchasableItemType::Tokens: return "Tokens";
-        case PurchasableItemType::Blueprint: return "Blueprint";
-        case PurchasableItemType::Skin: return "Skin";
-    }
-    return "Unknown";
-}
-
-}  // namespace
 
 std::string PackDetailsRows::WithoutPrefix(const std::string& id, const std::string& prefix) {
     std::string text = id;
@@ -44,7 +20,7 @@ std::vector<PackDetailsRow> PackDetailsRows::Of(const PurchasableBundle& bundle)
     for (const BundleItem& item : bundle.Items) {
         PackDetailsRow row;
         row.count = item.Quantity;
-        if (const auto currency = CurrencyOfId(item.Id)) {
+        if (const auto currency = CurrencyTypeOfItemId(item.Id)) {
             row.currency = *currency;
         } else if (item.ItemType == PurchasableItemType::Dollar) {
             row.currency = CurrencyType::Dollar;
@@ -79,7 +55,7 @@ std::vector<PackDetailsRow> PackDetailsRows::Of(const PurchasableBundle& bundle)
             row.id = id;
             row.smallIcon = "Icons/SP_Icon_Skin";
         } else {
-            engine::Debug::LogError(std::string("Item type not supported! Type is ") + TypeName(item.ItemType));
+            engine::Debug::LogError(std::string("Item type not supported! Type is ") + PurchasableItemTypeName(item.ItemType));
             continue;
         }
         rows.push_back(std::move(row));

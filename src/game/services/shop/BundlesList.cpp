@@ -28,6 +28,28 @@
 #include "game/services/shop/iap/QuenbyIAP.h"
 
 namespace airport {
+
+const char* PurchasableItemTypeName(PurchasableItemType type) {
+    switch (type) {
+        case PurchasableItemType::Dollar: return "Dollar";
+        case PurchasableItemType::HardCurrency: return "HardCurrency";
+        case PurchasableItemType::Buildable: return "Buildable";
+        case PurchasableItemType::Workers: return "Workers";
+        case PurchasableItemType::Tokens: return "Tokens";
+        case PurchasableItemType::Blueprint: return "Blueprint";
+        case PurchasableItemType::Skin: return "Skin";
+    }
+    return "Unknown";
+}
+
+std::optional<CurrencyType> CurrencyTypeOfItemId(const std::string& id) {
+    if (id == "hard_currency") return CurrencyType::HardCurrency;
+    if (id == "soft_currency") return CurrencyType::Dollar;
+    if (id == "airline_token") return CurrencyType::AirlineToken;
+    if (id == "construct_token" || id == "construction_token") return CurrencyType::ConstructToken;
+    if (id == "event_token") return CurrencyType::Event;
+    return std::nullopt;
+}
 namespace {
 
 using DataType = PurchasableBundle::BundleCustomDataType;

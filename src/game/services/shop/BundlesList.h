@@ -32,6 +32,10 @@ struct PlayerSegment;
 class StoreEvent;
 
 enum class PurchasableItemType : int32_t { Dollar = 0, HardCurrency = 1, Buildable = 2, Workers = 3, Tokens = 4, Blueprint = 5, Skin = 6 };
+// The item type's name as the logs write it ("Unknown" for a value outside the list).
+const char* PurchasableItemTypeName(PurchasableItemType type);
+// The currency a currency item's id names (the pack's currency ids), none for any other id.
+std::optional<CurrencyType> CurrencyTypeOfItemId(const std::string& id);
 const char* ToString(BundleType type);
 
 // One item of a bundle: what a purchase hands to the player.
