@@ -78,6 +78,8 @@ TEST(AirportLook, EveryScreenHasAnIconForEachSpriteAndKeepsItsTextsInTheWindow) 
         std::vector<std::string> args{"--window", "--screenshot", folder / ("shot" + std::to_string(index) + ".png"),
                                       "--screenshot-frame", "170", "--seed", "1", "--data-dir", folder / ("data" + std::to_string(index))};
         args.insert(args.end(), opening.args.begin(), opening.args.end());
+        // The look of the screens, not the tutorial: a tap on the view switch would start its funnel.
+        SwitchTutorialOff(folder / ("data" + std::to_string(index)));
         ++index;
         if (runs.size() >= 4) runs[runs.size() - 4].wait();
         runs.push_back(std::async(std::launch::async, [name = opening.name, args] { return std::make_pair(name, RunAirport(args, 120.0)); }));
