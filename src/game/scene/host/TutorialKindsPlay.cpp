@@ -40,6 +40,7 @@
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/PlayerLevelManager.h"
+#include "game/services/tutorial/ActionLifetimes.h"
 #include "game/services/tutorial/Funnel.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"
@@ -58,28 +59,6 @@ namespace {
 
 using rx::Unit;
 using UnitStream = rx::Observable<Unit>;
-
-// ---- lifetimes ----
-
-bool BlockIsCompleted(Funnel& funnel) { return funnel.CurrentBlock() && funnel.CurrentBlock()->BlockIsCompleted().Value(); }
-
-// Applies now; undoes at the first true value of the flag (a flag already true undoes at once).
-// The subscription is owned by nobody: it ends with that value.
-void ApplyUntil(rx::ReactiveProperty<bool>& flag, const std::function<void()>& apply, std::function<void()> undo) {
-    apply();
-    rx::Observable<bool>(flag).Where([](const bool& done) { return done; }).Take(1).Subscribe([undo](const bool&) { undo(); });
-}
-void ForFunnel(Funnel& funnel, const std::function<void()>& apply, std::function<void()> undo) {
-    ApplyUntil(funnel.Completed(), apply, std::move(undo));
-}
-void ForBlock(Funnel& funnel, const std::function<void()>& apply, std::function<void()> undo) {
-    if (!funnel.CurrentBlock()) {
-        apply();
-        undo();
-        return;
-    }
-    ApplyUntil(funnel.CurrentBlock()->BlockIsCompleted(), apply, std::move(undo));
-}
 
 // ---- what the kinds read ----
 
@@ -279,7 +258,7 @@ void InstallActions() {
         TutorialKinds::RegisterAction(kind, [effect](A&, Funnel&) { effect(); });
     };
     TutorialKinds::RegisterAction(typeid(FTUEHideBottomHUDAction), [](A&, Funnel& funnel) {
-        ForFunnel(funnel, [] { UIManager::HideBottomHomepageButtons(); }, [] { UIManager::ShowBottomHomepageButtons(); });
+        FTUEActionLifetime::FunnelScoped(funnel, [] { UIManager::HideBottomHomepageButtons(); }, [] { UIManager::ShowBottomHomepageButtons(); });
     });
     immediate(typeid(FTUEShowBottomHUDAction), [] { UIManager::ShowBottomHomepageButtons(); });
     immediate(typeid(FTUEShowHomepageAction), [] { UIManager::DisplayHomepage(); });
@@ -309,7 +288,7 @@ void InstallActions() {
             }
         // None: nothing at all, and nothing armed.
         if (!target) return;
-        ForBlock(
+        FTUEActionLifetime::BlockScoped(
             funnel,
             [target] {
                 if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveToBuildable(target);
@@ -323,7 +302,7 @@ void InstallActions() {
         for (Buildable* b : InactiveBuildables())
             if (b && config && b->BuildableId() == config->Id()) matching.push_back(b);
         Buildable* target = LatestStarted(matching);
-        ForFunnel(
+        FTUEActionLifetime::FunnelScoped(
             funnel, [target] { if (target) UIElementsDisplayer::ShowBuildableFocusHint(target); },
             [target] { if (target) UIElementsDisplayer::HideBuildableFocusHint(target); });
     });
@@ -337,7 +316,7 @@ void InstallActions() {
             if (inConstruction && b->CurrentBuilderStatus() != BuilderStatus::BeingConstructed) return false;
             return true;
         };
-        ForFunnel(
+        FTUEActionLifetime::FunnelScoped(
             funnel,
             [condition, last] {
                 if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->RestrictBuildableSelection(condition, last);
@@ -351,7 +330,7 @@ void InstallActions() {
     });
 
     TutorialKinds::RegisterAction(typeid(FTUEPauseAction), [](A&, Funnel& funnel) {
-        ForFunnel(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
+        FTUEActionLifetime::FunnelScoped(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
     });
     immediate(typeid(FTUEUnpauseAction), [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
     TutorialKinds::RegisterAction(typeid(FTUESkipTimeAction), [](A& action, Funnel&) {
@@ -362,7 +341,7 @@ void InstallActions() {
     immediate(typeid(FTUEFreeOutsideWorker), [] { FreeWorker(false); });
     TutorialKinds::RegisterAction(typeid(FTUEGiveCurrencyReward), [](A& action, Funnel& funnel) {
         // A replay passes a completed block without paying it again.
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         GiveReward(As<FTUEGiveCurrencyReward>(action));
     });
     TutorialKinds::RegisterAction(typeid(FTUEGrantAirlineRelationship), [](A& action, Funnel&) {
