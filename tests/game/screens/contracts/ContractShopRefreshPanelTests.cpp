@@ -38,6 +38,7 @@
 #include "platform/ads/RewardedAds.h"
 #include "platform/localization/Localization.h"
 #include "support/TempFolder.h"
+#include "support/AdTime.h"
 
 namespace airport {
 namespace contract_shop_refresh_tests {
@@ -175,7 +176,7 @@ TEST_F(RefreshPanel, TheAdCountsAsItStartsRewardsOnlyACompletedAdAndIsOffWithNon
     EXPECT_EQ(ad->RemainingCount(), max - 1);
     // The watch count lives under the refresh-time key, as the game has always stored it.
     EXPECT_EQ(engine::PlayerPrefs::GetInt(VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(AdOrigin::ContractShopRefresh)), 1);
-    engine::EngineLoop::Step(10, 0.05);
+    engine::testing::StepAdTime();
     EXPECT_FALSE(button->RewardGranted());
     EXPECT_FALSE(ContractGeneration::CanGenerate().Value());
 
@@ -187,8 +188,9 @@ TEST_F(RefreshPanel, TheAdCountsAsItStartsRewardsOnlyACompletedAdAndIsOffWithNon
     EXPECT_TRUE(button->OnClick());
     EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
     EXPECT_FALSE(ContractGeneration::CanGenerate().Value()) << "the reward comes on a later frame";
-    engine::EngineLoop::Step(10, 0.05);
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[Ads] No ad network on this device: no ad was shown for origin 4; the stand-in answers Completed"));
+    engine::testing::StepAdTime();
+    EXPECT_TRUE(log.Contains(engine::LogType::Log,
+                             "[Ads] No ad network on this device: no rewarded ad was shown for rewarded_contractshoprefresh; the stand-in answers Completed"));
     EXPECT_FALSE(VeilmarkAdManager::AdPlaying().Value());
     EXPECT_TRUE(button->RewardGranted());
     EXPECT_EQ(seen, 1);
