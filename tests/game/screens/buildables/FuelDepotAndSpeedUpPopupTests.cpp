@@ -49,6 +49,7 @@
 #include "platform/tweening/Tweening.h"
 #include "rx/Clock.h"
 #include "platform/localization/Localization.h"
+#include "game/screens/kit/AdRefreshViews.h"
 #include "support/AdTime.h"
 
 namespace airport {
@@ -394,6 +395,13 @@ TEST_F(FuelAndSpeedUp, ConstructionAdsFinishForFreeOrLeaveTheRestAndThePaidCompl
         EXPECT_FALSE(popup_->IsOpen());
         EXPECT_EQ(speedUp_->CurrentBuildable(), &plant);
         EXPECT_EQ(speedUp_->_buildableName->text(), plant.BuildableName());
+        // Under the ad button: when today's construction ads come back.
+        engine::testing::StepAdTime(1.0);
+        engine::GameObject* refreshTimer = engine::GameObject::Find("_adRefreshTimer");
+        ASSERT_NE(refreshTimer, nullptr);
+        EXPECT_EQ(refreshTimer->GetComponent<engine::ui::Text>()->text(),
+                  std::string(BuildableSpeedUpAdRefreshTimer::kPrefix) +
+                      Utils::ToSmartTimeDisplay(TimeSpan::FromSeconds(static_cast<double>(VeilmarkAdManager::BuildableAdNextRefreshTime() - NowSeconds())), true));
         EXPECT_EQ(speedUp_->_speedUpCost->text(), Hc(Utils::GetSpeedUpCost(static_cast<double>(c.secondsLeft))));
         EXPECT_EQ(speedUp_->_speedUpBuildableWithAdButton->_timeText->text(),
                   "-" + Utils::FormatTime(TimeSpan::FromSeconds(900), true, true, true, false));

@@ -22,7 +22,9 @@
 #include "game/data/config/ContractSettings.h"
 #include "game/data/config/support/TestPack.h"
 #include "game/data/core/GameInitializationStatus.h"
+#include "game/data/core/Utils.h"
 #include "game/data/core/VeilmarkPlayerPrefs.h"
+#include "game/data/tinkerholt/Times.h"
 #include "game/scene/host/ContractPlay.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/contracts/UIContractShop.h"
@@ -169,6 +171,13 @@ TEST_F(RefreshPanel, TheAdCountsAsItStartsRewardsOnlyACompletedAdAndIsOffWithNon
     const int32_t max = ad->MaxCount();
     ASSERT_GE(max, 2);
     EXPECT_EQ(ad->RemainingCount(), max);
+    // On the ad button: when the slot's count is whole again.
+    engine::testing::StepAdTime(1.0);
+    engine::GameObject* cooldown = engine::GameObject::Find("AdRefreshCooldown");
+    ASSERT_NE(cooldown, nullptr);
+    EXPECT_EQ(cooldown->GetComponent<engine::ui::Text>()->text(),
+              Utils::ToSmartTimeDisplay(
+                  TimeSpan::FromSeconds(static_cast<double>(ad->NextRefreshTime() - Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp())), true));
 
     // Skipped: the watch is counted, the cooldown stays.
     platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{platform::AdAnswer::Skipped, 0.05});
