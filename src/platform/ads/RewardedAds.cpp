@@ -11,7 +11,6 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "rx/Scheduler.h"
 
 namespace airport::platform {
 namespace {
@@ -24,7 +23,6 @@ constexpr const char* kLogPrefix = "[Ads] ";
 
 struct State {
     std::optional<RewardedAds::StandIn> forced;
-    bool showing = false;
 };
 State& Get() {
     static State state;
@@ -112,43 +110,6 @@ RewardedAds::StandIn RewardedAds::LoadStandIn() {
 }
 
 void RewardedAds::SetStandIn(std::optional<StandIn> standIn) { Get().forced = standIn; }
-
-bool RewardedAds::IsShowing() { return Get().showing; }
-
-void RewardedAds::Request(AdOrigin origin, std::function<void(AdAnswer)> onAnswer) {
-    Request(origin, [onAnswer](const AdResult& result) {
-        if (onAnswer) onAnswer(result.answer);
-    });
-}
-
-void RewardedAds::Request(AdOrigin origin, std::function<void(const AdResult&)> onResult) {
-    if (Get().showing) {
-        engine::Debug::LogWarning(std::string(kLogPrefix) + "A rewarded ad is already showing: the request fails");
-        rx::Scheduler::MainThread().Schedule([onResult] {
-            if (onResult) onResult(AdResult{AdAnswer::Failed, -1, "An ad is already showing"});
-        });
-        return;
-    }
-    const StandIn standIn = LoadStandIn();
-    AdResult result{standIn.answer, 0, std::string()};
-    if (standIn.loadErrorCode) {
-        result = AdResult{AdAnswer::Failed, *standIn.loadErrorCode, std::string("The stand-in's load fails: ") + ErrorCodeName(*standIn.loadErrorCode)};
-    } else if (standIn.answer == AdAnswer::Failed) {
-        result.errorCode = -1;
-        result.errorMessage = "The stand-in's load fails";
-    }
-    Get().showing = true;
-    engine::Debug::Log(std::string(kLogPrefix) + "No ad network on this device: no ad was shown for origin " +
-                       std::to_string(static_cast<int>(origin)) + "; the stand-in answers " + AnswerName(result.answer) +
-                       (result.answer == AdAnswer::Failed ? " (code " + std::to_string(result.errorCode) + ")" : std::string()));
-    // At least one frame later, whatever the delay.
-    rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(standIn.delaySeconds), [onResult, result] {
-        rx::Scheduler::MainThread().Schedule([onResult, result] {
-            Get().showing = false;
-            if (onResult) onResult(result);
-        });
-    });
-}
 
 const char* RewardedAds::ErrorCodeName(int code) {
     switch (code) {

@@ -1,6 +1,7 @@
-// The rewarded-ad stand-in: it answers on a later frame (completed by default, logging that no ad
-// was shown), one request at a time, and takes its answer and delay from "Ads.json" only when the
-// whole file reads; anything else is reported and the defaults stay.
+// The ad SDK's local stand-in: its loads answer on a later frame, a show of a loaded unit plays
+// nothing (logged) and reports displayed, the reward when the answer is "Completed", and hidden; it
+// takes its answer and delay from "Ads.json" only when the whole file reads; anything else is
+// reported and the defaults stay.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,31 +12,57 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineLoop.h"
+#include "platform/ads/AdSdk.h"
 #include "platform/ads/RewardedAds.h"
 #include "support/TempFolder.h"
 
 namespace airport::platform {
 namespace {
 
+// What the SDK told its listener, one line per event.
+class Events final : public AdSdkListener {
+public:
+    std::vector<std::string> lines;
+    void OnSdkInitialized(const AdSdkConfiguration&) override { lines.push_back("initialized"); }
+    void OnAdLoaded(AdKind, const std::string& unitId) override { lines.push_back("loaded " + unitId); }
+    void OnAdLoadFailed(AdKind, const std::string& unitId, const AdSdkError& error) override {
+        lines.push_back("load failed " + unitId + " " + std::to_string(error.code));
+    }
+    void OnAdDisplayFailed(AdKind, const std::string& unitId, const AdSdkError&) override { lines.push_back("display failed " + unitId); }
+    void OnAdDisplayed(AdKind, const std::string& unitId) override { lines.push_back("displayed " + unitId); }
+    void OnAdClicked(AdKind, const std::string& unitId) override { lines.push_back("clicked " + unitId); }
+    void OnAdHidden(AdKind, const std::string& unitId) override { lines.push_back("hidden " + unitId); }
+    void OnAdReceivedReward(AdKind, const std::string& unitId, const AdSdkReward&) override { lines.push_back("reward " + unitId); }
+};
+
 class RewardedAdsStandIn : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Application::SetPersistentDataPath(folder.Path().string()); }
+    void SetUp() override {
+        engine::Application::SetPersistentDataPath(folder.Path().string());
+        AdSdk::Current().SetListener(&events);
+    }
+    void TearDown() override { AdSdk::Current().SetListener(nullptr); }
     void Write(const std::string& text) { std::ofstream(folder.Path() / RewardedAds::kFileName) << text; }
 
     engine::testing::TempFolder folder;
+    Events events;
 };
 
-TEST_F(RewardedAdsStandIn, AnswersCompletedOnALaterFrameAndRefusesASecondRequestMeanwhile) {
-    std::vector<AdAnswer> answers;
+TEST_F(RewardedAdsStandIn, ALoadAnswersOnALaterFrameAndAShowPlaysNothingButReportsTheWholeAd) {
+    AdSdk& sdk = AdSdk::Current();
     engine::LogCapture log;
-    RewardedAds::Request(AdOrigin::ContractShopRefresh, [&answers](AdAnswer answer) { answers.push_back(answer); });
-    EXPECT_TRUE(RewardedAds::IsShowing());
-    EXPECT_TRUE(answers.empty()) << "never at once";
-    RewardedAds::Request(AdOrigin::SkipTime, [&answers](AdAnswer answer) { answers.push_back(answer); });
+    sdk.Show(AdKind::Rewarded, "unit_a");
+    sdk.Load(AdKind::Rewarded, "unit_a");
+    EXPECT_TRUE(events.lines.empty()) << "never at once";
     engine::EngineLoop::Step(20, 0.02);
-    EXPECT_EQ(answers, (std::vector<AdAnswer>{AdAnswer::Failed, AdAnswer::Completed})) << "the second fails on the next frame";
-    EXPECT_FALSE(RewardedAds::IsShowing());
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[Ads] No ad network on this device: no ad was shown for origin 4; the stand-in answers Completed"));
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"display failed unit_a", "loaded unit_a"})) << "a unit not loaded does not show";
+    EXPECT_TRUE(sdk.IsReady(AdKind::Rewarded, "unit_a"));
+    events.lines.clear();
+    sdk.Show(AdKind::Rewarded, "unit_a");
+    EXPECT_FALSE(sdk.IsReady(AdKind::Rewarded, "unit_a")) << "a show uses the loaded ad";
+    engine::EngineLoop::Step(3);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"displayed unit_a", "reward unit_a", "hidden unit_a"}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[Ads] No ad network on this device: no rewarded ad was shown for unit_a; the stand-in answers Completed"));
 }
 
 TEST_F(RewardedAdsStandIn, TheFileSetsTheAnswerAndDelayOnlyWhenItReadsWhole) {
@@ -79,16 +106,23 @@ TEST_F(RewardedAdsStandIn, TheFileSetsTheAnswerAndDelayOnlyWhenItReadsWhole) {
     }
 }
 
-TEST_F(RewardedAdsStandIn, ALoadErrorFailsTheRequestWithItsCodeWhateverTheAnswer) {
+TEST_F(RewardedAdsStandIn, ALoadErrorFailsTheLoadWithItsCodeWhateverTheAnswerAndASkipClosesBeforeTheReward) {
+    AdSdk& sdk = AdSdk::Current();
     Write(R"({"answer": "Completed", "delaySeconds": 0, "loadErrorCode": -1009})");
-    std::vector<AdResult> results;
-    RewardedAds::Request(AdOrigin::SkipTime, [&results](const AdResult& result) { results.push_back(result); });
+    sdk.Load(AdKind::Rewarded, "unit_b");
     engine::EngineLoop::Step(3);
-    ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0].answer, AdAnswer::Failed);
-    EXPECT_EQ(results[0].errorCode, -1009);
-    EXPECT_STREQ(RewardedAds::ErrorCodeName(results[0].errorCode), "NO_NETWORK");
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"load failed unit_b -1009"}));
+    EXPECT_FALSE(sdk.IsReady(AdKind::Rewarded, "unit_b"));
+    EXPECT_STREQ(RewardedAds::ErrorCodeName(-1009), "NO_NETWORK");
     EXPECT_STREQ(RewardedAds::ErrorCodeName(RewardedAds::kNoFillErrorCode), "NO_FILL");
+
+    events.lines.clear();
+    Write(R"({"answer": "Skipped", "delaySeconds": 0})");
+    sdk.Load(AdKind::Rewarded, "unit_b");
+    engine::EngineLoop::Step(3);
+    sdk.Show(AdKind::Rewarded, "unit_b");
+    engine::EngineLoop::Step(3);
+    EXPECT_EQ(events.lines, (std::vector<std::string>{"loaded unit_b", "displayed unit_b", "hidden unit_b"}));
 }
 
 }  // namespace

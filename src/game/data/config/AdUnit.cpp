@@ -7,6 +7,8 @@ namespace airport {
 void AdUnit::Read(ConfigReader& reader) {
     ServerUpdatableConfig::Read(reader);
     _androidId = reader.String("androidId");
+    // The displays name the SDK's unit by this id: an empty one could never load.
+    if (_androidId.empty()) reader.Fail("androidId", "must not be empty");
     _iOSId = reader.String("iOSId", "");
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/config/AirlinePaxSatisfaction.h"
 #include "game/data/config/AdConfig.h"
 #include "game/data/config/AdData.h"
+#include "game/data/config/AttributionEventTokens.h"
 #include "game/data/config/AdUnit.h"
 #include "game/data/config/QuenbyAdsConfig.h"
 #include "game/data/config/AirlineRelationshipInfo.h"
@@ -178,6 +179,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<RewardedAdUnit>("RewardedAdUnit");
         Add<InterstitialAdUnit>("InterstitialAdUnit");
         Add<QuenbyAdsConfig>("QuenbyAdsConfig");
+        Add<AttributionEventTokens>("AttributionEventTokens");
         Add<SpeedByWear>("SpeedByWear");
         Add<TruckLineRendererInfo>("TruckLineRendererInfo");
         Add<FuelService>("FuelService");

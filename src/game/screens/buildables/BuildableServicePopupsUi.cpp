@@ -20,6 +20,7 @@
 #include "game/screens/buildables/FuelOrderPopup.h"
 #include "game/screens/buildables/ServicePopupsUi.h"
 #include "game/screens/kit/PressWidgets.h"
+#include "game/screens/kit/AdRefreshViews.h"
 #include "game/screens/kit/RewardedAdButtons.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
@@ -175,6 +176,7 @@ BuildableSpeedUpPopup* BuildableServicePopupsUi::CreateSpeedUpPopup(Transform* p
     popup->_speedUpBuildableWithAdButton = ad->gameObject()->AddComponent<SpeedUpBuildableWithAdButton>();
     popup->_speedUpBuildableWithAdButton->_adsLeft._adsLeftAmountText = Label("AdsLeft", ad->transform(), 190, 4, 36, 20, {}, 14);
     popup->_speedUpBuildableWithAdButton->_timeText = Label("_timeText", ad->transform(), 8, 34, 214, 24, {}, 16);
+    Label("_adRefreshTimer", panel, 270, 222, 230, 24, {}, 14)->gameObject()->AddComponent<BuildableSpeedUpAdRefreshTimer>();
     popup->_canvas = root->GetComponent<engine::ui::Canvas>();
     close->onClick.AddListener([] { UIManager::CloseBuildableSpeedUpPopup(); });
     return popup;

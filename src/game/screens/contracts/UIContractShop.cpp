@@ -36,6 +36,7 @@
 #include "platform/localization/Localization.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/WindowLayout.h"
+#include "game/screens/kit/AdRefreshViews.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/progression/FinancialOperation.h"
@@ -566,6 +567,9 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     const AdData* adData = pack ? dynamic_cast<const AdData*>(pack->Find(kAdDataId)) : nullptr;
     if (!adData) engine::Debug::LogWarning(std::string("[ContractShop] The content pack has no AdData \"") + kAdDataId + "\": no refresh ad is offered");
     parts.watchAdButton = watchAd->AddComponent<UIContractShopRefreshWatchAdButton>(adData, count, countParent);
+    auto* adCooldown = AddLabel(watchAd->transform(), "AdRefreshCooldown", {8, -32}, {150, 16}, "", 12)->gameObject()->AddComponent<AdRefreshCooldownView>();
+    adCooldown->_origin = AdOrigin::ContractShopRefresh;
+    adCooldown->_textMesh = adCooldown->GetComponent<engine::ui::Text>();
     auto* panel = panelObject->AddComponent<UIContractShopRefreshPanel>(parts);
 
     root->AddComponent<ShopCanvas>(element, canvas);

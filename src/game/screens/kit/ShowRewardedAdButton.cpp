@@ -8,6 +8,7 @@
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/data/lingwell/LocalizedString.h"
+#include "game/data/tinkerholt/ObservableDestroyTrigger.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/services/analytics/Analytics.h"
@@ -45,15 +46,16 @@ void ShowRewardedAdButton::ShowRewardedAd() {
     SetInteractable(false);
     _rewardGranted = false;
     engine::Ref<ShowRewardedAdButton> self(this);
-    VeilmarkAdManager::PlayRewardAd(
-        _adOrigin,
-        [self](const Pelkin::AdResponse& response) {
-            if (ShowRewardedAdButton* button = self.Get()) button->OnResponseReceived(response);
-        },
-        [self](std::exception_ptr error) {
-            if (ShowRewardedAdButton* button = self.Get()) button->OnError(error);
-        },
-        nullptr);
+    Tinkerholt::AddTo(VeilmarkAdManager::PlayRewardAd(_adOrigin)
+                          .Subscribe(
+                              [self](const Pelkin::AdResponse& response) {
+                                  if (ShowRewardedAdButton* button = self.Get()) button->OnResponseReceived(response);
+                              },
+                              [self](std::exception_ptr error) {
+                                  if (ShowRewardedAdButton* button = self.Get()) button->OnError(error);
+                              },
+                              [] {}),
+                      this);
 }
 
 void ShowRewardedAdButton::OnResponseReceived(const Pelkin::AdResponse& response) {

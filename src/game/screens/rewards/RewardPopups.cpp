@@ -29,6 +29,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/tinkerholt/Numbers.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/scene/views/audio/IAPPurchaseAudio.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "game/screens/shop/PackDetailsRows.h"
@@ -220,6 +221,11 @@ void UIStorePurchaseDonePopup::SetContent(const std::string& title, const std::s
         if (UIRewardDetail* line = CreateItem(items[i], layout, into, duration, withFirstPurchaseBonus)) created.push_back(line);
     }
     if (_p.animation) _p.animation->InitAnimation(created);
+    TriggerAudio(type);
+}
+
+void UIStorePurchaseDonePopup::TriggerAudio(BundleType bundleType) {
+    if (_p.iapPurchaseAudio) _p.iapPurchaseAudio->Trigger(bundleType);
 }
 
 UIRewardDetail* UIStorePurchaseDonePopup::CreateItem(const BundleItem& item, engine::Transform* layout, std::vector<UIRewardDetail*>& into,
@@ -420,6 +426,10 @@ UIStorePurchaseDonePopup* UIStorePurchaseDonePopup::CreateInScene(engine::Transf
     animationParts.validateButton = base.button->transform();
     animationParts.flashButtonImage = flash;
     parts.animation = root->AddComponent<UIStorePurchaseAnimationPopup>(animationParts);
+    root->AddComponent<StudioEventEmitter>();
+    parts.iapPurchaseAudio = root->AddComponent<IAPPurchaseAudio>();
+    parts.iapPurchaseAudio->_basePackEvent = EventReference::Find(kBasePackEvent);
+    parts.iapPurchaseAudio->_specialPackEvent = EventReference::Find(kSpecialPackEvent);
 
     auto* popup = root->AddComponent<UIStorePurchaseDonePopup>(holder->element.get(), base, std::move(parts));
     popup->_playForPlayer = playForPlayer;

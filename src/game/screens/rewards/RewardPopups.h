@@ -17,6 +17,8 @@
 #include "rx/Disposable.h"
 
 namespace airport {
+
+class IAPPurchaseAudio;
 namespace engine {
 class GameObject;
 class Transform;
@@ -151,6 +153,9 @@ class UIStorePurchaseDonePopup : public UIRewardPopup, public IStorePurchaseDone
 public:
     static constexpr int kLeftColumnItems = 4;
     static constexpr const char* kUnsupportedType = "Item type not supported! Type is ";
+    // The purchase sounds of the sound banks: a hard-currency pack's and a special pack's.
+    static constexpr const char* kBasePackEvent = "event:/UI/Purchase";
+    static constexpr const char* kSpecialPackEvent = "event:/UI/SpecialPackPurchase";
 
     struct Parts {
         engine::ui::Text* description = nullptr;
@@ -159,6 +164,8 @@ public:
         engine::Transform* bottomLayout = nullptr;
         engine::ui::Image* image = nullptr;
         UIStorePurchaseAnimationPopup* animation = nullptr;
+        // The purchase sound (may be absent: no sound).
+        IAPPurchaseAudio* iapPurchaseAudio = nullptr;
         // Makes one reward line under the layout (the line's template).
         std::function<UIRewardDetail*(engine::Transform* layout, int index)> detail;
     };
@@ -169,6 +176,8 @@ public:
     void SetContent(const std::string& title, const std::string& description, const std::string& imageUrl, BundleType type,
                     const std::vector<BundleItem>& items, std::optional<int64_t> duration, bool withFirstPurchaseBonus);
     void Clear() override;
+    // The purchase sound of the bundle type, when the popup has an audio component.
+    void TriggerAudio(BundleType bundleType);
 
     // IStorePurchaseDonePopup: opened, then filled; the request's callback runs once it leaves
     // the screen stack.

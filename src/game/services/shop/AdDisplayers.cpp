@@ -35,6 +35,8 @@ struct DisplayRun {
     int32_t maxRetry = 0;
     bool loadHooked = false;
     bool eventsHooked = false;
+    // The ad closed; a rewarded display then waits out its delayed completion.
+    bool hidden = false;
     rx::Disposable loadTimeout;
     rx::Disposable retryWait;
     rx::Disposable delayedCompletion;
@@ -127,6 +129,7 @@ void DisplayFailed(const std::shared_ptr<DisplayRun>& display, const platform::A
 }
 
 void Hidden(const std::shared_ptr<DisplayRun>& display) {
+    display->hidden = true;
     Emit(display, AdResponseStatus::AdHidden);
     const AdKind kind = display->kind;
     const std::string unitId = display->unitId;
@@ -150,6 +153,21 @@ void Teardown(const std::shared_ptr<DisplayRun>& display) {
     display->retryWait.Dispose();
     display->delayedCompletion.Dispose();
     if (Current(display->kind) == display) Current(display->kind).reset();
+}
+
+// A display started while another of its kind runs takes the SDK's events: the other ends now,
+// so that its owner is not left waiting. One whose ad already closed (waiting out its delayed
+// completion) completes; one still loading or showing fails.
+void Supersede(const std::shared_ptr<DisplayRun>& previous) {
+    const bool closed = previous->hidden;
+    Teardown(previous);
+    if (closed) {
+        previous->observer->OnCompleted();
+        return;
+    }
+    engine::Debug::LogWarning("[Pelkin] A display of " + previous->unitId + " was replaced by another before it ended");
+    previous->observer->OnError(std::make_exception_ptr(
+        AdRelatedException("Ad from the AdUnit " + previous->unitId + " was replaced by another display.", previous->unitId, AdErrorInfo{})));
 }
 
 void Preload(const AdUnit* unit) {
@@ -305,7 +323,7 @@ rx::Observable<AdResponse> AdDisplayer::Display(AdKind kind, const std::string& 
         display->maxRetry = maxRetry;
         display->loadHooked = true;
         display->eventsHooked = true;
-        if (Current(kind)) Teardown(Current(kind));
+        if (std::shared_ptr<DisplayRun> previous = Current(kind)) Supersede(previous);
         Current(kind) = display;
         if (Sdk().IsReady(kind, unitId))
             Loaded(display);

@@ -7,8 +7,6 @@
 #include "engine/PlayerPrefs.h"
 #include "game/data/config/AdUnit.h"
 #include "game/services/shop/AdDisplayers.h"
-#include "platform/ads/RewardedAds.h"
-#include "rx/Scheduler.h"
 
 namespace airport::Pelkin {
 namespace {
@@ -44,53 +42,10 @@ rx::Observable<AdResponse> AdsManager::ShowAd(const AdUnit* adUnit, int64_t time
     throw std::invalid_argument(adUnit ? "The ad unit " + adUnit->Id() + " is neither interstitial nor rewarded" : std::string("No ad unit"));
 }
 
-void AdsManager::ShowRewardedAd(AdOrigin origin, std::function<void(bool completed)> onDone) {
-    if (!InitializedFlag().Value()) {
-        engine::Debug::LogWarning("[Ads] A rewarded ad was asked for before the ads were initialised");
-        rx::Scheduler::MainThread().Schedule([onDone] {
-            if (onDone) onDone(false);
-        });
-        return;
-    }
-    platform::RewardedAds::Request(origin, [onDone](platform::AdAnswer answer) {
-        if (onDone) onDone(answer == platform::AdAnswer::Completed);
-    });
-}
-
 std::string AdsManager::RewardedUnitId(AdOrigin origin) {
     static const char* const kNames[] = {"fuelspeedup", "buildableconstructionspeedup", "shoppurchase", "skiptime", "contractshoprefresh"};
     const int index = static_cast<int>(origin);
     return std::string("rewarded_") + (index >= 0 && index < 5 ? kNames[index] : "unknown");
-}
-
-void AdsManager::ShowAd(AdOrigin origin, std::function<void(const AdResponse&)> onResponse, std::function<void(std::exception_ptr)> onError,
-                        std::function<void()> onCompleted) {
-    const std::string unitId = RewardedUnitId(origin);
-    if (!InitializedFlag().Value()) {
-        engine::Debug::LogWarning("[Ads] A rewarded ad was asked for before the ads were initialised");
-        rx::Scheduler::MainThread().Schedule([onError, unitId] {
-            if (onError) onError(std::make_exception_ptr(AdLoadingFailedException(unitId, AdErrorInfo{-1, "UNSPECIFIED", "The ads are not initialised", ""})));
-        });
-        return;
-    }
-    platform::RewardedAds::Request(origin, [onResponse, onError, onCompleted, unitId](const platform::AdResult& result) {
-        if (result.answer == platform::AdAnswer::Failed) {
-            if (onError)
-                onError(std::make_exception_ptr(AdLoadingFailedException(
-                    unitId, AdErrorInfo{result.errorCode, platform::RewardedAds::ErrorCodeName(result.errorCode), result.errorMessage, "no ad source answered"})));
-            return;
-        }
-        // The stand-in's ad opens, pays when watched to the end, and closes in one go.
-        const auto respond = [&onResponse, &unitId](int status) {
-            if (onResponse) onResponse(AdResponse{status, unitId, status == AdResponseStatus::AdReceivedReward ? "reward" : "", status == AdResponseStatus::AdReceivedReward ? 1 : 0});
-        };
-        engine::Debug::Log("[Pelkin] Rewarded ad " + unitId + " loaded");
-        respond(AdResponseStatus::AdLoaded);
-        respond(AdResponseStatus::AdDisplayed);
-        if (result.answer == platform::AdAnswer::Completed) respond(AdResponseStatus::AdReceivedReward);
-        respond(AdResponseStatus::AdHidden);
-        if (onCompleted) onCompleted();
-    });
 }
 
 }  // namespace airport::Pelkin

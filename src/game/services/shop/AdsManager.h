@@ -1,7 +1,7 @@
 #pragma once
 // The ads library's face to the game: whether it is initialised, the player's ad consent (refused
-// until given, kept in the preferences) and the rewarded ads, played by the ad platform
-// (platform/ads, a local stand-in on this machine).
+// until given, kept in the preferences) and the displays of interstitial and rewarded units as
+// streams, over the ad-mediation SDK (platform/ads/AdSdk, a local stand-in on this machine).
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -98,15 +98,6 @@ public:
     static bool HasConsent();
     static void SetConsent(bool given);
 
-    // One rewarded ad; `onDone(true)` when it completed, false when it was skipped, failed, or
-    // the library is not initialised (then on the next frame, nothing shown).
-    static void ShowRewardedAd(AdOrigin origin, std::function<void(bool completed)> onDone);
-    // One rewarded ad of the origin's unit as its responses: AdLoaded, AdDisplayed, AdReceivedReward
-    // when earned, AdHidden, then onCompleted; or onError with an AdLoadingFailedException (the
-    // network's code), each on a later frame. Before the initialisation it fails at once (on the
-    // next frame) with an AdLoadingFailedException of code -1, nothing shown.
-    static void ShowAd(AdOrigin origin, std::function<void(const AdResponse&)> onResponse, std::function<void(std::exception_ptr)> onError,
-                       std::function<void()> onCompleted);
     // The unit id of an origin ("rewarded_" + the origin's name in lower case).
     static std::string RewardedUnitId(AdOrigin origin);
 };

@@ -136,7 +136,7 @@ void InGamePurchase::Complete(const PurchasableBundle& bundle, const std::option
 
 platform::AttributionEvent InGamePurchase::AttributionEventOf(const PurchasableBundle& bundle) {
     const bool forAd = bundle.PriceType == PurchasableBundle::PriceTypeEnum::Ads;
-    platform::AttributionEvent event(forAd ? AdjustEventLogs::ShopAdWatchedToken : AdjustEventLogs::ShopPurchaseToken);
+    platform::AttributionEvent event(forAd ? AdjustEventLogs::ShopAdWatchedToken() : AdjustEventLogs::ShopPurchaseToken());
     event.AddCallbackParameter(AdjustEventLogs::PackIdParam, bundle.Id);
     if (!forAd) {
         event.AddCallbackParameter(AdjustEventLogs::CurrencyParam, bundle.Price.Currency() ? bundle.Price.Currency()->Id() : std::string());

@@ -1,6 +1,8 @@
 #include "game/services/shop/VeilmarkAdManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <map>
 #include <string>
 
@@ -27,6 +29,10 @@ rx::ReactiveProperty<bool>& AdPlayingFlag() {
     static rx::ReactiveProperty<bool> flag(false);
     return flag;
 }
+int& ActivePlays() {
+    static int count = 0;
+    return count;
+}
 std::map<AdOrigin, std::unique_ptr<Ad>>& Ads() {
     static std::map<AdOrigin, std::unique_ptr<Ad>> ads;
     return ads;
@@ -42,6 +48,7 @@ BuildableAds& Buildables() {
 }
 const RuntimeReset kAdPlayingReset("shop.VeilmarkAdManager.AdPlaying", [] {
     AdPlayingFlag().SetValue(false);
+    ActivePlays() = 0;
     Ads().clear();
     Buildables() = BuildableAds{};
 });
@@ -152,77 +159,58 @@ void VeilmarkAdManager::Watch(AdOrigin origin) {
     if (Ad* ad = Find(origin)) ad->Watch();
 }
 
-void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward) {
-    AdPlayingFlag().SetValue(true);
-    if (LoadingOverlay()) LoadingOverlay()(true);
-    // One ending however the request ends: its answer, or the configured time-out first (a late
-    // answer is then ignored). Either way the overlay goes.
-    auto ended = std::make_shared<bool>(false);
-    auto end = [ended, onReward = std::move(onReward), onNoReward = std::move(onNoReward)](bool completed) {
-        if (*ended) return;
-        *ended = true;
-        AdPlayingFlag().SetValue(false);
-        if (LoadingOverlay()) LoadingOverlay()(false);
-        if (completed) {
-            if (onReward) onReward();
-        } else if (onNoReward) {
-            onNoReward();
-        }
-    };
-    const int32_t timeout = Config() ? Config()->RewardedTimeoutInSeconds() : 0;
-    if (timeout > 0)
-        rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(static_cast<double>(timeout)), [ended, end, timeout] {
-            if (*ended) return;
-            engine::Debug::LogWarning("[Ads] The rewarded ad did not answer within " + std::to_string(timeout) + " s: no reward");
-            end(false);
+rx::Observable<Pelkin::AdResponse> VeilmarkAdManager::PlayRewardAd(const AdUnit& unit) {
+    const std::string unitId = unit.UnitId();
+    if (!Buildables().initialized) {
+        return rx::Observable<Pelkin::AdResponse>::Create([unitId](const rx::ObserverPtr<Pelkin::AdResponse>& observer) {
+            engine::Debug::LogWarning("[Ads] A rewarded ad was asked for before the ad settings were read: not eligible");
+            return rx::Scheduler::MainThread().Schedule([observer, unitId] {
+                observer->OnNext(Pelkin::AdResponse{Pelkin::AdResponseStatus::NotEligibleForAd, unitId, "", 0});
+                observer->OnCompleted();
+            });
         });
-    Pelkin::AdsManager::ShowRewardedAd(origin, end);
+    }
+    const AdConfig* config = Config();
+    rx::Observable<Pelkin::AdResponse> display;
+    try {
+        display = Pelkin::AdsManager::ShowAd(&unit, config ? config->RewardedTimeoutInSeconds() : 0, config ? config->RewardedMaxRetries() : 0);
+    } catch (const std::invalid_argument&) {
+        return rx::Throw<Pelkin::AdResponse>(std::current_exception());
+    }
+    return rx::Observable<Pelkin::AdResponse>::Create([display](const rx::ObserverPtr<Pelkin::AdResponse>& observer) {
+        // Counted, so that a display ending another (the ads library serves one at a time) does
+        // not clear the flag of the one that replaced it.
+        ++ActivePlays();
+        AdPlayingFlag().SetValue(true);
+        if (LoadingOverlay()) LoadingOverlay()(true);
+        // One ending however the display ends: completed, failed, or cancelled by its owner.
+        auto ended = std::make_shared<bool>(false);
+        auto finish = [ended] {
+            if (*ended) return;
+            *ended = true;
+            if (--ActivePlays() <= 0) {
+                ActivePlays() = 0;
+                AdPlayingFlag().SetValue(false);
+            }
+            if (LoadingOverlay()) LoadingOverlay()(false);
+        };
+        rx::Disposable subscription = display.Subscribe([observer](const Pelkin::AdResponse& response) { observer->OnNext(response); },
+                                                        [observer, finish](std::exception_ptr error) {
+                                                            finish();
+                                                            observer->OnError(error);
+                                                        },
+                                                        [observer, finish] {
+                                                            finish();
+                                                            observer->OnCompleted();
+                                                        });
+        return rx::Disposable::Create([subscription, finish]() mutable {
+            subscription.Dispose();
+            finish();
+        });
+    });
 }
 
-void VeilmarkAdManager::PlayRewardAd(AdOrigin origin, std::function<void(const Pelkin::AdResponse&)> onResponse,
-                                     std::function<void(std::exception_ptr)> onError, std::function<void()> onCompleted) {
-    if (!Buildables().initialized) {
-        engine::Debug::LogWarning("[Ads] A rewarded ad was asked for before the ad settings were read: not eligible");
-        const std::string unitId = Pelkin::AdsManager::RewardedUnitId(origin);
-        rx::Scheduler::MainThread().Schedule([onResponse, unitId] {
-            if (onResponse) onResponse(Pelkin::AdResponse{Pelkin::AdResponseStatus::NotEligibleForAd, unitId, "", 0});
-        });
-        return;
-    }
-    AdPlayingFlag().SetValue(true);
-    if (LoadingOverlay()) LoadingOverlay()(true);
-    // One ending however the display ends: completed, failed, or the time-out first (what comes
-    // after it is ignored). Either way the overlay goes.
-    auto ended = std::make_shared<bool>(false);
-    auto finish = [ended]() {
-        if (*ended) return false;
-        *ended = true;
-        AdPlayingFlag().SetValue(false);
-        if (LoadingOverlay()) LoadingOverlay()(false);
-        return true;
-    };
-    auto loaded = std::make_shared<bool>(false);
-    const int32_t timeout = Config() ? Config()->RewardedTimeoutInSeconds() : 0;
-    if (timeout > 0)
-        rx::Scheduler::MainThreadIgnoreTimeScale().Schedule(TimeSpan::FromSeconds(static_cast<double>(timeout)), [loaded, finish, onError, timeout] {
-            if (*loaded || !finish()) return;
-            engine::Debug::LogWarning("[Ads] The rewarded ad did not answer within " + std::to_string(timeout) + " s: no reward");
-            if (onError) onError(std::make_exception_ptr(Pelkin::AdLoadTimeoutException()));
-        });
-    Pelkin::AdsManager::ShowAd(
-        origin,
-        [ended, loaded, onResponse](const Pelkin::AdResponse& response) {
-            if (*ended) return;
-            if (response.Status == Pelkin::AdResponseStatus::AdLoaded) *loaded = true;
-            if (onResponse) onResponse(response);
-        },
-        [finish, onError](std::exception_ptr error) {
-            if (finish() && onError) onError(error);
-        },
-        [finish, onCompleted] {
-            if (finish() && onCompleted) onCompleted();
-        });
-}
+rx::Observable<Pelkin::AdResponse> VeilmarkAdManager::PlayRewardAd(AdOrigin origin) { return PlayRewardAd(AdUnitFor(origin)); }
 
 namespace {
 std::map<AdOrigin, const AdUnit*>& PackUnits() {
@@ -232,9 +220,22 @@ std::map<AdOrigin, const AdUnit*>& PackUnits() {
 const RuntimeReset kUnitsReset("shop.VeilmarkAdManager.AdUnits", [] { PackUnits().clear(); });
 }  // namespace
 
-void VeilmarkAdManager::SetAdUnit(AdOrigin origin, const AdUnit* unit) {
-    if (unit) PackUnits()[origin] = unit;
-    else PackUnits().erase(origin);
+bool VeilmarkAdManager::SetAdUnit(AdOrigin origin, const AdUnit* unit) {
+    if (!unit) {
+        PackUnits().erase(origin);
+        return true;
+    }
+    const std::string originName = Tinkerholt::Extensions::EnumNames<AdOrigin>::Name(origin);
+    if (!dynamic_cast<const RewardedAdUnit*>(unit)) {
+        engine::Debug::LogError("[Ads] The ad unit " + unit->Id() + " given for " + originName + " is not a rewarded unit: refused");
+        return false;
+    }
+    if (unit->UnitId().empty()) {
+        engine::Debug::LogError("[Ads] The ad unit " + unit->Id() + " given for " + originName + " has no SDK id: refused");
+        return false;
+    }
+    PackUnits()[origin] = unit;
+    return true;
 }
 
 const AdUnit& VeilmarkAdManager::AdUnitFor(AdOrigin origin) {

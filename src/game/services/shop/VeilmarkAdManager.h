@@ -3,8 +3,8 @@
 // registration. The keys are crossed as the game has always stored them: the watches used in the
 // period live under "adrefresh_time_" + origin and the last refresh (real Unix seconds) under
 // "adplayed_count_" + origin; the count is whole again one cooldown after the last refresh (a
-// slot first made stores now as its last refresh). PlayRewardAd plays one ad through the ad service and gives the
-// reward only when it completed; AdPlaying is true while an ad is on screen, with the loading
+// slot first made stores now as its last refresh). PlayRewardAd plays one ad as the ads library's
+// display stream; AdPlaying is true while an ad is requested or on screen, with the loading
 // overlay up. Beside the allowances: today's count of construction speed-up ads
 // ("buildable_ad_current_count", back to 0 at each period end, "buildable_ad_next_refresh") and the
 // fuel delivery's ad window ("fuel_ad_current_count", "fuel_ad_next_refresh"), both periods read
@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "game/data/core/AdOrigin.h"
+#include "rx/Observable.h"
 #include "rx/ReactiveProperty.h"
 
 namespace airport {
@@ -71,21 +72,23 @@ public:
     // Every slot's next refresh 20 seconds from now (a debug control's).
     static void AccelerateAll();
     static bool TryGetAd(AdOrigin origin, Ad*& ad);
-    // Plays one rewarded ad: `onReward` runs when it completed, `onNoReward` when it was skipped,
-    // failed or did not answer within the settings' time-out (each on a later frame).
-    static void PlayRewardAd(AdOrigin origin, std::function<void()> onReward, std::function<void()> onNoReward = nullptr);
-    // The same as the display's responses (Pelkin::AdsManager::ShowAd), ended by onCompleted or
-    // onError; a load past the settings' time-out ends with Pelkin::AdLoadTimeoutException. Before
-    // Init the request is not eligible: one NotEligibleForAd response on the next frame, nothing
-    // shown and no overlay.
-    static void PlayRewardAd(AdOrigin origin, std::function<void(const Pelkin::AdResponse&)> onResponse,
-                             std::function<void(std::exception_ptr)> onError, std::function<void()> onCompleted);
+    // Plays one rewarded ad of `unit` as its display stream (Pelkin::AdsManager::ShowAd with the
+    // settings' RewardedTimeoutInSeconds and RewardedMaxRetries): AdPlaying is true and the loading
+    // overlay shows from the subscription until the stream completes (one second after the ad
+    // closes), fails or is cancelled. Before Init the request is not eligible: one
+    // NotEligibleForAd response then completion on the next frame, nothing shown and no overlay.
+    // A unit that is neither rewarded nor interstitial fails the stream at once (nothing shown).
+    static rx::Observable<Pelkin::AdResponse> PlayRewardAd(const AdUnit& unit);
+    // The same with the origin's unit (AdUnitFor).
+    static rx::Observable<Pelkin::AdResponse> PlayRewardAd(AdOrigin origin);
 
     // Deletes the fuel and construction ad counters and refresh times, and for every AdOrigin its
     // played-count and refresh-time keys.
     static void ClearPlayerPrefs();
-    // The rewarded unit an origin plays (the pack's); unset, a unit named by RewardedUnitId.
-    static void SetAdUnit(AdOrigin origin, const AdUnit* unit);
+    // The rewarded unit an origin plays (the pack's, handed over at start-up); null forgets it.
+    // Refused (false, logged, the previous unit kept): a unit that is not a rewarded unit or has
+    // no SDK id. Unset, the origin plays a unit named by RewardedUnitId.
+    static bool SetAdUnit(AdOrigin origin, const AdUnit* unit);
     static const AdUnit& AdUnitFor(AdOrigin origin);
     // True from the start of a rewarded-ad request until it completes or fails; false at start.
     static rx::ReactiveProperty<bool>& AdPlaying();

@@ -2,6 +2,8 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "game/data/config/AdConfig.h"
+#include "game/data/config/AdUnit.h"
 #include "game/data/config/QuenbyAdsConfig.h"
 #include "game/data/tinkerholt/ObservableDestroyTrigger.h"
 #include "game/services/shop/AdsManager.h"
@@ -12,8 +14,14 @@ namespace airport {
 
 void AdsInitializer::InitFacebookAudienceSDK() { platform::AdSdk::Current().SetDataProcessingOptions({"LDU"}, 1, 1000); }
 
+void AdsInitializer::HandOverAdUnits(const AdConfig* config) {
+    if (!config) return;
+    for (const AdConfig::OriginAdUnit& entry : config->RewardedAdUnits()) VeilmarkAdManager::SetAdUnit(entry.origin, entry.adUnit);
+}
+
 void AdsInitializer::Awake() {
     engine::Object::DontDestroyOnLoad(gameObject());
+    HandOverAdUnits(_veilmarkConfig);
     static const QuenbyAdsConfig kDefaults;
     const QuenbyAdsConfig& config = _config ? *_config : kDefaults;
     Tinkerholt::AddTo(Pelkin::AdsManager::InitializeAds(config).Subscribe(

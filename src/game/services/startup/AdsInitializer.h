@@ -1,5 +1,6 @@
 #pragma once
-// Starts the ads: initialises the ads library from its settings (the SDK key stays unlogged), and
+// Starts the ads: hands the game's ad settings' rewarded units to the wrapper, initialises the ads
+// library from its settings (the SDK key stays unlogged), and
 // once the SDK answers logs "Ads initialized", gives the audience network its data-processing
 // option ("LDU", country 1, state 1000), reads the game's ad settings (VeilmarkAdManager::Init) and
 // removes itself. An initialisation that times out is logged; the game's ads then stay not
@@ -20,6 +21,9 @@ public:
     std::string TypeName() const override { return "AdsInitializer"; }
 
     static void InitFacebookAudienceSDK();
+    // Each origin's rewarded unit of the settings to VeilmarkAdManager::SetAdUnit (which refuses,
+    // logged, a unit that is not rewarded or has no id); origins without one keep the default.
+    static void HandOverAdUnits(const AdConfig* config);
 
 protected:
     void Awake() override;

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/data/config/AdConfig.h"
+#include "game/data/config/AdUnit.h"
+#include "game/data/config/AttributionEventTokens.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/ContractSettings.h"
 #include "game/data/config/CurrencyInfo.h"
@@ -55,6 +58,15 @@ TEST(InterfaceAndRewardConfigs, TheDefaultPackHoldsOneOfEach) {
     const auto* ads = loaded->Get<AdConfig>();
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->SpeedupFuelDeliveryValues().size(), 3u);
+    // Every origin's rewarded unit, and the attribution tokens.
+    ASSERT_EQ(ads->RewardedAdUnits().size(), 5u);
+    EXPECT_EQ(ads->RewardedAdUnits()[3].origin, AdOrigin::SkipTime);
+    ASSERT_NE(ads->RewardedAdUnits()[3].adUnit, nullptr);
+    EXPECT_EQ(ads->RewardedAdUnits()[3].adUnit->UnitId(), "rewarded_skiptime");
+    const auto* tokens = loaded->Get<AttributionEventTokens>();
+    ASSERT_NE(tokens, nullptr);
+    EXPECT_EQ(tokens->LevelUpToken(), "t4xzre");
+    EXPECT_EQ(tokens->ShopPurchaseToken(), "k8rzoy");
     ASSERT_NE(loaded->Get<AnalyticsInfo>(), nullptr);
     const auto* timeSpread = loaded->Get<AircraftTimeSpreadConfig>();
     ASSERT_NE(timeSpread, nullptr);
@@ -118,7 +130,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEntry{"UnknownTimerType", "ui/aircraft_popup_timer_styles/fuel.json", [](json& j) { j["type"] = "Deicing"; }, "type",
                      "unknown value"},
         RefusedEntry{"NegativeAdSpeedUp", "ads/AdConfig.json", [](json& j) { j["speedupBuildableValues"] = {600, -1}; },
-                     "speedupBuildableValues[1]", "must be above 0"}),
+                     "speedupBuildableValues[1]", "must be above 0"},
+        RefusedEntry{"AdUnitNotRewarded", "ads/AdConfig.json", [](json& j) { j["rewardedAdUnits"][0]["adUnit"] = "quenby_ads_config"; },
+                     "rewardedAdUnits[0].adUnit", "is not a RewardedAdUnit"},
+        RefusedEntry{"AdUnitOriginTwice", "ads/AdConfig.json", [](json& j) { j["rewardedAdUnits"][1]["origin"] = "FuelSpeedUp"; },
+                     "rewardedAdUnits[1].origin", "already gives a unit"},
+        RefusedEntry{"AdUnitUnknownOrigin", "ads/AdConfig.json", [](json& j) { j["rewardedAdUnits"][0]["origin"] = "Banner"; },
+                     "rewardedAdUnits[0].origin", "unknown value"},
+        RefusedEntry{"AdUnitWithoutId", "ads/RewardedAdUnit_skiptime.json", [](json& j) { j["androidId"] = ""; }, "androidId", "must not be empty"},
+        RefusedEntry{"ShortAttributionToken", "startup/attribution_event_tokens.json", [](json& j) { j["levelUpToken"] = "t4xz"; }, "levelUpToken",
+                     "six lower-case letters or digits"},
+        RefusedEntry{"UpperCaseAttributionToken", "startup/attribution_event_tokens.json", [](json& j) { j["iapToken"] = "W8LNFZ"; }, "iapToken",
+                     "six lower-case letters or digits"}),
     [](const ::testing::TestParamInfo<RefusedEntry>& info) { return std::string(info.param.name); });
 
 TEST(DailyReward, GivesTheRewardOfItsTypeAndCollectsItAsACalendarReward) {

@@ -49,6 +49,8 @@
 #include "platform/tweening/Tweening.h"
 #include "rx/Clock.h"
 #include "platform/localization/Localization.h"
+#include "game/screens/kit/AdRefreshViews.h"
+#include "support/AdTime.h"
 
 namespace airport {
 namespace fuel_popup_tests {
@@ -143,7 +145,7 @@ protected:
     // The ad button pressed and its ad answered on a later frame.
     bool WatchFuelAd() {
         const bool started = content_->_speedUpDeliveryWithAdButton->OnClick();
-        Frames(3);
+        engine::testing::StepAdTime();
         return started;
     }
     std::string Text(engine::ui::Text* text) { return text ? text->text() : "<none>"; }
@@ -393,12 +395,19 @@ TEST_F(FuelAndSpeedUp, ConstructionAdsFinishForFreeOrLeaveTheRestAndThePaidCompl
         EXPECT_FALSE(popup_->IsOpen());
         EXPECT_EQ(speedUp_->CurrentBuildable(), &plant);
         EXPECT_EQ(speedUp_->_buildableName->text(), plant.BuildableName());
+        // Under the ad button: when today's construction ads come back.
+        engine::testing::StepAdTime(1.0);
+        engine::GameObject* refreshTimer = engine::GameObject::Find("_adRefreshTimer");
+        ASSERT_NE(refreshTimer, nullptr);
+        EXPECT_EQ(refreshTimer->GetComponent<engine::ui::Text>()->text(),
+                  std::string(BuildableSpeedUpAdRefreshTimer::kPrefix) +
+                      Utils::ToSmartTimeDisplay(TimeSpan::FromSeconds(static_cast<double>(VeilmarkAdManager::BuildableAdNextRefreshTime() - NowSeconds())), true));
         EXPECT_EQ(speedUp_->_speedUpCost->text(), Hc(Utils::GetSpeedUpCost(static_cast<double>(c.secondsLeft))));
         EXPECT_EQ(speedUp_->_speedUpBuildableWithAdButton->_timeText->text(),
                   "-" + Utils::FormatTime(TimeSpan::FromSeconds(900), true, true, true, false));
         const int64_t hc = CurrencyManager::GetAmount(CurrencyType::HardCurrency);
         ASSERT_TRUE(speedUp_->_speedUpBuildableWithAdButton->OnClick());
-        Frames(3);
+        engine::testing::StepAdTime();
         EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), hc);
         if (c.finished) {
             EXPECT_EQ(plant.CurrentBuilderStatus(), BuilderStatus::Active);
@@ -469,7 +478,7 @@ TEST_F(FuelAndSpeedUp, TheAdLayerCountsACompletedAdOnlyAndIsPlayingWhileItRuns) 
         if (FuelOrderDelivery::FuelIsNullEmpty()) Press(content_->_createOrder);
         ASSERT_TRUE(content_->_speedUpDeliveryWithAdButton->OnClick());
         EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
-        Frames(3);
+        engine::testing::StepAdTime();
         EXPECT_FALSE(VeilmarkAdManager::AdPlaying().Value());
         EXPECT_TRUE(popup_->IsOpen()) << "the popup that asked for the ad stays open";
         EXPECT_EQ(rewards, answer == platform::AdAnswer::Completed ? 1 : 0) << platform::RewardedAds::AnswerName(answer);
@@ -510,9 +519,9 @@ TEST_F(FuelAndSpeedUp, TheAdsLoadingOverlayIsDrawnOverThePopupAndReleasedOnEvery
             engine::EngineLoop::Step(2, 2.0);
             EXPECT_TRUE(InGameLoading::InProgress().Value()) << "not yet timed out";
             engine::EngineLoop::Step(2, 2.0);
-            EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Ads] The rewarded ad did not answer within 5 s: no reward"));
+            EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[Pelkin] Ad load process timeout for rewarded_fuelspeedup"));
         }
-        Frames(3);
+        engine::testing::StepAdTime();
         EXPECT_FALSE(InGameLoading::InProgress().Value()) << e.name;
         EXPECT_FALSE(overlay->Enabled()) << e.name;
         EXPECT_TRUE(popup_->IsOpen()) << e.name;

@@ -22,7 +22,9 @@
 #include "game/data/config/ContractSettings.h"
 #include "game/data/config/support/TestPack.h"
 #include "game/data/core/GameInitializationStatus.h"
+#include "game/data/core/Utils.h"
 #include "game/data/core/VeilmarkPlayerPrefs.h"
+#include "game/data/tinkerholt/Times.h"
 #include "game/scene/host/ContractPlay.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/contracts/UIContractShop.h"
@@ -38,6 +40,7 @@
 #include "platform/ads/RewardedAds.h"
 #include "platform/localization/Localization.h"
 #include "support/TempFolder.h"
+#include "support/AdTime.h"
 
 namespace airport {
 namespace contract_shop_refresh_tests {
@@ -168,6 +171,13 @@ TEST_F(RefreshPanel, TheAdCountsAsItStartsRewardsOnlyACompletedAdAndIsOffWithNon
     const int32_t max = ad->MaxCount();
     ASSERT_GE(max, 2);
     EXPECT_EQ(ad->RemainingCount(), max);
+    // On the ad button: when the slot's count is whole again.
+    engine::testing::StepAdTime(1.0);
+    engine::GameObject* cooldown = engine::GameObject::Find("AdRefreshCooldown");
+    ASSERT_NE(cooldown, nullptr);
+    EXPECT_EQ(cooldown->GetComponent<engine::ui::Text>()->text(),
+              Utils::ToSmartTimeDisplay(
+                  TimeSpan::FromSeconds(static_cast<double>(ad->NextRefreshTime() - Tinkerholt::Extensions::Times::GetCurrentIrlTimestamp())), true));
 
     // Skipped: the watch is counted, the cooldown stays.
     platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{platform::AdAnswer::Skipped, 0.05});
@@ -175,7 +185,7 @@ TEST_F(RefreshPanel, TheAdCountsAsItStartsRewardsOnlyACompletedAdAndIsOffWithNon
     EXPECT_EQ(ad->RemainingCount(), max - 1);
     // The watch count lives under the refresh-time key, as the game has always stored it.
     EXPECT_EQ(engine::PlayerPrefs::GetInt(VeilmarkPlayerPrefs::GetAdRefreshTimePrefKey(AdOrigin::ContractShopRefresh)), 1);
-    engine::EngineLoop::Step(10, 0.05);
+    engine::testing::StepAdTime();
     EXPECT_FALSE(button->RewardGranted());
     EXPECT_FALSE(ContractGeneration::CanGenerate().Value());
 
@@ -187,8 +197,9 @@ TEST_F(RefreshPanel, TheAdCountsAsItStartsRewardsOnlyACompletedAdAndIsOffWithNon
     EXPECT_TRUE(button->OnClick());
     EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
     EXPECT_FALSE(ContractGeneration::CanGenerate().Value()) << "the reward comes on a later frame";
-    engine::EngineLoop::Step(10, 0.05);
-    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[Ads] No ad network on this device: no ad was shown for origin 4; the stand-in answers Completed"));
+    engine::testing::StepAdTime();
+    EXPECT_TRUE(log.Contains(engine::LogType::Log,
+                             "[Ads] No ad network on this device: no rewarded ad was shown for rewarded_contractshoprefresh; the stand-in answers Completed"));
     EXPECT_FALSE(VeilmarkAdManager::AdPlaying().Value());
     EXPECT_TRUE(button->RewardGranted());
     EXPECT_EQ(seen, 1);

@@ -42,6 +42,7 @@
 #include "platform/ads/RewardedAds.h"
 #include "platform/localization/Localization.h"
 #include "platform/tweening/Tweening.h"
+#include "support/AdTime.h"
 
 namespace airport {
 namespace daily_rewards_popup_tests {
@@ -254,13 +255,13 @@ TEST_F(DailyRewardsPopupTest, APastGiftOpensOnlyAfterAnAdWatchedToItsReward) {
 
     platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{platform::AdAnswer::Skipped, 0.0});
     popup->GetParts().adButton->OnClick();
-    engine::EngineLoop::Step(10);
+    engine::testing::StepAdTime();
     EXPECT_EQ(granted_.size(), before) << "a skipped ad grants nothing";
     EXPECT_FALSE(OpenedInSave(8));
 
     platform::RewardedAds::SetStandIn(platform::RewardedAds::StandIn{platform::AdAnswer::Completed, 0.0});
     popup->GetParts().adButton->OnClick();
-    engine::EngineLoop::Step(10);
+    engine::testing::StepAdTime();
     ASSERT_EQ(granted_.size(), before + 1);
     EXPECT_EQ(granted_.back(), 1207);
     EXPECT_TRUE(OpenedInSave(8));

@@ -14,6 +14,8 @@
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
 #include "engine/ui/Selectable.h"
+#include "game/data/config/AttributionEventTokens.h"
+#include "game/services/shop/AdjustEventLogs.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/core/GameInitializationStatus.h"
@@ -100,6 +102,8 @@ protected:
         StoreEventHistoryData::Hooks().addRow = [this](const StoreEvent& e) {
             steps_.push_back("record " + e.ItemId + " hc=" + std::to_string(CurrencyManager::GetAmount(CurrencyType::HardCurrency)));
         };
+        tokens_.Set("k7wpm2", "t4xzre", "m9pqwa", "r2sodk", "w8lnfz", "wtn7ep", "k8rzoy");
+        AdjustEventLogs::UseTokens(&tokens_);
         platform::Attribution::SetSdk(std::make_shared<RecordingSdk>(steps_));
         platform::Attribution::Start(platform::AttributionConfig("token", platform::AttributionEnvironment::Production));
     }
@@ -123,6 +127,7 @@ protected:
     std::unique_ptr<CurrencyInfo> gem_ = engine::ScriptableObject::CreateInstance<CurrencyInfo>();
     std::unique_ptr<CurrencySettings> settings_ = engine::ScriptableObject::CreateInstance<CurrencySettings>();
     ShopHooks saved_;
+    AttributionEventTokens tokens_;
     Steps steps_;
     std::size_t eventsSeen_ = 0;
     int32_t outside_ = 3;

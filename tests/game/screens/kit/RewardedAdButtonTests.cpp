@@ -20,6 +20,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/crashreport/CrashReporter.h"
 #include "platform/localization/Localization.h"
+#include "support/AdTime.h"
 
 namespace airport {
 namespace {
@@ -47,7 +48,7 @@ protected:
         seenEvents_ = platform::AnalyticsService::Events().size();
         EXPECT_TRUE(button_->Button()->Button()->Press());
         EXPECT_FALSE(button_->Button()->Button()->interactable) << "not clickable while the ad runs";
-        engine::EngineLoop::Step(4);
+        engine::testing::StepAdTime();
         EXPECT_TRUE(button_->Button()->Button()->interactable);
         return events_;
     }

@@ -58,6 +58,7 @@
 #include "game/screens/kit/AutoScroll.h"
 #include "platform/localization/Localization.h"
 #include "rx/Clock.h"
+#include "support/AdTime.h"
 
 namespace airport {
 namespace maintenance_tests {
@@ -264,7 +265,7 @@ TEST_F(Maintenance, ConstructionRowsSpeedUpByLayoutPaymentAndAds) {
     // A first ad (300 s) on 600 s left shortens it; the gauge's ad slider previews, then returns.
     const int64_t hc = CurrencyManager::GetAmount(CurrencyType::HardCurrency);
     ASSERT_TRUE(overlay->_speedUpBuildableWithAdButton->OnClick());
-    Frames(3);
+    engine::testing::StepAdTime();
     EXPECT_EQ(ramp.CurrentBuilderStatus(), BuilderStatus::BeingConstructed);
     EXPECT_NEAR(ramp.ConstructionTimeSpanLeft().TotalSeconds(), 300.0, 0.5);
     EXPECT_EQ(VeilmarkAdManager::BuildableAdsSeenToday().Value(), 1);
@@ -272,7 +273,7 @@ TEST_F(Maintenance, ConstructionRowsSpeedUpByLayoutPaymentAndAds) {
     // The second (900 s) covers the rest: finished for free; the ramp, still without a desk,
     // now asks for one.
     ASSERT_TRUE(overlay->_speedUpBuildableWithAdButton->OnClick());
-    Frames(3);
+    engine::testing::StepAdTime();
     EXPECT_EQ(ramp.CurrentBuilderStatus(), BuilderStatus::Active);
     EXPECT_EQ(VeilmarkAdManager::BuildableAdsSeenToday().Value(), 2);
     EXPECT_EQ(CurrencyManager::GetAmount(CurrencyType::HardCurrency), hc);

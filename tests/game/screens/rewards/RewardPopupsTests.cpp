@@ -21,8 +21,10 @@
 #include "game/data/config/support/TestPack.h"
 #include "game/data/config/ContentPack.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/scene/views/audio/StudioEventEmitter.h"
 #include "game/screens/rewards/RewardPopups.h"
 #include "game/services/progression/CurrencyManager.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/localization/Localization.h"
 
 namespace airport::testing {
@@ -124,6 +126,22 @@ TEST_F(PurchaseDonePopup, AnItemOfNoKindShowsNoLineAndTheRestStay) {
                         Item("Buildable:nothing", PurchasableItemType::Buildable, 1)},
                        std::nullopt, true);
     EXPECT_EQ(Descriptions(popup_->BottomLines()), (std::vector<std::string>{"1,000"}));
+}
+
+TEST_F(PurchaseDonePopup, AHardCurrencyPackAndASpecialPackEachPlayTheirPurchaseSoundOfTheBanksAndOthersNone) {
+    std::string error;
+    ASSERT_EQ(audio::AudioSystem::Get().LoadBank((DefaultContentRoot() / "audio").string(), "Master", error), audio::AudioResult::Ok) << error;
+    UIStorePurchaseDonePopup* popup = UIStorePurchaseDonePopup::CreateInScene(nullptr, false);
+    auto* emitter = popup->gameObject()->GetComponent<StudioEventEmitter>();
+    ASSERT_NE(emitter, nullptr);
+    const EventReference base = EventReference::Find("event:/UI/Purchase");
+    const EventReference special = EventReference::Find("event:/UI/SpecialPackPurchase");
+    ASSERT_FALSE(base.IsNull());
+    ASSERT_FALSE(special.IsNull());
+    const std::vector<BundleItem> gems = {Item("hard_currency", PurchasableItemType::HardCurrency, 10)};
+    for (BundleType type : {BundleType::HardCurrency, BundleType::SpecialPack, BundleType::SoftCurrency, BundleType::Workers, BundleType::Tokens})
+        popup->SetContent("Title", "Text", "", type, gems, std::nullopt, false);
+    EXPECT_EQ(emitter->Played(), (std::vector<EventReference>{base, special}));
 }
 
 TEST_F(PurchaseDonePopup, TheUiManagerOpensItAndItsCallbackRunsOnceThePlayerContinues) {

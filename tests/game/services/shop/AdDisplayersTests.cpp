@@ -1,7 +1,8 @@
 // The ads library's streams on a scripted SDK: the rewarded display's order and its delayed
 // completion, load retries of 2 s then 4 s up to the bound (a bound of 0 or 1 ends at the first
 // failure), the load time-out, display failures that reload and show, the interstitial, the
-// initialisation's time-out and preloads, and the consent.
+// initialisation's time-out and preloads, the consent, a display started while another runs, and
+// the game's wrapper over them (the pack's unit per origin, its settings, AdPlaying and the overlay).
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,10 +11,12 @@
 
 #include "engine/EngineLoop.h"
 #include "engine/PlayerPrefs.h"
+#include "game/data/config/AdConfig.h"
 #include "game/data/config/AdUnit.h"
 #include "game/data/config/QuenbyAdsConfig.h"
 #include "game/services/shop/AdDisplayers.h"
 #include "game/services/shop/AdsManager.h"
+#include "game/services/shop/VeilmarkAdManager.h"
 #include "platform/ads/AdSdk.h"
 #include "rx/Errors.h"
 
@@ -278,6 +281,91 @@ TEST_F(AdDisplayersTest, ConsentWhereItAppliesIsRefusedUntilGiven) {
     EXPECT_EQ(changes, (std::vector<bool>{true}));
     d.Dispose();
     init.Dispose();
+}
+
+TEST_F(AdDisplayersTest, ADisplayStartedWhileAnotherRunsEndsTheOther) {
+    RewardedAdUnit unit;
+    unit.SetIds("r1");
+    // Closed and waiting out its completion: it completes at once.
+    Subscribe(unit, 30, 3);
+    Events().OnAdLoaded(AdKind::Rewarded, "r1");
+    Events().OnAdHidden(AdKind::Rewarded, "r1");
+    std::vector<std::string> second;
+    auto next = Pelkin::AdsManager::ShowAd(&unit, 30, 3).Subscribe([&second](const Pelkin::AdResponse& r) { second.push_back(std::to_string(r.Status)); },
+                                                                  [&second](std::exception_ptr) { second.push_back("error"); },
+                                                                  [&second] { second.push_back("completed"); });
+    EXPECT_EQ(events_, (std::vector<std::string>{"1", "6", "completed"}));
+    // Still loading: it fails, and only the newer display hears the SDK.
+    Subscribe(unit, 30, 3);
+    EXPECT_EQ(second, (std::vector<std::string>{"error"}));
+    Events().OnAdLoaded(AdKind::Rewarded, "r1");
+    EXPECT_EQ(second, (std::vector<std::string>{"error"}));
+    EXPECT_EQ(events_.back(), "1");
+    next.Dispose();
+}
+
+TEST_F(AdDisplayersTest, TheWrapperPlaysTheOriginsUnitWithItsSettingsUnderTheOverlayUntilTheStreamEnds) {
+    AdConfig settings;
+    settings.SetRewardedTimeout(5);
+    VeilmarkAdManager::Init(&settings);
+    RewardedAdUnit packUnit;
+    packUnit.SetIds("pack_skiptime");
+    InterstitialAdUnit interstitial;
+    interstitial.SetIds("i1");
+    RewardedAdUnit noId;
+    EXPECT_EQ(VeilmarkAdManager::AdUnitFor(AdOrigin::SkipTime).UnitId(), "rewarded_skiptime") << "unset: the default unit";
+    EXPECT_TRUE(VeilmarkAdManager::SetAdUnit(AdOrigin::SkipTime, &packUnit));
+    EXPECT_FALSE(VeilmarkAdManager::SetAdUnit(AdOrigin::SkipTime, &interstitial));
+    EXPECT_FALSE(VeilmarkAdManager::SetAdUnit(AdOrigin::SkipTime, &noId));
+    EXPECT_EQ(VeilmarkAdManager::AdUnitFor(AdOrigin::SkipTime).UnitId(), "pack_skiptime") << "a refused unit keeps the previous one";
+
+    std::vector<std::string> seen;
+    VeilmarkAdManager::LoadingOverlay() = [&seen](bool shown) { seen.push_back(shown ? "overlay" : "no overlay"); };
+    const auto play = [&seen] {
+        return VeilmarkAdManager::PlayRewardAd(AdOrigin::SkipTime)
+            .Subscribe([&seen](const Pelkin::AdResponse& r) { seen.push_back(std::to_string(r.Status)); },
+                       [&seen](std::exception_ptr e) {
+                           try {
+                               std::rethrow_exception(e);
+                           } catch (const Pelkin::AdLoadTimeoutException&) {
+                               seen.push_back("timeout");
+                           } catch (...) {
+                               seen.push_back("other error");
+                           }
+                       },
+                       [&seen] { seen.push_back("completed"); });
+    };
+    // A full watch: the overlay and AdPlaying until the completion one second after the close.
+    rx::Disposable watch = play();
+    EXPECT_EQ(sdk_.calls, (std::vector<std::string>{"load pack_skiptime"}));
+    EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
+    Events().OnAdLoaded(AdKind::Rewarded, "pack_skiptime");
+    Events().OnAdReceivedReward(AdKind::Rewarded, "pack_skiptime", {"reward", 1});
+    Events().OnAdHidden(AdKind::Rewarded, "pack_skiptime");
+    Wait(0.75);
+    EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
+    Wait(0.5);
+    EXPECT_FALSE(VeilmarkAdManager::AdPlaying().Value());
+    EXPECT_EQ(seen, (std::vector<std::string>{"overlay", "1", "7", "6", "no overlay", "completed"}));
+
+    // No answer within the settings' time-out: the time-out error, and the overlay goes.
+    seen.clear();
+    rx::Disposable silent = play();
+    Wait(4.75);
+    EXPECT_TRUE(VeilmarkAdManager::AdPlaying().Value());
+    Wait(0.5);
+    EXPECT_FALSE(VeilmarkAdManager::AdPlaying().Value());
+    EXPECT_EQ(seen, (std::vector<std::string>{"overlay", "no overlay", "timeout"}));
+
+    // Its owner gone mid-load (the button's object destroyed): the overlay goes too.
+    seen.clear();
+    rx::Disposable dropped = play();
+    dropped.Dispose();
+    EXPECT_FALSE(VeilmarkAdManager::AdPlaying().Value());
+    EXPECT_EQ(seen, (std::vector<std::string>{"overlay", "no overlay"}));
+    VeilmarkAdManager::LoadingOverlay() = nullptr;
+    watch.Dispose();
+    silent.Dispose();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ScriptableObject.h"
+#include "game/data/config/AttributionEventTokens.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/CurrencySettings.h"
 #include "game/data/config/tutorial/TutorialConfig.h"
@@ -42,6 +43,9 @@ TEST(AttributionEvents, LevelsHardCurrencyOutsideFunnelsTheTutorialOnceAndAirlin
     auto settings = engine::ScriptableObject::CreateInstance<CurrencySettings>();
     settings->Set({gem.get()}, {});
     CurrencyManager::Initialize(settings.get());
+    AttributionEventTokens tokens;
+    tokens.Set("k7wpm2", "t4xzre", "m9pqwa", "r2sodk", "w8lnfz", "wtn7ep", "k8rzoy");
+    AdjustEventLogs::UseTokens(&tokens);
     auto sdk = std::make_shared<RecordingSdk>();
     platform::Attribution::SetSdk(sdk);
     platform::Attribution::Start(platform::AttributionConfig("app", platform::AttributionEnvironment::Production));
