@@ -1296,6 +1296,8 @@ int main(int argc, char** argv) {
     UIStorePurchaseDonePopup::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
     // The airline-unlock reward popup, at each airline unlock (closed alike where nobody taps).
     UIAirlineUnlockRewardPopup::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
+    // The airline-pass reward popup, opened by a rank's collection (closed alike where nobody taps).
+    UIAirlinePassRewardPopup::CreateInScene(nullptr, (!window || autoPlay) && !inputScript);
     // The plane hangar's scene and screen, its HUD button and key H.
     PlaneHangarUi::CreateInScene(ContentPack::Current()->Get<PlaneHangarCameraInfo>());
     // The tutorial's overlay (dialogs, highlights, arrows) and its hooks on the screens made above.

@@ -103,6 +103,7 @@
 #include "game/data/config/SunConfig.h"
 #include "game/data/config/PlayerExperienceAnimationConfig.h"
 #include "game/data/config/LevelUpPopupConfiguration.h"
+#include "game/data/config/ShopIconABTestingInfo.h"
 #include "game/data/config/AppRatingTriggerSettings.h"
 #include "game/data/config/HygieneHeatMapInfo.h"
 #include "game/data/config/PreloadingConfig.h"
@@ -165,6 +166,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<SunConfig>("SunConfig");
         Add<PlayerExperienceAnimationConfig>("PlayerExperienceAnimationConfig");
         Add<LevelUpPopupConfiguration>("LevelUpPopupConfiguration");
+        Add<ShopIconABTestingInfo>("ShopIconABTestingInfo");
         Add<AppRatingTriggerSettings>("AppRatingTriggerSettings");
         Add<HygieneHeatMapInfo>("HygieneHeatMapInfo");
         Add<PreloadingConfig>("PreloadingConfig");

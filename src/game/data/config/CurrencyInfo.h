@@ -42,6 +42,9 @@ public:
     // The icons by sprite id (the no-icon sprite when unset or missing).
     Sprite* Icon() const;
     Sprite* OfferBigIcon() const;
+    // The sprite name a reward of this currency is drawn with: the pack's icon, or the currency's
+    // id when it names none (the icon table draws the currencies by their ids).
+    const std::string& IconName() const { return _icon.empty() ? Id() : _icon; }
     const CurrencyBehaviour& CustomAdd() const { return _customAdd; }
     const CurrencyBehaviour& CustomRemove() const { return _customRemove; }
     // The image host's base address + "images/airline_pass_currencies_3d/" + the encoded icon

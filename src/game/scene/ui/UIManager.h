@@ -29,9 +29,11 @@ class Tween;
 namespace airport {
 
 class Aircraft;
+class Airline;
 class Buildable;
 class ContractInfo;
 class Sprite;
+struct AirlinePassReward;
 
 enum class HomepageMode { Default = 0, Hygiene = 1 };
 
@@ -384,6 +386,10 @@ public:
     // never reaches the screen stack, `onClosed` runs on the next frame.
     static void OpenStorePurchaseDonePopup(StorePurchaseDonePopupRequest request);
     static const std::optional<StorePurchaseDonePopupContent>& PendingStorePurchaseDonePopup();
+    // The airline-pass reward popup (UIManagerAirlinePassPopup.cpp), set in
+    // AirlinePassRewardPopupSlot: opened only when not already in the screen stack, then filled
+    // with the collected reward. False when nothing opened (already shown, or no popup screen).
+    static bool OpenAirlinePassRewardPopup(const AirlinePassReward& reward, const Airline& airline);
     static void CloseGenericFeedbackPopup();
     // The pack-details popup (UIManagerPackDetails.cpp): filled for the bundle, then opened; nothing
     // without the popup or the bundle. Closing closes it when it is open.

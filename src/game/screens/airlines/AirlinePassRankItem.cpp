@@ -17,6 +17,7 @@
 #include "game/save/rows/AirlinePassRewardRow.h"
 #include "game/save/usersave/DatabaseUserSave.h"
 #include "game/save/usersave/UserSaveManager.h"
+#include "game/scene/ui/UIManager.h"
 #include "game/services/airlines/PlayerAirlineRow.h"
 #include "game/services/liveops/AirlinePassDataRetriever.h"
 #include "platform/localization/Localization.h"
@@ -90,6 +91,8 @@ bool AirlinePassRankItem::CollectReward() {
     engine::Debug::Log("[AirlinePass] Collected " + _data.RewardId + " (" +
                        std::string(Tinkerholt::Extensions::EnumNames<RewardType>::Name(reward.rewardType)) + ")");
     Refresh();
+    // Granted and saved: the popup only shows it.
+    if (const Airline* airline = GameData::GetAirline(_airlineId)) UIManager::OpenAirlinePassRewardPopup(reward, *airline);
     return true;
 }
 

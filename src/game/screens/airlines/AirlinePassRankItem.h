@@ -40,7 +40,8 @@ public:
     const AirlinePassRankItemData& Data() const { return _data; }
     const Parts& GetParts() const { return _parts; }
     // Only a rank ready to collect: the reward granted, stored, its offers drawn for an aircraft
-    // model, and the rank shown collected. False when nothing was collected.
+    // model, the rank shown collected, then the reward popup opened. False when nothing was
+    // collected.
     bool CollectReward();
     void Refresh();
     std::string TypeName() const override { return "AirlinePassRankItem"; }

@@ -46,8 +46,6 @@ T& As(DailyRewardsReward& reward) {
     return *typed;
 }
 
-std::string SpriteName(const Sprite* sprite) { return sprite ? sprite->Name() : std::string(); }
-
 }  // namespace
 
 std::string ToRewardNumber(int64_t amount) {
@@ -74,7 +72,8 @@ std::string CalendarReward::GetRewardSprite(DailyRewardsReward& reward) {
         case RewardType::Experience: return kExperienceSprite;
         case RewardType::Currency: {
             const CurrencyInfo* currency = As<CurrencyReward>(reward).Currency();
-            return currency ? SpriteName(currency->Icon()) : std::string();
+            // The pack names no icon for most currencies: they are drawn by their ids.
+            return currency ? currency->IconName() : std::string();
         }
         case RewardType::InsideWorker: return kDeliverySprite;
         case RewardType::OutsideWorker: return kWorkerSprite;

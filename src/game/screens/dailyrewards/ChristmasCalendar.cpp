@@ -70,7 +70,6 @@ void SetText(engine::ui::Text* text, const std::string& value) {
 void SetSprite(engine::ui::Image* image, const std::string& sprite) {
     if (image && !sprite.empty()) image->sprite = sprite;
 }
-std::string SpriteName(const Sprite* sprite) { return sprite ? sprite->Name() : std::string(); }
 
 // Stand-in colours of the pictures the image host will give: the day backgrounds and the tiers.
 constexpr engine::Color kPastBackground{0.62f, 0.12f, 0.14f, 1};
@@ -416,22 +415,18 @@ void ChristmasCalendarRewardPopup::OnDestroy() {
     // The activator destroys the popup as its element leaves the stack, which may come before the
     // hidden hook: the gifts can be tapped again either way.
     (_p.rewardData ? *_p.rewardData : DailyRewardData::Shared()).SetOpened(false);
-    UIPopup::OnDestroy();
+    UIRewardPopup::OnDestroy();
 }
 
 void ChristmasCalendarRewardPopup::InitializeActions() {
-    engine::Ref<ChristmasCalendarRewardPopup> self(this);
-    auto close = [self] {
-        if (ChristmasCalendarRewardPopup* popup = self.Get()) popup->Close();
-    };
-    if (_p.button) _p.button->onClick.AddListener(close);
+    // The base's: the continue button closes the popup.
+    UIRewardPopup::InitializeActions();
     Show(_p.buttonText, false);
     DailyRewardData& data = _p.rewardData ? *_p.rewardData : DailyRewardData::Shared();
     _reward = data.Reward;
     _day = data.Day;
     using platform::Localization;
-    SetText(_p.title, Localization::Translate("BaseTranslation/Day") + " " + std::to_string(_day));
-    SetText(_p.buttonText, Localization::Translate("IAP/PurchaseDone/ButtonText"));
+    SetBasePopupData(Localization::Translate("BaseTranslation/Day") + " " + std::to_string(_day));
     SetText(_p.titleSub, Localization::Translate("Menus/DailyRewardsPopup/ChristmasCalendarTitle"));
     try {
         SetRewardData();
@@ -440,7 +435,12 @@ void ChristmasCalendarRewardPopup::InitializeActions() {
         engine::Debug::LogError(std::string(kTag) + "the gift of day " + std::to_string(_day) + " cannot be shown: " + error.what());
         Show(_p.closeButton, true);
     }
-    if (_p.closeButton) _p.closeButton->onClick.AddListener(close);
+    if (_p.closeButton) {
+        engine::Ref<ChristmasCalendarRewardPopup> self(this);
+        _p.closeButton->onClick.AddListener([self] {
+            if (ChristmasCalendarRewardPopup* popup = self.Get()) popup->Close();
+        });
+    }
 }
 
 void ChristmasCalendarRewardPopup::OpenActions() {
@@ -450,6 +450,7 @@ void ChristmasCalendarRewardPopup::OpenActions() {
 void ChristmasCalendarRewardPopup::CloseActions() {
     (_p.rewardData ? *_p.rewardData : DailyRewardData::Shared()).SetOpened(false);
     CloseElement();
+    UIRewardPopup::CloseActions();
 }
 
 void ChristmasCalendarRewardPopup::SetRewardData() {
@@ -526,7 +527,7 @@ void ChristmasCalendarRewardPopup::ReceiveReward() {
         case RewardType::Experience: details({}, ExperienceIconPath, Localization::Translate("BaseTranslation/Experience"), &amount); break;
         case RewardType::Currency: {
             const auto* currency = dynamic_cast<CurrencyReward*>(given);
-            details({}, currency && currency->Currency() ? SpriteName(currency->Currency()->Icon()) : std::string(), given ? given->FullName() : "",
+            details({}, currency && currency->Currency() ? currency->Currency()->IconName() : std::string(), given ? given->FullName() : "",
                     &amount);
             break;
         }
@@ -573,7 +574,7 @@ void ChristmasCalendarRewardPopup::SetRewardImage(engine::ui::Image* image) {
         case RewardType::Currency: {
             // The currency's downloaded icon stands in by its sprite until the image host is set.
             const auto* currency = dynamic_cast<CurrencyReward*>(given);
-            SetSprite(image, currency && currency->Currency() ? SpriteName(currency->Currency()->Icon()) : std::string());
+            SetSprite(image, currency && currency->Currency() ? currency->Currency()->IconName() : std::string());
             break;
         }
         case RewardType::InsideWorker: SetSprite(image, CalendarReward::kDeliverySprite); break;

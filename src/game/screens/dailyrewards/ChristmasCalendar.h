@@ -20,6 +20,7 @@
 #include "game/screens/dailyrewards/CalendarRewards.h"
 #include "game/screens/framework/UIPopup.h"
 #include "game/screens/kit/ShowRewardedAdButton.h"
+#include "game/screens/rewards/RewardPopups.h"
 #include "rx/Disposable.h"
 #include "rx/ReactiveProperty.h"
 #include "rx/Subject.h"
@@ -189,7 +190,8 @@ private:
     bool _remembered = false;
 };
 
-class ChristmasCalendarRewardPopup : public UIPopup {
+// The December gift's reward popup: one of the reward popups (its continue button is the base's).
+class ChristmasCalendarRewardPopup : public UIRewardPopup {
 public:
     static constexpr const char* ExperienceIconPath = "Common/SP_Common_Xp";
     static constexpr const char* DeliveryPath = "Icons/SP_Icon_Delivery";
@@ -220,7 +222,8 @@ public:
         engine::ui::Button* button = nullptr;  // the continue button
         engine::ui::Text* buttonText = nullptr;
     };
-    ChristmasCalendarRewardPopup(Orvelle::ScreenElement* element, Parts parts) : UIPopup(element, ScreenLayer::AlwaysOnTop), _p(parts) {}
+    ChristmasCalendarRewardPopup(Orvelle::ScreenElement* element, Parts parts)
+        : UIRewardPopup(element, {parts.button, parts.title, parts.buttonText}, ScreenLayer::AlwaysOnTop), _p(parts) {}
     ~ChristmasCalendarRewardPopup() override;
 
     void SetRewardData();
@@ -234,6 +237,8 @@ public:
 
     // The grant itself: the reward collected, then the day saved as opened.
     static void GrantGift(DailyRewardsReward& reward, int day);
+    // Nothing to empty: the popup is destroyed with its element.
+    void Clear() override {}
 
 protected:
     void InitializeActions() override;

@@ -1,6 +1,9 @@
 #include "game/screens/rewards/RewardPopups.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <string_view>
 
 #include "base/TimeSpan.h"
 #include "engine/Debug.h"
@@ -11,6 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/AircraftModel.h"
+#include "game/data/config/AirlinePassConfig.h"
+#include "game/data/config/Blueprint.h"
+#include "game/data/config/Rewards.h"
+#include "game/data/tinkerholt/EnumNames.h"
+#include "game/screens/progression/RewardDisplays.h"
+#include "game/services/airlines/SkinExtensions.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/Livery.h"
@@ -28,8 +37,10 @@
 #include "game/data/lingwell/LocalizedString.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/data/tinkerholt/Numbers.h"
+#include "game/scene/ui/AirlinePassRewardUIManager.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/scene/views/audio/IAPPurchaseAudio.h"
+#include "game/data/config/ImageHost.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/ElementCanvas.h"
 #include "game/screens/shop/PackDetailsRows.h"
@@ -130,55 +141,87 @@ void UIRewardDetail::Init(const Content& content) {
     if (_parts.temporaryDisplay) _parts.temporaryDisplay->SetActive(content.temporary);
 }
 
-// ---- UIStorePurchaseAnimationPopup ----
+// ---- The reveals ----
 
-UIStorePurchaseAnimationPopup::UIStorePurchaseAnimationPopup(Parts parts) : _parts(parts) {
+namespace {
+
+engine::ui::RectTransform* RectOf(engine::Component* part) {
+    return part ? part->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+UIRewardRevealAnimation::UIRewardRevealAnimation(Parts parts) : _shared(parts) {
     // The colours the reveal ends on, as the popup was made.
-    if (_parts.backgroundImage) _backgroundColor = _parts.backgroundImage->color;
-    if (_parts.fadeBackgroundImage) _fadeBackgroundColor = _parts.fadeBackgroundImage->color;
-    if (_parts.bigTitleText) _bigTitleColor = _parts.bigTitleText->color;
-    if (_parts.subTitleText) _subTitleColor = _parts.subTitleText->color;
+    if (_shared.fadeBackgroundImage) _fadeBackgroundColor = _shared.fadeBackgroundImage->color;
+    if (_shared.backgroundImage) _backgroundColor = _shared.backgroundImage->color;
+    if (_shared.bigTitleText) _bigTitleColor = _shared.bigTitleText->color;
+    if (_shared.subTitleText) _subTitleColor = _shared.subTitleText->color;
+}
+
+UIRewardRevealAnimation::~UIRewardRevealAnimation() = default;
+
+popup_reveal::SidePair UIRewardRevealAnimation::Lines() const {
+    return {_shared.topLineImage, _shared.bottomLineImage, {0, kLineY}, {0, -kLineY}};
+}
+
+popup_reveal::SidePair UIRewardRevealAnimation::Titles() const {
+    return {RectOf(_shared.bigTitleText), RectOf(_shared.subTitleText), _bigTitleTextBasePos, _subTitleTextBasePos};
+}
+
+void UIRewardRevealAnimation::PlaceSharedStart() {
+    const engine::Color transparent{1, 1, 1, 0};
+    if (_shared.rewardImage) _shared.rewardImage->color = transparent;
+    if (_shared.shineImage) _shared.shineImage->color = transparent;
+    if (!_basePositionsSaved) {
+        // Saved once: a reveal started again before the last one ended finds the titles on the way.
+        if (engine::ui::RectTransform* big = RectOf(_shared.bigTitleText)) _bigTitleTextBasePos = big->anchoredPosition;
+        if (engine::ui::RectTransform* sub = RectOf(_shared.subTitleText)) _subTitleTextBasePos = sub->anchoredPosition;
+        _basePositionsSaved = true;
+    }
+    if (_shared.bigTitleText) _shared.bigTitleText->color = transparent;
+    if (_shared.subTitleText) _shared.subTitleText->color = transparent;
+    const float width = popup_reveal::ScreenWidth();
+    Lines().PlaceOutside(width);
+    Titles().PlaceOutside(width);
+    if (_shared.backgroundImage) _shared.backgroundImage->color = {0, 0, 0, 0};
+    if (_shared.fadeBackgroundImage) _shared.fadeBackgroundImage->color = WithAlpha(_fadeBackgroundColor, 0);
+}
+
+void UIRewardRevealAnimation::PlaySharedTweens() {
+    popup_reveal::TintTo(_shared.backgroundImage, _backgroundColor, 0.3f);
+    popup_reveal::TintTo(_shared.fadeBackgroundImage, _fadeBackgroundColor, 0.3f);
+    if (_shared.shineImage) platform::Tweening::Fade(_shared.shineImage, 1, 0.3f)->SetDelay(0.25f);
+    Lines().SlideIn(0.5f);
+    Titles().SlideIn(0.5f);
+    popup_reveal::TintTo(_shared.bigTitleText, _bigTitleColor, 0.5f);
+    popup_reveal::TintTo(_shared.subTitleText, _subTitleColor, 0.5f);
 }
 
 UIStorePurchaseAnimationPopup::~UIStorePurchaseAnimationPopup() = default;
 
+popup_reveal::ButtonFlash UIStorePurchaseAnimationPopup::ValidateButton() const {
+    return {_parts.validateButton, _parts.flashButtonImage, {0.1f, 1, 1}};
+}
+
 void UIStorePurchaseAnimationPopup::InitAnimation(std::vector<UIRewardDetail*> rewardLines) {
     _rewardItemsList = std::move(rewardLines);
-    const engine::Color transparent{1, 1, 1, 0};
-    if (_parts.rewardImage) {
-        _parts.rewardImage->color = transparent;
-        _parts.rewardImage->transform()->SetLocalScale({4, 4, 4});
-    }
-    if (_parts.bigTitleText) _parts.bigTitleText->color = transparent;
-    if (_parts.subTitleText) _parts.subTitleText->color = transparent;
-    if (_parts.backgroundImage) _parts.backgroundImage->color = {0, 0, 0, 0};
-    if (_parts.fadeBackgroundImage) _parts.fadeBackgroundImage->color = WithAlpha(_fadeBackgroundColor, 0);
+    PlaceSharedStart();
+    if (Shared().rewardImage) Shared().rewardImage->transform()->SetLocalScale({4, 4, 4});
     for (UIRewardDetail* line : _rewardItemsList)
         if (line && line->GetParts().canvasGroup) line->GetParts().canvasGroup->alpha = 0;
-    if (_parts.validateButton) _parts.validateButton->SetLocalScale({0.1f, 1, 1});
-    if (_parts.flashButtonImage) _parts.flashButtonImage->color = {1, 1, 1, 1};
+    ValidateButton().PlaceStart();
     OpenAnimation();
 }
 
 void UIStorePurchaseAnimationPopup::OpenAnimation() {
     using platform::Tweening;
-    if (_parts.backgroundImage) {
-        Tweening::To(_parts.backgroundImage, [image = _parts.backgroundImage] { return image->color.a; },
-                     [image = _parts.backgroundImage, colour = _backgroundColor](float a) { image->color = WithAlpha(colour, a); }, _backgroundColor.a, 0.3f);
+    PlaySharedTweens();
+    if (engine::ui::Image* reward = Shared().rewardImage) {
+        Tweening::Scale(reward->transform(), {1, 1, 1}, 0.5f)->SetEase(platform::Ease::OutBack);
+        popup_reveal::TintTo(reward, {1, 1, 1, 1}, 0.5f);
     }
-    if (_parts.fadeBackgroundImage) Tweening::Fade(_parts.fadeBackgroundImage, _fadeBackgroundColor.a, 0.3f);
-    if (_parts.rewardImage) {
-        Tweening::Scale(_parts.rewardImage->transform(), {1, 1, 1}, 0.5f)->SetEase(platform::Ease::OutBack);
-        Tweening::Fade(_parts.rewardImage, 1, 0.5f);
-    }
-    auto titleTo = [](engine::ui::Text* text, engine::Color colour) {
-        if (!text) return;
-        Tweening::To(text, [text] { return text->color.a; }, [text, colour](float a) { text->color = WithAlpha(colour, a); }, colour.a, 0.5f);
-    };
-    titleTo(_parts.bigTitleText, _bigTitleColor);
-    titleTo(_parts.subTitleText, _subTitleColor);
-    if (_parts.validateButton) Tweening::Scale(_parts.validateButton, {1, 1, 1}, 0.35f)->SetDelay(0.15f);
-    if (_parts.flashButtonImage) Tweening::Fade(_parts.flashButtonImage, 0, 0.25f)->SetDelay(0.25f);
+    ValidateButton().Play(0.35f, 0.15f, 0.25f, 0.25f);
     for (size_t i = 0; i < _rewardItemsList.size(); ++i) {
         UIRewardDetail* line = _rewardItemsList[i];
         engine::ui::CanvasGroup* group = line ? line->GetParts().canvasGroup : nullptr;
@@ -190,14 +233,85 @@ void UIStorePurchaseAnimationPopup::OpenAnimation() {
 
 void UIStorePurchaseAnimationPopup::StopAnimation() { _rewardItemsList.clear(); }
 
+UIAirlinePassRewardAnimationPopup::UIAirlinePassRewardAnimationPopup(Parts parts) : UIRewardRevealAnimation(parts.shared), _parts(parts) {
+    if (_parts.tapText) _tapToContinueColor = _parts.tapText->color;
+}
+
+UIAirlinePassRewardAnimationPopup::~UIAirlinePassRewardAnimationPopup() = default;
+
+void UIAirlinePassRewardAnimationPopup::InitAnimation() {
+    ++_started;
+    PlaceSharedStart();
+    if (_parts.tapText) {
+        platform::Tweening::Kill(_parts.tapText);
+        _parts.tapText->color = _tapToContinueColor;
+    }
+    if (_parts.rewardCanvasGroup) _parts.rewardCanvasGroup->alpha = 0;
+    if (_parts.canvas) {
+        // Off and on again: the canvas is laid out anew for the new content.
+        _parts.canvas->SetActive(false);
+        _parts.canvas->SetActive(true);
+    }
+    OpenAnimation();
+}
+
+void UIAirlinePassRewardAnimationPopup::OpenAnimation() {
+    using platform::Tweening;
+    PlaySharedTweens();
+    popup_reveal::TintTo(Shared().rewardImage, {1, 1, 1, 1}, 0.5f, 0.25f);
+    if (engine::ui::CanvasGroup* group = _parts.rewardCanvasGroup)
+        Tweening::To(this, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 1, 0.5f);
+    if (_parts.tapText) Tweening::Fade(_parts.tapText, 1, 0.8f)->SetLoops(-1, platform::LoopType::Yoyo);
+}
+
+void UIAirlinePassRewardAnimationPopup::StopAnimation() {
+    // The shine particles of the design have no stand-in here; the pulse ends with the popup.
+    if (_parts.tapText) platform::Tweening::Kill(_parts.tapText);
+}
+
 // ---- UIStorePurchaseDonePopup ----
 
+namespace {
+
+// Plain path segments only ("folder/name.png"): no empty, "." or ".." segment, no other character
+// than letters, digits, "-", "_" and ".".
+bool IsPlainPath(std::string_view path) {
+    if (path.empty()) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view segment = path.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        for (const char c : segment)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.') return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string UIStorePurchaseDonePopup::PictureAddress(const std::string& imageUrl) {
+    if (imageUrl.empty()) return {};
+    const std::string& host = ImageHost::BaseAddress();
+    const bool absolute = imageUrl.find("://") != std::string::npos;
+    const bool onHost = absolute && !host.empty() && imageUrl.compare(0, host.size(), host) == 0;
+    const std::string_view path = absolute ? (onHost ? std::string_view(imageUrl).substr(host.size()) : std::string_view())
+                                           : std::string_view(imageUrl);
+    if (IsPlainPath(path)) return absolute ? imageUrl : ImageHost::AddressOfPath(imageUrl);
+    // The catalogue's text decides nothing about where, or what, the game downloads.
+    engine::Debug::LogWarning("[Shop] The purchase-done picture is no plain path on the image host, not fetched: " + imageUrl);
+    return {};
+}
+
 UIStorePurchaseDonePopup::~UIStorePurchaseDonePopup() {
+    _imageLoad.Dispose();
     _closing.Dispose();
     if (StorePurchaseDonePopupSlot::Get() == this) StorePurchaseDonePopupSlot::Set(nullptr);
 }
 
 void UIStorePurchaseDonePopup::OnDestroy() {
+    _imageLoad.Dispose();
     _closing.Dispose();
     if (StorePurchaseDonePopupSlot::Get() == this) StorePurchaseDonePopupSlot::Set(nullptr);
     UIRewardPopup::OnDestroy();
@@ -208,8 +322,11 @@ void UIStorePurchaseDonePopup::SetContent(const std::string& title, const std::s
     Clear();
     SetText(_p.description, description);
     SetBasePopupData(title);
-    // The picture comes from the image host; its address is kept for the look that downloads it.
+    // The pack's picture, through the image store (hidden while it loads, hidden when it fails;
+    // the stand-in look stays when there is nothing to fetch).
     _imageUrl = imageUrl;
+    _imageLoad.Dispose();
+    _imageLoad = LoadRemotePicture(_p.image, PictureAddress(imageUrl));
     std::vector<UIRewardDetail*> created;
     const bool special = type == BundleType::SpecialPack;
     if (_p.bottomLayout) _p.bottomLayout->gameObject()->SetActive(!special);
@@ -418,11 +535,11 @@ UIStorePurchaseDonePopup* UIStorePurchaseDonePopup::CreateInScene(engine::Transf
     engine::ui::Image* flash = stand_in::Fill("_flashButtonImage", base.button->transform(), 0, 0, 220, 56, {1, 1, 1, 0});
 
     UIStorePurchaseAnimationPopup::Parts animationParts;
-    animationParts.backgroundImage = background;
-    animationParts.fadeBackgroundImage = fade;
-    animationParts.rewardImage = parts.image;
-    animationParts.bigTitleText = base.title;
-    animationParts.subTitleText = parts.description;
+    animationParts.shared.backgroundImage = background;
+    animationParts.shared.fadeBackgroundImage = fade;
+    animationParts.shared.rewardImage = parts.image;
+    animationParts.shared.bigTitleText = base.title;
+    animationParts.shared.subTitleText = parts.description;
     animationParts.validateButton = base.button->transform();
     animationParts.flashButtonImage = flash;
     parts.animation = root->AddComponent<UIStorePurchaseAnimationPopup>(animationParts);
@@ -435,6 +552,195 @@ UIStorePurchaseDonePopup* UIStorePurchaseDonePopup::CreateInScene(engine::Transf
     popup->_playForPlayer = playForPlayer;
     root->AddComponent<ElementCanvas>(holder->element.get(), canvas, "UIStorePurchaseDonePopupCanvas");
     StorePurchaseDonePopupSlot::Set(popup);
+    return popup;
+}
+
+// ---- The airline-pass reward popup ----
+
+UIAirlinePassRewardPopup::~UIAirlinePassRewardPopup() {
+    if (AirlinePassRewardPopupSlot::Get() == this) AirlinePassRewardPopupSlot::Set(nullptr);
+}
+
+void UIAirlinePassRewardPopup::OnDestroy() {
+    if (AirlinePassRewardPopupSlot::Get() == this) AirlinePassRewardPopupSlot::Set(nullptr);
+    UIRewardPopup::OnDestroy();
+}
+
+void UIAirlinePassRewardPopup::OpenWith(const AirlinePassReward& reward, const Airline& airline) {
+    Open();
+    SetContent(reward, airline);
+    if (_playForPlayer) {
+        engine::Ref<UIAirlinePassRewardPopup> self(this);
+        rx::NextFrame().Subscribe([self](const rx::Unit&) {
+            if (self && self->IsInStack()) self->Close();
+        });
+    }
+}
+
+void UIAirlinePassRewardPopup::SetContent(const AirlinePassReward& airlinePassReward, const Airline& airline) {
+    SetBasePopupData(
+        Lingwell::LocalizedString::FromKey(kTitleKey).Replace("#RANK", std::to_string(airlinePassReward.Rank())).ToString());
+    _airline = &airline;
+    if (_p.airlineIcon) _p.airlineIcon->sprite = "AirlinesLogoMini/" + airline.SpriteLargeId();
+    SetRewardData(airlinePassReward);
+}
+
+void UIAirlinePassRewardPopup::ShowPicture(engine::ui::Image* image, const std::string& sprite) {
+    if (!image) return;
+    image->gameObject()->SetActive(true);
+    image->sprite = sprite;
+}
+
+bool UIAirlinePassRewardPopup::SetRewardData(const AirlinePassReward& airlinePassReward) {
+    Clear();
+    const RewardType type = airlinePassReward.GetRewardType();
+    Reward* reward = nullptr;
+    try {
+        reward = airlinePassReward.GetReward();
+    } catch (const std::out_of_range&) {
+        reward = nullptr;
+    }
+    const std::string amount =
+        "x" + Tinkerholt::Extensions::Numbers::FormatNumberWithSeparator(reward ? reward->Amount() : int64_t{0});
+    auto both = [this, &amount](const std::string& sprite) {
+        ShowPicture(_p.currencyImage, sprite);
+        ShowPicture(_p.rewardIcon, sprite);
+        SetText(_p.rewardText, amount);
+    };
+    switch (type) {
+        case RewardType::Experience: both(ExperienceIconPath); break;
+        case RewardType::Currency: {
+            const auto* currency = dynamic_cast<const CurrencyReward*>(reward);
+            both(currency && currency->Currency() ? currency->Currency()->IconName() : std::string());
+            break;
+        }
+        case RewardType::InsideWorker: both(DeliveryPath); break;
+        case RewardType::OutsideWorker: both(WorkerPath); break;
+        case RewardType::Buildable: {
+            const BuildableConfiguration* buildable = airlinePassReward._buildable;
+            ShowPicture(_p.buildableImage, buildable ? BuildableRewardUI::MiniatureOf(*buildable) : std::string());
+            ShowPicture(_p.rewardIcon, DutyFreePath);
+            SetText(_p.rewardText, amount);
+            break;
+        }
+        case RewardType::Blueprint: {
+            if (_p.blueprintGrid) _p.blueprintGrid->SetActive(true);
+            // A blueprint has no miniature of its own here: the buildable of its id stands for it.
+            const Blueprint* blueprint = airlinePassReward._blueprint;
+            const BuildableConfiguration* buildable = blueprint ? GameData::GetBuildableTemplate(blueprint->Id()) : nullptr;
+            ShowPicture(_p.buildableImage, buildable ? BuildableRewardUI::MiniatureOf(*buildable) : std::string(BlueprintPath));
+            ShowPicture(_p.rewardIcon, BlueprintPath);
+            if (_p.rewardBackground) _p.rewardBackground->color = kBlueprintMaterial;
+            _blueprintMaterialOn = true;
+            SetText(_p.rewardText, "");
+            break;
+        }
+        case RewardType::AircraftModel: {
+            const Livery* livery = airlinePassReward._livery;
+            const AircraftModel* model = livery ? livery->GetAircraftModel() : nullptr;
+            ShowPicture(_p.buildableImage, livery ? livery->Sprite3D() : std::string());
+            SetText(_p.rewardText, model ? model->Name() : std::string());
+            break;
+        }
+        case RewardType::BuildableSkin: {
+            const BuildableSkin* skin = airlinePassReward._buildableSkin;
+            ShowPicture(_p.buildableImage, skin ? skin->Miniature() : std::string());
+            SetText(_p.rewardText, skin ? SkinExtensions::GetDisplayName(*skin) : std::string());
+            break;
+        }
+        default: {
+            engine::Debug::LogError(kCouldNotSet + Tinkerholt::Extensions::EnumNames<RewardType>::Name(type));
+            return false;
+        }
+    }
+    if (_p.animation) _p.animation->InitAnimation();
+    return true;
+}
+
+void UIAirlinePassRewardPopup::Clear() {
+    if (_p.blueprintGrid) _p.blueprintGrid->SetActive(false);
+    for (engine::ui::Image* image : {_p.currencyImage, _p.buildableImage, _p.rewardIcon})
+        if (image) image->gameObject()->SetActive(false);
+    if (_p.rewardBackground) _p.rewardBackground->color = kRewardDefaultMaterial;
+    _blueprintMaterialOn = false;
+    if (_p.animation) _p.animation->StopAnimation();
+}
+
+namespace {
+
+class AirlinePassRewardElement : public engine::MonoBehaviour {
+public:
+    AirlinePassRewardElement()
+        : element(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIAirlinePassRewardPopup")) {}
+    std::unique_ptr<Orvelle::ScreenElement> element;
+    std::string TypeName() const override { return "AirlinePassRewardElement"; }
+};
+
+constexpr engine::Color kGoldLine{1.0f, 0.84f, 0.25f, 1.0f};
+
+}  // namespace
+
+UIAirlinePassRewardPopup* UIAirlinePassRewardPopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
+    using engine::GameObject;
+    GameObject* root = GameObject::Create("UIAirlinePassRewardPopup", parent);
+    stand_in::Stretch(root);
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = 46;
+    canvas->SetEnabled(false);
+    auto* holder = root->AddComponent<AirlinePassRewardElement>();
+
+    UIAirlinePassRewardAnimationPopup::Parts a;
+    GameObject* backgroundObject = GameObject::Create("_backgroundImage", root->transform());
+    stand_in::Stretch(backgroundObject);
+    a.shared.backgroundImage = backgroundObject->AddComponent<engine::ui::Image>();
+    a.shared.backgroundImage->color = {0, 0, 0, 0.75f};
+    a.shared.backgroundImage->raycastTarget = true;
+    GameObject* fadeObject = GameObject::Create("_fadeBackgroundImage", root->transform());
+    stand_in::Stretch(fadeObject);
+    a.shared.fadeBackgroundImage = fadeObject->AddComponent<engine::ui::Image>();
+    a.shared.fadeBackgroundImage->color = {0.05f, 0.08f, 0.16f, 0.5f};
+    a.shared.fadeBackgroundImage->raycastTarget = false;
+
+    GameObject* panel = GameObject::Create("_canvas", root->transform());
+    auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
+    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
+    panelRect->sizeDelta = {kPanelWidth, kPanelHeight};
+    auto* panelImage = panel->AddComponent<engine::ui::Image>();
+    panelImage->color = kPanelColour;
+    panelImage->raycastTarget = false;
+    a.canvas = panel;
+    a.rewardCanvasGroup = panel->AddComponent<engine::ui::CanvasGroup>();
+
+    BaseParts base;
+    base.title = stand_in::Label("_title", panel->transform(), 24, 18, kPanelWidth - 48, 40, {}, 30);
+    a.shared.bigTitleText = base.title;
+    a.shared.topLineImage = stand_in::Fill("_topLineImage", panel->transform(), 60, 64, kPanelWidth - 120, 4, kGoldLine)->rectTransform();
+    a.shared.bottomLineImage = stand_in::Fill("_bottomLineImage", panel->transform(), 60, 404, kPanelWidth - 120, 4, kGoldLine)->rectTransform();
+
+    Parts parts;
+    parts.airlineIcon = stand_in::Fill("_airlineIcon", panel->transform(), 24, 80, 64, 64, {1, 1, 1, 1});
+    // The shine: a glow behind the reward's square, showing as its rim.
+    a.shared.shineImage = stand_in::Fill("_shineImage", panel->transform(), (kPanelWidth - 260) / 2 - 8, 92, 276, 276, {1, 0.93f, 0.6f, 1});
+    parts.rewardBackground = stand_in::Fill("_rewardBackground", panel->transform(), (kPanelWidth - 260) / 2, 100, 260, 260, kRewardDefaultMaterial);
+    parts.blueprintGrid = stand_in::Fill("_blueprintGrid", parts.rewardBackground->transform(), 10, 10, 240, 240, {0.55f, 0.75f, 1, 0.25f})->gameObject();
+    parts.currencyImage = stand_in::Fill("_currencyImage", parts.rewardBackground->transform(), 50, 40, 160, 160, {1, 1, 1, 1});
+    parts.buildableImage = stand_in::Fill("_buildableImage", parts.rewardBackground->transform(), 50, 40, 160, 160, {1, 1, 1, 1});
+    a.shared.rewardImage = parts.currencyImage;
+    parts.rewardIcon = stand_in::Fill("_rewardIcon", panel->transform(), (kPanelWidth - 260) / 2 - 20, 330, 48, 48, {1, 1, 1, 1});
+    parts.rewardText = stand_in::Label("_rewardText", panel->transform(), (kPanelWidth - 260) / 2 + 40, 366, 260, 34, {}, 26);
+    a.shared.subTitleText = parts.rewardText;
+    base.button = stand_in::MakeButton("_button", panel->transform(), (kPanelWidth - 220) / 2, kPanelHeight - 76, 220, 56,
+                                       platform::Localization::Translate(kButtonTextKey), kContinueColour);
+    for (int i = 0; i < base.button->transform()->ChildCount(); ++i)
+        if (auto* label = base.button->transform()->GetChild(i)->gameObject()->GetComponent<engine::ui::Text>()) base.buttonText = label;
+    a.tapText = base.buttonText;
+    parts.animation = root->AddComponent<UIAirlinePassRewardAnimationPopup>(a);
+
+    auto* popup = root->AddComponent<UIAirlinePassRewardPopup>(holder->element.get(), base, parts);
+    popup->_playForPlayer = playForPlayer;
+    popup->Clear();
+    root->AddComponent<ElementCanvas>(holder->element.get(), canvas, "UIAirlinePassRewardPopupCanvas");
+    AirlinePassRewardPopupSlot::Set(popup);
     return popup;
 }
 

@@ -10,7 +10,9 @@
 
 #include "engine/Color.h"
 #include "engine/MonoBehaviour.h"
+#include "game/scene/ui/AirlinePassRewardPopupSlot.h"
 #include "game/scene/ui/StorePurchaseDonePopupSlot.h"
+#include "game/scene/views/ambience/PopupReveal.h"
 #include "game/screens/framework/UIPopup.h"
 #include "game/services/shop/BundlesList.h"
 #include "game/services/shop/ShopHooks.h"
@@ -26,6 +28,7 @@ namespace ui {
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -35,6 +38,7 @@ class ScreenElement;
 
 class Airline;
 class AircraftModel;
+struct AirlinePassReward;
 class BuildableConfiguration;
 class BuildableSkin;
 class CurrencyInfo;
@@ -49,7 +53,8 @@ public:
         engine::ui::Text* title = nullptr;
         engine::ui::Text* buttonText = nullptr;
     };
-    UIRewardPopup(Orvelle::ScreenElement* element, BaseParts parts) : UIPopup(element, ScreenLayer::Popup), _base(parts) {}
+    UIRewardPopup(Orvelle::ScreenElement* element, BaseParts parts, ScreenLayer layer = ScreenLayer::Popup)
+        : UIPopup(element, layer), _base(parts) {}
     ~UIRewardPopup() override;
 
     // The title, and the button's translated "Continue".
@@ -115,20 +120,60 @@ private:
     Content _shown;
 };
 
-// The purchase-done popup's reveal: the panel fades in, the lines one after the other, the
-// continue button grows from a sliver while its flash fades.
-class UIStorePurchaseAnimationPopup : public engine::MonoBehaviour {
+// What the reward popups' reveals share: the backgrounds fade in to the colours they were made
+// with, the gold lines and the titles slide in from either side (the titles from transparent to
+// their colours), the shine lights up. Each kind adds its own parts. (The design's layout-group
+// switch and particles have no stand-in: these trees lay themselves out and draw no particles.)
+class UIRewardRevealAnimation : public engine::MonoBehaviour {
 public:
     struct Parts {
-        engine::ui::Image* backgroundImage = nullptr;
-        engine::ui::Image* fadeBackgroundImage = nullptr;
         engine::ui::Image* rewardImage = nullptr;
+        engine::ui::Image* shineImage = nullptr;
+        engine::ui::RectTransform* topLineImage = nullptr;
+        engine::ui::RectTransform* bottomLineImage = nullptr;
+        engine::ui::Image* fadeBackgroundImage = nullptr;
+        engine::ui::Image* backgroundImage = nullptr;
         engine::ui::Text* bigTitleText = nullptr;
         engine::ui::Text* subTitleText = nullptr;
+    };
+    static constexpr float kLineY = 2;
+
+    explicit UIRewardRevealAnimation(Parts parts);
+    ~UIRewardRevealAnimation() override;
+    const Parts& Shared() const { return _shared; }
+    const engine::Color& SavedBackgroundColor() const { return _backgroundColor; }
+
+protected:
+    // Everything shared at its start: transparent reward image, shine and titles (their places
+    // kept), the lines and titles out of sight, the backgrounds clear, the layout disabled.
+    void PlaceSharedStart();
+    // The shared tweens, all started together.
+    void PlaySharedTweens();
+
+private:
+    popup_reveal::SidePair Lines() const;
+    popup_reveal::SidePair Titles() const;
+
+    Parts _shared;
+    engine::Color _fadeBackgroundColor;
+    engine::Color _backgroundColor;
+    engine::Color _bigTitleColor;
+    engine::Color _subTitleColor;
+    engine::Vector2 _bigTitleTextBasePos;
+    engine::Vector2 _subTitleTextBasePos;
+    bool _basePositionsSaved = false;
+};
+
+// The purchase-done popup's reveal: the shared one, the reward image shrinking into place, the
+// lines one after the other, the continue button growing from a sliver while its flash fades.
+class UIStorePurchaseAnimationPopup : public UIRewardRevealAnimation {
+public:
+    struct Parts {
+        UIRewardRevealAnimation::Parts shared;
         engine::Transform* validateButton = nullptr;
         engine::ui::Image* flashButtonImage = nullptr;
     };
-    explicit UIStorePurchaseAnimationPopup(Parts parts);
+    explicit UIStorePurchaseAnimationPopup(Parts parts) : UIRewardRevealAnimation(parts.shared), _parts(parts) {}
     ~UIStorePurchaseAnimationPopup() override;
 
     // Puts everything at its start, keeps the lines to reveal, and plays the reveal.
@@ -139,12 +184,36 @@ public:
     std::string TypeName() const override { return "UIStorePurchaseAnimationPopup"; }
 
 private:
+    popup_reveal::ButtonFlash ValidateButton() const;
     Parts _parts;
-    engine::Color _backgroundColor;
-    engine::Color _fadeBackgroundColor;
-    engine::Color _bigTitleColor;
-    engine::Color _subTitleColor;
     std::vector<UIRewardDetail*> _rewardItemsList;
+};
+
+// The airline-pass reward popup's reveal: the shared one, the reward fading in, and the "tap to
+// continue" text pulsing without end.
+class UIAirlinePassRewardAnimationPopup : public UIRewardRevealAnimation {
+public:
+    struct Parts {
+        UIRewardRevealAnimation::Parts shared;
+        engine::GameObject* canvas = nullptr;
+        engine::ui::CanvasGroup* rewardCanvasGroup = nullptr;
+        engine::ui::Text* tapText = nullptr;
+    };
+    explicit UIAirlinePassRewardAnimationPopup(Parts parts);
+    ~UIAirlinePassRewardAnimationPopup() override;
+
+    void InitAnimation();
+    void OpenAnimation();
+    void StopAnimation();
+    // How many times the reveal was started (what tests read).
+    int Started() const { return _started; }
+    const Parts& GetParts() const { return _parts; }
+    std::string TypeName() const override { return "UIAirlinePassRewardAnimationPopup"; }
+
+private:
+    Parts _parts;
+    engine::Color _tapToContinueColor;
+    int _started = 0;
 };
 
 // What a completed purchase gave: a special pack's first four items on the left and the others
@@ -190,8 +259,12 @@ public:
     const std::vector<UIRewardDetail*>& LeftLines() const { return _left; }
     const std::vector<UIRewardDetail*>& RightLines() const { return _right; }
     const std::vector<UIRewardDetail*>& BottomLines() const { return _bottom; }
-    // The address of the picture the popup shows (the image host's; a stand-in colour meanwhile).
+    // The address of the picture the popup shows, as the bundle gives it.
     const std::string& ImageAddress() const { return _imageUrl; }
+    // What is fetched for it: a plain path ("folder/name.png") on the image host, or an address of
+    // such a path already on it; anything else (another host, "..", odd characters) is not
+    // fetched, with a warning. Empty: nothing (also while no host is set).
+    static std::string PictureAddress(const std::string& imageUrl);
     const Parts& GetParts() const { return _p; }
 
     // Under `parent` (a canvas of its own, over the windows); sets itself as the UI manager's
@@ -213,6 +286,66 @@ private:
     std::string _imageUrl;
     bool _playForPlayer = false;
     rx::Disposable _closing;
+    rx::Disposable _imageLoad;
+};
+
+// Shown once an airline-pass rank's reward was collected: the rank in its title, the airline's
+// logo, the reward's picture and amount by its kind, then the reveal.
+class UIAirlinePassRewardPopup : public UIRewardPopup, public IAirlinePassRewardPopup {
+public:
+    static constexpr const char* kTitleKey = "Popup/AirlinePassReward/Title";
+    static constexpr const char* ExperienceIconPath = "Common/SP_Common_Xp";
+    static constexpr const char* DeliveryPath = "Icons/SP_Icon_Delivery";
+    static constexpr const char* WorkerPath = "Icons/SP_Icon_Worker1";
+    static constexpr const char* DutyFreePath = "Icons/SP_Icon_Category_DutyFree";
+    static constexpr const char* BlueprintPath = "Icons/SP_Icon_Blueprint";
+    static constexpr const char* kCouldNotSet = "Could not set reward of type ";
+
+    // The backgrounds' looks (the pack has no materials: a tint stands for each).
+    static constexpr engine::Color kRewardDefaultMaterial{0.16f, 0.25f, 0.42f, 1.0f};
+    static constexpr engine::Color kBlueprintMaterial{0.10f, 0.36f, 0.72f, 1.0f};
+
+    struct Parts {
+        engine::ui::Image* airlineIcon = nullptr;
+        engine::ui::Text* rewardText = nullptr;
+        engine::ui::Image* currencyImage = nullptr;
+        engine::ui::Image* buildableImage = nullptr;
+        engine::ui::Image* rewardIcon = nullptr;
+        engine::ui::Image* rewardBackground = nullptr;
+        engine::GameObject* blueprintGrid = nullptr;
+        UIAirlinePassRewardAnimationPopup* animation = nullptr;
+    };
+    UIAirlinePassRewardPopup(Orvelle::ScreenElement* element, BaseParts base, Parts parts)
+        : UIRewardPopup(element, base), _p(parts) {}
+    ~UIAirlinePassRewardPopup() override;
+
+    void SetContent(const AirlinePassReward& airlinePassReward, const Airline& airline);
+    // False (the error logged, no reveal) for a type the popup cannot show.
+    bool SetRewardData(const AirlinePassReward& airlinePassReward);
+    void Clear() override;
+
+    // IAirlinePassRewardPopup.
+    bool IsShown() const override { return IsInStack(); }
+    void OpenWith(const AirlinePassReward& reward, const Airline& airline) override;
+
+    const Parts& GetParts() const { return _p; }
+    const Airline* ShownAirline() const { return _airline; }
+    bool BlueprintMaterialOn() const { return _blueprintMaterialOn; }
+
+    // Under `parent`; sets itself as the UI manager's airline-pass reward popup. With
+    // `playForPlayer` each opening closes itself on the next frame.
+    static UIAirlinePassRewardPopup* CreateInScene(engine::Transform* parent, bool playForPlayer);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ShowPicture(engine::ui::Image* image, const std::string& sprite);
+
+    Parts _p;
+    const Airline* _airline = nullptr;
+    bool _blueprintMaterialOn = false;
+    bool _playForPlayer = false;
 };
 
 // One aircraft an unlocked airline brings: its picture in the airline's livery, name and haul.

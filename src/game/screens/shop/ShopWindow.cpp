@@ -28,6 +28,9 @@
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIBuyButton.h"
 #include "game/screens/shop/ShopCellTexts.h"
+#include "game/screens/shop/ShopIconABTesting.h"
+#include "game/data/config/ContentPack.h"
+#include "game/data/config/ShopIconABTestingInfo.h"
 #include "game/screens/shop/ShopPurchaseFailure.h"
 #include "game/screens/shop/UIPackDetails.h"
 #include "game/services/shop/ShopUtils.h"
@@ -570,6 +573,8 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
     hudButton->AddComponent<engine::ui::Button>();
     ui_shapes::AddLabel(hudButton->transform(), "Label", {8, -6}, {134, 46}, T("Menus/Homepage/Shop"), 15);
     hudButton->AddComponent<GoToShopButton>(BundleType::SpecialPack, true);
+    // Its icon follows the shop-icon experiment.
+    ShopIconABTesting::AddTo(hudButton, ContentPack::Current() ? ContentPack::Current()->Get<ShopIconABTestingInfo>() : nullptr);
     UIPackDetails::CreateInScene(parent);
     return shop;
 }

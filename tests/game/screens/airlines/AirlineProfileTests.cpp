@@ -32,6 +32,7 @@
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/airlines/AirlinePassRankItem.h"
+#include "game/screens/rewards/RewardPopups.h"
 #include "game/screens/airlines/UIAirlineList.h"
 #include "game/screens/airlines/UIAirlineProfile.h"
 #include "game/screens/airlines/UIAirlineUnlockList.h"
@@ -265,9 +266,17 @@ TEST_F(AirlineScreens, APassRankReachedIsCollectedOnceStoredAndAnAircraftModelDr
     EXPECT_FALSE(profile->PassItems()[2]->CollectReward());
 
     const size_t offersBefore = ContractManager::GeneratedContracts().Count();
+    UIAirlinePassRewardPopup* popup = UIAirlinePassRewardPopup::CreateInScene(nullptr, false);
     AirlinePassRankItem* aircraft = profile->PassItems()[1];
     EXPECT_TRUE(aircraft->CollectReward());
     EXPECT_FALSE(aircraft->CollectReward()) << "a second tap collects nothing";
+    engine::EngineLoop::Step(2);
+    ASSERT_TRUE(popup->IsInStack()) << "the collection opens the reward popup";
+    EXPECT_EQ(popup->GetParts().rewardText->text(), livery->GetAircraftModel()->Name());
+    EXPECT_EQ(popup->ShownAirline(), horizon);
+    EXPECT_EQ(popup->Base().title->text(), "Rank 2 reward");
+    popup->Base().button->onClick.Invoke();
+    engine::EngineLoop::Step(2);
     EXPECT_EQ(aircraft->Data().Status, S::Collected);
     EXPECT_EQ(ContractManager::GeneratedContracts().Count(), offersBefore + 2) << "the model's new offers";
     const std::string asked = "airline_horizon " + livery->GetAircraftModel()->Id();

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scene/views/ambience/PopupReveal.h"
 #include "platform/tweening/Tweening.h"
 
 namespace airport {
@@ -18,29 +19,30 @@ void Scale(engine::ui::RectTransform* rect, engine::Vector3 scale) {
     if (rect) rect->transform()->SetLocalScale(scale);
 }
 
-void Place(engine::ui::RectTransform* rect, engine::Vector2 position) {
-    if (rect) rect->anchoredPosition = position;
-}
-
 void Tint(engine::ui::Image* image, engine::Color color) {
     if (image) image->color = color;
 }
 
 }  // namespace
 
+// The gold lines come in from either side, the titles both from the right.
+popup_reveal::SidePair LevelUpPopupAnimation::GoldLines() const { return {topGoldLine, bottomGoldLine}; }
+std::array<popup_reveal::SidePair, 2> LevelUpPopupAnimation::Titles() const {
+    return {popup_reveal::SidePair{nullptr, mainTitleText}, popup_reveal::SidePair{nullptr, subTitleText}};
+}
+popup_reveal::ButtonFlash LevelUpPopupAnimation::RewardButton() const {
+    return {rewardButton ? rewardButton->transform() : nullptr, rewardButtonFlashImage, {0, 1, 0}};
+}
+
 void LevelUpPopupAnimation::InitAnimation() {
     Tint(backgroundImage, {0, 0, 0, 0});
     Tint(backgroundFadeImage, {0, 0, 0, 0});
     Tint(levelShineImage, {1, 1, 1, 0});
-    Tint(rewardButtonFlashImage, {1, 1, 1, 1});
     Scale(playerLevel, {3, 3, 3});
-    Scale(rewardButton, {0, 1, 0});
-    const engine::Camera* camera = engine::Camera::Main();
-    const float w = static_cast<float>(camera ? camera->PixelWidth() : 0);
-    Place(bottomGoldLine, {w, 0});
-    Place(topGoldLine, {-w, 0});
-    Place(mainTitleText, {w, 0});
-    Place(subTitleText, {w, 0});
+    RewardButton().PlaceStart();
+    const float w = popup_reveal::ScreenWidth();
+    GoldLines().PlaceOutside(w);
+    for (const popup_reveal::SidePair& title : Titles()) title.PlaceOutside(w);
 
     itemsComponent_ = itemHorizontalLayoutGroup ? itemHorizontalLayoutGroup->GetComponentsInChildren<LevelUpPopupItemAnimation>(false)
                                                 : std::vector<LevelUpPopupItemAnimation*>{};
@@ -57,12 +59,9 @@ void LevelUpPopupAnimation::InitAnimation() {
 
 void LevelUpPopupAnimation::AnimateLevelUpUi() {
     Tweening::Fade(backgroundImage, 0.8f, 1);
-    Tweening::AnchorPos(topGoldLine, {0, 0}, 1)->SetEase(Ease::OutQuart);
-    Tweening::AnchorPos(bottomGoldLine, {0, 0}, 1)->SetEase(Ease::OutQuart);
-    Tweening::AnchorPos(mainTitleText, {0, 0}, 0.5f);
-    Tweening::AnchorPos(subTitleText, {0, 0}, 0.5f);
-    Tweening::Scale(rewardButton ? rewardButton->transform() : nullptr, {1, 1, 1}, 0.25f);
-    Tweening::Fade(rewardButtonFlashImage, 0, 0.25f)->SetDelay(0.125f);
+    GoldLines().SlideIn(1, Ease::OutQuart);
+    for (const popup_reveal::SidePair& title : Titles()) title.SlideIn(0.5f);
+    RewardButton().Play(0.25f, 0, 0.25f, 0.125f);
     auto shine = [fade = engine::Ref<engine::ui::Image>(backgroundFadeImage), shine = engine::Ref<engine::ui::Image>(levelShineImage)] {
         Tweening::Fade(fade.Get(), 0.8f, 0.5f);
         Tweening::Fade(shine.Get(), 1, 0.5f);

@@ -3,9 +3,11 @@
 // (the background darkens, the gold lines and titles slide in, the level number shrinks into place
 // and then shines, the reward button pops open with a flash, and up to six reward items drop into
 // their row one after another). A second launch starts again from the laid-out state.
+#include <array>
 #include <vector>
 
 #include "engine/MonoBehaviour.h"
+#include "game/scene/views/ambience/PopupReveal.h"
 
 namespace airport {
 
@@ -43,6 +45,10 @@ public:
     const std::vector<engine::ui::RectTransform*>& ItemList() const { return _itemList; }
 
 private:
+    popup_reveal::SidePair GoldLines() const;
+    std::array<popup_reveal::SidePair, 2> Titles() const;
+    popup_reveal::ButtonFlash RewardButton() const;
+
     std::vector<LevelUpPopupItemAnimation*> itemsComponent_;
     std::vector<engine::ui::RectTransform*> _itemList;
 };
