@@ -113,6 +113,13 @@ public:
     }
     // Every live component, Transform first.
     std::vector<Component*> GetAllComponents() const;
+    // Calls f(const Component&) on every live component in order, without making a list: one pass
+    // for a walk that looks for several kinds at once (the window's scene walk).
+    template <class F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components_)
+            if (c->IsAlive()) f(static_cast<const Component&>(*c));
+    }
 
     // The first active object with that name in the loaded scenes. A name with '/' is a path:
     // "/Root/Child" starts at a root, "Parent/Child" at any object named Parent.

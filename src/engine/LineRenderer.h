@@ -9,7 +9,7 @@
 
 namespace airport::engine {
 
-class LineRenderer : public Renderer {
+class LineRenderer final : public Renderer {
 public:
     LineRenderer() : positions_(2) {}
     int PositionCount() const { return static_cast<int>(positions_.size()); }

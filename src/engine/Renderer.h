@@ -45,13 +45,13 @@ private:
     bool enabled_ = true;
 };
 
-class MeshRenderer : public Renderer {
+class MeshRenderer final : public Renderer {
 public:
     MeshRenderer() = default;
     std::string TypeName() const override { return "MeshRenderer"; }
 };
 
-class MeshFilter : public Component {
+class MeshFilter final : public Component {
 public:
     MeshFilter() = default;
     explicit MeshFilter(std::string mesh) : mesh_(std::move(mesh)) {}

@@ -265,6 +265,8 @@ public:
         SDL_RenderClear(renderer_);
         if (list.projected) {
             DrawPolygons(list);
+            for (const engine::DrawIcon& icon : list.icons)
+                PutGlyph(icon.glyph, SDL_FRect{icon.at.x - icon.size * 0.5f, icon.at.y - icon.size * 0.5f, icon.size, icon.size}, icon.color);
             if (list.debugOverlay) DrawPolygonOverlay(list);
         } else {
             DrawShapes(list, view);

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/support/ReadPng.h"
-#include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -31,19 +30,12 @@ int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, 
     return testing::CountNear(image, colour, left, top, width, height, 10);
 }
 
-PngImage Shot(const std::string& dataDir, const std::string& shot, const std::vector<std::string>& input) {
-    std::vector<std::string> args{"--window", "--screenshot", shot, "--screenshot-frame", "72", "--fast-for", "3600",
-                                  "--seed", "1", "--data-dir", dataDir};
-    for (const std::string& event : input) {
-        args.push_back("--test-input");
-        args.push_back(event);
-    }
-    const AirportRun run = RunAirport(args, 120.0);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    PngImage image = ReadPng(shot, error);
-    EXPECT_EQ(error, "");
-    return image;
+// The window 72 frames into an hour of a new game with those test inputs.
+PngImage Shot(const TempFolder& folder, const std::string& name, std::vector<std::string> input) {
+    WindowShot shot = ShootWindow(folder, name, {.frame = 72, .fastFor = 3600, .testInputs = std::move(input)});
+    EXPECT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    EXPECT_EQ(shot.error, "");
+    return std::move(shot.image);
 }
 
 TEST(AirportFuelDepotWindow, AnOrderPlacedByTapsShowsTheDeliveryPanel) {
@@ -53,13 +45,13 @@ TEST(AirportFuelDepotWindow, AnOrderPlacedByTapsShowsTheDeliveryPanel) {
     const std::string order = std::to_string(kBlockLeft + 177) + "," + std::to_string(kBlockTop + 182);
 
     // The form alone: "Order" and the counter's buttons, no delivery buttons.
-    const PngImage form = Shot(folder / "data", folder / "form.png", {"60:open-popup:fuel_depot:General"});
+    const PngImage form = Shot(folder, "form", {"60:open-popup:fuel_depot:General"});
     ASSERT_EQ(form.width, 1280);
     EXPECT_GT(CountNear(form, kFormButton, kBlockLeft + 12, kBlockTop + 160, 330, 44), 330 * 44 / 2);
     EXPECT_LT(CountNear(form, kHardCurrency, kBlockLeft + 12, kBlockTop + 126, 160, 52), 160 * 52 / 20);
 
     // "+" then "Order": the delivery panel with its full gauge and both buttons.
-    const PngImage delivery = Shot(folder / "data2", folder / "delivery.png",
+    const PngImage delivery = Shot(folder, "delivery",
                                    {"60:open-popup:fuel_depot:General", "62:click:" + increase, "65:click:" + order});
     EXPECT_GT(CountNear(delivery, kHardCurrency, kBlockLeft + 12, kBlockTop + 126, 160, 52), 160 * 52 / 2);
     EXPECT_GT(CountNear(delivery, kAd, kBlockLeft + 182, kBlockTop + 126, 160, 52), 160 * 52 / 2);

@@ -3,13 +3,11 @@
 // terminal has no cleaning buildable and no dirt); without the hygiene view the floor shows none.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "apps/support/ReadPng.h"
-#include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -24,18 +22,16 @@ constexpr PngImage::Pixel kNeutral{245, 219, 77, 255};
 // A stretch of the terminal floor below the hygiene overlay, in the interior view.
 constexpr int kLeft = 300, kTop = 260, kWidth = 680, kHeight = 360;
 
-int NeutralPixels(const std::string& shot) {
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    EXPECT_EQ(error, "");
-    return error.empty() ? CountNear(image, kNeutral, kLeft, kTop, kWidth, kHeight, 10) : -1;
-}
-
-// Without the tutorial: its mandatory funnels play over the first clicks, and its hygiene funnel's
-// dialog would cover the floor.
-std::vector<std::string> Args(const std::string& dataDir, const std::string& shot) {
-    SwitchTutorialOff(dataDir);
-    return {"--window", "--screenshot", shot, "--screenshot-frame", "350", "--fast-for", "7200", "--seed", "1", "--data-dir", dataDir};
+// The neutral tiles over the floor in a shot of the window 350 frames into two game hours, without
+// the tutorial: its mandatory funnels play over the first clicks, and its hygiene funnel's dialog
+// would cover the floor.
+int NeutralPixels(const TempFolder& folder, const std::string& name, WindowRun how) {
+    how.frame = 350;
+    how.tutorialOff = true;
+    const WindowShot shot = ShootWindow(folder, name, how);
+    EXPECT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    EXPECT_EQ(shot.error, "") << name;
+    return shot.error.empty() ? CountNear(shot.image, kNeutral, kLeft, kTop, kWidth, kHeight, 10) : -1;
 }
 
 std::string Click(int frame, int x, int y) { return std::to_string(frame) + ":click:" + std::to_string(x) + "," + std::to_string(y); }
@@ -46,30 +42,12 @@ TEST(AirportHeatMapWindow, TheHygieneViewLaysTheHeatMapOverTheTerminalFloor) {
     const int area = kWidth * kHeight;
 
     // Interior view only: the floor, no tiles.
-    const std::string plain = folder / "plain.png";
-    std::vector<std::string> args = Args(folder / "plain", plain);
-    args.insert(args.end(), {"--test-input", Click(150, kSwitchX, kButtonsY)});
-    const AirportRun floorOnly = RunAirport(args, 120.0);
-    ASSERT_EQ(floorOnly.exitCode, 0) << floorOnly.err;
-    EXPECT_LT(NeutralPixels(plain), area / 100);
-
+    EXPECT_LT(NeutralPixels(folder, "plain", {.testInputs = {Click(150, kSwitchX, kButtonsY)}}), area / 100);
     // The hygiene button: tiles over most of the floor (gaps of a tenth between them).
-    const std::string button = folder / "button.png";
-    args = Args(folder / "button", button);
-    args.insert(args.end(), {"--test-input", Click(150, kSwitchX, kButtonsY), "--test-input", Click(330, kHygieneX, kButtonsY)});
-    const AirportRun byButton = RunAirport(args, 120.0);
-    ASSERT_EQ(byButton.exitCode, 0) << byButton.err;
-    EXPECT_GT(NeutralPixels(button), area * 6 / 10);
-
+    EXPECT_GT(NeutralPixels(folder, "button", {.testInputs = {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY)}}), area * 6 / 10);
     // The Y key does the same.
-    const std::string script = folder / "keys.txt";
-    std::ofstream(script) << "150 click " << kSwitchX << "," << kButtonsY << "\n330 key Y\n";
-    const std::string key = folder / "key.png";
-    args = Args(folder / "key", key);
-    args.insert(args.end(), {"--input-script", script});
-    const AirportRun byKey = RunAirport(args, 120.0);
-    ASSERT_EQ(byKey.exitCode, 0) << byKey.err;
-    EXPECT_GT(NeutralPixels(key), area * 6 / 10);
+    const std::string script = "150 click " + std::to_string(kSwitchX) + "," + std::to_string(kButtonsY) + "\n330 key Y\n";
+    EXPECT_GT(NeutralPixels(folder, "key", {.inputScript = script}), area * 6 / 10);
 }
 
 }  // namespace heat_map_window_app_tests

@@ -7,13 +7,12 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
-#include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -30,11 +29,6 @@ const PngImage::Pixel kPanel{26, 31, 43};      // stand_in::kPanel
 const PngImage::Pixel kRow{41, 48, 69};        // the rows' ground
 const PngImage::Pixel kHeaderStrip{15, 20, 31};  // the header's strip
 const PngImage::Pixel kSelected{242, 191, 51};   // the selected tab
-
-std::string Write(const std::string& path, const std::string& text) {
-    std::ofstream(path) << text;
-    return path;
-}
 
 // A day played headless, then the airfield worn in its save (a day of traffic wears nothing yet).
 void PlayADay(const std::string& data) {
@@ -55,15 +49,12 @@ void PlayADay(const std::string& data) {
 TEST(AirportMaintenanceWindow, TheNKeyOpensTheAirportListDrawnByItsPixels) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string data = folder / "data";
-    PlayADay(data);
-    const std::string shot = folder / "airport.png";
-    const std::string script = Write(folder / "script.txt", "5 key N\n");
-    const AirportRun run = RunAirport({"--window", "--data-dir", data, "--input-script", script, "--screenshot", shot, "--screenshot-frame", "40", "--fast-for", "7200"}, 180.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    // The day's save is the shot's data folder, folder/data-airport.
+    PlayADay(folder / "data-airport");
+    const WindowShot shot = ShootWindow(folder, "airport", {.frame = 40, .seed = std::nullopt, .inputScript = "5 key N\n", .timeoutSeconds = 180.0});
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     ASSERT_EQ(image.width, kWidth);
     // The panel's ground beside the rows, the first rows' ground, the header strip, the selected tab.
     EXPECT_GT(CountNear(image, kPanel, kPanelLeft + 1040, kPanelTop + 200, 100, 200, 10), 100 * 200 / 2);
@@ -79,7 +70,7 @@ TEST(AirportMaintenanceWindow, RepairAllOverTheRunwayFilterPaysForTheRunwayAndSa
     TempFolder folder;
     const std::string data = folder / "data";
     PlayADay(data);
-    const std::string script = Write(folder / "script.txt",
+    const std::string script = Write(folder, "script.txt",
                                      "5 key N\n"
                                      "30 click ui:FilterRunways\n"
                                      "40 click ui:_repairAllButton\n"
@@ -96,15 +87,11 @@ TEST(AirportMaintenanceWindow, RepairAllOverTheRunwayFilterPaysForTheRunwayAndSa
 TEST(AirportMaintenanceWindow, EscapeLeavesTheListForTheHomepage) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string shot = folder / "left.png";
-    const std::string script = Write(folder / "script.txt", "5 key N\n20 key escape\n");
-    const AirportRun run = RunAirport({"--window", "--data-dir", folder / "data", "--input-script", script, "--screenshot", shot, "--screenshot-frame", "40",
-                                       "--fast-for", "7200"},
-                                      180.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    const WindowShot shot =
+        ShootWindow(folder, "left", {.frame = 40, .seed = std::nullopt, .inputScript = "5 key N\n20 key escape\n", .timeoutSeconds = 180.0});
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     EXPECT_LT(CountNear(image, kRow, kRowsLeft + 6, kRowsTop + 4, 200, 8, 10), 200 * 8 / 10);
     EXPECT_LT(CountNear(image, kPanel, kPanelLeft + 1040, kPanelTop + 200, 100, 200, 10), 100 * 200 / 10);
     EXPECT_LT(CountNear(image, kHeaderStrip, 2, 48, 12, 36, 10), 12 * 36 / 10) << "the header goes with the window";

@@ -7,9 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "apps/support/ReadPng.h"
-#include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -36,21 +35,14 @@ int Count(const PngImage& image, bool (*test)(PngImage::Pixel), int left, int to
     return n;
 }
 
-AirportRun RunSettings(const std::string& dataDir, const std::string& shot, const std::string& input) {
-    return RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "170", "--fast-for", "7200", "--seed", "1", "--data-dir", dataDir,
-                       "--test-input", input},
-                      120.0);
-}
-
 TEST(AirportSettingsWindow, TheSettingsButtonShowsTheWindowWithItsRowsAndThePlayersId) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string shot = folder / "settings.png";
-    const AirportRun run = RunSettings(folder / "data", shot, "150:click:" + std::to_string(kSettingsX) + "," + std::to_string(kButtonsY));
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    const WindowShot shot =
+        ShootWindow(folder, "settings", {.frame = 170, .testInputs = {"150:click:" + std::to_string(kSettingsX) + "," + std::to_string(kButtonsY)}});
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     ASSERT_EQ(image.width, kWidth);
     // The panel's dark ground where the ground's green was.
     EXPECT_TRUE(Dark(image.At(kPanelLeft + 10, kPanelTop + 10)));
@@ -72,15 +64,11 @@ TEST(AirportSettingsWindow, TheSettingsButtonShowsTheWindowWithItsRowsAndThePlay
 TEST(AirportSettingsWindow, EscapeOverTheHomepageShowsTheQuitConfirmation) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string shot = folder / "quit.png";
     // Escape goes to the tutorial while its first funnel plays: it is pressed once that has ended.
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "320", "--fast-for", "14400", "--seed", "1",
-                                       "--data-dir", folder / "data", "--test-input", "300:key:escape"},
-                                      120.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    const WindowShot shot = ShootWindow(folder, "quit", {.frame = 320, .fastFor = 14400, .testInputs = {"300:key:escape"}});
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     EXPECT_TRUE(Dark(image.At(kQuitLeft + 10, kQuitTop + 10)));
     EXPECT_GE(Count(image, Light, kQuitLeft + 20, kQuitTop + 20, 300, 30), 40) << "its question";
     EXPECT_FALSE(Dark(image.At(kQuitLeft - 20, kQuitTop + 10))) << "only the popup, not the settings window";

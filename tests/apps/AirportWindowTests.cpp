@@ -130,16 +130,17 @@ TEST(AirportWindow, AScreenshotOfTheStartingAirportShowsTheRunwayTheParkedAircra
             if (camera->Project(x, 5, z, px, py)) aircraftPixels += Near(image.At(px, py), kHorizonLivery) ? 1 : 0;
     EXPECT_GE(aircraftPixels, 20);
 
-    // The starting vehicles stand on their depot's lot: yellow boxes (tops, and sides shaded to 0.8
-    // and 0.65), below the HUD's bar.
+    // The starting vehicles stand on their depot's lot: yellow boxes (tops, and sides shaded by the
+    // sun's side to 0.45 to 0.8 of them), below the HUD's bar.
     int vehiclePixels = 0;
     for (int y = static_cast<int>(GameHud::kBarHeight) + 2; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x)
-            for (const PngImage::Pixel& colour : {kVehicle, PngImage::Pixel{188, 153, 21, 255}, PngImage::Pixel{153, 124, 17, 255}})
-                if (Near(image.At(x, y), colour, 3)) {
-                    ++vehiclePixels;
-                    break;
-                }
+        for (int x = 0; x < image.width; ++x) {
+            const PngImage::Pixel p = image.At(x, y);
+            const float shade = static_cast<float>(p.r) / kVehicle.r;
+            if (shade < 0.44f || shade > 1.01f) continue;
+            const auto scaled = [shade](uint8_t c) { return static_cast<uint8_t>(std::lround(c * shade)); };
+            vehiclePixels += Near(p, PngImage::Pixel{scaled(kVehicle.r), scaled(kVehicle.g), scaled(kVehicle.b), 255}, 3) ? 1 : 0;
+        }
     EXPECT_GE(vehiclePixels, 10);
 
     // The HUD's top bar: the balance behind the money sprite in its colour, the game time's text

@@ -108,12 +108,22 @@ struct DrawPolygon {
     bool outline = true;  // the debug overlay outlines it (not a mesh's triangles)
 };
 
+// A sign of the projected scene (engine/WorldIcon.h): the icon font's glyph, centred on its point,
+// that many pixels across, drawn over the scene's polygons.
+struct DrawIcon {
+    DrawPoint at;
+    float size = 0;
+    uint32_t glyph = 0;
+    DrawColor color;
+};
+
 struct DrawList {
     std::vector<DrawShape> shapes;  // in drawing order
     std::vector<DrawPoint> groundPoints;  // the polygons' corners on the ground (x, z)
     bool projected = false;         // the polygons below hold the scene (a main camera exists)
     std::vector<DrawPoint> points;
     std::vector<DrawPolygon> polygons;  // in drawing order
+    std::vector<DrawIcon> icons;        // over the polygons, farthest first
     std::vector<DrawUiRect> uiRects;
     std::vector<DrawUiVertex> uiVertices;  // the UI meshes' vertices
     std::vector<uint32_t> uiIndices;       // their triangles
@@ -127,11 +137,16 @@ struct DrawList {
     std::vector<UiLayer> uiLayers;
     bool debugOverlay = true;         // outlines and names of the scene's shapes
     DrawColor ground{92, 128, 78, 255};  // the ground under the scene, lit as the scene is
+    // The unit direction towards the sun (world x, y, z), from the scene's sun light: the walls of
+    // the standing shapes are shaded by how squarely they face it. A morning sun in the south-east
+    // when the scene has none.
+    float sunX = 0.6f, sunY = 0.64f, sunZ = -0.48f;
     void Clear() {
         shapes.clear();
         groundPoints.clear();
         points.clear();
         polygons.clear();
+        icons.clear();
         projected = false;
         uiRects.clear();
         uiVertices.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/Camera.h"
 #include "engine/Color.h"
@@ -19,6 +20,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Shader.h"
 #include "engine/Transform.h"
+#include "engine/WorldIcon.h"
+#include "engine/render/SpriteLooks.h"
 
 namespace airport::engine {
 namespace {
@@ -68,14 +71,29 @@ struct Walker {
 
     void Visit(const GameObject& object) {
         if (!object.ActiveSelf()) return;
-        if (const auto* renderer = object.GetComponent<MeshRenderer>(); renderer && renderer->Enabled())
-            if (const auto* filter = object.GetComponent<MeshFilter>()) {
-                if (filter->GetMesh())
-                    AddMesh(object, *renderer, *filter->GetMesh());
-                else
-                    Add(object, *renderer, filter->SharedMesh());
+        // The three kinds drawn, found in one pass by their exact types (each is final):
+        // three GetComponent calls a frame and object, each a dynamic_cast per component, were a
+        // fifth of the frame.
+        const MeshRenderer* renderer = nullptr;
+        const MeshFilter* filter = nullptr;
+        const LineRenderer* line = nullptr;
+        object.ForEachComponent([&](const Component& component) {
+            const std::type_info& type = typeid(component);
+            if (type == typeid(MeshRenderer)) {
+                if (!renderer) renderer = static_cast<const MeshRenderer*>(&component);
+            } else if (type == typeid(MeshFilter)) {
+                if (!filter) filter = static_cast<const MeshFilter*>(&component);
+            } else if (type == typeid(LineRenderer)) {
+                if (!line) line = static_cast<const LineRenderer*>(&component);
             }
-        if (const auto* line = object.GetComponent<LineRenderer>(); line && line->Enabled()) AddLine(object, *line);
+        });
+        if (renderer && renderer->Enabled() && filter) {
+            if (filter->GetMesh())
+                AddMesh(object, *renderer, *filter->GetMesh());
+            else
+                Add(object, *renderer, filter->SharedMesh());
+        }
+        if (line && line->Enabled()) AddLine(object, *line);
         const Transform* transform = object.transform();
         for (int i = 0, n = transform->ChildCount(); i < n; ++i) Visit(*transform->GetChild(i)->gameObject());
     }
@@ -228,6 +246,9 @@ void AddFloor(DrawList& list, Color sun) {
 }
 
 constexpr int kDiscFaces = 16;
+// The shade of a wall turned away from the sun, and what facing it squarely adds: a sunlit wall
+// stays below its top's colour (at most 0.8 of it, as the walls always were), so the tops read.
+constexpr float kShadedWall = 0.45f, kSunlitWall = 0.35f;
 constexpr float kStandingHeight = 1.0f;
 
 DrawColor Shade(DrawColor c, float factor) {
@@ -318,6 +339,28 @@ std::vector<Vector3> Footprint(const DrawList& list, const DrawShape& s, float y
     return corners;
 }
 
+// The signs seen from above, farthest first, each its glyph's size at its distance (a few pixels
+// at least, or it is left out).
+void AddIcons(DrawList& list, const Projector& projector, Vector3 eye) {
+    list.icons.clear();
+    std::vector<std::pair<float, DrawIcon>> icons;
+    for (const WorldIcon* icon : WorldIcon::All()) {
+        if (!icon->IsActiveAndEnabled() || icon->size <= 0) continue;
+        const SpriteLook* look = SpriteLooks::Find(icon->sprite);
+        if (!look || look->kind != SpriteLookKind::Glyph || look->glyph == 0) continue;
+        const Vector3 at = icon->transform()->Position();
+        if (eye.y <= at.y) continue;
+        const Vector3 local = projector.ToCamera(at);
+        if (local.z < projector.nearPlane || local.z > projector.farPlane) continue;
+        // To a step of 4 pixels: the window keeps a glyph's picture a size.
+        const float pixels = std::round(icon->size / (2.0f * projector.tanHalf * local.z) * projector.height / 4.0f) * 4.0f;
+        if (pixels < 4.0f) continue;
+        icons.push_back({local.z, DrawIcon{projector.ToScreen(local), pixels, look->glyph, look->color}});
+    }
+    std::stable_sort(icons.begin(), icons.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [distance, icon] : icons) list.icons.push_back(icon);
+}
+
 }  // namespace
 
 void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width, int height) {
@@ -334,6 +377,16 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
                               static_cast<float>(width),
                               static_cast<float>(height)};
     const Vector3 eye = t->Position();
+    // A wall's shade by the sun's side: the one facing it squarely brightest, those turned away
+    // in the shade (the sun's height aside, so the walls read at every hour). A sun straight
+    // above lights them all alike.
+    const float sunLength = std::sqrt(list.sunX * list.sunX + list.sunZ * list.sunZ);
+    const auto sunlit = [&](Vector3 outward) {
+        const float length = std::sqrt(outward.x * outward.x + outward.z * outward.z);
+        if (sunLength < 1e-4f || length < 1e-6f) return kShadedWall + kSunlitWall * 0.5f;
+        const float facing = (outward.x * list.sunX + outward.z * list.sunZ) / (length * sunLength);
+        return kShadedWall + kSunlitWall * std::max(0.0f, facing);
+    };
     std::vector<Face> standing;
     std::vector<Face> markers;
     for (const DrawShape& shape : list.shapes) {
@@ -356,9 +409,7 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
             Vector3 outward = mid - Vector3{centre.x, mid.y, centre.z};
             if (Vector3::Dot(outward, eye - mid) <= 0.0f) continue;  // facing away
             const Vector3 up{0, shape.top - shape.bottom, 0};
-            // Sides facing along x lighter than those facing along z, so the corners read.
-            const float along = std::abs(outward.x) > std::abs(outward.z) ? 0.8f : 0.65f;
-            Face side{{a, b, b + up, a + up}, Shade(shape.color, along), {}, Vector3::Distance(eye, mid + up * 0.5f)};
+            Face side{{a, b, b + up, a + up}, Shade(shape.color, sunlit(outward)), {}, Vector3::Distance(eye, mid + up * 0.5f)};
             standing.push_back(std::move(side));
         }
         if (eye.y > shape.top) {
@@ -369,11 +420,17 @@ void SceneDrawCollector::Project(DrawList& list, const Camera& camera, int width
     std::stable_sort(standing.begin(), standing.end(), [](const Face& a, const Face& b) { return a.distance > b.distance; });
     for (const Face& face : standing) projector.Add(face, list);
     for (const Face& face : markers) projector.Add(face, list);
+    AddIcons(list, projector, eye);
 }
 
-Color FindSun() {
+struct Sun {
+    Color color = Color::white;
+    const Light* light = nullptr;
+};
+
+Sun FindSun() {
     const auto lit = [](const Light* light) {
-        return Color{light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1};
+        return Sun{Color{light->color.r * light->intensity, light->color.g * light->intensity, light->color.b * light->intensity, 1}, light};
     };
     const auto shining = [](const Light* light) { return light->IsActiveAndEnabled() && light->type == LightType::Directional; };
     // The lights that exist are few: one that shines is the sun without a walk of the scene; with
@@ -385,18 +442,26 @@ Color FindSun() {
             only = light;
             ++shiningCount;
         }
-    if (shiningCount == 0) return Color::white;
+    if (shiningCount == 0) return {};
     if (shiningCount == 1) return lit(only);
     for (const Light* light : Object::FindObjectsOfType<Light>())
         if (shining(light)) return lit(light);
-    return Color::white;
+    return {};
 }
 
 void SceneDrawCollector::Collect(DrawList& list) {
     list.shapes.clear();
     list.groundPoints.clear();
     // No sun: the scene as it is, unlit.
-    const Color sun = FindSun();
+    const Sun found = FindSun();
+    const Color sun = found.color;
+    if (found.light) {
+        // The light shines along its forward: the sun stands the other way.
+        const Vector3 towards = found.light->transform()->Forward() * -1.0f;
+        list.sunX = towards.x, list.sunY = towards.y, list.sunZ = towards.z;
+    } else {
+        list.sunX = 0.6f, list.sunY = 0.64f, list.sunZ = -0.48f;
+    }
     // The snow season's amount (the global "_SnowAmount", 0..1) whitens the ground, as the snow
     // shader would.
     static const int snowId = Shader::PropertyToID("_SnowAmount");

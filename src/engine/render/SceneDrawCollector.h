@@ -18,7 +18,8 @@ public:
     // visible faces (the top, and the sides of shapes standing at least a unit high) cut at the
     // near plane, as polygons. Flat shapes first in their order, then the faces of the standing
     // ones farthest first, then the ground markers (flat objects named "# ..."), over them; sides
-    // are shaded darker than tops. Sets list.projected.
+    // are shaded darker than tops, the more so the further they turn from the sun (list.sunX,
+    // sunZ, which Collect takes from the sun light's heading). Sets list.projected.
     static void Project(DrawList& list, const Camera& camera, int width, int height);
     // The smallest box on the ground that holds every collected shape (false when there is none).
     static bool Bounds(const DrawList& list, float& minX, float& minZ, float& maxX, float& maxZ);

@@ -33,6 +33,7 @@ WindowShot ShootWindow(const engine::testing::TempFolder& folder, const std::str
         args.push_back(input);
     }
     args.insert(args.end(), how.extra.begin(), how.extra.end());
+    if (how.tutorialOff) SwitchTutorialOff(folder / ("data-" + name));
     WindowShot result;
     result.run = RunAirport(args, how.timeoutSeconds);
     if (result.run.exitCode == 0)

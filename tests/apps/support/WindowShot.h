@@ -26,6 +26,7 @@ struct WindowRun {
     std::string inputScript{};            // passed as --input-script (written beside the shot) when not empty
     std::vector<std::string> testInputs{};  // each passed as --test-input
     std::vector<std::string> extra{};     // further arguments
+    bool tutorialOff = false;             // the data folder's tutorial switched off before the run
     double timeoutSeconds = 120.0;
 };
 

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/LineRenderer.h"
 #include "engine/NavMesh.h"
 #include "engine/Quaternion.h"
@@ -11,7 +13,9 @@
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
 #include "engine/Transform.h"
+#include "engine/WorldIcon.h"
 #include "engine/render/SceneDrawCollector.h"
+#include "engine/render/SpriteLooks.h"
 
 namespace airport::engine {
 namespace scene_draw_tests {
@@ -110,6 +114,93 @@ TEST(SceneDrawCollector, TheNavigationMeshFloorIsDrawnUnderEverything) {
     EXPECT_NEAR(shape.rightZ, -1, 1e-5);  // the floor's yaw turns its width onto world z
     EXPECT_EQ(list.shapes[1].label, "Desk");
     NavMesh::RemoveAllNavMeshData();
+}
+
+// A camera south of the origin, looking north and down at it.
+Camera* SouthCamera() {
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 40, -40});
+    eye->transform()->SetRotation(Quaternion::Euler(45, 0, 0));
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->SetFieldOfView(40);
+    return camera;
+}
+
+// The white block's south wall, the one side the camera sees: its polygon not of the top's white.
+constexpr DrawColor kWhite{255, 255, 255, 255};
+DrawColor SouthWall(const DrawList& list) {
+    for (const DrawPolygon& polygon : list.polygons)
+        if (!(polygon.color == kWhite)) return polygon.color;
+    return kWhite;
+}
+bool TopDrawn(const DrawList& list) {
+    for (const DrawPolygon& polygon : list.polygons)
+        if (polygon.color == kWhite) return true;
+    return false;
+}
+
+// The walls are shaded by the sun's side: the wall facing it bright, the one turned away dark,
+// and the sun's light turning round turns the shade; the tops keep their colour.
+TEST(SceneDrawCollector, TheWallFacingTheSunIsBrightAndTurnsDarkWhenTheSunGoesRound) {
+    GameObject* block = Primitive("Block", "Cube", {0, 5, 0}, {10, 10, 10}, Color(1, 1, 1));
+    Camera* camera = SouthCamera();
+    GameObject* sunObject = GameObject::Create("Sun");
+    sunObject->AddComponent<Light>();
+    DrawList list;
+    // Shining from the south (its light travels north and down), then from the north.
+    sunObject->transform()->SetRotation(Quaternion::LookRotation({0, -0.7f, 0.7f}));
+    SceneDrawCollector::Collect(list);
+    EXPECT_NEAR(list.sunZ, -0.707f, 1e-3f);
+    SceneDrawCollector::Project(list, *camera, 800, 600);
+    const DrawColor sunlit = SouthWall(list);
+    EXPECT_TRUE(TopDrawn(list)) << "the top, white";
+    sunObject->transform()->SetRotation(Quaternion::LookRotation({0, -0.7f, -0.7f}));
+    SceneDrawCollector::Collect(list);
+    SceneDrawCollector::Project(list, *camera, 800, 600);
+    const DrawColor shaded = SouthWall(list);
+    EXPECT_TRUE(TopDrawn(list)) << "the top, white";
+    EXPECT_EQ(sunlit.r, 204) << "0.8 of the white facing the sun";
+    EXPECT_EQ(shaded.r, 115) << "0.45 of it turned away";
+    Object::DestroyImmediate(sunObject);
+    Object::DestroyImmediate(camera->gameObject());
+    Object::DestroyImmediate(block);
+}
+
+// A roof's sign: its glyph over the scene at its projected place, its size shrinking with its
+// distance; none while disabled, below the camera, or for a sprite without a glyph.
+TEST(SceneDrawCollector, AWorldIconIsDrawnAsItsGlyphAtItsPlaceSizedByItsDistance) {
+    SpriteLooks::Set("SP_Roof", SpriteLook{SpriteLookKind::Glyph, 0xe227, {10, 200, 30, 255}});
+    Camera* camera = SouthCamera();
+    GameObject* near = GameObject::Create("Near");
+    near->transform()->SetPosition({0, 0, -10});
+    auto* nearIcon = near->AddComponent<WorldIcon>();
+    nearIcon->sprite = "SP_Roof";
+    nearIcon->size = 8;
+    GameObject* far = GameObject::Create("Far");
+    far->transform()->SetPosition({0, 0, 20});
+    auto* farIcon = far->AddComponent<WorldIcon>();
+    farIcon->sprite = "SP_Roof";
+    farIcon->size = 8;
+    GameObject* unknown = GameObject::Create("Unknown");
+    unknown->AddComponent<WorldIcon>()->sprite = "SP_NoSuchIcon";
+    DrawList list;
+    SceneDrawCollector::Collect(list);
+    SceneDrawCollector::Project(list, *camera, 800, 600);
+    ASSERT_EQ(list.icons.size(), 2u);
+    // Farthest first; the near one lower on the screen and larger.
+    EXPECT_LT(list.icons[0].at.y, list.icons[1].at.y);
+    EXPECT_LT(list.icons[0].size, list.icons[1].size);
+    EXPECT_NEAR(list.icons[1].at.x, 400, 1);
+    EXPECT_EQ(list.icons[1].glyph, 0xe227u);
+    EXPECT_EQ(list.icons[1].color, (DrawColor{10, 200, 30, 255}));
+    farIcon->SetEnabled(false);
+    SceneDrawCollector::Project(list, *camera, 800, 600);
+    EXPECT_EQ(list.icons.size(), 1u);
+    camera->transform()->SetPosition({0, -5, -40});
+    SceneDrawCollector::Project(list, *camera, 800, 600);
+    EXPECT_TRUE(list.icons.empty()) << "seen from below";
+    SpriteLooks::Clear();
+    for (GameObject* object : {near, far, unknown, camera->gameObject()}) Object::DestroyImmediate(object);
 }
 
 }  // namespace scene_draw_tests

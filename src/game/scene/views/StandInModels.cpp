@@ -1,5 +1,6 @@
 #include "game/scene/views/StandInModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Renderer.h"
 #include "engine/Transform.h"
+#include "engine/WorldIcon.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableTemplate.h"
 #include "game/scene/views/passengers/AirportAgentAnimator.h"
@@ -72,6 +74,22 @@ Look LookOf(BuildableTemplateKind kind) {
     }
 }
 
+// The icon table's sprite a kind's roof carries; none for the terminal's furniture and the
+// airfield's surfaces.
+const char* RoofIconOf(BuildableTemplateKind kind) {
+    switch (kind) {
+    case BuildableTemplateKind::FuelDepot:
+    case BuildableTemplateKind::FuelStation: return "SP_Icon_Fuel";
+    case BuildableTemplateKind::CateringBuilding: return "SP_Icon_Catering";
+    case BuildableTemplateKind::InspectionBuilding: return "SP_Icon_Inspection";
+    case BuildableTemplateKind::ATC: return "SP_FTUE_Job_Tower";
+    case BuildableTemplateKind::AdministrativeBuilding: return "SP_Icon_Filter_Administration";
+    case BuildableTemplateKind::PlaneHangar: return "SP_Miniature_plane_hangar";
+    // A vehicle depot is a lot its vehicles stand on: a sign over it would cover them.
+    default: return nullptr;
+    }
+}
+
 constexpr engine::Color kMarking{0.93f, 0.93f, 0.9f};
 constexpr engine::Color kTaxiLine{0.95f, 0.78f, 0.15f};
 constexpr engine::Color kRoof{0.45f, 0.43f, 0.42f};
@@ -125,6 +143,7 @@ const engine::Color StandInModels::kTaxiway{0.35f, 0.35f, 0.38f};
 const engine::Color StandInModels::kRamp{0.5f, 0.5f, 0.53f};
 const engine::Color StandInModels::kAircraft{0.95f, 0.95f, 0.97f};
 const engine::Color StandInModels::kPassenger{0.16f, 0.35f, 0.85f};
+const engine::Color StandInModels::kPassengerHead{0.91f, 0.74f, 0.58f};
 const engine::Color StandInModels::kVehicle{0.92f, 0.75f, 0.1f};
 
 engine::GameObject* StandInModels::AddBox(engine::GameObject& parent, std::string name, engine::Vector3 localPosition,
@@ -149,6 +168,14 @@ void StandInModels::ForBuildable(engine::GameObject& buildable, const BuildableC
     // A building's roof: a darker slab a little inside its walls.
     if (look.height >= kWindowMinHeight)
         AddBox(buildable, "", {0.0f, look.height + 0.3f, 0.0f}, {width * 0.9f, 0.6f, depth * 0.9f}, kRoof);
+    // Its kind's sign over its roof, so each service building reads from the air.
+    if (const char* sprite = RoofIconOf(kind)) {
+        engine::GameObject* sign = engine::GameObject::Create("RoofIcon", buildable.transform());
+        sign->transform()->SetLocalPosition({0.0f, look.height + 0.7f, 0.0f});
+        auto* icon = sign->AddComponent<engine::WorldIcon>();
+        icon->sprite = sprite;
+        icon->size = std::min(width, depth) * 0.6f;
+    }
     // The desk's agent types at a computer, the security and police agents check; the figure has
     // no body of its own yet: its animator records the animation it starts.
     if (kind == BuildableTemplateKind::CheckInDesk || kind == BuildableTemplateKind::SecurityGate || kind == BuildableTemplateKind::PoliceControl) {

@@ -27,6 +27,7 @@ public:
     static const engine::Color kRamp;
     static const engine::Color kAircraft;
     static const engine::Color kPassenger;
+    static const engine::Color kPassengerHead;  // the passenger figure's head over its outfit
     static const engine::Color kVehicle;
     // The radius of the tap spheres over a vehicle's box and a passenger's capsule: half their
     // largest horizontal size.

@@ -15,6 +15,7 @@
 #include "game/data/core/CurrencyType.h"
 #include "game/data/core/SpriteAtlas.h"
 #include "game/screens/hud/HudDisplays.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "game/screens/hud/MicroMessages.h"
 #include "game/services/progression/Currency.h"
 #include "game/services/progression/CurrencyManager.h"
@@ -27,30 +28,16 @@ GameHud* g_instance = nullptr;
 const RuntimeReset kReset("hud.GameHud", [] { g_instance = nullptr; });
 
 const engine::Color kBarColor{0.08f, 0.1f, 0.14f, 0.85f};
-const engine::Color kTextColor{0.92f, 0.94f, 0.96f, 1.0f};
 const engine::Color kPanelColor{0.08f, 0.1f, 0.14f, 0.7f};
 
 using engine::GameObject;
 using engine::ui::RectTransform;
 
-// A rectangle hanging from its parent's top left, at (left, -top).
-RectTransform* TopLeft(GameObject* object, float left, float top, float width, float height) {
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = {0, 1};
-    rect->pivot = {0, 1};
-    rect->anchoredPosition = {left, -top};
-    rect->sizeDelta = {width, height};
-    return rect;
-}
+using stand_in::TopLeft;
 
+// A light label of the HUD's size from the bar's top left, down to the bar's bottom.
 engine::ui::Text* Label(engine::Transform* parent, const std::string& name, float left, float top, float width) {
-    GameObject* object = GameObject::Create(name, parent);
-    TopLeft(object, left, top, width, GameHud::kBarHeight - top);
-    auto* text = object->AddComponent<engine::ui::Text>();
-    text->color = kTextColor;
-    text->fontSize = GameHud::kFontSize;
-    text->raycastTarget = false;
-    return text;
+    return stand_in::Label(name, parent, left, top, width, GameHud::kBarHeight - top, {}, static_cast<float>(GameHud::kFontSize));
 }
 
 // A label kept to a value's text: written at once and at every change.

@@ -14,6 +14,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/auth/VeilmarkAuth.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
 
 namespace airport::Authentication {
@@ -142,27 +143,18 @@ private:
 
 engine::GameObject* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    auto* rect = object->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
+    ui_shapes::Place(object, anchor, at, size);
     return object;
 }
 
 engine::ui::Text* Label(engine::Transform* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, const std::string& text) {
-    auto* label = Rect(name, parent, {0, 1}, at, size)->AddComponent<engine::ui::Text>();
-    label->color = {0.92f, 0.94f, 0.96f, 1};
-    label->fontSize = 18.0f;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
+    return ui_shapes::AddLabel(parent, name, at, size, text, 18);
 }
 
 template <class Kind>
 void AddButton(engine::Transform* parent, const std::string& name, float left, const char* key) {
     engine::GameObject* object = Rect(name, parent, {0, 1}, {left, -150}, {160, 44});
-    auto* image = object->AddComponent<engine::ui::Image>();
-    image->color = {0.2f, 0.32f, 0.5f, 1};
+    ui_shapes::AddImage(object, ui_shapes::kButtonColor, true);
     object->AddComponent<engine::ui::Button>();
     Label(object->transform(), "Label", {10, -10}, {140, 26}, Localization::Translate(key));
     object->AddComponent<Kind>();
@@ -172,17 +164,12 @@ void AddButton(engine::Transform* parent, const std::string& name, float left, c
 
 void CreateAccountConflictPopup(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("AuthAccountConflictPopup", parent);
-    auto* rect = root->AddComponent<engine::ui::RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
+    stand_in::Stretch(root);
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 60;
     canvas->SetEnabled(false);
     engine::GameObject* panel = Rect("Panel", root->transform(), {0.5f, 0.5f}, {0, 0}, {560, 220});
-    auto* background = panel->AddComponent<engine::ui::Image>();
-    background->color = {0.1f, 0.12f, 0.16f, 0.97f};
-    background->raycastTarget = true;
+    ui_shapes::AddImage(panel, {0.1f, 0.12f, 0.16f, 0.97f}, true);
     engine::ui::Text* text = Label(panel->transform(), "Text", {20, -20}, {520, 100}, "");
     panel->AddComponent<AuthAccountConflictText>(text);
     AddButton<AuthAccountConflictKeepSaveButton>(panel->transform(), "KeepSaveButton", 20, "Menus/Settings/KeepThisGame");

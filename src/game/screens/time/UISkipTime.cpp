@@ -395,10 +395,7 @@ engine::GameObject* AddBadge(engine::Transform* parent, engine::ui::Text** text)
 UISkipTime* UISkipTime::CreateInScene(engine::Transform* parent) {
     using namespace ui_shapes;
     engine::GameObject* root = engine::GameObject::Create("SkipTimePanel", parent);
-    auto* rootRect = root->AddComponent<engine::ui::RectTransform>();
-    rootRect->anchorMin = {0, 0};
-    rootRect->anchorMax = {1, 1};
-    rootRect->sizeDelta = {0, 0};
+    stand_in::Stretch(root);
     auto* canvas = root->AddComponent<engine::ui::Canvas>();
     canvas->sortingOrder = 11;
     canvas->SetEnabled(false);

@@ -11,6 +11,9 @@ namespace airport {
 namespace {
 
 void Fire(engine::Animator* animator, const char* trigger) { animator->SetTrigger(trigger); }
+void Show(engine::GameObject* look, bool on) {
+    if (look) look->SetActive(on);
+}
 void Clear(engine::Animator* animator, const char* trigger) { animator->ResetTrigger(trigger); }
 
 // Every controller but the body's: clear Open and Close; both end by firing Reset and clearing it.
@@ -46,6 +49,7 @@ void AircraftLightManager::SetAll(bool taxi, bool landing, bool position, bool a
 
 void AircraftAnimatorManager::SetNewConfigurationAnimation(AircraftStatus status) {
     _aircraftStatus = status;
+    if (_cabinLights) _cabinLights->SetActive(status == AircraftStatus::Disembarking || status == AircraftStatus::Boarding);
     switch (status) {
     case AircraftStatus::None:
     case AircraftStatus::Climbing:
@@ -149,6 +153,10 @@ void AircraftAnimatorManager::ResetAnimators() {
     DefaultCleanUp(_mainDoorAnimator);
     DefaultCleanUp(_cargoDoorsAnimator);
     DefaultCleanUp(_serviceDoorsAnimator);
+    Show(_mainDoorOpenLook, false);
+    Show(_cargoDoorsOpenLook, false);
+    Show(_serviceDoorsOpenLook, false);
+    Show(_cabinLights, false);
 }
 
 void AircraftAnimatorManager::EngineRun() {
@@ -172,26 +180,32 @@ void AircraftAnimatorManager::AircraftTakeOff() {
     Fire(_aircraftAnimator, TakeOff);
 }
 void AircraftAnimatorManager::OpenMainDoor() {
+    Show(_mainDoorOpenLook, true);
     Clear(_mainDoorAnimator, Close);
     Fire(_mainDoorAnimator, Open);
 }
 void AircraftAnimatorManager::OpenCargoDoors() {
+    Show(_cargoDoorsOpenLook, true);
     Clear(_cargoDoorsAnimator, Close);
     Fire(_cargoDoorsAnimator, Open);
 }
 void AircraftAnimatorManager::OpenServiceDoors() {
+    Show(_serviceDoorsOpenLook, true);
     Clear(_serviceDoorsAnimator, Close);
     Fire(_serviceDoorsAnimator, Open);
 }
 void AircraftAnimatorManager::CloseMainDoor() {
+    Show(_mainDoorOpenLook, false);
     Clear(_mainDoorAnimator, Open);
     Fire(_mainDoorAnimator, Close);
 }
 void AircraftAnimatorManager::CloseCargoDoors() {
+    Show(_cargoDoorsOpenLook, false);
     Clear(_cargoDoorsAnimator, Open);
     Fire(_cargoDoorsAnimator, Close);
 }
 void AircraftAnimatorManager::CloseServiceDoors() {
+    Show(_serviceDoorsOpenLook, false);
     Clear(_serviceDoorsAnimator, Open);
     Fire(_serviceDoorsAnimator, Close);
 }

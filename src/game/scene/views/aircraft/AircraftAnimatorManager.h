@@ -32,6 +32,12 @@ public:
     engine::Animator* _engineAnimator = nullptr;
     engine::Animator* _aircraftAnimator = nullptr;
     engine::GameObject* _stairs = nullptr;
+    // What the model shows while its doors stand open (the opening and the swung door) and while
+    // passengers leave or board it (its cabin's windows lit); each may be missing.
+    engine::GameObject* _mainDoorOpenLook = nullptr;
+    engine::GameObject* _serviceDoorsOpenLook = nullptr;
+    engine::GameObject* _cargoDoorsOpenLook = nullptr;
+    engine::GameObject* _cabinLights = nullptr;
     AircraftLightManager* _aircraftLightManager = nullptr;
 
     // Stores the status and applies its configuration; a status above Gone (19) throws

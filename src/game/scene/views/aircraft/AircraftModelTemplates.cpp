@@ -135,6 +135,29 @@ void Build(engine::GameObject& root, const IAircraftModel& model) {
     }
 
     auto* animators = root.AddComponent<AircraftAnimatorManager>();
+    // The looks of its states, hidden until the animator manager shows them: each open door's dark
+    // opening in the fuselage's side with its door swung out against it, and the cabin's windows
+    // lit along both sides while passengers leave or board.
+    const float doorHeight = std::max(1.0f, body * 0.6f), doorWidth = std::max(0.9f, body * 0.3f);
+    const auto openDoor = [&](const char* name, engine::Vector3 at, float height) {
+        engine::GameObject* look = engine::GameObject::Create(name, root.transform());
+        const float side = at.x < 0.0f ? -1.0f : 1.0f;
+        StandInModels::AddBox(*look, "", {side * body * 0.5f, height, at.z}, {0.3f, doorHeight, doorWidth}, AircraftModelTemplates::kDoorOpening);
+        StandInModels::AddBox(*look, "", {side * (body * 0.5f + 0.3f), height, at.z + doorWidth * 1.1f}, {0.3f, doorHeight, doorWidth},
+                              AircraftModelTemplates::kDoorInside);
+        look->SetActive(false);
+        return look;
+    };
+    animators->_mainDoorOpenLook = openDoor("MainDoorOpen", view->_door->LocalPosition(), centre);
+    if (view->_cateringTruckPosition->LocalPosition().x != AircraftModelTemplates::kNoCateringX)
+        animators->_serviceDoorsOpenLook = openDoor("ServiceDoorsOpen", view->_cateringTruckPosition->LocalPosition(), centre);
+    const float doorSide = view->_door->LocalPosition().x < 0.0f ? -1.0f : 1.0f;
+    animators->_cargoDoorsOpenLook = openDoor("CargoDoorsOpen", {-doorSide, 0.0f, -length * 0.25f}, belly + doorHeight * 0.5f);
+    animators->_cabinLights = engine::GameObject::Create("CabinLights", root.transform());
+    for (const float side : {-1.0f, 1.0f})
+        StandInModels::AddBox(*animators->_cabinLights, "", {side * (body * 0.5f + 0.05f), centre + body * 0.15f, length * 0.05f},
+                              {0.15f, std::max(1.0f, body * 0.25f), length * 0.6f}, AircraftModelTemplates::kCabinLights);
+    animators->_cabinLights->SetActive(false);
     animators->_mainDoorAnimator = Controller(root, "MainDoor");
     animators->_spoilerAnimator = Controller(root, "Spoilers");
     animators->_reverserAnimator = Controller(root, "Reversers");
@@ -168,6 +191,9 @@ const engine::Color AircraftModelTemplates::kAnticollisionLights{1.0f, 0.1f, 0.1
 const engine::Color AircraftModelTemplates::kStrobeLights{0.85f, 0.9f, 1.0f};
 const engine::Color AircraftModelTemplates::kEngines{0.28f, 0.3f, 0.34f};
 const engine::Color AircraftModelTemplates::kCockpit{0.12f, 0.16f, 0.24f};
+const engine::Color AircraftModelTemplates::kDoorOpening{0.06f, 0.06f, 0.08f};
+const engine::Color AircraftModelTemplates::kDoorInside{0.72f, 0.74f, 0.78f};
+const engine::Color AircraftModelTemplates::kCabinLights{1.0f, 0.84f, 0.4f};
 
 const engine::Prefab& AircraftModelTemplates::For(const IAircraftModel& model) {
     const std::string name = model.AircraftAssetReference().empty() ? "aircraft/" + model.Name() : model.AircraftAssetReference();

@@ -1,9 +1,14 @@
 #include "game/scene/views/ambience/DayNightController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Light.h"
+#include "engine/Quaternion.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
+#include "engine/Transform.h"
 #include "game/data/config/SunConfig.h"
 #include "game/data/core/BroadcastEvents.h"
 #include "game/data/tinkerholt/ObservableDestroyTrigger.h"
@@ -37,9 +42,33 @@ void DayNightController::UpdateTimeOfDay(const DateTime& date) {
     SetStateOfTheDay(t);
 }
 
+engine::Vector3 DayNightController::SunDirection(float fraction, float sunrise, float sunset) {
+    constexpr float kPi = 3.14159265f;
+    constexpr float kNoonElevation = 60.0f * kPi / 180.0f, kMoonElevation = 35.0f * kPi / 180.0f, kLeast = 8.0f * kPi / 180.0f;
+    const bool day = fraction > sunrise && fraction <= sunset && sunset > sunrise;
+    // How far along its arc, 0 at its rise to 1 at its set.
+    float along = 0.5f;
+    if (day) {
+        along = (fraction - sunrise) / (sunset - sunrise);
+    } else {
+        const float night = 1.0f - (sunset - sunrise);
+        if (night > 0.0f) along = (fraction > sunset ? fraction - sunset : fraction + 1.0f - sunset) / night;
+    }
+    along = std::clamp(along, 0.0f, 1.0f);
+    const float arc = std::sin(kPi * along);
+    const float elevation = std::max(kLeast, (day ? kNoonElevation : kMoonElevation) * arc);
+    const float azimuth = kPi * along;
+    return {std::cos(azimuth) * std::cos(elevation), std::sin(elevation), -std::sin(azimuth) * std::cos(elevation)};
+}
+
 void DayNightController::UpdateSun(float fraction) {
     if (!_sunConfig) return;
-    if (_sun) _sun->color = _sunConfig->SunColor().Evaluate(fraction);
+    if (_sun) {
+        _sun->color = _sunConfig->SunColor().Evaluate(fraction);
+        // The light shines away from where the sun stands.
+        const engine::Vector3 towards = SunDirection(fraction, _sunConfig->Sunrise(), _sunConfig->Sunset());
+        _sun->transform()->SetRotation(engine::Quaternion::LookRotation(towards * -1.0f));
+    }
     engine::RenderSettings::SetAmbientEquatorColor(_sunConfig->EquatorColor().Evaluate(fraction));
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/DateTime.h"
 #include "engine/MonoBehaviour.h"
+#include "engine/Vector3.h"
 #include "rx/CompositeDisposable.h"
 
 namespace airport {
@@ -32,7 +33,13 @@ public:
     const SunConfig* _sunConfig = nullptr;
 
     void UpdateTimeOfDay(const DateTime& date);
+    // The sun's colour and ambient light of that fraction of the day, and its direction: it rises
+    // in the east (+x) at sunrise, stands highest in the south (-z) halfway to sunset and sets in
+    // the west; between sunset and sunrise a low moon takes the same path, so the scene's walls
+    // keep a lit side at night too.
     void UpdateSun(float fraction);
+    // The unit direction towards the sun (or the moon) at that fraction of the day.
+    static engine::Vector3 SunDirection(float fraction, float sunrise, float sunset);
     void SetStateOfTheDay(float fraction);
     static void SetEmissionGlobalVariable(bool isNight);
 

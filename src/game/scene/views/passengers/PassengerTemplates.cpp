@@ -29,6 +29,13 @@ engine::Prefab Model(const char* name, const char* clips) {
         root.AddComponent<engine::MeshFilter>("Capsule");
         auto* renderer = root.AddComponent<engine::MeshRenderer>();
         renderer->AddMaterial("Passenger")->SetColor("_Color", StandInModels::kPassenger);
+        // A small figure: the body in its outfit's colour (the root's capsule, which its looks
+        // dress) and a head over it, standing so the window draws it over the shoulders.
+        engine::GameObject* head = engine::GameObject::Create("Head", root.transform());
+        head->transform()->SetLocalPosition({0.0f, 0.8f, 0.0f});
+        head->transform()->SetLocalScale({0.5f, 1.0f, 0.5f});
+        head->AddComponent<engine::MeshFilter>("Sphere");
+        head->AddComponent<engine::MeshRenderer>()->AddMaterial("PassengerHead")->SetColor("_Color", StandInModels::kPassengerHead);
         auto* visual = root.AddComponent<PassengerVisual>();
         visual->_passengerMeshRenderer = renderer;
         auto* animator = root.AddComponent<PassengerAnimator>();

@@ -93,6 +93,7 @@ void PushbackTruckAnimatorManager::Awake() { _pushbackAnimation = GetComponent<P
 
 void PushbackTruckAnimatorManager::SetIdleAnimation() {
     if (_pushbackAnimation) _pushbackAnimation->ResetAnimation();
+    if (_pushingLook) _pushingLook->SetActive(false);
 }
 
 void PushbackTruckAnimatorManager::SetMovingAnimation() { SetIdleAnimation(); }
@@ -101,6 +102,7 @@ void PushbackTruckAnimatorManager::SetActionAtRampAnimation(IEngineAircraft* air
     // Without an aircraft (or its model) the truck pushes nothing of any length.
     const IAircraftModel* model = aircraft ? aircraft->AircraftModel() : nullptr;
     if (_pushbackAnimation) _pushbackAnimation->StartPushBack(model ? model->Length() : 0.0f);
+    if (_pushingLook) _pushingLook->SetActive(true);
 }
 
 }  // namespace airport

@@ -67,6 +67,9 @@ public:
 
 class PushbackTruckAnimatorManager : public VehicleAnimatorManager {
 public:
+    // Shown while it pushes an aircraft back (its beacon and tow bar); none on a bare truck.
+    engine::GameObject* _pushingLook = nullptr;
+
     void SetIdleAnimation() override;
     void SetMovingAnimation() override;
     void SetActionAtRampAnimation(IEngineAircraft* aircraft) override;

@@ -2,11 +2,14 @@
 // switch written once a transition, the sun's colours, and the night lights' switch.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/DateTime.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Renderer.h"
 #include "engine/Shader.h"
+#include "engine/Transform.h"
 #include "game/data/config/ConfigReader.h"
 #include "game/data/config/SunConfig.h"
 #include <nlohmann/json.hpp>
@@ -65,7 +68,39 @@ TEST(DayNightController, TheSunAndAmbientColoursAreTheGradientsAtTheTimeOfDay) {
     EXPECT_NEAR(sun->color.r, 0.5f, 1e-3f);
     EXPECT_NEAR(sun->color.b, 0.75f, 1e-3f);
     EXPECT_NEAR(engine::RenderSettings::AmbientEquatorColor().r, 0.4f, 1e-3f);
+    // The light turns with the hour: at 9:00 (a quarter of the way from sunrise to sunset) it
+    // shines from the south-east, down and towards the north-west.
+    controller->UpdateTimeOfDay(At(9, 0, 0));
+    const engine::Vector3 morning = sun->transform()->Forward();
+    EXPECT_LT(morning.x, -0.2f);
+    EXPECT_LT(morning.y, -0.3f);
+    EXPECT_GT(morning.z, 0.2f);
+    controller->UpdateTimeOfDay(At(15, 0, 0));
+    EXPECT_GT(sun->transform()->Forward().x, 0.2f) << "from the south-west in the afternoon";
     engine::Object::DestroyImmediate(object);
+}
+
+// The sun's path: east at its rise, highest in the south halfway to its set, west at its set; the
+// moon's lower arc over the night, never under the horizon.
+TEST(DayNightController, TheSunRisesInTheEastStandsHighestAtNoonInTheSouthAndSetsInTheWest) {
+    struct Case {
+        float fraction;
+        float x, y, z;  // the direction expected, to 0.05
+    };
+    const float noon = std::sin(60.0f * 3.14159265f / 180.0f), least = std::sin(8.0f * 3.14159265f / 180.0f);
+    const Case cases[] = {
+        {0.2501f, 0.99f, least, 0.0f},
+        {0.5f, 0.0f, noon, -0.5f},
+        {0.7499f, -0.99f, least, 0.0f},
+        {0.0f, 0.0f, std::sin(35.0f * 3.14159265f / 180.0f), -0.82f},  // midnight's moon
+    };
+    for (const Case& c : cases) {
+        const engine::Vector3 d = DayNightController::SunDirection(c.fraction, 0.25f, 0.75f);
+        EXPECT_NEAR(d.Magnitude(), 1.0f, 1e-4f) << c.fraction;
+        EXPECT_NEAR(d.x, c.x, 0.05f) << c.fraction;
+        EXPECT_NEAR(d.y, c.y, 0.05f) << c.fraction;
+        EXPECT_NEAR(d.z, c.z, 0.05f) << c.fraction;
+    }
 }
 
 TEST(NightLightingController, TheLightsFollowTheirMessageWhileEnabledAndGoOutWhenDisabled) {
