@@ -171,6 +171,11 @@ TEST(ShopWindow, TheShopShowsItsCells) {
     EXPECT_GE(Count(open, 38, 46, 64, 3), 250 * 100) << "at least one cell";
     EXPECT_GE(Count(open, 43, 158, 51, 3), 140 * 30) << "a buy button";
     EXPECT_LT(Count(closed, 38, 46, 64, 3), 2000);
+    // The starter pack's cell (at 80, 310 in the packs section) lists its rewards a line each, with
+    // their icons: the gems' and the skin's violet (0.7, 0.45, 0.95), the workers' orange (0.98, 0.55, 0.2).
+    EXPECT_GE(CountNear(open, {179, 115, 242}, 80, 340, 60, 90, 20), 40) << "the gem and skin lines' icons";
+    EXPECT_GE(CountNear(open, {250, 140, 51}, 80, 340, 60, 90, 20), 20) << "the workers line's icon";
+    EXPECT_LT(CountNear(closed, {179, 115, 242}, 80, 340, 60, 90, 20), 10);
     // The header's icon of the shop, right of its X (1280 by 720: the icon's box at 1224, 46): the
     // shop's glyph in its green (0.35, 0.78, 0.4), not the image's bare yellow square (0.9, 0.75, 0.2).
     constexpr int kIconLeft = 1280 - 16 - 40, kHeaderTop = 46;
@@ -181,6 +186,12 @@ TEST(ShopWindow, TheShopShowsItsCells) {
     const PngImage gems = shot("gems", {"--input-script", Write(folder, "gems.txt", "60 click ui:GoToShopButtonHC\n")});
     EXPECT_GE(Count(gems, 115, 77, 204, 3), 140 * 30) << "the ad button";
     EXPECT_LT(Count(open, 115, 77, 204, 3), 500) << "no ad-priced pack";
+    EXPECT_LT(CountNear(gems, {250, 140, 51}, 80, 340, 60, 90, 20), 5) << "no pack in the gems section";
+    // The highlighted offer's button leads from the gems to the packs, where its pack's cell shows.
+    const PngImage redirected =
+        shot("redirected", {"--input-script", Write(folder, "redirect.txt", "60 click ui:GoToShopButtonHC\n90 click ui:HighlightedPackButton\n")});
+    EXPECT_GE(CountNear(redirected, {250, 140, 51}, 80, 340, 60, 90, 20), 20) << "the starter pack's cell";
+    EXPECT_LT(Count(redirected, 115, 77, 204, 3), 500) << "the gems section left";
 }
 
 }  // namespace shop_app_tests

@@ -246,7 +246,9 @@ UIPackDetails* UIPackDetails::CreateInScene(engine::Transform* parent) {
     parts.packImage->SetEnabled(false);
     engine::ui::Button* close = stand_in::MakeButton("ClosePackDetailsButton", panel->transform(), kWidth - 64, 12, 48, 40, "X");
     close->onClick.AddListener([] { UIManager::ClosePackDetailsPopup(); });
+    // The timer mark drawn as the icon table's timer glyph (not a bare square).
     parts.timer = stand_in::Fill("TimerImage", panel->transform(), 20, 56, 22, 22, kTimerColour);
+    parts.timer->sprite = "Icons/SP_Icon_BuildTime";
     parts.conditions = stand_in::Label("ConditionsText", panel->transform(), 50, 54, kWidth - 70, 26, {}, 17);
     GameObject* details = stand_in::Box("DetailsParent", panel->transform(), 20, 92, kWidth - 40, kHeight - 180);
     parts.details = details->transform();
