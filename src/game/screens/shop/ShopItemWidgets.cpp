@@ -272,6 +272,7 @@ void UIPurchasableItem::BindData(const std::any& data) {
     if (!_item) return;
     SetText(Elements().itemName, _item->Name);
     SetValueText();
+    SetText(_rewardText, ShopCellTexts::RewardText(*_item));
 }
 
 void UIPurchasableItem::SetValueText() {

@@ -122,12 +122,18 @@ private:
 class UIPurchasableItem : public UIPurchasableBase {
 public:
     using UIPurchasableBase::UIPurchasableBase;
+    // Optional: the summed rewards with their sprites ("10<sprite=33>"), for items whose amount
+    // has no currency sprite of its own (tokens).
+    UIPurchasableItem(Parts parts, engine::ui::Text* rewardText) : UIPurchasableBase(parts), _rewardText(rewardText) {}
     void Refresh() override;
     void SetValueText();
     std::string TypeName() const override { return "UIPurchasableItem"; }
 
 protected:
     void BindData(const std::any& data) override;
+
+private:
+    engine::ui::Text* _rewardText = nullptr;
 };
 
 class UIPurchasablePack : public UIPurchasableBase {

@@ -212,6 +212,10 @@ UIPurchasableBase* MakeCell(engine::Transform* parent, BundleType section, int i
         workers.timeLeftParent = timeLeft;
         timeLeft->SetActive(false);
         widget = cell->AddComponent<UIPurchasableWorkerItem>(parts, workers);
+    } else if (section == BundleType::Tokens) {
+        // Tokens have no currency sprite of their own: their summed rewards show with theirs.
+        engine::ui::Text* rewards = stand_in::Label("Rewards", cell->transform(), 12, 72, kCellWidth - 140, 26, {}, 18);
+        widget = cell->AddComponent<UIPurchasableItem>(parts, rewards);
     } else {
         widget = cell->AddComponent<UIPurchasableItem>(parts);
     }

@@ -157,6 +157,15 @@ TEST_F(ShopItemWidgets, TheFirstPurchaseBadgeAndDoubledAmountGoOnceTheBundleIsBo
     EXPECT_FALSE(cell.parts.firstPurchase->ActiveSelf());
     EXPECT_EQ(cell.parts.itemValue->text().find("<s>"), std::string::npos);
     EXPECT_NE(cell.parts.itemValue->text().find("1,000"), std::string::npos);
+
+    // Tokens carry no currency sprite of their own: their summed rewards show with theirs.
+    Cell tokens = MakeCell(scene_->transform());
+    engine::ui::Text* rewards = stand_in::Label("Rewards", tokens.root->transform(), 0, 0, 100, 20, {}, 15);
+    auto* tokenItem = tokens.root->AddComponent<UIPurchasableItem>(tokens.parts, rewards);
+    tokenItem->Bind(std::any(Bundle("tokens_event", BundleType::Tokens, CurrencyType::HardCurrency,
+                                    {BundleItem("event_token", "", PurchasableItemType::Tokens, 6), BundleItem("event_token", "", PurchasableItemType::Tokens, 4)})));
+    EXPECT_EQ(rewards->text(), "10<sprite=33>");
+    EXPECT_FALSE(tokens.parts.firstPurchase->ActiveSelf() && tokenItem->Initialized()) << "no first-purchase badge for tokens";
 }
 
 TEST_F(ShopItemWidgets, APackBoundTwiceShowsOnlyItsSecondBundlesRewardLines) {
