@@ -1,6 +1,6 @@
 // The pack-details popup as a player reaches it in the window (SDL's dummy driver): the HUD's
 // shop button opens the packs, the first pack's "Details" button opens its popup over the shop,
-// with one row per item and its buy button.
+// with one row per item and its buy button; the back key closes it and leaves the shop.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,6 +38,13 @@ TEST(PackDetailsPopupWindow, APacksDetailsButtonOpensItsRowsOverTheShop) {
     EXPECT_LT(CountColour(shop.image, 48, 59, 82, 3), 2000) << "no rows before the details are opened";
     // The popup's buy button green (0.17, 0.62, 0.2), not under the veil.
     EXPECT_GE(CountColour(details.image, 43, 158, 51, 3), 200 * 40) << "its buy button";
+
+    // The back key takes it off the screen stack: it fades out over the shop, which stays.
+    how.inputScript = "100 click ui:GoToShopButton\n140 click ui:UIPackDetailsButton\n170 key escape\n";
+    const WindowShot back = ShootWindow(folder, "back", how);
+    ASSERT_GT(back.image.width, 0) << back.error << back.run.err.substr(0, 4000);
+    EXPECT_LT(CountColour(back.image, 48, 59, 82, 3), 2000) << "no rows once closed";
+    EXPECT_GE(CountColour(back.image, 38, 46, 64, 3), 250 * 100) << "the shop's cells still shown";
 }
 
 }  // namespace

@@ -106,6 +106,39 @@ TEST(ShopApp, ARealMoneyCellBuysThroughTheStoreAndACancelledPurchaseGrantsNothin
     }
 }
 
+// An ad-priced cell ("Free gems") sells through its ad button: the gem shortcut, then the cell's
+// ad button plays a rewarded ad (the stand-in's), and its reward grants the bundle once, with the
+// purchase recorded. The ad failing for want of network grants and records nothing.
+TEST(ShopApp, AnAdPricedCellGrantsItsBundleAfterTheAdAndNothingWhenTheAdFails) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "no network" : "ad watched");
+        TempFolder folder;
+        const std::string data = folder / "data";
+        std::filesystem::create_directories(data);
+        if (offline) Write(folder, "data/Ads.json", R"({"loadErrorCode": -1009})");
+        const std::string events = folder / "events.txt";
+        const std::string script = Write(folder, "script.txt",
+                                         "100 click ui:GoToShopButtonHC\n"
+                                         "160 click ui:UIPurchaseWithAdButton\n");
+        const AirportRun run =
+            RunAirport({"--fast-for", "14400", "--seed", "1", "--data-dir", data, "--event-log", events, "--input-script", script}, 240.0);
+        ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
+        const std::string log = run.out + run.err + Read(data + "/airport.log");
+        EXPECT_NE(log.find("ad_button_clicked"), std::string::npos) << log.substr(0, 6000);
+        const std::string save = data + "/UserSave.db";
+        const std::string purchases = "SELECT COUNT(*) FROM store_history WHERE item_id = 'hc_ad' AND event_type = 0;";
+        if (!offline) {
+            EXPECT_NE(log.find("ad_watched  - (ad_origin, ShopPurchase) | (reward_granted, True)"), std::string::npos) << log.substr(0, 6000);
+            EXPECT_EQ(ReadSql(save, purchases), "1");
+            EXPECT_EQ(Occurrences(Read(events), "earned 5 hard_currency"), 1) << Read(events).substr(0, 4000);
+        } else {
+            EXPECT_EQ(log.find("ad_watched"), std::string::npos);
+            EXPECT_EQ(ReadSql(save, purchases), "0");
+            EXPECT_EQ(Occurrences(Read(events), "earned 5 hard_currency"), 0);
+        }
+    }
+}
+
 int Count(const PngImage& image, int r, int g, int b, int tolerance) {
     int n = 0;
     for (int y = 0; y < image.height; ++y)
@@ -138,6 +171,27 @@ TEST(ShopWindow, TheShopShowsItsCells) {
     EXPECT_GE(Count(open, 38, 46, 64, 3), 250 * 100) << "at least one cell";
     EXPECT_GE(Count(open, 43, 158, 51, 3), 140 * 30) << "a buy button";
     EXPECT_LT(Count(closed, 38, 46, 64, 3), 2000);
+    // The starter pack's cell (at 80, 310 in the packs section) lists its rewards a line each, with
+    // their icons: the gems' and the skin's violet (0.7, 0.45, 0.95), the workers' orange (0.98, 0.55, 0.2).
+    EXPECT_GE(CountNear(open, {179, 115, 242}, 80, 340, 60, 90, 20), 40) << "the gem and skin lines' icons";
+    EXPECT_GE(CountNear(open, {250, 140, 51}, 80, 340, 60, 90, 20), 20) << "the workers line's icon";
+    EXPECT_LT(CountNear(closed, {179, 115, 242}, 80, 340, 60, 90, 20), 10);
+    // The header's icon of the shop, right of its X (1280 by 720: the icon's box at 1224, 46): the
+    // shop's glyph in its green (0.35, 0.78, 0.4), not the image's bare yellow square (0.9, 0.75, 0.2).
+    constexpr int kIconLeft = 1280 - 16 - 40, kHeaderTop = 46;
+    EXPECT_LT(CountNear(open, {230, 191, 51}, kIconLeft, kHeaderTop, 40, 40, 12), 100) << "no bare square";
+    EXPECT_GT(CountNear(open, {89, 199, 102}, kIconLeft, kHeaderTop, 40, 40, 20), 60) << "the shop's glyph";
+    // The gems section as the gem shortcut opens it: its ad-priced cell shows the ad button's
+    // violet (0.45, 0.3, 0.8) where the buy button would be.
+    const PngImage gems = shot("gems", {"--input-script", Write(folder, "gems.txt", "60 click ui:GoToShopButtonHC\n")});
+    EXPECT_GE(Count(gems, 115, 77, 204, 3), 140 * 30) << "the ad button";
+    EXPECT_LT(Count(open, 115, 77, 204, 3), 500) << "no ad-priced pack";
+    EXPECT_LT(CountNear(gems, {250, 140, 51}, 80, 340, 60, 90, 20), 5) << "no pack in the gems section";
+    // The highlighted offer's button leads from the gems to the packs, where its pack's cell shows.
+    const PngImage redirected =
+        shot("redirected", {"--input-script", Write(folder, "redirect.txt", "60 click ui:GoToShopButtonHC\n90 click ui:HighlightedPackButton\n")});
+    EXPECT_GE(CountNear(redirected, {250, 140, 51}, 80, 340, 60, 90, 20), 20) << "the starter pack's cell";
+    EXPECT_LT(Count(redirected, 115, 77, 204, 3), 500) << "the gems section left";
 }
 
 }  // namespace shop_app_tests

@@ -4,8 +4,9 @@
 //
 // Content-pack form ("$type": "BuildableSkin"): Skin's keys, "id", "miniature" (the miniature
 // sprite's name, required), "color" ([r, g, b], optional: the stand-in model's colour in this skin;
-// none keeps the kind's own), "buildableView" (optional: the BuildableViewInfo a downloaded skin
-// belongs to; the shipped skins are listed by their view instead).
+// none keeps the kind's own), "buildableView" (optional: the BuildableViewInfo the skin belongs to:
+// a downloaded skin joins that view; the shipped skins, listed by their view, name it too, for the
+// texts that say whose skin it is).
 #include <optional>
 #include <string>
 

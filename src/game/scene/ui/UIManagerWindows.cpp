@@ -11,7 +11,8 @@
 namespace airport {
 namespace {
 
-constexpr size_t kWindowCount = static_cast<size_t>(UIWindowId::AirlineProfile) + 1;
+// One slot per id, up to the last one (Shop): an id past the slots would write beside them.
+constexpr size_t kWindowCount = static_cast<size_t>(UIWindowId::Shop) + 1;
 
 std::array<IUIWindow*, kWindowCount>& Windows() {
     static std::array<IUIWindow*, kWindowCount> windows{};

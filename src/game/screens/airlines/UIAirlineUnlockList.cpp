@@ -45,6 +45,8 @@
 #include "platform/tweening/Tween.h"
 #include "platform/tweening/Tweening.h"
 #include "game/screens/kit/DrawingKit.h"
+#include "game/screens/kit/ElementCanvas.h"
+#include "game/screens/kit/TabLight.h"
 
 namespace airport {
 namespace {
@@ -101,12 +103,14 @@ GameObject* AddButton(engine::Transform* parent, const std::string& name, engine
 engine::ui::Toggle* AddToggle(engine::Transform* parent, const std::string& name, float x, const std::string& text) {
     GameObject* object = GameObject::Create(name, parent);
     Place(object, {0, 1}, {x, -56}, {150, 34});
-    AddImage(object, kButton, true);
+    engine::ui::Image* image = AddImage(object, kButton, true);
     auto* toggle = object->AddComponent<engine::ui::Toggle>();
     GameObject* mark = GameObject::Create("Mark", object->transform());
     Place(mark, {0, 0}, {0, 0}, {150, 4});
     toggle->SetGraphic(AddImage(mark, Colors::SelectedColor, false));
     AddLabel(object->transform(), "Label", {8, -6}, {134, 24}, text, 14);
+    // The bar's tabs light as the shop's do, the one on.
+    object->AddComponent<TabLight>(image, toggle);
     return toggle;
 }
 
@@ -484,22 +488,6 @@ void UIAirlineUnlockList::OnDestroy() {
 
 namespace {
 
-class ListCanvas : public engine::MonoBehaviour {
-public:
-    ListCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
-
 // Key A opens the screen; the HUD's airline button shows with the homepage.
 class AirlineUnlockKeys : public engine::MonoBehaviour {
 public:
@@ -675,7 +663,7 @@ UIAirlineUnlockList* UIAirlineUnlockList::CreateInScene(engine::Transform* paren
     passMap->Clear();
     unlockMap->Clear();
     root->AddComponent<AirlineNotificationManager>(passMap, unlockMap);
-    root->AddComponent<ListCanvas>(element, canvas);
+    root->AddComponent<ElementCanvas>(element, canvas, "ListCanvas");
     auto* screen = root->AddComponent<UIAirlineUnlockList>(element, config, parts);
     screen->RegisterAs(UIWindowId::AirlineUnlock);
     Live() = screen;

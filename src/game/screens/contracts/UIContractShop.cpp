@@ -38,6 +38,8 @@
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/AdRefreshViews.h"
 #include "game/screens/kit/PressWidgets.h"
+#include "game/screens/kit/ElementCanvas.h"
+#include "game/screens/kit/TabLight.h"
 #include "game/services/airlines/ContractManager.h"
 #include "game/services/progression/FinancialOperation.h"
 #include "game/services/progression/FinancialOperationUtils.h"
@@ -92,23 +94,6 @@ bool FunnelInProgress() {
     FunnelManager* funnels = FunnelManager::Instance();
     return funnels && funnels->AFunnelIsInProgress().Value();
 }
-
-// The window's canvas follows its element.
-class ShopCanvas : public engine::MonoBehaviour {
-public:
-    ShopCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
 
 // Key C opens the shop; the HUD's button shows with the homepage.
 class ContractShopKeys : public engine::MonoBehaviour {
@@ -518,11 +503,14 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
 
     // The six sorts, one button each along the top.
     std::array<engine::ui::Text*, ContractShopSortGroupHolder::kSortCount> sortLabels{};
+    std::array<TabLight*, ContractShopSortGroupHolder::kSortCount> sortLights{};
     for (int i = 0; i < ContractShopSortGroupHolder::kSortCount; ++i) {
         const auto sort = static_cast<ContractShopSortGroupHolder::Sort>(i);
         GameObject* button = AddButton(window->transform(), std::string("Sort") + std::to_string(i), {0, 1},
                                        {230.0f + 150.0f * static_cast<float>(i), -50}, {140, 36}, SortLabel(sort, SortDirection::None));
         sortLabels[static_cast<size_t>(i)] = button->transform()->Find("Label")->gameObject()->GetComponent<engine::ui::Text>();
+        // Lit while its sort is the one in use, as the shop's tabs are.
+        sortLights[static_cast<size_t>(i)] = button->AddComponent<TabLight>(button->GetComponent<engine::ui::Image>());
     }
 
     // The offers' cards, a recycled list built inactive so that its parts are set before they wake.
@@ -572,29 +560,31 @@ UIContractShop* UIContractShop::CreateInScene(engine::Transform* parent) {
     adCooldown->_textMesh = adCooldown->GetComponent<engine::ui::Text>();
     auto* panel = panelObject->AddComponent<UIContractShopRefreshPanel>(parts);
 
-    root->AddComponent<ShopCanvas>(element, canvas);
+    root->AddComponent<ElementCanvas>(element, canvas, "ShopCanvas");
     auto* shop = root->AddComponent<UIContractShop>(element, config, panel, sorts, offers, adapter);
     shop->RegisterAs(UIWindowId::ContractShop);
     Live() = shop;
     for (int i = 0; i < ContractShopSortGroupHolder::kSortCount; ++i) {
         const auto sort = static_cast<ContractShopSortGroupHolder::Sort>(i);
         engine::ui::Button* button = sortLabels[static_cast<size_t>(i)]->transform()->Parent()->gameObject()->GetComponent<engine::ui::Button>();
-        button->onClick.AddListener([shop, sorts, sort, sortLabels] {
+        button->onClick.AddListener([shop, sorts, sort, sortLabels, sortLights] {
             shop->OnSortClicked(sort);
             // Every label shows its sort's direction now (the others went back to none).
             for (int k = 0; k < ContractShopSortGroupHolder::kSortCount; ++k) {
                 const auto each = static_cast<ContractShopSortGroupHolder::Sort>(k);
                 sortLabels[static_cast<size_t>(k)]->SetText(SortLabel(each, sorts->Direction(each)));
+                sortLights[static_cast<size_t>(k)]->SetLit(sorts->Direction(each) != SortDirection::None);
             }
         });
     }
     std::vector<engine::ui::Button*> sortButtons;
     for (engine::ui::Text* label : sortLabels) sortButtons.push_back(label->transform()->Parent()->gameObject()->GetComponent<engine::ui::Button>());
-    sorts->FollowAuthorization(sortButtons, [shop, sorts, sortLabels] {
+    sorts->FollowAuthorization(sortButtons, [shop, sorts, sortLabels, sortLights] {
         shop->RefreshSortedOffers();
         for (int k = 0; k < ContractShopSortGroupHolder::kSortCount; ++k) {
             const auto each = static_cast<ContractShopSortGroupHolder::Sort>(k);
             sortLabels[static_cast<size_t>(k)]->SetText(SortLabel(each, sorts->Direction(each)));
+            sortLights[static_cast<size_t>(k)]->SetLit(sorts->Direction(each) != SortDirection::None);
         }
     });
 

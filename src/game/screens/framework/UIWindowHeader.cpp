@@ -61,7 +61,10 @@ void UIWindowHeader::UpdateHeaderButtons(HeaderButton* associated, const std::ve
 }
 
 void UIWindowHeader::UpdateCurrentScreenIcon(const std::string& iconPath) {
-    if (_currentScreenImage) _currentScreenImage->sprite = iconPath;
+    if (!_currentScreenImage) return;
+    _currentScreenImage->sprite = iconPath;
+    // A window without an icon shows none (not the image's bare rectangle).
+    _currentScreenImage->SetEnabled(!iconPath.empty());
 }
 
 void UIWindowHeader::AdaptHeaderBackgroundWidth(int numberOfHeaderButtons, float headerButtonWidth) {

@@ -1,6 +1,7 @@
 #include "game/screens/shop/ShopWindow.h"
 
 #include <algorithm>
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -22,15 +23,19 @@
 #include "game/screens/framework/ShopScreen.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/DrawingKit.h"
+#include "game/screens/kit/ElementCanvas.h"
+#include "game/screens/kit/TabLight.h"
 #include "game/screens/kit/IAPBuyBehaviour.h"
 #include "game/screens/kit/NotificationBadges.h"
 #include "game/screens/kit/InGameCurrencyBuyBehaviour.h"
+#include "game/screens/kit/InGamePurchaseButton.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIBuyButton.h"
 #include "game/screens/shop/ShopCellTexts.h"
 #include "game/screens/shop/ShopIconABTesting.h"
 #include "game/data/config/ContentPack.h"
 #include "game/data/config/ShopIconABTestingInfo.h"
+#include "game/screens/shop/ShopItemWidgets.h"
 #include "game/screens/shop/ShopPurchaseFailure.h"
 #include "game/screens/shop/UIPackDetails.h"
 #include "game/services/shop/ShopUtils.h"
@@ -39,6 +44,7 @@
 #include "game/services/shop/ShopOpenner.h"
 #include "game/services/shop/ShopSectionLists.h"
 #include "game/services/shop/StoreEventHistoryData.h"
+#include "game/services/shop/VeilmarkAdManager.h"
 #include "game/services/shop/iap/QuenbyIAP.h"
 #include "game/services/startup/PlayFabManager.h"
 #include "game/services/startup/PlayFabStore.h"
@@ -60,6 +66,7 @@ constexpr float kCellWidth = 356, kCellHeight = 190;
 const engine::Color kCellColour{0.15f, 0.18f, 0.25f, 1};
 const engine::Color kBuyColour{0.17f, 0.62f, 0.20f, 1};
 const engine::Color kHighlightColour{0.42f, 0.26f, 0.12f, 1};
+const engine::Color kAdColour{0.45f, 0.30f, 0.80f, 1};
 
 std::string T(const std::string& key) { return platform::Localization::Translate(key); }
 
@@ -95,252 +102,131 @@ const RuntimeReset kReset("screens.ShopWindow", [] {
     B().storage.reset();
 });
 
-void SetText(engine::ui::Text* text, const std::string& value) {
-    if (text && text->text() != value) text->SetText(value);
-}
-
-void SetShown(engine::ui::Text* text, bool shown) {
-    if (text && text->gameObject()->ActiveSelf() != shown) text->gameObject()->SetActive(shown);
-}
-
-// A section's tab is lit exactly while its section is in the screen stack.
-class ShopTabSelection : public engine::MonoBehaviour {
+// The highlighted offer: the first bundle that can be bought and is marked "highlighted", bound to
+// its widget at the shop's top. Chosen again when the bundle list changes and when a tutorial funnel
+// ends; hidden while one runs (no notification scheduled or cancelled then). Its widget leaves by
+// itself when its bundle can no longer be bought.
+class HighlightShopItemManager : public engine::MonoBehaviour {
 public:
-    ShopTabSelection(Orvelle::ScreenElement* section, engine::ui::Image* image) : section_(section), image_(image) {}
-
-protected:
-    void Awake() override {
-        following_ = section_->IsInStack().Subscribe([this](const bool& inStack) { image_->color = inStack ? kSelectedTab : stand_in::kButton; });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    static constexpr engine::Color kSelectedTab{0.32f, 0.5f, 0.78f, 1};
-    Orvelle::ScreenElement* section_;
-    engine::ui::Image* image_;
-    rx::Disposable following_;
-};
-
-// The window's canvas follows its element.
-class ShopWindowCanvas : public engine::MonoBehaviour {
-public:
-    ShopWindowCanvas(Orvelle::ScreenElement* element, engine::ui::Canvas* canvas) : element_(element), canvas_(canvas) {}
-
-protected:
-    void Awake() override {
-        following_ = element_->IsVisible().Subscribe([this](const bool& visible) { canvas_->SetEnabled(visible); });
-    }
-    void OnDestroy() override { following_.Dispose(); }
-
-private:
-    Orvelle::ScreenElement* element_;
-    engine::ui::Canvas* canvas_;
-    rx::Disposable following_;
-};
-
-// The highlighted offer: the chosen bundle's name and picture text, its condition message, and a
-// button to its section. Chosen again when the bundle list changes and when a tutorial funnel
-// ends; hidden while one runs, and when its bundle can no longer be bought (checked each second).
-class UIHighlightedItem : public engine::MonoBehaviour {
-public:
-    UIHighlightedItem(GameObject* panel, engine::ui::Text* name, engine::ui::Text* conditions, engine::ui::Button* redirect)
-        : panel_(panel), name_(name), conditions_(conditions), redirect_(redirect) {}
+    explicit HighlightShopItemManager(UIHighlightedItem* item) : _highlightedStoreItem(item) {}
 
     void UpdateHighlightedStoreItem() {
-        std::shared_ptr<PurchasableBundle> chosen = ShopHighlight::Choose();
-        bundle_ = chosen;
-        panel_->SetActive(chosen != nullptr);
-        if (!chosen) {
-            const FunnelManagerView funnel;
-            if (!funnel.InProgress()) ShopHighlight::CancelBundleExpiringNotification();
+        if (InFunnel()) {
+            HideHighlightedStoreItem();
             return;
         }
-        SetText(name_, chosen->Name);
+        std::shared_ptr<PurchasableBundle> chosen = ShopHighlight::Choose();
+        if (!chosen) {
+            HideHighlightedStoreItem();
+            ShopHighlight::CancelBundleExpiringNotification();
+            return;
+        }
+        _highlightedStoreItem->gameObject()->SetActive(true);
+        _highlightedStoreItem->Bind(std::any(chosen));
         ShopHighlight::ScheduleBundleExpiringNotification(*chosen);
-        Refresh();
     }
+    void HideHighlightedStoreItem() { _highlightedStoreItem->gameObject()->SetActive(false); }
 
 protected:
     void Awake() override {
-        redirect_->onClick.AddListener([this] {
-            if (bundle_) ShopOpenner::Instance()->TryOpenShopScreen(bundle_->Type);
-        });
         auto& all = BundlesList::Bundles();
         following_.Add(all.ObserveCountChanged().Subscribe([this](const int&) { dirty_ = true; }));
         following_.Add(all.ObserveReplace().Subscribe([this](const auto&) { dirty_ = true; }));
     }
     void OnDestroy() override { following_.Dispose(); }
     void LateUpdate() override {
-        const FunnelManagerView funnel;
-        const bool inFunnel = funnel.InProgress();
+        const bool inFunnel = InFunnel();
         if (inFunnel != lastInFunnel_) {
             lastInFunnel_ = inFunnel;
             dirty_ = true;
         }
-        if (dirty_) {
-            dirty_ = false;
-            UpdateHighlightedStoreItem();
-        }
-        sinceRefresh_ += engine::Time::UnscaledDeltaTime();
-        if (sinceRefresh_ >= 1.0f) {
-            sinceRefresh_ = 0;
-            Refresh();
-        }
+        if (!dirty_) return;
+        dirty_ = false;
+        UpdateHighlightedStoreItem();
     }
 
 private:
-    struct FunnelManagerView {
-        bool InProgress() const {
-            const FunnelManager* funnels = FunnelManager::Instance();
-            return funnels && funnels->AFunnelIsInProgress().Value();
-        }
-    };
-    void Refresh() {
-        if (!bundle_) return;
-        const BundleConditions::Result result = BundleConditions::Evaluate(*bundle_);
-        SetText(conditions_, result.message.value_or(std::string()));
-        SetShown(conditions_, result.message.has_value());
-        redirect_->interactable = result.purchasable;
-        if (!result.purchasable) panel_->SetActive(false);
+    static bool InFunnel() {
+        const FunnelManager* funnels = FunnelManager::Instance();
+        return funnels && funnels->AFunnelIsInProgress().Value();
     }
-
-    GameObject* panel_;
-    engine::ui::Text* name_;
-    engine::ui::Text* conditions_;
-    engine::ui::Button* redirect_;
-    std::shared_ptr<PurchasableBundle> bundle_;
+    UIHighlightedItem* _highlightedStoreItem;
     rx::CompositeDisposable following_;
     bool dirty_ = true;
     bool lastInFunnel_ = false;
-    float sinceRefresh_ = 0;
 };
 
-// The cells' buy button for an ad price, which they do not sell: a tap buys nothing and says so
-// (the ad price comes with the ad button).
-class NotSoldHereBehaviour final : public IUIShopBehaviourButton {
-public:
-    explicit NotSoldHereBehaviour(std::string id) : id_(std::move(id)) {}
-    bool OnClick() override {
-        engine::Debug::LogWarning("[Shop] Bundle " + id_ + " is not sold from its cell yet: nothing bought");
-        return false;
-    }
+// What every widget of a cell shows: its name, value, condition message, buy button with its
+// price, the ad button in its place (ad prices) and the picture.
+UIPurchasableBase::Parts CellParts(GameObject* cell) {
+    UIPurchasableBase::Parts parts;
+    parts.itemName = stand_in::Label("Name", cell->transform(), 12, 8, kCellWidth - 140, 26, {}, 19);
+    parts.itemValue = stand_in::Label("Value", cell->transform(), 12, 40, kCellWidth - 140, 26, {}, 18);
+    parts.conditionsText = stand_in::Label("Conditions", cell->transform(), 12, 108, kCellWidth - 24, 24, {}, 15);
+    GameObject* picture = stand_in::Box("Image", cell->transform(), kCellWidth - 112, 8, 100, 70);
+    parts.image = picture->AddComponent<engine::ui::RawImage>();
+    parts.image->SetEnabled(false);
+    engine::ui::Button* buy = stand_in::MakeButton("UIBuyButton", cell->transform(), kCellWidth - 172, kCellHeight - 56, 160, 44, "", kBuyColour);
+    parts.itemPrice = stand_in::Label("Price", buy->transform(), 10, 8, 140, 28, {}, 18);
+    buy->gameObject()->AddComponent<BooleanButton>();
+    buy->gameObject()->AddComponent<UIBuyButton>();
+    parts.purchaseButton = buy->gameObject();
+    engine::ui::Button* ad =
+        stand_in::MakeButton("UIPurchaseWithAdButton", cell->transform(), kCellWidth - 172, kCellHeight - 56, 160, 44, T("IAP/Info/WatchAd"), kAdColour);
+    ad->gameObject()->AddComponent<BooleanButton>();
+    parts.purchaseWithAdButton = ad->gameObject()->AddComponent<InGamePurchaseButton>();
+    ad->gameObject()->SetActive(false);
+    return parts;
+}
 
-private:
-    std::string id_;
-};
-
-UIShopCell* MakeCell(engine::Transform* parent, int index) {
+// A section's cell: the widget kind of its bundles (packs, workers, or amounts of a currency).
+UIPurchasableBase* MakeCell(engine::Transform* parent, BundleType section, int index) {
     GameObject* cell = stand_in::Box("ShopCell" + std::to_string(index), parent, 20 + static_cast<float>(index % 3) * (kCellWidth + 16),
                                      static_cast<float>(index / 3) * (kCellHeight + 14), kCellWidth, kCellHeight);
     cell->AddComponent<engine::ui::Image>()->color = kCellColour;
-    UIShopCell::Parts parts;
-    parts.name = stand_in::Label("Name", cell->transform(), 12, 8, kCellWidth - 24, 26, {}, 19);
-    parts.value = stand_in::Label("Value", cell->transform(), 12, 40, kCellWidth - 24, 26, {}, 18);
-    parts.details = stand_in::Label("Details", cell->transform(), 12, 70, kCellWidth - 24, 24, {}, 15);
-    parts.conditions = stand_in::Label("Conditions", cell->transform(), 12, 98, kCellWidth - 24, 24, {}, 15);
-    engine::ui::Button* buy = stand_in::MakeButton("UIBuyButton", cell->transform(), kCellWidth - 172, kCellHeight - 56, 160, 44, "", kBuyColour);
-    parts.price = stand_in::Label("Price", buy->transform(), 10, 8, 140, 28, {}, 18);
-    parts.detailsButton = stand_in::MakeButton("UIPackDetailsButton", cell->transform(), 12, kCellHeight - 56, 150, 44, T("IAP/Info/Details"));
-    parts.detailsButton->gameObject()->SetActive(false);
-    buy->gameObject()->AddComponent<BooleanButton>();
-    buy->gameObject()->AddComponent<UIBuyButton>();
-    parts.buyButton = buy->gameObject();
+    UIPurchasableBase::Parts parts = CellParts(cell);
+    UIPurchasableBase* widget = nullptr;
+    if (section == BundleType::SpecialPack) {
+        // The pack's name, then a reward line per item under it.
+        UIPurchasablePack::PackParts pack;
+        pack.mainReward = parts.itemName;
+        pack.additionalRewardsParent = stand_in::Box("AdditionalRewards", cell->transform(), 12, 36, kCellWidth - 130, 72)->transform();
+        pack.button = stand_in::MakeButton("UIPackDetailsButton", cell->transform(), 12, kCellHeight - 56, 150, 44, T("IAP/Info/Details"));
+        parts.itemValue->gameObject()->SetActive(false);
+        parts.itemValue = nullptr;
+        widget = cell->AddComponent<UIPurchasablePack>(parts, pack);
+    } else if (section == BundleType::Workers) {
+        UIPurchasableWorkerItem::WorkerParts workers;
+        workers.rewardText = parts.itemValue;
+        parts.itemValue = nullptr;
+        workers.details = stand_in::Label("Details", cell->transform(), 12, 72, 110, 24, {}, 15);
+        GameObject* duration = stand_in::Box("DurationParent", cell->transform(), 124, 72, 220, 24);
+        workers.durationParent = duration;
+        workers.duration = stand_in::Label("Duration", duration->transform(), 0, 0, 220, 24, {}, 15);
+        // The time left of a delay, in the rewards' place: its text over a bar.
+        GameObject* timeLeft = stand_in::Box("TimeLeftParent", cell->transform(), 12, 40, kCellWidth - 140, 28);
+        timeLeft->AddComponent<engine::ui::Image>()->color = {0.1f, 0.1f, 0.14f, 1};
+        GameObject* fill = stand_in::Box("Fill", timeLeft->transform(), 0, 0, kCellWidth - 140, 28);
+        fill->AddComponent<engine::ui::Image>()->color = {0.35f, 0.62f, 0.95f, 0.6f};
+        workers.timeLeftSlider = timeLeft->AddComponent<engine::ui::Slider>();
+        workers.timeLeftSlider->fillRect = fill->GetComponent<engine::ui::RectTransform>();
+        workers.timeLeftSlider->interactable = false;
+        workers.timeLeftText = stand_in::Label("TimeLeftText", timeLeft->transform(), 8, 2, kCellWidth - 156, 24, {}, 15);
+        workers.timeLeftParent = timeLeft;
+        timeLeft->SetActive(false);
+        widget = cell->AddComponent<UIPurchasableWorkerItem>(parts, workers);
+    } else if (section == BundleType::Tokens) {
+        // Tokens have no currency sprite of their own: their summed rewards show with theirs.
+        engine::ui::Text* rewards = stand_in::Label("Rewards", cell->transform(), 12, 72, kCellWidth - 140, 26, {}, 18);
+        widget = cell->AddComponent<UIPurchasableItem>(parts, rewards);
+    } else {
+        widget = cell->AddComponent<UIPurchasableItem>(parts);
+    }
     cell->SetActive(false);
-    return cell->AddComponent<UIShopCell>(parts);
+    return widget;
 }
 
 }  // namespace
-
-// ---- the cell ----
-
-void UIShopCell::Awake() {
-    if (parts_.detailsButton)
-        parts_.detailsButton->onClick.AddListener([this] {
-            if (bundle_) UIManager::OpenPackDetailsPopup(bundle_);
-        });
-}
-
-void UIShopCell::Unbind() {
-    lastPurchase_.Dispose();
-    bundle_.reset();
-}
-
-void UIShopCell::Bind(std::shared_ptr<PurchasableBundle> bundle) {
-    if (bundle == bundle_) return;
-    Unbind();
-    bundle_ = std::move(bundle);
-    firstViewRecorded_ = false;
-    if (!bundle_) return;
-    const PurchasableBundle& b = *bundle_;
-    std::string name = b.Name, value = ShopCellTexts::ValueText(b), details;
-    if (b.Type == BundleType::Workers) {
-        if (const auto workers = ShopCellTexts::WorkerTexts(b)) {
-            name = T(workers->nameKey);
-            value = workers->rewardText;
-        }
-        if (const auto duration = ShopCellTexts::DurationText(b)) details = *duration + "  " + T("IAP/Info/Temporary");
-    } else if (b.Type == BundleType::SpecialPack || b.Type == BundleType::Tokens) {
-        const std::string rewards = ShopCellTexts::RewardText(b);
-        if (!rewards.empty()) details = rewards;
-    }
-    SetText(parts_.name, name);
-    SetText(parts_.value, value);
-    SetText(parts_.details, details);
-    SetText(parts_.price, ShopCellTexts::PriceText(b));
-    if (parts_.detailsButton) parts_.detailsButton->gameObject()->SetActive(b.Type == BundleType::SpecialPack);
-    behaviourSet_ = false;
-    lastPurchase_ = b.LastPurchaseTimestamp.AsObservable().Subscribe([this](const int64_t&) { Refresh(); });
-}
-
-void UIShopCell::SetBehaviour() {
-    // Given once the cell is awake (its button then holds its BooleanButton).
-    UIBuyButton* buy = parts_.buyButton ? parts_.buyButton->GetComponent<UIBuyButton>() : nullptr;
-    if (!buy || !bundle_ || behaviourSet_) return;
-    behaviourSet_ = true;
-    if (bundle_->PriceType == PurchasableBundle::PriceTypeEnum::IngameCurrency)
-        buy->Set(std::make_shared<InGameCurrencyBuyBehaviour>(bundle_));
-    else if (bundle_->PriceType == PurchasableBundle::PriceTypeEnum::RealMoney)
-        // The store's purchase; its completion grants the bundle (ShopUtils), a failure says why.
-        buy->Set(std::make_shared<IAPBuyBehaviour>(
-            *bundle_, [](const QuenbyIAP::Purchase& purchase) { ShopUtils::OnIAPPurchaseFinished(purchase.Transaction); },
-            [](std::exception_ptr error) { ShopPurchaseFailure::OnIAPPurchaseFailed(error); }));
-    else
-        buy->Set(std::make_shared<NotSoldHereBehaviour>(bundle_->Id));
-    Refresh();
-}
-
-void UIShopCell::SetBuyEnabled(bool enable) {
-    if (UIBuyButton* buy = parts_.buyButton ? parts_.buyButton->GetComponent<UIBuyButton>() : nullptr) {
-        buy->SetEnable(enable);
-        return;
-    }
-    auto* button = parts_.buyButton ? parts_.buyButton->GetComponent<engine::ui::Button>() : nullptr;
-    if (button) button->interactable = enable;
-}
-
-void UIShopCell::Refresh() {
-    if (!bundle_) return;
-    const BundleConditions::Result result = BundleConditions::Evaluate(*bundle_);
-    SetText(parts_.conditions, result.message.value_or(std::string()));
-    SetShown(parts_.conditions, result.message.has_value());
-    SetBuyEnabled(result.purchasable);
-    // The value of a first purchase changes once it is bought.
-    SetText(parts_.value, bundle_->Type == BundleType::Workers ? parts_.value->text() : ShopCellTexts::ValueText(*bundle_));
-}
-
-void UIShopCell::Update() {
-    if (!bundle_) return;
-    SetBehaviour();
-    if (!firstViewRecorded_ && QuenbyIAP::IAPManager::IsInitialized().Value() && !LightSimulation::SimulationIsRunning().Value()) {
-        firstViewRecorded_ = true;
-        StoreEventHistoryData::RecordStoreFirstViewItem(bundle_->Id);
-    }
-    sinceRefresh_ += engine::Time::UnscaledDeltaTime();
-    if (sinceRefresh_ >= 1.0f) {
-        sinceRefresh_ = 0;
-        Refresh();
-    }
-}
 
 // ---- the grid ----
 
@@ -364,8 +250,7 @@ void ShopGridView::Bind() {
     for (size_t i = 0; i < cells_.size(); ++i) {
         const bool shown = static_cast<int>(i) < count;
         cells_[i]->gameObject()->SetActive(shown);
-        cells_[i]->Bind(shown ? list_->Bundles().Get(static_cast<int>(i)) : nullptr);
-        if (shown) cells_[i]->Refresh();
+        if (shown) cells_[i]->Bind(std::any(list_->Bundles().Get(static_cast<int>(i))));
     }
 }
 
@@ -529,7 +414,9 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
         engine::ui::Button* tab = stand_in::MakeButton(std::string("ShopTab_") + ToString(kSections[i]), window->transform(),
                                                        20 + static_cast<float>(i) * 190, 52, 180, 40, T(kTabKeys[i]));
         Orvelle::ScreenElement* section = sections[i];
-        if (auto* image = tab->gameObject()->GetComponent<engine::ui::Image>()) tab->gameObject()->AddComponent<ShopTabSelection>(section, image);
+        // Lit exactly while its section is in the screen stack.
+        if (auto* image = tab->gameObject()->GetComponent<engine::ui::Image>())
+            tab->gameObject()->AddComponent<TabLight>(image, rx::Observable<bool>(section->IsInStack()));
         tab->onClick.AddListener([section] {
             if (!section->IsInStack().Value()) section->ReplaceInFlow(ScreenLayer::Subwindow, nullptr, false);
         });
@@ -538,26 +425,31 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
     // The highlighted offer.
     GameObject* highlight = stand_in::Box("UIHighlightedItem", window->transform(), 20, 102, kWindowWidth - 40, 56);
     highlight->AddComponent<engine::ui::Image>()->color = kHighlightColour;
-    engine::ui::Text* highlightName = stand_in::Label("Name", highlight->transform(), 12, 6, 500, 26, {}, 20);
-    engine::ui::Text* highlightConditions = stand_in::Label("Conditions", highlight->transform(), 12, 32, 500, 22, {}, 15);
-    engine::ui::Button* redirect =
-        stand_in::MakeButton("HighlightedPackButton", highlight->transform(), kWindowWidth - 260, 8, 200, 40, T("IAP/Info/SeeOffer"), kBuyColour);
+    UIPurchasableBase::Parts highlightParts;
+    highlightParts.itemName = stand_in::Label("Name", highlight->transform(), 12, 6, 500, 26, {}, 20);
+    highlightParts.conditionsText = stand_in::Label("Conditions", highlight->transform(), 12, 32, 500, 22, {}, 15);
+    GameObject* wide = stand_in::Box("Image", highlight->transform(), kWindowWidth - 400, 4, 120, 48);
+    highlightParts.image = wide->AddComponent<engine::ui::RawImage>();
+    highlightParts.image->SetEnabled(false);
+    highlightParts.purchaseButton =
+        stand_in::MakeButton("HighlightedPackButton", highlight->transform(), kWindowWidth - 260, 8, 200, 40, T("IAP/Info/SeeOffer"), kBuyColour)->gameObject();
     highlight->SetActive(false);
-    window->AddComponent<UIHighlightedItem>(highlight, highlightName, highlightConditions, redirect);
+    auto* highlighted = highlight->AddComponent<UIHighlightedItem>(highlightParts);
+    window->AddComponent<HighlightShopItemManager>(highlighted);
 
     // A grid of cells per section.
     for (size_t i = 0; i < sections.size(); ++i) {
         GameObject* panel = stand_in::Box(std::string("ShopSection_") + ToString(kSections[i]), window->transform(), 0, 170, kWindowWidth,
                                           window_layout::kContentHeight - 180);
         panel->SetActive(false);
-        std::vector<UIShopCell*> cells;
-        for (int c = 0; c < kCellsPerSection; ++c) cells.push_back(MakeCell(panel->transform(), c));
+        std::vector<UIPurchasableBase*> cells;
+        for (int c = 0; c < kCellsPerSection; ++c) cells.push_back(MakeCell(panel->transform(), kSections[i], c));
         // The grid stays awake beside its panel, which it shows while the section is in the stack.
         GameObject* grid = GameObject::Create(std::string("ShopGridView_") + ToString(kSections[i]), window->transform());
         grid->AddComponent<ShopGridView>(live.lists[i].get(), sections[i], panel, cells);
     }
 
-    root->AddComponent<ShopWindowCanvas>(element, canvas);
+    root->AddComponent<ElementCanvas>(element, canvas, "ShopWindowCanvas");
     auto* shop = root->AddComponent<ShopScreen>(element, config, element, tabs);
     shop->RegisterAs(UIWindowId::Shop);
     ShopOpenner::SetScreens({sections[1], sections[2], sections[0], sections[3], sections[4],

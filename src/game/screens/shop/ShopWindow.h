@@ -34,53 +34,15 @@ namespace Pipwhistle {
 class NotificationBadgeTreeElement;
 }
 class ReactiveBundleListVariable;
+class UIPurchasableBase;
 class ShopScreen;
 
-// One bundle's cell: name, value, price, rewards, the temporary workers' duration, the condition
-// message refreshed every second and at each purchase, and the buy button ("UIBuyButton": the
-// in-game-currency purchase for bundles priced in dollars or gems), enabled while the bundle can be
-// bought. A pack's cell opens its details popup. A cell records the first view of its bundle once
-// it shows it.
-class UIShopCell : public engine::MonoBehaviour {
-public:
-    struct Parts {
-        engine::ui::Text* name = nullptr;
-        engine::ui::Text* value = nullptr;
-        engine::ui::Text* price = nullptr;
-        engine::ui::Text* conditions = nullptr;
-        engine::ui::Text* details = nullptr;
-        engine::GameObject* buyButton = nullptr;
-        engine::ui::Button* detailsButton = nullptr;  // a pack's details (UIPackDetailsButton)
-    };
-    explicit UIShopCell(Parts parts) : parts_(parts) {}
-    ~UIShopCell() override { Unbind(); }
-
-    void Bind(std::shared_ptr<PurchasableBundle> bundle);
-    const std::shared_ptr<PurchasableBundle>& Bundle() const { return bundle_; }
-    void Refresh();
-
-protected:
-    void Awake() override;
-    void Update() override;
-    void OnDestroy() override { Unbind(); }
-
-private:
-    void Unbind();
-    void SetBehaviour();
-    void SetBuyEnabled(bool enable);
-    Parts parts_;
-    std::shared_ptr<PurchasableBundle> bundle_;
-    rx::Disposable lastPurchase_;
-    float sinceRefresh_ = 0;
-    bool firstViewRecorded_ = false;
-    bool behaviourSet_ = false;
-};
-
-// The cells of one section: one bundle per cell, in the section list's order, shown while the
-// section is in the screen stack; rebound once a frame at most, after the list changed.
+// The cells of one section (the shop's bundle widgets, ShopItemWidgets): one bundle per cell, in
+// the section list's order, shown while the section is in the screen stack; rebound once a frame
+// at most, after the list changed.
 class ShopGridView : public engine::MonoBehaviour {
 public:
-    ShopGridView(ReactiveBundleListVariable* list, Orvelle::ScreenElement* section, engine::GameObject* content, std::vector<UIShopCell*> cells)
+    ShopGridView(ReactiveBundleListVariable* list, Orvelle::ScreenElement* section, engine::GameObject* content, std::vector<UIPurchasableBase*> cells)
         : list_(list), section_(section), content_(content), cells_(std::move(cells)) {}
     ~ShopGridView() override { following_.Dispose(); }
     void Bind();
@@ -94,7 +56,7 @@ private:
     ReactiveBundleListVariable* list_;
     Orvelle::ScreenElement* section_;
     engine::GameObject* content_;
-    std::vector<UIShopCell*> cells_;
+    std::vector<UIPurchasableBase*> cells_;
     rx::CompositeDisposable following_;
     bool dirty_ = true;
 };

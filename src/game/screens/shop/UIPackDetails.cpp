@@ -18,6 +18,9 @@
 #include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/IAPBuyBehaviour.h"
 #include "game/screens/kit/InGamePurchaseButton.h"
+#include "game/screens/shop/PackDetailsAnimations.h"
+#include "game/screens/shop/ShopPictures.h"
+#include "game/data/orvelle/ScreenElement.h"
 #include "game/screens/shop/ShopPurchaseFailure.h"
 #include "game/services/progression/CurrencyManager.h"
 #include "game/services/shop/BundleConditions.h"
@@ -81,6 +84,7 @@ UIPackDetails::RowTexts UIPackDetails::TextsOf(const PackDetailsRow& row) {
 }
 
 void UIPackDetails::Awake() {
+    UIPopup::Awake();
     UIManager::SetPackDetailsPopup(this);
     ShopHooks::Hooks().closePackDetailsPopup = [] { UIManager::ClosePackDetailsPopup(); };
     if (parts_.canvas) parts_.canvas->SetEnabled(false);
@@ -89,7 +93,9 @@ void UIPackDetails::Awake() {
 void UIPackDetails::OnDestroy() {
     if (UIManager::PackDetailsPopup() == this) UIManager::SetPackDetailsPopup(nullptr);
     ShopHooks::Hooks().closePackDetailsPopup = nullptr;
+    picture_.Dispose();
     Clear();
+    UIPopup::OnDestroy();
 }
 
 void UIPackDetails::Clear() {
@@ -127,6 +133,10 @@ void UIPackDetails::SetContent(std::shared_ptr<PurchasableBundle> bundle) {
         parts_.priceInGame->SetText(sprite + " " + FormatNumberWithSeparator(b.Price.Value()));
     }
 
+    // The picture, hidden until the image store answers.
+    picture_.Dispose();
+    picture_ = ShopPictures::Load(parts_.packImage, b.ImageUrl);
+
     Refresh();
     int index = 0;
     for (const PackDetailsRow& row : PackDetailsRows::Of(b)) {
@@ -161,18 +171,44 @@ void UIPackDetails::TogglePurchaseButton(bool enable) {
 
 void UIPackDetails::Open() {
     if (!bundle_) return;
-    open_ = true;
+    if (!IsInStack()) OpenElement();
+    // Shown at once (the stack publishes its visibility at the end of the frame).
     if (parts_.canvas) parts_.canvas->SetEnabled(true);
 }
 
 void UIPackDetails::Close() {
-    open_ = false;
+    if (!IsInStack()) return;
+    // Closed within the frame it opened in, it was never shown: no closing hook will run.
+    const bool shown = IsVisible();
+    UIPopup::Close();
+    if (shown) return;
     if (parts_.canvas) parts_.canvas->SetEnabled(false);
     Clear();
 }
 
+void UIPackDetails::OpenActions() {
+    if (parts_.canvas) parts_.canvas->SetEnabled(true);
+    if (parts_.animations) parts_.animations->StartOpenAnimation();
+}
+
+void UIPackDetails::CloseActions() {
+    // Taken off the stack (its X, the back key, a purchase): no more refreshes; faded out, then
+    // hidden and emptied, unless it opened again meanwhile.
+    const engine::Ref<UIPackDetails> self(this);
+    const auto done = [self] {
+        UIPackDetails* popup = self.Get();
+        if (!popup || popup->IsInStack()) return;
+        if (popup->parts_.canvas) popup->parts_.canvas->SetEnabled(false);
+        popup->Clear();
+    };
+    if (parts_.animations)
+        parts_.animations->StartCloseAnimation(done);
+    else
+        done();
+}
+
 void UIPackDetails::Update() {
-    if (!open_ || !bundle_) return;
+    if (!IsInStack() || !bundle_) return;
     sinceRefresh_ += engine::Time::UnscaledDeltaTime();
     if (sinceRefresh_ >= 1.0f) {
         sinceRefresh_ = 0;
@@ -181,11 +217,19 @@ void UIPackDetails::Update() {
 }
 
 UIPackDetails* UIPackDetails::CreateInScene(engine::Transform* parent) {
+    // The stack may still point at the element while the scene goes down: kept for the process.
+    static auto* kept = new std::vector<std::unique_ptr<Orvelle::ScreenElement>>();
+    kept->push_back(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "PackDetails"));
+    Orvelle::ScreenElement* element = kept->back().get();
     GameObject* root = GameObject::Create("UIPackDetails", parent);
     stand_in::Stretch(root);
     Parts parts;
     parts.canvas = root->AddComponent<engine::ui::Canvas>();
     parts.canvas->sortingOrder = 26;
+    auto* group = root->AddComponent<engine::ui::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = group->blocksRaycasts = false;
+    parts.animations = root->AddComponent<PackDetailsAnimations>(group);
     // A veil over the shop, then the popup in the middle of the screen.
     GameObject* veil = GameObject::Create("Veil", root->transform());
     stand_in::Stretch(veil);
@@ -195,10 +239,16 @@ UIPackDetails* UIPackDetails::CreateInScene(engine::Transform* parent) {
     GameObject* panel = GameObject::Create("Panel", root->transform());
     ui_shapes::Place(panel, {0.5f, 0.5f}, {0, 0}, {kWidth, kHeight});
     panel->AddComponent<engine::ui::Image>()->color = kPopupColour;
-    parts.title = stand_in::Label("PackTitle", panel->transform(), 20, 14, kWidth - 120, 32, {}, 24);
+    parts.title = stand_in::Label("PackTitle", panel->transform(), 20, 14, kWidth - 220, 32, {}, 24);
+    // The bundle's picture, top right beside the close button.
+    GameObject* picture = stand_in::Box("PackImage", panel->transform(), kWidth - 184, 8, 110, 76);
+    parts.packImage = picture->AddComponent<engine::ui::RawImage>();
+    parts.packImage->SetEnabled(false);
     engine::ui::Button* close = stand_in::MakeButton("ClosePackDetailsButton", panel->transform(), kWidth - 64, 12, 48, 40, "X");
     close->onClick.AddListener([] { UIManager::ClosePackDetailsPopup(); });
+    // The timer mark drawn as the icon table's timer glyph (not a bare square).
     parts.timer = stand_in::Fill("TimerImage", panel->transform(), 20, 56, 22, 22, kTimerColour);
+    parts.timer->sprite = "Icons/SP_Icon_BuildTime";
     parts.conditions = stand_in::Label("ConditionsText", panel->transform(), 50, 54, kWidth - 70, 26, {}, 17);
     GameObject* details = stand_in::Box("DetailsParent", panel->transform(), 20, 92, kWidth - 40, kHeight - 180);
     parts.details = details->transform();
@@ -216,7 +266,7 @@ UIPackDetails* UIPackDetails::CreateInScene(engine::Transform* parent) {
     GameObject* inGame = buyButton("PackDetailsInGameButton");
     parts.priceInGame = stand_in::Label("PriceTextInGame", inGame->transform(), 10, 10, 220, 32, {}, 20);
     parts.inGameButton = inGame->AddComponent<InGamePurchaseButton>();
-    return root->AddComponent<UIPackDetails>(parts);
+    return root->AddComponent<UIPackDetails>(element, parts);
 }
 
 }  // namespace airport

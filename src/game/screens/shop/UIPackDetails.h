@@ -3,14 +3,18 @@
 // the one purchase button that fits how it is paid (the store's button with its local price when
 // the store sells the bundle's id, else the ad button for an ad price, else the in-game button
 // with the currency's sprite and the grouped amount), and the condition message with its timer
-// mark, refreshed every second while it is open. Opened from a pack's cell through
-// UIManager::OpenPackDetailsPopup; a purchase started from it closes it first (ShopHooks).
+// mark, refreshed every second while it is open, and the bundle's picture through the image store.
+// Opened from a pack's cell through UIManager::OpenPackDetailsPopup: an entry of the screen stack
+// on the popup layer, so the back key (or its X) closes it; it fades in and out
+// (PackDetailsAnimations) and clears its rows once faded out. A purchase started from it closes it
+// first (ShopHooks).
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/MonoBehaviour.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/UIPopup.h"
+#include "rx/Disposable.h"
 #include "game/screens/shop/PackDetailsRows.h"
 #include "game/services/shop/BundlesList.h"
 
@@ -21,13 +25,15 @@ class Transform;
 namespace ui {
 class Canvas;
 class Image;
+class RawImage;
 class Text;
 }  // namespace ui
 }  // namespace engine
 class IAPPurchaseButton;
 class InGamePurchaseButton;
+class PackDetailsAnimations;
 
-class UIPackDetails : public engine::MonoBehaviour, public IPackDetailsPopup {
+class UIPackDetails : public UIPopup, public IPackDetailsPopup {
 public:
     enum class ButtonKind { RealMoney, Ads, InGame };
     struct RowTexts {
@@ -45,8 +51,11 @@ public:
         InGamePurchaseButton* adButton = nullptr;
         InGamePurchaseButton* inGameButton = nullptr;
         engine::Transform* details = nullptr;
+        engine::ui::RawImage* packImage = nullptr;
+        PackDetailsAnimations* animations = nullptr;
     };
-    explicit UIPackDetails(Parts parts) : parts_(parts) {}
+    UIPackDetails(Orvelle::ScreenElement* element, Parts parts) : UIPopup(element, ScreenLayer::Popup, ShowMethod::Open), parts_(parts) {}
+    ~UIPackDetails() override { picture_.Dispose(); }
 
     // The popup, closed, under the parent; registered with the UI manager.
     static UIPackDetails* CreateInScene(engine::Transform* parent);
@@ -59,7 +68,7 @@ public:
     void SetContent(std::shared_ptr<PurchasableBundle> bundle) override;
     void Open() override;
     void Close() override;
-    bool IsOpen() const override { return open_; }
+    bool IsOpen() const override { return IsInStack(); }
     void Refresh();
     void Clear();
 
@@ -72,6 +81,8 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OpenActions() override;
+    void CloseActions() override;
 
 private:
     void TogglePurchaseButton(bool enable);
@@ -79,8 +90,8 @@ private:
     std::shared_ptr<PurchasableBundle> bundle_;
     std::vector<engine::GameObject*> rows_;
     ButtonKind shown_ = ButtonKind::InGame;
+    rx::Disposable picture_;
     float sinceRefresh_ = 0;
-    bool open_ = false;
 };
 
 }  // namespace airport

@@ -128,6 +128,14 @@ bool ShopOpenner::TryOpenShopScreen(Orvelle::ScreenElement* screenElement) {
         engine::Debug::LogWarning("[Shop] There is no shop window to open");
         return false;
     }
+    // Already open (the highlighted offer's button, a redirection over the shop): the section on
+    // screen gives way to this one, as the section bar does. Displaying the window again would
+    // start new flows and leave the shop without its section, which closes it.
+    for (Orvelle::ScreenElement* section : {screens.hc, screens.sc, screens.specialPack, screens.workers, screens.tokens}) {
+        if (!section || !section->IsInStack().Value()) continue;
+        if (section != screenElement) screenElement->ReplaceInFlow(ScreenLayer::Subwindow, nullptr, false);
+        return true;
+    }
     screens.displayShopWindow();
     screenElement->OpenInNewFlow(ScreenLayer::Subwindow, nullptr, false);
     return true;

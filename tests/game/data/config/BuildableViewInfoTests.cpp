@@ -66,6 +66,22 @@ TEST_F(Skins, DefaultSkinIsKnownByItsId) {
     EXPECT_EQ(bare.GetInitialMiniature(), "");
 }
 
+// Every shipped skin names the view that lists it, so the texts that say whose skin it is (the
+// shop's pack details and reward lines: "Skin for #BUILDABLE") have a buildable to name.
+TEST(ShippedSkins, EachNamesTheViewThatListsIt) {
+    const std::unique_ptr<ContentPack> pack = ContentPack::Load(airport::testing::DefaultContentRoot().string());
+    ASSERT_NE(pack, nullptr);
+    int listed = 0;
+    for (BuildableViewInfo* view : pack->All<BuildableViewInfo>())
+        for (BuildableSkin* skin : view->Skins()) {
+            ++listed;
+            ASSERT_NE(skin->BuildableView(), nullptr) << skin->Id() << " names no view";
+            EXPECT_EQ(skin->BuildableView(), view) << skin->Id();
+            EXPECT_FALSE(view->NameKey().empty()) << view->Id();
+        }
+    EXPECT_EQ(listed, static_cast<int>(pack->All<BuildableSkin>().size())) << "every skin is listed by one view";
+}
+
 TEST(BuildableParticles, DefaultPackHoldsTheDustOfEachMoment) {
     const std::unique_ptr<ContentPack> pack = ContentPack::Load(testing::DefaultContentRoot().string());
     const BuildableParticlesInfo* info = pack->Get<BuildableParticlesInfo>();

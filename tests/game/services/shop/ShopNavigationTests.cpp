@@ -76,8 +76,11 @@ TEST(ShopNavigation, OpeningShowsTheWindowThenTheSectionOnTheSubwindowLayerOnceT
     EXPECT_TRUE(ShopOpenner::TryOpenShopScreen(BundleType::Tokens));
     EXPECT_EQ(displays, 1);
     EXPECT_TRUE(tokens.IsInStack().Value());
+    // Open already: the section on screen gives way, the window is not displayed again.
     EXPECT_TRUE(ShopOpenner::TryOpenShopScreen(std::nullopt));
     EXPECT_TRUE(hc.IsInStack().Value());
+    EXPECT_FALSE(tokens.IsInStack().Value());
+    EXPECT_EQ(displays, 1);
 
     // The lacking-currency popup's button leads to the currency's section.
     std::function<void()> button;
