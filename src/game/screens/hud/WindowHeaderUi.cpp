@@ -96,6 +96,7 @@ const std::vector<std::vector<HeaderEntry>>& Groups() {
          {UIWindowId::AirlineProfile, "Icons/SP_Icon_Airlines", nullptr, nullptr}},
         {{UIWindowId::Profile, "Icons/SP_Icon_Profile", nullptr, nullptr}},
         {{UIWindowId::Settings, "Icons/SP_Icon_Settings", nullptr, nullptr}},
+        {{UIWindowId::TrackRecord, "Icons/SP_Icon_Contracts", nullptr, nullptr}},
     };
     return groups;
 }
