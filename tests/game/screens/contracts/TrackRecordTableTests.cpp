@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/config/Service.h"
 #include "game/save/rows/FlightPerformanceRow.h"
 #include "game/screens/contracts/TrackRecordTable.h"
+#include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/FlightCompletionStatus.h"
 #include "platform/localization/Localization.h"
 
@@ -98,6 +100,27 @@ TEST(TrackRecordTable, TheOutcomeFiltersKeepTheFlightsOfTheirGradeAndTheBreakdow
     // The break's own flight, the cancelled one and the breakdown row; not the flight still to plan.
     EXPECT_EQ(orders(TrackRecordFilters::Failure), (std::vector<int32_t>{4, 5, 6, TrackRecordTableRows::kBreakdownPriority}));
     EXPECT_EQ(orders(TrackRecordFilters::All).size(), ordered.size());
+}
+
+struct NamedService : Service {
+    explicit NamedService(std::string id) { _id = std::move(id); }
+    ServiceType Type() const override { return ServiceType::Fuel; }
+    int32_t IconAtlasKey() const override { return 0; }
+    bool HasWarning() const override { return false; }
+};
+
+TEST(TrackRecordTable, TheContractsServicesAreThoseItNeedsInTheListsOrderAndTheTablesContractIsOnEveryRow) {
+    ContractInfo contract("contract", nullptr, "Airline", 100, 2.0, 3, nullptr);
+    contract.SetNecessaryServicesIds({"service_catering", "service_fuel"});
+    NamedService fuel("service_fuel"), inspection("service_inspection"), catering("service_catering");
+    TrackRecordTableRows table(nullptr, &contract);
+    const std::vector<const Service*> kept = table.GetContractServices({&fuel, &inspection, &catering, nullptr});
+    EXPECT_EQ(kept, (std::vector<const Service*>{&fuel, &catering}));
+    EXPECT_TRUE(TrackRecordTableRows(nullptr, nullptr).GetContractServices({&fuel}).empty()) << "no contract, no service";
+    // Whatever an initializer sets, the row creation puts the table's contract on the row.
+    const ContractInfo other("other", nullptr, "Airline", 100, 2.0, 3, nullptr);
+    TrackRecordTableRowData& row = table.CreateRow([&other](TrackRecordTableRowData& data) { data.contractInfo = &other; });
+    EXPECT_EQ(row.contractInfo, &contract);
 }
 
 }  // namespace

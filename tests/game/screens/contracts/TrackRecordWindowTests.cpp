@@ -38,7 +38,9 @@
 #include "game/services/airlines/Player.h"
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/airlines/UsedFeatureRow.h"
+#include "game/simulation/aircraft/EngineAircraft.h"
 #include "game/simulation/core/PAXFlight.h"
+#include "game/simulation/core/SimulationEngine.h"
 #include "game/simulation/core/RampPlanning.h"
 #include "game/simulation/support/GameClockTestSupport.h"
 #include "platform/localization/Localization.h"
@@ -125,10 +127,14 @@ protected:
     std::unique_ptr<RampPlanning> planning;
 };
 
-TEST_F(TrackRecordWindow, AContractsFlightsShowOnceInOrderWithThePlannedAndTheFirstUnplannedFlight) {
+TEST_F(TrackRecordWindow, AContractsFlightsShowOnceInOrderWithTheOneInProgressTheNextPlannedAndTheFirstUnplanned) {
     const auto contract = Sign("C1", "airline_horizon", 10);
     const int64_t now = 1'700'000'000;
     const std::vector<PAXFlight*> flown = Plan("C1", 4, now - 10 * kHour, true);
+    // The fifth has landed: its aircraft is in the airport.
+    PAXFlight* landed = Plan("C1", 1, now - kHour, false).front();
+    EngineAircraft aircraft(*landed, nullptr, engine::Vector3());
+    SimulationEngine::AddAircraft(&aircraft);
     Plan("C1", 2, now + 5 * kHour, false);
     Perform(*flown[0], "C1", 1, FlightCompletionStatus::Good);
     Perform(*flown[1], "C1", 2, FlightCompletionStatus::Perfect, 500);
@@ -150,11 +156,13 @@ TEST_F(TrackRecordWindow, AContractsFlightsShowOnceInOrderWithThePlannedAndTheFi
     EXPECT_TRUE(PlayerData::GetFeatureRow(UITrackRecord::kUsedFeature)->HasBeenUsed().Value());
     const TrackRecordHistory& history = window->Table()->History();
     EXPECT_EQ(history.past.size(), 4u);
-    EXPECT_EQ(history.planned.size(), 2u) << "the flown flights are past, not planned";
-    EXPECT_EQ(history.remainingFlights, 4) << "10 flights, 6 of them planned or flown";
-    // Four flown, the next planned (flight 5), the first still to plan (10 - 4 + 1 = 7).
-    EXPECT_EQ(Column(*window, 0), (std::vector<std::string>{"#1", "#2", "#3", "#4", "#5", "#7"}));
-    EXPECT_EQ(Column(*window, 1), (std::vector<std::string>{"Good", "Perfect", "Warning", "Cancelled", "Planned", "To plan"}));
+    EXPECT_EQ(history.current.size(), 1u);
+    EXPECT_EQ(history.planned.size(), 2u) << "the flown and the landed flights are not planned";
+    EXPECT_EQ(history.remainingFlights, 3) << "10 flights, 7 of them planned, in progress or flown";
+    // Four flown, one in progress, the next planned (flight 6), the first still to plan (10 - 3 + 1 = 8).
+    EXPECT_EQ(Column(*window, 0), (std::vector<std::string>{"#1", "#2", "#3", "#4", "#5", "#6", "#8"}));
+    EXPECT_EQ(Column(*window, 1), (std::vector<std::string>{"Good", "Perfect", "Warning", "Cancelled", "In progress", "Planned", "To plan"}));
+    EXPECT_EQ(window->Table()->Rows()[4]->Data().contract, contract.get()) << "the table's own contract";
     EXPECT_EQ(Column(*window, 3)[1], "<sprite=0>1,500");
 
     // The outcome filters, as the player taps them; the all filter brings every row back.
@@ -171,7 +179,7 @@ TEST_F(TrackRecordWindow, AContractsFlightsShowOnceInOrderWithThePlannedAndTheFi
     window->ShowContractDetails("C1");
     EXPECT_EQ(Column(*window, 0), (std::vector<std::string>{"#4"}));
     Click(filters[TrackRecordFilters::All]);
-    EXPECT_EQ(Column(*window, 0).size(), 6u);
+    EXPECT_EQ(Column(*window, 0).size(), 7u);
     // The rows stand one under the other in their order.
     const auto rows = window->Table()->VisibleRows();
     engine::EngineLoop::Step(1);
@@ -182,7 +190,15 @@ TEST_F(TrackRecordWindow, AContractsFlightsShowOnceInOrderWithThePlannedAndTheFi
     const auto& columns = window->Table()->_header->_columnHeaders;
     ASSERT_FALSE(columns.empty());
     columns[0]->_button->onClick.Invoke();
-    EXPECT_EQ(Column(*window, 0).front(), "#7");
+    EXPECT_EQ(Column(*window, 0).front(), "#8");
+
+    // Once its flight has a performance, the aircraft still leaving counts as flown only.
+    Perform(*landed, "C1", 5, FlightCompletionStatus::Good);
+    window->ShowContractDetails("C1");
+    EXPECT_EQ(window->Table()->History().current.size(), 0u);
+    EXPECT_EQ(window->Table()->History().past.size(), 5u);
+    EXPECT_EQ(window->Table()->RowCount(), 7);
+    SimulationEngine::RemoveAircraft(&aircraft);
     engine::Object::Destroy(buttonObject);
 }
 
