@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "apps/support/ReadPng.h"
@@ -78,6 +79,28 @@ TEST(TrackRecordWindowApp, TheWindowShowsTheSelectedAirlineTheContractAndItsRows
     EXPECT_GT(CountNear(image, PngImage::Pixel{31, 33, 41, 255}, kLeft + 604, kTop + 156, 530, 24, 6), 530 * 24 / 2) << "the planned flight";
     // Nothing under them: the third row's place shows the panel.
     EXPECT_GT(CountNear(image, panel, kLeft + 604, kTop + 186, 530, 24, 8), 530 * 24 * 9 / 10);
+}
+
+// The tutorial's airline filter in a copy of the pack: one naming a partner airline is played (the
+// pack loads), one naming an airline the pack lacks refuses the pack, naming its file and field.
+TEST(TrackRecordWindowApp, ThePackTakesTheTutorialsAirlineFilterAndRefusesOneNamingNoAirline) {
+    TempFolder folder;
+    const std::filesystem::path content = std::filesystem::path(folder.Path()) / "content";
+    std::filesystem::copy(SourceContentDir(), content, std::filesystem::copy_options::recursive);
+    const std::filesystem::path step = content / "config" / "tutorial" / "action_track_record_filter.json";
+    const auto run = [&](const std::string& json, const std::string& data) {
+        std::ofstream(step) << json;
+        return RunAirport({"--content", content.string(), "--data-dir", folder / data, "--run-for", "0.1"}, 30.0);
+    };
+    const AirportRun played = run(R"({"$type": "FTUESetTrackRecordAirlineFilter", "id": "action_track_record_filter", "airline": "airline_swiftjet"})",
+                                  "played");
+    EXPECT_EQ(played.exitCode, 0) << played.err;
+    EXPECT_EQ(played.err.find("does not play"), std::string::npos) << played.err;
+    const AirportRun refused =
+        run(R"({"$type": "FTUESetTrackRecordAirlineFilter", "id": "action_track_record_filter", "airline": "airline_nowhere"})", "refused");
+    EXPECT_EQ(refused.exitCode, 1) << refused.err;
+    EXPECT_NE(refused.err.find("action_track_record_filter.json"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("unknown reference 'airline_nowhere'"), std::string::npos) << refused.err;
 }
 
 }  // namespace track_record_window_app_tests
