@@ -148,6 +148,7 @@
 #include "game/screens/aircraft/AircraftPopup.h"
 #include "game/screens/airlines/UIAirlineList.h"
 #include "game/screens/airlines/UIAirlineProfile.h"
+#include "game/screens/contracts/UITrackRecord.h"
 #include "game/screens/airlines/UIAirlineUnlockList.h"
 #include "game/services/backend/PlayerSegments.h"
 #include "game/data/core/GameData.h"
@@ -1272,6 +1273,8 @@ int main(int argc, char** argv) {
     // The partner airlines with their switches, their key O, and the airline profile they open.
     UIAirlineList::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     UIAirlineProfile::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
+    // The track record: the contracts by airline and a contract's flights (the management list's button).
+    UITrackRecord::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The popup a tap on an aircraft opens.
     AircraftPopup::CreateInScene(RunningGameUi::Instance() ? RunningGameUi::Instance()->transform() : nullptr);
     // The mission windows, their badges, and the HUD's experience bar, currency bar and buttons.

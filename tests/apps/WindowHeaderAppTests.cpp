@@ -95,6 +95,7 @@ const FullScreenWindow kWindows[] = {
     {"planning", "150 key T\n", 4},
     {"airport-maintenance", "150 key N\n", 2},
     {"terminal-maintenance", "150 key N\n160 click ui:TerminalHeaderButton\n", 2},
+    {"track-record", "140 key L\n170 click ui:OpenTrackRecordButton\n", 0},
 };
 
 class FullScreenWindowLayout : public ::testing::TestWithParam<FullScreenWindow> {};

@@ -401,6 +401,8 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<FTUEGiveCurrencyReward>("FTUEGiveCurrencyReward");
         Add<FTUEGrantAirlineRelationship>("FTUEGrantAirlineRelationship");
         Add<FTUEForceCollectMission>("FTUEForceCollectMission");
+        // The track record's kinds.
+        Add<FTUESetTrackRecordAirlineFilter>("FTUESetTrackRecordAirlineFilter");
         Add<GameScreenOpenedTrigger>("GameScreenOpenedTrigger");
         Add<GameScreenClosedTrigger>("GameScreenClosedTrigger");
         Add<ExteriorBuilderOpenedTrigger>("ExteriorBuilderOpenedTrigger");

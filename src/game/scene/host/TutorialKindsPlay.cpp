@@ -350,6 +350,12 @@ void InstallActions() {
         if (!record || !record->IsUnlocked()) return;
         PlayerAirlinesData::AddRelationship(record, grant._relationship, "FTUE");
     });
+
+    // ---- the track record ----
+    TutorialKinds::RegisterAction(typeid(FTUESetTrackRecordAirlineFilter), [](A& action, Funnel&) {
+        const Airline* airline = As<FTUESetTrackRecordAirlineFilter>(action)._airline;
+        if (IUIWindow* trackRecord = UIManager::Window(UIWindowId::TrackRecord)) trackRecord->SetTrackRecordAirline(airline ? airline->Id() : std::string());
+    });
 }
 
 // ---- triggers ----

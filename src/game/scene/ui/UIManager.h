@@ -200,6 +200,9 @@ public:
     // at once when it shows already; false (nothing changed) for an airline it cannot show.
     // Nothing elsewhere.
     virtual bool SetAirlineProfile(const std::string& /*airlineId*/, int /*tab*/) { return true; }
+    // The track record: selects the airline's filter ("" for all airlines; nothing for an airline
+    // without one). Nothing elsewhere.
+    virtual void SetTrackRecordAirline(const std::string& /*airlineId*/) {}
 };
 
 // The aircraft popup as the manager reaches it (the screens' AircraftPopup), set when made.

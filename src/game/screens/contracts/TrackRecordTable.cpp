@@ -42,7 +42,7 @@ int32_t TrackRecordTableRowData::GetRowOrder() const {
     return 0;
 }
 
-TrackRecordTableRowData& TrackRecordTable::CreateRow(const std::function<void(TrackRecordTableRowData&)>& init) {
+TrackRecordTableRowData& TrackRecordTableRows::CreateRow(const std::function<void(TrackRecordTableRowData&)>& init) {
     TrackRecordTableRowData row;
     row.flightNumber = nextRowNumber_++;
     if (init) init(row);
@@ -53,7 +53,7 @@ TrackRecordTableRowData& TrackRecordTable::CreateRow(const std::function<void(Tr
     return rows_.back();
 }
 
-void TrackRecordTable::AddPastFlights(const std::vector<const FlightPerformanceRow*>& pastRows) {
+void TrackRecordTableRows::AddPastFlights(const std::vector<const FlightPerformanceRow*>& pastRows) {
     const FlightPerformanceRow* breakRecord = nullptr;
     for (const FlightPerformanceRow* row : pastRows)
         if (row && Safely(*row, &FlightPerformanceRow::IsBreak)) {
@@ -89,7 +89,7 @@ void TrackRecordTable::AddPastFlights(const std::vector<const FlightPerformanceR
     }
 }
 
-void TrackRecordTable::AddCurrentFlights(const std::vector<EngineAircraft*>& aircraftOfTheContract) {
+void TrackRecordTableRows::AddCurrentFlights(const std::vector<EngineAircraft*>& aircraftOfTheContract) {
     for (EngineAircraft* aircraft : aircraftOfTheContract) {
         if (!aircraft) continue;
         CreateRow([aircraft](TrackRecordTableRowData& row) {
@@ -100,7 +100,7 @@ void TrackRecordTable::AddCurrentFlights(const std::vector<EngineAircraft*>& air
     }
 }
 
-void TrackRecordTable::AddPlannedFlights(const std::vector<PAXFlight*>& plannedFlights) {
+void TrackRecordTableRows::AddPlannedFlights(const std::vector<PAXFlight*>& plannedFlights) {
     if (plannedFlights.empty() || !plannedFlights.front()) return;
     PAXFlight* first = plannedFlights.front();
     CreateRow([first](TrackRecordTableRowData& row) {
@@ -109,7 +109,7 @@ void TrackRecordTable::AddPlannedFlights(const std::vector<PAXFlight*>& plannedF
     });
 }
 
-void TrackRecordTable::AddUnplannedFlights(int32_t totalFlightCount, int32_t remainingFlights) {
+void TrackRecordTableRows::AddUnplannedFlights(int32_t totalFlightCount, int32_t remainingFlights) {
     if (remainingFlights <= 0) return;
     CreateRow([totalFlightCount, remainingFlights](TrackRecordTableRowData& row) {
         row.flightState = ContractFlightState::Unplanned;
@@ -117,7 +117,7 @@ void TrackRecordTable::AddUnplannedFlights(int32_t totalFlightCount, int32_t rem
     });
 }
 
-std::vector<const Service*> TrackRecordTable::GetContractServices(const std::vector<const Service*>& services) const {
+std::vector<const Service*> TrackRecordTableRows::GetContractServices(const std::vector<const Service*>& services) const {
     std::vector<const Service*> kept;
     if (!contractInfo_) return kept;
     const std::vector<std::string>& needed = contractInfo_->NecessaryServicesIds();
@@ -126,39 +126,53 @@ std::vector<const Service*> TrackRecordTable::GetContractServices(const std::vec
     return kept;
 }
 
-std::vector<const TrackRecordTableRowData*> TrackRecordTable::OrderedRows() const {
+std::vector<const TrackRecordTableRowData*> TrackRecordTableRows::OrderedRows() const {
     std::vector<const TrackRecordTableRowData*> ordered;
     for (const TrackRecordTableRowData& row : rows_) ordered.push_back(&row);
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->GetRowOrder() < b->GetRowOrder(); });
     return ordered;
 }
 
-void TrackRecordFilterGroup::SetDelegates() {
-    filters_.clear();
-    const auto status = [](const TrackRecordTableRowData& row) -> std::optional<FlightCompletionStatus> {
-        const bool flown = row.flightState == ContractFlightState::Past || row.flightState == ContractFlightState::Cancelled;
-        if (!flown || !row.pastFlight) return std::nullopt;
+namespace {
+
+// A flown flight's outcome; none for the rows without one.
+std::optional<FlightCompletionStatus> Outcome(const TrackRecordTableRowData& row) {
+    const bool flown = row.flightState == ContractFlightState::Past || row.flightState == ContractFlightState::Cancelled;
+    if (!flown || !row.pastFlight) return std::nullopt;
+    try {
         return row.pastFlight->CompletionStatus();
-    };
-    filters_.push_back([](const TrackRecordTableRowData&) { return true; });
-    filters_.push_back([status](const TrackRecordTableRowData& row) {
-        const auto s = status(row);
-        return s == FlightCompletionStatus::Perfect || s == FlightCompletionStatus::Good;
-    });
-    filters_.push_back([status](const TrackRecordTableRowData& row) { return status(row) == FlightCompletionStatus::Warning; });
-    filters_.push_back([status](const TrackRecordTableRowData& row) {
-        if (row.flightState == ContractFlightState::Error) return true;
-        const auto s = status(row);
-        return s == FlightCompletionStatus::Danger || s == FlightCompletionStatus::Break || s == FlightCompletionStatus::Cancelled ||
-               s == FlightCompletionStatus::CancelledAndBreak;
-    });
+    } catch (const std::invalid_argument&) {
+        // Reported when the row was made; no outcome filter keeps it.
+        return std::nullopt;
+    }
 }
 
-std::vector<const TrackRecordTableRowData*> TrackRecordFilterGroup::Apply(size_t filter, const std::vector<const TrackRecordTableRowData*>& rows) const {
-    if (filter >= filters_.size()) return rows;
+}  // namespace
+
+bool TrackRecordFilters::Keeps(Index filter, const TrackRecordTableRowData& row) {
+    switch (filter) {
+        case All:
+        case Count: return true;
+        case Success: {
+            const auto s = Outcome(row);
+            return s == FlightCompletionStatus::Perfect || s == FlightCompletionStatus::Good;
+        }
+        case Neutral: return Outcome(row) == FlightCompletionStatus::Warning;
+        case Failure: {
+            if (row.flightState == ContractFlightState::Error) return true;
+            const auto s = Outcome(row);
+            return s == FlightCompletionStatus::Danger || s == FlightCompletionStatus::Break || s == FlightCompletionStatus::Cancelled ||
+                   s == FlightCompletionStatus::CancelledAndBreak;
+        }
+    }
+    return true;
+}
+
+std::vector<const TrackRecordTableRowData*> TrackRecordFilters::Apply(size_t filter, const std::vector<const TrackRecordTableRowData*>& rows) {
+    if (filter >= Count) return rows;
     std::vector<const TrackRecordTableRowData*> kept;
     for (const TrackRecordTableRowData* row : rows)
-        if (row && filters_[filter](*row)) kept.push_back(row);
+        if (row && Keeps(static_cast<Index>(filter), *row)) kept.push_back(row);
     return kept;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/framework/ManagementListToggle.h"
+#include "game/screens/framework/NavigationButtons.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "platform/localization/Localization.h"
 
@@ -97,14 +98,20 @@ ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engin
     entries.push_back({"OpenFinancesButton", "Menus/Homepage/Finances", [] { UIManager::OpenFinanceOverviewScreen(true); }});
     entries.push_back({"OpenAirlinesButton", "Menus/Homepage/Airlines", [] { UIManager::OpenAirlineUnlockScreen(true); }});
     entries.push_back({"OpenContractsButton", "Menus/Homepage/Contracts", [] { UIManager::OpenContractScreen(true); }});
+    // The track record's button opens its window through its own component (OpenTrackRecordButton).
+    entries.push_back({"OpenTrackRecordButton", "Menus/TrackRecord/Open", nullptr});
     for (size_t i = 0; i < entries.size(); ++i) {
         GameObject* button = GameObject::Create(entries[i].name, mask->transform());
         RectTransform* rect = Place(button, {1, 0}, {-(kMargin + static_cast<float>(i) * (kButtonWidth + kMargin)), kMargin},
                                     {kButtonWidth, kButtonHeight});
         parts.managementListButtonsRects.push_back(rect);
-        if (!entries[i].open) continue;
+        if (!entries[i].key) continue;
         AddImage(button, kButtonColor, true);
-        button->AddComponent<engine::ui::Button>()->onClick.AddListener(entries[i].open);
+        auto* pressed = button->AddComponent<engine::ui::Button>();
+        if (entries[i].open)
+            pressed->onClick.AddListener(entries[i].open);
+        else
+            button->AddComponent<OpenTrackRecordButton>();
         AddLabel(button->transform(), "Label", {12, -12}, {kButtonWidth - 24, kButtonHeight - 16}, Localization::Translate(entries[i].key));
     }
     const float width = kMargin + static_cast<float>(entries.size()) * (kButtonWidth + kMargin);

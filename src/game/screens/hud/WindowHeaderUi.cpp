@@ -97,6 +97,7 @@ const std::vector<std::vector<HeaderEntry>>& Groups() {
         {{UIWindowId::Profile, "Icons/SP_Icon_Profile", nullptr, nullptr}},
         {{UIWindowId::Settings, "Icons/SP_Icon_Settings", nullptr, nullptr}},
         {{UIWindowId::Shop, "Icons/SP_Icon_Shop", nullptr, nullptr}},
+        {{UIWindowId::TrackRecord, "Icons/SP_Icon_Contracts", nullptr, nullptr}},
     };
     return groups;
 }

@@ -74,7 +74,8 @@ const std::vector<std::string>& ProgressionHud::ScreenNames() {
     static const std::vector<std::string> names{"missions", "daily", "events", "finance", "finance-activity", "hangar", "profile",
                                                 "airlines", "contracts", "planning", "time-spread",
                                                 "queuing-simulator", "daily-rewards",
-                                                "shop"};
+                                                "shop",
+                                                "track-record"};
     return names;
 }
 
@@ -96,6 +97,7 @@ bool ProgressionHud::OpenScreen(const std::string& name) {
     }
     if (name == "time-spread") return UIManager::OpenWindow(UIWindowId::AircraftTimeSpread, true);
     if (name == DailyRewardsScreensUi::kScreenName) return DailyRewardsScreensUi::Open();
+    if (name == "track-record") return UIManager::OpenWindow(UIWindowId::TrackRecord, true);
     if (name == "shop") {
         ShopWindow::OpenWhenStoreReady(BundleType::SpecialPack);
         return true;

@@ -46,6 +46,9 @@ const std::vector<TutorialHooks::Entry>& TutorialHooks::Table() {
         {"SkipTimePanel", Kind::Screen, "screen_skip_time"},
         {"_openCloseSkipTimeButton", Kind::Button, "reference_skip_time_fold_button"},
         {"OfferList", Kind::Scroll, "reference_contract_shop_offer_list"},
+        // The track record's window and its management-list button.
+        {"TrackRecordWindow", Kind::Screen, "screen_track_record"},
+        {"OpenTrackRecordButton", Kind::Button, "reference_open_track_record_button"},
     };
     return table;
 }

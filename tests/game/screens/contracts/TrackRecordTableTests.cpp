@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/data/config/Service.h"
 #include "game/save/rows/FlightPerformanceRow.h"
 #include "game/screens/contracts/TrackRecordTable.h"
+#include "game/services/airlines/ContractInfo.h"
 #include "game/services/airlines/FlightCompletionStatus.h"
 #include "platform/localization/Localization.h"
 
@@ -37,7 +39,7 @@ TEST(TrackRecordTable, ABreakWithTwoCancelledFlightsSortsItsRowsAfterTheFlights)
     FlightPerformanceRow third = Flight(3, FlightCompletionStatus::Cancelled);
     FlightPerformanceRow fourth = Flight(4, FlightCompletionStatus::Cancelled);
 
-    TrackRecordTable table(nullptr, nullptr);
+    TrackRecordTableRows table(nullptr, nullptr);
     table.AddPastFlights({&fourth, &first, &second, &third});
     const std::vector<std::string> rows = Describe(table.OrderedRows());
     ASSERT_EQ(rows.size(), 6u);
@@ -56,17 +58,17 @@ TEST(TrackRecordTable, ABreakWithTwoCancelledFlightsSortsItsRowsAfterTheFlights)
     // A break without cancelled flights has only the breakdown row.
     FlightPerformanceRow alone = Flight(5, FlightCompletionStatus::CancelledAndBreak);
     alone.SetContractBreakInfo(100, 0);
-    TrackRecordTable single(nullptr, nullptr);
+    TrackRecordTableRows single(nullptr, nullptr);
     single.AddPastFlights({&alone});
     EXPECT_EQ(single.Rows().size(), 2u);
-    EXPECT_EQ(single.Rows()[0].forcedPriority, TrackRecordTable::kBreakdownPriority);
+    EXPECT_EQ(single.Rows()[0].forcedPriority, TrackRecordTableRows::kBreakdownPriority);
     EXPECT_EQ(single.Rows()[1].flightState, ContractFlightState::Cancelled);
 }
 
 TEST(TrackRecordTable, TheUnplannedRowSortsAtTheFirstFlightStillToPlanAndTheAllFilterKeepsEveryRow) {
     FlightPerformanceRow past[] = {Flight(1, FlightCompletionStatus::Perfect), Flight(2, FlightCompletionStatus::Good),
                                    Flight(3, FlightCompletionStatus::Warning), Flight(4, FlightCompletionStatus::Danger)};
-    TrackRecordTable table(nullptr, nullptr);
+    TrackRecordTableRows table(nullptr, nullptr);
     table.AddPastFlights({&past[0], &past[1], &past[2], &past[3]});
     table.AddPlannedFlights({});
     // Ten flights, three still to plan: the first of them is flight 8.
@@ -77,33 +79,48 @@ TEST(TrackRecordTable, TheUnplannedRowSortsAtTheFirstFlightStillToPlanAndTheAllF
     EXPECT_EQ(ordered.back()->flightState, ContractFlightState::Unplanned);
     EXPECT_EQ(ordered.back()->GetRowOrder(), 8);
 
-    TrackRecordFilterGroup filters;
-    filters.SetDelegates();
-    ASSERT_FALSE(filters.Filters().empty());
-    EXPECT_EQ(filters.Apply(0, ordered).size(), ordered.size());
+    EXPECT_EQ(TrackRecordFilters::Apply(TrackRecordFilters::All, ordered).size(), ordered.size());
 }
 
 TEST(TrackRecordTable, TheOutcomeFiltersKeepTheFlightsOfTheirGradeAndTheBreakdownCountsAsFailed) {
     FlightPerformanceRow past[] = {Flight(1, FlightCompletionStatus::Perfect), Flight(2, FlightCompletionStatus::Good),
                                    Flight(3, FlightCompletionStatus::Warning), Flight(4, FlightCompletionStatus::Danger),
                                    Flight(5, FlightCompletionStatus::Break), Flight(6, FlightCompletionStatus::Cancelled)};
-    TrackRecordTable table(nullptr, nullptr);
+    TrackRecordTableRows table(nullptr, nullptr);
     table.AddPastFlights({&past[0], &past[1], &past[2], &past[3], &past[4], &past[5]});
     table.AddUnplannedFlights(10, 4);
     const auto ordered = table.OrderedRows();
-    TrackRecordFilterGroup filters;
-    filters.SetDelegates();
-    ASSERT_EQ(filters.Filters().size(), 4u);
     const auto orders = [&](size_t filter) {
         std::vector<int32_t> out;
-        for (const TrackRecordTableRowData* row : filters.Apply(filter, ordered)) out.push_back(row->GetRowOrder());
+        for (const TrackRecordTableRowData* row : TrackRecordFilters::Apply(filter, ordered)) out.push_back(row->GetRowOrder());
         return out;
     };
-    EXPECT_EQ(orders(TrackRecordFilterGroup::Success), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(orders(TrackRecordFilterGroup::Neutral), (std::vector<int32_t>{3}));
+    EXPECT_EQ(orders(TrackRecordFilters::Success), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(orders(TrackRecordFilters::Neutral), (std::vector<int32_t>{3}));
     // The break's own flight, the cancelled one and the breakdown row; not the flight still to plan.
-    EXPECT_EQ(orders(TrackRecordFilterGroup::Failure), (std::vector<int32_t>{4, 5, 6, TrackRecordTable::kBreakdownPriority}));
-    EXPECT_EQ(orders(TrackRecordFilterGroup::All).size(), ordered.size());
+    EXPECT_EQ(orders(TrackRecordFilters::Failure), (std::vector<int32_t>{4, 5, 6, TrackRecordTableRows::kBreakdownPriority}));
+    EXPECT_EQ(orders(TrackRecordFilters::All).size(), ordered.size());
+}
+
+struct NamedService : Service {
+    explicit NamedService(std::string id) { _id = std::move(id); }
+    ServiceType Type() const override { return ServiceType::Fuel; }
+    int32_t IconAtlasKey() const override { return 0; }
+    bool HasWarning() const override { return false; }
+};
+
+TEST(TrackRecordTable, TheContractsServicesAreThoseItNeedsInTheListsOrderAndTheTablesContractIsOnEveryRow) {
+    ContractInfo contract("contract", nullptr, "Airline", 100, 2.0, 3, nullptr);
+    contract.SetNecessaryServicesIds({"service_catering", "service_fuel"});
+    NamedService fuel("service_fuel"), inspection("service_inspection"), catering("service_catering");
+    TrackRecordTableRows table(nullptr, &contract);
+    const std::vector<const Service*> kept = table.GetContractServices({&fuel, &inspection, &catering, nullptr});
+    EXPECT_EQ(kept, (std::vector<const Service*>{&fuel, &catering}));
+    EXPECT_TRUE(TrackRecordTableRows(nullptr, nullptr).GetContractServices({&fuel}).empty()) << "no contract, no service";
+    // Whatever an initializer sets, the row creation puts the table's contract on the row.
+    const ContractInfo other("other", nullptr, "Airline", 100, 2.0, 3, nullptr);
+    TrackRecordTableRowData& row = table.CreateRow([&other](TrackRecordTableRowData& data) { data.contractInfo = &other; });
+    EXPECT_EQ(row.contractInfo, &contract);
 }
 
 }  // namespace

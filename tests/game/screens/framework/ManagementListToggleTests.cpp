@@ -68,7 +68,7 @@ TEST(ShowManagementListToggle, TheChevronAndTheStarAreGlyphsBesideTheWordOnThePl
 
 TEST(ShowManagementListToggle, UnfoldsOnTheTweenClockAndFoldsOnlyOnceTheMaskIsShut) {
     List list;
-    ASSERT_EQ(list.P().managementListButtonsRects.size(), 4u);  // the maintenance slot and three buttons
+    ASSERT_EQ(list.P().managementListButtonsRects.size(), 5u);  // the maintenance slot and four buttons
     const float visible = list.P().visibleMaskSizeDelta.x;
     EXPECT_EQ(list.MaskWidth(), 0.0f);
     EXPECT_FALSE(list.RowShown());
@@ -89,17 +89,19 @@ TEST(ShowManagementListToggle, UnfoldsOnTheTweenClockAndFoldsOnlyOnceTheMaskIsSh
     EXPECT_FLOAT_EQ(list.Scale(1), 1.05f);
     EXPECT_FLOAT_EQ(list.Scale(2), 1.05f);
     EXPECT_FLOAT_EQ(list.Scale(3), 1.05f);
+    EXPECT_FLOAT_EQ(list.Scale(4), 1.05f);
 
     // The buttons' tweens start at (i + 0.11) x 0.08 s and last 0.08 s, beside the mask's.
     auto* sequence = dynamic_cast<platform::Sequence*>(list.toggle->Animation().get());
     ASSERT_NE(sequence, nullptr);
-    ASSERT_EQ(sequence->Entries().size(), 5u);
+    ASSERT_EQ(sequence->Entries().size(), 6u);
     EXPECT_FLOAT_EQ(sequence->Entries()[0].tween->Duration(), 0.225f);
     EXPECT_TRUE(sequence->Entries()[0].tween->Snapping());
     EXPECT_NEAR(sequence->Entries()[1].start, 0.0088f, 1e-6);
     EXPECT_NEAR(sequence->Entries()[2].start, 0.0888f, 1e-6);
     EXPECT_NEAR(sequence->Entries()[3].start, 0.1688f, 1e-6);
     EXPECT_NEAR(sequence->Entries()[4].start, 0.2488f, 1e-6);
+    EXPECT_NEAR(sequence->Entries()[5].start, 0.3288f, 1e-6);
     struct Moment {
         float at;  // seconds since the unfolding
         bool button0Settled, button1Started, button1Settled, maskOpen;

@@ -74,4 +74,10 @@ void FTUEForceCollectMission::Read(ConfigReader& reader) {
     if (reader.Has("missionType")) reader.Reference("missionType", _missionType);
 }
 
+void FTUESetTrackRecordAirlineFilter::Read(ConfigReader& reader) {
+    FTUEAction::Read(reader);
+    _allAirlines = reader.Bool("allAirlines", false);
+    if (reader.Has("airline")) reader.Reference("airline", _airline);
+}
+
 }  // namespace airport

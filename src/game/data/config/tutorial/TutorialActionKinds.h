@@ -17,6 +17,8 @@
 //   FTUEGiveCurrencyReward: "currencyReward": {"currency", "amount" (above 0)}
 //   FTUEGrantAirlineRelationship: "airline", "relationship" (-32768..32767)
 //   FTUEForceCollectMission: "missionType" (a MissionData, optional; nothing reads it)
+//   FTUESetTrackRecordAirlineFilter: "airline" (optional: none selects all airlines),
+//     "allAirlines" (false; nothing reads it)
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -136,6 +138,15 @@ class FTUEForceCollectMission : public FTUEAction {
 public:
     void Read(ConfigReader& reader) override;
     MissionData* _missionType = nullptr;
+};
+
+// ---- the track record ----
+// Selects the airline's filter in the track-record window (all airlines without one).
+class FTUESetTrackRecordAirlineFilter : public FTUEAction {
+public:
+    void Read(ConfigReader& reader) override;
+    bool _allAirlines = false;
+    Airline* _airline = nullptr;
 };
 
 }  // namespace airport
