@@ -466,6 +466,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<ExteriorWorkerAvailableTrigger>("ExteriorWorkerAvailableTrigger");
         Add<BuildableValidatedTrigger>("BuildableValidatedTrigger");
         Add<ScreenElementVisibleTrigger>("ScreenElementVisibleTrigger");
+        Add<PaxSatisfactionEventTrigger>("PaxSatisfactionEventTrigger");
         Add<FTUEOnScrollViewFinishedEvent>("FTUEOnScrollViewFinishedEvent");
         Add<FTUEDragAnimationEndedEvent>("FTUEDragAnimationEndedEvent");
         Add<FTUEOnPlanningSidePanelOpened>("FTUEOnPlanningSidePanelOpened");

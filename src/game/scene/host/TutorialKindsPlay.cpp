@@ -30,6 +30,7 @@
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/progression/inventory/PlayerInventory.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
+#include "game/scene/views/Passenger.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ConfigReader.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -736,6 +737,30 @@ void InstallTriggers() {
             };
             for (int i = 0; i < manager->Buildables().Count(); ++i) judge(manager->Buildables().Get(i));
             return manager->Buildables().ObserveAdd().Subscribe([judge](const rx::CollectionAddEvent<Buildable*>& added) { judge(added.Value); });
+        });
+    });
+    TutorialKinds::RegisterTrigger(typeid(PaxSatisfactionEventTrigger), [](T& trigger) -> UnitStream {
+        const PaxSatisfactionEventTrigger* wanted = &As<PaxSatisfactionEventTrigger>(trigger);
+        GameEngine* engine = GameEngine::Instance();
+        if (!engine) return rx::Never<Unit>();
+        // Every passenger there, each one added and the new object of each replacement: each
+        // event added to its twin's satisfaction history.
+        return UnitStream::Create([engine, wanted](const rx::ObserverPtr<Unit>& down) {
+            rx::CompositeDisposable subscriptions;
+            auto follow = [wanted, down, subscriptions](Passenger* passenger) {
+                EnginePassenger* twin = engine::IsAlive(passenger) ? passenger->GetEnginePassenger() : nullptr;
+                PAXSatisfaction* satisfaction = twin ? twin->Satisfaction() : nullptr;
+                if (!satisfaction) return;
+                subscriptions.Add(satisfaction->EventsHistory().ObserveAdd().Subscribe(
+                    [wanted, down](const rx::CollectionAddEvent<PAXSatisfaction::EventPtr>& added) {
+                        if (added.Value && wanted->Matches(added.Value->Event, added.Value->Value)) down->OnNext(Unit{});
+                    }));
+            };
+            for (int i = 0; i < engine->Passengers().Count(); ++i) follow(engine->Passengers().Get(i));
+            subscriptions.Add(engine->Passengers().ObserveAdd().Subscribe([follow](const rx::CollectionAddEvent<Passenger*>& added) { follow(added.Value); }));
+            subscriptions.Add(
+                engine->Passengers().ObserveReplace().Subscribe([follow](const rx::CollectionReplaceEvent<Passenger*>& replaced) { follow(replaced.NewValue); }));
+            return subscriptions.AsDisposable();
         });
     });
     TutorialKinds::RegisterTrigger(typeid(ScreenElementVisibleTrigger), [](T& trigger) -> UnitStream {

@@ -363,6 +363,25 @@ TEST(TutorialWatchRules, TheVehicleLevelRuleComparesTheUpgradesLevelByItsMode) {
     EXPECT_FALSE(level.IsValidUprade({"other", 1})) << "another id is not judged";
 }
 
+TEST(TutorialWatchRules, ASatisfactionEventMatchesByItsKindAndItsOperator) {
+    PaxSatisfactionEventTrigger trigger;
+    trigger._event = SatisfactionEvent::SpeedResult;
+    trigger._satisfaction = 0.5f;
+    struct Row {
+        BooleanOperator op;
+        SatisfactionEvent event;
+        float value;
+        bool matches;
+    };
+    for (const Row& row : std::vector<Row>{{BooleanOperator::LowerThan, SatisfactionEvent::SpeedResult, 0.4f, true},
+                                           {BooleanOperator::LowerThan, SatisfactionEvent::SpeedResult, 0.5f, false},
+                                           {BooleanOperator::GreaterOrEqualThan, SatisfactionEvent::SpeedResult, 0.5f, true},
+                                           {BooleanOperator::GreaterOrEqualThan, SatisfactionEvent::DensityResult, 0.9f, false}}) {
+        trigger._operator = row.op;
+        EXPECT_EQ(trigger.Matches(row.event, row.value), row.matches) << static_cast<int>(row.op) << " " << row.value;
+    }
+}
+
 TEST(TutorialWatchRules, TheUpgradeConditionFollowsTheLastPurchaseOfItsUpgrade) {
     TutorialKindsPlay::Install();
     TestUpgradeInfo upgrade("desk_speed"), other("gate_speed");

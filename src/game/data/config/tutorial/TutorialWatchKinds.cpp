@@ -217,6 +217,13 @@ void ScreenElementVisibleTrigger::Read(ConfigReader& reader) {
     _screenElementReference = ScreenElementName(reader, "screenElementReference");
 }
 
+void PaxSatisfactionEventTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    _event = reader.Enum<SatisfactionEvent>("event");
+    _operator = reader.Enum<BooleanOperator>("operator");
+    _satisfaction = reader.Float("satisfaction");
+}
+
 void FTUEOnScrollViewFinishedEvent::Read(ConfigReader& reader) {
     FTUECompletionEvent::Read(reader);
     reader.Reference("funnelComponent", _funnelComponent);

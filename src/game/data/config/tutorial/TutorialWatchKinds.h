@@ -34,6 +34,8 @@
 //   ServiceVehicleLevelCompletionEvent, ServiceVehicleLevelUnlockCondition: "uppgrade", "mode"
 //     (HigherOrEqual, LowerOrEqual), "level"
 //   BuildableUpgradeLevelUnlockCondition, BuildableUpgradeLevelAutocompletionEvent: "upgrade", "level"
+//   PaxSatisfactionEventTrigger: "event" (a SatisfactionEvent name), "operator" (a BooleanOperator
+//     name), "satisfaction"
 //   the others: none
 #include <cstdint>
 #include <memory>
@@ -45,6 +47,8 @@
 #include "game/data/config/Service.h"
 #include "game/data/core/BuildableCategory.h"
 #include "game/data/core/HaulType.h"
+#include "game/data/core/MathUtils.h"
+#include "game/data/core/SatisfactionEvent.h"
 #include "game/data/core/VehicleType.h"
 
 namespace airport {
@@ -203,6 +207,16 @@ class ScreenElementVisibleTrigger : public FTUETrigger {
 public:
     void Read(ConfigReader& reader) override;
     std::string _screenElementReference;
+};
+
+// A satisfaction event of any passenger, of that kind, whose value compares to the setting.
+class PaxSatisfactionEventTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    bool Matches(SatisfactionEvent event, float value) const { return event == _event && MathUtils::Evaluate(_operator, value, _satisfaction); }
+    SatisfactionEvent _event = SatisfactionEvent::DelayWarning;
+    BooleanOperator _operator = BooleanOperator::Equal;
+    float _satisfaction = 0;
 };
 
 // ---- completion events ----
