@@ -27,7 +27,11 @@
 #include "game/data/config/UpgradePurchaseInfo.h"
 #include "game/data/config/tutorial/FTUEAnimationHandle.h"
 #include "game/data/config/tutorial/TutorialActionKinds.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/save/rows/PlayerContractRow.h"
+#include "game/save/usersave/PlayerContractData.h"
 #include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/ContractManager.h"
 #include "game/services/airlines/PlayerData.h"
 #include "game/services/shop/VeilmarkAdManager.h"
 #include "game/simulation/vehicles/GlobalUpgradesManager.h"
@@ -137,6 +141,17 @@ rx::ReactiveProperty<BuildableCategory>& BuilderCategory() {
     return category;
 }
 
+struct TestAirline : Airline {
+    explicit TestAirline(std::string id) { _id = std::move(id); }
+};
+
+// A contract of the airline signed now (a new row each time).
+void Sign(ContractInfo& contract) {
+    static int signings = 0;
+    ContractManager::Register(&contract);
+    PlayerContractData::SignedContracts().Add("signed_" + std::to_string(++signings), std::make_shared<PlayerContractRow>(contract, 0));
+}
+
 struct TestUpgrade : TruckLevelUpgradeInfo {
     explicit TestUpgrade(std::string id) { _id = std::move(id); }
 };
@@ -170,6 +185,15 @@ std::vector<WatchCase> Cases() {
     static auto vehicleLevel = Step<ServiceVehicleLevelCompletionEvent>("vehicle_level");
     static TestUpgrade truck("truck_level");
     static auto upgradeBought = Step<BuildableUpgradeLevelAutocompletionEvent>("upgrade_level");
+    static auto elementVisible = Step<ScreenElementVisibleTrigger>("element_visible");
+    static auto elementHidden = Step<FTUEScreenElementVisibleEvent>("element_hidden");
+    // Made anew in the stack of the moment (a runtime reset between tests replaces the stack).
+    static std::unique_ptr<Orvelle::ScreenElement> element;
+    auto freshElement = [] { element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "TutorialTestElement"); };
+    static auto signedBlue = Step<ContractSignedTrigger>("signed_blue");
+    static TestAirline blue("airline_blue"), red("airline_red");
+    static ContractInfo blueContract("contract_blue", nullptr, "Blue", 0, 0, 1, &blue);
+    static ContractInfo redContract("contract_red", nullptr, "Red", 0, 0, 1, &red);
     static TestUpgradeInfo upgrade("desk_speed");
     // Settings the pack would give.
     struct Settings {
@@ -186,6 +210,10 @@ std::vector<WatchCase> Cases() {
             vehicleLevel->_settings._level = 2;
             upgradeBought->_settings._upgrade = &upgrade;
             upgradeBought->_settings._level = 3;
+            elementVisible->_screenElementReference = "TutorialTestElement";
+            elementHidden->_screenElement = "TutorialTestElement";
+            elementHidden->_mode = FTUEScreenElementVisibleEvent::Mode::NotVisible;
+            signedBlue->_airline = &blue;
         }
     };
     static Settings settings;
@@ -274,6 +302,35 @@ std::vector<WatchCase> Cases() {
              engine::EngineLoop::Step(1);
          },
          true},
+        // Found by its name among the stack's elements; its visibility is published at the frame's end.
+        {"ScreenElementVisibleTrigger", [] { return elementVisible->CreateTriggerEvent(); },
+         [freshElement] {
+             freshElement();
+             engine::EngineLoop::Step(1);
+         },
+         [] {
+             element->Open(ScreenLayer::Popup);
+             engine::EngineLoop::Step(1);
+         },
+         true},
+        {"FTUEScreenElementVisibleEvent", [] { return elementHidden->CreateCompletionEvent(); },
+         [freshElement] {
+             freshElement();
+             element->Open(ScreenLayer::Popup);
+             engine::EngineLoop::Step(1);
+         },
+         [] {
+             element->Close();
+             engine::EngineLoop::Step(1);
+         },
+         true},
+        // The contract's airline is the setting's asset; another airline's signing counts nothing.
+        {"ContractSignedTrigger", [] { return signedBlue->CreateTriggerEvent(); }, [] { Sign(blueContract); },
+         [] {
+             Sign(redContract);
+             Sign(blueContract);
+         },
+         false},
         // Without an open save nothing is there at subscription: each purchase counts.
         {"BuildableUpgradeLevelAutocompletionEvent", [] { return upgradeBought->CreateAutoCompletionEvent(); },
          [] { PlayerData::OnUpgradePurchased().OnNext(UpgradePurchaseInfo{"desk", nullptr, &upgrade, nullptr, 2}); },
