@@ -3,6 +3,7 @@
 // keeps its key's place; a removed key that is added again goes to the end). The change happens
 // first, then its event is delivered (synchronously, in subscription order). A handle: copies
 // share the dictionary. Keys need std::hash (or the Hash given) and ==.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -103,6 +104,19 @@ public:
         auto keep = state_;
         keep->index.emplace(key, keep->entries.size());
         keep->entries.emplace_back(key, value);
+        keep->add.Emit({key, value});
+        keep->countChanged.Emit(Count());
+    }
+    // Adds the key at that position of the order (past the end: last), announced as an addition;
+    // std::invalid_argument when the key is already present (nothing changes).
+    void Insert(std::size_t position, const K& key, const V& value) {
+        if (ContainsKey(key)) throw std::invalid_argument("ReactiveDictionary: an item with the same key has already been added");
+        auto keep = state_;
+        position = std::min(position, keep->entries.size());
+        for (auto& [k, i] : keep->index)
+            if (i >= position) ++i;
+        keep->index.emplace(key, position);
+        keep->entries.emplace(keep->entries.begin() + static_cast<std::ptrdiff_t>(position), key, value);
         keep->add.Emit({key, value});
         keep->countChanged.Emit(Count());
     }

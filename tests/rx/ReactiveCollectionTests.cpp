@@ -143,5 +143,23 @@ TEST(ReactiveDictionaryTest, RemovalKeepsTheIndexConsistent) {
     for (int k : keys) EXPECT_EQ(d[k], k == 1 ? 100 : k * k);
 }
 
+TEST(ReactiveDictionaryTest, InsertionAtAPositionShiftsTheLaterEntriesAndIsAnnouncedAsAnAddition) {
+    ReactiveDictionary<int, int> d;
+    for (int i = 0; i < 3; ++i) d.Add(i, i * 10);
+    std::vector<int> added;
+    auto subscription = d.ObserveAdd().Subscribe([&added](const DictionaryAddEvent<int, int>& e) { added.push_back(e.Key); });
+    d.Insert(0, 7, 70);
+    d.Insert(2, 8, 80);
+    d.Insert(99, 9, 90);
+    EXPECT_EQ(d.Keys(), (std::vector<int>{7, 0, 8, 1, 2, 9}));
+    EXPECT_EQ(added, (std::vector<int>{7, 8, 9}));
+    // The index still finds every entry, also after a removal before the inserted ones.
+    d.Remove(0);
+    for (int k : d.Keys()) EXPECT_EQ(d[k], k * 10);
+    EXPECT_THROW(d.Insert(0, 8, 1), std::invalid_argument);
+    EXPECT_EQ(d.Count(), 5);
+    subscription.Dispose();
+}
+
 }  // namespace
 }  // namespace airport::rx

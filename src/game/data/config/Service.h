@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/data/config/ServerUpdatableConfig.h"
+#include "game/data/tinkerholt/EnumNames.h"
 #include "game/data/lingwell/LocalizedString.h"
 
 namespace airport {
@@ -53,3 +55,10 @@ private:
 };
 
 }  // namespace airport
+
+template <>
+struct Tinkerholt::Extensions::EnumMembers<airport::ServiceType> {
+    using E = airport::ServiceType;
+    static constexpr std::pair<std::string_view, E> kMembers[] = {
+        {"None", E::None}, {"Fuel", E::Fuel}, {"Catering", E::Catering}, {"Inspection", E::Inspection}};
+};

@@ -13,6 +13,12 @@ ScreenStack::~ScreenStack() {
 }
 
 void ScreenStack::Register(ScreenElement* element) { registered_.push_back(element); }
+
+ScreenElement* ScreenStack::FindRegistered(std::string_view name) const {
+    for (ScreenElement* element : registered_)
+        if (element && element->Name() == name) return element;
+    return nullptr;
+}
 void ScreenStack::Unregister(ScreenElement* element) {
     std::erase(registered_, element);
     // An element destroyed leaves every composite it stood in, which never reads it again.

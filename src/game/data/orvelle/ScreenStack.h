@@ -7,6 +7,7 @@
 // frame (ScreenElement). Main thread only.
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "rx/Disposable.h"
@@ -63,6 +64,8 @@ public:
     bool Pop(ScreenElement* element);
     PopLastResult PopLast();
 
+    // The first element of that name made for this stack (stacked or not); null when none.
+    ScreenElement* FindRegistered(std::string_view name) const;
     int FindIndexInStack(const ScreenElement* element) const;
     int GetFlowIndex(bool isNewFlow = false) const;
     int GetFirstElementIndexInCurrentFlow() const;

@@ -43,6 +43,9 @@ struct State {
     BuilderEngine::Feedback feedback;
     rx::Subject<bool> sufficientWorkers;
     rx::Subject<rx::Unit> workerAdded;
+    // A construction taken out of the interior / exterior list.
+    rx::Subject<const Buildable*> interiorRemoved;
+    rx::Subject<const Buildable*> exteriorRemoved;
     rx::Subject<Worker> temporaryWorkerAdded;
     // The temporary-worker notifications, from the initialisation on.
     rx::Disposable workerNotifications;
@@ -73,8 +76,11 @@ bool Contains(const std::vector<Buildable*>& list, const Buildable* buildable) {
     return std::find(list.begin(), list.end(), buildable) != list.end();
 }
 
-void Erase(std::vector<Buildable*>& list, const Buildable* buildable) {
-    list.erase(std::remove(list.begin(), list.end(), buildable), list.end());
+bool Erase(std::vector<Buildable*>& list, const Buildable* buildable) {
+    const auto kept = std::remove(list.begin(), list.end(), buildable);
+    const bool removed = kept != list.end();
+    list.erase(kept, list.end());
+    return removed;
 }
 
 // Still listed: an earlier tick of this round may have destroyed it (and so forgotten it).
@@ -244,9 +250,11 @@ void BuilderEngine::CheckBuildingTimers(float deltaTime) {
     s.timer += deltaTime;
     if (s.timer < kTimerInterval) return;
     for (const Buildable* buildable : s.toRemove) {
-        Erase(s.interior, buildable);
-        Erase(s.exterior, buildable);
+        const bool inside = Erase(s.interior, buildable);
+        const bool outside = Erase(s.exterior, buildable);
         Erase(s.decorations, buildable);
+        if (inside) s.interiorRemoved.OnNext(buildable);
+        if (outside) s.exteriorRemoved.OnNext(buildable);
     }
     s.toRemove.clear();
     // Copies: a tick may take a buildable out of its list (ReadyToActivate queues the removal).
@@ -288,7 +296,15 @@ void BuilderEngine::AddTemporaryWorkers(WorkerType workerType, int32_t amount, i
 
 void BuilderEngine::Forget(const Buildable* buildable) {
     State& s = S();
-    for (std::vector<Buildable*>* list : {&s.interior, &s.exterior, &s.decorations, &s.toRemove}) Erase(*list, buildable);
+    const bool inside = Erase(s.interior, buildable);
+    const bool outside = Erase(s.exterior, buildable);
+    for (std::vector<Buildable*>* list : {&s.decorations, &s.toRemove}) Erase(*list, buildable);
+    if (inside) s.interiorRemoved.OnNext(buildable);
+    if (outside) s.exteriorRemoved.OnNext(buildable);
+}
+
+rx::Observable<const Buildable*> BuilderEngine::ObserveConstructionRemoved(bool interior) {
+    return interior ? S().interiorRemoved.AsObservable() : S().exteriorRemoved.AsObservable();
 }
 
 const std::vector<Buildable*>& BuilderEngine::InteriorBuildablesInConstruction() { return S().interior; }

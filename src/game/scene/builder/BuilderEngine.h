@@ -119,6 +119,8 @@ public:
     static const std::vector<Buildable*>& InteriorBuildablesInConstruction();
     static const std::vector<Buildable*>& ExteriorBuildablesInConstruction();
     static const std::vector<Buildable*>& DecorationBuildablesInConstruction();
+    // Each construction taken out of the interior (or exterior) list, after it is gone from it.
+    static rx::Observable<const Buildable*> ObserveConstructionRemoved(bool interior);
     // Drops the buildable from every list at once (its scene object is going).
     static void Forget(const Buildable* buildable);
     // Whether the buildable is in one of the lists and not queued for removal.

@@ -6,6 +6,31 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PrefabLibrary.h"
+#include "engine/Quaternion.h"
+#include "engine/Transform.h"
+#include "platform/tweening/Tween.h"
+#include "platform/tweening/Tweening.h"
+#include "game/services/shop/VeilmarkAdManager.h"
+#include "game/data/config/AirlinePassConfig.h"
+#include "game/data/config/EquipmentInfo.h"
+#include "game/data/config/UpgradeInfo.h"
+#include "game/data/config/UpgradePurchaseInfo.h"
+#include "game/data/config/tutorial/FTUEAnimationHandle.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/save/rows/FlightPerformanceRow.h"
+#include "game/save/usersave/ContractRegistry.h"
+#include "game/save/usersave/DatabaseUserSave.h"
+#include "game/save/usersave/UserSaveManager.h"
+#include "game/scene/host/ContractDesk.h"
+#include "game/services/airlines/ContractInfoExtensions.h"
+#include "game/services/airlines/ContractManager.h"
+#include "game/services/airlines/Player.h"
+#include "game/services/airlines/PlayerData.h"
+#include "game/services/progression/inventory/PlayerInventory.h"
+#include "game/simulation/vehicles/GlobalUpgradesManager.h"
+#include "game/scene/views/Passenger.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/ConfigReader.h"
 #include "game/data/config/BuildableConfiguration.h"
@@ -252,6 +277,45 @@ Step& As(auto& step) {
     return static_cast<Step&>(step);
 }
 
+// ---- premade contracts, planning, the construction zone ----
+
+// A contract made from the premade terms, named after the step that holds them.
+std::unique_ptr<ContractInfo> MakePremade(const PremadeContractSettings& terms, const std::string& id) {
+    auto contract = engine::ScriptableObject::CreateInstance<ContractInfo>();
+    contract->SetId(id);
+    contract->SetAirline(terms.airline);
+    contract->SetAircraftModel(terms.aircraftModel);
+    contract->SetContractType(terms.contractType);
+    contract->SetFlightCount(terms.flightCount);
+    contract->SetPaymentPerTakeOff(terms.paymentPerTakeOff);
+    contract->SetPaymentPerPax(terms.paymentPerPax);
+    contract->SetPaymentAtContractSigning(terms.paymentAtContractSigning);
+    return contract;
+}
+
+void WithPlanning(const std::function<void(IPlanningScreen&)>& act) {
+    if (IPlanningScreen* planning = UIManager::PlanningScreen()) act(*planning);
+}
+
+void DestroyZone(FTUEShowBuildableConstructionZoneAction& zone) {
+    if (engine::GameObject* instance = zone._zoneInstance.Get()) engine::Object::Destroy(instance);
+    zone._zoneInstance.Reset();
+}
+
+// A copy of the zone template at its place, pulsing without end; kept on the asset.
+void ShowZone(FTUEShowBuildableConstructionZoneAction& zone) {
+    const engine::Prefab* prefab = engine::PrefabLibrary::Find(zone._zone);
+    if (!prefab) {
+        engine::Debug::LogError("no scene template named " + zone._zone + " for the construction zone " + zone.Id());
+        return;
+    }
+    engine::GameObject* instance =
+        engine::Instantiate(*prefab, zone._position, engine::Quaternion::Euler(zone._rotation.x, zone._rotation.y, zone._rotation.z));
+    instance->transform()->SetLocalScale(zone._scale);
+    platform::Tweening::PunchScale(instance->transform(), {1.2f, 1.0f, 1.2f}, 0.75f, 10, 1.0f)->SetLoops(-1, platform::LoopType::Yoyo);
+    zone._zoneInstance = instance;
+}
+
 void InstallActions() {
     using A = FTUEAction;
     auto immediate = [](const std::type_info& kind, std::function<void()> effect) {
@@ -328,6 +392,51 @@ void InstallActions() {
     immediate(typeid(FTUEDeselectAllBuildable), [] {
         if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->UnselectAll();
     });
+
+    TutorialKinds::RegisterAction(typeid(FTUEHideTopHUDAction), [](A&, Funnel& funnel) {
+        ForFunnel(funnel, [] { UIManager::HideTopHomepageButtons(); }, [] { UIManager::ShowTopHomepageButtons(); });
+    });
+    immediate(typeid(FTUEShowTopHUDAction), [] { UIManager::ShowTopHomepageButtons(); });
+
+    immediate(typeid(FTUEEnablePlanningSidePanelAction), [] { WithPlanning([](IPlanningScreen& p) { p.SetSidePanelCanOpen(true); }); });
+    immediate(typeid(FTUEForceOpenPlanningSidePanelAction), [] { UIManager::OpenPlanningSidePanel(); });
+    immediate(typeid(FTUEForceClosePlanningSidePanelAction), [] { UIManager::ClosePlanningSidePanel(); });
+    TutorialKinds::RegisterAction(typeid(FTUEForceKeepPlanningSidePanelOpenAction), [](A&, Funnel& funnel) {
+        ForFunnel(
+            funnel, [] { WithPlanning([](IPlanningScreen& p) { p.SetSidePanelCanClose(false); }); },
+            [] { WithPlanning([](IPlanningScreen& p) { p.SetSidePanelCanClose(true); }); });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEShowPlanningGhostAction), [](A& action, Funnel& funnel) {
+        if (BlockIsCompleted(funnel)) return;
+        const auto& ghost = As<FTUEShowPlanningGhostAction>(action);
+        const std::unique_ptr<ContractInfo> contract = MakePremade(ghost._contractInfo, ghost.Id());
+        WithPlanning([&](IPlanningScreen& p) { p.ShowFirstRampGhost(*contract, ghost._startingHour); });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEHidePlanningGhostAction), [](A&, Funnel& funnel) {
+        if (BlockIsCompleted(funnel)) return;
+        WithPlanning([](IPlanningScreen& p) { p.HideFirstRampGhost(); });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEForcePlanFlightAction), [](A& action, Funnel&) {
+        const float hour = As<FTUEForcePlanFlightAction>(action)._targetTime;
+        WithPlanning([hour](IPlanningScreen& p) { p.ForcePlanNextFlight(hour); });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEPutAirlineFirstInAirlineUnlockAction), [](A& action, Funnel&) {
+        const Airline* airline = As<FTUEPutAirlineFirstInAirlineUnlockAction>(action)._airline;
+        const auto& putFirst = UIManager::AirlineUnlockListPutFirst();
+        if (airline && putFirst) putFirst(airline->Id());
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEShowBuildableConstructionZoneAction), [](A& action, Funnel& funnel) {
+        auto* zone = &As<FTUEShowBuildableConstructionZoneAction>(action);
+        ForFunnel(funnel, [zone] { ShowZone(*zone); }, [zone] { DestroyZone(*zone); });
+    });
+    TutorialKinds::RegisterAction(typeid(FTUEGenerateContractAction), [](A& action, Funnel& funnel) {
+        // A replay passes a completed block without adding the contract again.
+        if (BlockIsCompleted(funnel)) return;
+        const auto& generate = As<FTUEGenerateContractAction>(action);
+        const std::unique_ptr<ContractInfo> premade = MakePremade(generate._contractInfo, generate.Id());
+        ContractGeneration::GeneratePremadeContract(*premade, static_cast<int32_t>(generate.positionInList));
+    });
+    TutorialKinds::RegisterAction(typeid(FTUERefreshAdAction), [](A& action, Funnel&) { VeilmarkAdManager::Refresh(As<FTUERefreshAdAction>(action)._ad); });
 
     TutorialKinds::RegisterAction(typeid(FTUEPauseAction), [](A&, Funnel& funnel) {
         FTUEActionLifetime::FunnelScoped(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
@@ -480,6 +589,170 @@ void InstallTriggers() {
         });
     });
 
+    TutorialKinds::RegisterTrigger(typeid(AirlinePassRankReachedTrigger), [](T& trigger) -> UnitStream {
+        const auto& rank = As<AirlinePassRankReachedTrigger>(trigger);
+        // The threshold and the record are read when the stream is built.
+        const PlayerLevelSettings::LevelThreshold* threshold = nullptr;
+        if (rank._airlinePassConfig)
+            for (const auto& entry : rank._airlinePassConfig->LevelThresholds())
+                if (entry.level == rank._rank) {
+                    threshold = &entry;
+                    break;
+                }
+        std::shared_ptr<PlayerAirlineRow> record = rank._airline ? RecordOf(rank._airline->Id()) : nullptr;
+        if (!threshold || !record) return rx::Never<Unit>();
+        const int64_t wanted = threshold->value;
+        return rx::Observable<int64_t>(record->PassExperienceProperty())
+            .Where([record, wanted](const int64_t& experience) { return experience >= wanted; })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(AirlinePartnershipAvailableTrigger), [](T& trigger) -> UnitStream {
+        const Airline* airline = As<AirlinePartnershipAvailableTrigger>(trigger)._airline;
+        if (!airline) return rx::Never<Unit>();
+        const std::string id = airline->Id();
+        return PolledEveryFrame([id] {
+            for (const auto& record : PlayerAirlinesData::Airlines())
+                if (record && record->AirlineId() == id && record->IsUnlockable()) return true;
+            return false;
+        });
+    });
+    TutorialKinds::RegisterTrigger(typeid(AirlinesContractWithServiceTrigger), [](T& trigger) {
+        const std::string service = As<AirlinesContractWithServiceTrigger>(trigger)._serviceId;
+        // Every addition judges the whole dictionary of offers.
+        return ContractManager::GeneratedContracts()
+            .ObserveAdd()
+            .Where([service](const auto&) {
+                for (const auto& [id, offer] : ContractManager::GeneratedContracts()) {
+                    if (!offer || !ContractRegistry::IsAvailable(*offer)) continue;
+                    const std::vector<std::string>& services = offer->NecessaryServicesIds();
+                    if (std::find(services.begin(), services.end(), service) != services.end()) return true;
+                }
+                return false;
+            })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(BlueprintCollectedTrigger), [](T&) {
+        // Each blueprint there, then each one added.
+        return UnitStream::Create([](const rx::ObserverPtr<Unit>& down) {
+            const auto& items = Player::Inventory().Blueprints().Items();
+            for (int i = 0; i < items.Count(); ++i) down->OnNext(Unit{});
+            return items.ObserveAdd().Subscribe([down](const auto&) { down->OnNext(Unit{}); });
+        });
+    });
+    TutorialKinds::RegisterTrigger(typeid(ContractTypeInShopTrigger), [](T& trigger) {
+        const auto& wanted = As<ContractTypeInShopTrigger>(trigger);
+        const ServiceType service = wanted._service;
+        const HaulType haul = wanted._haulType;
+        // The offers added during a frame, judged together at its end.
+        return UnitStream::Create([service, haul](const rx::ObserverPtr<Unit>& down) {
+            auto added = std::make_shared<std::vector<std::shared_ptr<ContractInfo>>>();
+            rx::CompositeDisposable subscriptions;
+            subscriptions.Add(ContractManager::GeneratedContracts().ObserveAdd().Subscribe([added](const auto& entry) { added->push_back(entry.Value); }));
+            subscriptions.Add(rx::EveryEndOfFrame().Subscribe([added, down, service, haul](const int64_t&) {
+                if (added->empty()) return;
+                bool match = false;
+                for (const auto& offer : *added)
+                    if (offer && offer->HasService(service) && ContractInfoExtensions::IsOfHaulType(*offer, haul)) match = true;
+                added->clear();
+                if (match) down->OnNext(Unit{});
+            }));
+            return subscriptions.AsDisposable();
+        });
+    });
+    TutorialKinds::RegisterTrigger(typeid(ContractSignedTrigger), [](T& trigger) -> UnitStream {
+        const Airline* airline = As<ContractSignedTrigger>(trigger)._airline;
+        if (!airline) return rx::Never<Unit>();
+        return PlayerContractData::SignedContracts()
+            .ObserveAdd()
+            .Where([airline](const auto& added) {
+                const ContractInfo* info = added.Value ? added.Value->Info() : nullptr;
+                return info && info->GetAirline() == airline;
+            })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(ContractSlotsAllFilledTrigger), [](T&) {
+        return PlayerContractData::SignedContracts().ObserveAdd().Where([](const auto&) { return !ContractDesk::AContractSlotIsAvailable(); }).AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(BuilderHygieneElementSelectedTrigger), [](T&) -> UnitStream {
+        BuildablePlacer* placer = BuildablePlacer::Instance();
+        if (!placer) return rx::Never<Unit>();
+        return placer->OnConstructionRequest()
+            .Where([](Buildable* const& chosen) {
+                const auto* equipment = dynamic_cast<const IEquipment*>(chosen);
+                return equipment && equipment->Info() && equipment->Info()->HygieneEffect();
+            })
+            .AsUnitObservable();
+    });
+    TutorialKinds::RegisterTrigger(typeid(FlightCompletedTrigger), [](T& trigger) -> UnitStream {
+        const Airline* airline = As<FlightCompletedTrigger>(trigger)._flightAirline;
+        if (!airline) return rx::Never<Unit>();
+        const std::string id = airline->Id();
+        // A flight flown (not cancelled) for a contract of that airline.
+        return PlayerContractData::OnNewFlightPerformance()
+            .AsObservable()
+            .Where([id](const std::shared_ptr<FlightPerformanceRow>& row) {
+                if (!row || row->IsCancelled()) return false;
+                const ContractInfo* contract = ContractManager::GetContract(row->ContractId());
+                return contract && contract->GetAirline() && contract->GetAirline()->Id() == id;
+            })
+            .AsUnitObservable();
+    });
+    for (const bool interior : {true, false}) {
+        const std::type_info& kind = interior ? typeid(InteriorWorkerAvailableTrigger) : typeid(ExteriorWorkerAvailableTrigger);
+        TutorialKinds::RegisterTrigger(kind, [interior](T&) {
+            return BuilderEngine::ObserveConstructionRemoved(interior)
+                .Where([interior](const Buildable* const&) {
+                    const int32_t total = interior ? BuilderEngine::TotalInsideWorkers() : BuilderEngine::TotalOutsideWorkers();
+                    return BuilderEngine::WorkersInUse(interior) < total;
+                })
+                .AsUnitObservable();
+        });
+    }
+    TutorialKinds::RegisterTrigger(typeid(BuildableValidatedTrigger), [](T& trigger) -> UnitStream {
+        const BuildableViewInfo* view = As<BuildableValidatedTrigger>(trigger).BuildableView();
+        GameEngineBuildableManager* manager = Buildables();
+        if (!view || !manager) return rx::Never<Unit>();
+        const std::string templateId = view->TemplateId();
+        // Those there in list order, then each one added: a match that is the last active one.
+        return UnitStream::Create([manager, templateId](const rx::ObserverPtr<Unit>& down) {
+            auto judge = [manager, templateId, down](Buildable* b) {
+                auto& list = manager->Buildables();
+                const bool last = list.Count() > 0 && list.Get(list.Count() - 1) == b;
+                if (b && last && b->ViewInfo() && b->ViewInfo()->TemplateId() == templateId) down->OnNext(Unit{});
+            };
+            for (int i = 0; i < manager->Buildables().Count(); ++i) judge(manager->Buildables().Get(i));
+            return manager->Buildables().ObserveAdd().Subscribe([judge](const rx::CollectionAddEvent<Buildable*>& added) { judge(added.Value); });
+        });
+    });
+    TutorialKinds::RegisterTrigger(typeid(PaxSatisfactionEventTrigger), [](T& trigger) -> UnitStream {
+        const PaxSatisfactionEventTrigger* wanted = &As<PaxSatisfactionEventTrigger>(trigger);
+        GameEngine* engine = GameEngine::Instance();
+        if (!engine) return rx::Never<Unit>();
+        // Every passenger there, each one added and the new object of each replacement: each
+        // event added to its twin's satisfaction history.
+        return UnitStream::Create([engine, wanted](const rx::ObserverPtr<Unit>& down) {
+            rx::CompositeDisposable subscriptions;
+            auto follow = [wanted, down, subscriptions](Passenger* passenger) {
+                EnginePassenger* twin = engine::IsAlive(passenger) ? passenger->GetEnginePassenger() : nullptr;
+                PAXSatisfaction* satisfaction = twin ? twin->Satisfaction() : nullptr;
+                if (!satisfaction) return;
+                subscriptions.Add(satisfaction->EventsHistory().ObserveAdd().Subscribe(
+                    [wanted, down](const rx::CollectionAddEvent<PAXSatisfaction::EventPtr>& added) {
+                        if (added.Value && wanted->Matches(added.Value->Event, added.Value->Value)) down->OnNext(Unit{});
+                    }));
+            };
+            for (int i = 0; i < engine->Passengers().Count(); ++i) follow(engine->Passengers().Get(i));
+            subscriptions.Add(engine->Passengers().ObserveAdd().Subscribe([follow](const rx::CollectionAddEvent<Passenger*>& added) { follow(added.Value); }));
+            subscriptions.Add(
+                engine->Passengers().ObserveReplace().Subscribe([follow](const rx::CollectionReplaceEvent<Passenger*>& replaced) { follow(replaced.NewValue); }));
+            return subscriptions.AsDisposable();
+        });
+    });
+    TutorialKinds::RegisterTrigger(typeid(ScreenElementVisibleTrigger), [](T& trigger) -> UnitStream {
+        Orvelle::ScreenElement* element = UIManager::ScreenStack().FindRegistered(As<ScreenElementVisibleTrigger>(trigger)._screenElementReference);
+        return element ? WhenTrue(element->IsVisible()) : rx::Never<Unit>();
+    });
+
     using Equipment = SaturationSource::Equipment;
     SaturationSource::PaxSpeeds() = [](Equipment kind) {
         switch (kind) {
@@ -497,6 +770,22 @@ void InstallTriggers() {
         }
         return false;
     };
+}
+
+// The save's equipment rows at subscription (any of the upgrade at the level or above), then one
+// value per purchase of that upgrade: its level at least the wanted one.
+rx::Observable<bool> UpgradeLevelReached(const UpgradeLevelSettings& settings) {
+    const UpgradeInfo* upgrade = settings._upgrade;
+    if (!upgrade) return rx::Never<bool>();
+    const std::string id = upgrade->Id();
+    const int32_t level = settings._level;
+    return rx::Observable<bool>::Create([id, level](const rx::ObserverPtr<bool>& down) {
+        DatabaseUserSave* save = UserSaveManager::UserSaveIfOpen();
+        down->OnNext(save && !save->RequestEquipmentUpgrades(level, {id}).empty());
+        return PlayerData::OnUpgradePurchased().Subscribe([id, level, down](const UpgradePurchaseInfo& purchase) {
+            if (purchase.upgradeInfo && purchase.upgradeInfo->Id() == id) down->OnNext(purchase.upgradeLevel >= level);
+        });
+    });
 }
 
 // ---- completion and autocompletion events ----
@@ -542,6 +831,39 @@ void InstallEvents() {
         return rx::Observable<bool>(record->isUnlocked).Where([record](const bool& unlocked) { return unlocked; }).AsUnitObservable();
     });
 
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEManagementListIsOpenedEvent), [](C&) -> UnitStream {
+        const auto& source = UIManager::TutorialSources().managementListOpened;
+        return source ? WhenTrue(source()) : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEOnBuilderCategoryChanged), [](C& event) -> UnitStream {
+        const BuildableCategory wanted = As<FTUEOnBuilderCategoryChanged>(event)._buildableCategory;
+        const auto& source = UIManager::TutorialSources().builderCategory;
+        if (!source) return rx::Never<Unit>();
+        return source().Where([wanted](const BuildableCategory& category) { return category == wanted; }).AsUnitObservable();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEOnPlanningSidePanelOpened), [](C&) -> UnitStream {
+        IPlanningScreen* planning = UIManager::PlanningScreen();
+        return planning ? WhenTrue(planning->SidePanelOpened()) : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEOnPlanningSidePanelClosed), [](C&) -> UnitStream {
+        IPlanningScreen* planning = UIManager::PlanningScreen();
+        return planning ? WhenFalse(planning->SidePanelOpened()) : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEOnFlightPlannedEvent), [](C&) -> UnitStream {
+        IPlanningScreen* planning = UIManager::PlanningScreen();
+        return planning ? planning->FlightPlanned() : rx::Never<Unit>();
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(FTUEScreenElementVisibleEvent), [](C& event) -> UnitStream {
+        const auto& visible = As<FTUEScreenElementVisibleEvent>(event);
+        Orvelle::ScreenElement* element = UIManager::ScreenStack().FindRegistered(visible._screenElement);
+        if (!element) return rx::Never<Unit>();
+        return visible._mode == FTUEScreenElementVisibleEvent::Mode::Visible ? WhenTrue(element->IsVisible()) : WhenFalse(element->IsVisible());
+    });
+    TutorialKinds::RegisterCompletionEvent(typeid(ServiceVehicleLevelCompletionEvent), [](C& event) {
+        const ServiceVehicleLevelSettings* level = &As<ServiceVehicleLevelCompletionEvent>(event)._settings;
+        return PolledEveryFrame([level] { return level->AnyValid(GlobalUpgradesManager::GlobalUpgrades()); });
+    });
+
     using AC = FTUEAutocompletionEvent;
     TutorialKinds::RegisterAutocompletionEvent(typeid(FunnelCompletedAutocompletionEvent),
                                                [](AC& event) { return FunnelCompleted(As<FunnelCompletedAutocompletionEvent>(event)._funnelInfo); });
@@ -559,6 +881,9 @@ void InstallEvents() {
             }
         if (!record) return rx::Never<Unit>();
         return rx::Observable<bool>(record->isUnlocked).Where([record](const bool& unlocked) { return unlocked; }).AsUnitObservable();
+    });
+    TutorialKinds::RegisterAutocompletionEvent(typeid(BuildableUpgradeLevelAutocompletionEvent), [](AC& event) {
+        return WhenTrue(UpgradeLevelReached(As<BuildableUpgradeLevelAutocompletionEvent>(event)._settings));
     });
     TutorialKinds::RegisterAutocompletionEvent(typeid(VehicleBoughtAutocompletionEvent), [](AC& event) {
         const std::vector<VehicleType> kinds = As<VehicleBoughtAutocompletionEvent>(event)._vehicleTypes;
@@ -616,6 +941,21 @@ void InstallConditions() {
             return UIManager::ScreenStack().ObserveCountChanged().Subscribe([homepageOnly, down](const int&) { down->OnNext(homepageOnly()); });
         });
     });
+    TutorialKinds::RegisterUnlockCondition(typeid(BuildableUpgradeLevelUnlockCondition),
+                                           [](U& condition) { return UpgradeLevelReached(As<BuildableUpgradeLevelUnlockCondition>(condition)._settings); });
+    TutorialKinds::RegisterUnlockCondition(typeid(ServiceVehicleLevelUnlockCondition), [](U& condition) {
+        const ServiceVehicleLevelSettings* level = &As<ServiceVehicleLevelUnlockCondition>(condition)._settings;
+        // Polled every frame: the first evaluation, then each change of the result.
+        return rx::Observable<bool>::Create([level](const rx::ObserverPtr<bool>& down) {
+            auto last = std::make_shared<bool>(level->AnyValid(GlobalUpgradesManager::GlobalUpgrades()));
+            down->OnNext(*last);
+            return rx::EveryUpdate().Subscribe([level, last, down](const int64_t&) {
+                const bool now = level->AnyValid(GlobalUpgradesManager::GlobalUpgrades());
+                if (now != *last) down->OnNext(now);
+                *last = now;
+            });
+        });
+    });
     TutorialKinds::RegisterUnlockCondition(typeid(BuildableIsBuiltUnlockCondition), [](U& condition) -> rx::Observable<bool> {
         const auto* built = &As<BuildableIsBuiltUnlockCondition>(condition);
         GameEngineBuildableManager* manager = Buildables();
@@ -639,6 +979,8 @@ void TutorialKindsPlay::Install() {
         TutorialKinds::RegisterSelfPlaying(typeid(OnDialogEndEvent));
         TutorialKinds::RegisterSelfPlaying(typeid(FTUEOnButtonClickedEvent));
         TutorialKinds::RegisterSelfPlaying(typeid(ButtonClickedTrigger));
+        TutorialKinds::RegisterSelfPlaying(typeid(FTUEOnScrollViewFinishedEvent));
+        TutorialKinds::RegisterSelfPlaying(typeid(FTUEDragAnimationEndedEvent));
         InstallActions();
         InstallTriggers();
         InstallEvents();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/data/core/BuildableCategory.h"
 #include "game/data/core/BuildableInfoPopupTab.h"
 #include "game/data/core/ScreenLayer.h"
 #include "game/services/shop/BundlesList.h"
@@ -220,6 +221,26 @@ public:
 
 // What the manager asks of the camera: whether it is switching views, and the switch itself (a
 // tween, or none when nothing moves). Set by the camera controller; unset, no camera moves.
+// The planning window's parts the tutorial steers; the window's module sets it when it makes the
+// window (UIManager::SetPlanningScreen). The side panel's flags hold with or without the window.
+class IPlanningScreen {
+public:
+    virtual ~IPlanningScreen() = default;
+    virtual void OpenSidePanel() = 0;
+    // Closes the panel whatever the player may do.
+    virtual void CloseSidePanel() = 0;
+    virtual void SetSidePanelCanOpen(bool canOpen) = 0;
+    virtual void SetSidePanelCanClose(bool canClose) = 0;
+    virtual const rx::IReadOnlyReactiveProperty<bool>& SidePanelOpened() = 0;
+    // The first ramp row's tutorial ghost; nothing without a row.
+    virtual void ShowFirstRampGhost(const ContractInfo& contract, float startingHour) = 0;
+    virtual void HideFirstRampGhost() = 0;
+    // The next flight dropped on a row is snapped to that hour or refused.
+    virtual void ForcePlanNextFlight(float targetTime) = 0;
+    // A signal per flight placed on a ramp timeline of the window.
+    virtual rx::Observable<rx::Unit> FlightPlanned() = 0;
+};
+
 struct CameraViewSwitch {
     std::function<bool()> isSwitching;
     std::function<std::shared_ptr<platform::Tween>(bool toExterior)> switchTo;
@@ -321,6 +342,21 @@ public:
     // Tells the planning window whether it comes from the contract shop (only when not quitting
     // to the homepage and the shop is visible), displays it, clears QuitToHomepage.
     static void OpenPlanningScreen(bool inNewFlow = false);
+    // The planning window's steered parts (null: no window made).
+    static void SetPlanningScreen(IPlanningScreen* screen);
+    static IPlanningScreen* PlanningScreen();
+    static void OpenPlanningSidePanel();
+    static void ClosePlanningSidePanel();
+    // The airline-unlock list puts that airline's row first while a funnel runs (set by the list;
+    // unset, there is none).
+    static std::function<void(const std::string& airlineId)>& AirlineUnlockListPutFirst();
+    // What the tutorial watches of higher screens, set by each when it is made (unset: nothing to
+    // watch). Each stream gives its current value on subscription, then each change.
+    struct TutorialScreenSources {
+        std::function<rx::Observable<bool>()> managementListOpened;
+        std::function<rx::Observable<BuildableCategory>()> builderCategory;
+    };
+    static TutorialScreenSources& TutorialSources();
     static bool IsPopupOpened();
     static CameraViewSwitch& Camera();
 
@@ -451,6 +487,11 @@ public:
     static void HideBottomHomepageButtons();
     static void ShowBottomHomepageButtons();
     static float BottomHomepageButtonsOffset();
+    // The homepage's top buttons slide up out of the screen (hide) or back (show), as the bottom
+    // ones do. The offset: 0 in place, 1 out of the screen.
+    static void HideTopHomepageButtons();
+    static void ShowTopHomepageButtons();
+    static float TopHomepageButtonsOffset();
 
     // The buildable information popup (UIManagerBuildablePopup.cpp), which sets itself when made.
     // Opening sets its content for the buildable and tab and opens it, the other popups closed; a

@@ -1,5 +1,5 @@
-// The selection panel of a placed buildable, its skin popup and the slide of the homepage's bottom
-// buttons, as the manager opens and closes them.
+// The selection panel of a placed buildable, its skin popup and the slides of the homepage's bottom
+// and top buttons, as the manager opens and closes them.
 #include <algorithm>
 
 #include "base/RuntimeRegistry.h"
@@ -15,6 +15,9 @@ struct SelectionState {
     // The slide: from `from` towards `to` since `start` (unscaled seconds).
     float from = 0, to = 0;
     double start = 0;
+    // The top buttons' slide, the same way.
+    float topFrom = 0, topTo = 0;
+    double topStart = 0;
 };
 SelectionState& Selection() {
     static SelectionState state;
@@ -27,6 +30,20 @@ void SlideTo(float target) {
     s.from = UIManager::BottomHomepageButtonsOffset();
     s.to = target;
     s.start = engine::Time::UnscaledTimeAsDouble();
+}
+
+void SlideTopTo(float target) {
+    SelectionState& s = Selection();
+    s.topFrom = UIManager::TopHomepageButtonsOffset();
+    s.topTo = target;
+    s.topStart = engine::Time::UnscaledTimeAsDouble();
+}
+
+float Slid(float from, float to, double start) {
+    if (from == to) return to;
+    const double t = (engine::Time::UnscaledTimeAsDouble() - start) / UIManager::kBottomButtonsSlideSeconds;
+    const float share = static_cast<float>(std::clamp(t, 0.0, 1.0));
+    return from + (to - from) * share;
 }
 
 }  // namespace
@@ -60,10 +77,14 @@ void UIManager::ShowBottomHomepageButtons() { SlideTo(0); }
 
 float UIManager::BottomHomepageButtonsOffset() {
     const SelectionState& s = Selection();
-    if (s.from == s.to) return s.to;
-    const double t = (engine::Time::UnscaledTimeAsDouble() - s.start) / kBottomButtonsSlideSeconds;
-    const float share = static_cast<float>(std::clamp(t, 0.0, 1.0));
-    return s.from + (s.to - s.from) * share;
+    return Slid(s.from, s.to, s.start);
+}
+
+void UIManager::HideTopHomepageButtons() { SlideTopTo(1); }
+void UIManager::ShowTopHomepageButtons() { SlideTopTo(0); }
+float UIManager::TopHomepageButtonsOffset() {
+    const SelectionState& s = Selection();
+    return Slid(s.topFrom, s.topTo, s.topStart);
 }
 
 }  // namespace airport

@@ -593,6 +593,10 @@ UIAirlineUnlockList* UIAirlineUnlockList::CreateInScene(engine::Transform* paren
     static auto* config = new WindowConfig();
     kept->push_back(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "AirlineUnlock"));
     Orvelle::ScreenElement* element = kept->back().get();
+    // The tutorial's airline-first request reaches the list shown last.
+    UIManager::AirlineUnlockListPutFirst() = [](const std::string& airlineId) {
+        if (UIAirlineUnlockList* list = Instance()) list->PutAirlineFirst(airlineId);
+    };
 
     GameObject* root = GameObject::Create("AirlineUnlockWindow", parent);
     auto* rootRect = root->AddComponent<RectTransform>();

@@ -55,6 +55,7 @@
 #include "game/simulation/core/GameEngine.h"
 #include "platform/localization/Localization.h"
 #include "rx/CompositeDisposable.h"
+#include "rx/ReactiveProperty.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "game/screens/kit/UserInterfaceUtils.h"
 #include "game/screens/kit/recycler/RecyclerLayout.h"
@@ -79,9 +80,15 @@ BuildableReactiveVariable& LastSelected() {
     static BuildableReactiveVariable* kept = engine::ScriptableObject::CreateInstance<BuildableReactiveVariable>().release();
     return *kept;
 }
+// The category the builder shows, for the tutorial to watch (None until one is chosen).
+rx::ReactiveProperty<BuildableCategory>& PublishedCategory() {
+    static rx::ReactiveProperty<BuildableCategory> category{BuildableCategory::None};
+    return category;
+}
 const RuntimeReset kReset("screens.UIBuilder", [] {
     Live() = nullptr;
     ResetOnOpen() = false;
+    PublishedCategory().SetValue(BuildableCategory::None);
     LastSelected().SetValue(nullptr);
 });
 
@@ -226,6 +233,7 @@ void UIBuilder::Start() {
             });
         self->_state->subscriptions.Add(UIManager::IsExteriorView().Subscribe([self](const bool&) {
             if (self) self->_currentCategory = BuildableCategory::None;
+            if (self) PublishedCategory().SetValue(BuildableCategory::None);
         }));
         self->_state->subscriptions.Add(BuildablePlacer::OnBuildablePlaced().Subscribe([self](const rx::Unit&) {
             if (self) self->Refresh();
@@ -340,6 +348,7 @@ void UIBuilder::CreateCategoryButtons() {
 
 void UIBuilder::SelectCategory(BuildableCategory category, bool resetSubCategory) {
     _currentCategory = category;
+    PublishedCategory().SetValue(category);
     if (_parts.categoryButtonsHolder)
         for (int i = 0; i < _parts.categoryButtonsHolder->ChildCount(); ++i) {
             GameObject* child = _parts.categoryButtonsHolder->GetChild(i)->gameObject();
@@ -694,6 +703,8 @@ private:
 }  // namespace
 
 UIBuilder* UIBuilder::CreateInScene() {
+    // The tutorial watches the category the builder shows.
+    UIManager::TutorialSources().builderCategory = [] { return rx::Observable<BuildableCategory>(PublishedCategory()); };
     // The screen stack may still point at the element while the scene goes down: elements are kept
     // for the process.
     static auto* kept = new std::vector<std::unique_ptr<Orvelle::ScreenElement>>();

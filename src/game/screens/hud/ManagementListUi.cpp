@@ -38,6 +38,8 @@ void ManagementListKey::Update() {
 }
 
 ShowManagementListToggle* ManagementListUi::Create(engine::Transform* bar, engine::Transform* uiRoot, float rightOffset, float rowBottom) {
+    // The tutorial watches whether the list is unfolded.
+    UIManager::TutorialSources().managementListOpened = [] { return rx::Observable<bool>(ShowManagementListToggle::IsOpened()); };
     using platform::Localization;
     ShowManagementListToggle::Parts parts;
     parts.normalToggle = kNormalSprite;

@@ -137,16 +137,5 @@ void RectLayoutExtensions::Reset(engine::ui::RectTransform& rect) {
     rect.sizeDelta = {0, 0};
 }
 
-bool MathUtils::Evaluate(BooleanOperator op, float lhs, float rhs) {
-    switch (op) {
-        case BooleanOperator::Equal: return lhs == rhs;
-        case BooleanOperator::NotEqual: return lhs != rhs;
-        case BooleanOperator::GreaterThan: return lhs > rhs;
-        case BooleanOperator::GreaterOrEqualThan: return lhs >= rhs;
-        case BooleanOperator::LowerThan: return lhs < rhs;
-        case BooleanOperator::LowerOrEqualThan: return lhs <= rhs;
-    }
-    throw std::out_of_range("operator");
-}
 
 }  // namespace airport

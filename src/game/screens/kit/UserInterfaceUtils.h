@@ -10,6 +10,7 @@
 #include "engine/Color.h"
 #include "engine/Routine.h"
 #include "engine/Vector2.h"
+#include "game/data/core/MathUtils.h"
 #include "game/data/core/SlotTime.h"
 
 namespace airport::engine {
@@ -83,14 +84,6 @@ class RectLayoutExtensions {
 public:
     // Fills the parent: pivot in the middle, anchors over the whole, no offsets.
     static void Reset(engine::ui::RectTransform& rect);
-};
-
-enum class BooleanOperator { Equal = 0, NotEqual = 1, GreaterThan = 2, GreaterOrEqualThan = 3, LowerThan = 4, LowerOrEqualThan = 5 };
-
-class MathUtils {
-public:
-    // std::out_of_range naming "operator" for a value of no operator.
-    static bool Evaluate(BooleanOperator op, float lhs, float rhs);
 };
 
 }  // namespace airport

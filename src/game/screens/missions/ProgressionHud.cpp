@@ -20,6 +20,7 @@
 #include "game/screens/progression/LevelUpPopup.h"
 #include "game/screens/dailyrewards/DailyRewardsPopup.h"
 #include "game/screens/kit/DrawingKit.h"
+#include "game/screens/hud/HomepageTopButtonsSlide.h"
 #include "game/screens/queuing/SimulatorGDScene.h"
 #include "game/services/liveops/LiveEventManager.h"
 #include "game/services/progression/Currency.h"
@@ -123,6 +124,8 @@ ProgressionHud* ProgressionHud::CreateInScene(const PlayerExperienceAnimationCon
     auto* stripImage = strip->AddComponent<engine::ui::Image>();
     stripImage->color = kStripColour;
     stripImage->raycastTarget = false;
+    // The tutorial can slide the strip up out of the screen.
+    strip->AddComponent<HomepageTopButtonsSlide>(stripRect, -kStripTop, kStripTop + kStripHeight);
 
     hud->experience_ = LevelUpPopupUi::CreateExperienceBar(strip->transform(), kBarLeft, 6, kBarWidth, 28, animationConfig);
 

@@ -155,8 +155,39 @@ UIPlanningSlot* MakeSlot(Transform* body, int index, UIPlanningManager** window)
 
 }  // namespace
 
+// What the tutorial steers of the window, through the UI manager: the window made last.
+class TutorialPlanningScreen : public IPlanningScreen {
+public:
+    void OpenSidePanel() override {
+        if (UIPlanningSidePanel* panel = Panel()) panel->OpenSidePanel();
+    }
+    void CloseSidePanel() override {
+        if (UIPlanningSidePanel* panel = Panel()) panel->CloseSidePanel(false);
+    }
+    void SetSidePanelCanOpen(bool canOpen) override { UIPlanningSidePanel::SetCanOpen(canOpen); }
+    void SetSidePanelCanClose(bool canClose) override { UIPlanningSidePanel::SetCanClose(canClose); }
+    const rx::IReadOnlyReactiveProperty<bool>& SidePanelOpened() override { return UIPlanningSidePanel::PanelOpened(); }
+    void ShowFirstRampGhost(const ContractInfo& contract, float startingHour) override {
+        if (UIPlanningRamp* row = FirstRow()) row->DisplayFTUEHintGhost(contract, startingHour);
+    }
+    void HideFirstRampGhost() override {
+        if (UIPlanningRamp* row = FirstRow()) row->HideFTUEHintGhost();
+    }
+    void ForcePlanNextFlight(float targetTime) override { M::ForcePlanNextFlight(targetTime); }
+    rx::Observable<rx::Unit> FlightPlanned() override { return M::PlannedFlightsList().ObserveAdd().AsUnitObservable(); }
+
+private:
+    static UIPlanningSidePanel* Panel() { return M::Instance() ? M::Instance()->GetParts().sidePanel : nullptr; }
+    static UIPlanningRamp* FirstRow() {
+        if (!M::Instance() || M::Instance()->PlanningRamps().empty()) return nullptr;
+        return M::Instance()->PlanningRamps()[0];
+    }
+};
+
 UIPlanningManager* PlanningScreensUi::CreateInScene(Transform* parent, const UIPlanningInfo* config) {
     static UIPlanningManager* made = nullptr;
+    static TutorialPlanningScreen tutorialParts;
+    UIManager::SetPlanningScreen(&tutorialParts);
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIPlanningManager");
     GameObject* root = GameObject::Create("PlanningWindow", parent);
     stand_in::Stretch(root);

@@ -96,10 +96,19 @@ void FunnelUIScrollView::RegisterHintListeners() {
     _scrollDisposable = rx::Observable<rx::Unit>(_funnelComponent->ScrollToLast).Subscribe([view](const rx::Unit&) {
         if (engine::ui::ScrollRect* scroll = view.Get()) UserInterfaceUtils::ScrollToBottom(*scroll);
     });
+    if (_UIComponent && _scrollListener == 0) {
+        FunnelUIListReference* reference = _funnelComponent;
+        const bool horizontal = _isHorizontal;
+        _scrollListener = _UIComponent->onValueChanged.AddListener([reference, horizontal](engine::Vector2 position) {
+            reference->ScrollPositionChanged.OnNext(horizontal ? position.x : position.y);
+        });
+    }
 }
 
 void FunnelUIScrollView::OnDestroy() {
     _scrollDisposable.Dispose();
+    if (engine::IsAlive(_UIComponent) && _scrollListener != 0) _UIComponent->onValueChanged.RemoveListener(_scrollListener);
+    _scrollListener = 0;
     FunnelDeactivatableUIComponent::OnDestroy();
 }
 

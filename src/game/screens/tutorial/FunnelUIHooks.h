@@ -73,6 +73,7 @@ protected:
 private:
     bool _isHorizontal = false;
     rx::Disposable _scrollDisposable;
+    int _scrollListener = 0;  // the scroll changes' relay to the reference
 };
 
 class FunnelUIImage : public FunnelUIComponent<engine::ui::Image, FunnelUIComponentReference> {

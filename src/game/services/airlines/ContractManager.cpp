@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/services/airlines/ContractManager.h"
 
 #include "game/services/airlines/ContractInfo.h"
@@ -59,7 +61,8 @@ void ContractManager::AddContractAtForcedPosition(std::shared_ptr<ContractInfo> 
     if (!contract) return;
     contract->SetForcedPosition(forcedPosition);
     const std::string id = contract->Id();
-    Registry().Add(id, std::move(contract));
+    // Listed at that position of the offers (a negative one: first; past the end: last).
+    Registry().Insert(static_cast<std::size_t>(std::max(forcedPosition, 0)), id, std::move(contract));
 }
 
 }  // namespace airport

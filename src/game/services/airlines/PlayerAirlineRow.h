@@ -70,6 +70,7 @@ public:
     int32_t SuccessfulContractCount() const { return _successfulContractCount; }
     int32_t FailedContractCount() const { return _failedContractCount; }
     int64_t PassExperience() const { return _passExperience.Value(); }
+    const rx::IReadOnlyReactiveProperty<int64_t>& PassExperienceProperty() const { return _passExperience; }
     int64_t AirlineTotalPax() const { return _airlineTotalPax; }
     float AveragePaxSatisfaction() const { return _averagePaxSatisfaction; }
     int32_t AirlineTotalFlights() const { return _airlineTotalFlights; }

@@ -23,6 +23,7 @@
 #include "game/data/core/Area.h"
 #include "game/data/core/PaxThoughtState.h"
 #include "game/data/core/PaxThoughtTarget.h"
+#include "game/data/core/SatisfactionEvent.h"
 #include "rx/ReactiveCollection.h"
 
 namespace airport {
@@ -114,19 +115,7 @@ class PAXSatisfactionEventService;
 
 class PAXSatisfactionEvent {
 public:
-    enum class SatisfactionEvent {
-        DelayWarning = 0,
-        PathfindingResult = 1,
-        SpeedResult = 2,
-        DensityResult = 3,
-        LookingForServiceTag = 4,
-        GoingToServiceBuildable = 5,
-        ServiceBuildableIsFull = 6,
-        RollFailed = 7,
-        RollSatisfied = 8,
-        TimeOutRoll = 9,
-        HygieneResult = 10,
-    };
+    using SatisfactionEvent = airport::SatisfactionEvent;
 
     PAXSatisfactionEvent(SatisfactionEvent event, float value) : Event(event), Value(value) {}
     virtual ~PAXSatisfactionEvent() = default;

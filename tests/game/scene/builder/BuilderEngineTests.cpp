@@ -13,6 +13,8 @@
 #include "game/scene/buildables/core/support/BuildableTestSupport.h"
 #include "game/scene/builder/BuilderConfig.h"
 #include "game/scene/builder/BuilderEngine.h"
+#include "game/data/config/tutorial/TutorialWatchKinds.h"
+#include "game/scene/host/TutorialKindsPlay.h"
 #include "engine/Application.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/data/config/BuilderConfigInfo.h"
@@ -201,6 +203,30 @@ TEST_F(Workers, FrameTimesAreGatheredIntoHalfSecondChecks) {
     EXPECT_EQ(desk->CurrentBuilderStatus(), BuilderStatus::BeingConstructed);
     BuilderEngine::CheckBuildingTimers(0.3f);  // 0.6 s: one check
     EXPECT_EQ(desk->CurrentBuilderStatus(), BuilderStatus::ReadyToActivate);
+}
+
+// The tutorial's worker-available triggers: a construction leaving its side's list signals when a
+// worker of that side is then free.
+TEST_F(Workers, AConstructionLeavingTheQueueSignalsAFreeWorkerOfItsSide) {
+    TutorialKindsPlay::Install();
+    Buildable* first = Constructing(3);
+    Buildable* second = Constructing(2);
+    ASSERT_EQ(BuilderEngine::WorkersInUse(true), 5) << "every inside worker taken";
+    InteriorWorkerAvailableTrigger inside;
+    ExteriorWorkerAvailableTrigger outside;
+    int insideSignals = 0, outsideSignals = 0;
+    rx::Disposable a = inside.CreateTriggerEvent().Subscribe([&](const rx::Unit&) { ++insideSignals; });
+    rx::Disposable b = outside.CreateTriggerEvent().Subscribe([&](const rx::Unit&) { ++outsideSignals; });
+    EXPECT_EQ(insideSignals, 0) << "only a removal is judged";
+    BuilderEngine::RemoveBuildableInConstruction(second);
+    EXPECT_EQ(insideSignals, 0) << "queued until the next check";
+    BuilderEngine::CheckBuildingTimers(0.5f);
+    EXPECT_EQ(insideSignals, 1);
+    EXPECT_EQ(outsideSignals, 0) << "another side";
+    BuilderEngine::Forget(first);
+    EXPECT_EQ(insideSignals, 2);
+    a.Dispose();
+    b.Dispose();
 }
 
 }  // namespace builder_engine_tests

@@ -17,7 +17,26 @@
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/CurrencyInfo.h"
 #include "game/data/config/MissionData.h"
+#include "engine/Prefab.h"
+#include "engine/PrefabLibrary.h"
+#include "engine/Transform.h"
+#include "game/data/config/AdData.h"
+#include "game/data/config/Airline.h"
+#include "game/data/config/TruckLevelUpgradeInfo.h"
+#include "game/data/config/UpgradeInfo.h"
+#include "game/data/config/UpgradePurchaseInfo.h"
+#include "game/data/config/tutorial/FTUEAnimationHandle.h"
 #include "game/data/config/tutorial/TutorialActionKinds.h"
+#include "game/data/orvelle/ScreenElement.h"
+#include "game/save/rows/PlayerContractRow.h"
+#include "game/save/usersave/PlayerContractData.h"
+#include "game/services/airlines/ContractInfo.h"
+#include "game/services/airlines/ContractManager.h"
+#include "game/services/airlines/PlayerData.h"
+#include "game/services/shop/VeilmarkAdManager.h"
+#include "game/simulation/vehicles/GlobalUpgradesManager.h"
+#include "platform/tweening/Tween.h"
+#include "platform/tweening/Tweening.h"
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/data/config/tutorial/TutorialStepKinds.h"
 #include "game/data/config/tutorial/TutorialWatchKinds.h"
@@ -83,6 +102,63 @@ FunnelGameScreenReference& Screen() {
     return screen;
 }
 
+// The planning window as the tutorial reaches it: what it was asked, and its side panel's flag
+// and planned flights to drive.
+struct FakePlanning : IPlanningScreen {
+    rx::ReactiveProperty<bool> opened{false};
+    rx::Subject<rx::Unit> planned;
+    std::vector<std::string> calls;
+    const ContractInfo* ghostContract = nullptr;
+    bool canClose = true;
+    void OpenSidePanel() override { calls.push_back("open"); }
+    void CloseSidePanel() override { calls.push_back("close"); }
+    void SetSidePanelCanOpen(bool canOpen) override { calls.push_back(canOpen ? "can_open" : "cannot_open"); }
+    void SetSidePanelCanClose(bool can) override { canClose = can; }
+    const rx::IReadOnlyReactiveProperty<bool>& SidePanelOpened() override { return opened; }
+    void ShowFirstRampGhost(const ContractInfo& contract, float startingHour) override {
+        ghostContract = &contract;
+        calls.push_back("ghost " + std::to_string(static_cast<int>(startingHour)) + " " + std::to_string(contract.FlightCount()));
+    }
+    void HideFirstRampGhost() override { calls.push_back("hide_ghost"); }
+    void ForcePlanNextFlight(float targetTime) override { calls.push_back("force " + std::to_string(static_cast<int>(targetTime))); }
+    rx::Observable<rx::Unit> FlightPlanned() override { return planned.AsObservable(); }
+};
+FakePlanning& Planning() {
+    static FakePlanning planning;
+    UIManager::SetPlanningScreen(&planning);
+    return planning;
+}
+
+// The screens' states the tutorial watches, as the screens publish them.
+rx::ReactiveProperty<bool>& ManagementListOpened() {
+    static rx::ReactiveProperty<bool> opened{false};
+    UIManager::TutorialSources().managementListOpened = [] { return rx::Observable<bool>(opened); };
+    return opened;
+}
+rx::ReactiveProperty<BuildableCategory>& BuilderCategory() {
+    static rx::ReactiveProperty<BuildableCategory> category{BuildableCategory::None};
+    UIManager::TutorialSources().builderCategory = [] { return rx::Observable<BuildableCategory>(category); };
+    return category;
+}
+
+struct TestAirline : Airline {
+    explicit TestAirline(std::string id) { _id = std::move(id); }
+};
+
+// A contract of the airline signed now (a new row each time).
+void Sign(ContractInfo& contract) {
+    static int signings = 0;
+    ContractManager::Register(&contract);
+    PlayerContractData::SignedContracts().Add("signed_" + std::to_string(++signings), std::make_shared<PlayerContractRow>(contract, 0));
+}
+
+struct TestUpgrade : TruckLevelUpgradeInfo {
+    explicit TestUpgrade(std::string id) { _id = std::move(id); }
+};
+struct TestUpgradeInfo : UpgradeInfo {
+    explicit TestUpgradeInfo(std::string id) { _id = std::move(id); }
+};
+
 std::vector<WatchCase> Cases() {
     static auto opened = Step<GameScreenOpenedTrigger>("opened");
     static auto closed = Step<GameScreenClosedTrigger>("closed");
@@ -97,6 +173,28 @@ std::vector<WatchCase> Cases() {
     static auto missionDone = Step<MissionCompletedTrigger>("mission_done");
     static TestMission mission("mission_a");
     static TestMission other("mission_b");
+    static auto panelOpened = Step<FTUEOnPlanningSidePanelOpened>("panel_opened");
+    static auto panelClosed = Step<FTUEOnPlanningSidePanelClosed>("panel_closed");
+    static auto flightPlanned = Step<FTUEOnFlightPlannedEvent>("flight_planned");
+    static auto listOpened = Step<FTUEManagementListIsOpenedEvent>("management_list");
+    static auto category = Step<FTUEOnBuilderCategoryChanged>("builder_category");
+    static auto scrolled = Step<FTUEOnScrollViewFinishedEvent>("scrolled");
+    static FunnelUIListReference list;
+    static auto dragEnded = Step<FTUEDragAnimationEndedEvent>("drag_ended");
+    static FTUEAnimationHandle handle;
+    static auto vehicleLevel = Step<ServiceVehicleLevelCompletionEvent>("vehicle_level");
+    static TestUpgrade truck("truck_level");
+    static auto upgradeBought = Step<BuildableUpgradeLevelAutocompletionEvent>("upgrade_level");
+    static auto elementVisible = Step<ScreenElementVisibleTrigger>("element_visible");
+    static auto elementHidden = Step<FTUEScreenElementVisibleEvent>("element_hidden");
+    // Made anew in the stack of the moment (a runtime reset between tests replaces the stack).
+    static std::unique_ptr<Orvelle::ScreenElement> element;
+    auto freshElement = [] { element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "TutorialTestElement"); };
+    static auto signedBlue = Step<ContractSignedTrigger>("signed_blue");
+    static TestAirline blue("airline_blue"), red("airline_red");
+    static ContractInfo blueContract("contract_blue", nullptr, "Blue", 0, 0, 1, &blue);
+    static ContractInfo redContract("contract_red", nullptr, "Red", 0, 0, 1, &red);
+    static TestUpgradeInfo upgrade("desk_speed");
     // Settings the pack would give.
     struct Settings {
         Settings() {
@@ -105,6 +203,17 @@ std::vector<WatchCase> Cases() {
             isOpen->SetGameScreenReference(&Screen());
             levelTooHigh->_maximumLevel = 5;
             missionDone->_mission = &mission;
+            category->_buildableCategory = BuildableCategory::Security;
+            scrolled->_funnelComponent = &list;
+            dragEnded->_handle = &handle;
+            vehicleLevel->_settings._uppgrade = &truck;
+            vehicleLevel->_settings._level = 2;
+            upgradeBought->_settings._upgrade = &upgrade;
+            upgradeBought->_settings._level = 3;
+            elementVisible->_screenElementReference = "TutorialTestElement";
+            elementHidden->_screenElement = "TutorialTestElement";
+            elementHidden->_mode = FTUEScreenElementVisibleEvent::Mode::NotVisible;
+            signedBlue->_airline = &blue;
         }
     };
     static Settings settings;
@@ -156,6 +265,78 @@ std::vector<WatchCase> Cases() {
          [] {
              MissionManager::OnMissionCompleted().OnNext(&other);
              MissionManager::OnMissionCompleted().OnNext(&mission);
+         },
+         false},
+        {"FTUEOnPlanningSidePanelOpened", [] { return panelOpened->CreateCompletionEvent(); }, [] { Planning().opened.SetValue(false); },
+         [] { Planning().opened.SetValue(true); }, true},
+        {"FTUEOnPlanningSidePanelClosed", [] { return panelClosed->CreateCompletionEvent(); }, [] { Planning().opened.SetValue(true); },
+         [] { Planning().opened.SetValue(false); }, true},
+        {"FTUEOnFlightPlannedEvent", [] { return flightPlanned->CreateCompletionEvent(); }, [] { Planning().planned.OnNext(rx::Unit{}); },
+         [] { Planning().planned.OnNext(rx::Unit{}); }, false},
+        {"FTUEManagementListIsOpenedEvent", [] { return listOpened->CreateCompletionEvent(); }, [] { ManagementListOpened().SetValue(false); },
+         [] { ManagementListOpened().SetValue(true); }, true},
+        {"FTUEOnBuilderCategoryChanged", [] { return category->CreateCompletionEvent(); }, [] { BuilderCategory().SetValue(BuildableCategory::Tarmac); },
+         [] {
+             BuilderCategory().SetValue(BuildableCategory::Decoration);
+             BuilderCategory().SetValue(BuildableCategory::Security);
+         },
+         true},
+        // The list already at its end still waits for a scroll.
+        {"FTUEOnScrollViewFinishedEvent", [] { return scrolled->CreateCompletionEvent(); }, [] { list.ScrollPositionChanged.OnNext(0.01f); },
+         [] {
+             list.ScrollPositionChanged.OnNext(0.5f);
+             list.ScrollPositionChanged.OnNext(0.04f);
+         },
+         false},
+        {"FTUEDragAnimationEndedEvent", [] { return dragEnded->CreateCompletionEvent(); }, [] { handle.IsRunning().SetValue(false); },
+         [] {
+             handle.IsRunning().SetValue(true);
+             handle.IsRunning().SetValue(false);
+         },
+         false},
+        // Polled every frame over the global upgrades' (id, level) pairs.
+        {"ServiceVehicleLevelCompletionEvent", [] { return vehicleLevel->CreateCompletionEvent(); },
+         [] { GlobalUpgradesManager::GlobalUpgrades() = {{"truck_level", 1}, {"other", 5}}; },
+         [] {
+             GlobalUpgradesManager::GlobalUpgrades() = {{"truck_level", 2}};
+             engine::EngineLoop::Step(1);
+         },
+         true},
+        // Found by its name among the stack's elements; its visibility is published at the frame's end.
+        {"ScreenElementVisibleTrigger", [] { return elementVisible->CreateTriggerEvent(); },
+         [freshElement] {
+             freshElement();
+             engine::EngineLoop::Step(1);
+         },
+         [] {
+             element->Open(ScreenLayer::Popup);
+             engine::EngineLoop::Step(1);
+         },
+         true},
+        {"FTUEScreenElementVisibleEvent", [] { return elementHidden->CreateCompletionEvent(); },
+         [freshElement] {
+             freshElement();
+             element->Open(ScreenLayer::Popup);
+             engine::EngineLoop::Step(1);
+         },
+         [] {
+             element->Close();
+             engine::EngineLoop::Step(1);
+         },
+         true},
+        // The contract's airline is the setting's asset; another airline's signing counts nothing.
+        {"ContractSignedTrigger", [] { return signedBlue->CreateTriggerEvent(); }, [] { Sign(blueContract); },
+         [] {
+             Sign(redContract);
+             Sign(blueContract);
+         },
+         false},
+        // Without an open save nothing is there at subscription: each purchase counts.
+        {"BuildableUpgradeLevelAutocompletionEvent", [] { return upgradeBought->CreateAutoCompletionEvent(); },
+         [] { PlayerData::OnUpgradePurchased().OnNext(UpgradePurchaseInfo{"desk", nullptr, &upgrade, nullptr, 2}); },
+         [] {
+             PlayerData::OnUpgradePurchased().OnNext(UpgradePurchaseInfo{"desk", nullptr, &upgrade, nullptr, 1});
+             PlayerData::OnUpgradePurchased().OnNext(UpgradePurchaseInfo{"desk", nullptr, &upgrade, nullptr, 3});
          },
          false},
     };
@@ -214,6 +395,67 @@ TEST(TutorialWatchRules, WearScrollEndsAndBuildableCounts) {
     EXPECT_TRUE(BuildableCountsHold({}, {})) << "an empty list holds";
     EXPECT_FALSE(BuildableCountsHold(wanted, {"desk", "gate"})) << "one desk too few";
     EXPECT_TRUE(BuildableCountsHold(wanted, {"desk", "gate", "desk", "shop"}));
+}
+
+TEST(TutorialWatchRules, TheVehicleLevelRuleComparesTheUpgradesLevelByItsMode) {
+    TestUpgrade truck("fuel_truck_level");
+    ServiceVehicleLevelSettings level;
+    level._uppgrade = &truck;
+    level._level = 2;
+    struct Row {
+        ServiceVehicleLevelMode mode;
+        std::pair<std::string, int32_t> pair;
+        bool valid;
+    };
+    for (const Row& row : std::vector<Row>{{ServiceVehicleLevelMode::HigherOrEqual, {"fuel_truck_level", 2}, true},
+                                           {ServiceVehicleLevelMode::HigherOrEqual, {"fuel_truck_level", 1}, false},
+                                           {ServiceVehicleLevelMode::LowerOrEqual, {"fuel_truck_level", 1}, true},
+                                           {ServiceVehicleLevelMode::LowerOrEqual, {"fuel_truck_level", 3}, false},
+                                           {ServiceVehicleLevelMode::HigherOrEqual, {"catering_truck_level", 9}, false}}) {
+        level._mode = row.mode;
+        EXPECT_EQ(level.IsValidUprade(row.pair), row.valid) << row.pair.first << " " << row.pair.second;
+    }
+    level._mode = static_cast<ServiceVehicleLevelMode>(7);
+    EXPECT_THROW(level.IsValidUprade({"fuel_truck_level", 1}), std::out_of_range);
+    EXPECT_FALSE(level.IsValidUprade({"other", 1})) << "another id is not judged";
+}
+
+TEST(TutorialWatchRules, ASatisfactionEventMatchesByItsKindAndItsOperator) {
+    PaxSatisfactionEventTrigger trigger;
+    trigger._event = SatisfactionEvent::SpeedResult;
+    trigger._satisfaction = 0.5f;
+    struct Row {
+        BooleanOperator op;
+        SatisfactionEvent event;
+        float value;
+        bool matches;
+    };
+    for (const Row& row : std::vector<Row>{{BooleanOperator::LowerThan, SatisfactionEvent::SpeedResult, 0.4f, true},
+                                           {BooleanOperator::LowerThan, SatisfactionEvent::SpeedResult, 0.5f, false},
+                                           {BooleanOperator::GreaterOrEqualThan, SatisfactionEvent::SpeedResult, 0.5f, true},
+                                           {BooleanOperator::GreaterOrEqualThan, SatisfactionEvent::DensityResult, 0.9f, false}}) {
+        trigger._operator = row.op;
+        EXPECT_EQ(trigger.Matches(row.event, row.value), row.matches) << static_cast<int>(row.op) << " " << row.value;
+    }
+}
+
+TEST(TutorialWatchRules, TheUpgradeConditionFollowsTheLastPurchaseOfItsUpgrade) {
+    TutorialKindsPlay::Install();
+    TestUpgradeInfo upgrade("desk_speed"), other("gate_speed");
+    BuildableUpgradeLevelUnlockCondition condition;
+    condition._settings._upgrade = &upgrade;
+    condition._settings._level = 3;
+    std::vector<bool> values;
+    rx::Disposable subscription = condition.IsValid().Subscribe([&values](const bool& v) { values.push_back(v); });
+    ASSERT_EQ(values.size(), 1u) << "a first value at once";
+    EXPECT_FALSE(values.back()) << "no save: no row";
+    PlayerData::OnUpgradePurchased().OnNext(UpgradePurchaseInfo{"desk", nullptr, &upgrade, nullptr, 4});
+    EXPECT_TRUE(values.back());
+    PlayerData::OnUpgradePurchased().OnNext(UpgradePurchaseInfo{"desk", nullptr, &other, nullptr, 1});
+    EXPECT_EQ(values.size(), 2u) << "another upgrade gives no value";
+    PlayerData::OnUpgradePurchased().OnNext(UpgradePurchaseInfo{"desk", nullptr, &upgrade, nullptr, 2});
+    EXPECT_FALSE(values.back()) << "the same upgrade bought lower elsewhere";
+    subscription.Dispose();
 }
 
 TEST(TutorialWatchRules, AScreenConditionFollowsTheScreenReportedLast) {
@@ -423,6 +665,127 @@ TEST(TutorialActions, BlockAndFunnelScopedEffectsAreUndoneByTheirFlag) {
     rig.funnel->Completed().SetValue(true);
     engine::EngineLoop::Step(40);
     EXPECT_LT(UIManager::BottomHomepageButtonsOffset(), 0.5f) << "shown again at the funnel's end";
+}
+
+TEST(TutorialActions, TheTopButtonsHideForTheFunnelAndALaterShowBringsThemBack) {
+    FTUEHideTopHUDAction hide;
+    hide.SetId("hide_top");
+    FTUEShowTopHUDAction show;
+    show.SetId("show_top");
+    FunnelRig rig({{&hide}, {&show}});
+    rig.funnel->ExecuteNextBlock(0);
+    engine::EngineLoop::Step(40);
+    EXPECT_GT(UIManager::TopHomepageButtonsOffset(), 0.5f) << "hidden";
+    EXPECT_LT(UIManager::BottomHomepageButtonsOffset(), 0.5f) << "the bottom ones stay";
+    rig.funnel->ExecuteNextBlock(1);
+    engine::EngineLoop::Step(40);
+    EXPECT_LT(UIManager::TopHomepageButtonsOffset(), 0.5f) << "shown again at once";
+    rig.funnel->Completed().SetValue(true);
+    engine::EngineLoop::Step(40);
+    EXPECT_LT(UIManager::TopHomepageButtonsOffset(), 0.5f) << "the funnel's end shows them (no change)";
+}
+
+TEST(TutorialActions, PlanningStepsReachThePlanningWindow) {
+    FakePlanning& planning = Planning();
+    planning.calls.clear();
+    FTUEForceKeepPlanningSidePanelOpenAction keepOpen;
+    keepOpen.SetId("keep_open");
+    FTUEForceClosePlanningSidePanelAction forceClose;
+    forceClose.SetId("force_close");
+    FTUEForceOpenPlanningSidePanelAction forceOpen;
+    forceOpen.SetId("force_open");
+    FTUEEnablePlanningSidePanelAction enable;
+    enable.SetId("enable_panel");
+    FTUEForcePlanFlightAction force;
+    force.SetId("force_flight");
+    force._targetTime = 14;
+    FunnelRig rig({{&keepOpen, &enable, &forceOpen}, {&forceClose, &force}});
+    rig.funnel->ExecuteNextBlock(0);
+    EXPECT_FALSE(planning.canClose) << "kept open by hand";
+    rig.funnel->ExecuteNextBlock(1);
+    EXPECT_EQ(planning.calls, (std::vector<std::string>{"can_open", "open", "close", "force 14"})) << "a forced close still closes";
+    EXPECT_FALSE(planning.canClose);
+    rig.funnel->Completed().SetValue(true);
+    EXPECT_TRUE(planning.canClose) << "the funnel's end lets the player close it";
+}
+
+TEST(TutorialActions, AGhostIsShownFromItsPremadeTermsAndSkippedOnAPassedBlock) {
+    FakePlanning& planning = Planning();
+    planning.calls.clear();
+    FTUEShowPlanningGhostAction passed, stored;
+    passed.SetId("ghost_passed");
+    stored.SetId("ghost_stored");
+    passed._startingHour = 6;
+    stored._startingHour = 9;
+    stored._contractInfo.flightCount = 3;
+    FTUEHidePlanningGhostAction hide;
+    hide.SetId("ghost_hide");
+    FunnelRig rig({{&passed, &hide}, {&stored}});
+    rig.funnel->GoToCheckpoint("block_1");
+    EXPECT_EQ(planning.calls, (std::vector<std::string>{"ghost 9 3"})) << "the passed block's ghost and hide are skipped";
+}
+
+TEST(TutorialActions, TheAirlineIsPutFirstInTheUnlockList) {
+    std::vector<std::string> asked;
+    UIManager::AirlineUnlockListPutFirst() = [&asked](const std::string& id) { asked.push_back(id); };
+    struct TestAirline : Airline {
+        explicit TestAirline(std::string id) { _id = std::move(id); }
+    } airline("airline_blue");
+    FTUEPutAirlineFirstInAirlineUnlockAction first;
+    first.SetId("airline_first");
+    first._airline = &airline;
+    FunnelRig rig({{&first}});
+    rig.funnel->ExecuteNextBlock(0);
+    EXPECT_EQ(asked, (std::vector<std::string>{"airline_blue"}));
+    UIManager::AirlineUnlockListPutFirst() = nullptr;
+}
+
+TEST(TutorialActions, AConstructionZonePulsesAtItsPlaceUntilTheFunnelEnds) {
+    engine::PrefabLibrary::Register("Tutorial/TestZone", engine::Prefab("TestZone", nullptr));
+    FTUEShowBuildableConstructionZoneAction zone;
+    zone.SetId("zone");
+    zone._zone = "Tutorial/TestZone";
+    zone._position = {4, 0, -2};
+    zone._scale = {2, 1, 2};
+    FunnelRig rig({{&zone}});
+    rig.funnel->ExecuteNextBlock(0);
+    engine::GameObject* shown = zone._zoneInstance.Get();
+    ASSERT_TRUE(shown);
+    const engine::Ref<engine::GameObject> kept(shown);
+    EXPECT_FLOAT_EQ(shown->transform()->Position().x, 4);
+    EXPECT_FLOAT_EQ(shown->transform()->LocalScale().x, 2);
+    const auto tweens = platform::Tweening::TweensOf(shown->transform());
+    ASSERT_EQ(tweens.size(), 1u);
+    EXPECT_EQ(tweens[0]->Kind(), platform::TweenKind::PunchScale);
+    EXPECT_EQ(tweens[0]->Loops(), -1);
+    EXPECT_EQ(tweens[0]->GetLoopType(), platform::LoopType::Yoyo);
+    rig.funnel->Completed().SetValue(true);
+    engine::EngineLoop::Step(1);
+    EXPECT_FALSE(kept) << "destroyed at the funnel's end";
+    EXPECT_FALSE(zone._zoneInstance.WasSet());
+
+    FTUEShowBuildableConstructionZoneAction unknown;
+    unknown.SetId("zone_unknown");
+    unknown._zone = "Tutorial/NoSuchZone";
+    FunnelRig other({{&unknown}});
+    engine::LogCapture log;
+    other.funnel->ExecuteNextBlock(0);
+    EXPECT_FALSE(unknown._zoneInstance.WasSet());
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "no scene template named Tutorial/NoSuchZone for the construction zone zone_unknown"));
+}
+
+TEST(TutorialActions, AnAdRefreshGivesTheOriginsSlotItsFullCount) {
+    AdData data;
+    data.Set(3, 60);
+    Ad& ad = VeilmarkAdManager::Register(data, AdOrigin::SkipTime);
+    for (int i = 0; i < 3; ++i) VeilmarkAdManager::Watch(AdOrigin::SkipTime);
+    ASSERT_EQ(ad.RemainingCount(), 0);
+    FTUERefreshAdAction refresh;
+    refresh.SetId("refresh_ad");
+    refresh._ad = AdOrigin::SkipTime;
+    FunnelRig rig({{&refresh}});
+    rig.funnel->ExecuteNextBlock(0);
+    EXPECT_EQ(ad.RemainingCount(), 3);
 }
 
 TEST(TutorialKindsPack, AStepOfAKindNobodyPlaysIsNamed) {

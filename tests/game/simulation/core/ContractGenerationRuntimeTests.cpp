@@ -263,6 +263,28 @@ TEST_F(ContractGenerationOnSave, APremadeCopyTakesItsForcedPositionAFreeNumberAn
     EXPECT_EQ(ContractManager::GeneratedContracts().Count(), 1);
 }
 
+TEST_F(ContractGenerationOnSave, APremadeCopyAtPositionZeroIsListedFirstAmongTheOffers) {
+    ContractGeneration::StartAfterSaveLoaded();
+    ASSERT_EQ(Registered().size(), 3u);
+    auto premade = engine::ScriptableObject::CreateInstance<ContractInfo>();
+    premade->SetId("premade_first");
+    premade->SetAirline(airline_);
+    premade->SetAircraftModel(model_);
+    premade->SetContractType(ContractType::Charter);
+    premade->SetFlightCount(1);
+    ContractInfo* copy = ContractGeneration::GeneratePremadeContract(*premade, 0);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(Registered().front(), copy->Id());
+    const std::vector<ContractInfo*> shown = ContractRegistry::GetAvailableContracts();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.front(), copy) << "the contract shop lists it first";
+    EXPECT_EQ(One("SELECT COUNT(*) FROM contract WHERE contract_id = '" + copy->Id() + "';"), "1") << "saved with the offers";
+    // Past the end: last.
+    ContractInfo* last = ContractGeneration::GeneratePremadeContract(*premade, 40);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(Registered().back(), last->Id());
+}
+
 TEST_F(ContractGenerationOnSave, CountsReplaceTheirAddendsAndTheCountdownDropsDays) {
     ContractGeneration::AddToContractsToGenerate("event", 2);
     ContractGeneration::AddToContractsToGenerate("event", 3);

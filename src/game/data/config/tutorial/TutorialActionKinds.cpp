@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "game/data/config/AircraftModel.h"
 #include "game/data/config/Airline.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/BuildableViewInfo.h"
@@ -67,6 +68,57 @@ void FTUEGrantAirlineRelationship::Read(ConfigReader& reader) {
     if (points < std::numeric_limits<int16_t>::min() || points > std::numeric_limits<int16_t>::max())
         reader.Fail("relationship", "relationship points are a 16-bit value (-32768..32767)");
     _relationship = static_cast<int16_t>(points);
+}
+
+void PremadeContractSettings::Read(ConfigReader& reader) {
+    reader.Reference("airline", airline);
+    reader.Reference("aircraftModel", aircraftModel);
+    if (reader.Has("contractType")) contractType = reader.Enum<ContractType>("contractType");
+    flightCount = reader.Int("flightCount", 1, Bound::Positive);
+    paymentPerTakeOff = reader.Int("paymentPerTakeOff", 0, Bound::NonNegative);
+    paymentPerPax = reader.Float("paymentPerPax", 0.0f, Bound::NonNegative);
+    paymentAtContractSigning = reader.Long("paymentAtContractSigning", 0, Bound::NonNegative);
+}
+
+namespace {
+float HourOfDay(ConfigReader& reader, std::string_view key) {
+    const float hour = reader.Float(key, Bound::NonNegative);
+    if (hour > 24.0f) reader.Fail(key, "an hour of the day is at most 24");
+    return hour;
+}
+}  // namespace
+
+void FTUEShowPlanningGhostAction::Read(ConfigReader& reader) {
+    FTUEAction::Read(reader);
+    ConfigReader contract = reader.Child("contractInfo");
+    _contractInfo.Read(contract);
+    _startingHour = HourOfDay(reader, "startingHour");
+}
+
+void FTUEForcePlanFlightAction::Read(ConfigReader& reader) {
+    FTUEAction::Read(reader);
+    _targetTime = HourOfDay(reader, "targetTime");
+}
+
+void FTUEShowBuildableConstructionZoneAction::Read(ConfigReader& reader) {
+    FTUEAction::Read(reader);
+    _zone = reader.String("zone");
+    if (_zone.empty()) reader.Fail("zone", "names no scene template");
+    constexpr float kWorldLimit = 100000.0f;
+    _position = reader.Vector3("position", kWorldLimit);
+    _rotation = reader.Vector3("rotation", kWorldLimit);
+    _scale = reader.Vector3("scale", kWorldLimit);
+}
+
+void FTUEGenerateContractAction::Read(ConfigReader& reader) {
+    UIElementRelatedAction::Read(reader);
+    ConfigReader contract = reader.Child("contractInfo");
+    _contractInfo.Read(contract);
+}
+
+void FTUERefreshAdAction::Read(ConfigReader& reader) {
+    FTUEAction::Read(reader);
+    _ad = reader.Enum<AdOrigin>("ad");
 }
 
 void FTUEForceCollectMission::Read(ConfigReader& reader) {

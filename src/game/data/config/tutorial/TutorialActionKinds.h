@@ -19,22 +19,59 @@
 //   FTUEForceCollectMission: "missionType" (a MissionData, optional; nothing reads it)
 //   FTUESetTrackRecordAirlineFilter: "airline" (optional: none selects all airlines),
 //     "allAirlines" (false; nothing reads it)
+//   FTUEHideTopHUDAction, FTUEShowTopHUDAction, the planning side-panel kinds,
+//     FTUEHidePlanningGhostAction: none
+//   FTUEShowPlanningGhostAction: "contractInfo" (a premade contract, below), "startingHour" (0..24)
+//   FTUEForcePlanFlightAction: "targetTime" (hour of the day, 0..24)
+//   FTUEShowBuildableConstructionZoneAction: "zone" (a scene template's name), "position",
+//     "rotation" (Euler degrees), "scale" ([x, y, z] each)
+//   FTUEGenerateContractAction: "contractInfo" (a premade contract), "positionInList"
+//   FTUERefreshAdAction: "ad" (an AdOrigin name)
+//   a premade contract: {"airline", "aircraftModel" (ids), "contractType" (default Charter),
+//     "flightCount" (default 1), "paymentPerTakeOff", "paymentPerPax", "paymentAtContractSigning"
+//     (default 0 each)}
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include <string>
+
+#include "engine/Object.h"
+#include "engine/Vector3.h"
 #include "game/data/config/Rewards.h"
 #include "game/data/config/tutorial/TutorialSteps.h"
+#include "game/data/core/AdOrigin.h"
+#include "game/data/core/ContractType.h"
 
 namespace airport {
 
+namespace engine {
+class GameObject;
+}
+class AircraftModel;
 class Airline;
 class BuildableConfiguration;
 class MissionData;
 
+// The terms of a designer-made contract a tutorial step shows or puts into the contract shop; the
+// contract itself is made from them where it is used.
+struct PremadeContractSettings {
+    void Read(ConfigReader& reader);
+    Airline* airline = nullptr;
+    AircraftModel* aircraftModel = nullptr;
+    ContractType contractType = ContractType::Charter;
+    int32_t flightCount = 1;
+    int32_t paymentPerTakeOff = 0;
+    float paymentPerPax = 0;
+    int64_t paymentAtContractSigning = 0;
+};
+
 // ---- screens and HUD ----
 // Funnel-scoped: the homepage's bottom buttons slide away until the funnel ends.
 class FTUEHideBottomHUDAction : public FTUEAction {};
+// Funnel-scoped: the homepage's top buttons slide away until the funnel ends.
+class FTUEHideTopHUDAction : public FTUEAction {};
+class FTUEShowTopHUDAction : public FTUEAction {};
 class FTUEShowBottomHUDAction : public FTUEAction {};
 class FTUEShowHomepageAction : public FTUEAction {};
 class FTUEOpenContractShopAction : public FTUEAction {};
@@ -45,6 +82,27 @@ class FTUECloseBuilderAction : public FTUEAction {};
 class FTUECloseSkipTimeAction : public FTUEAction {};
 // Does nothing: its presence in a block is the whole of it.
 class FTUEDontOpenBuilderAction : public FTUEAction {};
+
+// ---- planning ----
+class FTUEEnablePlanningSidePanelAction : public FTUEAction {};
+class FTUEForceOpenPlanningSidePanelAction : public FTUEAction {};
+class FTUEForceClosePlanningSidePanelAction : public FTUEAction {};
+// Funnel-scoped: the player cannot close the planning side panel by hand.
+class FTUEForceKeepPlanningSidePanelOpenAction : public FTUEAction {};
+// Skipped on a completed block: the first ramp row's ghost of the contract from the starting hour.
+class FTUEShowPlanningGhostAction : public FTUEAction {
+public:
+    void Read(ConfigReader& reader) override;
+    PremadeContractSettings _contractInfo;
+    float _startingHour = 0;
+};
+class FTUEHidePlanningGhostAction : public FTUEAction {};
+// Until the next drop: the flight dropped is snapped to the hour or refused.
+class FTUEForcePlanFlightAction : public FTUEAction {
+public:
+    void Read(ConfigReader& reader) override;
+    float _targetTime = 0;
+};
 
 // ---- camera ----
 // Whether the exterior view is shown (or being switched to): set by the scene's UI state.
@@ -87,6 +145,18 @@ public:
     bool _needsToBeInConstruction = false;
 };
 class FTUEDeselectAllBuildable : public FTUEAction {};
+
+// Funnel-scoped: a copy of the zone template, pulsing, at the position; destroyed at the funnel's
+// end. One kept copy per asset: a second run replaces the kept one.
+class FTUEShowBuildableConstructionZoneAction : public FTUEAction {
+public:
+    void Read(ConfigReader& reader) override;
+    std::string _zone;
+    engine::Vector3 _position;
+    engine::Vector3 _rotation;
+    engine::Vector3 _scale{1, 1, 1};
+    engine::Ref<engine::GameObject> _zoneInstance;
+};
 
 class FTUEPutAirlineFirstInAirlineUnlockAction : public FTUEAction {
 public:
@@ -131,6 +201,21 @@ public:
     void Read(ConfigReader& reader) override;
     Airline* _airline = nullptr;
     int16_t _relationship = 0;
+};
+
+// Skipped on a completed block: a contract made from the premade one, at that position of the
+// contract shop's offers, saved.
+class FTUEGenerateContractAction : public UIElementRelatedAction {
+public:
+    void Read(ConfigReader& reader) override;
+    PremadeContractSettings _contractInfo;
+};
+
+// The origin's rewarded-ad slot gets its full count back.
+class FTUERefreshAdAction : public FTUEAction {
+public:
+    void Read(ConfigReader& reader) override;
+    AdOrigin _ad = AdOrigin::FuelSpeedUp;
 };
 
 // Does nothing; its mission is authored but not read.

@@ -231,6 +231,9 @@ class FunnelUIListReference : public FunnelDeactivatableUIComponentReference {
 public:
     // Raised by a step to make the hooked list scroll to its end.
     rx::Subject<rx::Unit> ScrollToLast;
+    // Raised by the hooked list on each scroll change: its normalised position along its axis (the
+    // horizontal one, 0 at the left, for a horizontal list; else the vertical one, 1 at the top).
+    rx::Subject<float> ScrollPositionChanged;
 };
 
 class FunnelUISelectableReference : public FunnelDeactivatableUIComponentReference {

@@ -1,11 +1,18 @@
 #include "game/data/config/tutorial/TutorialWatchKinds.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "game/data/config/Airline.h"
 #include "game/data/config/BuildableConfiguration.h"
 #include "game/data/config/ConfigReader.h"
+#include "game/data/config/AirlinePassConfig.h"
 #include "game/data/config/MissionData.h"
+#include "game/data/config/TruckLevelUpgradeInfo.h"
+#include "game/data/config/UpgradeInfo.h"
+#include "game/data/config/tutorial/FTUEAnimationHandle.h"
+#include "rx/Observable.h"
 
 namespace airport {
 
@@ -161,6 +168,121 @@ void GameScreenIsOpenUnlockCondition::Read(ConfigReader& reader) {
 void BuildableIsBuiltUnlockCondition::Read(ConfigReader& reader) {
     FTUEUnlockCondition::Read(reader);
     ReadCounts(reader, _buildables);
+}
+
+void AirlinePassRankReachedTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    reader.Reference("airline", _airline);
+    reader.Reference("airlinePassConfig", _airlinePassConfig);
+    _rank = reader.Int("rank", Bound::NonNegative);
+}
+
+void AirlinePartnershipAvailableTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    reader.Reference("airline", _airline);
+}
+
+void AirlinesContractWithServiceTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    _serviceId = reader.String("serviceId");
+    if (_serviceId.empty()) reader.Fail("serviceId", "names no service");
+}
+
+void ContractTypeInShopTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    _service = reader.Enum<ServiceType>("service");
+    _haulType = reader.Enum<HaulType>("haulType");
+}
+
+void ContractSignedTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    if (reader.Has("airline")) reader.Reference("airline", _airline);
+}
+
+void FlightCompletedTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    reader.Reference("flightAirline", _flightAirline);
+}
+
+namespace {
+std::string ScreenElementName(ConfigReader& reader, std::string_view key) {
+    std::string name = reader.String(key);
+    if (name.empty()) reader.Fail(key, "names no screen element");
+    return name;
+}
+}  // namespace
+
+void ScreenElementVisibleTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    _screenElementReference = ScreenElementName(reader, "screenElementReference");
+}
+
+void PaxSatisfactionEventTrigger::Read(ConfigReader& reader) {
+    FTUETrigger::Read(reader);
+    _event = reader.Enum<SatisfactionEvent>("event");
+    _operator = reader.Enum<BooleanOperator>("operator");
+    _satisfaction = reader.Float("satisfaction");
+}
+
+void FTUEOnScrollViewFinishedEvent::Read(ConfigReader& reader) {
+    FTUECompletionEvent::Read(reader);
+    reader.Reference("funnelComponent", _funnelComponent);
+    _invertDirection = reader.Bool("invertDirection", false);
+}
+
+rx::Observable<rx::Unit> FTUEOnScrollViewFinishedEvent::CreateCompletionEvent() {
+    if (!_funnelComponent) return rx::Never<rx::Unit>();
+    const bool inverted = _invertDirection;
+    // Only the changes after the subscription: a list already at its end waits for a scroll.
+    return _funnelComponent->ScrollPositionChanged.AsObservable()
+        .Where([inverted](const float& position) { return ScrollViewIsAtEnd(position, inverted); })
+        .AsUnitObservable();
+}
+
+void FTUEDragAnimationEndedEvent::Read(ConfigReader& reader) {
+    FTUECompletionEvent::Read(reader);
+    reader.Reference("handle", _handle);
+}
+
+rx::Observable<rx::Unit> FTUEDragAnimationEndedEvent::CreateCompletionEvent() {
+    if (!_handle) return rx::Never<rx::Unit>();
+    rx::Observable<bool> running(_handle->IsRunning());
+    // Running (now or later), then stopped: one signal.
+    return running.Where([](const bool& v) { return v; })
+        .Take(1)
+        .SelectMany([running](const bool&) { return running.Where([](const bool& v) { return !v; }).Take(1).AsUnitObservable(); });
+}
+
+void FTUEScreenElementVisibleEvent::Read(ConfigReader& reader) {
+    FTUECompletionEvent::Read(reader);
+    _screenElement = ScreenElementName(reader, "screenElement");
+    _mode = reader.Enum<Mode>("mode");
+}
+
+void ServiceVehicleLevelSettings::Read(ConfigReader& reader) {
+    reader.Reference("uppgrade", _uppgrade);
+    _mode = reader.Enum<ServiceVehicleLevelMode>("mode");
+    _level = reader.Int("level", Bound::NonNegative);
+}
+
+bool ServiceVehicleLevelSettings::IsValidUprade(const std::pair<std::string, int32_t>& upgrade) const {
+    if (!_uppgrade || upgrade.first != _uppgrade->Id()) return false;
+    switch (_mode) {
+        case ServiceVehicleLevelMode::HigherOrEqual: return upgrade.second >= _level;
+        case ServiceVehicleLevelMode::LowerOrEqual: return upgrade.second <= _level;
+    }
+    throw std::out_of_range("ServiceVehicleLevel mode " + std::to_string(static_cast<int>(_mode)) + " is neither HigherOrEqual nor LowerOrEqual");
+}
+
+bool ServiceVehicleLevelSettings::AnyValid(const std::vector<std::pair<std::string, int32_t>>& upgrades) const {
+    for (const auto& upgrade : upgrades)
+        if (IsValidUprade(upgrade)) return true;
+    return false;
+}
+
+void UpgradeLevelSettings::Read(ConfigReader& reader) {
+    reader.Reference("upgrade", _upgrade);
+    _level = reader.Int("level", Bound::NonNegative);
 }
 
 }  // namespace airport

@@ -22,6 +22,20 @@
 //   PlayerLevelTooHighAutocompletionEvent: "maximumLevel"; MinLevelUnlockCondition: "unlockLevel"
 //   VehicleBoughtTrigger: "vehicleType"; VehicleBoughtAutocompletionEvent: "vehicleTypes"
 //   GameScreenIsOpenUnlockCondition: "gameScreenReferences" (at least one)
+//   AirlinePassRankReachedTrigger: "airline", "airlinePassConfig", "rank"
+//   AirlinePartnershipAvailableTrigger: "airline"; ContractSignedTrigger: "airline" (optional:
+//     unset never matches); FlightCompletedTrigger: "flightAirline"
+//   AirlinesContractWithServiceTrigger: "serviceId"; ContractTypeInShopTrigger: "service",
+//     "haulType"; BuildableValidatedTrigger: "buildableViewInfo"
+//   ScreenElementVisibleTrigger: "screenElementReference"; FTUEScreenElementVisibleEvent:
+//     "screenElement", "mode" (Visible, NotVisible): a screen element's name
+//   FTUEOnScrollViewFinishedEvent: "funnelComponent" (a list reference), "invertDirection"
+//   FTUEDragAnimationEndedEvent: "handle"
+//   ServiceVehicleLevelCompletionEvent, ServiceVehicleLevelUnlockCondition: "uppgrade", "mode"
+//     (HigherOrEqual, LowerOrEqual), "level"
+//   BuildableUpgradeLevelUnlockCondition, BuildableUpgradeLevelAutocompletionEvent: "upgrade", "level"
+//   PaxSatisfactionEventTrigger: "event" (a SatisfactionEvent name), "operator" (a BooleanOperator
+//     name), "satisfaction"
 //   the others: none
 #include <cstdint>
 #include <memory>
@@ -30,13 +44,22 @@
 
 #include "game/data/config/tutorial/TutorialConfig.h"
 #include "game/data/config/tutorial/TutorialSteps.h"
+#include "game/data/config/Service.h"
 #include "game/data/core/BuildableCategory.h"
+#include "game/data/core/HaulType.h"
+#include "game/data/core/MathUtils.h"
+#include "game/data/core/SatisfactionEvent.h"
 #include "game/data/core/VehicleType.h"
 
 namespace airport {
 
 class Airline;
+class AirlinePassConfig;
+class FTUEAnimationHandle;
+class FunnelUIListReference;
 class MissionData;
+class TruckLevelUpgradeInfo;
+class UpgradeInfo;
 
 // ---- triggers ----
 class GameScreenOpenedTrigger : public GameScreenRelatedTrigger {};
@@ -124,6 +147,78 @@ public:
     VehicleType _vehicleType = VehicleType::None;
 };
 
+class AirlinePassRankReachedTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    Airline* _airline = nullptr;
+    AirlinePassConfig* _airlinePassConfig = nullptr;
+    int32_t _rank = 0;
+};
+
+class AirlinePartnershipAvailableTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    Airline* _airline = nullptr;
+};
+
+class AirlinesContractWithServiceTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    std::string _serviceId;
+};
+
+class BlueprintCollectedTrigger : public FTUETrigger {};
+
+// The offers added in one frame, judged together at its end.
+class ContractTypeInShopTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    ServiceType _service = ServiceType::None;
+    HaulType _haulType = HaulType::ShortHaul;
+};
+
+class ContractSignedTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    Airline* _airline = nullptr;  // unset: never matches
+};
+
+class ContractSlotsAllFilledTrigger : public FTUETrigger {};
+class BuilderHygieneElementSelectedTrigger : public FTUETrigger {};
+
+// A flight of the airline's contracts completed, cancelled ones left out.
+class FlightCompletedTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    Airline* _flightAirline = nullptr;
+};
+
+class InteriorWorkerAvailableTrigger : public FTUETrigger {};
+class ExteriorWorkerAvailableTrigger : public FTUETrigger {};
+
+// A buildable of that view kind becoming the last active one.
+class BuildableValidatedTrigger : public BuildableRelatedTrigger {
+public:
+    void SetBuildableView(BuildableViewInfo* view) { _buildableViewInfo = view; }
+};
+
+// A screen element is found by its name among the screen stack's elements when the stream is built.
+class ScreenElementVisibleTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    std::string _screenElementReference;
+};
+
+// A satisfaction event of any passenger, of that kind, whose value compares to the setting.
+class PaxSatisfactionEventTrigger : public FTUETrigger {
+public:
+    void Read(ConfigReader& reader) override;
+    bool Matches(SatisfactionEvent event, float value) const { return event == _event && MathUtils::Evaluate(_operator, value, _satisfaction); }
+    SatisfactionEvent _event = SatisfactionEvent::DelayWarning;
+    BooleanOperator _operator = BooleanOperator::Equal;
+    float _satisfaction = 0;
+};
+
 // ---- completion events ----
 class FTUEGameScreenIsOpenEvent : public GameScreenRelatedCompletionEvent {};
 class FTUEGameScreenIsClosedEvent : public GameScreenRelatedCompletionEvent {};
@@ -152,6 +247,63 @@ public:
 // The scroll rule: at the end of the list (position <= 0.05), or the opposite end (>= 0.95) inverted.
 bool ScrollViewIsAtEnd(float normalizedPosition, bool invertDirection);
 
+// Each scroll change of the hooked list that reaches its end; the list at its end already waits.
+class FTUEOnScrollViewFinishedEvent : public FTUECompletionEvent {
+public:
+    void Read(ConfigReader& reader) override;
+    rx::Observable<rx::Unit> CreateCompletionEvent() override;
+    FunnelUIListReference* _funnelComponent = nullptr;
+    bool _invertDirection = false;
+};
+
+// The drag hint has run (or was running) and has stopped: one signal.
+class FTUEDragAnimationEndedEvent : public FTUECompletionEvent {
+public:
+    void Read(ConfigReader& reader) override;
+    rx::Observable<rx::Unit> CreateCompletionEvent() override;
+    FTUEAnimationHandle* _handle = nullptr;
+};
+
+class FTUEOnPlanningSidePanelOpened : public FTUECompletionEvent {};
+class FTUEOnPlanningSidePanelClosed : public FTUECompletionEvent {};
+class FTUEOnFlightPlannedEvent : public FTUECompletionEvent {};
+
+class FTUEScreenElementVisibleEvent : public FTUECompletionEvent {
+public:
+    enum class Mode { Visible = 0, NotVisible = 1 };
+    void Read(ConfigReader& reader) override;
+    std::string _screenElement;
+    Mode _mode = Mode::Visible;
+};
+
+// The service-vehicle level rule over (global upgrade id, level) pairs.
+enum class ServiceVehicleLevelMode { HigherOrEqual = 0, LowerOrEqual = 1 };
+struct ServiceVehicleLevelSettings {
+    void Read(ConfigReader& reader);
+    // The pair's id is the upgrade's and its level passes the mode's bound.
+    bool IsValidUprade(const std::pair<std::string, int32_t>& upgrade) const;
+    bool AnyValid(const std::vector<std::pair<std::string, int32_t>>& upgrades) const;
+    TruckLevelUpgradeInfo* _uppgrade = nullptr;
+    ServiceVehicleLevelMode _mode = ServiceVehicleLevelMode::HigherOrEqual;
+    int32_t _level = 0;
+};
+class ServiceVehicleLevelCompletionEvent : public FTUECompletionEvent {
+public:
+    void Read(ConfigReader& reader) override {
+        FTUECompletionEvent::Read(reader);
+        _settings.Read(reader);
+    }
+    bool IsValidUprade(const std::pair<std::string, int32_t>& upgrade) const { return _settings.IsValidUprade(upgrade); }
+    ServiceVehicleLevelSettings _settings;
+};
+
+// An upgrade bought at a level: the save's rows at subscription, then each purchase.
+struct UpgradeLevelSettings {
+    void Read(ConfigReader& reader);
+    UpgradeInfo* _upgrade = nullptr;
+    int32_t _level = 0;
+};
+
 // ---- autocompletion events ----
 class FunnelCompletedAutocompletionEvent : public FTUEAutocompletionEvent {
 public:
@@ -179,6 +331,15 @@ class BuildableIsBuiltAutocompletionEvent : public FTUEAutocompletionEvent {
 public:
     void Read(ConfigReader& reader) override;
     std::vector<BuildableAndCount> _buildables;
+};
+
+class BuildableUpgradeLevelAutocompletionEvent : public FTUEAutocompletionEvent {
+public:
+    void Read(ConfigReader& reader) override {
+        FTUEAutocompletionEvent::Read(reader);
+        _settings.Read(reader);
+    }
+    UpgradeLevelSettings _settings;
 };
 
 class VehicleBoughtAutocompletionEvent : public FTUEAutocompletionEvent {
@@ -210,6 +371,25 @@ class IsInsideTerminal : public FTUEUnlockCondition {};
 class RefreshContractAvailableUnlockCondition : public FTUEUnlockCondition {};
 class ScreenStackIsHomepageOnly : public FTUEUnlockCondition {};
 
+class BuildableUpgradeLevelUnlockCondition : public FTUEUnlockCondition {
+public:
+    void Read(ConfigReader& reader) override {
+        FTUEUnlockCondition::Read(reader);
+        _settings.Read(reader);
+    }
+    UpgradeLevelSettings _settings;
+};
+
+class ServiceVehicleLevelUnlockCondition : public FTUEUnlockCondition {
+public:
+    void Read(ConfigReader& reader) override {
+        FTUEUnlockCondition::Read(reader);
+        _settings.Read(reader);
+    }
+    bool IsValidUprade(const std::pair<std::string, int32_t>& upgrade) const { return _settings.IsValidUprade(upgrade); }
+    ServiceVehicleLevelSettings _settings;
+};
+
 class BuildableIsBuiltUnlockCondition : public FTUEUnlockCondition {
 public:
     void Read(ConfigReader& reader) override;
@@ -217,3 +397,15 @@ public:
 };
 
 }  // namespace airport
+
+template <>
+struct Tinkerholt::Extensions::EnumMembers<airport::FTUEScreenElementVisibleEvent::Mode> {
+    using E = airport::FTUEScreenElementVisibleEvent::Mode;
+    static constexpr std::pair<std::string_view, E> kMembers[] = {{"Visible", E::Visible}, {"NotVisible", E::NotVisible}};
+};
+
+template <>
+struct Tinkerholt::Extensions::EnumMembers<airport::ServiceVehicleLevelMode> {
+    using E = airport::ServiceVehicleLevelMode;
+    static constexpr std::pair<std::string_view, E> kMembers[] = {{"HigherOrEqual", E::HigherOrEqual}, {"LowerOrEqual", E::LowerOrEqual}};
+};
