@@ -78,7 +78,8 @@ std::string ShopCellTexts::RewardText(const PurchasableBundle& bundle) {
 std::optional<std::string> ShopCellTexts::DurationText(const PurchasableBundle& bundle) {
     const std::optional<int32_t> validity = bundle.GetValidityInSeconds();
     if (!validity) return std::nullopt;
-    return "<sprite=22> " + Utils::FormatTime(TimeSpan::FromSeconds(static_cast<double>(*validity)), true, true, true, false);
+    // Both units, the second shown even when zero: a light form would drop the minutes of 1.5 h.
+    return "<sprite=22> " + Utils::ToSmartTimeDisplay(TimeSpan::FromSeconds(static_cast<double>(*validity)), true);
 }
 
 std::optional<ShopCellTexts::Workers> ShopCellTexts::WorkerTexts(const PurchasableBundle& bundle) {

@@ -30,7 +30,8 @@ struct ShopCellTexts {
     // Quantities summed per id in first-seen order, each id with a sprite as count and sprite,
     // joined by " ".
     static std::string RewardText(const PurchasableBundle& bundle);
-    // "<sprite=22> " and the validity (days shown, both units, no trailing zero part); none without one.
+    // "<sprite=22> " and the validity (days shown, both units, the second shown even when zero:
+    // "01h 30m" for 1.5 h); none without one.
     static std::optional<std::string> DurationText(const PurchasableBundle& bundle);
     // The worker bundle's name key and reward text (deliverers and workers, or one of them); none
     // when it holds neither.

@@ -17,6 +17,7 @@
 #include "game/services/progression/PlayerLevelManager.h"
 #include "game/services/shop/ShopHooks.h"
 #include "game/services/shop/StoreEventHistoryData.h"
+#include "platform/localization/Localization.h"
 
 namespace airport {
 namespace {
@@ -66,7 +67,12 @@ TEST(ShopCellTexts, WorkerPacksNameTheirWorkersAndTheirDuration) {
     ASSERT_TRUE(texts);
     EXPECT_EQ(texts->nameKey, "IAP/Tabs/WorkersDeliverers");
     EXPECT_EQ(texts->rewardText, "3<sprite=20> + 2<sprite=21>");
-    EXPECT_EQ(ShopCellTexts::DurationText(both), "<sprite=22> " + Utils::FormatTime(TimeSpan::FromSeconds(1800), true, true, true, false));
+    EXPECT_EQ(ShopCellTexts::DurationText(both), "<sprite=22> 30" + platform::Localization::Translate("Time/Minutes") + " 00" +
+                                                     platform::Localization::Translate("Time/Seconds"));
+    // An hour and a half keeps its minutes.
+    const PurchasableBundle longer = Bundle(BundleType::Workers, {Item("WO", PurchasableItemType::Workers, 2)}, R"({"validity": "1,5"})");
+    EXPECT_EQ(ShopCellTexts::DurationText(longer), "<sprite=22> 01" + platform::Localization::Translate("Time/Hours") + " 30" +
+                                                       platform::Localization::Translate("Time/Minutes"));
     EXPECT_EQ(ShopCellTexts::WorkerTexts(Bundle(BundleType::Workers, {Item("WO", PurchasableItemType::Workers, 4)}))->rewardText, "4<sprite=21>");
     EXPECT_EQ(ShopCellTexts::WorkerTexts(Bundle(BundleType::Workers, {Item("DE", PurchasableItemType::Workers, 1)}))->nameKey, "IAP/Info/Deliverers");
     EXPECT_FALSE(ShopCellTexts::WorkerTexts(Bundle(BundleType::Workers, {})));
