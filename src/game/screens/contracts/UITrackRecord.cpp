@@ -5,6 +5,7 @@
 #include "base/RuntimeRegistry.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -418,6 +419,7 @@ bool UITrackRecord::ShowContractDetails(const std::string& contractId) {
     auto found = std::find_if(_contracts.begin(), _contracts.end(), [&contractId](const auto& c) { return c->ContractId() == contractId; });
     if (found == _contracts.end()) return false;
     _detailedContract = contractId;
+    _sinceRefresh = 0;
     const PlayerContractRow& contract = **found;
     // The entries' grounds show which one is detailed.
     if (_parts._contracts)
@@ -449,6 +451,18 @@ bool UITrackRecord::ShowContractDetails(const std::string& contractId) {
         }
     }
     return true;
+}
+
+void UITrackRecord::Update() {
+    TypedUIWindow<WindowConfig>::Update();
+    if (!IsVisible() || _detailedContract.empty() || !_parts._table) {
+        _sinceRefresh = 0;
+        return;
+    }
+    _sinceRefresh += engine::Time::UnscaledDeltaTime();
+    if (_sinceRefresh < kRefreshSeconds) return;
+    _sinceRefresh = 0;
+    _parts._table->Refresh();
 }
 
 void UITrackRecord::OpenActions() {

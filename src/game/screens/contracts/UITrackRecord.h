@@ -5,7 +5,9 @@
 // to plan) and after them the break-down rows, filtered by outcome (all, success, warning,
 // failure) and sorted by flight through its first column. Opened by OpenTrackRecordButton (the
 // management list's) and `--open-screen track-record`; each opening shows the game as it is then.
-// The first opening of a contract's details marks "track_record_contract_details" used.
+// The first opening of a contract's details marks "track_record_contract_details" used. While
+// shown, the details are read again every second of real time, so flights that land, take off or
+// are planned meanwhile appear.
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,8 +147,11 @@ public:
     static UITrackRecord* CreateInScene(engine::Transform* parent);
     static UITrackRecord* Instance();
 
+    static constexpr float kRefreshSeconds = 1.0f;
+
 protected:
     void OpenActions() override;
+    void Update() override;
 
 private:
     void RebuildAirlineFilters();
@@ -161,6 +166,7 @@ private:
     std::vector<std::shared_ptr<PlayerContractRow>> _contracts;
     std::string _detailedContract;
     bool _featureMarked = false;
+    float _sinceRefresh = 0;
 };
 
 }  // namespace airport

@@ -192,9 +192,12 @@ TEST_F(TrackRecordWindow, AContractsFlightsShowOnceInOrderWithTheOneInProgressTh
     columns[0]->_button->onClick.Invoke();
     EXPECT_EQ(Column(*window, 0).front(), "#8");
 
-    // Once its flight has a performance, the aircraft still leaving counts as flown only.
+    // Once its flight has a performance, the aircraft still leaving counts as flown only: the
+    // shown details read it within a second.
     Perform(*landed, "C1", 5, FlightCompletionStatus::Good);
-    window->ShowContractDetails("C1");
+    engine::EngineLoop::Step(2, 0.25);
+    EXPECT_EQ(window->Table()->History().current.size(), 1u) << "not read yet";
+    engine::EngineLoop::Step(3, 0.25);
     EXPECT_EQ(window->Table()->History().current.size(), 0u);
     EXPECT_EQ(window->Table()->History().past.size(), 5u);
     EXPECT_EQ(window->Table()->RowCount(), 7);
