@@ -88,5 +88,26 @@ TEST(DailyRewardsPopupApp, AScriptedRunConfirmsEveryTrackAndClosesThePopup) {
     }
 }
 
+// The welcome track as drawn: the dollar and gem items show their currency's glyph in its colour
+// (they once fell back to the no-icon glyph).
+TEST(DailyRewardsPopupApp, TheWelcomeTracksCurrencyItemsDrawTheirCurrencysIcon) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string shot = folder / "welcome.png";
+    const AirportRun run = RunAirport({"--window", "--open-screen", "daily-rewards", "--screenshot", shot, "--screenshot-frame", "60",
+                                       "--data-dir", folder / "data"},
+                                      120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    // The items 124 by 84, 132 apart from x 170, y 164: day 1 gives dollars, day 3 gems.
+    const auto item = [](int day) { return 170 + (day - 1) * 132; };
+    const PngImage::Pixel dollarGreen{89, 199, 102, 255}, gemPurple{179, 115, 242, 255};
+    EXPECT_GT(CountNear(image, dollarGreen, item(1), 164, 124, 60, 30), 60);
+    EXPECT_GT(CountNear(image, gemPurple, item(3), 164, 124, 60, 30), 60);
+    EXPECT_LT(CountNear(image, gemPurple, item(1), 164, 124, 60, 30), 10);
+}
+
 }  // namespace daily_rewards_app_tests
 }  // namespace airport::testing

@@ -678,6 +678,19 @@ public:
 
 constexpr engine::Color kGoldLine{1.0f, 0.84f, 0.25f, 1.0f};
 
+// A gold line across the panel `top` down: centred in a holder of its place, so that the reveal's
+// (0, y) puts it there, y above (or below) it.
+engine::ui::RectTransform* GoldLine(const std::string& name, engine::Transform* panel, float top, float y) {
+    engine::GameObject* holder = stand_in::Box(name + "Place", panel, 60, top + y, kPanelWidth - 120, 4);
+    engine::GameObject* line = engine::GameObject::Create(name, holder->transform());
+    auto* rect = line->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = {kPanelWidth - 120, 4};
+    rect->anchoredPosition = {0, y};
+    line->AddComponent<engine::ui::Image>()->color = kGoldLine;
+    return rect;
+}
+
 }  // namespace
 
 UIAirlinePassRewardPopup* UIAirlinePassRewardPopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
@@ -714,8 +727,8 @@ UIAirlinePassRewardPopup* UIAirlinePassRewardPopup::CreateInScene(engine::Transf
     BaseParts base;
     base.title = stand_in::Label("_title", panel->transform(), 24, 18, kPanelWidth - 48, 40, {}, 30);
     a.shared.bigTitleText = base.title;
-    a.shared.topLineImage = stand_in::Fill("_topLineImage", panel->transform(), 60, 64, kPanelWidth - 120, 4, kGoldLine)->rectTransform();
-    a.shared.bottomLineImage = stand_in::Fill("_bottomLineImage", panel->transform(), 60, 404, kPanelWidth - 120, 4, kGoldLine)->rectTransform();
+    a.shared.topLineImage = GoldLine("_topLineImage", panel->transform(), 64, UIRewardRevealAnimation::kLineY);
+    a.shared.bottomLineImage = GoldLine("_bottomLineImage", panel->transform(), 424, -UIRewardRevealAnimation::kLineY);
 
     Parts parts;
     parts.airlineIcon = stand_in::Fill("_airlineIcon", panel->transform(), 24, 80, 64, 64, {1, 1, 1, 1});
@@ -726,8 +739,8 @@ UIAirlinePassRewardPopup* UIAirlinePassRewardPopup::CreateInScene(engine::Transf
     parts.currencyImage = stand_in::Fill("_currencyImage", parts.rewardBackground->transform(), 50, 40, 160, 160, {1, 1, 1, 1});
     parts.buildableImage = stand_in::Fill("_buildableImage", parts.rewardBackground->transform(), 50, 40, 160, 160, {1, 1, 1, 1});
     a.shared.rewardImage = parts.currencyImage;
-    parts.rewardIcon = stand_in::Fill("_rewardIcon", panel->transform(), (kPanelWidth - 260) / 2 - 20, 330, 48, 48, {1, 1, 1, 1});
-    parts.rewardText = stand_in::Label("_rewardText", panel->transform(), (kPanelWidth - 260) / 2 + 40, 366, 260, 34, {}, 26);
+    parts.rewardIcon = stand_in::Fill("_rewardIcon", panel->transform(), (kPanelWidth - 260) / 2, 370, 40, 40, {1, 1, 1, 1});
+    parts.rewardText = stand_in::Label("_rewardText", panel->transform(), (kPanelWidth - 260) / 2 + 50, 374, 260, 34, {}, 26);
     a.shared.subTitleText = parts.rewardText;
     base.button = stand_in::MakeButton("_button", panel->transform(), (kPanelWidth - 220) / 2, kPanelHeight - 76, 220, 56,
                                        platform::Localization::Translate(kButtonTextKey), kContinueColour);
