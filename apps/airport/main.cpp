@@ -52,6 +52,8 @@
 #include "game/data/core/Utils.h"
 #include "game/data/config/BuilderConfigInfo.h"
 #include "game/data/config/ContentPack.h"
+#include "game/data/config/NotificationChannels.h"
+#include "game/data/config/AssetUtils.h"
 #include "game/data/config/PlayerLevelSettings.h"
 #include "game/services/content/ImageStorage.h"
 #include "game/services/content/ImageStorageInitializer.h"
@@ -528,23 +530,14 @@ void StartUp::LoadMainSceneContent() {
     // The focus and quit handler and the periodic jobs, which start their work at GameReady.
     engine::GameObject* gameServices = engine::GameObject::Create("GameServices");
     gameServices->AddComponent<GameFocusManager>();
-    // The local notifications: the manager and its five channels, initialized (and restored from
+    // The local notifications: the manager and the pack's channels, initialized (and restored from
     // the last loss of focus) as the object is made; it outlives scene changes.
     {
         engine::GameObject* notifications = engine::GameObject::Create("MobileNotifications");
         notifications->AddComponent<MobileNotificationsManager>();
-        std::vector<NotificationChannelData> channels;
-        for (const auto& [id, key] : std::vector<std::pair<std::string, std::string>>{{"gameplay_channel", "Gameplay"},
-                                                                                     {"management_channel", "Management"},
-                                                                                     {"marketing_channel", "Marketing"},
-                                                                                     {"updates_channel", "Updates"},
-                                                                                     {"warning_channel", "Warning"}}) {
-            NotificationChannelData channel;
-            channel._id = id;
-            channel._name = Lingwell::LocalizedString::FromKey("Notification/Channel/" + key + "/Name").ToString();
-            channel._description = Lingwell::LocalizedString::FromKey("Notification/Channel/" + key + "/Description").ToString();
-            channels.push_back(std::move(channel));
-        }
+        // The pack's channels (checked at start: every channel the game sends on is there).
+        const NotificationChannelsInfo* channelsInfo = ContentPack::Current()->Get<NotificationChannelsInfo>();
+        std::vector<NotificationChannelData> channels = channelsInfo ? channelsInfo->NotificationChannels() : std::vector<NotificationChannelData>{};
         // Added after the channels are set: its creation initializes the manager.
         engine::GameObject* initializerObject = notifications;
         initializerObject->SetActive(false);
@@ -920,6 +913,14 @@ int main(int argc, char** argv) {
                    "and picture addresses, and exit: 0 when a family reads it, 1 otherwise; with --window, show the document's "
                    "built screen until it is closed (the game does not start)");
 
+    std::string assetFieldsType;
+    CLI::Option* assetFieldsOption = app.add_option("--asset-fields", assetFieldsType,
+                   "Print the fields of the configuration class TYPE as the content pack's readers read them (its bases' "
+                   "up to ServerUpdatableConfig, then its fields' types'), and exit (a design tool: the game does not start)");
+    std::string assetFieldName;
+    app.add_option("--asset-field", assetFieldName, "With --asset-fields: also look the field NAME up on the class (GetField, LookForField)")
+        ->needs(assetFieldsOption);
+
     std::string inputScriptPath;
     app.add_option("--input-script", inputScriptPath,
                    "Feed input as the window does, headless or with --window: lines FRAME ACTION [POINTS] (frames from GameReady, "
@@ -1107,8 +1108,23 @@ int main(int argc, char** argv) {
         engine::Debug::CloseLogFile();
         return kExitStartFailed;
     }
+    // The notification channels the device lists: one list, in the pack.
+    if (const std::vector<NotificationChannelsInfo*> lists = ContentPack::Current()->All<NotificationChannelsInfo>(); lists.size() != 1) {
+        const std::string refusal = lists.empty() ? "no notification channels: the pack needs one NotificationChannelsInfo (liveops/notification_channels.json)"
+                                                  : "two notification channel lists ('" + lists[0]->Id() + "', '" + lists[1]->Id() + "'): the pack holds one";
+        engine::Debug::LogError("[Airport] Cannot load the content pack: " + refusal);
+        std::cerr << "airport: cannot load the content pack: " << refusal << "\n";
+        engine::Debug::CloseLogFile();
+        return kExitStartFailed;
+    }
     // The icons' looks from the pack's icon table and airlines; the pack's sprites without one are logged.
     IconTable::InstallAndReport(*ContentPack::Current(), engine::Application::ContentPath());
+    // The designers' field lookup over the configuration classes; the game does not start.
+    if (!assetFieldsType.empty()) {
+        const int code = AssetUtils::RunFieldLookup(engine::Application::ContentPath(), assetFieldsType, assetFieldName, std::cout, std::cerr);
+        engine::Debug::CloseLogFile();
+        EndProcess(code);
+    }
     // The designers' news preview: the body is read and, in a window, its page shown; the game does not start.
     if (!newsPreviewPath.empty()) {
         std::ifstream file(newsPreviewPath, std::ios::binary);

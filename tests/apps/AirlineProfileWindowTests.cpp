@@ -18,10 +18,10 @@ namespace airline_profile_window_tests {
 
 using engine::testing::TempFolder;
 
-// The profile's layout (UIAirlineProfile) in a 1280 by 720 window: the panel 1160 by 560, centred
-// across below the window header (from y 140); the logo 20 in and 14 down; the tabs 96 down,
+// The profile's layout (UIAirlineProfile) in a 1280 by 720 window: the panel 1160 by 604, centred
+// across below the window header (from y 96); the logo 20 in and 14 down; the tabs 96 down,
 // 178 apart.
-constexpr int kPanelLeft = (1280 - 1160) / 2, kPanelTop = 140;
+constexpr int kPanelLeft = (1280 - 1160) / 2, kPanelTop = 96;
 
 TEST(AirlineProfileWindow, TheOKeyListsThePartnersAndAProfileButtonOpensTheProfileDrawnOnItsGeneralTab) {
     DummyVideoDriver driver;

@@ -30,7 +30,8 @@ std::string Everything(const AirportRun& run, const std::string& data) { return 
 
 // A free skip, then the ad skip.
 AirportRun SkipWithAd(const TempFolder& folder, const std::string& data, const std::string& adsJson) {
-    std::filesystem::create_directories(data);
+    // Without the tutorial: the panel refuses skips while its mandatory funnels play.
+    SwitchTutorialOff(data);
     if (!adsJson.empty()) std::ofstream(data + "/Ads.json") << adsJson;
     const std::string script = folder / "skip.txt";
     std::ofstream(script) << "200 click ui:_openCloseSkipTimeButton\n260 click ui:_skipButtonFree\n500 click ui:_skipButtonAd\n";

@@ -180,9 +180,9 @@ TEST(AirportFastFor, OneGameDayReadsWellOnTheTerminal) {
     std::vector<std::string> lines;
     std::istringstream in(terminal);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    // A new game also plays the pack's first tutorial funnel (about twenty lines of the funnel, the
-    // scheduler and their analytics).
-    EXPECT_LE(lines.size(), 175u) << terminal.substr(0, 6000);
+    // A new game also plays the pack's two mandatory tutorial funnels, the first launch and the
+    // tutorial's end (about thirty lines of the funnels, the scheduler and their analytics).
+    EXPECT_LE(lines.size(), 190u) << terminal.substr(0, 6000);
     EXPECT_GE(lines.size(), 25u) << terminal;  // at least the hourly status of the day
     EXPECT_EQ(terminal.find("Invalid path"), std::string::npos);
     EXPECT_EQ(terminal.find("landed at"), std::string::npos);

@@ -34,6 +34,9 @@ int OrangeOnTheAirfield(const TempFolder& folder, const std::string& name, const
     const std::string scriptPath = folder / (name + ".txt");
     std::ofstream(scriptPath) << script;
     const std::string shot = folder / (name + ".png");
+    // Without the tutorial, whose mandatory funnels and the daily rewards after them come while the
+    // station is moved.
+    SwitchTutorialOff(folder / name);
     const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame), "--fast-for", "86400",
                                        "--seed", "1", "--data-dir", folder / name, "--input-script", scriptPath},
                                       240.0);

@@ -48,6 +48,8 @@ long After(const std::vector<std::string>& words, const std::string& key) {
 TEST(AirportHandOver, EveryAircraftLeftOnTheAirportByTheReplayTakesOffAndTheTrucksComeHome) {
     engine::testing::TempFolder folder;
     const std::string data = folder / "data";
+    // Without the tutorial: its unfinished mandatory funnels would keep the restart from replaying.
+    SwitchTutorialOff(data);
     ASSERT_EQ(RunAirport({"--data-dir", data, "--run-for", "0.1", "--seed", "1"}, 120.0).exitCode, 0);
     const long first = std::strtol(ReadSql(data + "/UserSave.db", "SELECT MIN(start_datetime) FROM flight;").c_str(), nullptr, 10);
     ASSERT_EQ(AddContractFlights(data + "/UserSave.db", "hand_over_", 6), "");

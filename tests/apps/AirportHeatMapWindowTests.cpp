@@ -31,7 +31,10 @@ int NeutralPixels(const std::string& shot) {
     return error.empty() ? CountNear(image, kNeutral, kLeft, kTop, kWidth, kHeight, 10) : -1;
 }
 
+// Without the tutorial: its mandatory funnels play over the first clicks, and its hygiene funnel's
+// dialog would cover the floor.
 std::vector<std::string> Args(const std::string& dataDir, const std::string& shot) {
+    SwitchTutorialOff(dataDir);
     return {"--window", "--screenshot", shot, "--screenshot-frame", "350", "--fast-for", "7200", "--seed", "1", "--data-dir", dataDir};
 }
 

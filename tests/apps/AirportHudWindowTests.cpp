@@ -51,6 +51,10 @@ TEST(AirportHudWindow, TheHygieneOverlayShowsTheTerminalsHygieneInItsColourAndEs
     // frames), then, once the camera's switch has brought the homepage back, the hygiene-mode
     // button that the interior view shows, once the "Mission reward" message of the morning's
     // flight missions (their rewards collected about frame 113) has left the top of the screen.
+    // Without the tutorial: its mandatory funnels play then, and its hygiene funnel's dialog
+    // would cover the overlay.
+    SwitchTutorialOff(folder / "data-hygiene");
+    SwitchTutorialOff(folder / "data-closed");
     const WindowShot shot = ShootWindow(folder, "hygiene", {.frame = 350, .testInputs = {Click(150, kSwitchX, kButtonsY), Click(330, kHygieneX, kButtonsY)}});
     const AirportRun& run = shot.run;
     ASSERT_EQ(run.exitCode, 0) << run.err;

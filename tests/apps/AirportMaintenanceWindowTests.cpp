@@ -23,7 +23,7 @@ using engine::testing::TempFolder;
 
 // The layout (MaintenanceScreensUi, WindowHeaderUi) in a 1280 by 720 window.
 constexpr int kWidth = 1280;
-constexpr int kPanelLeft = 20, kPanelTop = 140;
+constexpr int kPanelLeft = 20, kPanelTop = 96;
 constexpr int kRowsLeft = kPanelLeft + 20, kRowsTop = kPanelTop + 140;
 constexpr int kRowHeight = 56, kRowStep = 62;
 const PngImage::Pixel kPanel{26, 31, 43};      // stand_in::kPanel

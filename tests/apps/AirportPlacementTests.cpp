@@ -86,6 +86,8 @@ TEST(AirportPlacement, ACheckInDeskDraggedToFreeFloorAndConfirmedIsBoughtAndBuil
     TempFolder folder;
     const std::string data = folder / "data";
     const std::string script = Write(folder, "place.txt", PlaceScript("world:20,680", true));
+    // Without the tutorial, whose mandatory funnels and the daily rewards after them come during the drag.
+    SwitchTutorialOff(data);
     const int64_t before = NowSeconds();
     const AirportRun run = RunAirport({"--fast-for", "86400", "--seed", "1", "--data-dir", data, "--input-script", script, "--state-dump",
                                        folder / "dump.txt"},
@@ -161,6 +163,7 @@ int CountFootprintGreen(const PngImage& image) {
 
 PngImage Shot(const TempFolder& folder, const std::string& name, const std::string& script, int frame) {
     const std::string shot = folder / (name + ".png");
+    SwitchTutorialOff(folder / name);
     const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame), "--fast-for", "86400",
                                        "--seed", "1", "--data-dir", folder / name, "--input-script", Write(folder, name + ".txt", script)},
                                       240.0);

@@ -22,10 +22,10 @@ namespace profile_window_app_tests {
 
 using engine::testing::TempFolder;
 
-// The layout (PlayerProfileUi) in a 1280 by 720 window: the panel 1160 by 560, centred across
-// below the window header (from y 140); the player panel 16 in and 52 down; the licences 160 down
+// The layout (PlayerProfileUi) in a 1280 by 720 window: the panel 1160 by 604, centred across
+// below the window header (from y 96); the player panel 16 in and 52 down; the licences 160 down
 // it, 136 apart.
-constexpr int kPanelLeft = (1280 - 1160) / 2, kPanelTop = 140;
+constexpr int kPanelLeft = (1280 - 1160) / 2, kPanelTop = 96;
 constexpr int kPlayerLeft = kPanelLeft + 16, kPlayerTop = kPanelTop + 52;
 constexpr int kLicenceTop = kPlayerTop + 160;
 constexpr int LicenceLeft(int index) { return kPlayerLeft + 16 + 136 * index; }
@@ -88,7 +88,7 @@ TEST(AirportProfileWindow, TheWindowIsDrawnWithTheShortLicenceHeldTheLongOneNotA
     // The panel's dark ground at its corners.
     const PngImage::Pixel panel{26, 31, 41, 255};
     EXPECT_TRUE(PixelNear(image.At(kPanelLeft + 6, kPanelTop + 6), panel, 12));
-    EXPECT_TRUE(PixelNear(image.At(kPanelLeft + 1160 - 6, kPanelTop + 560 - 6), panel, 12));
+    EXPECT_TRUE(PixelNear(image.At(kPanelLeft + 1160 - 6, kPanelTop + 604 - 6), panel, 12));
     // The short-haul licence: a green contour round an opaque white picture.
     const PngImage::Pixel green{0, 255, 0, 255}, white{255, 255, 255, 255};
     EXPECT_GT(CountNear(image, green, LicenceLeft(0), kLicenceTop, 120, 4, 20), 100) << "the contour's top edge";

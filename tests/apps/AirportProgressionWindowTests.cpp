@@ -44,8 +44,8 @@ private:
 constexpr int kPopupLeft = (1280 - 720) / 2, kPopupTop = (720 - 440) / 2;
 constexpr int kPopupButtonLeft = kPopupLeft + (720 - 220) / 2, kPopupButtonTop = kPopupTop + 360;
 const PngImage::Pixel kPopupButton{242, 173, 31, 255};
-// The mission window: 900 by 560, centred across, below the window header (from y 140).
-constexpr int kWindowLeft = (1280 - 900) / 2, kWindowTop = 140;
+// The mission window: 900 by 604, centred across, below the window header (from y 96).
+constexpr int kWindowLeft = (1280 - 900) / 2, kWindowTop = 96;
 // The first item of the main panel: the panel at (20, 20), its list 50 below.
 constexpr int kItemLeft = kWindowLeft + 20, kItemTop = kWindowTop + 20 + 50;
 constexpr int kCollectLeft = kItemLeft + 420 - 120 - 10, kCollectTop = kItemTop + 209 - 10 - 40;
@@ -184,16 +184,16 @@ TEST(AirportProgressionWindow, TheFinanceOverviewDrawsItsRows) {
     std::string error;
     const PngImage shot = ReadPng(folder / "finance.png", error);
     ASSERT_EQ(error, "");
-    // FinanceScreensUi: the panel of 1000 by 560 centred across below the window header (from y
-    // 140), its rows from (20, 100) down, 30 apart; the first rows' labels stand on the row colour,
+    // FinanceScreensUi: the panel of 1000 by 604 centred across below the window header (from y
+    // 96), its rows from (20, 100) down, 30 apart; the first rows' labels stand on the row colour,
     // a row with none under them.
-    constexpr int kRowsLeft = (1280 - 1000) / 2 + 20, kRowsTop = 140 + 100;
+    constexpr int kRowsLeft = (1280 - 1000) / 2 + 20, kRowsTop = 96 + 100;
     const PngImage::Pixel kRow{41, 48, 69, 255};
     for (int row = 0; row < 3; ++row)
         EXPECT_GT(CountNear(shot, kRow, kRowsLeft + 20, kRowsTop + 30 * row + 2, 260, 24), 260 * 24 / 2) << row;
 }
 
-// The daily window's first card (the panel below its header, from (210, 350)): the rewards' box
+// The daily window's first card (the panel below its header, from (210, 306)): the rewards' box
 // ends above the progress bar and left of the Go button, with the card's own colour between them.
 TEST(AirportProgressionWindow, TheDailyCardsDrawTheirRewardsClearOfTheProgressBarAndButton) {
     DummyVideo video;
@@ -203,7 +203,7 @@ TEST(AirportProgressionWindow, TheDailyCardsDrawTheirRewardsClearOfTheProgressBa
     std::string error;
     const PngImage shot = ReadPng(folder / "daily.png", error);
     ASSERT_EQ(error, "");
-    constexpr int kCardLeft = 210, kCardTop = 350;
+    constexpr int kCardLeft = 210, kCardTop = 306;
     const PngImage::Pixel kCard{41, 48, 69, 255};
     const PngImage::Pixel kBorder{83, 89, 106, 255};  // white at 20 % over the card
     // The box: its border's left edge down its height.
@@ -228,8 +228,8 @@ TEST(AirportProgressionWindow, TheFinanceActivityTitlesItsColumnsAndItsAverageFi
     std::string error;
     const PngImage shot = ReadPng(folder / "activity.png", error);
     ASSERT_EQ(error, "");
-    // The panel from (140, 140); the label 300 wide from x 20, then columns of 150.
-    constexpr int kColumnsLeft = 140 + 20 + 300, kTitlesTop = 140 + 64, kBenefitTop = 140 + 100;
+    // The panel from (140, 96); the label 300 wide from x 20, then columns of 150.
+    constexpr int kColumnsLeft = 140 + 20 + 300, kTitlesTop = 96 + 64, kBenefitTop = 96 + 100;
     auto light = [&](int left, int width) {
         int n = 0;
         for (int y = kTitlesTop; y < kTitlesTop + 30; ++y)

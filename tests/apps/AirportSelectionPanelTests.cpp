@@ -61,6 +61,7 @@ TEST(AirportSelectionPanel, ClickingTheShopThenStashStashesItAndPlacingItAgainKe
     const std::string database = (std::filesystem::path(data) / "UserSave.db").string();
     // First run: the click and "Stash" only.
     const std::string stash = Write(folder, "stash.txt", std::string(kSelectShop) + "330 click ui:Stash\n");
+    SwitchTutorialOff(data);
     const AirportRun run = RunAirport({"--fast-for", "86400", "--seed", "1", "--data-dir", data, "--input-script", stash}, 240.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto shops = Rows(database, "SELECT buildable_uid, stashed FROM shop;");
@@ -116,6 +117,8 @@ int CountChanged(const PngImage& before, const PngImage& after, int left, int to
 
 PngImage Shot(const TempFolder& folder, const std::string& name, const std::string& script, int frame) {
     const std::string shot = folder / (name + ".png");
+    // Without the tutorial, whose mandatory funnels hold the daily-rewards popup back over the clicks.
+    SwitchTutorialOff(folder / name);
     const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame), "--fast-for", "86400",
                                        "--seed", "1", "--data-dir", folder / name, "--input-script", Write(folder, name + ".txt", script)},
                                       240.0);

@@ -18,10 +18,10 @@ namespace settings_window_app_tests {
 using engine::testing::TempFolder;
 
 // The layout (RunningGameUi's bar, SettingsUi's panel) in a 1280 by 720 window: the panel 600
-// by 560 centred across below the window header (from y 140).
+// by 560 centred across below the window header (from y 96).
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSettingsX = kWidth - 8 - 80, kButtonsY = kHeight - 8 - 24;
-constexpr int kPanelLeft = kWidth / 2 - 300, kPanelTop = 140;
+constexpr int kPanelLeft = kWidth / 2 - 300, kPanelTop = 96;
 constexpr int kRowLeft = kPanelLeft + 24;
 constexpr int RowTop(int row) { return kPanelTop + 64 + 64 * row; }
 constexpr int kQuitLeft = kWidth / 2 - 210, kQuitTop = kHeight / 2 - 90;

@@ -199,6 +199,9 @@ struct AgreementSave {
     AgreementSave() {
         fs::copy(SourceContentDir(), content, fs::copy_options::recursive);
         CapGameSpeedsAtNormal(content);
+        // Without the tutorial: a first session this short leaves its mandatory funnels undone, and
+        // the start-up then replays no absence.
+        SwitchTutorialOff(dataDir);
         const auto run = RunAirport({"--data-dir", dataDir, "--content", content, "--run-for", "0.1", "--seed", "1"}, 120.0);
         if (run.exitCode != 0) {
             error = "the new game failed: " + run.err.substr(0, 2000);

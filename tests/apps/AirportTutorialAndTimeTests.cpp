@@ -31,26 +31,54 @@ TEST(AirportTutorial, TheFirstFunnelPlaysOnANewGameAndResumesFromItsCheckpoint) 
     EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_first_launch")) << run.err;
     EXPECT_TRUE(Logged(run, "Checkpoint funnel_first_launch ; block_first_launch_checkpoint")) << run.err;
     EXPECT_TRUE(Logged(run, "[Funnel] funnel_first_launch is completed")) << run.err;
+    // The tutorial's end follows it, started by its completion.
+    EXPECT_TRUE(Logged(run, "[Funnel] funnel_tutorial_01_planning_flow_invisible is completed")) << run.err;
     const std::string save = data + "/UserSave.db";
-    EXPECT_EQ(ReadSql(save, "SELECT funnel_id FROM funnel;"), "funnel_first_launch");
+    const std::string recorded = "SELECT group_concat(funnel_id, ' ') FROM (SELECT funnel_id FROM funnel ORDER BY funnel_id);";
+    EXPECT_EQ(ReadSql(save, recorded), "funnel_first_launch funnel_tutorial_01_planning_flow_invisible");
 
-    // The row gone and the checkpoint preferences set: the funnel resumes at its block.
+    // The rows gone and the checkpoint preferences set: the funnel resumes at its block (no start
+    // of its own), and the tutorial's end plays after it again.
     RunSql(save, "DELETE FROM funnel;");
     nlohmann::json prefs = nlohmann::json::parse(TempFolder::Read(data + "/prefs.json"));
     prefs["entries"].push_back({{"key", "CurrentFunnel"}, {"type", "string"}, {"value", "funnel_first_launch"}});
     prefs["entries"].push_back({{"key", "CurrentBlock"}, {"type", "string"}, {"value", "block_first_launch_checkpoint"}});
     std::ofstream(data + "/prefs.json") << prefs.dump(1);
-    run = RunAirport({"--data-dir", data, "--fast-for", "3600", "--seed", "1"}, 300.0);
+    run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Logged(run, "Going to checkpoint")) << run.err;
-    EXPECT_FALSE(Logged(run, "funnel_tutorial_id_started")) << run.err;
-    EXPECT_EQ(ReadSql(save, "SELECT funnel_id FROM funnel;"), "funnel_first_launch");
+    EXPECT_FALSE(Logged(run, "funnel_tutorial_id_started  - (funnel_id, funnel_first_launch)")) << run.err;
+    EXPECT_TRUE(Logged(run, "funnel_tutorial_id_started  - (funnel_id, funnel_tutorial_01_planning_flow_invisible)")) << run.err;
+    EXPECT_EQ(ReadSql(save, recorded), "funnel_first_launch funnel_tutorial_01_planning_flow_invisible");
+}
+
+// A new game played at its own pace stays paused until the tutorial's end unpauses it: a session
+// stopped before then has played no game time, and its restart (the mandatory funnels still to
+// do) replays no absence; once they are done, the game runs.
+TEST(AirportTutorial, ANewGameIsPausedUntilTheTutorialsEnd) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string save = data + "/UserSave.db";
+    AirportRun run = RunAirport({"--data-dir", data, "--run-for", "1", "--seed", "1"}, 120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string start = ReadSql(save, "SELECT game_date FROM date;");
+    EXPECT_FALSE(Logged(run, "[Funnel] funnel_tutorial_01_planning_flow_invisible is completed")) << run.err;
+    RunSql(save, "UPDATE date SET irl_date = irl_date - 3600;");
+    run = RunAirport({"--data-dir", data, "--run-for", "1", "--seed", "1"}, 120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadSql(save, "SELECT game_date FROM date;"), start) << "no absence replayed, no game time played";
+    run = RunAirport({"--data-dir", data, "--run-for", "10", "--seed", "1"}, 120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] funnel_tutorial_01_planning_flow_invisible is completed")) << run.err;
+    EXPECT_GT(std::stoll(ReadSql(save, "SELECT game_date FROM date;")), std::stoll(start)) << "the game runs after the tutorial's end";
 }
 
 TEST(AirportSkipTimePanel, AScriptedFreeSkipCountsOneAndStartsADayLongPeriod) {
     TempFolder folder;
     const std::string data = folder / "data";
     const std::string script = Write(folder, "skip.txt", "200 click ui:_openCloseSkipTimeButton\n260 click ui:_skipButtonFree\n");
+    // Without the tutorial: the panel refuses skips while its mandatory funnels play.
+    SwitchTutorialOff(data);
     const int64_t before = static_cast<int64_t>(std::time(nullptr));
     const AirportRun run = RunAirport({"--data-dir", data, "--run-for", "7", "--seed", "1", "--input-script", script}, 120.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -86,6 +114,8 @@ TEST(AirportReconnectionPopup, AStartTenHoursAfterTheLastSaveShowsThePopupOverTh
     TempFolder folder;
     const std::string data = folder / "data";
     const std::string save = data + "/UserSave.db";
+    // Without the tutorial: a restart before its mandatory funnels are done replays no absence.
+    SwitchTutorialOff(data);
     ASSERT_EQ(RunAirport({"--data-dir", data, "--run-for", "3", "--seed", "1"}, 120.0).exitCode, 0);
     RunSql(save, "UPDATE date SET irl_date = " + std::to_string(static_cast<int64_t>(std::time(nullptr)) - 10 * 3600) + ";");
     const std::string shot = folder / "popup.png";

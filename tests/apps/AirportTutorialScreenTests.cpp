@@ -31,17 +31,17 @@ std::string Write(const TempFolder& folder, const std::string& name, const std::
 
 bool Logged(const AirportRun& run, const std::string& line) { return run.err.find(line) != std::string::npos || run.out.find(line) != std::string::npos; }
 
-// After the first-launch funnel (about two seconds from the start of play).
+// After the mandatory funnels, the first launch and the tutorial's end (done by about frame 360).
 constexpr const char* kTaps =
-    "300 click ui:SwitchViewButton\n"
-    "420 click ui:FTUEDialogPanel\n"
-    "470 click ui:FTUEDialogPanel\n";
+    "450 click ui:SwitchViewButton\n"
+    "570 click ui:FTUEDialogPanel\n"
+    "620 click ui:FTUEDialogPanel\n";
 
 TEST(AirportTutorialScreens, TheViewSwitchFunnelPlaysOnTapsAndIsRecorded) {
     TempFolder folder;
     const std::string data = folder / "data";
-    const std::string script = Write(folder, "taps.txt", std::string(kTaps) + "600 click ui:HygieneModeButton\n");
-    const AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1", "--input-script", script}, 300.0);
+    const std::string script = Write(folder, "taps.txt", std::string(kTaps) + "750 click ui:HygieneModeButton\n");
+    const AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "21600", "--seed", "1", "--input-script", script}, 300.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_view_switch")) << run.err;
     EXPECT_TRUE(Logged(run, "[Funnel] Block completed block_view_switch_dialog")) << run.err;
@@ -53,8 +53,8 @@ TEST(AirportTutorialScreens, TheViewSwitchFunnelPlaysOnTapsAndIsRecorded) {
 TEST(AirportTutorialScreens, TheDialogWaitsForItsTapsAndARunWithoutInputNeverStartsTheFunnel) {
     TempFolder folder;
     // The view switched, the dialog left untapped: the funnel waits in its first block.
-    const std::string waiting = Write(folder, "switch.txt", "300 click ui:SwitchViewButton\n");
-    AirportRun run = RunAirport({"--data-dir", folder / "a", "--fast-for", "14400", "--seed", "1", "--input-script", waiting}, 300.0);
+    const std::string waiting = Write(folder, "switch.txt", "450 click ui:SwitchViewButton\n");
+    AirportRun run = RunAirport({"--data-dir", folder / "a", "--fast-for", "21600", "--seed", "1", "--input-script", waiting}, 300.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_view_switch")) << run.err;
     EXPECT_FALSE(Logged(run, "[Funnel] Block completed block_view_switch_dialog")) << run.err;
@@ -69,8 +69,8 @@ TEST(AirportTutorialScreens, TheDialogShowsItsCharacterOverTheAirport) {
     DummyVideoDriver driver;
     TempFolder folder;
     const std::string shot = folder / "dialog.png";
-    const std::string script = Write(folder, "switch.txt", "300 click ui:SwitchViewButton\n");
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "420", "--run-for", "60", "--seed", "1",
+    const std::string script = Write(folder, "switch.txt", "450 click ui:SwitchViewButton\n");
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "570", "--run-for", "60", "--seed", "1",
                                        "--data-dir", folder / "data", "--input-script", script},
                                       180.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -86,12 +86,34 @@ TEST(AirportTutorialScreens, TheDialogShowsItsCharacterOverTheAirport) {
     EXPECT_TRUE(PixelNear(image.At(640, 70), sky, 12));
 }
 
+// In the window without the test's automatic confirmation: the start-up queue holds the
+// daily-rewards popup after the mandatory funnels, and it waits for the player; once its tracks are
+// confirmed the queue is empty, and a tap on the view switch starts the funnel.
+TEST(AirportTutorialScreens, InTheWindowTheViewSwitchStartsItsFunnelOnceTheDailyRewardsAreConfirmed) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string shot = folder / "started.png";
+    const std::string script = Write(folder, "confirm.txt",
+                                     "450 click ui:_confirmButton\n460 click ui:_confirmButton\n470 click ui:_confirmButton\n"
+                                     "600 click ui:SwitchViewButton\n");
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "760", "--run-for", "60", "--seed", "1",
+                                       "--data-dir", folder / "data", "--device-time", "2026-03-15T09:00:00", "--input-script", script},
+                                      180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const size_t empty = run.err.find("[EventLauncher] No Next Notification : empty list");
+    const size_t triggered = run.err.find("[Funnel] Triggered funnel_view_switch");
+    ASSERT_NE(empty, std::string::npos) << run.err;
+    ASSERT_NE(triggered, std::string::npos) << run.err;
+    EXPECT_LT(empty, triggered);
+    EXPECT_TRUE(Logged(run, "[Funnel] Executing block 0 for funnel funnel_view_switch")) << run.err;
+}
+
 TEST(AirportTutorialScreens, TheHighlightDarkensTheScreenAroundTheHygieneButtonWithItsArrow) {
     DummyVideoDriver driver;
     TempFolder folder;
     const std::string shot = folder / "hint.png";
     const std::string script = Write(folder, "taps.txt", kTaps);
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "580", "--run-for", "60", "--seed", "1",
+    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "730", "--run-for", "60", "--seed", "1",
                                        "--data-dir", folder / "data", "--input-script", script},
                                       180.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -179,6 +201,41 @@ TEST(AirportTutorialScreens, TheMissionsDialogShowsOverTheMissionWindow) {
     EXPECT_GT(CountNear(image, name, 220, 490, 50, 24, 40), 20) << "the character's name";
     EXPECT_GT(CountNear(image, text, 220, 525, 620, 25, 40), 300) << "the page's text";
     EXPECT_GT(CountNear(image, text, 40, 560, 100, 50, 10), 100 * 50 / 2) << "the character's backdrop";
+}
+
+// The classic funnels as a player meets them: the hygiene funnel right after the view-switch
+// funnel's tap on the hygiene button (inside the terminal); at level 2, the builder (B), the
+// contract shop (C) and the maintenance list's button each start their own, whose dialog the taps
+// end; a run without input starts none of them.
+TEST(AirportTutorialScreens, TheClassicFunnelsStartOnTheScreensAndButtonsTheyExplain) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string save = data + "/UserSave.db";
+    const std::string hygiene = Write(folder, "hygiene.txt", std::string(kTaps) + "750 click ui:HygieneModeButton\n"
+                                                                                 "900 click ui:FTUEDialogPanel\n950 click ui:FTUEDialogPanel\n");
+    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "24000", "--seed", "1", "--input-script", hygiene}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] funnel_view_switch is completed")) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_hygiene")) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] funnel_hygiene is completed")) << run.err;
+    ASSERT_EQ(ReadSql(save, "SELECT current_lvl FROM player_progress;"), "2");
+
+    run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* funnel : {"funnel_builder", "funnel_contract_shop", "funnel_maintenance"})
+        EXPECT_FALSE(Logged(run, std::string("[Funnel] Triggered ") + funnel)) << funnel << " without input";
+
+    const std::string screens = Write(folder, "screens.txt",
+                                      "300 key b\n420 click ui:FTUEDialogPanel\n470 click ui:FTUEDialogPanel\n520 key escape\n"
+                                      "600 key c\n720 click ui:FTUEDialogPanel\n770 click ui:FTUEDialogPanel\n820 click ui:FTUEDialogPanel\n"
+                                      "870 key escape\n950 key l\n1000 click ui:OpenMaintenanceButton\n"
+                                      "1120 click ui:FTUEDialogPanel\n1170 click ui:FTUEDialogPanel\n");
+    run = RunAirport({"--data-dir", data, "--fast-for", "30000", "--seed", "1", "--input-script", screens}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* funnel : {"funnel_builder", "funnel_contract_shop", "funnel_maintenance"}) {
+        EXPECT_TRUE(Logged(run, std::string("[Funnel] ") + funnel + " is completed")) << funnel << "\n" << run.err;
+        EXPECT_EQ(ReadSql(save, std::string("SELECT completed FROM funnel WHERE funnel_id = '") + funnel + "';"), "True") << funnel;
+    }
 }
 
 }  // namespace tutorial_screen_tests

@@ -24,8 +24,8 @@ namespace business_screens_app_tests {
 using engine::testing::TempFolder;
 
 // The planning window's layout in the 1280 by 720 window (UIPlanningManager's constants): the
-// panel 1240 by 560 from (20, 140); the first row's timeline from x 440, 800 wide, y 220 to 276.
-constexpr int kPanelLeft = 20, kPanelTop = 140;
+// panel 1240 by 560 from (20, 96); the first row's timeline from x 440, 800 wide, y 176 to 232.
+constexpr int kPanelLeft = 20, kPanelTop = 96;
 constexpr int kTimelineLeft = kPanelLeft + 420, kTimelineWidth = 800, kRowTop = kPanelTop + 80, kRowHeight = 56;
 constexpr int HourX(int hour) { return kTimelineLeft + hour * kTimelineWidth / 24; }
 // The side panel's first card: 10 in and 50 down the panel, 280 by 70.
@@ -89,11 +89,11 @@ TEST(BusinessScreensWindow, TheShopShowsItsCardsAndSortsThePopupItsTermsAndThePl
         std::string error;
         const PngImage image = ReadPng(shot, error);
         ASSERT_EQ(error, "");
-        // The first card (its ground, blue-grey or red-grey) below the sorts: 1160 wide from x 60, from y 232.
-        const PngImage::Pixel card = image.At(60 + 20 + 300, 140 + 92 + 100);
+        // The first card (its ground, blue-grey or red-grey) below the sorts: 1160 wide from x 60, from y 188.
+        const PngImage::Pixel card = image.At(60 + 20 + 300, 96 + 92 + 100);
         EXPECT_TRUE(PixelNear(card, {38, 46, 64, 255}, 10) || PixelNear(card, {56, 38, 41, 255}, 10)) << int(card.r) << "," << int(card.g) << "," << int(card.b);
         // The sorts' buttons along the top.
-        EXPECT_GT(CountNear(image, {51, 82, 128, 255}, 60 + 230, 140 + 50, 900, 36, 10), 3000);
+        EXPECT_GT(CountNear(image, {51, 82, 128, 255}, 60 + 230, 96 + 50, 900, 36, 10), 3000);
     }
     // The popup over the shop.
     {

@@ -147,8 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
                                           R"({"$type": "FTUEGiveCurrencyReward", "id": "action_reward_nowhere",
                                               "currencyReward": {"currency": "doubloon", "amount": 500}})");
                     },
-                    "config/tutorial/action_reward_nowhere.json", "currencyReward.currency'", "unknown reference 'doubloon'"}),
+                    "config/tutorial/action_reward_nowhere.json", "currencyReward.currency'", "unknown reference 'doubloon'"},
+        RefusalCase{"NotificationChannelTheGameSendsOnLeftOut",
+                    [](const BrokenPack& p) {
+                        nlohmann::json document = nlohmann::json::parse(TempFolder::Read(p.Config("liveops/notification_channels.json")));
+                        document["notificationChannels"].erase(2);
+                        TempFolder::Write(p.Config("liveops/notification_channels.json"), document.dump(2));
+                    },
+                    "config/liveops/notification_channels.json", "notificationChannels'", "must hold the channel 'marketing_channel'"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST(ContentPackRefusalOfAMissingAsset, APackWithoutNotificationChannelsDoesNotStart) {
+    BrokenPack pack;
+    fs::remove(pack.Config("liveops/notification_channels.json"));
+    const AirportRun run = pack.Run();
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("cannot load the content pack: no notification channels"), std::string::npos) << run.err;
+}
 
 }  // namespace
 }  // namespace airport::testing

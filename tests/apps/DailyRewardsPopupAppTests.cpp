@@ -74,6 +74,8 @@ TEST(DailyRewardsPopupApp, AScriptedRunConfirmsEveryTrackAndClosesThePopup) {
         DummyVideoDriver driver;
         TempFolder folder;
         const std::string script = Write(folder, "daily.txt", c.script);
+        // Without the tutorial: its mandatory funnels play ahead of the popup.
+        SwitchTutorialOff(folder / "data");
         const AirportRun run = RunAirport({"--window", "--run-for", "12", "--fast-for", "14400", "--seed", "1", "--data-dir", folder / "data",
                                            "--device-time", c.time, "--input-script", script, "--event-log", folder / "events.txt"},
                                           120.0);

@@ -115,6 +115,8 @@ TEST(DebugPanelWindow, DebugPaxListShowsThePassengersAndSelectsARow) {
     TempFolder folder;
     const std::string shot = folder / "paxlist.png";
     const std::string script = Write(folder, "paxlist.txt", "20 debug PaxList\n80 debug PaxList select 1\n");
+    // Without the tutorial, whose overlay would lie over the list while its mandatory funnels play.
+    SwitchTutorialOff(folder / "data");
     const AirportRun run = RunAirport({"--window", "--seed", "1", "--fast-for", "5400", "--input-script", script, "--screenshot", shot,
                                        "--screenshot-frame", "120", "--data-dir", folder / "data"},
                                       120.0);

@@ -85,6 +85,9 @@ TEST_P(LedgerAfterAnAbsence, EachBalanceIsItsStartPlusItsLedgerWithEachDayAndTak
     engine::testing::TempFolder folder;
     const std::string data = folder / "data";
     const std::string save = data + "/UserSave.db";
+    // Without the tutorial: a first session that ends before its mandatory funnels do has no
+    // absence replayed at the next start.
+    SwitchTutorialOff(data);
     ASSERT_EQ(RunAirport({"--data-dir", data, "--run-for", "0.1", "--seed", "1"}, 120.0).exitCode, 0);
     ASSERT_EQ(AddContractFlights(save, "ledger_", 18), "");
     ASSERT_EQ(LedgerDisagreements(save), "") << "the new game";
@@ -115,6 +118,8 @@ TEST(LedgerAtAStop, ATakeOffUnderWayAtAStopIsChargedOnceOnTheRestart) {
     const std::string data = folder / "data";
     const std::string save = data + "/UserSave.db";
     const std::string dump = folder / "dump.txt";
+    // 3200 game seconds end before the tutorial's mandatory funnels (whose restart replays nothing).
+    SwitchTutorialOff(data);
     const auto first = RunAirport({"--data-dir", data, "--fast-for", "3200", "--seed", "1", "--state-dump", dump}, 600.0);
     ASSERT_EQ(first.exitCode, 0) << first.err.substr(0, 4000);
     ASSERT_NE(engine::testing::TempFolder::Read(dump).find("status 17 "), std::string::npos) << "the flight is taking off at the stop";
@@ -141,6 +146,7 @@ TEST(LedgerAtAStop, ATakeOffUnderWayAtAStopIsChargedOnceOnTheRestart) {
 TEST(LedgerAtAStop, AFlightsPassengersAreChargedOnceWhetherTheStopCameBeforeOrAfterTheirBooking) {
     engine::testing::TempFolder folder;
     const std::string reference = folder / "reference";
+    SwitchTutorialOff(reference);
     ASSERT_EQ(RunAirport({"--data-dir", reference, "--fast-for", "3300", "--seed", "1"}, 600.0).exitCode, 0);
     const int64_t booked = Number(reference + "/UserSave.db", "SELECT MIN(date) FROM financial_operation WHERE operation_id = 'PaxCharges';");
     ASSERT_GT(booked, 0) << "the first flight's passengers were charged by 3300 s";
@@ -152,6 +158,7 @@ TEST(LedgerAtAStop, AFlightsPassengersAreChargedOnceWhetherTheStopCameBeforeOrAf
         const std::string save = data + "/UserSave.db";
         const int64_t played = booked + offset - start;
         ASSERT_GT(played, 0);
+        SwitchTutorialOff(data);
         ASSERT_EQ(RunAirport({"--data-dir", data, "--fast-for", std::to_string(played), "--seed", "1"}, 600.0).exitCode, 0);
         RunSql(save, "UPDATE date SET irl_date = " + std::to_string(Now() - 60) + ";");
         const auto restart = RunAirport({"--data-dir", data, "--run-for", "1", "--seed", "1"}, 600.0);

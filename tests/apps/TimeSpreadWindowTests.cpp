@@ -20,9 +20,9 @@ namespace time_spread_window_tests {
 using engine::testing::TempFolder;
 
 // The window's layout in the 1280 by 720 window (UITimeSpread's constants): the panel from
-// (20, 140); the first row 44 high from y 220, its first ramp's sub-row below it from y 264, 28
-// high; the footer's content from (30, 640), 56 high.
-constexpr int kPanelLeft = 20, kPanelTop = 140;
+// (20, 96); the first row 44 high from y 176, its first ramp's sub-row below it from y 220, 28
+// high; the footer's content from (30, 596), 56 high.
+constexpr int kPanelLeft = 20, kPanelTop = 96;
 constexpr int kRowTop = kPanelTop + 80, kRampTop = kRowTop + 44, kFooterTop = kPanelTop + 560 - 64 + 4;
 
 TEST(ForecastDump, AnHourOfPlayWritesTheDaysForecastOfTheSave) {

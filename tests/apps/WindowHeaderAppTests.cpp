@@ -34,13 +34,13 @@ int IconPixels(const PngImage& image, int left, int top, int width, int height) 
 const PngImage::Pixel kButton{51, 82, 128};    // stand_in::kButton, the header's X and the bar's buttons
 const PngImage::Pixel kCreditsGround{10, 13, 20};
 const PngImage::Pixel kSettingsPanel{33, 39, 47};  // its ground over the airfield's
-// A bare part of the settings panel (600 by 560, centred across from y 140), right of its rows and
+// A bare part of the settings panel (600 by 560, centred across from y 96), right of its rows and
 // below its Close.
 constexpr int kPanelSpotLeft = kWidth / 2 + 300 - 18, kPanelSpotTop = 200;
 constexpr int kIconLeft = kWidth - 16 - 40, kXLeft = kWidth - 32 - 40 - 40, kHeaderTop = 46;
 // The header's band (the strip's rows, 44 to 88, just under the HUD's progression strip along the
 // window's top) and the first row a window's content may use.
-constexpr int kBandTop = 44, kContentTop = 140;
+constexpr int kBandTop = 44, kContentTop = 96;
 const PngImage::Pixel kStrip{20, 25, 35};  // the strip's (0.06, 0.08, 0.12) at 95 % over the airfield
 // The settings button at the bottom bar's right end.
 constexpr int kSettingsLeft = kWidth - 8 - 160, kSettingsTop = kHeight - 8 - 48;

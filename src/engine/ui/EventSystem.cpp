@@ -30,11 +30,14 @@ void EventTrigger::Invoke(EventTriggerType type, const PointerEventData& data) c
 
 namespace {
 
+// A press lasts several frames, and what it went down on may be destroyed meanwhile (a popup closed
+// by a timer, a list rebuilt): the objects are held by handle and re-read before each use.
 struct Press {
     PointerEventData data;
+    Ref<GameObject> pressed;
+    Ref<GameObject> dragTarget;
     double startTime = 0;
     bool longPressed = false;
-    GameObject* dragTarget = nullptr;
 };
 struct State {
     std::map<int, Press> presses;
@@ -122,6 +125,7 @@ void EventSystem::ProcessFrame() {
             Graphic* hit = RaycastTop(touch.position);
             press.data.position = press.data.pressPosition = touch.position;
             press.data.pointerPress = hit ? hit->gameObject() : nullptr;
+            press.pressed = press.data.pointerPress;
             press.startTime = now;
             s.presses[touch.fingerId] = press;
             // A press anywhere but on the focused text field ends its typing.
@@ -136,40 +140,44 @@ void EventSystem::ProcessFrame() {
         Press& press = found->second;
         press.data.delta = touch.deltaPosition;
         press.data.position = touch.position;
-        GameObject* pressed = press.data.pointerPress;
-        if (!press.data.dragging && (touch.position - press.data.pressPosition).Magnitude() > kDragThreshold && pressed) {
+        press.data.pointerPress = press.pressed.Get();
+        if (!press.data.dragging && (touch.position - press.data.pressPosition).Magnitude() > kDragThreshold && press.pressed) {
             press.data.dragging = true;
-            press.dragTarget = FindUp(pressed, [](GameObject* go) {
+            press.dragTarget = FindUp(press.pressed.Get(), [](GameObject* go) {
                 auto* trigger = go->GetComponent<EventTrigger>();
                 return go->GetComponent<ScrollRect>() || (trigger && trigger->Handles(EventTriggerType::Drag)) ||
                        (trigger && trigger->Handles(EventTriggerType::BeginDrag));
             });
-            if (press.dragTarget)
-                if (auto* scroll = press.dragTarget->GetComponent<ScrollRect>()) scroll->BeginDrag(press.data);
-            Send(press.dragTarget, EventTriggerType::BeginDrag, press.data);
+            if (GameObject* target = press.dragTarget.Get())
+                if (auto* scroll = target->GetComponent<ScrollRect>()) scroll->BeginDrag(press.data);
+            Send(press.dragTarget.Get(), EventTriggerType::BeginDrag, press.data);
         }
         if (press.data.dragging && touch.deltaPosition.SqrMagnitude() > 0) {
-            if (press.dragTarget)
-                if (auto* scroll = press.dragTarget->GetComponent<ScrollRect>()) scroll->Scroll(touch.deltaPosition);
-            Send(press.dragTarget, EventTriggerType::Drag, press.data);
+            if (GameObject* target = press.dragTarget.Get())
+                if (auto* scroll = target->GetComponent<ScrollRect>()) scroll->Scroll(touch.deltaPosition);
+            Send(press.dragTarget.Get(), EventTriggerType::Drag, press.data);
         }
         if (!press.data.dragging && !press.longPressed && now - press.startTime >= kLongPressSeconds) {
             press.longPressed = true;
-            Send(pressed, EventTriggerType::LongPress, press.data);
+            Send(press.pressed.Get(), EventTriggerType::LongPress, press.data);
         }
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            const PointerEventData data = press.data;
+            PointerEventData data = press.data;
             const bool tap = !data.dragging && !press.longPressed && touch.phase == TouchPhase::Ended;
-            GameObject* dragTarget = press.dragTarget;
+            const Ref<GameObject> pressed = press.pressed, dragTarget = press.dragTarget;
             s.presses.erase(found);
-            Send(pressed, EventTriggerType::PointerUp, data);
-            if (data.dragging && dragTarget)
-                if (auto* scroll = dragTarget->GetComponent<ScrollRect>()) scroll->EndDrag(data);
-            if (data.dragging) Send(dragTarget, EventTriggerType::EndDrag, data);
+            // Each listener may destroy what the next one is sent to.
+            data.pointerPress = pressed.Get();
+            Send(pressed.Get(), EventTriggerType::PointerUp, data);
+            if (data.dragging)
+                if (GameObject* target = dragTarget.Get())
+                    if (auto* scroll = target->GetComponent<ScrollRect>()) scroll->EndDrag(data);
+            if (data.dragging) Send(dragTarget.Get(), EventTriggerType::EndDrag, data);
+            data.pointerPress = pressed.Get();
             if (tap && pressed) {
                 // A tap counts when released over the object pressed (or a child of it).
                 Graphic* over = RaycastTop(touch.position);
-                if (over && over->transform()->IsChildOf(pressed->transform())) Tap(pressed, data);
+                if (over && over->transform()->IsChildOf(pressed->transform())) Tap(pressed.Get(), data);
             }
         }
     }

@@ -165,6 +165,33 @@ TEST(UiEventSystem, LongPressAndDragAreNotTaps) {
     EXPECT_EQ(f.clicks, 0);
 }
 
+// What a press went down on may go before the release (a popup closed by its timer): the release
+// then reaches nothing, and a press on what stands there now counts as usual.
+TEST(UiEventSystem, AReleaseAfterThePressedObjectIsDestroyedReachesNothing) {
+    for (const bool immediate : {false, true}) {
+        TapFixture f;
+        f.group->blocksRaycasts = false;
+        auto* trigger = f.button->gameObject()->AddComponent<EventTrigger>();
+        int ups = 0;
+        trigger->AddListener(EventTriggerType::PointerUp, [&ups](const PointerEventData&) { ++ups; });
+        Input::QueuePointerDown({400, 300});
+        EngineLoop::Step();
+        if (immediate) {
+            Object::DestroyImmediate(f.button->gameObject());
+        } else {
+            Object::Destroy(f.button->gameObject());
+        }
+        EngineLoop::Step();
+        Input::QueuePointerMove({430, 300});  // a drag over a freed object
+        EngineLoop::Step();
+        Input::QueuePointerUp({430, 300});
+        EngineLoop::Step();
+        EXPECT_EQ(ups, 0) << immediate;
+        EXPECT_EQ(f.clicks, 0) << immediate;
+        Object::DestroyImmediate(f.canvas);
+    }
+}
+
 TEST(UiInput, KeyDownLastsOneFrame) {
     Input::QueueKeyDown(KeyCode::Escape);
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));

@@ -76,6 +76,7 @@
 #include "game/data/config/InterfaceConfigs.h"
 #include "game/data/config/DailyRewardsInfo.h"
 #include "game/data/config/SnowInfo.h"
+#include "game/data/config/NotificationChannels.h"
 #include "game/data/config/ImageHost.h"
 #include "game/data/config/AirlinePassRewardUIConfig.h"
 #include "game/data/config/PAXAircraftType.h"
@@ -278,6 +279,7 @@ void ConfigTypes::RegisterBuiltInTypes() {
         Add<DailyRewardsInfo>("DailyRewardsInfo");
         Add<AnalyticsInfo>("AnalyticsInfo");
         Add<SnowInfo>("SnowInfo");
+        Add<NotificationChannelsInfo>("NotificationChannelsInfo");
         Add<ImageHostSettings>("ImageHostSettings");
         Add<AirlinePassRewardUIConfig>("AirlinePassRewardUIConfig");
         Add<AirlinePassCurrencyRewardUIConfig>("AirlinePassCurrencyRewardUIConfig");

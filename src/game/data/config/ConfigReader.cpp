@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,8 @@ bool Within(T value, Bound bound) {
     return true;
 }
 
+thread_local FieldRecorder* tActiveRecorder = nullptr;
+
 std::string Indexed(std::string_view key, size_t index) { return std::string(key) + "[" + std::to_string(index) + "]"; }
 
 // The integer of a JSON number, or none when it is not an integer or is beyond a signed 64-bit.
@@ -108,6 +111,31 @@ T ConfigReader::Checked(std::string_view key, T value, Bound bound) const {
     return value;
 }
 
+ConfigReader::Recording::Recording(FieldRecorder& recorder) : previous_(tActiveRecorder) { tActiveRecorder = &recorder; }
+ConfigReader::Recording::~Recording() { tActiveRecorder = previous_; }
+
+ConfigReader::DeclaredBy::DeclaredBy(ConfigReader& reader, std::string baseType) : reader_(reader) {
+    if (!reader_.IsRecording() || !tActiveRecorder || baseType.empty()) return;
+    tActiveRecorder->OnBase(reader_.recordType_, baseType);
+    saved_ = std::exchange(reader_.recordType_, std::move(baseType));
+}
+ConfigReader::DeclaredBy::~DeclaredBy() {
+    if (!saved_.empty()) reader_.recordType_ = std::move(saved_);
+}
+
+void ConfigReader::Note(std::string_view key, const std::string& typeName, bool list) const {
+    if (tActiveRecorder && IsRecording()) tActiveRecorder->OnField(recordType_, key, typeName, list);
+}
+
+ConfigReader ConfigReader::NestedReader(const json& object, std::string path, std::string_view key, bool list) const {
+    ConfigReader nested(object, file_, references_, std::move(path));
+    if (IsRecording()) {
+        nested.recordType_ = recordType_ + "." + std::string(key);
+        Note(key, nested.recordType_, list);
+    }
+    return nested;
+}
+
 ContentPackError::ContentPackError(std::string file, std::string field, std::string reason)
     : std::runtime_error(ComposeMessage(file, field, reason)),
       file_(std::move(file)),
@@ -122,6 +150,11 @@ ConfigReader::ConfigReader(const json& object, std::string file, std::vector<Pen
       path_(std::move(path)),
       used_(std::make_shared<std::set<std::string, std::less<>>>()) {
     if (!object.is_object()) throw ContentPackError(file_, path_, "expected an object, got " + Describe(object));
+    // A whole asset records under its class; a nested object's reader is named by its owner.
+    if (tActiveRecorder && path_.empty()) {
+        auto type = object.find("$type");
+        if (type != object.end() && type->is_string()) recordType_ = type->get<std::string>();
+    }
 }
 
 std::string ConfigReader::FieldPath(std::string_view key) const {
@@ -146,6 +179,7 @@ const json& ConfigReader::At(std::string_view key) {
 }
 
 std::string ConfigReader::String(std::string_view key) {
+    Note(key, "string", false);
     const json& v = At(key);
     if (!v.is_string()) Fail(key, "expected a text, got " + Describe(v));
     return v.get<std::string>();
@@ -184,11 +218,14 @@ T ConfigReader::Integer(std::string_view field, const json& v, Bound bound) cons
     Fail(field, "expected an integer, got " + Describe(v));
 }
 
-int64_t ConfigReader::Long(std::string_view key, Bound bound) { return Integer<int64_t>(key, At(key), bound); }
+int64_t ConfigReader::Long(std::string_view key, Bound bound) {
+    Note(key, "int64", false); return Integer<int64_t>(key, At(key), bound); }
 
-int32_t ConfigReader::Int(std::string_view key, Bound bound) { return Integer<int32_t>(key, At(key), bound); }
+int32_t ConfigReader::Int(std::string_view key, Bound bound) {
+    Note(key, "int32", false); return Integer<int32_t>(key, At(key), bound); }
 
 uint32_t ConfigReader::UInt(std::string_view key, uint32_t fallback) {
+    Note(key, "uint32", false);
     used_->emplace(key);
     if (!Has(key)) return fallback;
     const json& v = At(key);
@@ -204,6 +241,7 @@ uint32_t ConfigReader::UInt(std::string_view key, uint32_t fallback) {
 }
 
 double ConfigReader::Double(std::string_view key, Bound bound) {
+    Note(key, "double", false);
     const json& v = At(key);
     if (!v.is_number()) Fail(key, "expected a number, got " + Describe(v));
     const double value = v.get<double>();
@@ -213,6 +251,7 @@ double ConfigReader::Double(std::string_view key, Bound bound) {
 }
 
 float ConfigReader::Float(std::string_view key, Bound bound) {
+    Note(key, "float", false);
     const json& v = At(key);
     if (!v.is_number()) Fail(key, "expected a number, got " + Describe(v));
     const double value = v.get<double>();
@@ -222,28 +261,34 @@ float ConfigReader::Float(std::string_view key, Bound bound) {
 }
 
 bool ConfigReader::Bool(std::string_view key) {
+    Note(key, "bool", false);
     const json& v = At(key);
     if (!v.is_boolean()) Fail(key, "expected true or false, got " + Describe(v));
     return v.get<bool>();
 }
 
 std::string ConfigReader::String(std::string_view key, std::string fallback) {
+    Note(key, "string", false);
     used_->emplace(key);
     return Has(key) ? String(key) : fallback;
 }
 int32_t ConfigReader::Int(std::string_view key, int32_t fallback, Bound bound) {
+    Note(key, "int32", false);
     used_->emplace(key);
     return Has(key) ? Int(key, bound) : fallback;
 }
 int64_t ConfigReader::Long(std::string_view key, int64_t fallback, Bound bound) {
+    Note(key, "int64", false);
     used_->emplace(key);
     return Has(key) ? Long(key, bound) : fallback;
 }
 float ConfigReader::Float(std::string_view key, float fallback, Bound bound) {
+    Note(key, "float", false);
     used_->emplace(key);
     return Has(key) ? Float(key, bound) : fallback;
 }
 bool ConfigReader::Bool(std::string_view key, bool fallback) {
+    Note(key, "bool", false);
     used_->emplace(key);
     return Has(key) ? Bool(key) : fallback;
 }
@@ -256,6 +301,7 @@ const json& ConfigReader::List(std::string_view key, const char* expected, Entri
 }
 
 std::vector<int64_t> ConfigReader::LongList(std::string_view key, Bound each, Entries entries) {
+    Note(key, "int64", true);
     const json& v = List(key, "integers", entries);
     std::vector<int64_t> out;
     out.reserve(v.size());
@@ -264,6 +310,7 @@ std::vector<int64_t> ConfigReader::LongList(std::string_view key, Bound each, En
 }
 
 std::vector<int32_t> ConfigReader::IntList(std::string_view key, Bound each, Entries entries) {
+    Note(key, "int32", true);
     const json& v = List(key, "integers", entries);
     std::vector<int32_t> out;
     out.reserve(v.size());
@@ -272,6 +319,7 @@ std::vector<int32_t> ConfigReader::IntList(std::string_view key, Bound each, Ent
 }
 
 std::vector<float> ConfigReader::FloatList(std::string_view key, Bound each, Entries entries) {
+    Note(key, "float", true);
     const json& v = List(key, "numbers", entries);
     std::vector<float> out;
     out.reserve(v.size());
@@ -287,6 +335,7 @@ std::vector<float> ConfigReader::FloatList(std::string_view key, Bound each, Ent
 }
 
 std::vector<std::string> ConfigReader::StringList(std::string_view key, Entries entries) {
+    Note(key, "string", true);
     const json& v = List(key, "texts", entries);
     std::vector<std::string> out;
     for (size_t i = 0; i < v.size(); ++i) {
@@ -297,6 +346,7 @@ std::vector<std::string> ConfigReader::StringList(std::string_view key, Entries 
 }
 
 engine::Color ConfigReader::Color(std::string_view key) {
+    Note(key, "Color", false);
     const json& v = At(key);
     if (!v.is_array() || v.size() < 3 || v.size() > 4) Fail(key, "expected a colour [r, g, b, a], got " + Describe(v));
     float channels[4] = {0, 0, 0, 1};
@@ -309,6 +359,7 @@ engine::Color ConfigReader::Color(std::string_view key) {
 }
 
 std::pair<float, float> ConfigReader::FloatPair(std::string_view key, Bound each) {
+    Note(key, "float", true);
     const json& v = At(key);
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         Fail(key, "expected a pair of numbers [x, y], got " + Describe(v));
@@ -337,9 +388,13 @@ engine::Vector3 ConfigReader::VectorAt(const std::string& field, const json& v, 
     return engine::Vector3(parts[0], parts[1], parts[2]);
 }
 
-engine::Vector3 ConfigReader::Vector3(std::string_view key, float limit) { return VectorAt(std::string(key), At(key), limit); }
+engine::Vector3 ConfigReader::Vector3(std::string_view key, float limit) {
+    Note(key, "Vector3", false);
+    return VectorAt(std::string(key), At(key), limit);
+}
 
 std::vector<engine::Vector3> ConfigReader::Vector3List(std::string_view key, float limit, Entries entries) {
+    Note(key, "Vector3", true);
     const json& v = List(key, "vectors", entries);
     std::vector<engine::Vector3> out;
     out.reserve(v.size());
@@ -377,16 +432,18 @@ std::string ConfigReader::EnumText(std::string_view key) {
 ConfigReader ConfigReader::Child(std::string_view key) {
     const json& v = At(key);
     if (!v.is_object()) Fail(key, "expected an object, got " + Describe(v));
-    return ConfigReader(v, file_, references_, FieldPath(key));
+    return NestedReader(v, FieldPath(key), key, false);
 }
 
 std::vector<ConfigReader> ConfigReader::Children(std::string_view key, Entries entries) {
     const json& v = List(key, "objects", entries);
     std::vector<ConfigReader> out;
+    // An empty list still names its objects' type.
+    if (v.empty() && IsRecording()) Note(key, recordType_ + "." + std::string(key), true);
     for (size_t i = 0; i < v.size(); ++i) {
         const std::string path = FieldPath(key) + "[" + std::to_string(i) + "]";
         if (!v[i].is_object()) throw ContentPackError(file_, path, "expected an object, got " + Describe(v[i]));
-        out.emplace_back(v[i], file_, references_, path);
+        out.push_back(NestedReader(v[i], path, key, true));
     }
     return out;
 }

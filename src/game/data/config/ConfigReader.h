@@ -64,8 +64,47 @@ struct PendingReference {
     std::function<bool(ServerUpdatableConfig*)> assign;
 };
 
+// Tooling: told every field that readers on this thread read while it is installed
+// (ConfigReader::Recording), keyed by the type that declares it: the asset's "$type", a base class
+// that opened a ConfigReader::DeclaredBy scope, or a nested object's type ("Owner.key"). Nothing
+// of the kind runs in the game.
+class FieldRecorder {
+public:
+    virtual ~FieldRecorder() = default;
+    // `typeName` is the value's kind ("string", "int32", ...), the enumeration's or the referred
+    // asset's class, or a nested object's type; `list` for a list of them.
+    virtual void OnField(const std::string& declaringType, std::string_view key, const std::string& typeName, bool list) = 0;
+    virtual void OnBase(const std::string& type, const std::string& baseType) = 0;
+};
+
 class ConfigReader {
 public:
+    // Installs the recorder on the calling thread for the scope's lifetime (readers made meanwhile
+    // report to it).
+    class Recording {
+    public:
+        explicit Recording(FieldRecorder& recorder);
+        ~Recording();
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+
+    private:
+        FieldRecorder* previous_;
+    };
+    // While it lives, what `reader` reads is declared by `baseType`, a base class of the asset's
+    // reading its own fields (ServerUpdatableConfig::Read opens one). Nothing unless recording.
+    class DeclaredBy {
+    public:
+        DeclaredBy(ConfigReader& reader, std::string baseType);
+        ~DeclaredBy();
+        DeclaredBy(const DeclaredBy&) = delete;
+        DeclaredBy& operator=(const DeclaredBy&) = delete;
+
+    private:
+        ConfigReader& reader_;
+        std::string saved_;
+    };
+
     // `references` null: the asset is read alone and may hold no references.
     ConfigReader(const nlohmann::json& object, std::string file, std::vector<PendingReference>* references,
                  std::string path = {});
@@ -106,6 +145,7 @@ public:
     // An enumeration member by name ("FuelTruck") or by its number (1).
     template <class E>
     E Enum(std::string_view key) {
+        if (IsRecording()) Note(key, Tinkerholt::TypeNames::ShortName<E>(), false);
         const std::string text = EnumText(key);
         if (auto value = Tinkerholt::Extensions::EnumNames<E>::Parse(text, false)) return *value;
         Fail(key, "unknown value '" + text + "' for " + Tinkerholt::TypeNames::ShortName<E>());
@@ -114,6 +154,7 @@ public:
     // A list of enumeration members, each by name or number (failing as "key[i]").
     template <class E>
     std::vector<E> EnumList(std::string_view key, Entries entries = Entries::Any) {
+        if (IsRecording()) Note(key, Tinkerholt::TypeNames::ShortName<E>(), true);
         const std::vector<std::string> texts = EnumTexts(key, entries);
         std::vector<E> out;
         out.reserve(texts.size());
@@ -134,6 +175,7 @@ public:
     // The id of another asset; the asset must be a T.
     template <class T>
     void Reference(std::string_view key, T*& target) {
+        if (IsRecording()) Note(key, Tinkerholt::TypeNames::ShortName<T>(), false);
         target = nullptr;
         AddReference(FieldPath(key), ReferenceId(key), Tinkerholt::TypeNames::ShortName<T>(),
                      [&target](ServerUpdatableConfig* asset) {
@@ -144,6 +186,7 @@ public:
     // A list of ids of other assets, each a T, kept in list order.
     template <class T>
     void ReferenceList(std::string_view key, std::vector<T*>& target) {
+        if (IsRecording()) Note(key, Tinkerholt::TypeNames::ShortName<T>(), true);
         const std::vector<std::string> ids = ReferenceIds(key);
         target.assign(ids.size(), nullptr);
         for (size_t i = 0; i < ids.size(); ++i) {
@@ -166,6 +209,10 @@ public:
     static std::string Describe(const nlohmann::json& value);
 
 private:
+    // The type the reads are recorded under; empty when no recorder was installed at its making.
+    bool IsRecording() const { return !recordType_.empty(); }
+    void Note(std::string_view key, const std::string& typeName, bool list) const;
+    ConfigReader NestedReader(const nlohmann::json& object, std::string path, std::string_view key, bool list) const;
     const nlohmann::json& At(std::string_view key);
     const nlohmann::json& List(std::string_view key, const char* expected, Entries entries);
     template <class T>
@@ -186,6 +233,7 @@ private:
     std::vector<PendingReference>* references_;
     std::string path_;
     std::shared_ptr<std::set<std::string, std::less<>>> used_;
+    std::string recordType_;
 };
 
 }  // namespace airport

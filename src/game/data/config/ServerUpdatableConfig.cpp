@@ -18,6 +18,7 @@ std::map<std::string, ConfigTypes::Factory, std::less<>>& Factories() {
 }  // namespace
 
 void ServerUpdatableConfig::Read(ConfigReader& reader) {
+    const ConfigReader::DeclaredBy declared(reader, "ServerUpdatableConfig");
     _id = reader.String("id");
     if (_id.empty()) reader.Fail("id", "must not be empty");
 }

@@ -65,6 +65,7 @@
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/progression/MissionManager.h"
 #include "game/services/progression/PlayerLevelManager.h"
+#include "game/services/tutorial/ActionLifetimes.h"
 #include "game/services/tutorial/Funnel.h"
 #include "game/services/tutorial/FunnelManager.h"
 #include "game/simulation/core/GameEngine.h"
@@ -83,28 +84,6 @@ namespace {
 
 using rx::Unit;
 using UnitStream = rx::Observable<Unit>;
-
-// ---- lifetimes ----
-
-bool BlockIsCompleted(Funnel& funnel) { return funnel.CurrentBlock() && funnel.CurrentBlock()->BlockIsCompleted().Value(); }
-
-// Applies now; undoes at the first true value of the flag (a flag already true undoes at once).
-// The subscription is owned by nobody: it ends with that value.
-void ApplyUntil(rx::ReactiveProperty<bool>& flag, const std::function<void()>& apply, std::function<void()> undo) {
-    apply();
-    rx::Observable<bool>(flag).Where([](const bool& done) { return done; }).Take(1).Subscribe([undo](const bool&) { undo(); });
-}
-void ForFunnel(Funnel& funnel, const std::function<void()>& apply, std::function<void()> undo) {
-    ApplyUntil(funnel.Completed(), apply, std::move(undo));
-}
-void ForBlock(Funnel& funnel, const std::function<void()>& apply, std::function<void()> undo) {
-    if (!funnel.CurrentBlock()) {
-        apply();
-        undo();
-        return;
-    }
-    ApplyUntil(funnel.CurrentBlock()->BlockIsCompleted(), apply, std::move(undo));
-}
 
 // ---- what the kinds read ----
 
@@ -343,7 +322,7 @@ void InstallActions() {
         TutorialKinds::RegisterAction(kind, [effect](A&, Funnel&) { effect(); });
     };
     TutorialKinds::RegisterAction(typeid(FTUEHideBottomHUDAction), [](A&, Funnel& funnel) {
-        ForFunnel(funnel, [] { UIManager::HideBottomHomepageButtons(); }, [] { UIManager::ShowBottomHomepageButtons(); });
+        FTUEActionLifetime::FunnelScoped(funnel, [] { UIManager::HideBottomHomepageButtons(); }, [] { UIManager::ShowBottomHomepageButtons(); });
     });
     immediate(typeid(FTUEShowBottomHUDAction), [] { UIManager::ShowBottomHomepageButtons(); });
     immediate(typeid(FTUEShowHomepageAction), [] { UIManager::DisplayHomepage(); });
@@ -373,7 +352,7 @@ void InstallActions() {
             }
         // None: nothing at all, and nothing armed.
         if (!target) return;
-        ForBlock(
+        FTUEActionLifetime::BlockScoped(
             funnel,
             [target] {
                 if (PlayerCamera* camera = PlayerCamera::Instance()) camera->MoveToBuildable(target);
@@ -387,7 +366,7 @@ void InstallActions() {
         for (Buildable* b : InactiveBuildables())
             if (b && config && b->BuildableId() == config->Id()) matching.push_back(b);
         Buildable* target = LatestStarted(matching);
-        ForFunnel(
+        FTUEActionLifetime::FunnelScoped(
             funnel, [target] { if (target) UIElementsDisplayer::ShowBuildableFocusHint(target); },
             [target] { if (target) UIElementsDisplayer::HideBuildableFocusHint(target); });
     });
@@ -401,7 +380,7 @@ void InstallActions() {
             if (inConstruction && b->CurrentBuilderStatus() != BuilderStatus::BeingConstructed) return false;
             return true;
         };
-        ForFunnel(
+        FTUEActionLifetime::FunnelScoped(
             funnel,
             [condition, last] {
                 if (BuildablePlacer* placer = BuildablePlacer::Instance()) placer->RestrictBuildableSelection(condition, last);
@@ -415,7 +394,7 @@ void InstallActions() {
     });
 
     TutorialKinds::RegisterAction(typeid(FTUEHideTopHUDAction), [](A&, Funnel& funnel) {
-        ForFunnel(funnel, [] { UIManager::HideTopHomepageButtons(); }, [] { UIManager::ShowTopHomepageButtons(); });
+        FTUEActionLifetime::FunnelScoped(funnel, [] { UIManager::HideTopHomepageButtons(); }, [] { UIManager::ShowTopHomepageButtons(); });
     });
     immediate(typeid(FTUEShowTopHUDAction), [] { UIManager::ShowTopHomepageButtons(); });
 
@@ -423,18 +402,18 @@ void InstallActions() {
     immediate(typeid(FTUEForceOpenPlanningSidePanelAction), [] { UIManager::OpenPlanningSidePanel(); });
     immediate(typeid(FTUEForceClosePlanningSidePanelAction), [] { UIManager::ClosePlanningSidePanel(); });
     TutorialKinds::RegisterAction(typeid(FTUEForceKeepPlanningSidePanelOpenAction), [](A&, Funnel& funnel) {
-        ForFunnel(
+        FTUEActionLifetime::FunnelScoped(
             funnel, [] { WithPlanning([](IPlanningScreen& p) { p.SetSidePanelCanClose(false); }); },
             [] { WithPlanning([](IPlanningScreen& p) { p.SetSidePanelCanClose(true); }); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEShowPlanningGhostAction), [](A& action, Funnel& funnel) {
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         const auto& ghost = As<FTUEShowPlanningGhostAction>(action);
         const std::unique_ptr<ContractInfo> contract = MakePremade(ghost._contractInfo, ghost.Id());
         WithPlanning([&](IPlanningScreen& p) { p.ShowFirstRampGhost(*contract, ghost._startingHour); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEHidePlanningGhostAction), [](A&, Funnel& funnel) {
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         WithPlanning([](IPlanningScreen& p) { p.HideFirstRampGhost(); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEForcePlanFlightAction), [](A& action, Funnel&) {
@@ -448,11 +427,11 @@ void InstallActions() {
     });
     TutorialKinds::RegisterAction(typeid(FTUEShowBuildableConstructionZoneAction), [](A& action, Funnel& funnel) {
         auto* zone = &As<FTUEShowBuildableConstructionZoneAction>(action);
-        ForFunnel(funnel, [zone] { ShowZone(*zone); }, [zone] { DestroyZone(*zone); });
+        FTUEActionLifetime::FunnelScoped(funnel, [zone] { ShowZone(*zone); }, [zone] { DestroyZone(*zone); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEGenerateContractAction), [](A& action, Funnel& funnel) {
         // A replay passes a completed block without adding the contract again.
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         const auto& generate = As<FTUEGenerateContractAction>(action);
         const std::unique_ptr<ContractInfo> premade = MakePremade(generate._contractInfo, generate.Id());
         ContractGeneration::GeneratePremadeContract(*premade, static_cast<int32_t>(generate.positionInList));
@@ -460,7 +439,7 @@ void InstallActions() {
     TutorialKinds::RegisterAction(typeid(FTUERefreshAdAction), [](A& action, Funnel&) { VeilmarkAdManager::Refresh(As<FTUERefreshAdAction>(action)._ad); });
 
     TutorialKinds::RegisterAction(typeid(FTUEPauseAction), [](A&, Funnel& funnel) {
-        ForFunnel(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
+        FTUEActionLifetime::FunnelScoped(funnel, [] { GameEngine::UpdateGameSpeed(0); }, [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
     });
     immediate(typeid(FTUEUnpauseAction), [] { GameEngine::UpdateGameSpeed(GameEngine::PlaySpeed()); });
     TutorialKinds::RegisterAction(typeid(FTUESkipTimeAction), [](A& action, Funnel&) {
@@ -471,7 +450,7 @@ void InstallActions() {
     immediate(typeid(FTUEFreeOutsideWorker), [] { FreeWorker(false); });
     TutorialKinds::RegisterAction(typeid(FTUEGiveCurrencyReward), [](A& action, Funnel& funnel) {
         // A replay passes a completed block without paying it again.
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         GiveReward(As<FTUEGiveCurrencyReward>(action));
     });
     TutorialKinds::RegisterAction(typeid(FTUEGrantAirlineRelationship), [](A& action, Funnel&) {

@@ -242,7 +242,7 @@ private:
 class UITimeSpread final : public TypedUIWindow<AircraftTimeSpreadConfig> {
 public:
     // Layout, in UI pixels of the 1280 by 720 reference (the window test reads these): the panel
-    // 1240 by 560 from (20, 140); rows from 80 below its top, the axis 880 wide from x 330.
+    // 1240 by 560 from (20, 96); rows from 80 below its top, the axis 880 wide from x 330.
     static constexpr float kPanelWidth = 1240, kPanelHeight = 560;
     static constexpr float kRowsTop = 80, kNameWidth = 300, kAxisLeft = 330, kAxisWidth = 880;
 

@@ -16,14 +16,14 @@ namespace window_layout {
 // The header's band, in UI pixels from the screen's top: under the HUD's progression strip (0 to 40).
 inline constexpr float kHeaderTop = 44.0f;
 inline constexpr float kHeaderHeight = 44.0f;
-// The first row of a full-screen window's content: a little below the header's band.
-inline constexpr float kContentTop = 140.0f;
+// The first row of a full-screen window's content: just below the header's band (44 to 88).
+inline constexpr float kContentTop = 96.0f;
 // The room left under a window's panel at the screen's bottom.
 inline constexpr float kContentBottomMargin = 20.0f;
 static_assert(kContentTop >= kHeaderTop + kHeaderHeight, "a window's content begins below the header");
 
 // The tallest panel that fits between the header and the bottom margin of a screen that high
-// (560 in the 720-pixel window).
+// (604 in the 720-pixel window).
 constexpr float ContentHeight(float screenHeight) { return screenHeight - kContentTop - kContentBottomMargin; }
 inline constexpr float kReferenceScreenHeight = 720.0f;
 inline constexpr float kContentHeight = ContentHeight(kReferenceScreenHeight);

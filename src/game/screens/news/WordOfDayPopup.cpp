@@ -29,10 +29,7 @@
 namespace airport::WordOfDay {
 namespace {
 
-const Kilnor::LogBuilder& NewsLog() {
-    static const Kilnor::LogBuilder log("WordOfTheDay");
-    return log;
-}
+using NewsPopups::NewsLog;
 
 const std::string* Find(const Fields& fields, const std::string& name) {
     auto it = fields.find(name);
@@ -220,50 +217,7 @@ void ContentPanel::Init(const WordOfDayPageData& page, int index, const ContentI
 
 // ---- displayer and controller ----
 
-WordOfDayDisplayer* WordOfDayDisplayer::Instance() {
-    static engine::Ref<WordOfDayDisplayer> remembered;
-    if (WordOfDayDisplayer* found = remembered.Get()) return found;
-    WordOfDayDisplayer* found = engine::Object::FindObjectOfType<WordOfDayDisplayer>();
-    remembered = found;
-    return found;
-}
-
-bool WordOfDayDisplayer::CanBeDisplayed() const { return _data && !_data->Value().empty(); }
-
-rx::Observable<bool> WordOfDayDisplayer::Run() {
-    if (!CanBeDisplayed()) return rx::Return(false);
-    std::string ids;
-    for (const auto& page : _data->Value()) ids += (ids.empty() ? "" : ",") + page->Id;
-    NewsLog().Write("news popup shown: " + ids);
-    CreateWordOfDay();
-    return _isRunning;
-}
-
-bool WordOfDayDisplayer::TryToDisplay() {
-    if (!CanBeDisplayed()) return false;
-    CreateWordOfDay();
-    return true;
-}
-
-void WordOfDayDisplayer::CreateWordOfDay() {
-    if (WordOfDayController* controller = Instantiate()) controller->Init(_cacheHandler);
-}
-
-WordOfDayController* WordOfDayDisplayer::Instantiate() {
-    if (!_wordOfDayTemplate.IsValid()) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(_wordOfDayTemplate, _parent);
-    WordOfDayController* controller = copy->GetComponent<WordOfDayController>();
-    if (controller) controller->SetDisplayer(this);
-    current_ = controller;
-    return controller;
-}
-
-int WordOfDayController::PageCount() const { return _data ? static_cast<int>(_data->Value().size()) : 0; }
-
-std::shared_ptr<WordOfDayPageData> WordOfDayController::Page(int index) const {
-    if (!_data || index < 0 || index >= PageCount()) return nullptr;
-    return _data->Value()[static_cast<size_t>(index)];
-}
+void WordOfDayDisplayer::InitController(WordOfDayController& controller) { controller.Init(_cacheHandler); }
 
 void WordOfDayController::Init(ImageCacheHandler* cache) {
     _imageCacheHandler = cache;
@@ -293,81 +247,16 @@ void WordOfDayController::OnNextTab(bool closeAtTheEnd) {
 
 void WordOfDayController::OnPreviousTab() { _currentTabIndex.SetValueAndForceNotify(std::max(_currentTabIndex.Value() - 1, 0)); }
 
-void WordOfDayController::Close() {
-    NewsLog().Write("news popup closed");
-    if (WordOfDayDisplayer* displayer = displayer_.Get()) displayer->StopRunning();
-    engine::Object::DestroyImmediate(gameObject());
-}
-
-void WordOfDayController::Update() {
-    if (announced_) return;
-    announced_ = true;
-    if (WordOfDayDisplayer* displayer = displayer_.Get()) displayer->StartRunning();
-}
+void WordOfDayController::Close() { CloseWithLog("news popup closed"); }
 
 WordOfDayScreenElementHandler::WordOfDayScreenElementHandler()
-    : _element(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "WordOfDayPopup")) {}
-WordOfDayScreenElementHandler::~WordOfDayScreenElementHandler() = default;
+    : ScreenElementHandlerBase(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "WordOfDayPopup")) {}
 
-void WordOfDayScreenElementHandler::Awake() { _element->Open(ScreenLayer::Popup, [] { return false; }, false); }
-
-void WordOfDayScreenElementHandler::OnDestroy() {
-    _element->Close();
-    if (_data) _data->Clear();
-}
-
-// ---- tabs, gauges, title, picture ----
-
-void WordOfDayTabController::Awake() {
-    _dataHolder = GetComponentInParent<WordOfDayController>(true);
-    WordOfDayController* holder = _dataHolder.Get();
-    if (!holder) return;
-    if (_gaugeGrid) {
-        if (holder->PageCount() > 1) _gaugeViewList = _gaugeGrid->CreateGauges(holder->PageCount());
-        else _gaugeGrid->Hide();
-    }
-    const engine::Ref<WordOfDayTabController> self(this);
-    _lifetime = holder->CurrentTabIndex().Where([](const int& index) { return index >= 0; }).Subscribe([self](const int& index) {
-        if (WordOfDayTabController* tabs = self.Get()) tabs->StartDisplayTab(index);
-    });
-}
+// ---- tabs, title, picture ----
 
 void WordOfDayTabController::SetSeen(const WordOfDayPageData& page) {
     if (page.Persistent) WordOfDayPlayerPrefSeen::SetPersistentSeen(page.Id);
     else WordOfDayPlayerPrefSeen::SetSeen(page.Id);
-}
-
-void WordOfDayTabController::StartDisplayTab(int index) {
-    WordOfDayController* holder = _dataHolder.Get();
-    if (!holder) return;
-    if (auto page = holder->Page(index)) SetSeen(*page);
-    _disposables.Clear();
-    if (holder->PageCount() > 1) StartGaugeViews(index);
-}
-
-void WordOfDayTabController::StartGaugeViews(int index) {
-    WordOfDayController* holder = _dataHolder.Get();
-    const int count = static_cast<int>(_gaugeViewList.size());
-    if (index > 0 && index - 1 < count) _gaugeViewList[static_cast<size_t>(index - 1)]->SetGaugeFill(1);
-    if (index < count - 1) _gaugeViewList[static_cast<size_t>(index + 1)]->SetGaugeFill(0);
-    auto page = holder ? holder->Page(index) : nullptr;
-    const int duration = page ? page->Duration : 0;
-    if (duration < 1) {
-        ActualizeGaugeFill(index, 0.999f);
-        return;
-    }
-    const engine::Ref<WordOfDayTabController> self(this);
-    _disposables.Add(_normalizedTimer.NormalizedCumulativeTimeObservable(static_cast<float>(duration), 0).Subscribe([self, index](const float& fill) {
-        if (WordOfDayTabController* tabs = self.Get()) tabs->ActualizeGaugeFill(index, fill);
-    }));
-}
-
-void WordOfDayTabController::ActualizeGaugeFill(int index, float fill) {
-    if (fill >= 1) {
-        if (WordOfDayController* holder = _dataHolder.Get()) holder->OnNextTab(false);
-        return;
-    }
-    if (index >= 0 && index < static_cast<int>(_gaugeViewList.size())) _gaugeViewList[static_cast<size_t>(index)]->SetGaugeFill(fill);
 }
 
 void WordOfDayTitleView::Awake() {
@@ -409,97 +298,6 @@ void WordOfDayImageView::Awake() {
                                 }
                             },
                             [](std::exception_ptr) {});
-}
-
-// ---- views that follow the page ----
-
-void WordOfDayDestroyOnSinglePage::Awake() {
-    WordOfDayController* holder = GetComponentInParent<WordOfDayController>(true);
-    if (holder && holder->PageCount() <= 1) engine::Object::Destroy(gameObject());
-}
-
-namespace {
-
-template <class F>
-rx::Disposable FollowInteractable(engine::Component& self, F usable) {
-    auto* button = self.gameObject()->GetComponent<engine::ui::Button>();
-    WordOfDayController* holder = self.GetComponentInParent<WordOfDayController>(true);
-    if (!button || !holder) return {};
-    const engine::Ref<engine::ui::Button> kept(button);
-    const engine::Ref<WordOfDayController> owner(holder);
-    return holder->CurrentTabIndex()
-        .Select([owner, usable](const int& index) {
-            WordOfDayController* h = owner.Get();
-            return h && usable(index, h->PageCount());
-        })
-        .DistinctUntilChanged()
-        .Subscribe([kept](const bool& on) {
-            if (engine::ui::Button* b = kept.Get()) b->interactable = on;
-        });
-}
-
-}  // namespace
-
-void WordOfDayDisableButtonOnFirstPage::Awake() {
-    _subscription = FollowInteractable(*this, [](int index, int) { return index > 0; });
-}
-void WordOfDayDisableOnLastPage::Awake() {
-    _subscription = FollowInteractable(*this, [](int index, int count) { return index < count - 1; });
-}
-
-// ---- buttons and tap areas ----
-
-void WordOfDayCloseButton::Awake() {
-    BaseButton::Awake();
-    _controller = GetComponentInParent<WordOfDayController>(true);
-}
-void WordOfDayCloseButton::OnClick() {
-    if (WordOfDayController* controller = _controller.Get()) controller->Close();
-}
-void WordOfDayNextTabButton::Awake() {
-    BaseButton::Awake();
-    _dataHolder = GetComponentInParent<WordOfDayController>(true);
-}
-void WordOfDayNextTabButton::OnClick() {
-    if (WordOfDayController* holder = _dataHolder.Get()) holder->OnNextTab(_closeAtTheEnd);
-}
-void WordOfDayPreviousTabButton::Awake() {
-    BaseButton::Awake();
-    _dataHolder = GetComponentInParent<WordOfDayController>(true);
-}
-void WordOfDayPreviousTabButton::OnClick() {
-    if (WordOfDayController* holder = _dataHolder.Get()) holder->OnPreviousTab();
-}
-
-void WordOfDayPauseEventTrigger::Awake() {
-    _storyTabController = GetComponentInParent<WordOfDayTabController>(true);
-    _dataHolder = GetComponentInParent<WordOfDayController>(true);
-    auto* trigger = gameObject()->GetComponent<engine::ui::EventTrigger>();
-    if (!trigger) trigger = gameObject()->AddComponent<engine::ui::EventTrigger>();
-    const engine::Ref<WordOfDayPauseEventTrigger> self(this);
-    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [self](const engine::ui::PointerEventData&) {
-        if (WordOfDayPauseEventTrigger* area = self.Get()) area->OnPointerDown();
-    });
-    trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [self](const engine::ui::PointerEventData&) {
-        if (WordOfDayPauseEventTrigger* area = self.Get()) area->OnPointerUp();
-    });
-}
-
-void WordOfDayPauseEventTrigger::OnPointerDown() {
-    _pressedTime = engine::Time::TimeAsDouble();
-    if (WordOfDayTabController* tabs = _storyTabController.Get()) tabs->PauseTimer();
-}
-
-void WordOfDayPauseEventTrigger::OnPointerUp() {
-    if (WordOfDayTabController* tabs = _storyTabController.Get()) tabs->ResumeTimer();
-    if (engine::Time::TimeAsDouble() - _pressedTime < MaxShortReleaseDuration) OnShortRelease();
-}
-
-void WordOfDayPauseNextTabEventTrigger::OnShortRelease() {
-    if (WordOfDayController* holder = _dataHolder.Get()) holder->OnNextTab(false);
-}
-void WordOfDayPausePreviousTabEventTrigger::OnShortRelease() {
-    if (WordOfDayController* holder = _dataHolder.Get()) holder->OnPreviousTab();
 }
 
 // ---- templates ----

@@ -18,6 +18,8 @@
 #include "engine/Vector2.h"
 #include "game/data/orvelle/BaseButton.h"
 #include "game/screens/news/NewsGauges.h"
+#include "game/screens/news/NewsPopupViews.h"
+#include "game/services/liveops/news/WordOfDayData.h"
 #include "game/services/liveops/news/WordOfDayPageData.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/Disposable.h"
@@ -42,7 +44,6 @@ class ScreenElement;
 
 namespace airport {
 class ImageCacheHandler;
-class WordOfDayData;
 }  // namespace airport
 
 namespace airport::WordOfDay {
@@ -190,45 +191,27 @@ private:
     rx::Disposable _disposable;
 };
 
-class WordOfDayDisplayer : public engine::MonoBehaviour {
+class WordOfDayDisplayer : public NewsPopups::DisplayerBase<WordOfDayDisplayer, WordOfDayController, WordOfDayData> {
 public:
-    static WordOfDayDisplayer* Instance();
+    static constexpr const char* kShownLog = "news popup shown: ";
     void Configure(WordOfDayData* data, engine::Prefab wordOfDayTemplate, engine::Transform* parent, ImageCacheHandler* cacheHandler) {
-        _data = data;
-        _wordOfDayTemplate = std::move(wordOfDayTemplate);
-        _parent = parent;
+        ConfigureBase(data, std::move(wordOfDayTemplate), parent);
         _cacheHandler = cacheHandler;
     }
-    bool CanBeDisplayed() const;
-    rx::Observable<bool> Run();
-    bool TryToDisplay();
-    void CreateWordOfDay();
-    WordOfDayController* Instantiate();
-    void StartRunning() { _isRunning.OnNext(true); }
-    void StopRunning() { _isRunning.OnNext(false); }
-    WordOfDayController* Current() const { return current_.Get(); }
+    void InitController(WordOfDayController& controller);
     std::string TypeName() const override { return "WordOfDayDisplayer"; }
 
 private:
-    WordOfDayData* _data = nullptr;
-    engine::Prefab _wordOfDayTemplate;
-    engine::Transform* _parent = nullptr;
     ImageCacheHandler* _cacheHandler = nullptr;
-    rx::Subject<bool> _isRunning;
-    engine::Ref<WordOfDayController> current_;
 };
 
-class WordOfDayController : public engine::MonoBehaviour {
+class WordOfDayController : public NewsPopups::ControllerBase<WordOfDayDisplayer, WordOfDayData> {
 public:
     void Configure(WordOfDayData* data, std::shared_ptr<const ContentItemLibrary> library, engine::Transform* contentContainer) {
         _data = data;
         _contentItemLibrary = std::move(library);
         _contentContainer = contentContainer;
     }
-    void SetDisplayer(WordOfDayDisplayer* displayer) { displayer_ = displayer; }
-    const rx::ReactiveProperty<int>& CurrentTabIndex() const { return _currentTabIndex; }
-    int PageCount() const;
-    std::shared_ptr<WordOfDayPageData> Page(int index) const;
     ImageCacheHandler* GetImageCacheHandler() const { return _imageCacheHandler; }
     void Init(ImageCacheHandler* cache);
     void ConstructContents();
@@ -238,62 +221,25 @@ public:
     const std::vector<ContentPanel*>& Panels() const { return panels_; }
     std::string TypeName() const override { return "WordOfDayController"; }
 
-protected:
-    void Update() override;
-    void OnDisable() override { _disposables.Clear(); }
-
 private:
     std::shared_ptr<const ContentItemLibrary> _contentItemLibrary;
-    WordOfDayData* _data = nullptr;
     engine::Transform* _contentContainer = nullptr;
     ImageCacheHandler* _imageCacheHandler = nullptr;
-    engine::Ref<WordOfDayDisplayer> displayer_;
-    rx::ReactiveProperty<int> _currentTabIndex{-1};
-    rx::CompositeDisposable _disposables;
     std::vector<ContentPanel*> panels_;
-    bool announced_ = false;
 };
 
-class WordOfDayScreenElementHandler : public engine::MonoBehaviour {
+class WordOfDayScreenElementHandler : public NewsPopups::ScreenElementHandlerBase<WordOfDayData> {
 public:
     WordOfDayScreenElementHandler();
-    ~WordOfDayScreenElementHandler() override;
-    void SetData(WordOfDayData* data) { _data = data; }
     std::string TypeName() const override { return "WordOfDayScreenElementHandler"; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    std::unique_ptr<Orvelle::ScreenElement> _element;
-    WordOfDayData* _data = nullptr;
 };
 
-class WordOfDayTabController : public engine::MonoBehaviour {
+class WordOfDayTabController : public NewsPopups::TabControllerBase<WordOfDayTabController, WordOfDayController> {
 public:
-    void Configure(GaugeGrid* gaugeGrid) { _gaugeGrid = gaugeGrid; }
     static void SetSeen(const WordOfDayPageData& page);
-    void StartDisplayTab(int index);
-    void StartGaugeViews(int index);
-    void ActualizeGaugeFill(int index, float fill);
-    void PauseTimer() { _normalizedTimer.Pause(); }
-    void ResumeTimer() { _normalizedTimer.Resume(); }
-    const std::vector<GaugeView*>& Gauges() const { return _gaugeViewList; }
+    // A page of under a second has no timer.
+    static float TimedDuration(const WordOfDayPageData& page) { return page.Duration < 1 ? 0.0f : static_cast<float>(page.Duration); }
     std::string TypeName() const override { return "WordOfDayTabController"; }
-
-protected:
-    void Awake() override;
-    void OnDisable() override { _disposables.Clear(); }
-    void OnDestroy() override { _lifetime.Dispose(); }
-
-private:
-    GaugeGrid* _gaugeGrid = nullptr;
-    rx::CompositeDisposable _disposables;
-    rx::Disposable _lifetime;
-    NormalizedTimer _normalizedTimer;
-    engine::Ref<WordOfDayController> _dataHolder;
-    std::vector<GaugeView*> _gaugeViewList;
 };
 
 class WordOfDayTitleView : public engine::MonoBehaviour {
@@ -326,101 +272,50 @@ private:
     rx::Disposable _subscription;
 };
 
-class WordOfDayDestroyOnSinglePage : public engine::MonoBehaviour {
+class WordOfDayDestroyOnSinglePage : public NewsPopups::DestroyOnSinglePageBase<WordOfDayController> {
 public:
     std::string TypeName() const override { return "WordOfDayDestroyOnSinglePage"; }
-
-protected:
-    void Awake() override;
 };
-class WordOfDayDisableButtonOnFirstPage : public engine::MonoBehaviour {
+class WordOfDayDisableButtonOnFirstPage : public NewsPopups::PageButtonSwitch<WordOfDayController, NewsPopups::PastTheFirstPage> {
 public:
     std::string TypeName() const override { return "WordOfDayDisableButtonOnFirstPage"; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override { _subscription.Dispose(); }
-
-private:
-    rx::Disposable _subscription;
 };
-class WordOfDayDisableOnLastPage : public engine::MonoBehaviour {
+class WordOfDayDisableOnLastPage : public NewsPopups::PageButtonSwitch<WordOfDayController, NewsPopups::BeforeTheLastPage> {
 public:
     std::string TypeName() const override { return "WordOfDayDisableOnLastPage"; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override { _subscription.Dispose(); }
-
-private:
-    rx::Disposable _subscription;
 };
 
-class WordOfDayCloseButton : public Orvelle::BaseButton {
+class WordOfDayCloseButton : public NewsPopups::CloseButtonBase<WordOfDayController> {
 public:
     std::string TypeName() const override { return "WordOfDayCloseButton"; }
-
-protected:
-    void Awake() override;
-    void OnClick() override;
-
-private:
-    engine::Ref<WordOfDayController> _controller;
 };
-class WordOfDayNextTabButton : public Orvelle::BaseButton {
+class WordOfDayNextTabButton : public NewsPopups::NextTabButtonBase<WordOfDayController> {
 public:
-    bool _closeAtTheEnd = true;
     std::string TypeName() const override { return "WordOfDayNextTabButton"; }
-
-protected:
-    void Awake() override;
-    void OnClick() override;
-
-private:
-    engine::Ref<WordOfDayController> _dataHolder;
 };
-class WordOfDayPreviousTabButton : public Orvelle::BaseButton {
+class WordOfDayPreviousTabButton : public NewsPopups::PreviousTabButtonBase<WordOfDayController> {
 public:
     std::string TypeName() const override { return "WordOfDayPreviousTabButton"; }
-
-protected:
-    void Awake() override;
-    void OnClick() override;
-
-private:
-    engine::Ref<WordOfDayController> _dataHolder;
 };
 
-class WordOfDayPauseEventTrigger : public engine::MonoBehaviour {
+class WordOfDayPauseEventTrigger
+    : public NewsPopups::PauseEventTriggerBase<WordOfDayPauseEventTrigger, WordOfDayController, WordOfDayTabController> {
 public:
-    float MaxShortReleaseDuration = 0.5f;
-    virtual void OnPointerDown();
-    virtual void OnPointerUp();
     std::string TypeName() const override { return "WordOfDayPauseEventTrigger"; }
-
-protected:
-    void Awake() override;
-    virtual void OnShortRelease() {}
-
-    engine::Ref<WordOfDayTabController> _storyTabController;
-    engine::Ref<WordOfDayController> _dataHolder;
-
-private:
-    double _pressedTime = 0;
 };
 class WordOfDayPauseNextTabEventTrigger : public WordOfDayPauseEventTrigger {
 public:
     std::string TypeName() const override { return "WordOfDayPauseNextTabEventTrigger"; }
 
 protected:
-    void OnShortRelease() override;
+    void OnShortRelease() override { NextTab(); }
 };
 class WordOfDayPausePreviousTabEventTrigger : public WordOfDayPauseEventTrigger {
 public:
     std::string TypeName() const override { return "WordOfDayPausePreviousTabEventTrigger"; }
 
 protected:
-    void OnShortRelease() override;
+    void OnShortRelease() override { PreviousTab(); }
 };
 
 // The popup's template: a darkened canvas, the title, the gauges, the page panels' container,

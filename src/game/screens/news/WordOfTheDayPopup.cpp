@@ -19,63 +19,12 @@
 #include "game/services/liveops/news/WordOfTheDayParsingData.h"
 
 namespace airport::WordOfTheDay {
-namespace {
-
-const Kilnor::LogBuilder& NewsLog() {
-    static const Kilnor::LogBuilder log("WordOfTheDay");
-    return log;
-}
-
-}  // namespace
 
 // ---- displayer ----
 
-WordOfTheDayDisplayer* WordOfTheDayDisplayer::Instance() {
-    static engine::Ref<WordOfTheDayDisplayer> remembered;
-    if (WordOfTheDayDisplayer* found = remembered.Get()) return found;
-    WordOfTheDayDisplayer* found = engine::Object::FindObjectOfType<WordOfTheDayDisplayer>();
-    remembered = found;
-    return found;
-}
-
-bool WordOfTheDayDisplayer::CanBeDisplayed() const { return _data && !_data->Value().empty(); }
-
-rx::Observable<bool> WordOfTheDayDisplayer::Run() {
-    if (!CanBeDisplayed()) return rx::Return(false);
-    std::string ids;
-    for (const auto& page : _data->Value()) ids += (ids.empty() ? "" : ",") + page->Id;
-    NewsLog().Write("news popup (json to ui) shown: " + ids);
-    CreateWordOfDay();
-    return _isRunning;
-}
-
-bool WordOfTheDayDisplayer::TryToDisplay() {
-    if (!CanBeDisplayed()) return false;
-    CreateWordOfDay();
-    return true;
-}
-
-void WordOfTheDayDisplayer::CreateWordOfDay() {
-    if (WordOfTheDayController* controller = Instantiate()) controller->Init();
-}
-
-WordOfTheDayController* WordOfTheDayDisplayer::Instantiate() {
-    if (!_wordOfTheDayTemplate.IsValid()) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(_wordOfTheDayTemplate, _parent);
-    WordOfTheDayController* controller = copy->GetComponent<WordOfTheDayController>();
-    if (controller) controller->SetDisplayer(this);
-    current_ = controller;
-    return controller;
-}
+void WordOfTheDayDisplayer::InitController(WordOfTheDayController& controller) { controller.Init(); }
 
 // ---- controller ----
-
-int WordOfTheDayController::PageCount() const { return _data ? static_cast<int>(_data->Value().size()) : 0; }
-
-std::shared_ptr<WordOfTheDayParsingData> WordOfTheDayController::Page(int index) const {
-    if (!_data || index < 0 || index >= PageCount()) return nullptr;
-    return _data->Value()[static_cast<size_t>(index)];
-}
 
 engine::GameObject* WordOfTheDayController::Tab(int index) const {
     if (index < 0 || index >= static_cast<int>(_tabs.size())) return nullptr;
@@ -126,50 +75,14 @@ void WordOfTheDayController::OnPreviousTab() {
     _currentTabIndex.SetValueAndForceNotify(std::max(i - 1, 0));
 }
 
-void WordOfTheDayController::Close() {
-    NewsLog().Write("news popup (json to ui) closed");
-    if (WordOfTheDayDisplayer* displayer = displayer_.Get()) displayer->StopRunning();
-    engine::Object::DestroyImmediate(gameObject());
-}
-
-void WordOfTheDayController::Update() {
-    if (announced_) return;
-    announced_ = true;
-    if (WordOfTheDayDisplayer* displayer = displayer_.Get()) displayer->StartRunning();
-}
+void WordOfTheDayController::Close() { CloseWithLog("news popup (json to ui) closed"); }
 
 // ---- screen element ----
 
 WordOfTheDayScreenElementHandler::WordOfTheDayScreenElementHandler()
-    : _element(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "WordOfTheDayPopup")) {}
+    : ScreenElementHandlerBase(std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "WordOfTheDayPopup")) {}
 
-WordOfTheDayScreenElementHandler::~WordOfTheDayScreenElementHandler() = default;
-
-void WordOfTheDayScreenElementHandler::Awake() {
-    // The back action never closes the popup: only its buttons do.
-    _element->Open(ScreenLayer::Popup, [] { return false; }, false);
-}
-
-void WordOfTheDayScreenElementHandler::OnDestroy() {
-    _element->Close();
-    if (_data) _data->Clear();
-}
-
-// ---- tabs and gauges ----
-
-void WordOfTheDayTabController::Awake() {
-    _dataHolder = GetComponentInParent<WordOfTheDayController>(true);
-    WordOfTheDayController* holder = _dataHolder.Get();
-    if (!holder) return;
-    if (_gaugeGrid) {
-        if (holder->PageCount() > 1) _gaugeViewList = _gaugeGrid->CreateGauges(holder->PageCount());
-        else _gaugeGrid->Hide();
-    }
-    const engine::Ref<WordOfTheDayTabController> self(this);
-    _lifetime = holder->CurrentTabIndex().Where([](const int& index) { return index >= 0; }).Subscribe([self](const int& index) {
-        if (WordOfTheDayTabController* tabs = self.Get()) tabs->StartDisplayTab(index);
-    });
-}
+// ---- tabs ----
 
 void WordOfTheDayTabController::SetSeen(WordOfTheDayParsingData& page) {
     auto rules = page.DisplayRules();
@@ -177,40 +90,9 @@ void WordOfTheDayTabController::SetSeen(WordOfTheDayParsingData& page) {
     else WordOfDayPlayerPrefSeen::SetSeen(page.Id);
 }
 
-void WordOfTheDayTabController::StartDisplayTab(int index) {
-    WordOfTheDayController* holder = _dataHolder.Get();
-    if (!holder) return;
-    if (auto page = holder->Page(index)) SetSeen(*page);
-    _disposables.Clear();
-    if (holder->PageCount() > 1) StartGaugeViews(index);
-}
-
-void WordOfTheDayTabController::StartGaugeViews(int index) {
-    WordOfTheDayController* holder = _dataHolder.Get();
-    const int count = static_cast<int>(_gaugeViewList.size());
-    if (index > 0 && index - 1 < count) _gaugeViewList[static_cast<size_t>(index - 1)]->SetGaugeFill(1);
-    if (index < count - 1) _gaugeViewList[static_cast<size_t>(index + 1)]->SetGaugeFill(0);
-    float duration = 0;
-    if (auto page = holder ? holder->Page(index) : nullptr) {
-        auto settings = page->Page();
-        if (settings.value) duration = settings.value->duration;
-    }
-    if (duration > 0) {
-        const engine::Ref<WordOfTheDayTabController> self(this);
-        _disposables.Add(_normalizedTimer.NormalizedCumulativeTimeObservable(duration, 0).Subscribe([self, index](const float& fill) {
-            if (WordOfTheDayTabController* tabs = self.Get()) tabs->ActualizeGaugeFill(index, fill);
-        }));
-    } else if (index < count) {
-        _gaugeViewList[static_cast<size_t>(index)]->SetGaugeFill(0.999f);
-    }
-}
-
-void WordOfTheDayTabController::ActualizeGaugeFill(int index, float fill) {
-    if (fill >= 1) {
-        if (WordOfTheDayController* holder = _dataHolder.Get()) holder->OnNextTab(false);
-        return;
-    }
-    if (index >= 0 && index < static_cast<int>(_gaugeViewList.size())) _gaugeViewList[static_cast<size_t>(index)]->SetGaugeFill(fill);
+float WordOfTheDayTabController::TimedDuration(WordOfTheDayParsingData& page) {
+    auto settings = page.Page();
+    return settings.value && settings.value->duration > 0 ? settings.value->duration : 0.0f;
 }
 
 // ---- views that follow the page ----
@@ -225,99 +107,6 @@ void WordOfTheDayPageView::Init(int index) {
     _disposable = holder->CurrentTabIndex().Subscribe([self, index](const int& current) {
         if (WordOfTheDayPageView* view = self.Get()) view->gameObject()->SetActive(current == index);
     });
-}
-
-void WordOfTheDayDestroyOnSinglePage::Awake() {
-    WordOfTheDayController* holder = GetComponentInParent<WordOfTheDayController>(true);
-    if (holder && holder->PageCount() <= 1) engine::Object::Destroy(gameObject());
-}
-
-namespace {
-
-template <class F>
-rx::Disposable FollowInteractable(engine::Component& self, F usable) {
-    auto* button = self.gameObject()->GetComponent<engine::ui::Button>();
-    WordOfTheDayController* holder = self.GetComponentInParent<WordOfTheDayController>(true);
-    if (!button || !holder) return {};
-    const engine::Ref<engine::ui::Button> kept(button);
-    const engine::Ref<WordOfTheDayController> owner(holder);
-    return holder->CurrentTabIndex()
-        .Select([owner, usable](const int& index) {
-            WordOfTheDayController* h = owner.Get();
-            return h && usable(index, h->PageCount());
-        })
-        .DistinctUntilChanged()
-        .Subscribe([kept](const bool& on) {
-            if (engine::ui::Button* b = kept.Get()) b->interactable = on;
-        });
-}
-
-}  // namespace
-
-void WordOfTheDayDisableButtonOnFirstPage::Awake() {
-    _subscription = FollowInteractable(*this, [](int index, int) { return index > 0; });
-}
-
-void WordOfTheDayDisableOnLastPage::Awake() {
-    _subscription = FollowInteractable(*this, [](int index, int count) { return index < count - 1; });
-}
-
-// ---- buttons and tap zones ----
-
-void WordOfTheDayNextTabButton::Awake() {
-    BaseButton::Awake();
-    _dataHolder = GetComponentInParent<WordOfTheDayController>(true);
-}
-void WordOfTheDayNextTabButton::OnClick() {
-    if (WordOfTheDayController* holder = _dataHolder.Get()) holder->OnNextTab(_closeAtTheEnd);
-}
-
-void WordOfTheDayPreviousTabButton::Awake() {
-    BaseButton::Awake();
-    _dataHolder = GetComponentInParent<WordOfTheDayController>(true);
-}
-void WordOfTheDayPreviousTabButton::OnClick() {
-    if (WordOfTheDayController* holder = _dataHolder.Get()) holder->OnPreviousTab();
-}
-
-void WordOfTheDayCloseButton::Awake() {
-    BaseButton::Awake();
-    _dataHolder = GetComponentInParent<WordOfTheDayController>(true);
-}
-void WordOfTheDayCloseButton::OnClick() {
-    if (WordOfTheDayController* holder = _dataHolder.Get()) holder->Close();
-}
-
-void WordOfTheDayPauseEventTrigger::Awake() {
-    _tabController = GetComponentInParent<WordOfTheDayTabController>(true);
-    _dataHolder = GetComponentInParent<WordOfTheDayController>(true);
-    auto* trigger = gameObject()->GetComponent<engine::ui::EventTrigger>();
-    if (!trigger) trigger = gameObject()->AddComponent<engine::ui::EventTrigger>();
-    const engine::Ref<WordOfTheDayPauseEventTrigger> self(this);
-    trigger->AddListener(engine::ui::EventTriggerType::PointerDown, [self](const engine::ui::PointerEventData&) {
-        if (WordOfTheDayPauseEventTrigger* zone = self.Get()) zone->OnPointerDown();
-    });
-    trigger->AddListener(engine::ui::EventTriggerType::PointerUp, [self](const engine::ui::PointerEventData&) {
-        if (WordOfTheDayPauseEventTrigger* zone = self.Get()) zone->OnPointerUp();
-    });
-}
-
-void WordOfTheDayPauseEventTrigger::OnPointerDown() {
-    _pressedTime = engine::Time::TimeAsDouble();
-    if (WordOfTheDayTabController* tabs = _tabController.Get()) tabs->PauseTimer();
-}
-
-void WordOfTheDayPauseEventTrigger::OnPointerUp() {
-    if (WordOfTheDayTabController* tabs = _tabController.Get()) tabs->ResumeTimer();
-    if (engine::Time::TimeAsDouble() - _pressedTime < MaxShortReleaseDuration) OnShortRelease();
-}
-
-void WordOfTheDayPauseNextTabEventTrigger::OnShortRelease() {
-    if (WordOfTheDayController* holder = _dataHolder.Get()) holder->OnNextTab(false);
-}
-
-void WordOfTheDayPausePreviousTabEventTrigger::OnShortRelease() {
-    if (WordOfTheDayController* holder = _dataHolder.Get()) holder->OnPreviousTab();
 }
 
 void DeepLinkingTargetResolver::Redirect(const std::string& deeplink) {

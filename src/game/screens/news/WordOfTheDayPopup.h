@@ -15,6 +15,8 @@
 #include "game/data/orvelle/BaseButton.h"
 #include "game/screens/news/JsonToUiModels.h"
 #include "game/screens/news/NewsGauges.h"
+#include "game/screens/news/NewsPopupViews.h"
+#include "game/services/liveops/news/WordOfTheDayParsingData.h"
 #include "rx/CompositeDisposable.h"
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
@@ -36,55 +38,26 @@ namespace jsontoui {
 class Instantiator;
 }
 
-namespace airport {
-class WordOfTheDayPages;
-class WordOfTheDayParsingData;
-}  // namespace airport
-
 namespace airport::WordOfTheDay {
 
 class WordOfTheDayController;
 
-class WordOfTheDayDisplayer : public engine::MonoBehaviour {
+class WordOfTheDayDisplayer : public NewsPopups::DisplayerBase<WordOfTheDayDisplayer, WordOfTheDayController, WordOfTheDayPages> {
 public:
-    // The displayer of the loaded scenes (searched again when the remembered one is gone).
-    static WordOfTheDayDisplayer* Instance();
+    static constexpr const char* kShownLog = "news popup (json to ui) shown: ";
     void Configure(WordOfTheDayPages* data, engine::Prefab wordOfTheDayTemplate, engine::Transform* parent) {
-        _data = data;
-        _wordOfTheDayTemplate = std::move(wordOfTheDayTemplate);
-        _parent = parent;
+        ConfigureBase(data, std::move(wordOfTheDayTemplate), parent);
     }
-    bool CanBeDisplayed() const;
-    // False at once with nothing to show; else the popup made, and its running flag.
-    rx::Observable<bool> Run();
-    bool TryToDisplay();
-    void CreateWordOfDay();
-    WordOfTheDayController* Instantiate();
-    void StartRunning() { _isRunning.OnNext(true); }
-    void StopRunning() { _isRunning.OnNext(false); }
-    WordOfTheDayPages* Data() const { return _data; }
-    // The popup made last (null when none or closed).
-    WordOfTheDayController* Current() const { return current_.Get(); }
+    void InitController(WordOfTheDayController& controller);
     std::string TypeName() const override { return "WordOfTheDayDisplayer"; }
-
-private:
-    WordOfTheDayPages* _data = nullptr;
-    engine::Prefab _wordOfTheDayTemplate;
-    engine::Transform* _parent = nullptr;
-    rx::Subject<bool> _isRunning;
-    engine::Ref<WordOfTheDayController> current_;
 };
 
-class WordOfTheDayController : public engine::MonoBehaviour, public jsontoui::IScreenClose {
+class WordOfTheDayController : public NewsPopups::ControllerBase<WordOfTheDayDisplayer, WordOfTheDayPages>, public jsontoui::IScreenClose {
 public:
     void Configure(WordOfTheDayPages* data, jsontoui::Instantiator* instantiator) {
         _data = data;
         _instantiator = instantiator;
     }
-    void SetDisplayer(WordOfTheDayDisplayer* displayer) { displayer_ = displayer; }
-    const rx::ReactiveProperty<int>& CurrentTabIndex() const { return _currentTabIndex; }
-    int PageCount() const;
-    std::shared_ptr<WordOfTheDayParsingData> Page(int index) const;
     void Init();
     void ConstructContents();
     void OnNextTab(bool closeAtTheEnd);
@@ -94,63 +67,25 @@ public:
     engine::GameObject* Tab(int index) const;
     std::string TypeName() const override { return "WordOfTheDayController"; }
 
-protected:
-    void Update() override;
-    void OnDisable() override { _disposables.Clear(); }
-
 private:
     void ShowTab(int index, bool shown);
 
-    WordOfTheDayPages* _data = nullptr;
     jsontoui::Instantiator* _instantiator = nullptr;
-    engine::Ref<WordOfTheDayDisplayer> displayer_;
-    rx::ReactiveProperty<int> _currentTabIndex{-1};
-    rx::CompositeDisposable _disposables;
     std::vector<engine::Ref<engine::GameObject>> _tabs;
-    bool announced_ = false;
 };
 
-class WordOfTheDayScreenElementHandler : public engine::MonoBehaviour {
+class WordOfTheDayScreenElementHandler : public NewsPopups::ScreenElementHandlerBase<WordOfTheDayPages> {
 public:
     WordOfTheDayScreenElementHandler();
-    ~WordOfTheDayScreenElementHandler() override;
-    void SetData(WordOfTheDayPages* data) { _data = data; }
-    Orvelle::ScreenElement& Element() { return *_element; }
     std::string TypeName() const override { return "WordOfTheDayScreenElementHandler"; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
-private:
-    std::unique_ptr<Orvelle::ScreenElement> _element;
-    WordOfTheDayPages* _data = nullptr;
 };
 
-class WordOfTheDayTabController : public engine::MonoBehaviour {
+class WordOfTheDayTabController : public NewsPopups::TabControllerBase<WordOfTheDayTabController, WordOfTheDayController> {
 public:
-    void Configure(GaugeGrid* gaugeGrid) { _gaugeGrid = gaugeGrid; }
     void SetSeen(WordOfTheDayParsingData& page);
-    void StartDisplayTab(int index);
-    void StartGaugeViews(int index);
-    void ActualizeGaugeFill(int index, float fill);
-    void PauseTimer() { _normalizedTimer.Pause(); }
-    void ResumeTimer() { _normalizedTimer.Resume(); }
-    const std::vector<GaugeView*>& Gauges() const { return _gaugeViewList; }
+    // The page's duration from its document; none or not above 0: no timer.
+    static float TimedDuration(WordOfTheDayParsingData& page);
     std::string TypeName() const override { return "WordOfTheDayTabController"; }
-
-protected:
-    void Awake() override;
-    void OnDisable() override { _disposables.Clear(); }
-    void OnDestroy() override { _lifetime.Dispose(); }
-
-private:
-    GaugeGrid* _gaugeGrid = nullptr;
-    rx::CompositeDisposable _disposables;
-    rx::Disposable _lifetime;
-    NormalizedTimer _normalizedTimer;
-    engine::Ref<WordOfTheDayController> _dataHolder;
-    std::vector<GaugeView*> _gaugeViewList;
 };
 
 class WordOfTheDayPageView : public engine::MonoBehaviour {
@@ -167,105 +102,54 @@ private:
     rx::Disposable _disposable;
 };
 
-class WordOfTheDayDestroyOnSinglePage : public engine::MonoBehaviour {
+class WordOfTheDayDestroyOnSinglePage : public NewsPopups::DestroyOnSinglePageBase<WordOfTheDayController> {
 public:
     std::string TypeName() const override { return "WordOfTheDayDestroyOnSinglePage"; }
-
-protected:
-    void Awake() override;
 };
 
 // Its button is usable exactly while the page is past the first (on the first page: before the last).
-class WordOfTheDayDisableButtonOnFirstPage : public engine::MonoBehaviour {
+class WordOfTheDayDisableButtonOnFirstPage : public NewsPopups::PageButtonSwitch<WordOfTheDayController, NewsPopups::PastTheFirstPage> {
 public:
     std::string TypeName() const override { return "WordOfTheDayDisableButtonOnFirstPage"; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override { _subscription.Dispose(); }
-
-private:
-    rx::Disposable _subscription;
 };
-class WordOfTheDayDisableOnLastPage : public engine::MonoBehaviour {
+class WordOfTheDayDisableOnLastPage : public NewsPopups::PageButtonSwitch<WordOfTheDayController, NewsPopups::BeforeTheLastPage> {
 public:
     std::string TypeName() const override { return "WordOfTheDayDisableOnLastPage"; }
-
-protected:
-    void Awake() override;
-    void OnDestroy() override { _subscription.Dispose(); }
-
-private:
-    rx::Disposable _subscription;
 };
 
-class WordOfTheDayNextTabButton : public Orvelle::BaseButton {
+class WordOfTheDayNextTabButton : public NewsPopups::NextTabButtonBase<WordOfTheDayController> {
 public:
-    bool _closeAtTheEnd = true;
     std::string TypeName() const override { return "WordOfTheDayNextTabButton"; }
-
-protected:
-    void Awake() override;
-    void OnClick() override;
-
-private:
-    engine::Ref<WordOfTheDayController> _dataHolder;
 };
-class WordOfTheDayPreviousTabButton : public Orvelle::BaseButton {
+class WordOfTheDayPreviousTabButton : public NewsPopups::PreviousTabButtonBase<WordOfTheDayController> {
 public:
     std::string TypeName() const override { return "WordOfTheDayPreviousTabButton"; }
-
-protected:
-    void Awake() override;
-    void OnClick() override;
-
-private:
-    engine::Ref<WordOfTheDayController> _dataHolder;
 };
 // The template's own close button (a page's document may hold none).
-class WordOfTheDayCloseButton : public Orvelle::BaseButton {
+class WordOfTheDayCloseButton : public NewsPopups::CloseButtonBase<WordOfTheDayController> {
 public:
     std::string TypeName() const override { return "WordOfTheDayCloseButton"; }
-
-protected:
-    void Awake() override;
-    void OnClick() override;
-
-private:
-    engine::Ref<WordOfTheDayController> _dataHolder;
 };
 
 // Hold to pause the page; a press shorter than MaxShortReleaseDuration is a short release.
-class WordOfTheDayPauseEventTrigger : public engine::MonoBehaviour {
+class WordOfTheDayPauseEventTrigger
+    : public NewsPopups::PauseEventTriggerBase<WordOfTheDayPauseEventTrigger, WordOfTheDayController, WordOfTheDayTabController> {
 public:
-    float MaxShortReleaseDuration = 0.5f;
-    virtual void OnPointerDown();
-    virtual void OnPointerUp();
     std::string TypeName() const override { return "WordOfTheDayPauseEventTrigger"; }
-
-protected:
-    void Awake() override;
-    virtual void OnShortRelease() {}
-
-    engine::Ref<WordOfTheDayTabController> _tabController;
-    engine::Ref<WordOfTheDayController> _dataHolder;
-
-private:
-    double _pressedTime = 0;
 };
 class WordOfTheDayPauseNextTabEventTrigger : public WordOfTheDayPauseEventTrigger {
 public:
     std::string TypeName() const override { return "WordOfTheDayPauseNextTabEventTrigger"; }
 
 protected:
-    void OnShortRelease() override;
+    void OnShortRelease() override { NextTab(); }
 };
 class WordOfTheDayPausePreviousTabEventTrigger : public WordOfTheDayPauseEventTrigger {
 public:
     std::string TypeName() const override { return "WordOfTheDayPausePreviousTabEventTrigger"; }
 
 protected:
-    void OnShortRelease() override;
+    void OnShortRelease() override { PreviousTab(); }
 };
 
 class DeepLinkingTargetResolver : public engine::MonoBehaviour, public jsontoui::IDeepLinkingTargetResolver {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/config/NotificationChannels.h"
 #include "game/data/core/Worker.h"
 #include "rx/Disposable.h"
 #include "rx/Observable.h"
@@ -65,13 +66,8 @@ public:
     static constexpr int64_t ContractRefreshMinTimeNotificationSeconds = 3600;
     static constexpr int64_t TemporaryWorkerNotificationTimeSpanSeconds = 3600;
 
-    struct Channel {
-        static constexpr const char* Gameplay = "gameplay_channel";
-        static constexpr const char* Management = "management_channel";
-        static constexpr const char* Marketing = "marketing_channel";
-        static constexpr const char* Updates = "updates_channel";
-        static constexpr const char* Warning = "warning_channel";
-    };
+    // The channels, which the content pack's NotificationChannelsInfo must all name.
+    using Channel = MobileNotificationChannelIdentifier;
     struct Icon {
         static constexpr const char* SmallIcon = "small_icon_flat";
         static constexpr const char* LargeIcon = "large_icon";

@@ -87,25 +87,6 @@ constexpr size_t kMinimumRecordBytes = 15;
 
 }  // namespace
 
-MobileNotificationChannel NotificationChannelData::ToMobileNotificationChanel() const {
-    MobileNotificationChannel channel;
-    channel.Id = _id;
-    channel.Name = _name;
-    channel.Description = _description;
-    channel.Style = _notificationStyle;
-    channel.ShowsBadge = _showBadges;
-    channel.ShowLights = _showLights;
-    channel.Vibrates = _vibrates;
-    channel.HighPriority = _canBypassDnd;
-    channel.Privacy = _lockScreenPrivacy;
-    if (_vibrationPattern) {
-        std::vector<int32_t> pattern;
-        for (int64_t value : *_vibrationPattern) pattern.push_back(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))));
-        channel.VibrationPattern = std::move(pattern);
-    }
-    return channel;
-}
-
 int32_t NotificationStringHash(std::string_view utf8Text) { return TextHash::OfUtf8(utf8Text); }
 
 std::string DefaultSerializer::Encode(const std::vector<PendingNotificationPtr>& notifications) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "game/data/config/NotificationChannels.h"
 
 namespace airport {
 
@@ -64,39 +65,6 @@ private:
     MobileNotificationPtr _notification;
 };
 using PendingNotificationPtr = std::shared_ptr<PendingNotification>;
-
-enum class NotificationStyle : int { None = 0, LowPriority = 2, DefaultPriority = 3, HighPriority = 4 };
-enum class PrivacyMode : int { Secret = -1, Private = 0, Public = 1 };
-
-struct MobileNotificationChannel {
-    std::string Id;
-    std::string Name;
-    std::string Description;
-    bool ShowsBadge = false;
-    bool ShowLights = false;
-    bool Vibrates = false;
-    bool HighPriority = false;
-    NotificationStyle Style = NotificationStyle::None;
-    PrivacyMode Privacy = PrivacyMode::Private;
-    std::optional<std::vector<int32_t>> VibrationPattern;
-};
-
-// A channel as designers set it on the initializer.
-struct NotificationChannelData {
-    static inline const std::vector<int64_t> DefaultVibrationPattern{1};
-    std::string _id;
-    std::string _name;
-    std::string _description;
-    bool _showBadges = true;
-    bool _showLights = false;
-    bool _vibrates = true;
-    bool _canBypassDnd = false;
-    PrivacyMode _lockScreenPrivacy = PrivacyMode::Public;
-    NotificationStyle _notificationStyle = NotificationStyle::HighPriority;
-    std::optional<std::vector<int64_t>> _vibrationPattern = DefaultVibrationPattern;
-
-    MobileNotificationChannel ToMobileNotificationChanel() const;
-};
 
 enum class OperatingMode : int {
     NoQueue = 0,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "engine/Clock.h"
 #include "game/services/liveops/LocalNotificationScheduler.h"
 #include "game/services/shop/StoreEventHistoryData.h"
 #include "game/services/tutorial/FunnelManager.h"
@@ -53,8 +54,9 @@ std::shared_ptr<PurchasableBundle> ShopHighlight::Choose() {
 void ShopHighlight::ScheduleBundleExpiringNotification(const PurchasableBundle& bundle) {
     const std::optional<int64_t> left = bundle.GetCurrentExpirationDurationIfAny();
     if (!left) return;
-    const DateTime expiry = DateTime::UnixEpoch.AddSeconds(static_cast<double>(StoreEventHistoryData::Now() + *left)).ToLocalTime();
-    LocalNotificationScheduler::ScheduleBundlePackExpiring(expiry);
+    // The time left is the store's; the notification fires on the device's clock, from its now,
+    // as the rules' own times do. The rules own the rest of it (id 4, its offset and texts).
+    LocalNotificationScheduler::ScheduleBundlePackExpiring(engine::Clock::Now().AddSeconds(static_cast<double>(*left)));
 }
 
 void ShopHighlight::CancelBundleExpiringNotification() { LocalNotificationScheduler::CancelBundlePackExpiring(); }

@@ -37,7 +37,8 @@ std::set<std::string> KeysInSources() {
     static const std::regex kKey(R"re("([A-Z][A-Za-z]*(/[A-Za-z][A-Za-z0-9_]*)+)")re");
     static const std::regex kComment(R"(//.*)");
     static const std::set<std::string> kNotTexts = {"Icons", "BigIcons", "Sprites", "Effects", "PaxSatIcons", "Common",
-                                                       "Custom"};  // "Custom/...": shader names
+                                                       "Custom",   // "Custom/...": shader names
+                                                       "Assets"};  // "Assets/...": the engine project's folders
     static const std::set<std::string> kPlatform = {"base", "rx", "engine", "platform"};
     std::set<std::string> keys;
     const fs::path src = kContent.parent_path() / "src";

@@ -7,10 +7,9 @@
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
 #include "game/data/kilnor/LogBuilder.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/backend/PlayerSegments.h"
 #include "game/services/liveops/news/ImageCacheHandler.h"
+#include "game/services/liveops/news/NewsPageSelection.h"
 #include "game/services/liveops/news/NewsPorts.h"
 #include "game/services/liveops/news/WordOfDayConstants.h"
 #include "game/services/liveops/news/WordOfDayData.h"
@@ -21,20 +20,8 @@
 namespace airport {
 namespace {
 
-const Kilnor::LogBuilder& NewsLog() {
-    static const Kilnor::LogBuilder log("WordOfTheDay");
-    return log;
-}
-
-std::string ErrorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return CustomException::FullText(e);
-    } catch (...) {
-        return "unknown error";
-    }
-}
+const Kilnor::LogBuilder& NewsLog() { return NewsPagesLog(); }
+std::string ErrorText(std::exception_ptr error) { return NewsErrorText(error); }
 
 }  // namespace
 
@@ -103,29 +90,24 @@ void WordOfDayLoader::ParseTitleNews(const std::vector<std::string>& segmentIds,
     const std::optional<NewsVersion> current = CurrentNewsVersion();
     const int32_t newsCount = static_cast<int32_t>(news.size());
     const DateTime now = engine::Clock::UtcNow();
-    std::vector<std::shared_ptr<WordOfDayPageData>> list;
-    for (const platform::BackendNewsItem& item : news) {
-        if (WordOfDayPlayerPrefSeen::IsSeen(item.newsId)) continue;
-        std::exception_ptr failure;
-        try {
+    std::vector<std::shared_ptr<WordOfDayPageData>> list = SelectNewsPages<WordOfDayPageData>(
+        news, WordOfDayConstants::MaxDisplayed,
+        [&](const platform::BackendNewsItem& item) -> std::shared_ptr<WordOfDayPageData> {
+            if (WordOfDayPlayerPrefSeen::IsSeen(item.newsId)) return nullptr;
             std::string error;
             std::shared_ptr<WordOfDayPageData> page = WordOfDayPageData::Read(item.newsId, item.body, &error);
             if (!page) throw std::runtime_error(error);
-            if (page->ExpirationDate && *page->ExpirationDate < now) continue;
+            if (page->ExpirationDate && *page->ExpirationDate < now) return nullptr;
             if (IsLaterOrEqualsThanMinVersion(page->MinVersion, current) && IsPriorOrEqualsThanMaxVersion(page->MaxVersion, current) &&
                 PlayerSegments::IsPlayerInSegmentation(segmentIds, page->ExcludedSegments, page->IncludedSegments))
-                list.push_back(page);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!failure) continue;
-        DebugUtils::ReportIssue(WordOfDayParseErrorException(DebugUtils::CreateDebugMessage("Error parsing " + item.newsId + " / " + item.title), failure));
-        std::vector<std::string> ids;
-        for (const auto& page : list) ids.push_back(page->Id);
-        TrackLoading(std::move(ids), ErrorText(failure), newsCount, 0);
-        NewsLog().Error().Write("Error extracting WordOfDay page : " + item.title);
-    }
-    SortAndCut(list, WordOfDayConstants::MaxDisplayed);
+                return page;
+            return nullptr;
+        },
+        [&](const platform::BackendNewsItem& item, std::vector<std::string> kept, std::exception_ptr failure) {
+            DebugUtils::ReportIssue(WordOfDayParseErrorException(DebugUtils::CreateDebugMessage("Error parsing " + item.newsId + " / " + item.title), failure));
+            TrackLoading(std::move(kept), ErrorText(failure), newsCount, 0);
+            NewsLog().Error().Write("Error extracting WordOfDay page : " + item.title);
+        });
     std::vector<std::string> ids, images;
     for (const auto& page : list) {
         ids.push_back(page->Id);
@@ -144,20 +126,11 @@ void WordOfDayLoader::ParseTitleNews(const std::vector<std::string>& segmentIds,
 void WordOfDayLoader::OnLoadingError(std::exception_ptr error) { TrackLoading(std::nullopt, ErrorText(error), 0, 0); }
 
 void WordOfDayLoader::TrackLoading(std::optional<std::vector<std::string>> ids, std::string error, int32_t newsCount, int32_t acceptedCount) {
-    Analytics::LogEvent(WordOfTheDayLoadingEvent(std::move(ids), std::move(error), newsCount, acceptedCount));
+    TrackNewsLoading(std::move(ids), std::move(error), newsCount, acceptedCount);
 }
 
 PostInformationEntry WordOfDayLoader::GetEventNotification() {
-    const NewsPorts& ports = NewsPorts::Get();
-    PostInformationState state = ports.entryState ? ports.entryState() : PostInformationState();
-    return PostInformationEntry(
-        [] {
-            const NewsPorts& now = NewsPorts::Get();
-            if (now.runWordOfDay) return now.runWordOfDay();
-            NewsLog().Error().Write("No news popup to show the pages");
-            return rx::Return(false);
-        },
-        PostInformationPriority::WordOfTheDay, std::move(state), "WordOfDayLoader.GetEventNotification");
+    return NewsPopupEntry(&NewsPorts::runWordOfDay, "No news popup to show the pages", "WordOfDayLoader.GetEventNotification");
 }
 
 }  // namespace airport

@@ -5,10 +5,8 @@
 #include "engine/Clock.h"
 #include "game/data/jsontoui/VersionLibrary.h"
 #include "game/data/kilnor/LogBuilder.h"
-#include "game/services/analytics/Analytics.h"
-#include "game/data/core/CustomException.h"
-#include "game/services/analytics/AnalyticsEvents.h"
 #include "game/services/backend/PlayerSegments.h"
+#include "game/services/liveops/news/NewsPageSelection.h"
 #include "game/services/liveops/news/NewsPorts.h"
 #include "game/services/liveops/news/WordOfDayPlayerPrefSeen.h"
 #include "rx/TimeOperators.h"
@@ -16,10 +14,7 @@
 namespace airport {
 namespace {
 
-const Kilnor::LogBuilder& NewsLog() {
-    static const Kilnor::LogBuilder log("WordOfTheDay");
-    return log;
-}
+const Kilnor::LogBuilder& NewsLog() { return NewsPagesLog(); }
 
 template <class T>
 std::shared_ptr<T> Required(jsontoui::ParseResult<T> result, const char* what) {
@@ -28,15 +23,7 @@ std::shared_ptr<T> Required(jsontoui::ParseResult<T> result, const char* what) {
     return result.value;
 }
 
-std::string ErrorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return CustomException::FullText(e);
-    } catch (...) {
-        return "unknown error";
-    }
-}
+std::string ErrorText(std::exception_ptr error) { return NewsErrorText(error); }
 
 }  // namespace
 
@@ -124,43 +111,31 @@ bool WordOfTheDayParser::IsPlayerLevelAppropriate(WordOfTheDayParsingData& page)
 }
 
 void WordOfTheDayParser::TrackLoading(std::optional<std::vector<std::string>> ids, std::string error, int32_t newsCount, int32_t loadedCount) {
-    Analytics::LogEvent(WordOfTheDayLoadingEvent(std::move(ids), std::move(error), newsCount, loadedCount));
+    TrackNewsLoading(std::move(ids), std::move(error), newsCount, loadedCount);
 }
 
 PostInformationEntry WordOfTheDayParser::GetEventNotification() {
-    const NewsPorts& ports = NewsPorts::Get();
-    PostInformationState state = ports.entryState ? ports.entryState() : PostInformationState();
-    return PostInformationEntry(
-        [] {
-            const NewsPorts& now = NewsPorts::Get();
-            if (now.runWordOfTheDay) return now.runWordOfTheDay();
-            NewsLog().Error().Write("No JSON-to-UI news popup to show the pages");
-            return rx::Return(false);
-        },
-        PostInformationPriority::WordOfTheDay, std::move(state), "WordOfTheDayParser.GetEventNotification");
+    return NewsPopupEntry(&NewsPorts::runWordOfTheDay, "No JSON-to-UI news popup to show the pages", "WordOfTheDayParser.GetEventNotification");
 }
 
 bool WordOfTheDayParser::CheckForWordOfTheDayNewVersion(const std::vector<std::string>& playerSegmentIds,
                                                         const std::vector<platform::BackendNewsItem>& news) {
     const std::optional<NewsVersion> current = CurrentNewsVersion();
     const int32_t newsCount = static_cast<int32_t>(news.size());
-    std::vector<std::shared_ptr<WordOfTheDayParsingData>> list;
-    for (const platform::BackendNewsItem& item : news) {
-        try {
+    std::vector<std::shared_ptr<WordOfTheDayParsingData>> list = SelectNewsPages<WordOfTheDayParsingData>(
+        news, MaxDisplayed,
+        [&](const platform::BackendNewsItem& item) -> std::shared_ptr<WordOfTheDayParsingData> {
             auto page = std::make_shared<WordOfTheDayParsingData>(item.body, item.newsId);
-            if (!WordOfTheDayValidExtension::IsValid(*page, current, playerSegmentIds)) continue;
-            if (IsPlayerLevelAppropriate(*page)) list.push_back(page);
-            else NewsLog().Write("Skipped " + item.newsId + " because of player level.");
-        } catch (...) {
-            std::vector<std::string> ids;
-            for (const auto& page : list) ids.push_back(page->Id);
-            TrackLoading(std::move(ids), ErrorText(std::current_exception()), newsCount, 0);
+            if (!WordOfTheDayValidExtension::IsValid(*page, current, playerSegmentIds)) return nullptr;
+            if (IsPlayerLevelAppropriate(*page)) return page;
+            NewsLog().Write("Skipped " + item.newsId + " because of player level.");
+            return nullptr;
+        },
+        [&](const platform::BackendNewsItem& item, std::vector<std::string> kept, std::exception_ptr failure) {
+            TrackLoading(std::move(kept), ErrorText(failure), newsCount, 0);
             NewsLog().Error().Write("Error extracting Word Of The Day (using Json to UI) page : " + item.title);
-        }
-    }
-    SortAndCut(list, MaxDisplayed);
-    std::vector<std::string> ids;
-    for (const auto& page : list) ids.push_back(page->Id);
+        });
+    const std::vector<std::string> ids = NewsPageIds(list);
     const bool any = !list.empty();
     if (_pages) _pages->SetValue(std::move(list));
     if (!any) return false;
