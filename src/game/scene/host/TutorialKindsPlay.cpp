@@ -394,7 +394,7 @@ void InstallActions() {
     });
 
     TutorialKinds::RegisterAction(typeid(FTUEHideTopHUDAction), [](A&, Funnel& funnel) {
-        ForFunnel(funnel, [] { UIManager::HideTopHomepageButtons(); }, [] { UIManager::ShowTopHomepageButtons(); });
+        FTUEActionLifetime::FunnelScoped(funnel, [] { UIManager::HideTopHomepageButtons(); }, [] { UIManager::ShowTopHomepageButtons(); });
     });
     immediate(typeid(FTUEShowTopHUDAction), [] { UIManager::ShowTopHomepageButtons(); });
 
@@ -402,18 +402,18 @@ void InstallActions() {
     immediate(typeid(FTUEForceOpenPlanningSidePanelAction), [] { UIManager::OpenPlanningSidePanel(); });
     immediate(typeid(FTUEForceClosePlanningSidePanelAction), [] { UIManager::ClosePlanningSidePanel(); });
     TutorialKinds::RegisterAction(typeid(FTUEForceKeepPlanningSidePanelOpenAction), [](A&, Funnel& funnel) {
-        ForFunnel(
+        FTUEActionLifetime::FunnelScoped(
             funnel, [] { WithPlanning([](IPlanningScreen& p) { p.SetSidePanelCanClose(false); }); },
             [] { WithPlanning([](IPlanningScreen& p) { p.SetSidePanelCanClose(true); }); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEShowPlanningGhostAction), [](A& action, Funnel& funnel) {
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         const auto& ghost = As<FTUEShowPlanningGhostAction>(action);
         const std::unique_ptr<ContractInfo> contract = MakePremade(ghost._contractInfo, ghost.Id());
         WithPlanning([&](IPlanningScreen& p) { p.ShowFirstRampGhost(*contract, ghost._startingHour); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEHidePlanningGhostAction), [](A&, Funnel& funnel) {
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         WithPlanning([](IPlanningScreen& p) { p.HideFirstRampGhost(); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEForcePlanFlightAction), [](A& action, Funnel&) {
@@ -427,11 +427,11 @@ void InstallActions() {
     });
     TutorialKinds::RegisterAction(typeid(FTUEShowBuildableConstructionZoneAction), [](A& action, Funnel& funnel) {
         auto* zone = &As<FTUEShowBuildableConstructionZoneAction>(action);
-        ForFunnel(funnel, [zone] { ShowZone(*zone); }, [zone] { DestroyZone(*zone); });
+        FTUEActionLifetime::FunnelScoped(funnel, [zone] { ShowZone(*zone); }, [zone] { DestroyZone(*zone); });
     });
     TutorialKinds::RegisterAction(typeid(FTUEGenerateContractAction), [](A& action, Funnel& funnel) {
         // A replay passes a completed block without adding the contract again.
-        if (BlockIsCompleted(funnel)) return;
+        if (FTUEActionLifetime::CurrentBlockIsCompleted(funnel)) return;
         const auto& generate = As<FTUEGenerateContractAction>(action);
         const std::unique_ptr<ContractInfo> premade = MakePremade(generate._contractInfo, generate.Id());
         ContractGeneration::GeneratePremadeContract(*premade, static_cast<int32_t>(generate.positionInList));
