@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -31,25 +31,18 @@ int CountNear(const PngImage& image, PngImage::Pixel colour, int left, int top, 
     return testing::CountNear(image, colour, left, top, width, height, 10);
 }
 
-PngImage Shot(const std::string& dataDir, const std::string& shot, const std::vector<std::string>& input) {
-    std::vector<std::string> args{"--window", "--screenshot", shot, "--screenshot-frame", "70", "--fast-for", "3600",
-                                  "--seed", "1", "--data-dir", dataDir};
-    for (const std::string& event : input) {
-        args.push_back("--test-input");
-        args.push_back(event);
-    }
-    const AirportRun run = RunAirport(args, 120.0);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    PngImage image = ReadPng(shot, error);
-    EXPECT_EQ(error, "");
-    return image;
+// The window 70 frames into an hour of a new game with those test inputs.
+PngImage Shot(const TempFolder& folder, const std::string& name, std::vector<std::string> input) {
+    WindowShot shot = ShootWindow(folder, name, {.frame = 70, .fastFor = 3600, .testInputs = std::move(input)});
+    EXPECT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    EXPECT_EQ(shot.error, "");
+    return std::move(shot.image);
 }
 
 TEST(AirportBuildablePopupWindow, TheRunwaysPopupIsDrawnWithItsBandsAndTabAndEscapeClosesIt) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const PngImage open = Shot(folder / "data", folder / "open.png", {"60:open-popup:runway:General"});
+    const PngImage open = Shot(folder, "open", {"60:open-popup:runway:General"});
     ASSERT_EQ(open.width, 1280);
     // The name band across the panel's top (the picture and the texts cover a part of it).
     EXPECT_GT(CountNear(open, kHeader, kPanelLeft, kPanelTop, 760, kHeaderHeight), 760 * kHeaderHeight / 2);
@@ -60,7 +53,7 @@ TEST(AirportBuildablePopupWindow, TheRunwaysPopupIsDrawnWithItsBandsAndTabAndEsc
     EXPECT_GT(CountNear(open, kSellButton, kPanelLeft + 760 - 176, kSellTop + 8, 160, 40), 160 * 40 / 2);
 
     // Without the popup, or with the back key after it, none of it is drawn.
-    const PngImage closed = Shot(folder / "data2", folder / "closed.png", {"60:open-popup:runway:General", "64:key:escape"});
+    const PngImage closed = Shot(folder, "closed", {"60:open-popup:runway:General", "64:key:escape"});
     EXPECT_LT(CountNear(closed, kHeader, kPanelLeft, kPanelTop, 760, kHeaderHeight), 760 * kHeaderHeight / 20);
     EXPECT_LT(CountNear(closed, kSelectedTab, kTabLeft, kTabTop, kTabWidth, kTabHeight), kTabWidth * kTabHeight / 10);
 }

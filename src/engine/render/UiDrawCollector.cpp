@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -68,10 +69,15 @@ void ApplyLook(DrawUiRect& out, const std::string& sprite, float alpha) {
 
 void FindCanvases(const GameObject& object, std::vector<ui::Canvas*>& found) {
     if (!object.ActiveSelf()) return;
-    if (auto* canvas = object.GetComponent<ui::Canvas>(); canvas && canvas->Enabled()) {
-        found.push_back(canvas);
-        return;  // a nested canvas draws with its parent's tree
-    }
+    // Whether the object holds a canvas, by exact type (Canvas is final): a GetComponent's
+    // dynamic_cast per component of every object of the scene was a tenth of the frame.
+    bool holdsCanvas = false;
+    object.ForEachComponent([&holdsCanvas](const Component& component) { holdsCanvas = holdsCanvas || typeid(component) == typeid(ui::Canvas); });
+    if (holdsCanvas)
+        if (auto* canvas = object.GetComponent<ui::Canvas>(); canvas && canvas->Enabled()) {
+            found.push_back(canvas);
+            return;  // a nested canvas draws with its parent's tree
+        }
     const Transform* t = object.transform();
     for (int i = 0, n = t->ChildCount(); i < n; ++i) FindCanvases(*t->GetChild(i)->gameObject(), found);
 }

@@ -8,7 +8,7 @@
 
 namespace airport::engine::ui {
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
 public:
     Canvas();
     ~Canvas() override;
