@@ -714,6 +714,11 @@ private:
                     x += static_cast<float>(size);
                 } else if (const CachedText* t = Text(run.text, size)) {
                     PutText(*t, x, y, run.color);
+                    if (run.strikethrough) {
+                        // Across the middle of the letters, a twelfth of the size thick.
+                        const float thick = std::max(1.0f, static_cast<float>(size) / 12.0f);
+                        FillRect({x, y + static_cast<float>(t->height) * 0.55f - thick * 0.5f, static_cast<float>(t->width), thick}, run.color);
+                    }
                     x += static_cast<float>(t->width);
                 }
             }

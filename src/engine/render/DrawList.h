@@ -51,6 +51,7 @@ struct DrawTextRun {
     bool lineStart = false;  // the run begins a new line (after a "<br>" or "\n"); its text holds no break
     uint32_t glyph = 0;
     bool placeholder = false;
+    bool strikethrough = false;  // a line drawn across the run's text in its colour
 };
 
 enum class DrawTextAlign : uint8_t { Left, Center, Right };

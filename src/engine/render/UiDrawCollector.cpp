@@ -187,7 +187,7 @@ struct UiWalker {
                     for (const ui::TextRun& run : text->Runs()) {
                         int sprite = SpriteIndex(run.sprite);
                         Color c = run.colored ? run.color : text->color;
-                        c.a *= a;
+                        c.a *= a * run.alpha;
                         // A tagged sprite, by index or name, takes its look from the icon table
                         // once one is installed; before that only indices are drawn (as squares).
                         const bool tagged = !run.sprite.empty() && run.text.empty();
@@ -209,6 +209,7 @@ struct UiWalker {
                         if (run.text.empty() && sprite < 0) continue;
                         if (sprite >= 0 || run.text.find('\n') == std::string::npos) {
                             out.runs.push_back({run.text, ToDraw(c), sprite, run.spriteTinted, breakPending});
+                            out.runs.back().strikethrough = run.strikethrough && sprite < 0;
                             breakPending = false;
                             continue;
                         }
@@ -217,6 +218,7 @@ struct UiWalker {
                             std::string piece = run.text.substr(from, at == std::string::npos ? std::string::npos : at - from);
                             if (!piece.empty()) {
                                 out.runs.push_back({std::move(piece), ToDraw(c), -1, false, breakPending});
+                                out.runs.back().strikethrough = run.strikethrough;
                                 breakPending = false;
                             }
                             if (at == std::string::npos) break;

@@ -1,5 +1,8 @@
 #include "engine/ui/Graphic.h"
 
+#include <cctype>
+#include <string>
+
 #include "engine/ColorUtility.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -48,6 +51,8 @@ struct Style {
     std::vector<Color> colors;
     int bold = 0;
     int italic = 0;
+    int strike = 0;
+    float alpha = 1.0f;
     std::vector<std::string> sizes;
 };
 
@@ -67,6 +72,16 @@ bool ApplyTag(const std::string& tag, Style& style, std::vector<TextRun>& runs) 
     if (tag == "/b") return style.bold = std::max(0, style.bold - 1), true;
     if (tag == "i") return ++style.italic, true;
     if (tag == "/i") return style.italic = std::max(0, style.italic - 1), true;
+    if (tag == "s") return ++style.strike, true;
+    if (tag == "/s") return style.strike = std::max(0, style.strike - 1), true;
+    // "<alpha=#66>": two hex digits, the opacity of what follows (not nested: the next one replaces it).
+    if (tag.rfind("alpha=#", 0) == 0) {
+        const std::string digits = tag.substr(7);
+        if (digits.size() != 2 || !std::isxdigit(static_cast<unsigned char>(digits[0])) || !std::isxdigit(static_cast<unsigned char>(digits[1])))
+            return false;
+        style.alpha = static_cast<float>(std::stoi(digits, nullptr, 16)) / 255.0f;
+        return true;
+    }
     if (tag.rfind("color=", 0) == 0) {
         Color c;
         std::string value = tag.substr(6);
@@ -89,6 +104,7 @@ bool ApplyTag(const std::string& tag, Style& style, std::vector<TextRun>& runs) 
         run.sprite = tag.rfind("sprite=", 0) == 0 ? AttributeValue(tag, "sprite") : AttributeValue(tag, "name");
         if (run.sprite.empty()) run.sprite = AttributeValue(tag, "index");
         run.spriteTinted = AttributeValue(tag, "tint") == "1";
+        run.alpha = style.alpha;
         if (!style.colors.empty()) run.color = style.colors.back(), run.colored = true;
         runs.push_back(run);
         return true;
@@ -108,6 +124,8 @@ std::vector<TextRun> Parse(const std::string& text) {
         if (!style.colors.empty()) run.color = style.colors.back(), run.colored = true;
         run.bold = style.bold > 0;
         run.italic = style.italic > 0;
+        run.strikethrough = style.strike > 0;
+        run.alpha = style.alpha;
         if (!style.sizes.empty()) run.sizeTag = style.sizes.back();
         runs.push_back(std::move(run));
     };

@@ -110,6 +110,8 @@ struct TextRun {
     bool colored = false;  // a colour tag applies
     bool bold = false;
     bool italic = false;
+    bool strikethrough = false;  // inside <s>...</s>
+    float alpha = 1.0f;          // the last <alpha=#AA> before the run (it holds until the next one)
     std::string sizeTag;  // the value of the innermost <size=...>, empty for none
     std::string sprite;   // a <sprite=...> or <sprite name=...>: its name or index
     bool spriteTinted = false;  // the sprite takes the text colour ("tint=1")

@@ -54,6 +54,22 @@ TEST(UiRichText, ColourSizeAndTintedSpriteRuns) {
     EXPECT_EQ(StripRichText("<color=red>a</color><sprite=3>b <u>c</u>"), "ab <u>c</u>");
 }
 
+// The shop's first-purchase price: the old amount struck through and faded, the new one opaque.
+TEST(UiRichText, StrikethroughAndAlphaRuns) {
+    const auto runs = ParseRichText("<sprite=1> <s><alpha=#66>100</s> <alpha=#FF>200<alpha=#6>x");
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_FLOAT_EQ(runs[0].alpha, 1.0f);
+    EXPECT_EQ(runs[2].text, "100");
+    EXPECT_TRUE(runs[2].strikethrough);
+    EXPECT_FLOAT_EQ(runs[2].alpha, 0x66 / 255.0f);
+    EXPECT_EQ(runs[3].text, " ");
+    EXPECT_FALSE(runs[3].strikethrough);
+    EXPECT_FLOAT_EQ(runs[3].alpha, 0x66 / 255.0f);  // until the next alpha tag
+    EXPECT_EQ(runs[4].text, "200<alpha=#6>x");       // a malformed alpha stays text
+    EXPECT_FLOAT_EQ(runs[4].alpha, 1.0f);
+    EXPECT_EQ(StripRichText("<s><alpha=#66>100</s> <alpha=#FF>200"), "100 200");
+}
+
 TEST(UiControls, ToggleNotifiesOnlyWhenAskedAndGroupKeepsOneOn) {
     auto* go = GameObject::Create("Toggles");
     auto* group = go->AddComponent<ToggleGroup>();
