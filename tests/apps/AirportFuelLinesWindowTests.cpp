@@ -4,12 +4,10 @@
 // screenless "dummy" driver.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
-#include "apps/support/ReadPng.h"
-#include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -31,22 +29,14 @@ const std::string kMoveStation =
     "360 drag held held:40,40 80\n";
 
 int OrangeOnTheAirfield(const TempFolder& folder, const std::string& name, const std::string& script, int frame) {
-    const std::string scriptPath = folder / (name + ".txt");
-    std::ofstream(scriptPath) << script;
-    const std::string shot = folder / (name + ".png");
     // Without the tutorial, whose mandatory funnels and the daily rewards after them come while the
     // station is moved.
-    SwitchTutorialOff(folder / name);
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", std::to_string(frame), "--fast-for", "86400",
-                                       "--seed", "1", "--data-dir", folder / name, "--input-script", scriptPath},
-                                      240.0);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_NE(run.err.find("[Builder] Builder screen opened"), std::string::npos) << "the long press picked nothing up";
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    EXPECT_EQ(error, "");
-    if (image.width == 0) return -1;
-    return CountNear(image, kFuelLine, 0, kAirfieldTop, image.width, kAirfieldBottom - kAirfieldTop, 30);
+    const WindowShot shot = ShootWindow(folder, name, {.frame = frame, .fastFor = 86400, .inputScript = script, .tutorialOff = true, .timeoutSeconds = 240.0});
+    EXPECT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    EXPECT_NE(shot.run.err.find("[Builder] Builder screen opened"), std::string::npos) << "the long press picked nothing up";
+    EXPECT_EQ(shot.error, "");
+    if (shot.image.width == 0) return -1;
+    return CountNear(shot.image, kFuelLine, 0, kAirfieldTop, shot.image.width, kAirfieldBottom - kAirfieldTop, 30);
 }
 
 TEST(AirportFuelLinesWindow, TheStationsLinkShowsWhileItIsMovedAndGoesWithEditMode) {

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "apps/support/ReadPng.h"
 #include "apps/support/RunAirport.h"
 #include "apps/support/ScopedEnvironment.h"
+#include "apps/support/WindowShot.h"
 #include "support/TempFolder.h"
 
 namespace airport::testing {
@@ -63,14 +63,10 @@ TEST(AirportVehicleDepotPopup, AVehicleAndASlotBoughtByClicksAreSaved) {
 TEST(AirportVehicleDepotPopup, TheCatalogueIsDrawnWithItsFirstEntrySelected) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string shot = folder / "catalogue.png";
-    const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "70", "--fast-for", "3600", "--seed", "1",
-                                       "--data-dir", folder / "data", "--test-input", "60:open-popup:vehicle_depot:Details"},
-                                      120.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    const WindowShot shot = ShootWindow(folder, "catalogue", {.frame = 70, .fastFor = 3600, .testInputs = {"60:open-popup:vehicle_depot:Details"}});
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     // The panel (760 by 520) centred in 1280 by 720; its pages from 196 down; the cells' row at 4.
     const int left = (1280 - 760) / 2 + 16, top = (720 - 520) / 2 + 196 + 4;
     const PngImage::Pixel selected{254, 224, 3, 255}, cell{36, 41, 56, 255};
