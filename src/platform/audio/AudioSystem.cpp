@@ -74,12 +74,19 @@ AudioSystem::~AudioSystem() {
     DetachOutput();
 }
 
+void AudioSystem::StartSynthesis() const {
+    for (BankData* bank : unsynthesised_) synthesis_.push_back(std::make_unique<Synthesis>(*bank));
+    unsynthesised_.clear();
+}
+
 void AudioSystem::StopSynthesis() {
+    unsynthesised_.clear();
     for (auto& pending : synthesis_) pending->stop = true;
     synthesis_.clear();  // joins
 }
 
 void AudioSystem::WaitForAllSampleLoading() const {
+    StartSynthesis();
     if (synthesis_.empty()) return;
     std::exception_ptr failure;
     for (auto& pending : synthesis_) {
@@ -158,7 +165,8 @@ AudioResult AudioSystem::LoadBank(const std::string& folder, const std::string& 
                        std::to_string(bytes / 1024) + " KiB of samples");
     if (bank->name != name) engine::Debug::LogWarning("[Audio] The bank file " + file + " calls itself \"" + bank->name + "\"");
     banks_.push_back(std::move(bank));
-    synthesis_.push_back(std::make_unique<Synthesis>(*banks_.back()));
+    unsynthesised_.push_back(banks_.back().get());
+    if (outputOpen_) StartSynthesis();
     return AudioResult::Ok;
 }
 
@@ -478,6 +486,7 @@ std::string AudioSystem::AttachOutput(const OutputOpener& open, std::function<vo
     }
     outputOpen_ = true;
     closeOutput_ = std::move(close);
+    StartSynthesis();  // the device will ask for them soon
     engine::Debug::Log("[Audio] Playing on the audio device (" + std::to_string(format_.sampleRate) + " Hz, " +
                        std::to_string(format_.deviceBufferFrames) + " frames a buffer)");
     return {};

@@ -6,8 +6,9 @@
 // instances into stereo frames.
 //
 // Everything here runs on the main thread, but for the synthesis of a loaded bank's samples: a
-// worker of its own per bank, which the main thread waits for before the first mix that reads
-// them (headless the mixer only counts samples, so it never waits). With an output attached (the window's audio device),
+// worker of its own per bank, started once an output opens (or something waits for the samples),
+// which the main thread waits for before the first mix that reads them (headless the mixer only
+// counts samples, so no sample is made and nothing waits). With an output attached (the window's audio device),
 // Update mixes ahead of the device and hands the frames over through a single-producer,
 // single-consumer ring (engine/AudioRing.h), which the device's own thread drains. Headless and in
 // tests nothing is opened: Update only moves the instances on in time (fades end, one-shots
@@ -36,9 +37,9 @@ public:
     // The one system of the process (reset between tests).
     static AudioSystem& Get();
 
-    // Banks. Loads "<folder>/<name>.bank.json" and starts the synthesis of its sample data off
-    // the main thread (an event's `sampleCount` is known at once, its `samples` once
-    // WaitForAllSampleLoading returned). Refuses a missing or bad bank with the file and field
+    // Banks. Loads "<folder>/<name>.bank.json"; the synthesis of its sample data runs off the
+    // main thread once an output is open (an event's `sampleCount` is known at once, its
+    // `samples` once WaitForAllSampleLoading returned, which starts what has not started). Refuses a missing or bad bank with the file and field
     // named; a bank loaded already is not loaded again.
     AudioResult LoadBank(const std::string& folder, const std::string& name, std::string& error);
     bool IsBankLoaded(const std::string& name) const;
@@ -135,6 +136,10 @@ private:
     // The banks whose samples a worker is still making (AudioSystem.cpp).
     struct Synthesis;
     mutable std::vector<std::unique_ptr<Synthesis>> synthesis_;
+    // Loaded banks whose samples nobody has needed yet: made once an output opens or a mix waits
+    // for them, so a run without an audio device (headless) never spends the time.
+    mutable std::vector<BankData*> unsynthesised_;
+    void StartSynthesis() const;
     void StopSynthesis();
 };
 

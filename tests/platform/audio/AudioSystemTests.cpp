@@ -216,6 +216,26 @@ TEST_F(AudioSystemTest, InstancesPlayStopWithFadeOutAndGoOnceReleased) {
     EXPECT_NE(std::find(requests.begin(), requests.end(), "stop event:/Shot at once"), requests.end());
 }
 
+// Headless (no output, or a device that would not open) a bank's samples are never made: the
+// sounds still play their course in time; whatever waits for the samples gets them whole.
+TEST_F(AudioSystemTest, WithoutAnOutputNoSampleIsMadeUntilSomethingWaitsForThem) {
+    AudioSystem& system = AudioSystem::Get();
+    std::string error;
+    ASSERT_EQ(Load("Test", error), AudioResult::Ok) << error;
+    InstanceHandle shot = 0;
+    ASSERT_EQ(system.CreateInstance(system.Lookup("event:/Shot"), shot), AudioResult::Ok);
+    system.Start(shot);
+    system.AttachOutput([](engine::AudioRing*, engine::AudioFormat&) { return std::string("no device here"); }, nullptr);
+    for (int frame = 0; frame < 10; ++frame) system.Update(1.0 / 60);
+    EXPECT_EQ(system.GetPlaybackState(shot), PlaybackState::Stopped);  // a twentieth of a second long
+    const EventDescription* loop = system.FindEvent(system.Lookup("event:/Loop"));
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->sampleCount, 24000u);
+    EXPECT_TRUE(loop->samples.empty());
+    system.WaitForAllSampleLoading();
+    EXPECT_EQ(loop->samples.size(), 24000u);
+}
+
 TEST_F(AudioSystemTest, NoDeviceWarnsOnceAndPlaysSilently) {
     AudioSystem& system = AudioSystem::Get();
     EXPECT_EQ(system.AttachOutput([](engine::AudioRing*, engine::AudioFormat&) { return std::string("no device here"); }, nullptr),

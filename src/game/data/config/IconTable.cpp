@@ -55,7 +55,21 @@ bool IsIconField(const std::string& key) {
     return false;
 }
 
+// False when no name can come out of the document: it holds no "<sprite" tag and no key with an
+// icon field's word, in any case, nor an escape (\u) that could spell one. Most of the pack's
+// files are such, and parsing them only to find nothing was most of the check's time.
+bool MayNameSprites(const std::string& text) {
+    std::string lower(text.size(), '\0');
+    std::transform(text.begin(), text.end(), lower.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    for (const char* word : {"\\u", "icon", "sprite", "logo", "miniature", "frame", "thumbnail", "badge"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
 void CollectTags(const std::string& text, std::vector<std::string>& out) {
+    // Every match starts with the tag's name: most of the pack's texts have none, and the regex
+    // is slow to find nothing in them (and to compile, when no text has one).
+    if (text.find("<sprite") == std::string::npos) return;
     static const std::regex tag(R"(<sprite(?:=|\s+name=)\"?([A-Za-z0-9_/\-]+)\"?[^>]*>)");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) out.push_back((*it)[1].str());
 }
@@ -161,6 +175,7 @@ std::vector<std::pair<std::string, std::string>> IconTable::MissingPackSprites(c
         if (!in) continue;
         std::stringstream text;
         text << in.rdbuf();
+        if (!MayNameSprites(text.str())) continue;
         const nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, false);
         if (document.is_discarded()) continue;
         std::vector<std::string> names;

@@ -1,5 +1,8 @@
 #include "game/screens/tutorial/TutorialHooks.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -11,10 +14,14 @@
 namespace airport {
 namespace {
 
-engine::GameObject* FindObject(const std::string& name) {
+// The scene's objects by name, the first of each name in scene order (as a search from the top
+// finds it). One walk of the scene for the whole table: a walk per entry was a third of a new
+// game's start. The hooks added below make no objects, so the names stay as walked.
+std::unordered_map<std::string, engine::GameObject*> ObjectsByName() {
+    std::unordered_map<std::string, engine::GameObject*> byName;
     for (engine::Transform* t : engine::Object::FindObjectsOfType<engine::Transform>(true))
-        if (t && t->gameObject()->Name() == name) return t->gameObject();
-    return nullptr;
+        if (t) byName.try_emplace(t->gameObject()->Name(), t->gameObject());
+    return byName;
 }
 
 template <class T>
@@ -55,8 +62,10 @@ const std::vector<TutorialHooks::Entry>& TutorialHooks::Table() {
 
 int TutorialHooks::InstallInScene() {
     int added = 0;
+    const auto byName = ObjectsByName();
     for (const Entry& entry : Table()) {
-        engine::GameObject* object = FindObject(entry.objectName);
+        const auto found = byName.find(entry.objectName);
+        engine::GameObject* object = found == byName.end() ? nullptr : found->second;
         if (!object) {
             engine::Debug::LogVerbose(std::string("[Funnel] No object named ") + entry.objectName + " to hook");
             continue;
