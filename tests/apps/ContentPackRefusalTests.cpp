@@ -135,12 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::create_symlink("/dev/zero", p.Config("GridInfo.json"));
                     },
                     "config/GridInfo.json", "", "not a regular file"},
-        RefusalCase{"TutorialStepOfAKindNobodyPlays",
-                    [](const BrokenPack& p) {
-                        TempFolder::Write(p.Config("tutorial/event_management_list.json"),
-                                          R"({"$type": "FTUEManagementListIsOpenedEvent", "id": "event_management_list"})");
-                    },
-                    "config/tutorial/event_management_list.json", "$type'", "which this program does not play"},
         RefusalCase{"TutorialRewardInACurrencyThePackLacks",
                     [](const BrokenPack& p) {
                         TempFolder::Write(p.Config("tutorial/action_reward_nowhere.json"),

@@ -157,6 +157,8 @@ TEST(ShopWindow, TheShopShowsItsCells) {
         std::vector<std::string> args{"--window", "--screenshot", path, "--screenshot-frame", "120", "--fast-for", "3600", "--seed", "1",
                                       "--data-dir", folder / name};
         args.insert(args.end(), extra.begin(), extra.end());
+        // The shop's look, not the tutorial: its mandatory first-session funnels hold the first taps.
+        SwitchTutorialOff(folder / name);
         const AirportRun run = RunAirport(args, 240.0);
         EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
         std::string error;

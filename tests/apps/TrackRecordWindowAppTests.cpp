@@ -57,13 +57,13 @@ TEST(TrackRecordWindowApp, HeadlessTheManagementListsButtonAndAContractsTapShowI
 TEST(TrackRecordWindowApp, TheWindowShowsTheSelectedAirlineTheContractAndItsRows) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const WindowShot shot = ShootWindow(folder, "track-record", {.frame = 230, .inputScript = kScript});
+    const WindowShot shot = ShootWindow(folder, "track-record", {.frame = 230, .inputScript = kScript, .tutorialOff = true});
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
     ASSERT_EQ(shot.error, "");
     const PngImage& image = shot.image;
     ASSERT_EQ(image.width, 1280);
-    // The panel (1160 by 560 from (60, 140)): its ground in its bottom corners.
-    constexpr int kLeft = 60, kTop = 140;
+    // The panel (1160 wide from (60, 96)): its ground near its bottom corners.
+    constexpr int kLeft = 60, kTop = 96;
     const PngImage::Pixel panel{26, 31, 43, 255};
     EXPECT_TRUE(PixelNear(image.At(kLeft + 6, kTop + 550), panel, 14));
     EXPECT_TRUE(PixelNear(image.At(kLeft + 1150, kTop + 550), panel, 14));

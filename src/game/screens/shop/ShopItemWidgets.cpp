@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/data/config/Blueprint.h"
@@ -176,8 +177,19 @@ void UIPurchasableBase::OnEnable() {
     if (_item && _initialized) SetImage();
 }
 
+namespace {
+// The shop's windows hide by switching their canvases off, their objects staying active: a widget
+// is on screen only under canvases that are all on (its first view starts a limited offer's clock).
+bool UnderShownCanvases(engine::GameObject* go) {
+    for (engine::Transform* t = go->transform(); t; t = t->Parent())
+        if (auto* canvas = t->gameObject()->GetComponent<engine::ui::Canvas>(); canvas && !canvas->Enabled()) return false;
+    return true;
+}
+}  // namespace
+
 void UIPurchasableBase::Update() {
-    if (_waitingForInit && QuenbyIAP::IAPManager::IsInitialized().Value() && gameObject()->ActiveInHierarchy()) {
+    if (_waitingForInit && QuenbyIAP::IAPManager::IsInitialized().Value() && gameObject()->ActiveInHierarchy() &&
+        UnderShownCanvases(gameObject())) {
         _waitingForInit = false;
         Init();
     }
