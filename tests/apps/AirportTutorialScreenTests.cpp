@@ -238,5 +238,30 @@ TEST(AirportTutorialScreens, TheClassicFunnelsStartOnTheScreensAndButtonsTheyExp
     }
 }
 
+TEST(AirportTutorialScreens, TheContractShopDialogShowsOverTheContractShop) {
+    DummyVideoDriver driver;
+    TempFolder folder;
+    const std::string data = folder / "data";
+    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string shot = folder / "contracts.png";
+    const std::string script = Write(folder, "contracts.txt", "300 key c\n");
+    run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "420", "--run-for", "60", "--seed", "1", "--data-dir", data,
+                      "--input-script", script},
+                     180.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_contract_shop")) << run.err;
+    std::string error;
+    const PngImage image = ReadPng(shot, error);
+    ASSERT_EQ(error, "");
+    // The dialog's text panel (from x 180, y 480) with the character's name in the name colour and
+    // the page's text in white, the character's lit backdrop at the left.
+    const PngImage::Pixel panel{24, 29, 44, 255}, name{255, 212, 0, 255}, text{255, 255, 255, 255};
+    EXPECT_GT(CountNear(image, panel, 480, 600, 300, 40, 12), 300 * 40 / 2) << "the dialog's panel";
+    EXPECT_GT(CountNear(image, name, 215, 488, 80, 26, 40), 20) << "the character's name";
+    EXPECT_GT(CountNear(image, text, 220, 525, 620, 25, 40), 300) << "the page's text";
+    EXPECT_GT(CountNear(image, text, 40, 560, 100, 50, 10), 100 * 50 / 2) << "the character's backdrop";
+}
+
 }  // namespace tutorial_screen_tests
 }  // namespace airport::testing
