@@ -73,6 +73,25 @@ TEST(AirportTutorial, ANewGameIsPausedUntilTheTutorialsEnd) {
     EXPECT_GT(std::stoll(ReadSql(save, "SELECT game_date FROM date;")), std::stoll(start)) << "the game runs after the tutorial's end";
 }
 
+// A save played on a build whose only mandatory funnel was the first launch (no row for the
+// tutorial's end): its player is past the first session, so its first start on this build replays
+// the absence and runs the game, and the tutorial's end does not play.
+TEST(AirportTutorial, ASavePastTheFirstLaunchWithoutTheTutorialsEndReplaysItsAbsence) {
+    TempFolder folder;
+    const std::string data = folder / "data";
+    const std::string save = data + "/UserSave.db";
+    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    RunSql(save, "DELETE FROM funnel WHERE funnel_id <> 'funnel_first_launch';");
+    RunSql(save, "UPDATE date SET irl_date = irl_date - 3600;");
+    const long long before = std::stoll(ReadSql(save, "SELECT game_date FROM date;"));
+    run = RunAirport({"--data-dir", data, "--run-for", "1", "--seed", "1"}, 120.0);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(Logged(run, "the mandatory funnels it has not recorded count as done")) << run.err;
+    EXPECT_FALSE(Logged(run, "[Funnel] Triggered funnel_tutorial_01_planning_flow_invisible")) << run.err;
+    EXPECT_GT(std::stoll(ReadSql(save, "SELECT game_date FROM date;")), before + 600) << "the absence is replayed";
+}
+
 TEST(AirportSkipTimePanel, AScriptedFreeSkipCountsOneAndStartsADayLongPeriod) {
     TempFolder folder;
     const std::string data = folder / "data";

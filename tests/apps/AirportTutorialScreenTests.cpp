@@ -261,6 +261,13 @@ TEST(AirportTutorialScreens, TheContractShopDialogShowsOverTheContractShop) {
     EXPECT_GT(CountNear(image, name, 215, 488, 80, 26, 40), 20) << "the character's name";
     EXPECT_GT(CountNear(image, text, 220, 525, 620, 25, 40), 300) << "the page's text";
     EXPECT_GT(CountNear(image, text, 40, 560, 100, 50, 10), 100 * 50 / 2) << "the character's backdrop";
+    // The overlay draws above every screen: the dialog's lowest rows (to y 630) cover the refresh
+    // panel's "Refresh now" and "Watch an ad" buttons (from x 280 and 520), which show just below.
+    const PngImage::Pixel button{51, 82, 128, 255};
+    for (const int x : {290, 530}) {
+        EXPECT_GT(CountNear(image, panel, x, 618, 200, 12, 12), 200 * 12 * 9 / 10) << "the dialog's bottom over the button at x " << x;
+        EXPECT_GT(CountNear(image, button, x, 634, 120, 10, 10), 120 * 10 / 2) << "the button at x " << x << " below the dialog";
+    }
 }
 
 }  // namespace tutorial_screen_tests

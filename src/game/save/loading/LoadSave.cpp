@@ -144,6 +144,16 @@ void Call(const LoadSave::SaveStep& step, DatabaseUserSave& userSave) {
 }
 
 // The save tier's own restores.
+// A save that finished the first of the mandatory funnels (the first session's) is past the first
+// session: the mandatory funnels listed after the build that made it count as done for it.
+// Pausing it and skipping its absence's replay would cost an updating player that absence's
+// earnings. Kept in memory only: a write at load would move the saved dates before the replay
+// reads them.
+bool PastTheFirstSession(const std::set<std::string>& completed) {
+    const std::vector<std::string>& mandatory = Get().mandatoryFunnels;
+    return !mandatory.empty() && completed.count(mandatory.front());
+}
+
 void RestoreFunnels(DatabaseUserSave& userSave) {
     Get().completedFunnels = userSave.FetchCompletedFunnelsFromSave();
     bool done = true;
@@ -151,6 +161,12 @@ void RestoreFunnels(DatabaseUserSave& userSave) {
         const std::set<std::string> completed(Get().completedFunnels.begin(), Get().completedFunnels.end());
         for (const std::string& id : Get().mandatoryFunnels)
             if (!completed.count(id)) done = false;
+        if (!done && PastTheFirstSession(completed)) {
+            for (const std::string& id : Get().mandatoryFunnels)
+                if (!completed.count(id)) Get().completedFunnels.push_back(id);
+            done = true;
+            LoadSave::Log("The save is past its first session: the mandatory funnels it has not recorded count as done");
+        }
     }
     if (!done && Get().steps.setGameSpeedToZero) Get().steps.setGameSpeedToZero();
     if (FunnelManager* funnels = FunnelManager::Instance()) {

@@ -87,8 +87,11 @@ FTUEHighlight* FTUEController::Highlight(engine::ui::RectTransform* target, bool
     if (!highlight) return nullptr;
     highlight->Initialize();
     highlight->OpenHighlight(target, animate, focus);
-    // Just above the target's own screen.
+    // Just above the target's own screen: the canvas whose order draws it. A canvas nested in a
+    // screen draws with its screen (its own order is not looked at), so a label's canvas inside a
+    // button would put the highlight under the very screen it lights.
     const engine::ui::Canvas* canvas = target->GetComponentInParent<engine::ui::Canvas>();
+    if (const engine::ui::Canvas* root = canvas ? canvas->RootCanvas() : nullptr) canvas = root;
     highlight->SetSortingOrder((canvas ? canvas->sortingOrder : 0) + 1);
     _highlights.push_back(highlight);
     return highlight;

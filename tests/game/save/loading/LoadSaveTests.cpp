@@ -263,6 +263,30 @@ TEST_F(LoadSaveOnFile, OpenMandatoryFunnelsStopTheGameUnlessFunnelsAreToggledOff
     EXPECT_TRUE(funnels.MandatoryFunnelsDone());
 }
 
+// A save that finished the first mandatory funnel (made before the later ones were listed) is past
+// the first session: nothing pauses it, and the later ones count as completed, written nowhere.
+// With none done it still waits for them.
+TEST_F(LoadSaveOnFile, ASavePastTheFirstMandatoryFunnelCountsTheLaterOnesAsDone) {
+    LoadSave::SetMandatoryCompletedFunnels({"first_flight", "tutorial_end"});
+    FunnelManager& funnels = *engine::GameObject::Create("FunnelManager")->AddComponent<FunnelManager>();
+    engine::PlayerPrefs::SetInt(LoadSave::kFunnelsToggledKey, 1);
+    int speedZero = 0;
+    LoadSave::Steps steps;
+    steps.setGameSpeedToZero = [&] { ++speedZero; };
+    LoadSave::SetSteps(steps);
+
+    LoadSave::LoadSavedGame(*save);
+    EXPECT_FALSE(funnels.MandatoryFunnelsDone());
+    EXPECT_EQ(speedZero, 1);
+
+    save->AddFunnelToTable("first_flight", true);
+    LoadSave::LoadSavedGame(*save);
+    EXPECT_TRUE(funnels.MandatoryFunnelsDone());
+    EXPECT_EQ(speedZero, 1) << "not paused again";
+    EXPECT_TRUE(funnels.CompletedFunnelIds().Contains("tutorial_end"));
+    EXPECT_EQ(One("SELECT count(*) FROM funnel WHERE funnel_id = 'tutorial_end';"), "0") << "nothing written at load";
+}
+
 TEST_F(LoadSaveOnFile, ANewGameWithoutALocalOrCloudSaveRestoresThePremiumBalanceAndLoads) {
     UserSaveManager::DeleteUserSave();
     auto premium = std::make_unique<CurrencyInfo>();

@@ -106,6 +106,18 @@ TEST(FTUEHighlight, ItsMaskAndContourFollowTheTargetAtTheCornerAndTheCentre) {
     }
 }
 
+// A target inside a canvas nested in its screen (a button's label holder) is drawn with the
+// screen: its highlight sorts above the screen's order, not above the nested canvas's.
+TEST(FTUEHighlight, ATargetInANestedCanvasIsLitAboveItsScreen) {
+    Overlay overlay;
+    Screen screen(24, {0.5f, 0.5f}, {0, 0}, {160, 48});
+    screen.element->gameObject()->AddComponent<engine::ui::Canvas>()->sortingOrder = 0;
+    FTUEHighlight* highlight = overlay.controller->Highlight(screen.element, false, true);
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->GetParts().canvas->sortingOrder, 25);
+    overlay.controller->CloseHighlight(highlight);
+}
+
 TEST(FTUEHighlight, FocusDimsTheBackgroundAndTheOpeningShrinksTheContourFromFiveTimes) {
     Overlay overlay;
     Screen screen(10, {0.5f, 0.5f}, {0, 0}, {100, 40});
