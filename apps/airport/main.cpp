@@ -17,6 +17,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <cctype>
 #include <cmath>
@@ -44,6 +45,7 @@
 #include "engine/DataFolderLock.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/EngineLoop.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/render/DeveloperView.h"
@@ -245,6 +247,31 @@ constexpr int kExitStartFailed = 1;
 constexpr const char* kRemoteConfigFileName = "RemoteConfig.json";
 
 void OnStopSignal(int) { engine::HeadlessRunner::RequestStop(); }
+
+// The real time a run's end gives the offline replay under way to finish.
+constexpr double kReplayFinishSeconds = 60.0;
+
+// A run ending in the middle of an offline replay (a time skip's, an absence's) lets it finish:
+// its batch save holds what it earned, and the quit's save waits for it (GameFocusManager). Frames
+// of one interval back to back, also after a window close (the quit already delivered), until the
+// replay ends, a new stop request (a second signal) or kReplayFinishSeconds. Gives the frames run.
+int64_t FinishReplayUnderWay(double targetFrameRate) {
+    if (!LightSimulation::SimulationIsRunning().Value()) return 0;
+    engine::Debug::Log("[Airport] The run ends during the offline replay: finishing it first");
+    const bool wasPlaying = engine::Application::IsPlaying();
+    engine::Application::SetIsPlaying(true);
+    const auto start = std::chrono::steady_clock::now();
+    int64_t frames = 0;
+    while (LightSimulation::SimulationIsRunning().Value() && !engine::HeadlessRunner::StopRequested() &&
+           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < kReplayFinishSeconds) {
+        engine::EngineLoop::RunFrame(1.0 / targetFrameRate);
+        ++frames;
+    }
+    engine::Application::SetIsPlaying(wasPlaying);
+    if (LightSimulation::SimulationIsRunning().Value())
+        engine::Debug::LogWarning("[Airport] The offline replay did not end before the process: nothing of it is saved");
+    return frames;
+}
 
 // --device-time: "yyyy-MM-ddTHH:mm:ss", read as UTC.
 std::optional<DateTime> TryParseDeviceTime(const std::string& text) {
@@ -1359,6 +1386,7 @@ int main(int argc, char** argv) {
     } else if (!skipTime) {
         frames = runner.Run(runFor);
     }
+    frames += FinishReplayUnderWay(runner.TargetFrameRate());
     // A dump asked for and not written fails the run, as the event log and the screenshot do.
     bool dumpWritten = true;
     if (!stateDump.empty()) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "base/CultureInfo.h"
@@ -34,6 +35,10 @@ constexpr const char* kCreateTables[] = {
     "CREATE TABLE IF NOT EXISTS \"saved_image_last_update\" (\"Key\" TEXT PRIMARY KEY NOT NULL REFERENCES "
     "\"saved_image_data\"(\"Key\") ON DELETE CASCADE, \"LastUpdate\" TEXT NOT NULL);",
 };
+constexpr int kTableCount = static_cast<int>(std::size(kCreateTables));
+constexpr const char* kCountTables =
+    "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name IN ('saved_image_data', "
+    "'saved_image_last_loading', 'saved_image_last_update');";
 
 // Appends the UTF-16 code units of UTF-8 text (a malformed byte counts as U+FFFD).
 std::u16string ToUtf16(std::string_view text) {
@@ -309,6 +314,10 @@ rx::Observable<rx::Unit> ImageStorage::Init(const std::string& path, int maxConc
             try {
                 Ledgerwick::Database probe(path);
                 version = probe.GetCurrentVersionNumber();
+                // An index marked current without all its tables (left by a stop between an
+                // older build's two creation commits) would fail every read and never be
+                // rebuilt: it is rebuilt like one of another version.
+                if (version == DatabaseUserVersion && probe.Read<int>(kCountTables).front() != kTableCount) version = -1;
                 probe.Dispose();
             } catch (const Ledgerwick::SqliteException&) {
                 version = -1;
@@ -320,7 +329,9 @@ rx::Observable<rx::Unit> ImageStorage::Init(const std::string& path, int maxConc
             fs::remove_all(folder, ignored);
             continue;
         }
-        state->database = Ledgerwick::Database::Open(path, DatabaseUserVersion);
+        // A new index is opened unmarked (version 0) and marked current only in the commit that
+        // makes its tables, so a stop before that commit leaves a file the next start rebuilds.
+        state->database = Ledgerwick::Database::Open(path, existed ? DatabaseUserVersion : 0);
         created = !existed;
     }
     lock.unlock();
@@ -334,6 +345,7 @@ rx::Observable<rx::Unit> ImageStorage::Init(const std::string& path, int maxConc
                            // disk before the first frame), and never an index with only some.
                            Ledgerwick::Database::Transaction tables(db);
                            for (const char* sql : kCreateTables) db.ExecuteWrite(std::string(sql));
+                           db.UpdateVersionNumber(DatabaseUserVersion);
                            tables.Commit();
                            return 0;
                        });

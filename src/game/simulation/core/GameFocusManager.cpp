@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/RuntimeRegistry.h"
+#include "rx/Disposable.h"
+#include "rx/Observable.h"
 #include "engine/Debug.h"
 #include "game/data/core/CustomExceptions.h"
 #include "game/data/core/DebugUtils.h"
@@ -40,6 +42,9 @@ struct State {
     bool notificationsHandedOver = false;  // since the last focus gain
     rx::ReactiveProperty<bool> gameIsPaused{false};
     std::function<std::optional<float>()> activeFuelDepotsFuel;
+    // The quit's manual save, held until the offline replay under way at the quit has ended.
+    rx::Disposable quitSaveAfterReplay;
+    bool quitSaveWaits = false;
 };
 std::unique_ptr<State>& Get() {
     static auto state = std::make_unique<State>();
@@ -54,6 +59,7 @@ bool FunnelInProgress() {
 
 }  // namespace
 
+bool GameFocusManager::QuitSaveWaitsForReplay() { return Get()->quitSaveWaits; }
 bool GameFocusManager::SaveTheGameOnUnfocus() { return Get()->saveTheGameOnUnfocus; }
 void GameFocusManager::SetSaveTheGameOnUnfocus(bool value) { Get()->saveTheGameOnUnfocus = value; }
 rx::ReactiveProperty<bool>& GameFocusManager::GameIsPaused() { return Get()->gameIsPaused; }
@@ -95,7 +101,25 @@ void GameFocusManager::OnApplicationFocus(bool hasFocus) {
 
 void GameFocusManager::OnApplicationQuit() {
     if (GameInitializationStatus::GameReady().Value()) {
-        if (SaveTheGameOnUnfocus()) {
+        if (SaveTheGameOnUnfocus() && LightSimulation::SimulationIsRunning().Value()) {
+            // The replay has moved the game date to its end while its results wait for its batch
+            // save: a save now would store that date without them, and the next start would never
+            // replay the span (a time skip's or an absence's earnings lost). The save runs once
+            // the replay has ended (the run finishes it before the process ends).
+            engine::Debug::Log(kSaveAfterReplayLog);
+            Get()->quitSaveWaits = true;
+            Get()->quitSaveAfterReplay.Dispose();
+            Get()->quitSaveAfterReplay = rx::Observable<bool>(LightSimulation::SimulationIsRunning())
+                                             .Where([](const bool& running) { return !running; })
+                                             .Take(1)
+                                             .Subscribe([](const bool&) {
+                                                 Get()->quitSaveWaits = false;
+                                                 // A flow that replaced the local save meanwhile keeps it unwritten.
+                                                 if (!SaveTheGameOnUnfocus()) return;
+                                                 engine::Debug::Log(kSavedOnQuitLog);
+                                                 UserSaveManager::ManualSave();
+                                             });
+        } else if (SaveTheGameOnUnfocus()) {
             engine::Debug::Log(kSavedOnQuitLog);
             UserSaveManager::ManualSave();
         } else {

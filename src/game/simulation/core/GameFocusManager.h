@@ -29,11 +29,15 @@ public:
     static constexpr const char* kRunSimulationHistory = "Run simulation from refocus";
     static constexpr const char* kSavedOnQuitLog = "[GameFocusManager] Quit: running the manual save";
     static constexpr const char* kNotSavedOnQuitLog = "[GameFocusManager] Quit without saving: the local save was replaced";
+    static constexpr const char* kSaveAfterReplayLog = "[GameFocusManager] Quit during the offline replay: the manual save waits for its end";
 
     // True at first and after every loss of focus; the flows that delete or replace the local
     // save set it to false, so that quitting does not write over the new file.
     static bool SaveTheGameOnUnfocus();
     static void SetSaveTheGameOnUnfocus(bool value);
+    // True from a quit made while the offline replay runs until the replay ends and the quit's
+    // manual save has run: whoever ends the process lets the replay finish first.
+    static bool QuitSaveWaitsForReplay();
     // True from a loss of focus until the catch-up that follows the return has completed.
     static rx::ReactiveProperty<bool>& GameIsPaused();
 

@@ -243,6 +243,48 @@ TEST_F(ImageStorageTest, AnIndexOfAnotherVersionIsRebuiltWithItsPictures) {
     EXPECT_TRUE(Store().IsReady());
 }
 
+TEST_F(ImageStorageTest, AnIndexMarkedCurrentWithoutAllItsTablesIsRebuiltAndServesPictures) {
+    // What a stop between marking the index current and making its tables left behind.
+    const std::vector<std::vector<const char*>> tablesLeft = {
+        {},
+        {"CREATE TABLE \"saved_image_data\" (\"Key\" TEXT PRIMARY KEY NOT NULL, \"Url\" TEXT NOT NULL UNIQUE, "
+         "\"LocalPath\" TEXT NOT NULL UNIQUE);"},
+    };
+    for (const auto& tables : tablesLeft) {
+        SCOPED_TRACE(tables.size());
+        Store().Dispose();
+        fs::remove(IndexPath());
+        {
+            auto half = Ledgerwick::Database::Open(IndexPath(), ImageStorage::DatabaseUserVersion);
+            for (const char* sql : tables) half->ExecuteWrite(std::string(sql));
+        }
+        TempFolder::Write(folder_.Path() / "ILImages" / "orphan.png", "orphan");
+        InitStore();
+        EXPECT_FALSE(fs::exists(folder_.Path() / "ILImages" / "orphan.png")) << "files of the lost index go with it";
+        const SavedImageInfo info = Load(server_.Url("/images/banner.png"));
+        EXPECT_EQ(TempFolder::Read(info.LocalPath), "banner bytes");
+        EXPECT_TRUE(Store().ReadLastLoading(info.Key).has_value());
+        EXPECT_TRUE(Store().ReadLastUpdate(info.Key).has_value());
+    }
+}
+
+TEST_F(ImageStorageTest, ANewIndexIsMarkedCurrentOnlyInTheCommitThatMakesItsTables) {
+    auto init = Store().Init(IndexPath(), 5, 1);
+    {
+        // A stop now leaves a file the next start rebuilds, never a current one without tables.
+        auto onDisk = Ledgerwick::Database::OpenForInspection(IndexPath());
+        EXPECT_NE(onDisk->GetCurrentVersionNumber(), ImageStorage::DatabaseUserVersion);
+        EXPECT_TRUE(onDisk->ReadStrings("SELECT name FROM sqlite_master WHERE type = 'table';").empty());
+    }
+    Outcome<airport::rx::Unit> done;
+    done.Watch(init);
+    RunUntil([&] { return done.Done(); });
+    ASSERT_TRUE(done.completed) << done.error;
+    auto onDisk = Ledgerwick::Database::OpenForInspection(IndexPath());
+    EXPECT_EQ(onDisk->GetCurrentVersionNumber(), ImageStorage::DatabaseUserVersion);
+    EXPECT_EQ(onDisk->ReadStrings("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table';"), (std::vector<std::vector<std::string>>{{"3"}}));
+}
+
 TEST_F(ImageStorageTest, ThePurgeRemovesPicturesLastLoadedStrictlyBeforeTheCutOff) {
     InitStore();
     Outcome<std::string> fresh;

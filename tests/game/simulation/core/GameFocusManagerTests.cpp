@@ -1,6 +1,6 @@
 // Focus, pause and quit: what leaving and returning do once the game is ready, the routing of an
 // absence by its length, a return while a fast-forward runs, the tutorial funnel keeping the game
-// paused, and the save written (or not) on quit.
+// paused, and the save written (or not) on quit, after the offline replay under way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -199,6 +199,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameFocusQuit,
                          ::testing::Values(QuitCase{"Ready", true, true, true}, QuitCase{"SaveReplaced", true, false, false},
                                            QuitCase{"NotReady", false, true, false}),
                          [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+
+// The replay has moved the game date to its end before its batch save writes what it replayed:
+// the quit's save waits for the replay's end, so the save never holds that date without them.
+TEST(GameFocus, AQuitDuringTheOfflineReplaySavesOnceTheReplayHasEnded) {
+    FocusRig focus;
+    GameInitializationStatus::SaveFileLoaded().Raise();
+    FocusRig::AwayFor(3600);
+    ASSERT_TRUE(LightSimulation::SimulationIsRunning().Value());
+    const int64_t replayEnd = GameEngine::GetTime();
+    ASSERT_GT(replayEnd, FocusRig::kSaved);
+    engine::Application::Quit();
+    EXPECT_TRUE(GameFocusManager::QuitSaveWaitsForReplay());
+    EXPECT_EQ(focus.Save().GameSavedDate(), FocusRig::kSaved) << "nothing of the replay is saved yet";
+    for (int frame = 0; frame < 2000 && LightSimulation::SimulationIsRunning().Value(); ++frame) engine::EngineLoop::Step(1, 1.0 / 60);
+    ASSERT_FALSE(LightSimulation::SimulationIsRunning().Value());
+    EXPECT_TRUE(LightSimulation::SaveAuthorized().Value()) << "the replay's batch save committed";
+    EXPECT_FALSE(GameFocusManager::QuitSaveWaitsForReplay());
+    EXPECT_EQ(focus.Save().GameSavedDate(), replayEnd);
+}
 
 TEST(GameFocus, SaveAndResetEndsAFastForwardOrAReplayAndOtherwiseSaves) {
     FocusRig focus;
