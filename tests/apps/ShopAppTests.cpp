@@ -173,6 +173,8 @@ TEST(ShopWindow, TheShopShowsItsCells) {
     EXPECT_GE(Count(open, 38, 46, 64, 3), 250 * 100) << "at least one cell";
     EXPECT_GE(Count(open, 43, 158, 51, 3), 140 * 30) << "a buy button";
     EXPECT_LT(Count(closed, 38, 46, 64, 3), 2000);
+    // The HUD's shop button in its green at the bottom right, clear of the buttons beside it.
+    EXPECT_GT(CountNear(closed, {43, 158, 51}, 1130, 594, 134, 44, 3), 134 * 44 / 2) << "the HUD's shop button";
     // The starter pack's cell (at 80, 310 in the packs section) lists its rewards a line each, with
     // their icons: the gems' and the skin's violet (0.7, 0.45, 0.95), the workers' orange (0.98, 0.55, 0.2).
     EXPECT_GE(CountNear(open, {179, 115, 242}, 80, 340, 60, 90, 20), 40) << "the gem and skin lines' icons";

@@ -455,12 +455,12 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
     ShopOpenner::SetScreens({sections[1], sections[2], sections[0], sections[3], sections[4],
                              [] { UIManager::OpenWindow(UIWindowId::Shop, true); }});
 
-    // The HUD's shop button, bottom right beside the contracts'.
+    // The HUD's shop button, bottom right, right of the contracts' button.
     GameObject* buttonRoot = GameObject::Create("GoToShopButtonCanvas", parent);
     stand_in::Stretch(buttonRoot);
     buttonRoot->AddComponent<engine::ui::Canvas>()->sortingOrder = 11;
     GameObject* hudButton = GameObject::Create(kHudButtonName, buttonRoot->transform());
-    ui_shapes::Place(hudButton, {1, 0}, {-338, 76}, {150, 56});
+    ui_shapes::Place(hudButton, {1, 0}, {-8, 76}, {150, 56});
     ui_shapes::AddImage(hudButton, kBuyColour, true);
     hudButton->AddComponent<engine::ui::Button>();
     ui_shapes::AddLabel(hudButton->transform(), "Label", {8, -6}, {134, 46}, T("Menus/Homepage/Shop"), 15);
