@@ -57,6 +57,8 @@ TEST(AirlineProfileWindow, TappingAnAircraftOpensItsPopupWithItsTimerLines) {
     TempFolder folder;
     const std::string shot = folder / "aircraft.png";
     const std::string script = Write(folder, "aircraft.txt", "110 click aircraft\n");
+    // The screen under test, not the tutorial: the first session's welcome page takes the early taps.
+    SwitchTutorialOff(folder / "data");
     const AirportRun run = RunAirport({"--window", "--fast-for", "3600", "--screenshot", shot, "--screenshot-frame", "118", "--seed", "1",
                                        "--data-dir", folder / "data", "--input-script", script},
                                       120.0);

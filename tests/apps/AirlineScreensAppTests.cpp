@@ -36,6 +36,8 @@ TEST(AirlineScreensApp, TheShopsSpeedUpAndRefreshAndTheAirlineScreenReachTheSave
                                      "# the airline-unlock screen, opened and closed\n"
                                      "220 key A\n"
                                      "260 click ui:HeaderQuitToHomepageButton\n");
+    // The screen under test, not the tutorial: the first session's welcome page takes the early taps.
+    SwitchTutorialOff(data);
     const AirportRun run = RunAirport({"--fast-for", "86400", "--seed", "1", "--data-dir", data, "--input-script", script}, 240.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("[Window] Key C: opening the contract shop"), std::string::npos) << run.err;

@@ -31,7 +31,9 @@ const PngImage::Pixel kStarYellow{255, 228, 0, 255};
 
 PngImage Shoot(const WindowRun& how, std::string& err) {
     TempFolder folder;
-    WindowShot shot = ShootWindow(folder, "shot", how);
+    WindowRun quiet = how;
+    quiet.tutorialOff = true;  // the list, not the first session's welcome page over it
+    WindowShot shot = ShootWindow(folder, "shot", quiet);
     err = shot.run.err;
     EXPECT_EQ(shot.run.exitCode, 0) << shot.run.err;
     EXPECT_EQ(shot.error, "");

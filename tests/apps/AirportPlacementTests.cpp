@@ -148,13 +148,16 @@ int Count(const PngImage& image, int r, int g, int b, int tolerance) {
     return n;
 }
 
-// Below the HUD's two top bars (the second one's dollar icon is green too).
+// Below the HUD's two top bars (the second one's dollar icon is green too), and beside the HUD's
+// shop button at the bottom right (its cart is green too).
 constexpr int kBelowTopBars = 90;
+constexpr int kShopButtonLeft = 1114, kShopButtonTop = 580, kShopButtonBottom = 650;
 
 int CountFootprintGreen(const PngImage& image) {
     int n = 0;
     for (int y = kBelowTopBars; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
+            if (x >= kShopButtonLeft && y >= kShopButtonTop && y < kShopButtonBottom) continue;
             const PngImage::Pixel p = image.At(x, y);
             n += p.g - p.r > 50 && p.g - p.b > 50 && p.r > 70 && p.r < 160 ? 1 : 0;
         }

@@ -39,7 +39,8 @@ TEST(AirportSettingsWindow, TheSettingsButtonShowsTheWindowWithItsRowsAndThePlay
     DummyVideoDriver driver;
     TempFolder folder;
     const WindowShot shot =
-        ShootWindow(folder, "settings", {.frame = 170, .testInputs = {"150:click:" + std::to_string(kSettingsX) + "," + std::to_string(kButtonsY)}});
+        ShootWindow(folder, "settings", {.frame = 170, .testInputs = {"150:click:" + std::to_string(kSettingsX) + "," + std::to_string(kButtonsY)},
+                                           .tutorialOff = true});
     ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
     ASSERT_EQ(shot.error, "");
     const PngImage& image = shot.image;

@@ -114,6 +114,8 @@ TEST(AirportSkipTimePanel, TheFoldButtonOpensThePanelWithItsFreeButton) {
     TempFolder folder;
     const std::string shot = folder / "panel.png";
     const std::string script = Write(folder, "open.txt", "200 click ui:_openCloseSkipTimeButton\n");
+    // The panel, not the tutorial: the first session's welcome page takes the early taps.
+    SwitchTutorialOff(folder / "data");
     const AirportRun run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "260", "--run-for", "10", "--seed", "1",
                                        "--data-dir", folder / "data", "--input-script", script},
                                       120.0);

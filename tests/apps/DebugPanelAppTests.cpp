@@ -103,6 +103,8 @@ TEST(DebugPanelWindow, TheHomepagesDebugButtonOpensThePanel) {
     TempFolder folder;
     const std::string shot = folder / "button.png";
     const std::string script = Write(folder, "open.txt", "150 click ui:OpenDebugButton\n");
+    // The screen under test, not the tutorial: the first session's welcome page takes the early taps.
+    SwitchTutorialOff(folder / "data");
     const AirportRun run = RunAirport({"--window", "--input-script", script, "--screenshot", shot, "--screenshot-frame", "180", "--run-for", "20",
                                        "--data-dir", folder / "data"},
                                       120.0);

@@ -144,6 +144,8 @@ TEST(PlaneHangarWindow, AnOpenWindowKeepsTheHangarClosed) {
         std::ofstream script(folder / "window.txt");
         script << "170 click ui:DailyButton\n200 click 80,550\n230 key H\n";
     }
+    // The screen under test, not the tutorial: the first session's welcome page takes the early taps.
+    SwitchTutorialOff(data);
     const AirportRun run = RunAirport({"--window", "--input-script", folder / "window.txt", "--screenshot", folder / "window.png",
                                        "--screenshot-frame", "300", "--seed", "1", "--data-dir", data},
                                       180.0);

@@ -88,6 +88,8 @@ TEST(TimeSpreadWindow, OpensOverTheAirportWithARowUnfoldedAndFromItsButtonAndKey
         EXPECT_GT(CountNear(image, {46, 56, 77, 255}, kPanelLeft + 20, kFooterTop + 4, 280, 48, 6), 280 * 48 / 2);
     }
     // The homepage's bar, and the HUD's button with it, shows once the start-up is over.
+    // The screen under test, not the tutorial: the first session's welcome page takes the early taps.
+    SwitchTutorialOff(folder / "b");
     for (const std::string opener : {"150 click ui:OpenTimeSpreadButton\n", "150 key K\n"}) {
         const std::string shot = folder / "opened.png";
         const std::string script = Write(folder, "open.txt", opener);

@@ -45,6 +45,8 @@ TEST(TrackRecordWindowApp, HeadlessTheManagementListsButtonAndAContractsTapShowI
     TempFolder folder;
     const std::string data = folder / "data";
     const std::string script = Write(folder, "track-record.txt", kScript);
+    // The track record, not the tutorial: the first session's welcome page takes the early taps.
+    SwitchTutorialOff(data);
     const AirportRun run = RunAirport({"--fast-for", "7200", "--seed", "1", "--data-dir", data, "--input-script", script}, 180.0);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("--input-script:"), std::string::npos) << run.err;

@@ -50,7 +50,7 @@ struct Shot {
     PngImage image;
 };
 Shot RunWithShot(TempFolder& folder, const std::string& name, const std::string& script, int frame) {
-    WindowShot shot = ShootWindow(folder, name, {.frame = frame, .seed = std::nullopt, .inputScript = script, .timeoutSeconds = 180.0});
+    WindowShot shot = ShootWindow(folder, name, {.frame = frame, .seed = std::nullopt, .inputScript = script, .tutorialOff = true, .timeoutSeconds = 180.0});
     if (shot.run.exitCode == 0) {
         EXPECT_EQ(shot.error, "") << name;
     }

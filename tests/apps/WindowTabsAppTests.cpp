@@ -25,6 +25,7 @@ TEST(WindowTabs, EachBarLightsTheTabInUse) {
         how.frame = frame;
         how.inputScript = script;
         how.timeoutSeconds = 180.0;
+        how.tutorialOff = true;  // the tabs, not the first session's welcome page over them
         WindowShot shot = ShootWindow(folder, name, how);
         EXPECT_EQ(shot.run.exitCode, 0) << name << shot.run.err.substr(0, 3000);
         EXPECT_GT(shot.image.width, 0) << name << shot.error;
