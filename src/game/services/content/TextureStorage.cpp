@@ -110,6 +110,9 @@ void TexturesStorage::Clear() {
     std::lock_guard lock(mutex_);
     textures_.clear();
     readingInProgress_.clear();
+    // A fresh start counts its own reads; nextReadId_ keeps rising so a read begun before the
+    // reset cannot, on finishing, drop a newer read's entry that reused its id.
+    fileReads_ = 0;
 }
 
 TexturePtr TexturesStorage::GetOrCreateSharedTexture(const std::string& key, const std::string& name, TextureCreator textureCreator) {

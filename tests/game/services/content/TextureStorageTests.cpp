@@ -140,6 +140,15 @@ TEST_F(TextureStorageTest, AViewGoneBeforeItsPictureCameLeavesTheTextureForLater
     EXPECT_EQ(TexturesStorage::Instance().FileReads(), 1);
 }
 
+TEST_F(TextureStorageTest, ARuntimeResetForgetsTexturesAndTheReadCount) {
+    auto* container = TextureContainerExtensions::ToTextureContainer(NewView(), AutoDisposeLifecycleEvent::WhenDestroyed);
+    ASSERT_TRUE(Show(container));
+    ASSERT_EQ(TexturesStorage::Instance().FileReads(), 1);
+    TexturesStorage::Instance().Clear();  // what the store's runtime reset runs
+    EXPECT_EQ(TexturesStorage::Instance().FileReads(), 0) << "a second scene or a reload starts its count afresh";
+    EXPECT_EQ(TexturesStorage::Instance().Find(Key()), nullptr);
+}
+
 TEST_F(TextureStorageTest, AMissingOrCorruptFileIsDownloadedAgainOnTheSecondTry) {
     const struct {
         const char* name;
