@@ -76,7 +76,7 @@ engine::Color WithAlpha(engine::Color colour, float alpha) {
 // ---- UIRewardPopup ----
 
 UIRewardPopup::~UIRewardPopup() {
-    if (_base.button && _buttonListener) _base.button->onClick.RemoveListener(_buttonListener);
+    if (engine::ui::Button* button = _listenedButton.Get(); button && _buttonListener) button->onClick.RemoveListener(_buttonListener);
 }
 
 void UIRewardPopup::SetBasePopupData(const std::string& title) {
@@ -90,6 +90,7 @@ void UIRewardPopup::InitializeActions() {
     _buttonListener = _base.button->onClick.AddListener([self] {
         if (self) self->Close();
     });
+    _listenedButton = _base.button;
 }
 
 // ---- UIRewardDetail ----

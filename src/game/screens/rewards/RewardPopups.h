@@ -71,6 +71,9 @@ protected:
 private:
     BaseParts _base;
     int _buttonListener = 0;
+    // The button the listener went on, by handle: the button's object (a child) may be freed
+    // before this component when the popup's hierarchy goes down.
+    engine::Ref<engine::ui::Button> _listenedButton;
 };
 
 // One reward line: a title, a description, an icon, and the mark of a temporary reward.

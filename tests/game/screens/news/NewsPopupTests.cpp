@@ -3,6 +3,8 @@
 // content items (label language, colours, anchors, sizes, click order) and the deep links.
 #include <gtest/gtest.h>
 
+#include "engine/detail/Lifecycle.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -172,8 +174,14 @@ TEST_F(JsonToUiPopup, OnePageHasNoGaugeNoTapZonesAndClosesByItsButton) {
     EXPECT_EQ(Index(), 0);
     EXPECT_TRUE(WordOfDayPlayerPrefSeen::PersistentIsSeen("page0"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(WordOfDayPlayerPrefSeen::GetSeenKey("page0")));
-    // The document's own button closes the popup (then would go to its destination).
-    Find<engine::ui::Button>("Go")->Press();
+    // The document's own button closes the popup (then would go to its destination). Pressed as the
+    // frame's event system does, inside the frame, where what the close destroys stays in memory
+    // until the frame ends.
+    {
+        engine::detail::Lifecycle::DispatchScope inFrame;
+        Find<engine::ui::Button>("Go")->Press();
+    }
+    engine::detail::Lifecycle::FlushGraveyard();
     EXPECT_EQ(runs, (std::vector<bool>{true, false}));
     EXPECT_FALSE(displayer->CanBeDisplayed());
 }
