@@ -124,14 +124,10 @@ void UIAirlineList::Rebuild() {
 
 UIAirlineList* UIAirlineList::CreateInScene(Transform* parent) {
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIAirlineList");
-    GameObject* root = GameObject::Create("UIAirlineList", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 25;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, kPanelWidth, kPanelHeight);
-    panel->AddComponent<engine::ui::Image>()->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("UIAirlineList", parent, 25, kPanelWidth, kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
     Transform* box = panel->transform();
     stand_in::Label("Title", box, 20, 12, 600, 30, Localization::Translate("Menus/AirlineList/Title"), 22);
     UIAirlineList::Parts parts;

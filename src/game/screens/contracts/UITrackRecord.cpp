@@ -476,14 +476,10 @@ void UITrackRecord::OpenActions() {
 
 UITrackRecord* UITrackRecord::CreateInScene(Transform* parent) {
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UITrackRecord");
-    GameObject* root = GameObject::Create("TrackRecordWindow", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 26;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, kPanelWidth, kPanelHeight);
-    panel->AddComponent<engine::ui::Image>()->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("TrackRecordWindow", parent, 26, kPanelWidth, kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
     Transform* box = panel->transform();
 
     Parts parts;

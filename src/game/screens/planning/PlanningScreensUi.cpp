@@ -189,15 +189,11 @@ UIPlanningManager* PlanningScreensUi::CreateInScene(Transform* parent, const UIP
     static TutorialPlanningScreen tutorialParts;
     UIManager::SetPlanningScreen(&tutorialParts);
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIPlanningManager");
-    GameObject* root = GameObject::Create("PlanningWindow", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 25;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, M::kPanelWidth, M::kPanelHeight);
-    auto* panelImage = panel->AddComponent<engine::ui::Image>();
-    panelImage->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("PlanningWindow", parent, 25, M::kPanelWidth, M::kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
+    engine::ui::Image* panelImage = shell.panelImage;
     panelImage->raycastTarget = true;
     Transform* box = panel->transform();
     // No close of its own: the window header's X leaves for the airport.
