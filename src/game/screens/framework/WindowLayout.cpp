@@ -20,11 +20,8 @@ engine::ui::RectTransform* PlacePanelBelowHeader(engine::GameObject* panel, floa
 WindowShell CreateWindowShell(const std::string& name, engine::Transform* parent, int sortingOrder, float width, float height,
                               engine::Color colour) {
     WindowShell shell;
-    shell.root = engine::GameObject::Create(name, parent);
-    stand_in::Stretch(shell.root);
-    shell.canvas = shell.root->AddComponent<engine::ui::Canvas>();
-    shell.canvas->sortingOrder = sortingOrder;
-    shell.canvas->SetEnabled(false);
+    shell.canvas = stand_in::HiddenCanvasRoot(name, parent, sortingOrder);
+    shell.root = shell.canvas->gameObject();
     shell.panel = engine::GameObject::Create("Panel", shell.root->transform());
     PlacePanelBelowHeader(shell.panel, width, height);
     shell.panelImage = shell.panel->AddComponent<engine::ui::Image>();
