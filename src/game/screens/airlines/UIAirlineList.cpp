@@ -13,6 +13,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIAirlineItem.h"
@@ -33,19 +34,12 @@ constexpr float kPanelWidth = 1000, kPanelHeight = window_layout::kContentHeight
 const engine::Color kItemColour{0.14f, 0.17f, 0.23f, 1};
 const engine::Color kTrackColour{0.3f, 0.32f, 0.38f, 1};
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    WindowConfig config;
-    UIAirlineList* window = nullptr;
-};
+using UiState = ScreenSlot<UIAirlineList, WindowConfig>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.UIAirlineList", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.UIAirlineList", [] { U().Release(); });
 
 // O opens the partner airlines over the homepage.
 class AirlineListKey : public engine::MonoBehaviour {

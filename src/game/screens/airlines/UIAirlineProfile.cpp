@@ -27,6 +27,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/airlines/AirlinePassRankItem.h"
 #include "game/screens/contracts/CollectContractRewardButton.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/UIAirlineItem.h"
 #include "game/screens/kit/DrawingKit.h"
@@ -74,19 +75,12 @@ const std::vector<const char*>& RowKeys(int tab) {
     return keys[tab];
 }
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    WindowConfig config;
-    UIAirlineProfile* window = nullptr;
-};
+using UiState = ScreenSlot<UIAirlineProfile, WindowConfig>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.UIAirlineProfile", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.UIAirlineProfile", [] { U().Release(); });
 
 void DestroyChildren(Transform* holder) {
     if (!holder) return;

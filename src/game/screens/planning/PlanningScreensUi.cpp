@@ -19,6 +19,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/planning/PlanningAudioController.h"
 #include "game/screens/planning/UIPlanningManager.h"
@@ -43,19 +44,12 @@ const engine::Color kSlotAreaColour{0.35f, 0.8f, 0.45f, 0.22f};
 const engine::Color kCardColour{0.24f, 0.4f, 0.62f, 1};
 const engine::Color kFreeSlotColour{0.12f, 0.14f, 0.19f, 1};
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    UIPlanningInfo fallback;
-    UIPlanningManager* window = nullptr;
-};
+using UiState = ScreenSlot<UIPlanningManager, UIPlanningInfo>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.PlanningScreensUi", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.PlanningScreensUi", [] { U().Release(); });
 
 std::string T(const char* key) { return Localization::Translate(key); }
 
@@ -257,7 +251,7 @@ UIPlanningManager* PlanningScreensUi::CreateInScene(Transform* parent, const UIP
     proxy->gameObject()->SetActive(false);
     parts.dragProxy = proxy;
 
-    const UIPlanningInfo* used = config ? config : &U().fallback;
+    const UIPlanningInfo* used = config ? config : &U().config;
     root->SetActive(false);
     root->AddComponent<ElementCanvas>(U().element.get(), canvas, "PlanningCanvas");
     U().window = root->AddComponent<UIPlanningManager>(U().element.get(), used, std::move(parts));
