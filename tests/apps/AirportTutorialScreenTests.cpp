@@ -177,22 +177,35 @@ TEST(AirportTutorialScreens, TheMissionsFunnelStartsOnTheMissionScreenPaysItsRew
     EXPECT_EQ(ReadSql(save, "SELECT completed FROM funnel WHERE funnel_id = 'funnel_missions';"), "True");
 }
 
+// A fresh game played 14400 seconds headless, then opened in the window with `key` pressed at
+// frame 300: the window's run (the headless one when that failed) and its shot at frame 420.
+struct DialogShot {
+    AirportRun run;
+    PngImage image;
+    std::string error;
+};
+DialogShot ShootAfterKey(const TempFolder& folder, const std::string& name, const std::string& key) {
+    const std::string data = folder / "data";
+    DialogShot shot;
+    shot.run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
+    if (shot.run.exitCode != 0) return shot;
+    const std::string png = folder / (name + ".png");
+    const std::string script = Write(folder, name + ".txt", "300 key " + key + "\n");
+    shot.run = RunAirport({"--window", "--screenshot", png, "--screenshot-frame", "420", "--run-for", "60", "--seed", "1", "--data-dir", data,
+                           "--input-script", script},
+                          180.0);
+    if (shot.run.exitCode == 0) shot.image = ReadPng(png, shot.error);
+    return shot;
+}
+
 TEST(AirportTutorialScreens, TheMissionsDialogShowsOverTheMissionWindow) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string data = folder / "data";
-    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string shot = folder / "missions.png";
-    const std::string script = Write(folder, "missions.txt", "300 key m\n");
-    run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "420", "--run-for", "60", "--seed", "1", "--data-dir", data,
-                      "--input-script", script},
-                     180.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_missions")) << run.err;
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    const DialogShot shot = ShootAfterKey(folder, "missions", "m");
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    EXPECT_TRUE(Logged(shot.run, "[Funnel] Triggered funnel_missions")) << shot.run.err;
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     // The mission window (900 by 560 from (190, 140)) open above its titles, the dialog's panel
     // across its lower half (text panel from x 180, y 480) with the character's name in the name
     // colour and the page's text in white, the character's lit backdrop at the left.
@@ -241,19 +254,11 @@ TEST(AirportTutorialScreens, TheClassicFunnelsStartOnTheScreensAndButtonsTheyExp
 TEST(AirportTutorialScreens, TheContractShopDialogShowsOverTheContractShop) {
     DummyVideoDriver driver;
     TempFolder folder;
-    const std::string data = folder / "data";
-    AirportRun run = RunAirport({"--data-dir", data, "--fast-for", "14400", "--seed", "1"}, 300.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string shot = folder / "contracts.png";
-    const std::string script = Write(folder, "contracts.txt", "300 key c\n");
-    run = RunAirport({"--window", "--screenshot", shot, "--screenshot-frame", "420", "--run-for", "60", "--seed", "1", "--data-dir", data,
-                      "--input-script", script},
-                     180.0);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Logged(run, "[Funnel] Triggered funnel_contract_shop")) << run.err;
-    std::string error;
-    const PngImage image = ReadPng(shot, error);
-    ASSERT_EQ(error, "");
+    const DialogShot shot = ShootAfterKey(folder, "contracts", "c");
+    ASSERT_EQ(shot.run.exitCode, 0) << shot.run.err;
+    EXPECT_TRUE(Logged(shot.run, "[Funnel] Triggered funnel_contract_shop")) << shot.run.err;
+    ASSERT_EQ(shot.error, "");
+    const PngImage& image = shot.image;
     // The dialog's text panel (from x 180, y 480) with the character's name in the name colour and
     // the page's text in white, the character's lit backdrop at the left.
     const PngImage::Pixel panel{24, 29, 44, 255}, name{255, 212, 0, 255}, text{255, 255, 255, 255};

@@ -38,18 +38,36 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
+// One headless run at the shop: `fastFor` game seconds in folder/data, the clicks of `script`
+// played and the economy's events written to folder/events.txt; the run and all it logged (its
+// output and the data folder's log file).
+struct ShopRun {
+    AirportRun run;
+    std::string events;  // the event log's path
+    std::string log;
+};
+ShopRun PlayShop(const TempFolder& folder, const std::string& fastFor, const std::string& script) {
+    const std::string data = folder / "data";
+    ShopRun shop;
+    shop.events = folder / "events.txt";
+    const std::string scriptPath = Write(folder, "script.txt", script);
+    shop.run =
+        RunAirport({"--fast-for", fastFor, "--seed", "1", "--data-dir", data, "--event-log", shop.events, "--input-script", scriptPath}, 240.0);
+    shop.log = shop.run.out + shop.run.err + Read(data + "/airport.log");
+    return shop;
+}
+
 TEST(ShopApp, TheDollarShortcutThenTheFirstBuyButtonBuyADollarPackForHardCurrency) {
     TempFolder folder;
     const std::string data = folder / "data";
-    const std::string events = folder / "events.txt";
-    const std::string script = Write(folder, "script.txt",
-                                     "# the dollar bar's shortcut, then the first cell's buy button\n"
-                                     "100 click ui:GoToShopButtonSC\n"
-                                     "140 click ui:UIBuyButton\n");
-    const AirportRun run =
-        RunAirport({"--fast-for", "3600", "--seed", "1", "--data-dir", data, "--event-log", events, "--input-script", script}, 240.0);
+    const ShopRun shop = PlayShop(folder, "3600",
+                                  "# the dollar bar's shortcut, then the first cell's buy button\n"
+                                  "100 click ui:GoToShopButtonSC\n"
+                                  "140 click ui:UIBuyButton\n");
+    const AirportRun& run = shop.run;
+    const std::string& events = shop.events;
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
-    const std::string log = run.out + run.err + Read(data + "/airport.log");
+    const std::string& log = shop.log;
     EXPECT_EQ(log.find("Currency not found"), std::string::npos) << "the title's bundles all use the pack's currencies";
     EXPECT_NE(log.find("iap_shop_opened  - (currency_button, sc)"), std::string::npos) << run.err.substr(0, 6000);
     const std::string save = data + "/UserSave.db";
@@ -82,14 +100,13 @@ TEST(ShopApp, ARealMoneyCellBuysThroughTheStoreAndACancelledPurchaseGrantsNothin
         std::filesystem::create_directories(data);
         Write(folder, "data/Store.json",
               std::string(R"({"prices": {"hc_small": "1.99 EUR"}, "answer": ")") + (cancelled ? "Cancelled" : "Pending") + R"("})");
-        const std::string events = folder / "events.txt";
-        const std::string script = Write(folder, "script.txt",
-                                         "100 click ui:GoToShopButtonHC\n"
-                                         "140 click ui:UIBuyButton\n");
-        const AirportRun run =
-            RunAirport({"--fast-for", "3600", "--seed", "1", "--data-dir", data, "--event-log", events, "--input-script", script}, 240.0);
+        const ShopRun shop = PlayShop(folder, "3600",
+                                      "100 click ui:GoToShopButtonHC\n"
+                                      "140 click ui:UIBuyButton\n");
+        const AirportRun& run = shop.run;
+        const std::string& events = shop.events;
         ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
-        const std::string log = run.out + run.err + Read(data + "/airport.log");
+        const std::string& log = shop.log;
         EXPECT_NE(log.find("iap_shop_opened  - (currency_button, hc)"), std::string::npos) << run.err.substr(0, 6000);
         const std::string save = data + "/UserSave.db";
         if (!cancelled) {
@@ -116,14 +133,13 @@ TEST(ShopApp, AnAdPricedCellGrantsItsBundleAfterTheAdAndNothingWhenTheAdFails) {
         const std::string data = folder / "data";
         std::filesystem::create_directories(data);
         if (offline) Write(folder, "data/Ads.json", R"({"loadErrorCode": -1009})");
-        const std::string events = folder / "events.txt";
-        const std::string script = Write(folder, "script.txt",
-                                         "100 click ui:GoToShopButtonHC\n"
-                                         "160 click ui:UIPurchaseWithAdButton\n");
-        const AirportRun run =
-            RunAirport({"--fast-for", "14400", "--seed", "1", "--data-dir", data, "--event-log", events, "--input-script", script}, 240.0);
+        const ShopRun shop = PlayShop(folder, "14400",
+                                      "100 click ui:GoToShopButtonHC\n"
+                                      "160 click ui:UIPurchaseWithAdButton\n");
+        const AirportRun& run = shop.run;
+        const std::string& events = shop.events;
         ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 4000);
-        const std::string log = run.out + run.err + Read(data + "/airport.log");
+        const std::string& log = shop.log;
         EXPECT_NE(log.find("ad_button_clicked"), std::string::npos) << log.substr(0, 6000);
         const std::string save = data + "/UserSave.db";
         const std::string purchases = "SELECT COUNT(*) FROM store_history WHERE item_id = 'hc_ad' AND event_type = 0;";

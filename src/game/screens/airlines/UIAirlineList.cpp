@@ -13,6 +13,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/buildables/BuildablePopupElements.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/PressWidgets.h"
 #include "game/screens/kit/UIAirlineItem.h"
@@ -33,19 +34,12 @@ constexpr float kPanelWidth = 1000, kPanelHeight = window_layout::kContentHeight
 const engine::Color kItemColour{0.14f, 0.17f, 0.23f, 1};
 const engine::Color kTrackColour{0.3f, 0.32f, 0.38f, 1};
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    WindowConfig config;
-    UIAirlineList* window = nullptr;
-};
+using UiState = ScreenSlot<UIAirlineList, WindowConfig>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.UIAirlineList", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.UIAirlineList", [] { U().Release(); });
 
 // O opens the partner airlines over the homepage.
 class AirlineListKey : public engine::MonoBehaviour {
@@ -124,14 +118,10 @@ void UIAirlineList::Rebuild() {
 
 UIAirlineList* UIAirlineList::CreateInScene(Transform* parent) {
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIAirlineList");
-    GameObject* root = GameObject::Create("UIAirlineList", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 25;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, kPanelWidth, kPanelHeight);
-    panel->AddComponent<engine::ui::Image>()->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("UIAirlineList", parent, 25, kPanelWidth, kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
     Transform* box = panel->transform();
     stand_in::Label("Title", box, 20, 12, 600, 30, Localization::Translate("Menus/AirlineList/Title"), 22);
     UIAirlineList::Parts parts;

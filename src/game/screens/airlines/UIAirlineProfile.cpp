@@ -27,6 +27,7 @@
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/airlines/AirlinePassRankItem.h"
 #include "game/screens/contracts/CollectContractRewardButton.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/UIAirlineItem.h"
 #include "game/screens/kit/DrawingKit.h"
@@ -74,19 +75,12 @@ const std::vector<const char*>& RowKeys(int tab) {
     return keys[tab];
 }
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    WindowConfig config;
-    UIAirlineProfile* window = nullptr;
-};
+using UiState = ScreenSlot<UIAirlineProfile, WindowConfig>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.UIAirlineProfile", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.UIAirlineProfile", [] { U().Release(); });
 
 void DestroyChildren(Transform* holder) {
     if (!holder) return;
@@ -289,14 +283,10 @@ void UIAirlineProfile::RefreshContracts() {
 
 UIAirlineProfile* UIAirlineProfile::CreateInScene(Transform* parent) {
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIAirlineProfile");
-    GameObject* root = GameObject::Create("UIAirlineProfile", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 26;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, kPanelWidth, kPanelHeight);
-    panel->AddComponent<engine::ui::Image>()->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("UIAirlineProfile", parent, 26, kPanelWidth, kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
     Transform* box = panel->transform();
 
     Parts parts;

@@ -17,6 +17,7 @@
 #include "game/data/core/Utils.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/host/ContractDesk.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/UIPopupContainer.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/contracts/UIContractShop.h"
@@ -36,19 +37,12 @@ using platform::Localization;
 
 constexpr const char* kSignedMessageKey = "UI/MicroMessage/SignedContract";
 
-struct PopupState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    PopupConfig config;
-    UIContractPopup* popup = nullptr;
-};
+using PopupState = ScreenSlot<UIContractPopup, PopupConfig>;
 PopupState& P() {
     static PopupState state;
     return state;
 }
-const RuntimeReset kReset("screens.UIContractPopup", [] {
-    P().popup = nullptr;
-    P().element.reset();
-});
+const RuntimeReset kReset("screens.UIContractPopup", [] { P().Release(); });
 
 // What the UI manager reaches of the popup.
 class ContractPopupOpener : public engine::MonoBehaviour, public IContractPopup {
@@ -94,21 +88,21 @@ private:
 
 }  // namespace
 
-UIContractPopup* UIContractPopup::Instance() { return P().popup; }
+UIContractPopup* UIContractPopup::Instance() { return P().window; }
 
 UIContractPopup::~UIContractPopup() {
-    if (P().popup == this) P().popup = nullptr;
+    if (P().window == this) P().window = nullptr;
 }
 
 void UIContractPopup::Awake() {
     TypedUIPopup::Awake();
-    P().popup = this;
+    P().window = this;
     if (_signButton) _signListener = _signButton->onClick.AddListener([this] { Sign(); });
     if (_closeButton) _closeListener = _closeButton->onClick.AddListener([] { UIManager::CloseContractPopup(); });
 }
 
 void UIContractPopup::OnDestroy() {
-    if (P().popup == this) P().popup = nullptr;
+    if (P().window == this) P().window = nullptr;
     if (_signButton && _signListener) _signButton->onClick.RemoveListener(_signListener);
     if (_closeButton && _closeListener) _closeButton->onClick.RemoveListener(_closeListener);
     _signListener = _closeListener = 0;
@@ -197,7 +191,7 @@ UIContractPopup* UIContractPopup::CreateInScene(engine::Transform* parent) {
     popup->_canvas = canvas;
     root->AddComponent<ContractPopupOpener>(popup);
     root->SetActive(true);
-    P().popup = popup;
+    P().window = popup;
     return popup;
 }
 

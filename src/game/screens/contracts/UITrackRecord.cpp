@@ -24,6 +24,7 @@
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/scene/ui/UIManager.h"
 #include "game/screens/contracts/CollectContractRewardButton.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/CustomToggle.h"
 #include "game/screens/kit/DrawingKit.h"
@@ -77,19 +78,12 @@ const char* const kFilterNames[TrackRecordFilters::Count] = {"TrackRecordFilterA
 const char* const kColumnKeys[TrackRecordGeneralRowData::kCells] = {"Menus/TrackRecord/Columns/Flight", "Menus/TrackRecord/Columns/State",
                                                                     "Menus/TrackRecord/Columns/Passengers", "Menus/TrackRecord/Columns/Earnings"};
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    WindowConfig config;
-    UITrackRecord* window = nullptr;
-};
+using UiState = ScreenSlot<UITrackRecord, WindowConfig>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.UITrackRecord", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.UITrackRecord", [] { U().Release(); });
 
 std::string Replaced(const char* key, std::initializer_list<std::pair<const char*, std::string>> values) {
     std::string text = Localization::Translate(key);
@@ -476,14 +470,10 @@ void UITrackRecord::OpenActions() {
 
 UITrackRecord* UITrackRecord::CreateInScene(Transform* parent) {
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UITrackRecord");
-    GameObject* root = GameObject::Create("TrackRecordWindow", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 26;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, kPanelWidth, kPanelHeight);
-    panel->AddComponent<engine::ui::Image>()->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("TrackRecordWindow", parent, 26, kPanelWidth, kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
     Transform* box = panel->transform();
 
     Parts parts;

@@ -539,15 +539,11 @@ engine::ui::Text* Label(const std::string& name, Transform* parent, float left, 
 UITimeSpread* TimeSpreadScreensUi::CreateInScene(Transform* parent, const AircraftTimeSpreadConfig* config) {
     using platform::Localization;
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UITimeSpread");
-    GameObject* root = GameObject::Create("TimeSpreadWindow", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 25;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, UITimeSpread::kPanelWidth, UITimeSpread::kPanelHeight);
-    auto* panelImage = panel->AddComponent<engine::ui::Image>();
-    panelImage->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("TimeSpreadWindow", parent, 25, UITimeSpread::kPanelWidth, UITimeSpread::kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
+    engine::ui::Image* panelImage = shell.panelImage;
     panelImage->raycastTarget = true;
     Transform* box = panel->transform();
     UITimeSpread::Parts parts;

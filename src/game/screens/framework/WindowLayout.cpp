@@ -1,6 +1,9 @@
 #include "game/screens/framework/WindowLayout.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace airport::window_layout {
@@ -12,6 +15,18 @@ engine::ui::RectTransform* PlacePanelBelowHeader(engine::GameObject* panel, floa
     rect->anchoredPosition = {0, -kContentTop};
     rect->sizeDelta = {width, height};
     return rect;
+}
+
+WindowShell CreateWindowShell(const std::string& name, engine::Transform* parent, int sortingOrder, float width, float height,
+                              engine::Color colour) {
+    WindowShell shell;
+    shell.canvas = stand_in::HiddenCanvasRoot(name, parent, sortingOrder);
+    shell.root = shell.canvas->gameObject();
+    shell.panel = engine::GameObject::Create("Panel", shell.root->transform());
+    PlacePanelBelowHeader(shell.panel, width, height);
+    shell.panelImage = shell.panel->AddComponent<engine::ui::Image>();
+    shell.panelImage->color = colour;
+    return shell;
 }
 
 }  // namespace airport::window_layout

@@ -3,12 +3,20 @@
 // header over its top (the strip of header buttons on the left, the header's X and the window's
 // icon on the right, below the HUD's bars), so each window lays its panel out from
 // `kContentTop` down: nothing of it lies under the header, and its own buttons stay reachable.
+#include <string>
+
+#include "engine/Color.h"
+#include "game/screens/kit/DrawingKit.h"
+
 namespace airport {
 namespace engine {
 class GameObject;
+class Transform;
 namespace ui {
+class Canvas;
+class Image;
 class RectTransform;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace window_layout {
@@ -31,6 +39,18 @@ inline constexpr float kContentHeight = ContentHeight(kReferenceScreenHeight);
 // Places a window's panel of that size centred across the screen, its top at `kContentTop`
 // (giving it its rectangle when it has none yet).
 engine::ui::RectTransform* PlacePanelBelowHeader(engine::GameObject* panel, float width, float height);
+
+// A full-screen window built in code: its root stretched over the parent, with a canvas at that
+// sorting order left off until the window opens, and one child "Panel" of that size placed below
+// the header and filled with `colour`.
+struct WindowShell {
+    engine::GameObject* root = nullptr;
+    engine::ui::Canvas* canvas = nullptr;
+    engine::GameObject* panel = nullptr;
+    engine::ui::Image* panelImage = nullptr;
+};
+WindowShell CreateWindowShell(const std::string& name, engine::Transform* parent, int sortingOrder, float width, float height,
+                              engine::Color colour = stand_in::kPanel);
 
 }  // namespace window_layout
 }  // namespace airport

@@ -125,6 +125,36 @@ engine::ui::Image* FilledBar(const std::string& name, engine::Transform* parent,
     return fill;
 }
 
+engine::ui::Canvas* HiddenCanvasRoot(const std::string& name, engine::Transform* parent, int sortingOrder) {
+    engine::GameObject* root = engine::GameObject::Create(name, parent);
+    Stretch(root);
+    auto* canvas = root->AddComponent<engine::ui::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    canvas->SetEnabled(false);
+    return canvas;
+}
+
+engine::ui::Image* Backdrop(const std::string& name, engine::Transform* parent, engine::Color colour, bool catchesRays) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    Stretch(object);
+    auto* image = object->AddComponent<engine::ui::Image>();
+    image->color = colour;
+    image->raycastTarget = catchesRays;
+    return image;
+}
+
+engine::ui::Image* CentredPanel(const std::string& name, engine::Transform* parent, float width, float height, engine::Color colour,
+                                bool catchesRays) {
+    engine::GameObject* panel = engine::GameObject::Create(name, parent);
+    auto* rect = panel->AddComponent<engine::ui::RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.5f};
+    rect->sizeDelta = {width, height};
+    auto* image = panel->AddComponent<engine::ui::Image>();
+    image->color = colour;
+    image->raycastTarget = catchesRays;
+    return image;
+}
+
 }  // namespace airport::stand_in
 
 namespace airport::builder_ui {

@@ -77,6 +77,14 @@ engine::ui::Button* MakeButton(const std::string& name, engine::Transform* paren
 // A horizontal bar filled from the left (a Filled image over its track); gives the fill.
 engine::ui::Image* FilledBar(const std::string& name, engine::Transform* parent, float left, float top, float width, float height,
                              engine::Color colour);
+// A window's or popup's root filling its parent, with a canvas at that sorting order that stays
+// off until it opens; gives the canvas (its game object is the root).
+engine::ui::Canvas* HiddenCanvasRoot(const std::string& name, engine::Transform* parent, int sortingOrder);
+// An image filling its parent (a popup's darkened background or its fade).
+engine::ui::Image* Backdrop(const std::string& name, engine::Transform* parent, engine::Color colour, bool catchesRays);
+// A panel of that size centred on its parent, filled with `colour`; gives its image.
+engine::ui::Image* CentredPanel(const std::string& name, engine::Transform* parent, float width, float height, engine::Color colour,
+                                bool catchesRays);
 
 }  // namespace stand_in
 

@@ -19,6 +19,7 @@
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/save/usersave/PlayerContractData.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/planning/PlanningAudioController.h"
 #include "game/screens/planning/UIPlanningManager.h"
@@ -43,19 +44,12 @@ const engine::Color kSlotAreaColour{0.35f, 0.8f, 0.45f, 0.22f};
 const engine::Color kCardColour{0.24f, 0.4f, 0.62f, 1};
 const engine::Color kFreeSlotColour{0.12f, 0.14f, 0.19f, 1};
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    UIPlanningInfo fallback;
-    UIPlanningManager* window = nullptr;
-};
+using UiState = ScreenSlot<UIPlanningManager, UIPlanningInfo>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.PlanningScreensUi", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.PlanningScreensUi", [] { U().Release(); });
 
 std::string T(const char* key) { return Localization::Translate(key); }
 
@@ -189,15 +183,11 @@ UIPlanningManager* PlanningScreensUi::CreateInScene(Transform* parent, const UIP
     static TutorialPlanningScreen tutorialParts;
     UIManager::SetPlanningScreen(&tutorialParts);
     U().element = std::make_unique<Orvelle::ScreenElement>(&UIManager::ScreenStack(), "UIPlanningManager");
-    GameObject* root = GameObject::Create("PlanningWindow", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 25;
-    canvas->SetEnabled(false);
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    window_layout::PlacePanelBelowHeader(panel, M::kPanelWidth, M::kPanelHeight);
-    auto* panelImage = panel->AddComponent<engine::ui::Image>();
-    panelImage->color = stand_in::kPanel;
+    const window_layout::WindowShell shell = window_layout::CreateWindowShell("PlanningWindow", parent, 25, M::kPanelWidth, M::kPanelHeight);
+    GameObject* root = shell.root;
+    engine::ui::Canvas* canvas = shell.canvas;
+    GameObject* panel = shell.panel;
+    engine::ui::Image* panelImage = shell.panelImage;
     panelImage->raycastTarget = true;
     Transform* box = panel->transform();
     // No close of its own: the window header's X leaves for the airport.
@@ -261,7 +251,7 @@ UIPlanningManager* PlanningScreensUi::CreateInScene(Transform* parent, const UIP
     proxy->gameObject()->SetActive(false);
     parts.dragProxy = proxy;
 
-    const UIPlanningInfo* used = config ? config : &U().fallback;
+    const UIPlanningInfo* used = config ? config : &U().config;
     root->SetActive(false);
     root->AddComponent<ElementCanvas>(U().element.get(), canvas, "PlanningCanvas");
     U().window = root->AddComponent<UIPlanningManager>(U().element.get(), used, std::move(parts));

@@ -16,6 +16,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/data/orvelle/ScreenElement.h"
 #include "game/scene/ui/UIManager.h"
+#include "game/screens/framework/ScreenSlot.h"
 #include "game/screens/framework/WindowLayout.h"
 #include "game/screens/kit/DrawingKit.h"
 #include "game/screens/profile/PlayerProfile.h"
@@ -40,19 +41,12 @@ const engine::Color kFillColor{0.35f, 0.7f, 0.95f, 1};
 const engine::Color kMarkColor{1, 0.83f, 0, 1};
 constexpr float kPanelWidth = 1160, kPanelHeight = window_layout::kContentHeight, kColumnWidth = 560, kItemSize = 56;
 
-struct UiState {
-    std::unique_ptr<Orvelle::ScreenElement> element;
-    WindowConfig config;
-    PlayerProfile* window = nullptr;
-};
+using UiState = ScreenSlot<PlayerProfile, WindowConfig>;
 UiState& U() {
     static UiState state;
     return state;
 }
-const RuntimeReset kReset("screens.PlayerProfile", [] {
-    U().window = nullptr;
-    U().element.reset();
-});
+const RuntimeReset kReset("screens.PlayerProfile", [] { U().Release(); });
 
 engine::ui::Text* Label(Transform* parent, const std::string& name, float x, float y, float width, const std::string& text, int size = 16) {
     return ui_shapes::AddLabel(parent, name, {x, y}, {width, 24}, text, size);

@@ -319,32 +319,16 @@ public:
 
 LevelUpPopup* LevelUpPopupUi::CreateInScene(engine::Transform* parent, const LevelUpPopupConfiguration* config) {
     using engine::GameObject;
-    GameObject* root = GameObject::Create("LevelUpPopup", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 45;
-    canvas->SetEnabled(false);
+    auto* canvas = stand_in::HiddenCanvasRoot("LevelUpPopup", parent, 45);
+    GameObject* root = canvas->gameObject();
     auto* holder = root->AddComponent<LevelUpPopupElement>();
 
     // The darkened background catches the taps released anywhere on the popup.
-    GameObject* backgroundObject = GameObject::Create("Background", root->transform());
-    stand_in::Stretch(backgroundObject);
-    auto* background = backgroundObject->AddComponent<engine::ui::Image>();
-    background->color = {0, 0, 0, 0.8f};
-    background->raycastTarget = true;
-    GameObject* fadeObject = GameObject::Create("BackgroundFade", root->transform());
-    stand_in::Stretch(fadeObject);
-    auto* fade = fadeObject->AddComponent<engine::ui::Image>();
-    fade->color = {0, 0, 0, 0};
-    fade->raycastTarget = false;
+    GameObject* backgroundObject = stand_in::Backdrop("Background", root->transform(), {0, 0, 0, 0.8f}, true)->gameObject();
+    auto* fade = stand_in::Backdrop("BackgroundFade", root->transform(), {0, 0, 0, 0}, false);
 
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
-    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
-    panelRect->sizeDelta = {kPanelWidth, kPanelHeight};
-    auto* panelImage = panel->AddComponent<engine::ui::Image>();
-    panelImage->color = kPanelColour;
-    panelImage->raycastTarget = false;
+    auto* panelImage = stand_in::CentredPanel("Panel", root->transform(), kPanelWidth, kPanelHeight, kPanelColour, false);
+    GameObject* panel = panelImage->gameObject();
 
     LevelUpPopup::Parts parts;
     parts.config = config;

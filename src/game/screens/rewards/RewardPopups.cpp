@@ -493,31 +493,15 @@ UIRewardDetail* MakeLine(engine::Transform* layout, int index) {
 
 UIStorePurchaseDonePopup* UIStorePurchaseDonePopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
     using engine::GameObject;
-    GameObject* root = GameObject::Create("UIStorePurchaseDonePopup", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 46;
-    canvas->SetEnabled(false);
+    auto* canvas = stand_in::HiddenCanvasRoot("UIStorePurchaseDonePopup", parent, 46);
+    GameObject* root = canvas->gameObject();
     auto* holder = root->AddComponent<StorePurchaseDoneElement>();
 
-    GameObject* backgroundObject = GameObject::Create("Background", root->transform());
-    stand_in::Stretch(backgroundObject);
-    auto* background = backgroundObject->AddComponent<engine::ui::Image>();
-    background->color = {0, 0, 0, 0.75f};
-    background->raycastTarget = true;
-    GameObject* fadeObject = GameObject::Create("BackgroundFade", root->transform());
-    stand_in::Stretch(fadeObject);
-    auto* fade = fadeObject->AddComponent<engine::ui::Image>();
-    fade->color = {0, 0, 0, 0.2f};
-    fade->raycastTarget = false;
+    auto* background = stand_in::Backdrop("Background", root->transform(), {0, 0, 0, 0.75f}, true);
+    auto* fade = stand_in::Backdrop("BackgroundFade", root->transform(), {0, 0, 0, 0.2f}, false);
 
-    GameObject* panel = GameObject::Create("Panel", root->transform());
-    auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
-    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
-    panelRect->sizeDelta = {kPanelWidth, kPanelHeight};
-    auto* panelImage = panel->AddComponent<engine::ui::Image>();
-    panelImage->color = kPanelColour;
-    panelImage->raycastTarget = false;
+    auto* panelImage = stand_in::CentredPanel("Panel", root->transform(), kPanelWidth, kPanelHeight, kPanelColour, false);
+    GameObject* panel = panelImage->gameObject();
 
     BaseParts base;
     base.title = stand_in::Label("_title", panel->transform(), 24, 18, kPanelWidth - 48, 36, {}, 28);
@@ -696,32 +680,16 @@ engine::ui::RectTransform* GoldLine(const std::string& name, engine::Transform* 
 
 UIAirlinePassRewardPopup* UIAirlinePassRewardPopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
     using engine::GameObject;
-    GameObject* root = GameObject::Create("UIAirlinePassRewardPopup", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 46;
-    canvas->SetEnabled(false);
+    auto* canvas = stand_in::HiddenCanvasRoot("UIAirlinePassRewardPopup", parent, 46);
+    GameObject* root = canvas->gameObject();
     auto* holder = root->AddComponent<AirlinePassRewardElement>();
 
     UIAirlinePassRewardAnimationPopup::Parts a;
-    GameObject* backgroundObject = GameObject::Create("_backgroundImage", root->transform());
-    stand_in::Stretch(backgroundObject);
-    a.shared.backgroundImage = backgroundObject->AddComponent<engine::ui::Image>();
-    a.shared.backgroundImage->color = {0, 0, 0, 0.75f};
-    a.shared.backgroundImage->raycastTarget = true;
-    GameObject* fadeObject = GameObject::Create("_fadeBackgroundImage", root->transform());
-    stand_in::Stretch(fadeObject);
-    a.shared.fadeBackgroundImage = fadeObject->AddComponent<engine::ui::Image>();
-    a.shared.fadeBackgroundImage->color = {0.05f, 0.08f, 0.16f, 0.5f};
-    a.shared.fadeBackgroundImage->raycastTarget = false;
+    a.shared.backgroundImage = stand_in::Backdrop("_backgroundImage", root->transform(), {0, 0, 0, 0.75f}, true);
+    a.shared.fadeBackgroundImage = stand_in::Backdrop("_fadeBackgroundImage", root->transform(), {0.05f, 0.08f, 0.16f, 0.5f}, false);
 
-    GameObject* panel = GameObject::Create("_canvas", root->transform());
-    auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
-    panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};
-    panelRect->sizeDelta = {kPanelWidth, kPanelHeight};
-    auto* panelImage = panel->AddComponent<engine::ui::Image>();
-    panelImage->color = kPanelColour;
-    panelImage->raycastTarget = false;
+    auto* panelImage = stand_in::CentredPanel("_canvas", root->transform(), kPanelWidth, kPanelHeight, kPanelColour, false);
+    GameObject* panel = panelImage->gameObject();
     a.canvas = panel;
     a.rewardCanvasGroup = panel->AddComponent<engine::ui::CanvasGroup>();
 
@@ -840,13 +808,10 @@ UIAircraftRewardDetail* MakeAircraftLine(engine::Transform* layout, int index) {
 
 UIAirlineUnlockRewardPopup* UIAirlineUnlockRewardPopup::CreateInScene(engine::Transform* parent, bool playForPlayer) {
     using engine::GameObject;
-    GameObject* root = GameObject::Create("UIAirlineUnlockRewardPopup", parent);
-    stand_in::Stretch(root);
-    auto* canvas = root->AddComponent<engine::ui::Canvas>();
-    canvas->sortingOrder = 46;
-    canvas->SetEnabled(false);
+    auto* canvas = stand_in::HiddenCanvasRoot("UIAirlineUnlockRewardPopup", parent, 46);
+    GameObject* root = canvas->gameObject();
     auto* holder = root->AddComponent<AirlineUnlockRewardElement>();
-    stand_in::Stretch(GameObject::Create("Background", root->transform()))->gameObject()->AddComponent<engine::ui::Image>()->color = {0, 0, 0, 0.75f};
+    stand_in::Backdrop("Background", root->transform(), {0, 0, 0, 0.75f}, true);
     GameObject* panel = GameObject::Create("Panel", root->transform());
     auto* panelRect = panel->AddComponent<engine::ui::RectTransform>();
     panelRect->anchorMin = panelRect->anchorMax = panelRect->pivot = {0.5f, 0.5f};

@@ -34,8 +34,7 @@
 #include "game/simulation/core/AircraftGenerator.h"
 #include "game/simulation/core/PAXFlight.h"
 #include "game/simulation/support/SimulationTestSupport.h"
-
-extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+#include "game/screens/support/DummyWindow.h"
 
 namespace airport {
 namespace aircraft_model_screenshot_tests {
@@ -70,16 +69,8 @@ Shot Draw(engine::IWindowBackend& backend) {
 }
 
 TEST(AircraftModelScreenshot, TheModelCoversMoreThanItsOldBoxAndShowsThreeColours) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    const std::string opened = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::string opened;
+    const std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, opened);
     if (!opened.empty()) GTEST_SKIP() << "no window: " << opened;
 
     const auto pack = ContentPack::Load(AIRPORT_SOURCE_CONTENT_DIR);
@@ -112,16 +103,8 @@ TEST(AircraftModelScreenshot, TheModelCoversMoreThanItsOldBoxAndShowsThreeColour
 }
 
 TEST(VehicleModelScreenshot, EachServicesVehicleHasItsOwnShape) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    const std::string opened = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::string opened;
+    const std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, opened);
     if (!opened.empty()) GTEST_SKIP() << "no window: " << opened;
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
@@ -150,16 +133,7 @@ TEST(VehicleModelScreenshot, EachServicesVehicleHasItsOwnShape) {
 
 // The window library on the dummy driver, or null (the test then skips).
 std::unique_ptr<engine::IWindowBackend> OpenBackend(std::string& why) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    why = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, why);
     if (!why.empty()) backend.reset();
     return backend;
 }

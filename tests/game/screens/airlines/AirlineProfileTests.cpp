@@ -48,6 +48,7 @@
 #include "game/services/airlines/PlayerAirlinesData.h"
 #include "game/services/liveops/AirlinePassDataRetriever.h"
 #include "platform/localization/Localization.h"
+#include "game/screens/support/EnglishTexts.h"
 
 namespace airport {
 namespace airline_profile_tests {
@@ -66,10 +67,7 @@ protected:
     void SetUp() override {
         OpenSave::SetUp();
         ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
-        {
-            std::ifstream file(testing::DefaultContentRoot() / "localization" / "English.json");
-            platform::Localization::LoadFromJson("English", std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
-        }
+        testing::LoadEnglishTexts();
         platform::Localization::SetLanguage("English");
         Player::CreateInScene(Player::SettingsFrom(*ContentPack::Current()));
         GameDataLists::Farmable().Items() = kAll;

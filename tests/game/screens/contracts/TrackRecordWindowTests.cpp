@@ -44,6 +44,7 @@
 #include "game/simulation/core/RampPlanning.h"
 #include "game/simulation/support/GameClockTestSupport.h"
 #include "platform/localization/Localization.h"
+#include "game/screens/support/EnglishTexts.h"
 
 namespace airport {
 namespace track_record_window_tests {
@@ -56,10 +57,7 @@ protected:
     void SetUp() override {
         OpenSave::SetUp();
         ASSERT_TRUE(LoadContentPackIntoGameData(testing::DefaultContentRoot().string()).ok);
-        {
-            std::ifstream file(testing::DefaultContentRoot() / "localization" / "English.json");
-            platform::Localization::LoadFromJson("English", std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
-        }
+        testing::LoadEnglishTexts();
         platform::Localization::SetLanguage("English");
         rig = std::make_unique<testing::EngineRig>();
         model = dynamic_cast<AircraftModel*>(ContentPack::Current()->Find("aircraft_model_regional_72"));

@@ -23,8 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/screens/hud/QuenbyGraph.h"
 #include "game/services/content/TextureStorage.h"
-
-extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+#include "game/screens/support/DummyWindow.h"
 
 namespace airport {
 namespace chart_scene_screenshot_tests {
@@ -70,16 +69,7 @@ Scene ChartScene() {
 
 // The window on the dummy driver; the error text in `opened` ("" when it opened).
 std::unique_ptr<engine::IWindowBackend> OpenDummyWindow(std::string& opened) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    opened = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, opened);
     return backend;
 }
 

@@ -19,8 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/core/GameInitializationStatus.h"
 #include "game/scene/hud/WorldElements.h"
-
-extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+#include "game/screens/support/DummyWindow.h"
 
 namespace airport {
 namespace world_canvas_order_tests {
@@ -40,16 +39,8 @@ int LightPixels(const std::vector<unsigned char>& rgba, int left, int top, int w
 }
 
 TEST(WorldCanvasOrderScreenshot, APopupCoversTheTextOfAWorldBubbleUnderIt) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    const std::string opened = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::string opened;
+    const std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, opened);
     ASSERT_EQ(opened, "");
     ui::Screen::SetResolution(kWidth, kHeight);
 

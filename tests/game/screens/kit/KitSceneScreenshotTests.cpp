@@ -23,8 +23,7 @@
 #include "game/screens/kit/TabGroup.h"
 #include "game/screens/kit/support/RecyclerScene.h"
 #include "game/screens/kit/tables/ExampleContractTable.h"
-
-extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+#include "game/screens/support/DummyWindow.h"
 
 namespace airport {
 namespace kit_scene_screenshot_tests {
@@ -68,16 +67,8 @@ ui::Image* Panel(const std::string& name, engine::Transform* parent, engine::Vec
 }
 
 TEST(KitSceneScreenshot, CellsShowOnlyInsideTheViewportBesideATableAndTabs) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    const std::string opened = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::string opened;
+    const std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, opened);
     ASSERT_EQ(opened, "");
 
     ui::Screen::SetResolution(kWidth, kHeight);

@@ -22,8 +22,7 @@
 #include "game/screens/news/Instantiator.h"
 #include "game/screens/news/WordOfTheDayPopup.h"
 #include "game/services/liveops/news/WordOfTheDayParsingData.h"
-
-extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+#include "game/screens/support/DummyWindow.h"
 
 namespace airport {
 namespace news_popup_screenshot_tests {
@@ -60,16 +59,8 @@ TEST(NewsPopupScreenshot, TheJsonToUiPopupShowsItsFirstPageGaugesAndButtons) {
     auto pages = engine::ScriptableObject::CreateInstance<WordOfTheDayPages>();
     pages->SetValue({std::make_shared<WordOfTheDayParsingData>(text.str(), "demo1"), std::make_shared<WordOfTheDayParsingData>(text.str(), "demo2")});
 
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    const std::string opened = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::string opened;
+    const std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, opened);
     ASSERT_EQ(opened, "");
     engine::ui::Screen::SetResolution(kWidth, kHeight);
 

@@ -20,8 +20,7 @@
 #include "game/data/jsontoui/TrellisanParser.h"
 #include "game/screens/news/Instantiator.h"
 #include "game/screens/news/NewsPreview.h"
-
-extern "C" airport::engine::IWindowBackend* airport_create_window_backend();
+#include "game/screens/support/DummyWindow.h"
 
 namespace airport {
 namespace news_preview_screenshot_tests {
@@ -58,16 +57,8 @@ TEST(NewsPreviewScreenshot, TheDemoPageShowsItsPicturesButtonsAndTexts) {
     auto document = jsontoui::TrellisanParser::ParseAll(text.str());
     ASSERT_FALSE(document.Failed()) << document.error;
 
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::unique_ptr<engine::IWindowBackend> backend(airport_create_window_backend());
-    engine::WindowSettings settings;
-    settings.width = kWidth;
-    settings.height = kHeight;
-    const std::string opened = backend->Open(settings);
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-    else unsetenv("SDL_VIDEODRIVER");
+    std::string opened;
+    const std::unique_ptr<engine::IWindowBackend> backend = testing::OpenDummyWindow(kWidth, kHeight, opened);
     ASSERT_EQ(opened, "");
     engine::ui::Screen::SetResolution(kWidth, kHeight);
 
