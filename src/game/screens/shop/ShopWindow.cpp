@@ -458,7 +458,10 @@ ShopScreen* ShopWindow::CreateInScene(engine::Transform* parent) {
     // The HUD's shop button, bottom right, right of the contracts' button.
     GameObject* buttonRoot = GameObject::Create("GoToShopButtonCanvas", parent);
     stand_in::Stretch(buttonRoot);
-    buttonRoot->AddComponent<engine::ui::Canvas>()->sortingOrder = 11;
+    auto* buttonCanvas = buttonRoot->AddComponent<engine::ui::Canvas>();
+    buttonCanvas->sortingOrder = 11;
+    // A part of the homepage: it goes with it when a window or the builder covers the screen.
+    buttonRoot->AddComponent<ElementCanvas>(&UIManager::HomePageElement(), buttonCanvas, "GoToShopButtonCanvas");
     GameObject* hudButton = GameObject::Create(kHudButtonName, buttonRoot->transform());
     ui_shapes::Place(hudButton, {1, 0}, {-8, 76}, {150, 56});
     ui_shapes::AddImage(hudButton, kBuyColour, true);
