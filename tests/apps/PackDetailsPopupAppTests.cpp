@@ -26,10 +26,13 @@ TEST(PackDetailsPopupWindow, APacksDetailsButtonOpensItsRowsOverTheShop) {
     DummyVideoDriver driver;
     engine::testing::TempFolder folder;
     WindowRun how;
-    how.frame = 200;
-    how.inputScript = "100 click ui:GoToShopButton\n";
+    // The HUD's shop button shows with the homepage, once the opening camera move ends; the
+    // tutorial's welcome page would take the taps then.
+    how.frame = 250;
+    how.tutorialOff = true;
+    how.inputScript = "150 click ui:GoToShopButton\n";
     const WindowShot shop = ShootWindow(folder, "shop", how);
-    how.inputScript = "100 click ui:GoToShopButton\n140 click ui:UIPackDetailsButton\n";
+    how.inputScript = "150 click ui:GoToShopButton\n190 click ui:UIPackDetailsButton\n";
     const WindowShot details = ShootWindow(folder, "details", how);
     ASSERT_GT(details.image.width, 0) << details.error << details.run.err.substr(0, 4000);
     ASSERT_GT(shop.image.width, 0) << shop.error;
@@ -40,7 +43,7 @@ TEST(PackDetailsPopupWindow, APacksDetailsButtonOpensItsRowsOverTheShop) {
     EXPECT_GE(CountColour(details.image, 43, 158, 51, 3), 200 * 40) << "its buy button";
 
     // The back key takes it off the screen stack: it fades out over the shop, which stays.
-    how.inputScript = "100 click ui:GoToShopButton\n140 click ui:UIPackDetailsButton\n170 key escape\n";
+    how.inputScript = "150 click ui:GoToShopButton\n190 click ui:UIPackDetailsButton\n220 key escape\n";
     const WindowShot back = ShootWindow(folder, "back", how);
     ASSERT_GT(back.image.width, 0) << back.error << back.run.err.substr(0, 4000);
     EXPECT_LT(CountColour(back.image, 48, 59, 82, 3), 2000) << "no rows once closed";
